@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what the project needs, builds it with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs every test.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD="${BIKELOFT_TEST_BUILD:-$ROOT/build/test}"
+
+bash "$ROOT/scripts/install-deps.sh"
+
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBIKELOFT_SANITIZE=ON
+cmake --build "$BUILD" --parallel "$(nproc)"
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+cd "$BUILD"
+ctest --output-on-failure --parallel "$(nproc)" --timeout 600
