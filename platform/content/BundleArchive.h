@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+// The entries of one bundle file. The archive is read and every entry
+// decompressed and checked (CRC) when it is opened, so a damaged file fails
+// here, before anything of it is registered.
+class BundleArchive {
+public:
+    static std::unique_ptr<BundleArchive> ReadFile(const std::filesystem::path& aPath, std::string& aError);
+    static std::unique_ptr<BundleArchive> ReadMemory(std::string aBytes, std::string& aError);
+
+    // Null when the archive has no such entry.
+    const std::string* Find(std::string_view aEntry) const;
+    std::vector<std::string> GetEntryNames() const;
+
+private:
+    std::map<std::string, std::string, std::less<>> _entries;
+};
+
+} // namespace Engine

@@ -1,0 +1,103 @@
+#include "platform/content/SceneLoader.h"
+
+#include "platform/content/AssetBundle.h"
+#include "platform/content/AssetNames.h"
+#include "platform/content/ContentDriver.h"
+#include "platform/content/Resources.h"
+
+#include "platform/engine/Log.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace Engine {
+
+namespace {
+
+constexpr const char* kSceneExtension = ".scene";
+
+bool IsFile(const fs::path& aPath) {
+    std::error_code ec;
+    return fs::is_regular_file(aPath, ec);
+}
+
+} // namespace
+
+std::string SceneLoader::FindBuiltInScene(const std::string& aNameOrPath) {
+    std::string path = aNameOrPath;
+    if (!AssetNames::IsSafeRelativePath(path))
+        return {};
+    const fs::path root = Resources::GetRoot();
+    if (!AssetNames::EqualsIgnoreCase(fs::path(path).extension().string(), kSceneExtension))
+        path += kSceneExtension;
+    if (IsFile(root / path))
+        return path;
+    // A bare name is looked for anywhere below the root, first path in order.
+    if (aNameOrPath.find('/') != std::string::npos)
+        return {};
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+        if (it->is_regular_file() && it->path().filename() == path)
+            found.push_back(fs::relative(it->path(), root).generic_string());
+    std::sort(found.begin(), found.end());
+    return found.empty() ? std::string() : found.front();
+}
+
+std::shared_ptr<SceneLoadOperation> SceneLoader::LoadSceneAsync(const std::string& aNameOrPath, LoadSceneMode aMode) {
+    std::string path;
+    std::string document;
+    AssetBundle* owner = nullptr;
+    for (AssetBundle* bundle : AssetBundle::GetAllLoadedAssetBundles()) {
+        if (const std::string* found = bundle->FindSceneDocument(aNameOrPath, path)) {
+            document = *found;
+            owner = bundle;
+            break;
+        }
+    }
+    if (!owner) {
+        path = FindBuiltInScene(aNameOrPath);
+        if (path.empty()) {
+            Log::Error("Scene '" + aNameOrPath + "' couldn't be loaded: it is in no loaded bundle and no built-in scene");
+            return nullptr;
+        }
+        std::ifstream in(Resources::GetRoot() / path, std::ios::binary);
+        document.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in && !in.eof()) {
+            Log::Error("Scene '" + aNameOrPath + "' couldn't be loaded: cannot read " + path);
+            return nullptr;
+        }
+    }
+    auto operation = std::make_shared<SceneLoadOperation>(std::string(AssetNames::Stem(path)), path,
+                                                          std::move(document), aMode, owner);
+    ContentDriver::AddOperation(operation);
+    return operation;
+}
+
+std::shared_ptr<SceneUnloadOperation> SceneLoader::UnloadSceneAsync(const Scene& aScene) {
+    if (!aScene.IsValid()) {
+        Log::Error("UnloadSceneAsync: the scene is not valid");
+        return nullptr;
+    }
+    auto operation = std::make_shared<SceneUnloadOperation>(aScene);
+    ContentDriver::AddOperation(operation);
+    return operation;
+}
+
+std::shared_ptr<SceneUnloadOperation> SceneLoader::UnloadSceneAsync(const std::string& aNameOrPath) {
+    Scene scene = SceneManager::GetSceneByName(aNameOrPath);
+    if (!scene.IsValid())
+        scene = SceneManager::GetSceneByPath(aNameOrPath);
+    if (!scene.IsValid()) {
+        Log::Error("UnloadSceneAsync: no loaded scene '" + aNameOrPath + "'");
+        return nullptr;
+    }
+    return UnloadSceneAsync(scene);
+}
+
+} // namespace Engine

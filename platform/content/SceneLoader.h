@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/content/SceneLoadOperation.h"
+
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+// Asynchronous loading and unloading of scene documents
+// (docs/formats/templates.md): the scenes of the loaded bundles, by path or
+// name, and the built-in scenes below the content folder ("Environment",
+// "Scenes/Environment" or "Scenes/Environment.scene"). The work is done at the
+// start of the following frames; SceneManager holds the scene list, the active
+// scene and the loaded and unloaded events.
+class SceneLoader {
+public:
+    // Null with a logged error when no loaded bundle and no built-in scene
+    // has that name or path.
+    static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& aNameOrPath,
+                                                              LoadSceneMode aMode = LoadSceneMode::Single);
+    // Null with a logged error for a scene that is not valid.
+    static std::shared_ptr<SceneUnloadOperation> UnloadSceneAsync(const Scene& aScene);
+    // By name, then by path.
+    static std::shared_ptr<SceneUnloadOperation> UnloadSceneAsync(const std::string& aNameOrPath);
+
+    // The built-in scene document for a name or path, relative to the content
+    // folder ("Scenes/Environment.scene"); empty when there is none.
+    static std::string FindBuiltInScene(const std::string& aNameOrPath);
+};
+
+} // namespace Engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+namespace Engine {
+
+// A component with an enabled flag: OnEnable/OnDisable follow the flag while
+// the object is active.
+class Behaviour : public Component {
+public:
+    bool IsEnabled() const { return _enabled; }
+    void SetEnabled(bool aEnabled);
+    // Enabled, active in the hierarchy and OnEnable has run.
+    bool IsActiveAndEnabled() const { return IsEnableCalled(); }
+
+protected:
+    Behaviour() = default;
+    Behaviour(const Behaviour&) = default;
+
+    bool IsEnabledInLifecycle() const override { return _enabled; }
+
+private:
+    bool _enabled = true;
+};
+
+} // namespace Engine

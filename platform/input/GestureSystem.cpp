@@ -1,0 +1,95 @@
+#include "platform/input/GestureSystem.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Input {
+
+GestureSystem& GestureSystem::Instance()
+{
+    static GestureSystem system;
+    return system;
+}
+
+void GestureSystem::AddGesture(GestureRecognizer* aGesture)
+{
+    if (aGesture && std::find(_gestures.begin(), _gestures.end(), aGesture) == _gestures.end()) {
+        _gestures.push_back(aGesture);
+    }
+}
+
+void GestureSystem::RemoveGesture(GestureRecognizer* aGesture)
+{
+    std::erase(_gestures, aGesture);
+}
+
+bool GestureSystem::IsPassThroughDenied(glm::vec2 aPoint) const
+{
+    if (!_hitTest || _denying.empty()) {
+        return false;
+    }
+    const auto hits = _hitTest(aPoint);
+    if (hits.empty() || !hits.front()) {
+        return false;
+    }
+    for (const Engine::GameObject* object = hits.front(); object; object = object->GetParentObject()) {
+        for (int i = 0; i < object->GetComponentCount(); ++i) {
+            const Engine::Component* component = object->GetComponentAt(i);
+            for (const auto& denies : _denying) {
+                if (denies(component)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+float GestureSystem::GetPixelsPerUnit() const
+{
+    if (_pixelsPerUnit > 0.0f) {
+        return _pixelsPerUnit;
+    }
+    const float dpi = Engine::Screen::GetDpi();
+    return std::isfinite(dpi) && dpi > 0.0f ? dpi : 96.0f;
+}
+
+void GestureSystem::Process(const std::vector<Touch>& aTouches, float aTime)
+{
+    std::vector<Touch> passed;
+    passed.reserve(aTouches.size());
+    for (const auto& touch : aTouches) {
+        if (touch.phase == TouchPhase::Began && IsPassThroughDenied(touch.position)) {
+            _blockedFingers.insert(touch.fingerId);
+        }
+        if (_blockedFingers.count(touch.fingerId)) {
+            if (!touch.IsDown()) {
+                _blockedFingers.erase(touch.fingerId);
+            }
+            continue;
+        }
+        passed.push_back(touch);
+    }
+    const float pixels = GetPixelsPerUnit();
+    // A recogniser may remove itself or others from a callback: walk a copy.
+    const auto gestures = _gestures;
+    for (GestureRecognizer* gesture : gestures) {
+        if (std::find(_gestures.begin(), _gestures.end(), gesture) != _gestures.end()) {
+            gesture->Process(passed, aTime, pixels, this);
+        }
+    }
+}
+
+void GestureSystem::Reset()
+{
+    _gestures.clear();
+    _denying.clear();
+    _hitTest = nullptr;
+    _blockedFingers.clear();
+    _pixelsPerUnit = 0.0f;
+}
+
+} // namespace Input

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/input/GestureRecognizer.h"
+#include "platform/input/Touch.h"
+
+#include <glm/vec2.hpp>
+
+#include <functional>
+#include <unordered_set>
+#include <vector>
+
+namespace Engine {
+class Component;
+class GameObject;
+} // namespace Engine
+
+namespace Input {
+
+// The recognisers of the application, fed with the touches of every frame in
+// the order they were added. A touch that begins on a screen element whose
+// object (or a parent) carries a component of a denying type never reaches
+// them.
+class GestureSystem {
+public:
+    // Scene objects under a screen point, front to back (the UI's hit test).
+    using HitTest = std::function<std::vector<Engine::GameObject*>(glm::vec2)>;
+    using ComponentPredicate = std::function<bool(const Engine::Component*)>;
+
+    // The system the input phase of the player loop drives.
+    static GestureSystem& Instance();
+
+    void AddGesture(GestureRecognizer* aGesture);
+    void RemoveGesture(GestureRecognizer* aGesture);
+    const std::vector<GestureRecognizer*>& GetGestures() const { return _gestures; }
+
+    template <class T>
+    void AddComponentTypeToDenyPassThrough()
+    {
+        _denying.push_back([](const Engine::Component* aComponent) { return dynamic_cast<const T*>(aComponent) != nullptr; });
+    }
+    void ClearComponentTypesToDenyPassThrough() { _denying.clear(); }
+
+    void SetHitTest(HitTest aHitTest) { _hitTest = std::move(aHitTest); }
+    // True when the front-most element at the point denies pass-through.
+    bool IsPassThroughDenied(glm::vec2 aPoint) const;
+
+    // Pixels per unit (inch); 0, the default, follows the screen density.
+    void SetPixelsPerUnit(float aPixels) { _pixelsPerUnit = aPixels; }
+    float GetPixelsPerUnit() const;
+
+    // One frame of touches at time aTime (seconds).
+    void Process(const std::vector<Touch>& aTouches, float aTime);
+
+    // No recognisers, no denying types, no hit test, no held touches.
+    void Reset();
+
+private:
+    std::vector<GestureRecognizer*> _gestures;
+    std::vector<ComponentPredicate> _denying;
+    HitTest _hitTest;
+    std::unordered_set<int> _blockedFingers;
+    float _pixelsPerUnit = 0.0f;
+};
+
+} // namespace Input

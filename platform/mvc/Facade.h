@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/mvc/Body.h"
+#include "platform/mvc/Controller.h"
+#include "platform/mvc/Mediator.h"
+#include "platform/mvc/Model.h"
+#include "platform/mvc/Notification.h"
+#include "platform/mvc/Proxy.h"
+#include "platform/mvc/SimpleCommand.h"
+#include "platform/mvc/View.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+namespace Mvc {
+
+// The meeting point of commands, mediators and proxies. Facades live in a
+// registry under string keys; a facade is registered before its model,
+// controller and view are set up, so set-up code can already reach it by key.
+// Everything except the registry is used from one thread.
+class Facade : public std::enable_shared_from_this<Facade> {
+public:
+    using Factory = std::function<std::shared_ptr<Facade>(const std::string& aKey)>;
+
+    // The facade of the key, created with a plain Facade when there is none.
+    static Facade* GetInstance(const std::string& aKey);
+    // The facade of the key, created by aFactory when there is none.
+    static Facade* GetInstance(const std::string& aKey, const Factory& aFactory);
+    // The facade of the key, never creating one; null when there is none.
+    static Facade* RetrieveCore(const std::string& aKey);
+    static bool HasCore(const std::string& aKey);
+    // Drops the facade's model, controller and view and forgets the key.
+    static void RemoveCore(const std::string& aKey);
+
+    explicit Facade(std::string aKey);
+    virtual ~Facade();
+    Facade(const Facade&) = delete;
+    Facade& operator=(const Facade&) = delete;
+
+    const std::string& GetMultitonKey() const { return _key; }
+    void Dispose() { RemoveCore(_key); }
+
+    template <class T>
+    void RegisterCommand(const std::string& aName)
+    {
+        static_assert(std::is_base_of_v<SimpleCommand, T>, "a command must derive from Mvc::SimpleCommand");
+        RegisterCommand(aName, [] { return std::make_unique<T>(); });
+    }
+    void RegisterCommand(const std::string& aName, Controller::CommandFactory aFactory);
+    bool HasCommand(const std::string& aName) const;
+    void RemoveCommand(const std::string& aName);
+
+    void RegisterProxy(std::shared_ptr<Proxy> aProxy);
+    std::shared_ptr<Proxy> RetrieveProxy(const std::string& aName) const;
+    template <class T>
+    T* RetrieveProxy(const std::string& aName) const
+    {
+        return dynamic_cast<T*>(RetrieveProxy(aName).get());
+    }
+    std::shared_ptr<Proxy> RemoveProxy(const std::string& aName);
+    bool HasProxy(const std::string& aName) const;
+
+    void RegisterMediator(std::shared_ptr<Mediator> aMediator);
+    std::shared_ptr<Mediator> RetrieveMediator(const std::string& aName) const;
+    template <class T>
+    T* RetrieveMediator(const std::string& aName) const
+    {
+        return dynamic_cast<T*>(RetrieveMediator(aName).get());
+    }
+    std::shared_ptr<Mediator> RemoveMediator(const std::string& aName);
+    bool HasMediator(const std::string& aName) const;
+
+    // Synchronous: every observer of the name has run when this returns.
+    void SendNotification(const std::string& aName, const Body& aBody = {}, const std::string& aType = "");
+    void NotifyObservers(const Notification& aNotification);
+
+    // Hook for tests: aListener sees every notification sent on this facade.
+    int AddSendListener(std::function<void(const Notification&)> aListener);
+    void RemoveSendListener(int aId);
+
+protected:
+    virtual void InitializeModel();
+    virtual void InitializeController();
+    virtual void InitializeView();
+
+private:
+    void InitializeFacade();
+    void DropActors();
+
+    std::string _key;
+    std::shared_ptr<Model> _model;
+    std::shared_ptr<View> _view;
+    std::shared_ptr<Controller> _controller;
+};
+
+} // namespace Mvc

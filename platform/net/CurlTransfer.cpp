@@ -1,0 +1,208 @@
+#include "platform/net/CurlTransfer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <mutex>
+
+namespace Net {
+namespace {
+
+std::string Trim(std::string aText)
+{
+    auto notSpace = [](unsigned char c) { return !std::isspace(c); };
+    aText.erase(aText.begin(), std::find_if(aText.begin(), aText.end(), notSpace));
+    aText.erase(std::find_if(aText.rbegin(), aText.rend(), notSpace).base(), aText.end());
+    return aText;
+}
+
+std::string Lower(std::string aText)
+{
+    std::transform(aText.begin(), aText.end(), aText.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return aText;
+}
+
+bool HasHeader(const Transfer& aTransfer, const std::string& aName)
+{
+    const std::string name = Lower(aName);
+    return std::any_of(aTransfer.Headers.begin(), aTransfer.Headers.end(),
+                       [&](const auto& header) { return Lower(header.first) == name; });
+}
+
+} // namespace
+
+void CurlTransfer::GlobalInit()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+CurlTransfer::CurlTransfer(std::shared_ptr<Transfer> aTransfer) : _transfer(std::move(aTransfer))
+{
+    GlobalInit();
+    _easy = curl_easy_init();
+    if (!_easy || !Configure()) {
+        if (_easy)
+            curl_easy_cleanup(_easy);
+        _easy = nullptr;
+        _transfer->Result = WebRequestResult::ConnectionError;
+        if (_transfer->Error.empty())
+            _transfer->Error = "Cannot set up the request";
+    }
+}
+
+CurlTransfer::~CurlTransfer()
+{
+    if (_easy)
+        curl_easy_cleanup(_easy);
+    curl_mime_free(_mime);
+    curl_slist_free_all(_headers);
+}
+
+bool CurlTransfer::Configure()
+{
+    Transfer& t = *_transfer;
+    auto set = [this](CURLoption aOption, auto aValue) { return curl_easy_setopt(_easy, aOption, aValue) == CURLE_OK; };
+
+    bool ok = set(CURLOPT_URL, t.Url.c_str());
+    ok = ok && set(CURLOPT_PROTOCOLS_STR, "http,https") && set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    ok = ok && set(CURLOPT_NOSIGNAL, 1L) && set(CURLOPT_ERRORBUFFER, _errorBuffer);
+    ok = ok && set(CURLOPT_FOLLOWLOCATION, 1L) && set(CURLOPT_MAXREDIRS, t.MaxRedirects);
+    // Verification is never relaxed; only the trusted authorities may be chosen.
+    ok = ok && set(CURLOPT_SSL_VERIFYPEER, 1L) && set(CURLOPT_SSL_VERIFYHOST, 2L);
+    if (ok && !t.CaFile.empty())
+        ok = set(CURLOPT_CAINFO, t.CaFile.c_str());
+    ok = ok && set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t.ConnectTimeout.count()));
+    ok = ok && set(CURLOPT_TIMEOUT_MS, static_cast<long>(t.TotalTimeout.count()));
+    // Loopback never goes through a proxy from the environment.
+    ok = ok && set(CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
+    if (ok && !t.UserAgent.empty())
+        ok = set(CURLOPT_USERAGENT, t.UserAgent.c_str());
+
+    ok = ok && set(CURLOPT_WRITEFUNCTION, &CurlTransfer::OnWrite) && set(CURLOPT_WRITEDATA, this);
+    ok = ok && set(CURLOPT_HEADERFUNCTION, &CurlTransfer::OnHeader) && set(CURLOPT_HEADERDATA, this);
+    ok = ok && set(CURLOPT_XFERINFOFUNCTION, &CurlTransfer::OnProgress) && set(CURLOPT_XFERINFODATA, this);
+    ok = ok && set(CURLOPT_NOPROGRESS, 0L);
+    if (!ok)
+        return false;
+
+    if (t.Method == "HEAD") {
+        ok = set(CURLOPT_NOBODY, 1L);
+    } else if (t.Method == "POST") {
+        ok = set(CURLOPT_POST, 1L);
+    } else if (t.Method != "GET") {
+        ok = set(CURLOPT_CUSTOMREQUEST, t.Method.c_str());
+    }
+
+    if (ok && t.Multipart) {
+        _mime = curl_mime_init(_easy);
+        for (const auto& section : t.Multipart->GetSections()) {
+            curl_mimepart* part = curl_mime_addpart(_mime);
+            ok = ok && part && curl_mime_name(part, section.Name.c_str()) == CURLE_OK &&
+                 curl_mime_data(part, section.Data.data(), section.Data.size()) == CURLE_OK;
+            if (ok && !section.FileName.empty())
+                ok = curl_mime_filename(part, section.FileName.c_str()) == CURLE_OK;
+            if (ok && !section.ContentType.empty())
+                ok = curl_mime_type(part, section.ContentType.c_str()) == CURLE_OK;
+        }
+        ok = ok && set(CURLOPT_MIMEPOST, _mime);
+    } else if (ok && t.Body) {
+        ok = set(CURLOPT_POSTFIELDS, t.Body->data()) &&
+             set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.Body->size()));
+    }
+
+    for (const auto& [name, value] : t.Headers) {
+        std::string line = value.empty() ? name + ";" : name + ": " + value;
+        curl_slist* grown = curl_slist_append(_headers, line.c_str());
+        if (!grown)
+            return false;
+        _headers = grown;
+    }
+    // Curl would otherwise hold large bodies back for a 100-continue answer.
+    if (!HasHeader(t, "Expect")) {
+        curl_slist* grown = curl_slist_append(_headers, "Expect:");
+        if (!grown)
+            return false;
+        _headers = grown;
+    }
+    return ok && set(CURLOPT_HTTPHEADER, _headers);
+}
+
+size_t CurlTransfer::OnWrite(char* aData, size_t aSize, size_t aCount, void* aSelf)
+{
+    auto* self = static_cast<CurlTransfer*>(aSelf);
+    const size_t length = aSize * aCount;
+    self->_transfer->ResponseBody.append(aData, length);
+    self->_transfer->Downloaded.store(static_cast<std::int64_t>(self->_transfer->ResponseBody.size()));
+    return length;
+}
+
+size_t CurlTransfer::OnHeader(char* aData, size_t aSize, size_t aCount, void* aSelf)
+{
+    auto* self = static_cast<CurlTransfer*>(aSelf);
+    Transfer& t = *self->_transfer;
+    const size_t length = aSize * aCount;
+    std::string line(aData, length);
+    if (line.rfind("HTTP/", 0) == 0) {
+        // A new response starts (after a redirect or an interim answer): forget the last one.
+        self->_statusLine = Trim(line);
+        t.ResponseHeaders.clear();
+        t.ResponseBody.clear();
+        t.Downloaded.store(0);
+        t.ExpectedLength.store(-1);
+        return length;
+    }
+    const std::string trimmed = Trim(line);
+    if (trimmed.empty()) {
+        curl_off_t expected = -1;
+        if (curl_easy_getinfo(self->_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected) == CURLE_OK)
+            t.ExpectedLength.store(expected);
+        return length;
+    }
+    auto colon = trimmed.find(':');
+    if (colon == std::string::npos)
+        return length;
+    std::string name = Lower(Trim(trimmed.substr(0, colon)));
+    std::string value = Trim(trimmed.substr(colon + 1));
+    auto [entry, added] = t.ResponseHeaders.emplace(name, value);
+    if (!added)
+        entry->second += ", " + value;
+    return length;
+}
+
+int CurlTransfer::OnProgress(void* aSelf, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    auto* self = static_cast<CurlTransfer*>(aSelf);
+    return self->_transfer->AbortRequested.load() ? 1 : 0;
+}
+
+void CurlTransfer::Finish(CURLcode aCode)
+{
+    Transfer& t = *_transfer;
+    long code = 0;
+    curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &code);
+    t.ResponseCode = code;
+    if (aCode == CURLE_OK) {
+        t.Result = code >= 400 ? WebRequestResult::ProtocolError : WebRequestResult::Success;
+        t.Error = code < 400 ? std::string() : !_statusLine.empty() ? _statusLine : "HTTP " + std::to_string(code);
+        if (t.ExpectedLength.load() < 0)
+            t.ExpectedLength.store(static_cast<std::int64_t>(t.ResponseBody.size()));
+        return;
+    }
+    if (aCode == CURLE_ABORTED_BY_CALLBACK && t.AbortRequested.load()) {
+        t.Result = WebRequestResult::Aborted;
+        t.Error = "Request aborted";
+        return;
+    }
+    t.Result = aCode == CURLE_OPERATION_TIMEDOUT ? WebRequestResult::TimedOut : WebRequestResult::ConnectionError;
+    t.Error = _errorBuffer[0] ? std::string(_errorBuffer) : std::string(curl_easy_strerror(aCode));
+}
+
+void CurlTransfer::Perform()
+{
+    if (!_easy)
+        return;
+    Finish(curl_easy_perform(_easy));
+}
+
+} // namespace Net

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/net/MultipartForm.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Net {
+
+class WebRequest;
+
+enum class WebRequestResult {
+    NotSent,
+    InProgress,
+    Success,         // a reply arrived with a status below 400
+    ProtocolError,   // a reply arrived with a status of 400 or more
+    ConnectionError, // no complete reply: refused, reset, cut short, bad certificate...
+    TimedOut,        // the connect or the total time-out passed
+    Aborted,
+};
+
+// The shared state of one request between the main thread and the worker.
+// The request part is fixed before the transfer is handed to the worker; the
+// reply part is written by the worker only and read by the main thread only
+// after the hand-back; the counters are live.
+struct Transfer {
+    // Request.
+    std::string Method = "GET";
+    std::string Url;
+    std::vector<std::pair<std::string, std::string>> Headers;
+    std::optional<std::string> Body;
+    std::optional<MultipartForm> Multipart;
+    std::chrono::milliseconds ConnectTimeout{0};
+    std::chrono::milliseconds TotalTimeout{0};
+    std::string CaFile;
+    std::string UserAgent;
+    long MaxRedirects = 10;
+
+    // Reply.
+    WebRequestResult Result = WebRequestResult::InProgress;
+    long ResponseCode = 0;
+    std::string Error;
+    std::string ResponseBody;
+    std::map<std::string, std::string> ResponseHeaders; // names in lower case
+
+    // Live counters.
+    std::atomic<std::int64_t> Downloaded{0};
+    std::atomic<std::int64_t> ExpectedLength{-1};
+    std::atomic<bool> AbortRequested{false};
+
+    // Main thread only.
+    bool HandedBack = false;
+    WebRequest* Owner = nullptr;
+};
+
+} // namespace Net

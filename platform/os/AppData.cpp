@@ -1,0 +1,102 @@
+#include "platform/os/AppData.h"
+
+#include "platform/os/Files.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+namespace Os {
+namespace {
+
+struct State {
+    std::mutex mutex;
+    std::string applicationName = "bikeloft";
+    std::filesystem::path override;
+};
+
+State& GetState()
+{
+    static State state;
+    return state;
+}
+
+std::filesystem::path FromEnvironment(const char* aName)
+{
+    const char* value = std::getenv(aName);
+    if (!value || !*value)
+        return {};
+    std::filesystem::path path(value);
+    // XDG ignores relative values.
+    return path.is_absolute() ? path : std::filesystem::path{};
+}
+
+} // namespace
+
+void AppData::SetApplicationName(const std::string& aName)
+{
+    std::lock_guard lock(GetState().mutex);
+    GetState().applicationName = aName;
+}
+
+std::string AppData::GetApplicationName()
+{
+    std::lock_guard lock(GetState().mutex);
+    return GetState().applicationName;
+}
+
+void AppData::SetOverride(const std::filesystem::path& aFolder)
+{
+    std::lock_guard lock(GetState().mutex);
+    GetState().override = aFolder;
+}
+
+std::filesystem::path AppData::GetOverride()
+{
+    std::lock_guard lock(GetState().mutex);
+    return GetState().override;
+}
+
+bool AppData::ApplyCommandLine(int aArgc, const char* const* aArgv)
+{
+    const size_t flagLength = std::strlen(FLAG);
+    bool found = false;
+    for (int i = 1; i < aArgc; ++i) {
+        const char* argument = aArgv[i];
+        if (!argument)
+            continue;
+        if (std::strcmp(argument, FLAG) == 0 && i + 1 < aArgc && aArgv[i + 1] && *aArgv[i + 1]) {
+            SetOverride(aArgv[++i]);
+            found = true;
+        } else if (std::strncmp(argument, FLAG, flagLength) == 0 && argument[flagLength] == '=' &&
+                   argument[flagLength + 1]) {
+            SetOverride(argument + flagLength + 1);
+            found = true;
+        }
+    }
+    return found;
+}
+
+std::filesystem::path AppData::GetDefaultFolder()
+{
+    std::filesystem::path base = FromEnvironment("XDG_DATA_HOME");
+    if (base.empty()) {
+        std::filesystem::path home = FromEnvironment("HOME");
+        if (home.empty())
+            home = std::filesystem::temp_directory_path();
+        base = home / ".local" / "share";
+    }
+    return base / GetApplicationName();
+}
+
+std::filesystem::path AppData::GetFolder()
+{
+    std::filesystem::path folder = GetOverride();
+    if (folder.empty())
+        folder = GetDefaultFolder();
+    if (!EnsureFolder(folder))
+        return {};
+    return folder;
+}
+
+} // namespace Os

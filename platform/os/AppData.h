@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace Os {
+
+// The per-user folder where the application keeps caches, settings and saved
+// configurations. It follows XDG ($XDG_DATA_HOME/<app>, else
+// ~/.local/share/<app>) unless the command line or the host names another one.
+class AppData {
+public:
+    static constexpr const char* FLAG = "--data-dir";
+
+    // The folder name below the XDG data home; "bikeloft" unless set.
+    static void SetApplicationName(const std::string& aName);
+    static std::string GetApplicationName();
+
+    // An explicit folder that replaces the XDG default; empty clears it.
+    static void SetOverride(const std::filesystem::path& aFolder);
+    static std::filesystem::path GetOverride();
+
+    // Takes "--data-dir DIR" or "--data-dir=DIR" from the arguments; true when
+    // one was found. Other arguments are left alone.
+    static bool ApplyCommandLine(int aArgc, const char* const* aArgv);
+
+    // The XDG location, without creating it.
+    static std::filesystem::path GetDefaultFolder();
+
+    // The folder in force, created when missing; empty when it cannot be made.
+    static std::filesystem::path GetFolder();
+};
+
+} // namespace Os

@@ -1,0 +1,163 @@
+#include "platform/os/Files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Os {
+namespace {
+
+void SetError(std::string* aError, std::string aText)
+{
+    if (aError)
+        *aError = std::move(aText);
+}
+
+std::string ErrnoText(const char* aWhat, const std::filesystem::path& aPath)
+{
+    return std::string(aWhat) + " " + aPath.string() + ": " + std::strerror(errno);
+}
+
+std::string TempSuffix()
+{
+    static thread_local std::mt19937_64 generator{std::random_device{}()};
+    static const char digits[] = "0123456789abcdef";
+    std::string suffix = ".tmp-";
+    auto value = generator();
+    for (int i = 0; i < 12; ++i, value >>= 4)
+        suffix += digits[value & 15];
+    return suffix;
+}
+
+bool WriteAll(int aFd, std::string_view aBytes)
+{
+    const char* data = aBytes.data();
+    size_t left = aBytes.size();
+    while (left > 0) {
+        ssize_t written = ::write(aFd, data, left);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        left -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+} // namespace
+
+bool WriteFileAtomic(const std::filesystem::path& aPath, std::string_view aBytes, std::string* aError)
+{
+    if (aPath.empty() || !aPath.has_filename()) {
+        SetError(aError, "no file name in '" + aPath.string() + "'");
+        return false;
+    }
+    std::filesystem::path folder = aPath.parent_path();
+    if (folder.empty())
+        folder = ".";
+
+    std::filesystem::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+        temp = folder / (aPath.filename().string() + TempSuffix());
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) {
+            SetError(aError, ErrnoText("cannot create", temp));
+            return false;
+        }
+    }
+    if (fd < 0) {
+        SetError(aError, ErrnoText("cannot create", temp));
+        return false;
+    }
+
+    bool ok = WriteAll(fd, aBytes);
+    if (!ok)
+        SetError(aError, ErrnoText("cannot write", temp));
+    if (ok && ::fsync(fd) != 0) {
+        SetError(aError, ErrnoText("cannot flush", temp));
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        SetError(aError, ErrnoText("cannot close", temp));
+        ok = false;
+    }
+    if (ok && ::rename(temp.c_str(), aPath.c_str()) != 0) {
+        SetError(aError, ErrnoText("cannot replace", aPath));
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // The rename is only durable once the folder entry is on disk too.
+    int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& aPath, std::string* aError)
+{
+    std::error_code ec;
+    if (std::filesystem::is_directory(aPath, ec)) {
+        SetError(aError, aPath.string() + " is a folder");
+        return std::nullopt;
+    }
+    std::ifstream in(aPath, std::ios::binary);
+    if (!in) {
+        SetError(aError, ErrnoText("cannot open", aPath));
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[64 * 1024];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+        text.append(buffer, static_cast<size_t>(in.gcount()));
+    if (in.bad()) {
+        SetError(aError, ErrnoText("cannot read", aPath));
+        return std::nullopt;
+    }
+    return text;
+}
+
+bool EnsureFolder(const std::filesystem::path& aPath, std::string* aError)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(aPath, ec);
+    if (std::filesystem::is_directory(aPath))
+        return true;
+    SetError(aError, "cannot create folder " + aPath.string() + (ec ? ": " + ec.message() : std::string()));
+    return false;
+}
+
+std::optional<std::filesystem::path> SafeJoin(const std::filesystem::path& aRoot, std::string_view aComponent)
+{
+    if (aComponent.empty() || aComponent == "." || aComponent == "..")
+        return std::nullopt;
+    if (aComponent.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
+        return std::nullopt;
+    std::filesystem::path component{std::string(aComponent)};
+    if (component.is_absolute() || component.has_root_path())
+        return std::nullopt;
+
+    std::filesystem::path root = aRoot.lexically_normal();
+    if (!root.has_filename() && root.has_relative_path())
+        root = root.parent_path();
+    std::filesystem::path joined = (root / component).lexically_normal();
+    // The result must be the root followed by exactly our one component.
+    std::filesystem::path relative = joined.lexically_relative(root);
+    if (relative.empty() || relative.begin() == relative.end() || *relative.begin() == ".." ||
+        std::distance(relative.begin(), relative.end()) != 1)
+        return std::nullopt;
+    return joined;
+}
+
+} // namespace Os

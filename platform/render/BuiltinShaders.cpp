@@ -1,0 +1,631 @@
+#include "platform/render/BuiltinShaders.h"
+
+#include <functional>
+#include <map>
+
+namespace Render {
+
+namespace {
+
+const char* const kHeader = R"(#version 300 es
+precision highp float;
+precision highp int;
+)";
+
+// Mesh vertex stage shared by the scene shaders.
+const char* const kMeshVertex = R"(
+in vec3 a_Position;
+in vec3 a_Normal;
+in vec2 a_UV;
+in vec4 a_Color;
+uniform mat4 u_Model;
+uniform mat4 u_View;
+uniform mat4 u_Projection;
+uniform mat3 u_NormalMatrix;
+uniform vec4 _MainTex_ST;
+out vec3 v_WorldPos;
+out vec3 v_Normal;
+out vec2 v_UV;
+out vec4 v_Color;
+out vec4 v_ClipPos;
+out float v_ViewDepth;
+void main()
+{
+    vec4 world = u_Model * vec4(a_Position, 1.0);
+    vec4 view = u_View * world;
+    v_WorldPos = world.xyz;
+    v_Normal = u_NormalMatrix * a_Normal;
+    v_UV = a_UV * _MainTex_ST.xy + _MainTex_ST.zw;
+    v_Color = a_Color;
+    v_ViewDepth = -view.z;
+    gl_Position = u_Projection * view;
+    v_ClipPos = gl_Position;
+}
+)";
+
+const char* const kMeshInputs = R"(
+in vec3 v_WorldPos;
+in vec3 v_Normal;
+in vec2 v_UV;
+in vec4 v_Color;
+in vec4 v_ClipPos;
+in float v_ViewDepth;
+out vec4 o_Color;
+)";
+
+// Scene lighting and fog, set by the renderer for every camera.
+const char* const kSceneCommon = R"(
+uniform vec3 u_CameraPosition;
+uniform vec4 u_Ambient;
+uniform int u_LightCount;
+uniform vec4 u_LightPosition[4];
+uniform vec4 u_LightColor[4];
+uniform vec4 u_LightSpot[4];
+uniform float u_LightRange[4];
+uniform int u_FogMode;
+uniform vec4 u_FogColor;
+uniform vec3 u_FogParams;
+
+vec3 ApplyFog(vec3 color, float depth)
+{
+    if (u_FogMode == 0)
+        return color;
+    float f;
+    if (u_FogMode == 1) {
+        f = (u_FogParams.z - depth) / max(u_FogParams.z - u_FogParams.y, 0.0001);
+    } else if (u_FogMode == 2) {
+        f = exp(-u_FogParams.x * depth);
+    } else {
+        float d = u_FogParams.x * depth;
+        f = exp(-d * d);
+    }
+    return mix(u_FogColor.rgb, color, clamp(f, 0.0, 1.0));
+}
+
+// Blinn-Phong sum of the camera's lights at a surface point.
+void DirectLight(vec3 position, vec3 normal, vec3 toEye, float power, out vec3 diffuse, out vec3 specular)
+{
+    diffuse = vec3(0.0);
+    specular = vec3(0.0);
+    for (int i = 0; i < 4; ++i) {
+        if (i >= u_LightCount)
+            break;
+        vec3 toLight;
+        float attenuation = 1.0;
+        if (u_LightPosition[i].w == 0.0) {
+            toLight = normalize(u_LightPosition[i].xyz);
+        } else {
+            vec3 offset = u_LightPosition[i].xyz - position;
+            float distance = length(offset);
+            toLight = offset / max(distance, 0.0001);
+            float r = distance / max(u_LightRange[i], 0.0001);
+            attenuation = clamp(1.0 - r * r, 0.0, 1.0);
+            attenuation *= attenuation;
+            if (u_LightSpot[i].w > -1.5) {
+                float cosine = dot(-toLight, u_LightSpot[i].xyz);
+                attenuation *= smoothstep(u_LightSpot[i].w, mix(u_LightSpot[i].w, 1.0, 0.2), cosine);
+            }
+        }
+        float lambert = max(dot(normal, toLight), 0.0);
+        diffuse += u_LightColor[i].rgb * lambert * attenuation;
+        if (lambert > 0.0) {
+            vec3 halfway = normalize(toLight + toEye);
+            specular += u_LightColor[i].rgb * pow(max(dot(normal, halfway), 0.0), power) * attenuation;
+        }
+    }
+}
+)";
+
+// The ghosted look; with the ghosting values at rest it changes nothing.
+const char* const kGhostCommon = R"(
+uniform float _GhostingAmount;
+uniform float _GhostingMetallicMultiplier;
+uniform float _GhostingGreyScaleAmount;
+uniform vec4 _GhostingAlbedoTint;
+uniform vec4 _GhostingLightingTint;
+uniform vec4 _GhostingRimTint;
+uniform vec4 _GhostingRimParams;
+uniform samplerCube _GhostingLightingCube;
+
+vec3 GhostAlbedo(vec3 albedo)
+{
+    float grey = dot(albedo, vec3(0.299, 0.587, 0.114));
+    return mix(albedo, vec3(grey), clamp(_GhostingGreyScaleAmount, 0.0, 1.0)) * _GhostingAlbedoTint.rgb;
+}
+
+vec3 GhostLighting(vec3 lighting, vec3 normal)
+{
+    vec3 cube = texture(_GhostingLightingCube, normal).rgb;
+    return mix(lighting, lighting + cube, clamp(_GhostingAmount, 0.0, 1.0)) * _GhostingLightingTint.rgb;
+}
+
+// Rim light: strongest at grazing angles, x of the parameters in shadow and y
+// where light falls, z the exponent, w a counter exponent that softens the edge.
+vec3 GhostRim(vec3 normal, vec3 toEye, float direct)
+{
+    float edge = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
+    float strength = mix(_GhostingRimParams.x, _GhostingRimParams.y, clamp(direct, 0.0, 1.0));
+    float rim = pow(edge, max(_GhostingRimParams.z, 0.01)) / (1.0 + pow(edge, max(_GhostingRimParams.w, 0.01)));
+    return _GhostingRimTint.rgb * rim * strength;
+}
+)";
+
+const char* const kLitFragment = R"(
+uniform vec4 _Color;
+uniform sampler2D _MainTex;
+uniform vec4 _SpecColor;
+uniform float _Shininess;
+#ifdef REFLECTIVE
+uniform samplerCube _Cube;
+uniform vec4 _ReflectColor;
+uniform samplerCube _LightCube;
+#endif
+#ifdef GHOST
+uniform float _GhostAlpha;
+#endif
+void main()
+{
+    vec4 albedo = texture(_MainTex, v_UV) * _Color * v_Color;
+    vec3 normal = normalize(v_Normal);
+    if (!gl_FrontFacing)
+        normal = -normal;
+    vec3 toEye = normalize(u_CameraPosition - v_WorldPos);
+    vec3 diffuse;
+    vec3 specular;
+    DirectLight(v_WorldPos, normal, toEye, max(_Shininess, 0.01) * 128.0, diffuse, specular);
+    vec3 lighting = u_Ambient.rgb + diffuse;
+#ifdef REFLECTIVE
+    lighting += texture(_LightCube, normal).rgb;
+#endif
+    lighting = GhostLighting(lighting, normal);
+    vec3 color = GhostAlbedo(albedo.rgb) * lighting + specular * _SpecColor.rgb * _GhostingMetallicMultiplier;
+#ifdef REFLECTIVE
+    color += texture(_Cube, reflect(-toEye, normal)).rgb * _ReflectColor.rgb * _GhostingMetallicMultiplier;
+#endif
+    vec3 rim = GhostRim(normal, toEye, dot(diffuse, vec3(0.3333)));
+    color += rim;
+    float alpha = albedo.a;
+#ifdef GHOST
+    alpha = clamp(alpha * mix(1.0, _GhostAlpha, clamp(_GhostingAmount, 0.0, 1.0)) + dot(rim, vec3(0.3333)), 0.0, 1.0);
+#endif
+    o_Color = vec4(ApplyFog(color, v_ViewDepth), alpha);
+}
+)";
+
+const char* const kUnlitFragment = R"(
+#ifdef USE_TEXTURE
+uniform sampler2D _MainTex;
+#endif
+#ifdef USE_COLOR
+uniform vec4 _Color;
+#endif
+#ifdef USE_TINT
+uniform vec4 _TintColor;
+#endif
+uniform int u_FogMode;
+uniform vec4 u_FogColor;
+uniform vec3 u_FogParams;
+void main()
+{
+    vec4 color = vec4(1.0);
+#ifdef USE_TEXTURE
+    color *= texture(_MainTex, v_UV);
+#endif
+#ifdef USE_COLOR
+    color *= _Color;
+#endif
+#ifdef USE_TINT
+    color *= 2.0 * _TintColor * v_Color;
+#endif
+    if (u_FogMode != 0) {
+        float f;
+        if (u_FogMode == 1) {
+            f = (u_FogParams.z - v_ViewDepth) / max(u_FogParams.z - u_FogParams.y, 0.0001);
+        } else if (u_FogMode == 2) {
+            f = exp(-u_FogParams.x * v_ViewDepth);
+        } else {
+            float d = u_FogParams.x * v_ViewDepth;
+            f = exp(-d * d);
+        }
+#ifdef ADDITIVE
+        color.rgb *= clamp(f, 0.0, 1.0);
+#else
+        color.rgb = mix(u_FogColor.rgb, color.rgb, clamp(f, 0.0, 1.0));
+#endif
+    }
+    o_Color = color;
+}
+)";
+
+// Planar mirror: the reflection texture is sampled where this fragment lies
+// on screen, since the reflection camera rendered with the same projection.
+const char* const kMirrorFragment = R"(
+uniform vec4 _Color;
+uniform sampler2D _MainTex;
+uniform sampler2D _ReflectionTex;
+uniform float _ReflectionStrength;
+void main()
+{
+    vec4 albedo = texture(_MainTex, v_UV) * _Color;
+    vec3 normal = normalize(v_Normal);
+    vec3 toEye = normalize(u_CameraPosition - v_WorldPos);
+    vec3 diffuse;
+    vec3 specular;
+    DirectLight(v_WorldPos, normal, toEye, 32.0, diffuse, specular);
+    vec3 base = GhostAlbedo(albedo.rgb) * GhostLighting(u_Ambient.rgb + diffuse, normal);
+    vec2 screen = v_ClipPos.xy / v_ClipPos.w * 0.5 + 0.5;
+    vec3 reflection = texture(_ReflectionTex, screen).rgb;
+    vec3 color = mix(base, reflection, clamp(_ReflectionStrength, 0.0, 1.0));
+    o_Color = vec4(ApplyFog(color, v_ViewDepth), albedo.a);
+}
+)";
+
+const char* const kSkyboxVertex = R"(
+in vec3 a_Position;
+uniform mat4 u_View;
+uniform mat4 u_Projection;
+out vec3 v_Direction;
+void main()
+{
+    v_Direction = a_Position;
+    vec4 position = u_Projection * mat4(mat3(u_View)) * vec4(a_Position, 1.0);
+    gl_Position = position.xyww;
+}
+)";
+
+const char* const kSkyboxCubeFragment = R"(
+in vec3 v_Direction;
+out vec4 o_Color;
+uniform samplerCube _Tex;
+uniform vec4 _Tint;
+uniform float _Exposure;
+void main()
+{
+    o_Color = vec4(texture(_Tex, v_Direction).rgb * _Tint.rgb * 2.0 * _Exposure, 1.0);
+}
+)";
+
+const char* const kSkyboxGradientFragment = R"(
+in vec3 v_Direction;
+out vec4 o_Color;
+uniform vec4 _TopColor;
+uniform vec4 _HorizonColor;
+uniform vec4 _BottomColor;
+void main()
+{
+    float y = normalize(v_Direction).y;
+    vec3 color = y >= 0.0 ? mix(_HorizonColor.rgb, _TopColor.rgb, y) : mix(_HorizonColor.rgb, _BottomColor.rgb, -y);
+    o_Color = vec4(color, 1.0);
+}
+)";
+
+// Full-screen passes draw a quad given in clip space.
+const char* const kBlitVertex = R"(
+in vec3 a_Position;
+in vec2 a_UV;
+out vec2 v_UV;
+void main()
+{
+    v_UV = a_UV;
+    gl_Position = vec4(a_Position.xy, 0.0, 1.0);
+}
+)";
+
+const char* const kBlitFragment = R"(
+in vec2 v_UV;
+out vec4 o_Color;
+uniform sampler2D _MainTex;
+void main()
+{
+    o_Color = texture(_MainTex, v_UV);
+}
+)";
+
+// Four taps at offsets (in texture coordinates) set by the multi-tap blit.
+const char* const kBlurFragment = R"(
+in vec2 v_UV;
+out vec4 o_Color;
+uniform sampler2D _MainTex;
+uniform vec4 u_TapOffsets[4];
+void main()
+{
+    vec4 sum = vec4(0.0);
+    for (int i = 0; i < 4; ++i)
+        sum += texture(_MainTex, v_UV + u_TapOffsets[i].xy);
+    o_Color = sum * 0.25;
+}
+)";
+
+// Colour look-up strip of N slices of N × N (width N², height N): red runs
+// along each slice, green up the rows, blue from slice to slice.
+const char* const kLookupFragment = R"(
+in vec2 v_UV;
+out vec4 o_Color;
+uniform sampler2D _MainTex;
+uniform sampler2D _LutTex;
+uniform vec4 _LutTex_TexelSize;
+uniform float _Amount;
+vec3 Lookup(vec3 color, float size)
+{
+    float blue = color.b * (size - 1.0);
+    float slice0 = floor(blue);
+    float slice1 = min(slice0 + 1.0, size - 1.0);
+    float x = 0.5 + color.r * (size - 1.0);
+    float y = (0.5 + color.g * (size - 1.0)) / size;
+    vec3 low = texture(_LutTex, vec2((slice0 * size + x) / (size * size), y)).rgb;
+    vec3 high = texture(_LutTex, vec2((slice1 * size + x) / (size * size), y)).rgb;
+    return mix(low, high, blue - slice0);
+}
+void main()
+{
+    vec4 source = texture(_MainTex, v_UV);
+    float size = _LutTex_TexelSize.w;
+    vec3 graded = size >= 2.0 ? Lookup(clamp(source.rgb, 0.0, 1.0), size) : source.rgb;
+    o_Color = vec4(mix(source.rgb, graded, clamp(_Amount, 0.0, 1.0)), source.a);
+}
+)";
+
+// Difference matting of two renders of one frame: where black and white
+// backgrounds agree the pixel is opaque; the black render un-premultiplied by
+// that alpha is the colour.
+const char* const kProductImageFragment = R"(
+in vec2 v_UV;
+out vec4 o_Color;
+uniform sampler2D _MainTex;
+uniform sampler2D _WhiteTex;
+void main()
+{
+    vec3 black = texture(_MainTex, v_UV).rgb;
+    vec3 white = texture(_WhiteTex, v_UV).rgb;
+    float alpha = clamp(1.0 - dot(white - black, vec3(1.0 / 3.0)), 0.0, 1.0);
+    vec3 color = alpha > 0.0001 ? clamp(black / alpha, 0.0, 1.0) : vec3(0.0);
+    o_Color = vec4(color, alpha);
+}
+)";
+
+const char* const kUiVertex = R"(
+in vec3 a_Position;
+in vec2 a_UV;
+in vec4 a_Color;
+uniform mat4 u_Projection;
+out vec2 v_UV;
+out vec4 v_Color;
+void main()
+{
+    v_UV = a_UV;
+    v_Color = a_Color;
+    gl_Position = u_Projection * vec4(a_Position, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(
+in vec2 v_UV;
+in vec4 v_Color;
+out vec4 o_Color;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+void main()
+{
+    o_Color = texture(_MainTex, v_UV) * v_Color * _Color;
+}
+)";
+
+std::string Source(std::initializer_list<const char*> aParts, const std::string& aDefines = "")
+{
+    std::string source = kHeader;
+    source += aDefines;
+    for (const char* part : aParts)
+        source += part;
+    return source;
+}
+
+ShaderProperty ColorProperty(const char* aName, glm::vec4 aDefault)
+{
+    return {aName, ShaderPropertyType::Color, aDefault, ""};
+}
+
+ShaderProperty FloatProperty(const char* aName, float aDefault)
+{
+    return {aName, ShaderPropertyType::Float, glm::vec4(aDefault, 0.0f, 0.0f, 0.0f), ""};
+}
+
+ShaderProperty TextureProperty(const char* aName, const char* aDefault = "white")
+{
+    return {aName, ShaderPropertyType::Texture, glm::vec4(0.0f), aDefault};
+}
+
+ShaderProperty CubeProperty(const char* aName)
+{
+    return {aName, ShaderPropertyType::Cube, glm::vec4(0.0f), "black"};
+}
+
+ShaderVariant MeshVariant(int aLod, const std::string& aDefines, const char* aFragment, ShaderRenderState aState = {})
+{
+    return {aLod, Source({kMeshVertex}),
+            Source({kMeshInputs, kSceneCommon, kGhostCommon, aFragment}, aDefines), aState};
+}
+
+ShaderVariant UnlitVariant(const std::string& aDefines, ShaderRenderState aState = {})
+{
+    return {100, Source({kMeshVertex}), Source({kMeshInputs, kUnlitFragment}, aDefines), aState};
+}
+
+ShaderVariant BlitVariant(const char* aFragment, BlendMode aBlend = BlendMode::Off)
+{
+    return {100, Source({kBlitVertex}), Source({aFragment}), {aBlend, false, false, CullMode::Off}};
+}
+
+const ShaderRenderState kTransparent{BlendMode::Alpha, false, true, CullMode::Back};
+const ShaderRenderState kTransparentUnculled{BlendMode::Alpha, false, true, CullMode::Off};
+const ShaderRenderState kAdditive{BlendMode::Additive, false, true, CullMode::Off};
+const ShaderRenderState kSky{BlendMode::Off, false, false, CullMode::Off};
+
+std::vector<ShaderProperty> LitProperties()
+{
+    return {ColorProperty("_Color", glm::vec4(1.0f)),
+            TextureProperty("_MainTex"),
+            ColorProperty("_SpecColor", glm::vec4(0.5f, 0.5f, 0.5f, 1.0f)),
+            FloatProperty("_Shininess", 0.078125f),
+            CubeProperty("_Cube"),
+            ColorProperty("_ReflectColor", glm::vec4(1.0f, 1.0f, 1.0f, 0.5f)),
+            CubeProperty("_LightCube")};
+}
+
+using Factory = std::function<std::shared_ptr<Shader>(const std::string&)>;
+
+const std::map<std::string, Factory>& Factories()
+{
+    static const std::map<std::string, Factory> factories = {
+        {"Standard",
+         [](const std::string& aName) {
+             return std::make_shared<Shader>(aName, Shader::kQueueGeometry, LitProperties(),
+                                             std::vector<ShaderVariant>{MeshVariant(500, "#define REFLECTIVE\n", kLitFragment),
+                                                                        MeshVariant(200, "", kLitFragment)});
+         }},
+        {"Bikeloft/Ghost",
+         [](const std::string& aName) {
+             auto properties = LitProperties();
+             properties.push_back(FloatProperty("_GhostAlpha", 0.35f));
+             return std::make_shared<Shader>(
+                 aName, Shader::kQueueTransparent, properties,
+                 std::vector<ShaderVariant>{
+                     MeshVariant(500, "#define REFLECTIVE\n#define GHOST\n", kLitFragment, kTransparent),
+                     MeshVariant(200, "#define GHOST\n", kLitFragment, kTransparent)});
+         }},
+        {"Unlit/Texture",
+         [](const std::string& aName) {
+             return std::make_shared<Shader>(aName, Shader::kQueueGeometry,
+                                             std::vector<ShaderProperty>{TextureProperty("_MainTex")},
+                                             std::vector<ShaderVariant>{UnlitVariant("#define USE_TEXTURE\n")});
+         }},
+        {"Unlit/Color",
+         [](const std::string& aName) {
+             return std::make_shared<Shader>(aName, Shader::kQueueGeometry,
+                                             std::vector<ShaderProperty>{ColorProperty("_Color", glm::vec4(1.0f))},
+                                             std::vector<ShaderVariant>{UnlitVariant("#define USE_COLOR\n")});
+         }},
+        {"Unlit/Transparent",
+         [](const std::string& aName) {
+             return std::make_shared<Shader>(
+                 aName, Shader::kQueueTransparent, std::vector<ShaderProperty>{TextureProperty("_MainTex")},
+                 std::vector<ShaderVariant>{UnlitVariant("#define USE_TEXTURE\n", kTransparent)});
+         }},
+        {"Particles/Alpha Blended",
+         [](const std::string& aName) {
+             return std::make_shared<Shader>(
+                 aName, Shader::kQueueTransparent,
+                 std::vector<ShaderProperty>{ColorProperty("_TintColor", glm::vec4(0.5f)), TextureProperty("_MainTex")},
+                 std::vector<ShaderVariant>{
+                     UnlitVariant("#define USE_TEXTURE\n#define USE_TINT\n", kTransparentUnculled)});
+         }},
+        {"Particles/Additive",
+         [](const std::string& aName) {
+             return std::make_shared<Shader>(
+                 aName, Shader::kQueueTransparent,
+                 std::vector<ShaderProperty>{ColorProperty("_TintColor", glm::vec4(0.5f)), TextureProperty("_MainTex")},
+                 std::vector<ShaderVariant>{
+                     UnlitVariant("#define USE_TEXTURE\n#define USE_TINT\n#define ADDITIVE\n", kAdditive)});
+         }},
+        {"FX/MirrorReflection",
+         [](const std::string& aName) {
+             return std::make_shared<Shader>(
+                 aName, Shader::kQueueGeometry,
+                 std::vector<ShaderProperty>{ColorProperty("_Color", glm::vec4(1.0f)), TextureProperty("_MainTex"),
+                                             TextureProperty("_ReflectionTex", "black"),
+                                             FloatProperty("_ReflectionStrength", 0.5f)},
+                 std::vector<ShaderVariant>{MeshVariant(100, "", kMirrorFragment)});
+         }},
+        {"Skybox/Cubemap",
+         [](const std::string& aName) {
+             return std::make_shared<Shader>(
+                 aName, Shader::kQueueBackground,
+                 std::vector<ShaderProperty>{CubeProperty("_Tex"), ColorProperty("_Tint", glm::vec4(0.5f, 0.5f, 0.5f, 0.5f)),
+                                             FloatProperty("_Exposure", 1.0f)},
+                 std::vector<ShaderVariant>{
+                     {100, Source({kSkyboxVertex}), Source({kSkyboxCubeFragment}), kSky}});
+         }},
+        {"Skybox/Gradient",
+         [](const std::string& aName) {
+             return std::make_shared<Shader>(
+                 aName, Shader::kQueueBackground,
+                 std::vector<ShaderProperty>{ColorProperty("_TopColor", glm::vec4(0.35f, 0.55f, 0.85f, 1.0f)),
+                                             ColorProperty("_HorizonColor", glm::vec4(0.8f, 0.85f, 0.9f, 1.0f)),
+                                             ColorProperty("_BottomColor", glm::vec4(0.3f, 0.3f, 0.3f, 1.0f))},
+                 std::vector<ShaderVariant>{
+                     {100, Source({kSkyboxVertex}), Source({kSkyboxGradientFragment}), kSky}});
+         }},
+        {"Hidden/BlitCopy",
+         [](const std::string& aName) {
+             return std::make_shared<Shader>(aName, Shader::kQueueOverlay,
+                                             std::vector<ShaderProperty>{TextureProperty("_MainTex")},
+                                             std::vector<ShaderVariant>{BlitVariant(kBlitFragment)});
+         }},
+        {"Hidden/FourTapBlur",
+         [](const std::string& aName) {
+             return std::make_shared<Shader>(aName, Shader::kQueueOverlay,
+                                             std::vector<ShaderProperty>{TextureProperty("_MainTex")},
+                                             std::vector<ShaderVariant>{BlitVariant(kBlurFragment)});
+         }},
+        {"Hidden/ColorLookup",
+         [](const std::string& aName) {
+             return std::make_shared<Shader>(
+                 aName, Shader::kQueueOverlay,
+                 std::vector<ShaderProperty>{TextureProperty("_MainTex"), TextureProperty("_LutTex"),
+                                             FloatProperty("_Amount", 1.0f)},
+                 std::vector<ShaderVariant>{BlitVariant(kLookupFragment)});
+         }},
+        {"ProductImageBlit",
+         [](const std::string& aName) {
+             return std::make_shared<Shader>(
+                 aName, Shader::kQueueOverlay,
+                 std::vector<ShaderProperty>{TextureProperty("_MainTex", "black"), TextureProperty("_WhiteTex")},
+                 std::vector<ShaderVariant>{BlitVariant(kProductImageFragment)});
+         }},
+        {"UI/Default",
+         [](const std::string& aName) {
+             return std::make_shared<Shader>(
+                 aName, Shader::kQueueTransparent,
+                 std::vector<ShaderProperty>{TextureProperty("_MainTex"), ColorProperty("_Color", glm::vec4(1.0f))},
+                 std::vector<ShaderVariant>{
+                     {100, Source({kUiVertex}), Source({kUiFragment}), {BlendMode::Alpha, false, false, CullMode::Off}}});
+         }},
+    };
+    return factories;
+}
+
+} // namespace
+
+std::vector<std::string> BuiltinShaders::GetNames()
+{
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : Factories())
+        names.push_back(name);
+    return names;
+}
+
+std::shared_ptr<Shader> BuiltinShaders::Create(const std::string& aName)
+{
+    auto it = Factories().find(aName);
+    return it == Factories().end() ? nullptr : it->second(aName);
+}
+
+const ShaderProperty* BuiltinShaders::FindHiddenDefault(const std::string& aName)
+{
+    static const std::map<std::string, ShaderProperty> defaults = [] {
+        std::map<std::string, ShaderProperty> map;
+        for (ShaderProperty property : {FloatProperty("_GhostingAmount", 0.0f),
+                                        FloatProperty("_GhostingMetallicMultiplier", 1.0f),
+                                        FloatProperty("_GhostingGreyScaleAmount", 0.0f),
+                                        ColorProperty("_GhostingAlbedoTint", glm::vec4(1.0f)),
+                                        ColorProperty("_GhostingLightingTint", glm::vec4(1.0f)),
+                                        ColorProperty("_GhostingRimTint", glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)),
+                                        ColorProperty("_GhostingRimParams", glm::vec4(1.5f, 1.5f, 2.5f, 3.0f)),
+                                        CubeProperty("_GhostingLightingCube")})
+            map.emplace(property.name, property);
+        return map;
+    }();
+    auto it = defaults.find(aName);
+    return it == defaults.end() ? nullptr : &it->second;
+}
+
+} // namespace Render

@@ -1,0 +1,34 @@
+#include "platform/render/ColorGradingEffect.h"
+
+#include "platform/render/Graphics.h"
+#include "platform/render/Material.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Texture2D.h"
+
+namespace Render {
+
+ColorGradingEffect::ColorGradingEffect(const ColorGradingEffect& aOther)
+    : Engine::ComponentT<ColorGradingEffect, ImageEffect>(aOther), _lookupTexture(aOther._lookupTexture),
+      _amount(aOther._amount)
+{
+}
+
+void ColorGradingEffect::OnRenderImage(const std::shared_ptr<RenderTexture>& aSource,
+                                       const std::shared_ptr<RenderTexture>& aDestination)
+{
+    if (!_lookupTexture) {
+        Graphics::Blit(aSource, aDestination);
+        return;
+    }
+    if (!_material)
+        _material = Material::Create("Hidden/ColorLookup");
+    if (!_material) {
+        Graphics::Blit(aSource, aDestination);
+        return;
+    }
+    _material->SetTexture("_LutTex", _lookupTexture);
+    _material->SetFloat("_Amount", _amount);
+    Graphics::Blit(aSource, aDestination, *_material);
+}
+
+} // namespace Render

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/engine/ComponentT.h"
+#include "platform/render/ImageEffect.h"
+
+#include <memory>
+
+namespace Render {
+
+class Material;
+class Texture2D;
+
+// Colour grading of a camera's image through a look-up table texture (a
+// strip of N slices of N × N, see "Hidden/ColorLookup"). Without a table the
+// image passes unchanged.
+class ColorGradingEffect : public Engine::ComponentT<ColorGradingEffect, ImageEffect> {
+public:
+    ColorGradingEffect() = default;
+    ColorGradingEffect(const ColorGradingEffect& aOther);
+
+    const std::shared_ptr<Texture2D>& GetLookupTexture() const { return _lookupTexture; }
+    void SetLookupTexture(std::shared_ptr<Texture2D> aTexture) { _lookupTexture = std::move(aTexture); }
+    float GetAmount() const { return _amount; }
+    void SetAmount(float aAmount) { _amount = aAmount; }
+
+    void OnRenderImage(const std::shared_ptr<RenderTexture>& aSource,
+                       const std::shared_ptr<RenderTexture>& aDestination) override;
+
+private:
+    std::shared_ptr<Texture2D> _lookupTexture;
+    float _amount = 1.0f;
+    std::shared_ptr<Material> _material;
+};
+
+} // namespace Render

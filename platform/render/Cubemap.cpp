@@ -1,0 +1,108 @@
+#include "platform/render/Cubemap.h"
+
+#include "platform/render/GlCheck.h"
+#include "platform/render/GlHeaders.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/RenderLog.h"
+
+#include <algorithm>
+
+namespace Render {
+
+std::shared_ptr<Cubemap> Cubemap::Create(int aSize)
+{
+    if (!GraphicsDevice::IsValidSize(aSize, aSize, "Cubemap"))
+        return nullptr;
+    return std::shared_ptr<Cubemap>(new Cubemap(aSize));
+}
+
+std::shared_ptr<Cubemap> Cubemap::CreateSolid(int aSize, const Color& aColor)
+{
+    auto cubemap = Create(aSize);
+    if (!cubemap)
+        return nullptr;
+    for (auto& face : cubemap->_faces)
+        std::fill(face.begin(), face.end(), Color32(aColor));
+    return cubemap;
+}
+
+Cubemap::Cubemap(int aSize)
+{
+    _width = aSize;
+    _height = aSize;
+    _wrapMode = TextureWrapMode::Clamp;
+    for (auto& face : _faces)
+        face.assign(static_cast<std::size_t>(aSize) * static_cast<std::size_t>(aSize), Color32(0, 0, 0, 255));
+}
+
+Color Cubemap::GetPixel(CubemapFace aFace, int aX, int aY) const
+{
+    const int x = std::clamp(aX, 0, _width - 1);
+    const int y = std::clamp(aY, 0, _height - 1);
+    return _faces[static_cast<std::size_t>(aFace)][static_cast<std::size_t>(y * _width + x)].ToColor();
+}
+
+void Cubemap::SetPixel(CubemapFace aFace, int aX, int aY, const Color& aColor)
+{
+    if (aX < 0 || aY < 0 || aX >= _width || aY >= _height)
+        return;
+    _faces[static_cast<std::size_t>(aFace)][static_cast<std::size_t>(aY * _width + aX)] = Color32(aColor);
+}
+
+bool Cubemap::SetPixels(CubemapFace aFace, const std::vector<Color>& aPixels)
+{
+    std::vector<Color32> pixels;
+    pixels.reserve(aPixels.size());
+    for (const Color& color : aPixels)
+        pixels.emplace_back(color);
+    return SetPixels32(aFace, pixels);
+}
+
+bool Cubemap::SetPixels32(CubemapFace aFace, const std::vector<Color32>& aPixels)
+{
+    auto& face = _faces[static_cast<std::size_t>(aFace)];
+    if (aPixels.size() != face.size()) {
+        LogError("Render: Cubemap::SetPixels: pixel count does not match the face size");
+        return false;
+    }
+    face = aPixels;
+    return true;
+}
+
+const std::vector<Color32>& Cubemap::GetPixels32(CubemapFace aFace) const
+{
+    return _faces[static_cast<std::size_t>(aFace)];
+}
+
+bool Cubemap::Apply()
+{
+    if (!GraphicsDevice::Require("Cubemap::Apply"))
+        return false;
+    GlClearErrors();
+    if (!_texture.IsLive())
+        _texture.Create();
+    glBindTexture(GL_TEXTURE_CUBE_MAP, _texture.Get());
+    for (std::size_t face = 0; face < _faces.size(); ++face) {
+        glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face), 0, GL_RGBA8, _width, _height, 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, _faces[face].data());
+    }
+    ApplySampler(GL_TEXTURE_CUBE_MAP, false);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
+    _uploaded = true;
+    return GlCheck("Cubemap::Apply");
+}
+
+unsigned Cubemap::GetNativeTexture()
+{
+    if (!_texture.IsLive() || !_uploaded) {
+        if (!Apply())
+            return 0;
+    } else if (_samplerDirty) {
+        glBindTexture(GL_TEXTURE_CUBE_MAP, _texture.Get());
+        ApplySampler(GL_TEXTURE_CUBE_MAP, false);
+        glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
+    }
+    return _texture.Get();
+}
+
+} // namespace Render

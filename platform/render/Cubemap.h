@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/render/Color.h"
+#include "platform/render/Texture.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace Render {
+
+enum class CubemapFace { PositiveX, NegativeX, PositiveY, NegativeY, PositiveZ, NegativeZ };
+
+// Six square faces sampled by a world-space direction (faces named by the
+// engine's axes). Pixel edits reach the GPU on Apply().
+class Cubemap : public Texture {
+public:
+    static std::shared_ptr<Cubemap> Create(int aSize);
+    // Every face filled with one colour.
+    static std::shared_ptr<Cubemap> CreateSolid(int aSize, const Color& aColor);
+
+    bool IsCube() const override { return true; }
+
+    Color GetPixel(CubemapFace aFace, int aX, int aY) const;
+    void SetPixel(CubemapFace aFace, int aX, int aY, const Color& aColor);
+    bool SetPixels(CubemapFace aFace, const std::vector<Color>& aPixels);
+    bool SetPixels32(CubemapFace aFace, const std::vector<Color32>& aPixels);
+    const std::vector<Color32>& GetPixels32(CubemapFace aFace) const;
+
+    bool Apply();
+    unsigned GetNativeTexture() override;
+
+private:
+    explicit Cubemap(int aSize);
+
+    std::array<std::vector<Color32>, 6> _faces;
+    GlHandle _texture{GlHandle::Kind::Texture};
+    bool _uploaded = false;
+};
+
+} // namespace Render

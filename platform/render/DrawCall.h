@@ -1,0 +1,47 @@
+#pragma once
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include <array>
+#include <vector>
+
+namespace Render {
+
+class Material;
+class Mesh;
+class ShaderProperties;
+
+// A light as the shaders see it.
+struct LightData {
+    glm::vec4 position{0.0f};  // w 0: xyz is the direction towards the light
+    glm::vec4 color{0.0f};     // colour × intensity
+    glm::vec4 spot{0.0f, 0.0f, 1.0f, -2.0f};  // xyz light forward, w cosine of the cone (−2: no cone)
+    float range = 10.0f;
+};
+
+// What one camera (or a full-screen pass) draws with.
+struct PassContext {
+    glm::mat4 view{1.0f};
+    glm::mat4 projection{1.0f};
+    glm::vec3 cameraPosition{0.0f};
+    std::vector<LightData> lights;
+    bool invertCulling = false;
+    // Full-screen passes: no fog, lights or ambient.
+    bool sceneLighting = true;
+    std::array<glm::vec4, 4> tapOffsets{};
+};
+
+// Binds a material's program, state and uniforms and draws one submesh.
+class DrawCall {
+public:
+    static constexpr int kMaxLights = 4;
+
+    // False when the shader has no program (it failed to build) or the mesh
+    // cannot be drawn; nothing is drawn then.
+    static bool Draw(const PassContext& aPass, Mesh& aMesh, int aSubMesh, Material& aMaterial,
+                     const glm::mat4& aModel, const ShaderProperties* aBlock = nullptr);
+};
+
+} // namespace Render

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace Render {
+
+class GraphicsContext;
+class RenderTexture;
+
+// The process's one GL context and its default render target ("the screen").
+// Headless runs draw the screen into an off-screen target sized like
+// Engine::Screen; windowed runs draw into the window.
+class GraphicsDevice {
+public:
+    // Largest side of any texture or render target the renderer accepts.
+    static constexpr int kMaxTextureSize = 4096;
+
+    static bool InitHeadless();
+    static bool InitWindow(const std::string& aTitle, int aWidth, int aHeight);
+    static void Shutdown();
+
+    static bool IsReady();
+    static bool IsHeadless();
+    // Bumped by every initialisation; GL names made under another generation
+    // belong to a context that is gone and must not be deleted.
+    static std::uint64_t GetGeneration();
+
+    // Logs aWhat and returns false when no context is ready.
+    static bool Require(const char* aWhat);
+
+    static SDL_Window* GetWindow();
+    static std::string GetRendererName();
+    static int GetMaxSamples();
+
+    // Presents the window; headless runs have nothing to present.
+    static void Present();
+
+    // The screen: its pixel size, and binding it as the draw target.
+    static glm::ivec2 GetScreenSize();
+    static bool BindScreen();
+    static bool BindScreenForReading();
+    // The headless screen target (null when windowed).
+    static RenderTexture* GetScreenTexture();
+
+    // Checks a requested texture size and logs when it is out of range.
+    static bool IsValidSize(int aWidth, int aHeight, const char* aWhat);
+
+private:
+    static bool Finish(std::unique_ptr<GraphicsContext> aContext);
+};
+
+} // namespace Render

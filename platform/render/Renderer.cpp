@@ -1,0 +1,440 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/MonoBehaviour.h"
+#include "platform/engine/Player.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawCall.h"
+#include "platform/render/GlCheck.h"
+#include "platform/render/GlHeaders.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/ImageEffect.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/render/RenderLog.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Shader.h"
+#include "platform/render/Skybox.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_access.hpp>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <exception>
+
+namespace Render {
+
+namespace {
+
+struct Overlay {
+    int id;
+    int order;
+    std::function<void()> draw;
+};
+
+struct RendererState {
+    int hookId = -1;
+    std::vector<Overlay> overlays;
+    int nextOverlayId = 0;
+    Camera* current = nullptr;
+    int frameCount = 0;
+    int drawCalls = 0;
+};
+
+RendererState& State()
+{
+    static RendererState state;
+    return state;
+}
+
+// The six planes of a view-projection matrix (normals pointing inwards).
+std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& aViewProjection)
+{
+    const glm::vec4 row0 = glm::row(aViewProjection, 0);
+    const glm::vec4 row1 = glm::row(aViewProjection, 1);
+    const glm::vec4 row2 = glm::row(aViewProjection, 2);
+    const glm::vec4 row3 = glm::row(aViewProjection, 3);
+    return {row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
+}
+
+bool IsInFrustum(const std::array<glm::vec4, 6>& aPlanes, const Bounds& aBounds)
+{
+    for (const glm::vec4& plane : aPlanes) {
+        const glm::vec3 normal(plane);
+        const float reach = glm::dot(glm::abs(normal), aBounds.extents);
+        if (glm::dot(normal, aBounds.center) + plane.w < -reach)
+            return false;
+    }
+    return true;
+}
+
+std::vector<LightData> CollectLights(const glm::vec3& aCameraPosition)
+{
+    std::vector<const Light*> directional;
+    std::vector<const Light*> local;
+    for (const Light* light : Light::GetAllLights()) {
+        if (!light->IsActiveAndEnabled() || light->GetIntensity() <= 0.0f)
+            continue;
+        (light->GetType() == LightType::Directional ? directional : local).push_back(light);
+    }
+    auto brighter = [](const Light* aLeft, const Light* aRight) { return aLeft->GetIntensity() > aRight->GetIntensity(); };
+    std::stable_sort(directional.begin(), directional.end(), brighter);
+    // Point and spot lights nearest in effect first, as many as the quality
+    // level allows.
+    auto weight = [&](const Light* aLight) {
+        const float distance = glm::length(aLight->GetTransform()->GetPosition() - aCameraPosition);
+        return aLight->GetIntensity() / (1.0f + std::max(0.0f, distance - aLight->GetRange()));
+    };
+    std::stable_sort(local.begin(), local.end(),
+                     [&](const Light* aLeft, const Light* aRight) { return weight(aLeft) > weight(aRight); });
+
+    std::vector<LightData> lights;
+    for (const Light* light : directional) {
+        if (lights.size() >= static_cast<std::size_t>(DrawCall::kMaxLights))
+            break;
+        LightData data;
+        data.position = glm::vec4(-light->GetTransform()->GetForward(), 0.0f);
+        data.color = glm::vec4(glm::vec3(light->GetColor()) * light->GetIntensity(), 1.0f);
+        lights.push_back(data);
+    }
+    int localCount = 0;
+    for (const Light* light : local) {
+        if (lights.size() >= static_cast<std::size_t>(DrawCall::kMaxLights) ||
+            localCount >= QualitySettings::GetPixelLightCount())
+            break;
+        LightData data;
+        data.position = glm::vec4(light->GetTransform()->GetPosition(), 1.0f);
+        data.color = glm::vec4(glm::vec3(light->GetColor()) * light->GetIntensity(), 1.0f);
+        data.range = light->GetRange();
+        if (light->GetType() == LightType::Spot) {
+            data.spot = glm::vec4(light->GetTransform()->GetForward(),
+                                  std::cos(glm::radians(light->GetSpotAngle() * 0.5f)));
+        }
+        lights.push_back(data);
+        ++localCount;
+    }
+    return lights;
+}
+
+struct DrawItem {
+    MeshRenderer* renderer;
+    Mesh* mesh;
+    Material* material;
+    int submesh;
+    int queue;
+    float distance;
+};
+
+void ClearTarget(const Camera& aCamera)
+{
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xff);
+    const Color background = aCamera.GetBackgroundColor();
+    switch (aCamera.GetClearFlags()) {
+    case CameraClearFlags::Skybox:
+    case CameraClearFlags::SolidColor:
+        glClearColor(background.r, background.g, background.b, background.a);
+        glClearDepthf(1.0f);
+        glClearStencil(0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        break;
+    case CameraClearFlags::Depth:
+        glClearDepthf(1.0f);
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        break;
+    case CameraClearFlags::Nothing: break;
+    }
+}
+
+std::shared_ptr<Material> SkyboxMaterial(const Camera& aCamera)
+{
+    if (const Skybox* skybox = aCamera.GetComponent<Skybox>()) {
+        if (skybox->IsActiveAndEnabled() && skybox->GetMaterial())
+            return skybox->GetMaterial();
+    }
+    return RenderSettings::GetSkybox();
+}
+
+Mesh& SkyCube()
+{
+    static const std::shared_ptr<Mesh> cube = Mesh::CreateCube(2.0f);
+    return *cube;
+}
+
+void CallWillRender(const std::vector<Engine::Ref<MeshRenderer>>& aRenderers)
+{
+    std::vector<Engine::Ref<Engine::MonoBehaviour>> behaviours;
+    for (const auto& renderer : aRenderers) {
+        if (!renderer)
+            continue;
+        for (Engine::MonoBehaviour* behaviour : renderer->GetComponents<Engine::MonoBehaviour>())
+            behaviours.emplace_back(behaviour);
+    }
+    for (const auto& behaviour : behaviours) {
+        if (!behaviour || !behaviour->IsActiveAndEnabled())
+            continue;
+        try {
+            behaviour->OnWillRenderObject();
+        } catch (const std::exception& e) {
+            LogError(std::string("Render: OnWillRenderObject failed: ") + e.what());
+        } catch (...) {
+            LogError("Render: OnWillRenderObject failed");
+        }
+    }
+}
+
+// Draws the scene as aCamera sees it into aTarget (null: the screen).
+bool DrawScene(Camera& aCamera, const std::shared_ptr<RenderTexture>& aTarget)
+{
+    RendererState& state = State();
+    Camera* previous = state.current;
+    state.current = &aCamera;
+
+    const glm::mat4 view = aCamera.GetWorldToCameraMatrix();
+    const glm::mat4 projection = aCamera.GetProjectionMatrix();
+    const auto planes = FrustumPlanes(projection * view);
+    const std::uint32_t mask = aCamera.GetCullingMask();
+
+    std::vector<Engine::Ref<MeshRenderer>> visible;
+    for (MeshRenderer* renderer : Engine::GameObject::FindObjectsOfType<MeshRenderer>()) {
+        if (!renderer->IsEnabled() || !((mask >> (renderer->GetLayer() & 31)) & 1u))
+            continue;
+        const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
+        if (!filter || !filter->GetSharedMesh() || !IsInFrustum(planes, renderer->GetBounds()))
+            continue;
+        visible.emplace_back(renderer);
+    }
+    // Scripts may render other cameras from here (mirrors); that happens
+    // before this camera binds its target.
+    CallWillRender(visible);
+
+    PassContext pass;
+    pass.view = view;
+    pass.projection = projection;
+    pass.cameraPosition = glm::vec3(aCamera.GetCameraToWorldMatrix()[3]);
+    pass.invertCulling = Graphics::GetInvertCulling();
+    pass.lights = CollectLights(pass.cameraPosition);
+
+    std::vector<DrawItem> items;
+    const glm::vec3 forward = -glm::vec3(glm::row(view, 2));
+    for (const auto& renderer : visible) {
+        if (!renderer || !renderer->IsEnabled())
+            continue;
+        const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
+        Mesh* mesh = filter ? filter->GetSharedMesh().get() : nullptr;
+        if (!mesh)
+            continue;
+        const auto& materials = renderer->GetSharedMaterials();
+        const float distance = glm::dot(renderer->GetBounds().center - pass.cameraPosition, forward);
+        const int count = std::min(mesh->GetSubMeshCount(), static_cast<int>(materials.size()));
+        for (int i = 0; i < count; ++i) {
+            Material* material = materials[static_cast<std::size_t>(i)].get();
+            if (material)
+                items.push_back({renderer.Get(), mesh, material, i, material->GetRenderQueue(), distance});
+        }
+    }
+    std::stable_sort(items.begin(), items.end(), [](const DrawItem& aLeft, const DrawItem& aRight) {
+        if (aLeft.queue != aRight.queue)
+            return aLeft.queue < aRight.queue;
+        if (aLeft.queue <= Shader::kQueueAlphaTest + 50)
+            return aLeft.distance < aRight.distance;
+        return aLeft.distance > aRight.distance;
+    });
+
+    GlClearErrors();
+    const bool bound = aTarget ? aTarget->BindForDrawing() : GraphicsDevice::BindScreen();
+    if (!bound) {
+        state.current = previous;
+        return false;
+    }
+    ClearTarget(aCamera);
+    if (aCamera.GetClearFlags() == CameraClearFlags::Skybox) {
+        if (std::shared_ptr<Material> sky = SkyboxMaterial(aCamera)) {
+            PassContext skyPass = pass;
+            skyPass.invertCulling = false;
+            if (DrawCall::Draw(skyPass, SkyCube(), 0, *sky, glm::mat4(1.0f)))
+                ++state.drawCalls;
+        }
+    }
+    for (const DrawItem& item : items) {
+        const MaterialPropertyBlock& block = item.renderer->GetPropertyBlockRef();
+        const glm::mat4& model = item.renderer->GetTransform()->GetLocalToWorldMatrix();
+        if (DrawCall::Draw(pass, *item.mesh, item.submesh, *item.material, model,
+                           block.IsEmpty() ? nullptr : &block.GetProperties()))
+            ++state.drawCalls;
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glFrontFace(GL_CCW);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    state.current = previous;
+    return GlCheck("Renderer::RenderCamera");
+}
+
+} // namespace
+
+void Renderer::Install()
+{
+    RendererState& state = State();
+    if (state.hookId >= 0)
+        Engine::Player::RemoveHook(state.hookId);
+    state.hookId = Engine::Player::AddHook(Engine::Player::Phase::Render, &Renderer::RenderFrame, 0);
+}
+
+void Renderer::Uninstall()
+{
+    RendererState& state = State();
+    if (state.hookId >= 0)
+        Engine::Player::RemoveHook(state.hookId);
+    state.hookId = -1;
+}
+
+bool Renderer::IsInstalled()
+{
+    return State().hookId >= 0;
+}
+
+int Renderer::AddOverlay(std::function<void()> aDraw, int aOrder)
+{
+    RendererState& state = State();
+    const int id = ++state.nextOverlayId;
+    state.overlays.push_back({id, aOrder, std::move(aDraw)});
+    std::stable_sort(state.overlays.begin(), state.overlays.end(),
+                     [](const Overlay& aLeft, const Overlay& aRight) { return aLeft.order < aRight.order; });
+    return id;
+}
+
+bool Renderer::RemoveOverlay(int aId)
+{
+    auto& overlays = State().overlays;
+    auto it = std::find_if(overlays.begin(), overlays.end(), [aId](const Overlay& aOverlay) { return aOverlay.id == aId; });
+    if (it == overlays.end())
+        return false;
+    overlays.erase(it);
+    return true;
+}
+
+void Renderer::RenderFrame()
+{
+    if (!GraphicsDevice::IsReady())
+        return;
+    RendererState& state = State();
+    ++state.frameCount;
+    state.drawCalls = 0;
+    RenderTexture::CollectTemporaries();
+
+    // The screen starts black each frame, whatever the cameras clear.
+    if (GraphicsDevice::BindScreen()) {
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthMask(GL_TRUE);
+        glStencilMask(0xff);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    std::vector<Engine::Ref<Camera>> cameras;
+    for (Camera* camera : Camera::GetAllCameras())
+        cameras.emplace_back(camera);
+    for (const auto& camera : cameras) {
+        if (camera && camera->IsActiveAndEnabled())
+            RenderCamera(*camera);
+    }
+
+    const std::vector<Overlay> overlays = state.overlays;
+    for (const Overlay& overlay : overlays) {
+        if (!GraphicsDevice::BindScreen())
+            break;
+        try {
+            overlay.draw();
+        } catch (const std::exception& e) {
+            LogError(std::string("Render: overlay failed: ") + e.what());
+        } catch (...) {
+            LogError("Render: overlay failed");
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GlCheck("Renderer::RenderFrame");
+    GraphicsDevice::Present();
+}
+
+bool Renderer::RenderCamera(Camera& aCamera)
+{
+    if (!GraphicsDevice::Require("Camera::Render"))
+        return false;
+    if (!aCamera.GetGameObject())
+        return false;
+    std::vector<ImageEffect*> effects;
+    for (ImageEffect* effect : aCamera.GetComponents<ImageEffect>()) {
+        if (effect->IsActiveAndEnabled())
+            effects.push_back(effect);
+    }
+    const std::shared_ptr<RenderTexture> target = aCamera.GetTargetTexture();
+    if (effects.empty())
+        return DrawScene(aCamera, target);
+
+    // With image effects the scene goes into a temporary first and through
+    // each effect; the last writes the camera's target.
+    const int width = aCamera.GetPixelWidth();
+    const int height = aCamera.GetPixelHeight();
+    auto source = RenderTexture::GetTemporary(width, height, 24, target ? target->GetAntiAliasing() : 1);
+    if (!source)
+        return false;
+    const bool drawn = DrawScene(aCamera, source);
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+        const bool last = i + 1 == effects.size();
+        std::shared_ptr<RenderTexture> destination = last ? target : RenderTexture::GetTemporary(width, height, 0, 1);
+        try {
+            effects[i]->OnRenderImage(source, destination);
+        } catch (const std::exception& e) {
+            LogError(std::string("Render: image effect failed: ") + e.what());
+        }
+        RenderTexture::ReleaseTemporary(source);
+        source = destination;
+    }
+    return drawn;
+}
+
+Camera* Renderer::GetCurrentCamera()
+{
+    return State().current;
+}
+
+int Renderer::GetFrameCount()
+{
+    return State().frameCount;
+}
+
+int Renderer::GetLastDrawCallCount()
+{
+    return State().drawCalls;
+}
+
+void Renderer::Reset()
+{
+    Uninstall();
+    RendererState& state = State();
+    state.overlays.clear();
+    state.current = nullptr;
+    RenderSettings::Reset();
+    QualitySettings::Reset();
+    Shader::ClearGlobals();
+    Shader::SetGlobalMaximumLOD(INT_MAX);
+    Graphics::SetInvertCulling(false);
+    RenderTexture::SetActive(nullptr);
+    RenderTexture::ClearTemporaries();
+}
+
+} // namespace Render

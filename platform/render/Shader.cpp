@@ -1,0 +1,199 @@
+#include "platform/render/Shader.h"
+
+#include "platform/render/BuiltinShaders.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/RenderLog.h"
+#include "platform/render/ShaderProgram.h"
+#include "platform/render/Texture.h"
+
+#include <algorithm>
+#include <map>
+
+namespace Render {
+
+struct Shader::Compiled {
+    std::unique_ptr<ShaderProgram> program;
+    std::uint64_t generation = 0;
+    bool failed = false;
+};
+
+namespace {
+
+struct ShaderRegistry {
+    std::map<std::string, std::shared_ptr<Shader>> shaders;
+    ShaderProperties globals;
+    int globalMaximumLOD = INT_MAX;
+};
+
+ShaderRegistry& Registry()
+{
+    static ShaderRegistry registry;
+    return registry;
+}
+
+} // namespace
+
+Shader::Shader(std::string aName, int aRenderQueue, std::vector<ShaderProperty> aProperties,
+               std::vector<ShaderVariant> aVariants)
+    : _name(std::move(aName)), _renderQueue(aRenderQueue), _properties(std::move(aProperties)),
+      _variants(std::move(aVariants))
+{
+    std::sort(_variants.begin(), _variants.end(),
+              [](const ShaderVariant& aLeft, const ShaderVariant& aRight) { return aLeft.lod > aRight.lod; });
+    _programs.resize(_variants.size());
+}
+
+Shader::~Shader() = default;
+
+std::shared_ptr<Shader> Shader::Find(const std::string& aName)
+{
+    ShaderRegistry& registry = Registry();
+    auto it = registry.shaders.find(aName);
+    if (it != registry.shaders.end())
+        return it->second;
+    std::shared_ptr<Shader> shader = BuiltinShaders::Create(aName);
+    if (!shader) {
+        LogError("Render: shader not found: " + aName);
+        return nullptr;
+    }
+    registry.shaders.emplace(aName, shader);
+    return shader;
+}
+
+std::vector<std::string> Shader::GetBuiltinNames()
+{
+    return BuiltinShaders::GetNames();
+}
+
+void Shader::WarmupAllShaders()
+{
+    for (const std::string& name : GetBuiltinNames()) {
+        if (auto shader = Find(name))
+            shader->GetProgram();
+    }
+}
+
+int Shader::GetGlobalMaximumLOD()
+{
+    return Registry().globalMaximumLOD;
+}
+
+void Shader::SetGlobalMaximumLOD(int aLod)
+{
+    Registry().globalMaximumLOD = aLod;
+}
+
+void Shader::SetGlobalFloat(const std::string& aName, float aValue)
+{
+    Registry().globals.SetFloat(aName, aValue);
+}
+
+void Shader::SetGlobalInt(const std::string& aName, int aValue)
+{
+    Registry().globals.SetFloat(aName, static_cast<float>(aValue));
+}
+
+void Shader::SetGlobalColor(const std::string& aName, const Color& aValue)
+{
+    Registry().globals.SetVector(aName, aValue);
+}
+
+void Shader::SetGlobalVector(const std::string& aName, const glm::vec4& aValue)
+{
+    Registry().globals.SetVector(aName, aValue);
+}
+
+void Shader::SetGlobalMatrix(const std::string& aName, const glm::mat4& aValue)
+{
+    Registry().globals.SetMatrix(aName, aValue);
+}
+
+void Shader::SetGlobalTexture(const std::string& aName, std::shared_ptr<Texture> aTexture)
+{
+    Registry().globals.SetTexture(aName, std::move(aTexture));
+}
+
+float Shader::GetGlobalFloat(const std::string& aName)
+{
+    const float* value = Registry().globals.FindFloat(aName);
+    return value ? *value : 0.0f;
+}
+
+Color Shader::GetGlobalColor(const std::string& aName)
+{
+    return GetGlobalVector(aName);
+}
+
+glm::vec4 Shader::GetGlobalVector(const std::string& aName)
+{
+    const glm::vec4* value = Registry().globals.FindVector(aName);
+    return value ? *value : glm::vec4(0.0f);
+}
+
+glm::mat4 Shader::GetGlobalMatrix(const std::string& aName)
+{
+    const glm::mat4* value = Registry().globals.FindMatrix(aName);
+    return value ? *value : glm::mat4(1.0f);
+}
+
+std::shared_ptr<Texture> Shader::GetGlobalTexture(const std::string& aName)
+{
+    const std::shared_ptr<Texture>* value = Registry().globals.FindTexture(aName);
+    return value ? *value : nullptr;
+}
+
+const ShaderProperties& Shader::GetGlobals()
+{
+    return Registry().globals;
+}
+
+void Shader::ClearGlobals()
+{
+    Registry().globals.Clear();
+}
+
+const ShaderProperty* Shader::FindProperty(const std::string& aName) const
+{
+    for (const ShaderProperty& property : _properties) {
+        if (property.name == aName)
+            return &property;
+    }
+    return nullptr;
+}
+
+const ShaderVariant& Shader::GetActiveVariant() const
+{
+    const int limit = std::min(_maximumLOD, GetGlobalMaximumLOD());
+    for (const ShaderVariant& variant : _variants) {
+        if (variant.lod <= limit)
+            return variant;
+    }
+    return _variants.back();
+}
+
+ShaderProgram* Shader::GetProgram()
+{
+    if (!GraphicsDevice::IsReady())
+        return nullptr;
+    const ShaderVariant& variant = GetActiveVariant();
+    const auto index = static_cast<std::size_t>(&variant - _variants.data());
+    std::unique_ptr<Compiled>& compiled = _programs[index];
+    if (!compiled)
+        compiled = std::make_unique<Compiled>();
+    const std::uint64_t generation = GraphicsDevice::GetGeneration();
+    if (compiled->generation != generation) {
+        compiled->generation = generation;
+        compiled->failed = false;
+        compiled->program = ShaderProgram::Build(_name + " LOD " + std::to_string(variant.lod), variant.vertexSource,
+                                                 variant.fragmentSource);
+        compiled->failed = compiled->program == nullptr;
+    }
+    return compiled->failed ? nullptr : compiled->program.get();
+}
+
+bool Shader::IsSupported()
+{
+    return GetProgram() != nullptr;
+}
+
+} // namespace Render

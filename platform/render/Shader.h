@@ -1,0 +1,115 @@
+#pragma once
+
+#include "platform/render/Color.h"
+#include "platform/render/ShaderProperties.h"
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
+
+#include <climits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Render {
+
+class ShaderProgram;
+class Texture;
+
+enum class ShaderPropertyType { Color, Vector, Float, Texture, Cube };
+enum class BlendMode { Off, Alpha, Additive, Premultiplied };
+enum class CullMode { Back, Front, Off };
+
+// A property a shader declares: its kind and the value it has when neither
+// a property block, the material nor a global value sets it. Textures name
+// their default: "white", "black", "grey" (cube maps default to black).
+struct ShaderProperty {
+    std::string name;
+    ShaderPropertyType type = ShaderPropertyType::Float;
+    glm::vec4 defaultValue{0.0f};
+    std::string defaultTexture = "white";
+};
+
+// Fixed-function state a shader variant draws with.
+struct ShaderRenderState {
+    BlendMode blend = BlendMode::Off;
+    bool zWrite = true;
+    bool zTest = true;
+    CullMode cull = CullMode::Back;
+};
+
+// One implementation of a shader at a level of detail; the shader uses the
+// first variant (highest first) whose level fits the limits.
+struct ShaderVariant {
+    int lod = 100;
+    std::string vertexSource;
+    std::string fragmentSource;
+    ShaderRenderState state;
+};
+
+// A built-in shader, found by name. Uniforms are resolved, highest first,
+// from the renderer's property block, the material's set values, the global
+// shader values and the declared defaults.
+class Shader {
+public:
+    static constexpr int kQueueBackground = 1000;
+    static constexpr int kQueueGeometry = 2000;
+    static constexpr int kQueueAlphaTest = 2450;
+    static constexpr int kQueueTransparent = 3000;
+    static constexpr int kQueueOverlay = 4000;
+
+    // The built-in shader of that name, or null with a logged error.
+    static std::shared_ptr<Shader> Find(const std::string& aName);
+    static std::vector<std::string> GetBuiltinNames();
+    // Compiles every built-in shader's active variant now, so the first frame
+    // that uses them does not stall.
+    static void WarmupAllShaders();
+
+    static int GetGlobalMaximumLOD();
+    static void SetGlobalMaximumLOD(int aLod);
+    int GetMaximumLOD() const { return _maximumLOD; }
+    void SetMaximumLOD(int aLod) { _maximumLOD = aLod; }
+
+    static void SetGlobalFloat(const std::string& aName, float aValue);
+    static void SetGlobalInt(const std::string& aName, int aValue);
+    static void SetGlobalColor(const std::string& aName, const Color& aValue);
+    static void SetGlobalVector(const std::string& aName, const glm::vec4& aValue);
+    static void SetGlobalMatrix(const std::string& aName, const glm::mat4& aValue);
+    static void SetGlobalTexture(const std::string& aName, std::shared_ptr<Texture> aTexture);
+    static float GetGlobalFloat(const std::string& aName);
+    static Color GetGlobalColor(const std::string& aName);
+    static glm::vec4 GetGlobalVector(const std::string& aName);
+    static glm::mat4 GetGlobalMatrix(const std::string& aName);
+    static std::shared_ptr<Texture> GetGlobalTexture(const std::string& aName);
+    static const ShaderProperties& GetGlobals();
+    // Forgets every global value (tests and scene resets).
+    static void ClearGlobals();
+
+    const std::string& GetName() const { return _name; }
+    int GetRenderQueue() const { return _renderQueue; }
+    const std::vector<ShaderProperty>& GetProperties() const { return _properties; }
+    const ShaderProperty* FindProperty(const std::string& aName) const;
+    bool HasProperty(const std::string& aName) const { return FindProperty(aName) != nullptr; }
+
+    // The variant the current limits select (the lowest one when none fits).
+    const ShaderVariant& GetActiveVariant() const;
+    // The linked program of the active variant, built on first use; null when
+    // it does not compile (logged once per variant and device).
+    ShaderProgram* GetProgram();
+    bool IsSupported();
+
+    Shader(std::string aName, int aRenderQueue, std::vector<ShaderProperty> aProperties,
+           std::vector<ShaderVariant> aVariants);
+    ~Shader();
+
+private:
+    std::string _name;
+    int _renderQueue;
+    std::vector<ShaderProperty> _properties;
+    std::vector<ShaderVariant> _variants;
+    int _maximumLOD = INT_MAX;
+    struct Compiled;
+    std::vector<std::unique_ptr<Compiled>> _programs;
+};
+
+} // namespace Render

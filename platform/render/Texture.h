@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/render/GlHandle.h"
+
+#include <string>
+
+namespace Render {
+
+enum class FilterMode { Point, Bilinear, Trilinear };
+enum class TextureWrapMode { Repeat, Clamp };
+
+// Base of everything a shader can sample: 2D textures, cube maps and render
+// textures. Shared by std::shared_ptr; identity is the object itself.
+class Texture {
+public:
+    virtual ~Texture() = default;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    const std::string& GetName() const { return _name; }
+    void SetName(const std::string& aName) { _name = aName; }
+    int GetWidth() const { return _width; }
+    int GetHeight() const { return _height; }
+
+    FilterMode GetFilterMode() const { return _filterMode; }
+    void SetFilterMode(FilterMode aMode);
+    TextureWrapMode GetWrapMode() const { return _wrapMode; }
+    void SetWrapMode(TextureWrapMode aMode);
+
+    virtual bool IsCube() const { return false; }
+    // The GL name ready for sampling (uploaded or resolved first); 0 when the
+    // texture has no GPU side.
+    virtual unsigned GetNativeTexture() = 0;
+
+protected:
+    Texture() = default;
+    // Applies filter and wrap to the bound texture of aTarget.
+    void ApplySampler(unsigned aTarget, bool aHasMipmaps);
+
+    std::string _name;
+    int _width = 0;
+    int _height = 0;
+    FilterMode _filterMode = FilterMode::Bilinear;
+    TextureWrapMode _wrapMode = TextureWrapMode::Repeat;
+    bool _samplerDirty = true;
+};
+
+} // namespace Render

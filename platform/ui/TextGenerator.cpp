@@ -1,0 +1,341 @@
+#include "platform/ui/TextGenerator.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace UI {
+
+namespace {
+
+struct Line {
+    std::size_t begin = 0;
+    std::size_t end = 0; // one past the last character drawn
+    float width = 0.0f;  // pixels, trailing spaces left out
+};
+
+struct Pass {
+    std::vector<Line> lines;
+    FontMetrics metrics;
+    int pixelSize = 1;
+    float widest = 0.0f;
+};
+
+bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
+
+float Advance(Font& aFont, char32_t c, int aPixelSize, FontStyle aStyle)
+{
+    if (c == U'\t') {
+        c = U' ';
+    }
+    const GlyphInfo* glyph = aFont.GetGlyph(c, aPixelSize, aStyle);
+    return glyph ? glyph->advance : 0.0f;
+}
+
+float MeasureTrimmed(Font& aFont, const std::u32string& aText, std::size_t aBegin, std::size_t aEnd, int aPixelSize,
+                     FontStyle aStyle)
+{
+    while (aEnd > aBegin && IsSpace(aText[aEnd - 1])) {
+        --aEnd;
+    }
+    float width = 0.0f;
+    for (std::size_t i = aBegin; i < aEnd; ++i) {
+        width += Advance(aFont, aText[i], aPixelSize, aStyle);
+    }
+    return width;
+}
+
+int PixelSize(int aFontSize, float aPixelsPerUnit)
+{
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(aFontSize) * aPixelsPerUnit)));
+}
+
+Pass BreakLines(const std::u32string& aText, const TextGenerationSettings& aSettings, int aFontSize, bool aWrap)
+{
+    Pass pass;
+    Font& font = *aSettings.font;
+    const FontStyle style = aSettings.fontStyle;
+    pass.pixelSize = PixelSize(aFontSize, aSettings.pixelsPerUnit);
+    pass.metrics = font.GetMetrics(pass.pixelSize, style);
+    const float maxWidth = aSettings.rect.width * aSettings.pixelsPerUnit;
+
+    auto push = [&](std::size_t aBegin, std::size_t aEnd) {
+        Line line{aBegin, aEnd, MeasureTrimmed(font, aText, aBegin, aEnd, pass.pixelSize, style)};
+        pass.widest = std::max(pass.widest, line.width);
+        pass.lines.push_back(line);
+    };
+
+    std::size_t paragraph = 0;
+    while (paragraph <= aText.size()) {
+        std::size_t paragraphEnd = aText.find(U'\n', paragraph);
+        if (paragraphEnd == std::u32string::npos) {
+            paragraphEnd = aText.size();
+        }
+        if (!aWrap) {
+            push(paragraph, paragraphEnd);
+        } else {
+            std::size_t lineBegin = paragraph;
+            std::size_t lastSpace = std::u32string::npos;
+            float width = 0.0f;
+            std::size_t i = paragraph;
+            while (i < paragraphEnd) {
+                const char32_t c = aText[i];
+                const float advance = Advance(font, c, pass.pixelSize, style);
+                if (IsSpace(c)) {
+                    lastSpace = i;
+                    width += advance;
+                    ++i;
+                    continue;
+                }
+                if (width + advance > maxWidth + 0.01f && i > lineBegin) {
+                    std::size_t breakAt = i;
+                    std::size_t next = i;
+                    if (lastSpace != std::u32string::npos && lastSpace > lineBegin) {
+                        breakAt = lastSpace;
+                        next = lastSpace + 1;
+                    }
+                    push(lineBegin, breakAt);
+                    while (next < paragraphEnd && IsSpace(aText[next])) {
+                        ++next;
+                    }
+                    lineBegin = next;
+                    lastSpace = std::u32string::npos;
+                    width = 0.0f;
+                    i = next;
+                    continue;
+                }
+                width += advance;
+                ++i;
+            }
+            push(lineBegin, paragraphEnd);
+        }
+        paragraph = paragraphEnd + 1;
+    }
+    return pass;
+}
+
+float BlockHeight(const Pass& aPass, int aLines, float aLineSpacing)
+{
+    if (aLines <= 0) {
+        return 0.0f;
+    }
+    return (aPass.metrics.ascender - aPass.metrics.descender) +
+           static_cast<float>(aLines - 1) * aPass.metrics.lineHeight * aLineSpacing;
+}
+
+int LinesThatFit(const Pass& aPass, float aHeightPixels, float aLineSpacing)
+{
+    int count = 0;
+    while (count < static_cast<int>(aPass.lines.size()) &&
+           BlockHeight(aPass, count + 1, aLineSpacing) <= aHeightPixels + 0.5f) {
+        ++count;
+    }
+    return count;
+}
+
+bool Fits(const Pass& aPass, const TextGenerationSettings& aSettings, bool aWrap)
+{
+    const float ppu = aSettings.pixelsPerUnit;
+    if (BlockHeight(aPass, static_cast<int>(aPass.lines.size()), aSettings.lineSpacing) >
+        aSettings.rect.height * ppu + 0.5f) {
+        return false;
+    }
+    return aWrap || aPass.widest <= aSettings.rect.width * ppu + 0.5f;
+}
+
+} // namespace
+
+std::u32string TextGenerator::DecodeUtf8(const std::string& aText)
+{
+    std::u32string result;
+    result.reserve(aText.size());
+    std::size_t i = 0;
+    while (i < aText.size()) {
+        const auto c = static_cast<unsigned char>(aText[i]);
+        char32_t code = 0xFFFD;
+        std::size_t length = 1;
+        if (c < 0x80) {
+            code = c;
+        } else if ((c >> 5) == 0x6) {
+            length = 2;
+        } else if ((c >> 4) == 0xE) {
+            length = 3;
+        } else if ((c >> 3) == 0x1E) {
+            length = 4;
+        }
+        if (length > 1) {
+            if (i + length > aText.size()) {
+                length = 1;
+            } else {
+                code = c & (0x7F >> length);
+                for (std::size_t k = 1; k < length; ++k) {
+                    const auto next = static_cast<unsigned char>(aText[i + k]);
+                    if ((next >> 6) != 0x2) {
+                        code = 0xFFFD;
+                        length = k;
+                        break;
+                    }
+                    code = (code << 6) | (next & 0x3F);
+                }
+            }
+        }
+        if (code != U'\r') {
+            result.push_back(code);
+        }
+        i += length;
+    }
+    return result;
+}
+
+std::string TextGenerator::EncodeUtf8(const std::u32string& aText)
+{
+    std::string result;
+    result.reserve(aText.size());
+    for (char32_t c : aText) {
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+            c = 0xFFFD;
+        }
+        if (c < 0x80) {
+            result.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            result.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            result.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            result.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            result.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            result.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            result.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            result.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            result.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            result.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return result;
+}
+
+TextLayout TextGenerator::Generate(const std::string& aText, const TextGenerationSettings& aSettings)
+{
+    TextLayout layout;
+    if (!aSettings.font) {
+        return layout;
+    }
+    const std::u32string text = DecodeUtf8(aText);
+    const bool wrap = aSettings.horizontalOverflow == HorizontalWrapMode::Wrap;
+    const float ppu = aSettings.pixelsPerUnit > 0.0f ? aSettings.pixelsPerUnit : 1.0f;
+    TextGenerationSettings settings = aSettings;
+    settings.pixelsPerUnit = ppu;
+
+    int fontSize = settings.fontSize;
+    if (settings.resizeTextForBestFit) {
+        int low = std::max(1, settings.resizeTextMinSize);
+        int high = std::max(low, settings.resizeTextMaxSize);
+        fontSize = low;
+        while (low <= high) {
+            const int mid = (low + high) / 2;
+            if (Fits(BreakLines(text, settings, mid, wrap), settings, wrap)) {
+                fontSize = mid;
+                low = mid + 1;
+            } else {
+                high = mid - 1;
+            }
+        }
+    }
+
+    // Rasterising can refill a full atlas; one more pass then sees stable positions.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Font& font = *settings.font;
+        const std::uint64_t generation = font.GetAtlasGeneration();
+        const Pass pass = BreakLines(text, settings, fontSize, wrap);
+        layout = TextLayout{};
+        layout.fontSizeUsed = fontSize;
+        layout.totalLineCount = static_cast<int>(text.empty() ? 0 : pass.lines.size());
+        int shown = layout.totalLineCount;
+        if (settings.verticalOverflow == VerticalWrapMode::Truncate) {
+            shown = std::min(shown, LinesThatFit(pass, settings.rect.height * ppu, settings.lineSpacing));
+        }
+        layout.lineCount = shown;
+        const float blockHeight = BlockHeight(pass, shown, settings.lineSpacing);
+        layout.height = blockHeight / ppu;
+
+        const Engine::Rect& rect = settings.rect;
+        const int anchor = static_cast<int>(settings.alignment);
+        const int column = anchor % 3;
+        const int row = anchor / 3;
+        const float rectTop = (rect.y + rect.height) * ppu;
+        float blockTop = rectTop;
+        if (row == 1) {
+            blockTop = (rect.y + rect.height * 0.5f) * ppu + blockHeight * 0.5f;
+        } else if (row == 2) {
+            blockTop = rect.y * ppu + blockHeight;
+        }
+        for (int i = 0; i < shown; ++i) {
+            const Line& line = pass.lines[static_cast<std::size_t>(i)];
+            layout.width = std::max(layout.width, line.width / ppu);
+            const float baseline = std::round(
+                blockTop - pass.metrics.ascender - static_cast<float>(i) * pass.metrics.lineHeight * settings.lineSpacing);
+            float pen = rect.x * ppu;
+            if (column == 1) {
+                pen = (rect.x + rect.width * 0.5f) * ppu - line.width * 0.5f;
+            } else if (column == 2) {
+                pen = (rect.x + rect.width) * ppu - line.width;
+            }
+            pen = std::round(pen);
+            for (std::size_t k = line.begin; k < line.end; ++k) {
+                char32_t c = text[k];
+                if (c == U'\t') {
+                    c = U' ';
+                }
+                const GlyphInfo* glyph = font.GetGlyph(c, pass.pixelSize, settings.fontStyle);
+                if (!glyph) {
+                    continue;
+                }
+                if (glyph->width > 0 && glyph->height > 0) {
+                    GlyphQuad quad;
+                    const float left = pen + static_cast<float>(glyph->bearingX);
+                    const float top = baseline + static_cast<float>(glyph->bearingY);
+                    quad.min = glm::vec2(left, top - static_cast<float>(glyph->height)) / ppu;
+                    quad.max = glm::vec2(left + static_cast<float>(glyph->width), top) / ppu;
+                    quad.atlasMin = glm::vec2(static_cast<float>(glyph->atlasX), static_cast<float>(glyph->atlasY));
+                    quad.atlasMax = quad.atlasMin +
+                                    glm::vec2(static_cast<float>(glyph->width), static_cast<float>(glyph->height));
+                    layout.quads.push_back(quad);
+                }
+                pen += glyph->advance;
+            }
+        }
+        layout.atlasGeneration = font.GetAtlasGeneration();
+        if (layout.atlasGeneration == generation) {
+            break;
+        }
+    }
+    return layout;
+}
+
+float TextGenerator::GetPreferredWidth(const std::string& aText, const TextGenerationSettings& aSettings)
+{
+    if (!aSettings.font || aText.empty()) {
+        return 0.0f;
+    }
+    TextGenerationSettings settings = aSettings;
+    if (settings.pixelsPerUnit <= 0.0f) {
+        settings.pixelsPerUnit = 1.0f;
+    }
+    const Pass pass = BreakLines(DecodeUtf8(aText), settings, settings.fontSize, false);
+    return pass.widest / settings.pixelsPerUnit;
+}
+
+float TextGenerator::GetPreferredHeight(const std::string& aText, const TextGenerationSettings& aSettings)
+{
+    if (!aSettings.font || aText.empty()) {
+        return 0.0f;
+    }
+    TextGenerationSettings settings = aSettings;
+    if (settings.pixelsPerUnit <= 0.0f) {
+        settings.pixelsPerUnit = 1.0f;
+    }
+    const bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap;
+    const Pass pass = BreakLines(DecodeUtf8(aText), settings, settings.fontSize, wrap);
+    return BlockHeight(pass, static_cast<int>(pass.lines.size()), settings.lineSpacing) / settings.pixelsPerUnit;
+}
+
+} // namespace UI

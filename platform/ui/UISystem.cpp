@@ -1,0 +1,145 @@
+#include "platform/ui/UISystem.h"
+
+#include "platform/engine/Player.h"
+#include "platform/input/InputState.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UIComponents.h"
+#include "platform/ui/UIRenderer.h"
+
+namespace UI {
+
+namespace {
+
+struct Hooks {
+    int input = 0;
+    int layout = 0;
+    int overlay = 0;
+    bool installed = false;
+    bool inputEnabled = true;
+};
+
+Hooks& State()
+{
+    static Hooks hooks;
+    return hooks;
+}
+
+// After the input layer's own hook, which builds the frame's state.
+constexpr int kInputOrder = 100;
+
+void InjectKeys(EventSystem& aSystem)
+{
+    static const std::pair<Input::KeyCode, KeyCode> keys[] = {
+        {Input::KeyCode::Backspace, KeyCode::Backspace}, {Input::KeyCode::Delete, KeyCode::Delete},
+        {Input::KeyCode::Return, KeyCode::Return},       {Input::KeyCode::KeypadEnter, KeyCode::KeypadEnter},
+        {Input::KeyCode::Escape, KeyCode::Escape},       {Input::KeyCode::Tab, KeyCode::Tab},
+        {Input::KeyCode::LeftArrow, KeyCode::LeftArrow}, {Input::KeyCode::RightArrow, KeyCode::RightArrow},
+        {Input::KeyCode::Home, KeyCode::Home},           {Input::KeyCode::End, KeyCode::End}};
+    const std::string& typed = Input::InputState::GetInputString();
+    std::string text;
+    for (char c : typed) {
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) {
+            text.push_back(c);
+        }
+    }
+    if (!text.empty()) {
+        aSystem.InjectText(text);
+    }
+    for (const auto& [from, to] : keys) {
+        if (Input::InputState::GetKeyDown(from)) {
+            aSystem.InjectKey(to);
+        }
+    }
+}
+
+} // namespace
+
+void UISystem::ProcessInput()
+{
+    EventSystem* system = EventSystem::GetCurrent();
+    if (!system || !State().inputEnabled) {
+        return;
+    }
+    for (const Input::Touch& touch : Input::InputState::GetTouches()) {
+        switch (touch.phase) {
+        case Input::TouchPhase::Began:
+            system->InjectPointer(touch.fingerId, EventSystem::PointerPhase::Down, touch.position);
+            break;
+        case Input::TouchPhase::Moved:
+            system->InjectPointer(touch.fingerId, EventSystem::PointerPhase::Move, touch.position);
+            break;
+        case Input::TouchPhase::Stationary:
+            break;
+        case Input::TouchPhase::Ended:
+            system->InjectPointer(touch.fingerId, EventSystem::PointerPhase::Up, touch.position);
+            break;
+        case Input::TouchPhase::Canceled:
+            system->InjectPointer(touch.fingerId, EventSystem::PointerPhase::Cancel, touch.position);
+            break;
+        }
+    }
+    const glm::vec2 mouse = Input::InputState::GetMousePosition();
+    if (!Input::InputState::GetMouseEmulatesTouch()) {
+        // The mouse as a pointer of its own: hover, press and release.
+        if (Input::InputState::GetMouseButtonDown(0)) {
+            system->InjectPointer(-1, EventSystem::PointerPhase::Down, mouse);
+        } else if (Input::InputState::GetMouseButtonUp(0)) {
+            system->InjectPointer(-1, EventSystem::PointerPhase::Up, mouse);
+        } else {
+            const PointerEventData* data = system->GetPointerData(-1);
+            if (!data || data->position != mouse) {
+                system->InjectPointer(-1, EventSystem::PointerPhase::Move, mouse);
+            }
+        }
+    }
+    if (const float wheel = Input::InputState::GetMouseScrollDelta(); wheel != 0.0f) {
+        system->InjectScroll(mouse, glm::vec2(0.0f, wheel));
+    }
+    InjectKeys(*system);
+}
+
+void UISystem::Install()
+{
+    RegisterComponents();
+    Uninstall();
+    Hooks& hooks = State();
+    hooks.input = Engine::Player::AddHook(Engine::Player::Phase::Input, [] { ProcessInput(); }, kInputOrder);
+    hooks.layout = Engine::Player::AddHook(Engine::Player::Phase::PreRender, [] { Canvas::ForceUpdateCanvases(); });
+    hooks.overlay = Render::Renderer::AddOverlay([] { UIRenderer::DrawCanvases(); });
+    hooks.installed = true;
+}
+
+void UISystem::Uninstall()
+{
+    Hooks& hooks = State();
+    if (hooks.input) {
+        Engine::Player::RemoveHook(hooks.input);
+    }
+    if (hooks.layout) {
+        Engine::Player::RemoveHook(hooks.layout);
+    }
+    if (hooks.overlay) {
+        Render::Renderer::RemoveOverlay(hooks.overlay);
+    }
+    hooks.input = hooks.layout = hooks.overlay = 0;
+    hooks.installed = false;
+}
+
+bool UISystem::IsInstalled()
+{
+    return State().installed;
+}
+
+void UISystem::SetInputEnabled(bool aEnabled)
+{
+    State().inputEnabled = aEnabled;
+}
+
+bool UISystem::IsInputEnabled()
+{
+    return State().inputEnabled;
+}
+
+} // namespace UI

@@ -1,0 +1,3 @@
+#include "src/assets/AssetMappingProxy.h"
+
+AssetMappingProxy::AssetMappingProxy() : Mvc::Proxy(NAME) {}

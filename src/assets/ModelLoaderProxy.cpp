@@ -1,0 +1,3 @@
+#include "src/assets/ModelLoaderProxy.h"
+
+ModelLoaderProxy::ModelLoaderProxy() : Mvc::Proxy(NAME) {}

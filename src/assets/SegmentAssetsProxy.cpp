@@ -1,0 +1,3 @@
+#include "src/assets/SegmentAssetsProxy.h"
+
+SegmentAssetsProxy::SegmentAssetsProxy() : Mvc::Proxy(NAME) {}

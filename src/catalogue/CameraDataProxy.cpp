@@ -1,0 +1,3 @@
+#include "src/catalogue/CameraDataProxy.h"
+
+CameraDataProxy::CameraDataProxy() : Mvc::Proxy(NAME) {}

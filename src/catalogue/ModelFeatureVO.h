@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+struct ModelFeatureVO {
+    std::string Header;
+    std::string Body;
+};

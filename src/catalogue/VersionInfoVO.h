@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+struct VersionInfoVO {
+    std::string Major = "0";
+    std::string Minor = "0";
+    std::string Build = "0";
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/engine/Ref.h"
+#include "platform/mvc/Facade.h"
+
+#include <string>
+
+class CoreBehaviour;
+
+// The one facade on which every command, mediator and proxy of the system meets.
+class ApplicationFacade : public Mvc::Facade {
+public:
+    static constexpr const char* KEY = "ApplicationFacade";
+
+    // The facade under "ApplicationFacade", created with the core tables when missing.
+    static ApplicationFacade* GetInstance();
+    // Null when the key holds a facade of another kind.
+    static ApplicationFacade* GetInstance(const std::string& aKey);
+
+    explicit ApplicationFacade(std::string aKey);
+
+    const std::string& GetInstanceKey() const { return _instanceKey; }
+
+    // The running application behaviour: host of engine routines and of the scene settings.
+    CoreBehaviour* GetAppBehavior() const;
+
+    // Stores the behaviour, then sends "CoreNotes.StartCoreApplication" with it.
+    void StartApplication(CoreBehaviour* aBehaviour);
+    void DestroyApplication();
+    void SendResizeChange();
+
+protected:
+    void InitializeController() override;
+
+private:
+    std::string _instanceKey;
+    Engine::Ref<CoreBehaviour> _appBehavior;
+};

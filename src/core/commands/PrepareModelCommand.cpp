@@ -1,0 +1,26 @@
+#include "src/core/commands/PrepareModelCommand.h"
+
+#include "src/assets/AssetManagerProxy.h"
+#include "src/core/ApplicationProxy.h"
+#include "src/core/CoreBehaviour.h"
+
+#include "platform/engine/Ref.h"
+#include "platform/mvc/Facade.h"
+
+#include <memory>
+
+namespace Core {
+
+void PrepareModelCommand::Execute(const Mvc::Notification& aNotification)
+{
+    Mvc::Facade* facade = GetFacade();
+    if (!facade) {
+        return;
+    }
+    const auto* behaviour = aNotification.GetBody().As<Engine::Ref<CoreBehaviour>>();
+    CoreBehaviour* host = behaviour ? behaviour->Get() : nullptr;
+    facade->RegisterProxy(std::make_shared<ApplicationProxy>(host));
+    facade->RegisterProxy(std::make_shared<AssetManagerProxy>(host));
+}
+
+} // namespace Core

@@ -1,0 +1,18 @@
+#include "src/core/commands/PrepareViewCommand.h"
+
+#include "src/utilities/CameraMediator.h"
+
+#include "platform/mvc/Facade.h"
+
+#include <memory>
+
+namespace Core {
+
+void PrepareViewCommand::Execute(const Mvc::Notification&)
+{
+    if (Mvc::Facade* facade = GetFacade()) {
+        facade->RegisterMediator(std::make_shared<CameraMediator>());
+    }
+}
+
+} // namespace Core

@@ -1,0 +1,3 @@
+#include "src/core/notes/MessageBoxNotes.h"
+
+void MessageBoxNotes::Register(Mvc::Facade&) {}

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Mvc {
+class Facade;
+}
+
+class MessageBoxNotes {
+public:
+    static constexpr const char* NAME = "MessageBoxNotes.";
+
+    // Body MessageBoxParams: show the box, or queue it behind the open one.
+    static constexpr const char* SHOW_MESSAGE_BOX = "MessageBoxNotes.ShowMessageBox";
+    // No body: a box has just been answered.
+    static constexpr const char* CLOSE_MESSAGE_BOX = "MessageBoxNotes.CloseMessageBox";
+
+    // The message box mediator observes these itself; no command is mapped.
+    static void Register(Mvc::Facade& aFacade);
+};

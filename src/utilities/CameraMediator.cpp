@@ -1,0 +1,3 @@
+#include "src/utilities/CameraMediator.h"
+
+CameraMediator::CameraMediator() : Mvc::Mediator(NAME) {}

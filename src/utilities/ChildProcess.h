@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+// A program this process started itself: run from a path with an argument
+// vector (no shell, no name look-up), and stopped by its own process id only.
+class ChildProcess {
+public:
+    ChildProcess() = default;
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    // Stops the child when it is still running.
+    ~ChildProcess();
+
+    // aProgram must be a path to an executable file. False, with aError
+    // filled, when it cannot be started or a child is already running.
+    bool Start(const std::string& aProgram, const std::vector<std::string>& aArguments, std::string* aError = nullptr);
+
+    // Terminates and reaps the child this object started. True when no child
+    // is left running afterwards.
+    bool Stop(std::string* aError = nullptr);
+
+    bool IsRunning();
+    pid_t GetPid() const { return _pid; }
+
+private:
+    pid_t _pid = -1;
+};

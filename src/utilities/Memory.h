@@ -1,0 +1,15 @@
+#pragma once
+
+// Whether this device is short of memory, decided once per process.
+class Memory {
+public:
+    // True at 1000 MB of system memory or less; logged on the first read.
+    static bool LowMemoryDevice();
+
+    // Forgets the decision (tests).
+    static void Reset();
+
+private:
+    static bool _ready;
+    static bool _lowMemory;
+};

@@ -1,0 +1,16 @@
+#include "src/utilities/TextUtil.h"
+
+namespace TextUtil {
+
+std::string ToLower(std::string_view aText)
+{
+    std::string result(aText);
+    for (char& c : result) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return result;
+}
+
+} // namespace TextUtil

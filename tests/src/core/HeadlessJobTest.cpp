@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int ExitCode = -1;
+    std::string Output;
+};
+
+// Runs the program with an argument vector (no shell) and collects its standard output.
+RunResult RunProgram(const fs::path& aProgram, const std::vector<std::string>& aArguments)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        return {};
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        std::vector<char*> argv;
+        std::string program = aProgram.string();
+        argv.push_back(program.data());
+        std::vector<std::string> copies = aArguments;
+        for (auto& argument : copies) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    RunResult result;
+    char buffer[4096];
+    for (ssize_t count; (count = read(pipeEnds[0], buffer, sizeof(buffer))) > 0;) {
+        result.Output.append(buffer, static_cast<std::size_t>(count));
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::string ReadLog(const fs::path& aFolder)
+{
+    std::string text;
+    for (const auto& entry : fs::directory_iterator(aFolder)) {
+        if (entry.path().extension() == ".log") {
+            std::ifstream in(entry.path());
+            std::stringstream content;
+            content << in.rdbuf();
+            text += content.str();
+        }
+    }
+    return text;
+}
+
+class HeadlessJobTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // This test runs from <build>/tests/src/core.
+        const char* binary = std::getenv("BIKELOFT_BINARY_DIR");
+        const fs::path build = binary ? fs::path(binary)
+                                      : fs::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path().parent_path();
+        _program = build / "apps/bikeloft-headless/bikeloft-headless";
+        if (!fs::exists(_program)) {
+            GTEST_SKIP() << "bikeloft-headless is not built";
+        }
+        _folder = fs::temp_directory_path() /
+                  ("bikeloft-headless-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(_folder);
+    }
+    void TearDown() override { fs::remove_all(_folder); }
+
+    fs::path _program;
+    fs::path _folder;
+};
+
+TEST_F(HeadlessJobTest, WithTheBuiltInDataTheCoreIsPreparedAndTheLogFileNamed)
+{
+    const RunResult result = RunProgram(_program, {"--frames", "10", "--data-dir", _folder.string()});
+    ASSERT_EQ(result.ExitCode, 0) << result.Output;
+    EXPECT_NE(result.Output.find("Log file: " + _folder.string() + "/Logs - "), std::string::npos) << result.Output;
+    const std::string log = ReadLog(_folder);
+    EXPECT_NE(log.find("CoreNotes.CoreApplicationPrepared"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Waiting for segment feed to finish loading"), std::string::npos) << log;
+}
+
+TEST_F(HeadlessJobTest, WithoutTheBuiltInDataItWaitsForTheSegmentFeed)
+{
+    const RunResult result = RunProgram(_program, {"--frames", "10", "--data-dir", _folder.string(), "--no-appdata"});
+    ASSERT_EQ(result.ExitCode, 0) << result.Output;
+    const std::string log = ReadLog(_folder);
+    EXPECT_NE(log.find("WARNING: Waiting for segment feed to finish loading"), std::string::npos) << log;
+    EXPECT_EQ(log.find("CoreNotes.CoreApplicationPrepared"), std::string::npos) << log;
+}
+
+TEST_F(HeadlessJobTest, BadOptionsAreRefusedWithTheUsage)
+{
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--frames", "0"}, {"--frames"}, {"--unknown"}}) {
+        const RunResult result = RunProgram(_program, arguments);
+        EXPECT_EQ(result.ExitCode, 2) << arguments[0];
+    }
+    const RunResult help = RunProgram(_program, {"--help"});
+    EXPECT_EQ(help.ExitCode, 0);
+    EXPECT_NE(help.Output.find("--frames N"), std::string::npos);
+}
+
+} // namespace

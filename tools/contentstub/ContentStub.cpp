@@ -1,0 +1,337 @@
+#include "tools/contentstub/ContentStub.h"
+
+#include "platform/os/Files.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+std::string Lower(std::string aText)
+{
+    std::transform(aText.begin(), aText.end(), aText.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return aText;
+}
+
+// Stands in for a body when a failure mode needs one and the file is missing.
+const std::size_t FILLER_LENGTH = 4096;
+
+} // namespace
+
+std::string ContentStub::RecordedRequest::GetHeader(const std::string& aName) const
+{
+    auto found = Headers.find(Lower(aName));
+    return found == Headers.end() ? std::string() : found->second;
+}
+
+ContentStub::ContentStub(std::filesystem::path aRoot) : _root(std::move(aRoot)) {}
+
+ContentStub::~ContentStub()
+{
+    Stop();
+}
+
+bool ContentStub::Start(int aPort)
+{
+    if (_server)
+        return false;
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = false;
+    }
+    auto server = std::make_unique<httplib::Server>();
+    // Room for several hanging requests at once besides the normal ones.
+    server->new_task_queue = [] { return new httplib::ThreadPool(16); };
+    server->set_keep_alive_timeout(2);
+    auto handler = [this](const httplib::Request& aRequest, httplib::Response& aResponse) {
+        Handle(aRequest, aResponse);
+    };
+    server->Get(".*", handler);
+    server->Post(".*", handler);
+    server->Put(".*", handler);
+    server->Delete(".*", handler);
+
+    int port = aPort;
+    if (aPort == 0) {
+        port = server->bind_to_any_port("127.0.0.1");
+        if (port <= 0)
+            return false;
+    } else if (!server->bind_to_port("127.0.0.1", aPort)) {
+        return false;
+    }
+    _port = port;
+    _server = std::move(server);
+    _thread = std::thread([server = _server.get()] { server->listen_after_bind(); });
+    // stop() is ignored until the loop runs, so Stop() right after Start() must wait for it.
+    for (int i = 0; i < 500 && !_server->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return _server->is_running();
+}
+
+void ContentStub::Stop()
+{
+    if (!_server)
+        return;
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+    }
+    _wake.notify_all();
+    while (_thread.joinable()) {
+        _server->stop();
+        // Retried in case the listen loop had not begun when stop() first came.
+        if (!_server->is_running()) {
+            _thread.join();
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    _server.reset();
+}
+
+bool ContentStub::IsRunning() const
+{
+    return _server && _server->is_running();
+}
+
+std::string ContentStub::BaseUrl() const
+{
+    return "http://127.0.0.1:" + std::to_string(_port) + "/";
+}
+
+void ContentStub::FailPath(const std::string& aPath, FailMode aMode)
+{
+    std::lock_guard lock(_mutex);
+    if (aMode == FailMode::None)
+        _failPaths.erase(NormalisePath(aPath));
+    else
+        _failPaths[NormalisePath(aPath)] = aMode;
+}
+
+void ContentStub::FailAll(FailMode aMode)
+{
+    std::lock_guard lock(_mutex);
+    _failAll = aMode;
+}
+
+void ContentStub::ClearFailures()
+{
+    std::lock_guard lock(_mutex);
+    _failAll = FailMode::None;
+    _failPaths.clear();
+}
+
+void ContentStub::SetHangLimit(std::chrono::milliseconds aLimit)
+{
+    std::lock_guard lock(_mutex);
+    _hangLimit = aLimit;
+}
+
+void ContentStub::SetSlowPace(std::size_t aChunkBytes, std::chrono::milliseconds aDelay)
+{
+    std::lock_guard lock(_mutex);
+    _slowChunk = std::max<std::size_t>(1, aChunkBytes);
+    _slowDelay = aDelay;
+}
+
+void ContentStub::SetResponseHeader(const std::string& aName, const std::string& aValue)
+{
+    std::lock_guard lock(_mutex);
+    _extraHeaders.emplace_back(aName, aValue);
+}
+
+int ContentStub::GetRequestCount() const
+{
+    std::lock_guard lock(_mutex);
+    return static_cast<int>(_requests.size());
+}
+
+int ContentStub::GetRequestCount(const std::string& aPath) const
+{
+    const std::string path = NormalisePath(aPath);
+    std::lock_guard lock(_mutex);
+    return static_cast<int>(std::count_if(_requests.begin(), _requests.end(),
+                                          [&](const RecordedRequest& r) { return r.Path == path; }));
+}
+
+std::vector<ContentStub::RecordedRequest> ContentStub::GetRequests() const
+{
+    std::lock_guard lock(_mutex);
+    return _requests;
+}
+
+void ContentStub::ResetRequests()
+{
+    std::lock_guard lock(_mutex);
+    _requests.clear();
+}
+
+std::optional<ContentStub::FailMode> ContentStub::ParseFailMode(const std::string& aText)
+{
+    static const std::map<std::string, FailMode> modes = {
+        {"none", FailMode::None},         {"404", FailMode::NotFound},
+        {"500", FailMode::ServerError},   {"hang", FailMode::Hang},
+        {"close", FailMode::CloseEarly},  {"slow", FailMode::Slow},
+    };
+    auto found = modes.find(Lower(aText));
+    if (found == modes.end())
+        return std::nullopt;
+    return found->second;
+}
+
+std::string ContentStub::GetContentType(const std::filesystem::path& aFile)
+{
+    static const std::map<std::string, std::string> types = {
+        {".json", "application/json"}, {".txt", "text/plain; charset=utf-8"},
+        {".html", "text/html; charset=utf-8"}, {".png", "image/png"},
+        {".jpg", "image/jpeg"},        {".jpeg", "image/jpeg"},
+        {".zip", "application/zip"},   {".xml", "application/xml"},
+    };
+    auto found = types.find(Lower(aFile.extension().string()));
+    return found == types.end() ? "application/octet-stream" : found->second;
+}
+
+std::string ContentStub::NormalisePath(const std::string& aPath)
+{
+    std::string path = aPath;
+    auto query = path.find('?');
+    if (query != std::string::npos)
+        path.resize(query);
+    if (path.empty() || path.front() != '/')
+        path.insert(path.begin(), '/');
+    return path;
+}
+
+ContentStub::FailMode ContentStub::GetFailMode(const std::string& aPath) const
+{
+    std::lock_guard lock(_mutex);
+    auto found = _failPaths.find(aPath);
+    if (found != _failPaths.end())
+        return found->second;
+    return _failAll;
+}
+
+std::optional<std::filesystem::path> ContentStub::Resolve(const std::string& aPath) const
+{
+    // Walks the path one checked name at a time so that no request reaches outside the root.
+    std::filesystem::path file = _root;
+    std::size_t start = 1;
+    while (start <= aPath.size()) {
+        std::size_t end = aPath.find('/', start);
+        if (end == std::string::npos)
+            end = aPath.size();
+        auto next = Os::SafeJoin(file, std::string_view(aPath).substr(start, end - start));
+        if (!next)
+            return std::nullopt;
+        file = *next;
+        start = end + 1;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        return std::nullopt;
+    return file;
+}
+
+bool ContentStub::Pause(std::chrono::milliseconds aDuration)
+{
+    std::unique_lock lock(_mutex);
+    return !_wake.wait_for(lock, aDuration, [this] { return _stopping; });
+}
+
+void ContentStub::Record(const httplib::Request& aRequest)
+{
+    RecordedRequest recorded;
+    recorded.Method = aRequest.method;
+    recorded.Path = NormalisePath(aRequest.path);
+    auto query = aRequest.target.find('?');
+    if (query != std::string::npos)
+        recorded.Query = aRequest.target.substr(query + 1);
+    for (const auto& [name, value] : aRequest.headers)
+        recorded.Headers.emplace(Lower(name), value);
+    recorded.Body = aRequest.body;
+    for (const auto& [name, value] : aRequest.params)
+        recorded.Params.emplace(name, value);
+    for (const auto& [name, part] : aRequest.files)
+        recorded.Parts.push_back({name, part.filename, part.content_type, part.content});
+    std::lock_guard lock(_mutex);
+    _requests.push_back(std::move(recorded));
+}
+
+void ContentStub::Handle(const httplib::Request& aRequest, httplib::Response& aResponse)
+{
+    Record(aRequest);
+    const std::string path = NormalisePath(aRequest.path);
+    {
+        std::lock_guard lock(_mutex);
+        for (const auto& [name, value] : _extraHeaders)
+            aResponse.set_header(name, value);
+    }
+
+    const FailMode mode = GetFailMode(path);
+    if (mode == FailMode::NotFound) {
+        aResponse.status = 404;
+        aResponse.set_content("Not Found", "text/plain");
+        return;
+    }
+    if (mode == FailMode::ServerError) {
+        aResponse.status = 500;
+        aResponse.set_content("Internal Server Error", "text/plain");
+        return;
+    }
+    if (mode == FailMode::Hang) {
+        std::chrono::milliseconds limit;
+        {
+            std::lock_guard lock(_mutex);
+            limit = _hangLimit;
+        }
+        Pause(limit);
+        aResponse.status = 504;
+        return;
+    }
+
+    auto file = Resolve(path);
+    std::optional<std::string> content;
+    if (file)
+        content = Os::ReadFile(*file);
+    if (!content && mode != FailMode::CloseEarly) {
+        aResponse.status = 404;
+        aResponse.set_content("Not Found", "text/plain");
+        return;
+    }
+    const std::string type = file ? GetContentType(*file) : "application/octet-stream";
+    auto body = std::make_shared<std::string>(content ? std::move(*content) : std::string(FILLER_LENGTH, 'x'));
+
+    if (mode == FailMode::CloseEarly) {
+        if (body->size() < 2)
+            body->assign(FILLER_LENGTH, 'x');
+        aResponse.set_content_provider(body->size(), type,
+                                       [body](std::size_t aOffset, std::size_t, httplib::DataSink& aSink) {
+                                           if (aOffset == 0)
+                                               aSink.write(body->data(), body->size() / 2);
+                                           return false; // drops the connection mid-body
+                                       });
+        return;
+    }
+    if (mode == FailMode::Slow) {
+        std::size_t chunk;
+        std::chrono::milliseconds delay;
+        {
+            std::lock_guard lock(_mutex);
+            chunk = _slowChunk;
+            delay = _slowDelay;
+        }
+        aResponse.set_content_provider(
+            body->size(), type,
+            [this, body, chunk, delay](std::size_t aOffset, std::size_t aLength, httplib::DataSink& aSink) {
+                if (!Pause(delay))
+                    return false;
+                return aSink.write(body->data() + aOffset, std::min(chunk, aLength));
+            });
+        return;
+    }
+    aResponse.status = 200;
+    aResponse.set_content(std::move(*body), type);
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+} // namespace httplib
+
+// A local stand-in of the maker's content network: serves any file below a
+// root folder over plain HTTP on 127.0.0.1 and can be told to misbehave per
+// path or for every request, so that loaders can be tested against failures.
+class ContentStub {
+public:
+    enum class FailMode {
+        None,
+        NotFound,    // 404
+        ServerError, // 500
+        Hang,        // never answers until stopped or the hang limit passes
+        CloseEarly,  // announces the full length, sends half, closes
+        Slow,        // sends the body in small paced chunks
+    };
+
+    struct RecordedPart {
+        std::string Name;
+        std::string FileName;
+        std::string ContentType;
+        std::string Content;
+    };
+
+    struct RecordedRequest {
+        std::string Method;
+        std::string Path; // decoded, with the leading "/"
+        std::string Query;
+        std::multimap<std::string, std::string> Headers; // names in lower case
+        std::string Body;
+        std::multimap<std::string, std::string> Params;  // query and url-encoded form fields
+        std::vector<RecordedPart> Parts;                  // multipart form fields and files
+
+        std::string GetHeader(const std::string& aName) const;
+    };
+
+    explicit ContentStub(std::filesystem::path aRoot);
+    ~ContentStub();
+    ContentStub(const ContentStub&) = delete;
+    ContentStub& operator=(const ContentStub&) = delete;
+
+    // Binds 127.0.0.1:aPort (0 picks a free port) and serves on a thread of its own.
+    bool Start(int aPort = 0);
+    // Releases hanging requests and joins the server thread; safe to call twice.
+    void Stop();
+    bool IsRunning() const;
+
+    int Port() const { return _port; }
+    // "http://127.0.0.1:<port>/"
+    std::string BaseUrl() const;
+    const std::filesystem::path& GetRoot() const { return _root; }
+
+    // aPath is a request path with or without its leading "/"; None clears it.
+    void FailPath(const std::string& aPath, FailMode aMode);
+    void FailAll(FailMode aMode);
+    void ClearFailures();
+
+    void SetHangLimit(std::chrono::milliseconds aLimit);
+    void SetSlowPace(std::size_t aChunkBytes, std::chrono::milliseconds aDelay);
+    // Added to every answer, for clients that read response headers.
+    void SetResponseHeader(const std::string& aName, const std::string& aValue);
+
+    int GetRequestCount() const;
+    int GetRequestCount(const std::string& aPath) const;
+    std::vector<RecordedRequest> GetRequests() const;
+    void ResetRequests();
+
+    static std::optional<FailMode> ParseFailMode(const std::string& aText);
+    static std::string GetContentType(const std::filesystem::path& aFile);
+
+private:
+    void Handle(const httplib::Request& aRequest, httplib::Response& aResponse);
+    void Record(const httplib::Request& aRequest);
+    FailMode GetFailMode(const std::string& aPath) const;
+    std::optional<std::filesystem::path> Resolve(const std::string& aPath) const;
+    // Sleeps, cut short by Stop(); false when the stub is stopping.
+    bool Pause(std::chrono::milliseconds aDuration);
+    static std::string NormalisePath(const std::string& aPath);
+
+    std::filesystem::path _root;
+    std::unique_ptr<httplib::Server> _server;
+    std::thread _thread;
+    int _port = 0;
+
+    mutable std::mutex _mutex;
+    std::condition_variable _wake;
+    bool _stopping = false;
+    FailMode _failAll = FailMode::None;
+    std::map<std::string, FailMode> _failPaths;
+    std::chrono::milliseconds _hangLimit{30000};
+    std::size_t _slowChunk = 256;
+    std::chrono::milliseconds _slowDelay{50};
+    std::vector<std::pair<std::string, std::string>> _extraHeaders;
+    std::vector<RecordedRequest> _requests;
+};
