@@ -44,7 +44,8 @@ function(bikeloft_test NAME)
   target_include_directories(${NAME} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 120
-                       PROPERTIES ENVIRONMENT "BIKELOFT_SOURCE_DIR=${CMAKE_SOURCE_DIR};BIKELOFT_BINARY_DIR=${CMAKE_BINARY_DIR}")
+                       PROPERTIES ENVIRONMENT "BIKELOFT_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+                                  ENVIRONMENT_MODIFICATION "BIKELOFT_BINARY_DIR=set:${CMAKE_BINARY_DIR}")
 endfunction()
 
 # bikeloft_bench(<name> [DEPS <targets...>])

@@ -2,9 +2,9 @@
 
 #include "platform/content/AssetBundleCreateRequest.h"
 #include "platform/content/AssetNames.h"
-#include "platform/content/BundleResolver.h"
 #include "platform/content/AssetTypes.h"
 #include "platform/content/BundleArchive.h"
+#include "platform/content/BundleResolver.h"
 #include "platform/content/ContentDriver.h"
 #include "platform/content/TemplateAsset.h"
 
@@ -12,6 +12,7 @@
 #include "platform/engine/Log.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace Engine {
 
@@ -28,7 +29,7 @@ std::vector<std::unique_ptr<AssetBundle>> gBundles;
 
 const std::vector<AssetKind> kTemplateKinds{AssetKind::Template};
 
-std::unique_ptr<BundleReadResult> ReadBundle(const std::filesystem::path& aPath) {
+std::unique_ptr<BundleReadResult> ReadBundleChecked(const std::filesystem::path& aPath) {
     auto result = std::make_unique<BundleReadResult>();
     std::string error;
     result->archive = BundleArchive::ReadFile(aPath, error);
@@ -59,12 +60,29 @@ std::unique_ptr<BundleReadResult> ReadBundle(const std::filesystem::path& aPath)
     return result;
 }
 
+// Runs on the worker thread: nothing may escape it.
+std::unique_ptr<BundleReadResult> ReadBundle(const std::filesystem::path& aPath) {
+    try {
+        return ReadBundleChecked(aPath);
+    } catch (const std::exception& e) {
+        auto result = std::make_unique<BundleReadResult>();
+        result->error = std::string("cannot read the archive: ") + e.what();
+        return result;
+    }
+}
+
 } // namespace
 
 // Loading
 
 AssetBundleCreateRequest::AssetBundleCreateRequest(std::filesystem::path aPath) : _path(std::move(aPath)) {
-    _reading = std::async(std::launch::async, [path = _path] { return ReadBundle(path); });
+    auto read = [path = _path] { return ReadBundle(path); };
+    try {
+        _reading = std::async(std::launch::async, read);
+    } catch (const std::system_error&) {
+        // No thread to be had: the file is read in the first step instead.
+        _reading = std::async(std::launch::deferred, read);
+    }
 }
 
 AssetBundleCreateRequest::~AssetBundleCreateRequest() {
@@ -75,7 +93,7 @@ AssetBundleCreateRequest::~AssetBundleCreateRequest() {
 bool AssetBundleCreateRequest::Advance() {
     if (_done)
         return true;
-    if (_reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    if (_reading.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
         return false;
     std::unique_ptr<BundleReadResult> result = _reading.get();
     _done = true;

@@ -13,6 +13,8 @@ namespace {
 // Deflate packs at most about 1:1032; an entry claiming more than that is
 // damage, not something to allocate.
 constexpr zip_uint64_t kMaxInflateRatio = 1100;
+// No bundle of ours comes near this; more is refused rather than allocated.
+constexpr zip_uint64_t kMaxTotalSize = zip_uint64_t(2) << 30;
 
 std::string ZipErrorText(zip_error_t* aError) {
     return zip_error_strerror(aError);
@@ -58,6 +60,7 @@ std::unique_ptr<BundleArchive> BundleArchive::ReadMemory(std::string aBytes, std
 
     auto archive = std::unique_ptr<BundleArchive>(new BundleArchive());
     const zip_int64_t count = zip_get_num_entries(zip, 0);
+    zip_uint64_t total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t stat;
         zip_stat_init(&stat);
@@ -70,7 +73,8 @@ std::unique_ptr<BundleArchive> BundleArchive::ReadMemory(std::string aBytes, std
         std::string name = stat.name;
         if (!name.empty() && name.back() == '/')
             continue; // folder entries carry nothing
-        if (stat.size > kMaxInflateRatio * aBytes.size() + 4096) {
+        total += stat.size;
+        if (stat.size > kMaxInflateRatio * aBytes.size() + 4096 || total > kMaxTotalSize) {
             aError = "archive entry too large: " + name;
             zip_discard(zip);
             return nullptr;

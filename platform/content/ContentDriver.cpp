@@ -11,11 +11,12 @@ namespace {
 std::vector<std::shared_ptr<PendingWork>> gWork;
 int gHook = 0;
 
-// Player::Reset drops every hook; removing and adding again on each new piece
-// of work keeps exactly one hook whether or not a reset came in between.
+// Player::Reset drops every hook. Removing and adding again on each new piece
+// of work keeps exactly one hook; a hook that was gone means the engine was
+// reset, and the work started before belongs to a world that is no more.
 void EnsureHook() {
-    if (gHook)
-        Player::RemoveHook(gHook);
+    if (gHook && !Player::RemoveHook(gHook))
+        gWork.clear();
     gHook = Player::AddHook(Player::Phase::Input, [] { ContentDriver::Tick(); });
 }
 
@@ -24,8 +25,8 @@ void EnsureHook() {
 void ContentDriver::Add(std::shared_ptr<PendingWork> aWork) {
     if (!aWork)
         return;
-    gWork.push_back(std::move(aWork));
     EnsureHook();
+    gWork.push_back(std::move(aWork));
 }
 
 int ContentDriver::GetPendingCount() {

@@ -1,8 +1,8 @@
 #include "platform/content/Resources.h"
 
 #include "platform/content/AssetNames.h"
-#include "platform/content/ResourceResolver.h"
 #include "platform/content/AssetTypes.h"
+#include "platform/content/ResourceResolver.h"
 #include "platform/content/TemplateAsset.h"
 
 #include "platform/engine/GameObject.h"
@@ -15,7 +15,6 @@
 #include <optional>
 #include <set>
 #include <system_error>
-#include <unistd.h>
 
 #ifndef BIKELOFT_CONTENT_SOURCE_DIR
 #define BIKELOFT_CONTENT_SOURCE_DIR ""
@@ -88,10 +87,10 @@ fs::path Resources::GetRoot() {
         return fs::path(env);
     if (gSetting)
         return *gSetting;
+    static const fs::path exe = ExecutableFolder();
     std::error_code ec;
-    const fs::path beside = ExecutableFolder() / ".." / "content";
-    if (!ExecutableFolder().empty() && fs::is_directory(beside, ec))
-        return fs::weakly_canonical(beside, ec);
+    if (!exe.empty() && fs::is_directory(exe / ".." / "content", ec))
+        return fs::weakly_canonical(exe / ".." / "content", ec);
     return fs::path(BIKELOFT_CONTENT_SOURCE_DIR);
 }
 

@@ -16,7 +16,9 @@ namespace {
 // Objects built per frame before the rest waits for the next one.
 constexpr int kObjectsPerStep = 256;
 constexpr float kBuiltProgress = 0.8f;
-constexpr float kHeldProgress = 0.9f;
+// Loaders wait "while progress < 0.9"; 0.9f itself lies below the double 0.9,
+// so the held value is the next float up, which passes both comparisons.
+constexpr float kHeldProgress = 0.9000001f;
 
 } // namespace
 
@@ -45,6 +47,15 @@ void SceneLoadOperation::Fail(const std::string& aError) {
 }
 
 bool SceneLoadOperation::Advance() {
+    try {
+        return Step();
+    } catch (const std::exception& e) {
+        Fail(e.what());
+        return true;
+    }
+}
+
+bool SceneLoadOperation::Step() {
     if (_stage == Stage::Start) {
         _json = std::make_unique<nlohmann::json>(nlohmann::json::parse(_document, nullptr, false));
         _document.clear();

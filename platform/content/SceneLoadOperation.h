@@ -48,6 +48,7 @@ public:
 private:
     enum class Stage { Start, Build, Properties, Waiting, Done };
 
+    bool Step();
     void Fail(const std::string& aError);
 
     std::string _name;

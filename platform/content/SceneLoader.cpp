@@ -7,7 +7,6 @@
 
 #include "platform/engine/Log.h"
 
-#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -19,6 +18,7 @@ namespace Engine {
 namespace {
 
 constexpr const char* kSceneExtension = ".scene";
+constexpr const char* kSceneFolder = "Scenes";
 
 bool IsFile(const fs::path& aPath) {
     std::error_code ec;
@@ -31,22 +31,15 @@ std::string SceneLoader::FindBuiltInScene(const std::string& aNameOrPath) {
     std::string path = aNameOrPath;
     if (!AssetNames::IsSafeRelativePath(path))
         return {};
-    const fs::path root = Resources::GetRoot();
     if (!AssetNames::EqualsIgnoreCase(fs::path(path).extension().string(), kSceneExtension))
         path += kSceneExtension;
-    if (IsFile(root / path))
-        return path;
-    // A bare name is looked for anywhere below the root, first path in order.
-    if (aNameOrPath.find('/') != std::string::npos)
-        return {};
-    std::vector<std::string> found;
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec))
-        if (it->is_regular_file() && it->path().filename() == path)
-            found.push_back(fs::relative(it->path(), root).generic_string());
-    std::sort(found.begin(), found.end());
-    return found.empty() ? std::string() : found.front();
+    const fs::path root = Resources::GetRoot();
+    // A bare name is a scene of the "Scenes" folder; the bundle sources below
+    // the content folder are never taken for built-in scenes.
+    for (const std::string& candidate : {path, std::string(kSceneFolder) + "/" + path})
+        if (IsFile(root / candidate))
+            return candidate;
+    return {};
 }
 
 std::shared_ptr<SceneLoadOperation> SceneLoader::LoadSceneAsync(const std::string& aNameOrPath, LoadSceneMode aMode) {

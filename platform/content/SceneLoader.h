@@ -12,8 +12,9 @@ namespace Engine {
 
 // Asynchronous loading and unloading of scene documents
 // (docs/formats/templates.md): the scenes of the loaded bundles, by path or
-// name, and the built-in scenes below the content folder ("Environment",
-// "Scenes/Environment" or "Scenes/Environment.scene"). The work is done at the
+// name, and the built-in scenes below the content folder (by path, with or
+// without ".scene", or by a bare name of the "Scenes" folder: "Environment"
+// is "Scenes/Environment.scene"). The work is done at the
 // start of the following frames; SceneManager holds the scene list, the active
 // scene and the loaded and unloaded events.
 class SceneLoader {

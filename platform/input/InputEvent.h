@@ -16,6 +16,7 @@ struct TouchEvent {
     Kind kind = Kind::Press;
     int fingerId = 0;
     glm::vec2 position{0.0f};
+    bool fromMouse = false;
 };
 
 struct KeyEvent {

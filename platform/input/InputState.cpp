@@ -41,7 +41,7 @@ Touch* FindTouch(int aFingerId)
     return nullptr;
 }
 
-void ApplyTouch(const TouchEvent& aEvent, std::vector<glm::vec2>& aFramePositions)
+void ApplyTouch(const TouchEvent& aEvent)
 {
     State& s = S();
     Touch* touch = FindTouch(aEvent.fingerId);
@@ -50,8 +50,8 @@ void ApplyTouch(const TouchEvent& aEvent, std::vector<glm::vec2>& aFramePosition
         if (touch) {
             return; // the finger is already down
         }
-        s.touches.push_back(Touch{aEvent.fingerId, aEvent.position, {0.0f, 0.0f}, aEvent.position, TouchPhase::Began});
-        aFramePositions.push_back(aEvent.position);
+        s.touches.push_back(
+            Touch{aEvent.fingerId, aEvent.position, {0.0f, 0.0f}, aEvent.position, TouchPhase::Began, aEvent.fromMouse});
         return;
     case TouchEvent::Kind::Move:
         if (touch) {
@@ -230,9 +230,8 @@ void InputState::BeginFrame(const std::vector<InputEvent>& aEvents)
         s.emulator.EndFrame(touchEvents);
     }
 
-    std::vector<glm::vec2> began;
     for (const auto& event : touchEvents) {
-        ApplyTouch(event, began);
+        ApplyTouch(event);
     }
     for (std::size_t i = 0; i < s.touches.size(); ++i) {
         Touch& touch = s.touches[i];

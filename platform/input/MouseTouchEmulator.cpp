@@ -7,8 +7,8 @@ namespace Input {
 void MouseTouchEmulator::PinchTouches(TouchEvent::Kind aKind, glm::vec2 aCentre, glm::vec2 aHalf,
                                       std::vector<TouchEvent>& aTouches)
 {
-    aTouches.push_back(TouchEvent{aKind, FIRST_FINGER, aCentre - aHalf});
-    aTouches.push_back(TouchEvent{aKind, SECOND_FINGER, aCentre + aHalf});
+    aTouches.push_back(TouchEvent{aKind, FIRST_FINGER, aCentre - aHalf, true});
+    aTouches.push_back(TouchEvent{aKind, SECOND_FINGER, aCentre + aHalf, true});
 }
 
 void MouseTouchEmulator::Translate(const InputEvent& aEvent, bool aPinchModifier, std::vector<TouchEvent>& aTouches)
@@ -16,7 +16,7 @@ void MouseTouchEmulator::Translate(const InputEvent& aEvent, bool aPinchModifier
     if (const auto* move = std::get_if<MouseMoveEvent>(&aEvent)) {
         _mouse = move->position;
         if (_mode == Mode::Drag) {
-            aTouches.push_back(TouchEvent{TouchEvent::Kind::Move, FIRST_FINGER, _mouse});
+            aTouches.push_back(TouchEvent{TouchEvent::Kind::Move, FIRST_FINGER, _mouse, true});
         } else if (_mode == Mode::PinchDrag) {
             PinchTouches(TouchEvent::Kind::Move, _anchor, glm::vec2(PINCH_RADIUS, 0.0f) + (_mouse - _anchor), aTouches);
         }
@@ -34,11 +34,11 @@ void MouseTouchEmulator::Translate(const InputEvent& aEvent, bool aPinchModifier
                 PinchTouches(TouchEvent::Kind::Press, _anchor, {PINCH_RADIUS, 0.0f}, aTouches);
             } else {
                 _mode = Mode::Drag;
-                aTouches.push_back(TouchEvent{TouchEvent::Kind::Press, FIRST_FINGER, _mouse});
+                aTouches.push_back(TouchEvent{TouchEvent::Kind::Press, FIRST_FINGER, _mouse, true});
             }
         } else if (!button->down && _mode == Mode::Drag) {
             _mode = Mode::Idle;
-            aTouches.push_back(TouchEvent{TouchEvent::Kind::Release, FIRST_FINGER, _mouse});
+            aTouches.push_back(TouchEvent{TouchEvent::Kind::Release, FIRST_FINGER, _mouse, true});
         } else if (!button->down && _mode == Mode::PinchDrag) {
             _mode = Mode::Idle;
             PinchTouches(TouchEvent::Kind::Release, _anchor, glm::vec2(PINCH_RADIUS, 0.0f) + (_mouse - _anchor),

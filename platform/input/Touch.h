@@ -14,6 +14,8 @@ struct Touch {
     glm::vec2 deltaPosition{0.0f};
     glm::vec2 startPosition{0.0f};
     TouchPhase phase = TouchPhase::Began;
+    // Made up from the mouse (the UI gets the mouse itself instead).
+    bool fromMouse = false;
 
     bool IsDown() const { return phase != TouchPhase::Ended && phase != TouchPhase::Canceled; }
 };

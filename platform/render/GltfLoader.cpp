@@ -309,9 +309,10 @@ bool RefuseFile(std::vector<unsigned char>*, std::string* aError, const std::str
     return false;
 }
 
-bool NoFile(const std::string&, void*)
+// Claims every file exists so that the refusal below names the reason.
+bool AnyFile(const std::string&, void*)
 {
-    return false;
+    return true;
 }
 
 std::string SameName(const std::string& aPath, void*)
@@ -336,7 +337,7 @@ std::shared_ptr<GltfModel> GltfLoader::LoadFromMemory(const std::vector<std::uin
     try {
         tinygltf::TinyGLTF loader;
         loader.SetImageLoader(&LoadImage, nullptr);
-        loader.SetFsCallbacks({&NoFile, &SameName, &RefuseFile, &RefuseWrite, nullptr});
+        loader.SetFsCallbacks({&AnyFile, &SameName, &RefuseFile, &RefuseWrite, nullptr});
         if (aBytes.size() >= 4 && std::memcmp(aBytes.data(), "glTF", 4) == 0)
             loaded = loader.LoadBinaryFromMemory(&source, &error, &warning, aBytes.data(),
                                                  static_cast<unsigned int>(aBytes.size()), "");

@@ -94,7 +94,8 @@ std::string FixedText(double aValue, int aDecimals)
     const std::string decimals = kept.substr(static_cast<std::size_t>(scale));
     std::string result = integers;
     if (!decimals.empty()) {
-        result += "." + decimals;
+        result += '.';
+        result += decimals;
     }
     if (digits.Negative && result.find_first_not_of("0.") != std::string::npos) {
         result.insert(result.begin(), '-');
@@ -151,10 +152,11 @@ std::string CustomPattern(double aValue, std::string_view aFormat)
     }
     std::string result = integers;
     if (!decimals.empty()) {
-        result += "." + decimals;
+        result += '.';
+        result += decimals;
     }
     if (result.empty()) {
-        result = "0";
+        return std::string(1, '0');
     }
     if (negative && result.find_first_not_of("0.,") != std::string::npos) {
         result.insert(result.begin(), '-');
@@ -181,7 +183,8 @@ std::string AppLoggerFormat::InvariantNumber(double aValue, bool aSinglePrecisio
     if (digits.Scale > maxDigits || digits.Scale < -3) {
         text += digits.Text[0];
         if (digits.Text.size() > 1) {
-            text += "." + digits.Text.substr(1);
+            text += '.';
+            text.append(digits.Text, 1);
         }
         const int exponent = digits.Scale - 1;
         std::string exponentText = std::to_string(std::abs(exponent));

@@ -1,3 +1,83 @@
 #include "src/utilities/CameraMediator.h"
 
+#include "platform/engine/GameObject.h"
+#include "platform/render/Camera.h"
+#include "src/catalogue/CameraTargetVO.h"
+#include "src/core/notes/CoreNotes.h"
+#include "src/utilities/CameraMotionBehavior.h"
+
+#include <algorithm>
+
 CameraMediator::CameraMediator() : Mvc::Mediator(NAME) {}
+
+std::vector<std::string> CameraMediator::ListNotificationInterests() const
+{
+    return {CoreNotes::CAMERA_TARGET_CHANGE, CoreNotes::CAMERA_TARGET_CHANGE_LIMITS, CoreNotes::CAMERA_DATA_LOADED,
+            CoreNotes::CAMERA_IGNORE_INPUT};
+}
+
+void CameraMediator::HandleNotification(const Mvc::Notification& aNotification)
+{
+    const std::string& name = aNotification.GetName();
+    if (name == CoreNotes::CAMERA_TARGET_CHANGE) {
+        HandleCameraTargetChanged(aNotification.GetBody().Record<CameraTargetVO>(), false);
+    } else if (name == CoreNotes::CAMERA_TARGET_CHANGE_LIMITS) {
+        HandleCameraTargetChanged(aNotification.GetBody().Record<CameraTargetVO>(), true);
+    } else if (name == CoreNotes::CAMERA_IGNORE_INPUT) {
+        if (const bool* ignore = aNotification.GetBody().As<bool>()) {
+            HandleCameraIgnore(*ignore);
+        }
+    }
+}
+
+CameraMotionBehavior* CameraMediator::GetCamera()
+{
+    if (CameraMotionBehavior* cached = _Camera.Get()) {
+        return cached;
+    }
+    Render::Camera* main = Render::Camera::GetMain();
+    CameraMotionBehavior* camera = main ? main->GetGameObject()->GetComponent<CameraMotionBehavior>() : nullptr;
+    _Camera = Engine::Ref<CameraMotionBehavior>(camera);
+    return camera;
+}
+
+CameraTargetTable CameraMediator::ConvertTarget(const CameraTargetVO& aTarget)
+{
+    CameraTargetTable table;
+    table.CameraPosition = aTarget.CameraPosition;
+    table.Attitude = aTarget.Attitude;
+    table.RotXLimits = aTarget.RotXLimits;
+    table.RotYLimits = aTarget.RotYLimits;
+    table.Zoom = aTarget.Zoom;
+    table.ZoomLimits = aTarget.ZoomLimits;
+    table.IsLocked = aTarget.IsLocked;
+    return table;
+}
+
+void CameraMediator::HandleCameraTargetChanged(const std::shared_ptr<CameraTargetVO>& aTarget, bool aKeepCurrentView)
+{
+    if (!aTarget) {
+        return;
+    }
+    CameraMotionBehavior* camera = GetCamera();
+    if (!camera) {
+        return;
+    }
+    camera->SetEnabled(true);
+    CameraTargetTable table = ConvertTarget(*aTarget);
+    if (aKeepCurrentView) {
+        // The present distance already holds the camera's distance offset,
+        // which the camera takes off the zoom once more: add it back here.
+        const float present = std::min(std::max(camera->distance, table.ZoomLimits.x), table.ZoomLimits.y);
+        table.Zoom = present + camera->z;
+        table.Attitude = {camera->x, camera->y, camera->z};
+    }
+    camera->SetCameraTarget(table);
+}
+
+void CameraMediator::HandleCameraIgnore(bool aIgnore)
+{
+    if (CameraMotionBehavior* camera = GetCamera()) {
+        camera->SetIgnoreInput(aIgnore);
+    }
+}

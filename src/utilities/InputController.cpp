@@ -1,6 +1,5 @@
 #include "src/utilities/InputController.h"
 
-#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/input/GestureSystem.h"
@@ -212,12 +211,6 @@ void InputController::Update()
             _ActiveKeys[i] = false;
         }
     }
-}
-
-void InputController::RegisterComponents()
-{
-    Engine::ComponentRegistry::Register<InputController>("InputController");
-    Engine::ComponentRegistry::Register<InputBlocker>("InputBlocker");
 }
 
 void InputController::ResetStatics()

@@ -73,8 +73,6 @@ public:
     void OnDestroy() override;
     void Update() override;
 
-    // Registers the component types of this module with the engine.
-    static void RegisterComponents();
     // Back to the state of a fresh process (tests).
     static void ResetStatics();
 

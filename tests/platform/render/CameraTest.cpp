@@ -1,9 +1,12 @@
 #include "RenderFixture.h"
 #include "SceneBuilder.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Rotation.h"
+#include "platform/render/RenderComponents.h"
 
 #include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
 
 namespace RenderTest {
 namespace {
@@ -97,17 +100,20 @@ TEST_F(CameraTest, ObliqueProjectionClipsWhatLiesBehindThePlane)
 TEST_F(CameraTest, MirroredViewWithInvertedCullingShowsTheReflection)
 {
     // A reflection camera whose view is mirrored in the plane x = 0 sees the
-    // red cube on the left where the real one stands on the right.
+    // red one-sided quad on the left where the real one stands on the right;
+    // only with inverted culling does its front face survive the mirror.
     Render::Camera* camera = MakeCamera();
-    MakeObject("Cube", Render::Mesh::CreateCube(1.0f), UnlitColor(Render::Color(1, 0, 0, 1)), {1.2f, 0.0f, 0.0f});
+    MakeObject("Quad", Render::Mesh::CreateQuad(1.0f, 1.0f), UnlitColor(Render::Color(1, 0, 0, 1)), {1.2f, 0.0f, 0.0f});
+    const int left = static_cast<int>(camera->WorldToScreenPoint({-1.2f, 0.0f, 0.0f}).x);
     glm::mat4 reflection(1.0f);
     reflection[0][0] = -1.0f;
     camera->SetWorldToCameraMatrix(camera->GetWorldToCameraMatrix() * reflection);
+    ASSERT_TRUE(camera->Render());
+    EXPECT_TRUE(ColorNear(ReadTarget(kWidth, kHeight)->GetPixel32(left, kHeight / 2), Render::Color32(0, 0, 255, 255), 2));
     Render::Graphics::SetInvertCulling(true);
     ASSERT_TRUE(camera->Render());
     Render::Graphics::SetInvertCulling(false);
     auto image = ReadTarget(kWidth, kHeight);
-    const int left = static_cast<int>(kWidth / 2 - 0.6f * kWidth / 4);
     EXPECT_TRUE(ColorNear(image->GetPixel32(left, kHeight / 2), Render::Color32(255, 0, 0, 255), 2));
     EXPECT_TRUE(ColorNear(image->GetPixel32(kWidth - left, kHeight / 2), Render::Color32(0, 0, 255, 255), 2));
 }
@@ -125,6 +131,35 @@ TEST_F(CameraTest, MainCameraIsTheFlaggedOrTheConventionallyNamedOne)
     EXPECT_EQ(Render::Camera::GetMain(), other);
     other->SetEnabled(false);
     EXPECT_EQ(Render::Camera::GetMain(), nullptr);
+}
+
+} // namespace
+} // namespace RenderTest
+
+namespace RenderTest {
+namespace {
+
+TEST_F(CameraTest, RegisteredComponentsReadTheirProperties)
+{
+    Render::RenderComponents::Register();
+    Engine::GameObject* object = Engine::GameObject::Create("Studio Camera");
+    auto* camera = dynamic_cast<Render::Camera*>(Engine::ComponentRegistry::Create(*object, "Camera"));
+    ASSERT_TRUE(camera);
+    const auto* entry = Engine::ComponentRegistry::Find("Camera");
+    ASSERT_TRUE(entry && entry->read && entry->write);
+    entry->read(*camera, nlohmann::json::parse(
+                             R"({"fieldOfView": 35, "clearFlags": 2, "backgroundColor": [1, 0, 0, 1], "main": true,
+                                 "cullingMask": 5, "depth": 3})"));
+    EXPECT_FLOAT_EQ(camera->GetFieldOfView(), 35.0f);
+    EXPECT_EQ(camera->GetClearFlags(), Render::CameraClearFlags::SolidColor);
+    EXPECT_EQ(camera->GetBackgroundColor(), Render::Color(1, 0, 0, 1));
+    EXPECT_EQ(camera->GetCullingMask(), 5u);
+    EXPECT_EQ(Render::Camera::GetMain(), camera);
+    nlohmann::json written;
+    entry->write(*camera, written);
+    EXPECT_EQ(written["depth"], 3.0f);
+    EXPECT_TRUE(Engine::ComponentRegistry::IsRegistered("MeshRenderer"));
+    EXPECT_TRUE(Engine::ComponentRegistry::IsRegistered("Light"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ColorGradingEffect.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"

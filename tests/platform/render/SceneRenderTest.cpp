@@ -162,6 +162,55 @@ TEST_F(SceneRenderTest, CamerasDrawByDepthAndTellVisibleObjectsFirst)
     EXPECT_EQ(Render::Camera::GetCurrent(), nullptr);
 }
 
+// Renders a helper camera from inside the renderer's callback, the way a
+// planar mirror does, and hands the result to the mirror's material.
+class NestedRenderProbe : public Engine::ComponentT<NestedRenderProbe> {
+public:
+    void OnWillRenderObject() override
+    {
+        if (inside || !helper)
+            return;
+        inside = true;
+        outer = Render::Camera::GetCurrent();
+        helper->Render();
+        afterNested = Render::Camera::GetCurrent();
+        material->SetTexture("_ReflectionTex", helper->GetTargetTexture());
+        inside = false;
+    }
+    Render::Camera* helper = nullptr;
+    std::shared_ptr<Render::Material> material;
+    Render::Camera* outer = nullptr;
+    Render::Camera* afterNested = nullptr;
+    bool inside = false;
+};
+
+TEST_F(SceneRenderTest, CameraRenderedFromOnWillRenderObjectFeedsAMirror)
+{
+    Render::Camera* main = MakeCamera();
+    main->SetCullingMask(1u);
+    Render::Camera* helper = MakeCamera(Color(0, 0, 0, 1));
+    helper->GetGameObject()->SetName("Helper");
+    helper->SetEnabled(false);
+    helper->SetCullingMask(1u << 9);
+    helper->SetTargetTexture(Render::RenderTexture::Make(32, 24, 16));
+    auto* seen = MakeObject("OnlyInTheMirror", Render::Mesh::CreateCube(1.0f), UnlitColor(Color(0, 1, 0, 1)));
+    seen->GetGameObject()->SetLayer(9);
+
+    auto mirror = Render::Material::Create("FX/MirrorReflection");
+    ASSERT_TRUE(mirror);
+    mirror->SetFloat("_ReflectionStrength", 1.0f);
+    auto* surface = MakeObject("Mirror", Render::Mesh::CreateQuad(3.0f, 3.0f), mirror, {0.0f, 0.0f, 1.0f});
+    auto* probe = surface->GetGameObject()->AddComponent<NestedRenderProbe>();
+    probe->helper = helper;
+    probe->material = mirror;
+
+    auto image = RenderScreen();
+    EXPECT_EQ(probe->outer, main);
+    EXPECT_EQ(probe->afterNested, main);
+    EXPECT_TRUE(ColorNear(image->GetPixel32(kBodyX, kMidY), kGreen, 3));
+    EXPECT_TRUE(ColorNear(image->GetPixel32(1, 1), kBlue, 2));
+}
+
 TEST_F(SceneRenderTest, DisabledCameraRendersOnDemandIntoItsTargetTexture)
 {
     Render::Camera* camera = MakeCamera(Color(1.0f, 1.0f, 1.0f, 1.0f));

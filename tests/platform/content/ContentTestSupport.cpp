@@ -1,0 +1,120 @@
+#include "ContentTestSupport.h"
+
+#include "platform/content/AssetBundle.h"
+#include "platform/content/Resources.h"
+#include "platform/content/TemplateReferences.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Player.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <thread>
+
+namespace ContentTest {
+
+void RegisterTestComponents()
+{
+    Engine::ComponentRegistry::RegisterTyped<Marker>(
+        "Marker", [](Marker& aMarker, const nlohmann::json& aJson) {
+            using Engine::TemplateReferences;
+            if (aJson.contains("value"))
+                aMarker.value = aJson["value"].get<int>();
+            aMarker.label = aJson.value("label", std::string());
+            if (aJson.contains("target"))
+                aMarker.target = TemplateReferences::GetObject(aJson["target"]);
+            if (aJson.contains("peer"))
+                aMarker.peer = TemplateReferences::GetComponent<Marker>(aJson["peer"]);
+            if (aJson.contains("note"))
+                aMarker.note = TemplateReferences::GetAsset<Engine::TextAsset>(aJson["note"]);
+            if (aJson.contains("item"))
+                aMarker.item = TemplateReferences::GetTemplate(aJson["item"]);
+        });
+}
+
+std::filesystem::path BundleDir()
+{
+    return CONTENT_TEST_BUNDLES;
+}
+
+std::filesystem::path BundleFile(const std::string& aBundleName)
+{
+    return BundleDir() / "Linux" / aBundleName;
+}
+
+std::filesystem::path ResourceDir()
+{
+    return CONTENT_TEST_RESOURCES;
+}
+
+std::filesystem::path BuilderPath()
+{
+    return CONTENT_TEST_BUILDER;
+}
+
+void Fixture::SetUp()
+{
+    Engine::Player::Reset();
+    RegisterTestComponents();
+    Marker::sAwakeCount = 0;
+    Engine::Resources::Clear();
+    Engine::Resources::SetRoot(ResourceDir());
+    Engine::Log::SetSink(Engine::LogType::Error, [this](const std::string& aText) { errors.push_back(aText); });
+    Engine::Log::SetSink(Engine::LogType::Warning, [this](const std::string& aText) { warnings.push_back(aText); });
+    Engine::Log::SetSink(Engine::LogType::Log, [](const std::string&) {});
+    Engine::SceneManager::CreateScene("Main");
+}
+
+void Fixture::TearDown()
+{
+    Engine::AssetBundle::UnloadAllAssetBundles(true);
+    Engine::Resources::Clear();
+    Engine::Resources::SetRoot({});
+    Engine::Player::Reset();
+}
+
+bool Fixture::StepUntil(const std::function<bool()>& aDone, int aMaxFrames)
+{
+    for (int i = 0; i < aMaxFrames; ++i) {
+        if (aDone())
+            return true;
+        Engine::Player::Step();
+    }
+    return aDone();
+}
+
+bool Fixture::StepUntilDone(const std::function<bool()>& aDone, double aSeconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(aSeconds);
+    while (!aDone()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        Engine::Player::Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+void Fixture::StepFrames(int aFrames)
+{
+    for (int i = 0; i < aFrames; ++i)
+        Engine::Player::Step();
+}
+
+bool Fixture::ErrorsContain(const std::string& aText) const
+{
+    for (const auto& line : errors)
+        if (line.find(aText) != std::string::npos)
+            return true;
+    return false;
+}
+
+int Fixture::CountMarkers()
+{
+    return static_cast<int>(Engine::GameObject::FindObjectsOfType<Marker>(true).size());
+}
+
+} // namespace ContentTest

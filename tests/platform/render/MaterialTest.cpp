@@ -1,0 +1,122 @@
+#include "RenderFixture.h"
+#include "SceneBuilder.h"
+
+#include "platform/render/Cubemap.h"
+#include "platform/render/Shader.h"
+
+namespace RenderTest {
+namespace {
+
+using Render::Color;
+
+class MaterialTest : public RenderFixture {};
+
+TEST_F(MaterialTest, ValuesFallBackToTheShaderDefaultsAndCopiesAreIndependent)
+{
+    auto material = Render::Material::Create("Standard");
+    ASSERT_TRUE(material);
+    EXPECT_EQ(material->GetColor(), Color(1.0f));
+    EXPECT_FLOAT_EQ(material->GetFloat("_Shininess"), 0.078125f);
+    EXPECT_TRUE(material->HasProperty("_Cube"));
+    EXPECT_TRUE(material->HasProperty("_Shininess"));
+    EXPECT_TRUE(material->HasProperty("_LightCube"));
+    EXPECT_FALSE(material->HasProperty("_BaseCube"));
+    EXPECT_EQ(material->GetRenderQueue(), Render::Shader::kQueueGeometry);
+
+    material->SetColor(Color(0.5f, 0.25f, 0.0f, 1.0f));
+    material->SetMainTextureOffset({0.5f, 0.0f});
+    material->SetMainTextureScale({2.0f, 1.0f});
+    auto cube = Render::Cubemap::Create(1);
+    material->SetTexture("_Cube", cube);
+    material->SetRenderQueue(3100);
+    EXPECT_EQ(material->GetTextureST("_MainTex"), glm::vec4(2.0f, 1.0f, 0.5f, 0.0f));
+
+    auto copy = material->Clone();
+    EXPECT_EQ(copy->GetColor(), material->GetColor());
+    EXPECT_EQ(copy->GetMainTextureOffset(), glm::vec2(0.5f, 0.0f));
+    EXPECT_EQ(copy->GetTexture("_Cube"), cube) << "textures are shared, not copied";
+    EXPECT_EQ(copy->GetRenderQueue(), 3100);
+    copy->SetColor(Color(0.0f));
+    EXPECT_EQ(material->GetColor(), Color(0.5f, 0.25f, 0.0f, 1.0f));
+}
+
+TEST_F(MaterialTest, RendererInstancesItsMaterialsOnceAndCopiesShareThem)
+{
+    auto shared = UnlitColor(Color(1, 0, 0, 1));
+    shared->SetName("red");
+    auto* renderer = MakeObject("Part", Render::Mesh::CreateCube(), shared);
+    auto* other = MakeObject("Other", Render::Mesh::CreateCube(), shared);
+
+    const auto instances = renderer->GetMaterials();
+    ASSERT_EQ(instances.size(), 1u);
+    EXPECT_NE(instances[0], shared);
+    EXPECT_EQ(instances[0]->GetName(), "red (Instance)");
+    EXPECT_EQ(renderer->GetMaterials()[0], instances[0]) << "a second call makes no second copy";
+    EXPECT_EQ(renderer->GetSharedMaterial(), instances[0]);
+    instances[0]->SetColor(Color(0, 1, 0, 1));
+    EXPECT_EQ(shared->GetColor(), Color(1, 0, 0, 1));
+    EXPECT_EQ(other->GetSharedMaterial(), shared);
+
+    // Shared lists written back stay shared.
+    other->SetSharedMaterials({shared, shared});
+    EXPECT_EQ(other->GetSharedMaterials()[1], shared);
+
+    Render::MaterialPropertyBlock block;
+    block.SetFloat("_X", 2.0f);
+    renderer->SetPropertyBlock(block);
+    block.SetFloat("_X", 3.0f);
+    Render::MaterialPropertyBlock read;
+    renderer->GetPropertyBlock(read);
+    EXPECT_FLOAT_EQ(read.GetFloat("_X"), 2.0f) << "the renderer keeps a copy of the block";
+
+    auto* copy = Engine::Instantiate(other->GetGameObject());
+    auto* copied = copy->GetComponent<Render::MeshRenderer>();
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->GetSharedMaterial(), shared);
+    EXPECT_EQ(copy->GetComponent<Render::MeshFilter>()->GetSharedMesh(),
+              other->GetComponent<Render::MeshFilter>()->GetSharedMesh());
+    EXPECT_NE(copied->GetMaterial(), shared) << "the copy makes its own instance";
+}
+
+TEST_F(MaterialTest, GlobalValuesAndLevelOfDetailLimits)
+{
+    Render::Shader::SetGlobalFloat("_GhostingAmount", 0.5f);
+    Render::Shader::SetGlobalColor("_GhostingRimTint", Color(1, 0, 0, 1));
+    Render::Shader::SetGlobalVector("_GhostingRimParams", glm::vec4(1, 2, 3, 4));
+    auto cube = Render::Cubemap::Create(1);
+    Render::Shader::SetGlobalTexture("_GhostingLightingCube", cube);
+    EXPECT_FLOAT_EQ(Render::Shader::GetGlobalFloat("_GhostingAmount"), 0.5f);
+    EXPECT_EQ(Render::Shader::GetGlobalColor("_GhostingRimTint"), Color(1, 0, 0, 1));
+    EXPECT_EQ(Render::Shader::GetGlobalVector("_GhostingRimParams"), glm::vec4(1, 2, 3, 4));
+    EXPECT_EQ(Render::Shader::GetGlobalTexture("_GhostingLightingCube"), cube);
+
+    auto standard = Render::Shader::Find("Standard");
+    ASSERT_TRUE(standard);
+    EXPECT_EQ(Render::Shader::Find("Standard"), standard) << "one shader object per name";
+    EXPECT_EQ(standard->GetActiveVariant().lod, 500);
+    Render::Shader::SetGlobalMaximumLOD(400);
+    EXPECT_EQ(standard->GetActiveVariant().lod, 200);
+    Render::Shader::SetGlobalMaximumLOD(100);
+    EXPECT_EQ(standard->GetActiveVariant().lod, 200) << "below every level the lowest variant serves";
+}
+
+TEST_F(MaterialTest, EveryBuiltinShaderCompiles)
+{
+    const auto names = Render::Shader::GetBuiltinNames();
+    for (const char* expected : {"Standard", "Bikeloft/Ghost", "Unlit/Texture", "Unlit/Color", "Particles/Additive",
+                                 "FX/MirrorReflection", "Hidden/BlitCopy", "Hidden/FourTapBlur", "Hidden/ColorLookup",
+                                 "ProductImageBlit", "UI/Default", "Skybox/Cubemap"})
+        EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
+    for (int lod : {INT_MAX, 400}) {
+        Render::Shader::SetGlobalMaximumLOD(lod);
+        for (const std::string& name : names) {
+            auto shader = Render::Shader::Find(name);
+            ASSERT_TRUE(shader) << name;
+            EXPECT_TRUE(shader->IsSupported()) << name << " at LOD " << lod;
+        }
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+} // namespace
+} // namespace RenderTest

@@ -1,0 +1,290 @@
+#include "tests/support/UiDriver.h"
+
+#include "platform/engine/Player.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/Texture2D.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasTraversal.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Raycaster.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UISystem.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace UI::Testing {
+
+namespace {
+
+std::string PathOf(const Engine::GameObject& aObject)
+{
+    std::string path = aObject.GetName();
+    for (const Engine::GameObject* parent = aObject.GetParentObject(); parent; parent = parent->GetParentObject()) {
+        path = parent->GetName() + "/" + path;
+    }
+    return path;
+}
+
+void Collect(Engine::GameObject& aObject, std::vector<UiDriver::Node>& aNodes)
+{
+    UiDriver::Node node;
+    node.path = PathOf(aObject);
+    node.activeSelf = aObject.IsActiveSelf();
+    node.activeInHierarchy = aObject.IsActiveInHierarchy();
+    node.screenRect = UiDriver::ScreenRectOf(aObject);
+    if (const Text* text = aObject.GetComponent<Text>()) {
+        node.hasText = true;
+        node.text = text->GetText();
+    }
+    node.alpha = CanvasGroup::GetEffectiveAlpha(&aObject);
+    aNodes.push_back(node);
+    Engine::Transform* transform = aObject.GetTransform();
+    for (int i = 0; i < transform->GetChildCount(); ++i) {
+        Collect(*transform->GetChild(i)->GetGameObject(), aNodes);
+    }
+}
+
+EventSystem& System()
+{
+    return *EventSystem::GetOrCreate();
+}
+
+} // namespace
+
+UiDriver::UiDriver()
+{
+    EventSystem::GetOrCreate();
+    UISystem::SetInputEnabled(false);
+}
+
+Engine::GameObject* UiDriver::Find(const std::string& aPath)
+{
+    const std::size_t slash = aPath.find('/');
+    const std::string rootName = aPath.substr(0, slash);
+    Engine::GameObject* found = nullptr;
+    Engine::GameObject::VisitAll(true, [&](Engine::GameObject* aObject) {
+        if (aObject->GetParentObject() || aObject->GetName() != rootName) {
+            return true;
+        }
+        if (slash == std::string::npos) {
+            found = aObject;
+        } else if (Engine::Transform* child = aObject->GetTransform()->Find(aPath.substr(slash + 1))) {
+            found = child->GetGameObject();
+        }
+        return found == nullptr;
+    });
+    return found;
+}
+
+Engine::Rect UiDriver::ScreenRectOf(const Engine::GameObject& aObject)
+{
+    return CanvasTraversal::ScreenRectOf(aObject);
+}
+
+glm::vec2 UiDriver::CenterOf(const Engine::GameObject& aObject)
+{
+    return ScreenRectOf(aObject).GetCenter();
+}
+
+bool UiDriver::Check(const std::string& aPath, Engine::GameObject*& aObject)
+{
+    Canvas::ForceUpdateCanvases();
+    aObject = Find(aPath);
+    if (!aObject) {
+        _lastError = "no object at \"" + aPath + "\"";
+        return false;
+    }
+    if (!aObject->IsActiveInHierarchy()) {
+        _lastError = "\"" + aPath + "\" is not active";
+        return false;
+    }
+    const glm::vec2 centre = CenterOf(*aObject);
+    const auto hits = Raycaster::RaycastAll(centre);
+    if (hits.empty()) {
+        _lastError = "nothing takes a tap at the centre of \"" + aPath + "\"";
+        return false;
+    }
+    Engine::GameObject* top = hits.front().gameObject.Get();
+    for (Engine::GameObject* object = top; object; object = object->GetParentObject()) {
+        if (object == aObject) {
+            _lastError.clear();
+            return true;
+        }
+    }
+    // A child of the pressed object that does not take taps passes it on
+    // to the object's handlers just the same; anything else covers it.
+    _lastError = "\"" + PathOf(*top) + "\" covers \"" + aPath + "\"";
+    return false;
+}
+
+bool UiDriver::Click(const std::string& aPath)
+{
+    Engine::GameObject* object = nullptr;
+    if (!Check(aPath, object)) {
+        return false;
+    }
+    ClickAt(CenterOf(*object));
+    return true;
+}
+
+void UiDriver::ClickAt(glm::vec2 aScreenPoint)
+{
+    PressAt(aScreenPoint);
+    ReleaseAt(aScreenPoint);
+}
+
+void UiDriver::PressAt(glm::vec2 aScreenPoint, int aPointerId)
+{
+    Canvas::ForceUpdateCanvases();
+    System().InjectPointer(aPointerId, EventSystem::PointerPhase::Down, aScreenPoint);
+}
+
+void UiDriver::MoveTo(glm::vec2 aScreenPoint, int aPointerId)
+{
+    Canvas::ForceUpdateCanvases();
+    System().InjectPointer(aPointerId, EventSystem::PointerPhase::Move, aScreenPoint);
+}
+
+void UiDriver::ReleaseAt(glm::vec2 aScreenPoint, int aPointerId)
+{
+    Canvas::ForceUpdateCanvases();
+    System().InjectPointer(aPointerId, EventSystem::PointerPhase::Up, aScreenPoint);
+}
+
+void UiDriver::Drag(glm::vec2 aFrom, glm::vec2 aTo, int aSteps, bool aStepFrames)
+{
+    PressAt(aFrom);
+    if (aStepFrames) {
+        StepFrames(1);
+    }
+    const int steps = aSteps < 1 ? 1 : aSteps;
+    for (int i = 1; i <= steps; ++i) {
+        MoveTo(aFrom + (aTo - aFrom) * (static_cast<float>(i) / static_cast<float>(steps)));
+        if (aStepFrames) {
+            StepFrames(1);
+        }
+    }
+    ReleaseAt(aTo);
+}
+
+bool UiDriver::DragObject(const std::string& aPath, glm::vec2 aDelta, int aSteps, bool aStepFrames)
+{
+    Engine::GameObject* object = nullptr;
+    if (!Check(aPath, object)) {
+        return false;
+    }
+    const glm::vec2 from = CenterOf(*object);
+    Drag(from, from + aDelta, aSteps, aStepFrames);
+    return true;
+}
+
+bool UiDriver::Type(const std::string& aPath, const std::string& aText)
+{
+    if (!Click(aPath)) {
+        return false;
+    }
+    TypeText(aText);
+    return true;
+}
+
+void UiDriver::TypeText(const std::string& aText)
+{
+    System().InjectText(aText);
+}
+
+void UiDriver::PressKey(UI::KeyCode aKey)
+{
+    System().InjectKey(aKey);
+}
+
+void UiDriver::StepFrames(int aFrames)
+{
+    for (int i = 0; i < aFrames; ++i) {
+        Engine::Player::Step();
+    }
+}
+
+int UiDriver::StepSeconds(double aSeconds)
+{
+    const double delta = Engine::Time::GetCaptureDeltaTime();
+    if (delta <= 0.0 || aSeconds <= 0.0) {
+        return 0;
+    }
+    const int frames = static_cast<int>(std::ceil(aSeconds / delta - 1e-6));
+    StepFrames(frames);
+    return frames;
+}
+
+std::vector<UiDriver::Node> UiDriver::Snapshot(const std::string& aRoot)
+{
+    Canvas::ForceUpdateCanvases();
+    std::vector<Node> nodes;
+    if (!aRoot.empty()) {
+        if (Engine::GameObject* root = Find(aRoot)) {
+            Collect(*root, nodes);
+        }
+        return nodes;
+    }
+    std::vector<Engine::GameObject*> roots;
+    Engine::GameObject::VisitAll(true, [&](Engine::GameObject* aObject) {
+        if (!aObject->GetParentObject() && aObject->GetComponent<Canvas>()) {
+            roots.push_back(aObject);
+        }
+        return true;
+    });
+    for (Engine::GameObject* root : roots) {
+        Collect(*root, nodes);
+    }
+    return nodes;
+}
+
+std::string UiDriver::Dump(const std::string& aRoot)
+{
+    std::ostringstream out;
+    for (const Node& node : Snapshot(aRoot)) {
+        out << node.path << (node.activeInHierarchy ? " active" : (node.activeSelf ? " inactive-parent" : " inactive"))
+            << " rect=(" << node.screenRect.x << "," << node.screenRect.y << "," << node.screenRect.width << ","
+            << node.screenRect.height << ")";
+        if (node.alpha < 1.0f) {
+            out << " alpha=" << node.alpha;
+        }
+        if (node.hasText) {
+            out << " text=\"" << node.text << "\"";
+        }
+        out << "\n";
+    }
+    return out.str();
+}
+
+const UiDriver::Node* UiDriver::FindNode(const std::vector<Node>& aNodes, const std::string& aPath)
+{
+    for (const Node& node : aNodes) {
+        if (node.path == aPath) {
+            return &node;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Render::Texture2D> UiDriver::Screenshot()
+{
+    if (!Render::GraphicsDevice::IsReady()) {
+        return nullptr;
+    }
+    Engine::Player::Step();
+    const int width = Engine::Screen::GetWidth();
+    const int height = Engine::Screen::GetHeight();
+    auto image = Render::Texture2D::Create(width, height);
+    if (!image || !image->ReadPixels(0, 0, width, height, 0, 0)) {
+        return nullptr;
+    }
+    return image;
+}
+
+} // namespace UI::Testing
