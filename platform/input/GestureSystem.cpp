@@ -38,7 +38,7 @@ bool GestureSystem::IsPassThroughDenied(glm::vec2 aPoint) const
     for (const Engine::GameObject* object = hits.front(); object; object = object->GetParentObject()) {
         for (int i = 0; i < object->GetComponentCount(); ++i) {
             const Engine::Component* component = object->GetComponentAt(i);
-            for (const auto& denies : _denying) {
+            for (const auto& [type, denies] : _denying) {
                 if (denies(component)) {
                     return true;
                 }

@@ -6,6 +6,8 @@
 #include <glm/vec2.hpp>
 
 #include <functional>
+#include <map>
+#include <typeindex>
 #include <unordered_set>
 #include <vector>
 
@@ -33,10 +35,12 @@ public:
     void RemoveGesture(GestureRecognizer* aGesture);
     const std::vector<GestureRecognizer*>& GetGestures() const { return _gestures; }
 
+    // Each type once, however often it is added.
     template <class T>
     void AddComponentTypeToDenyPassThrough()
     {
-        _denying.push_back([](const Engine::Component* aComponent) { return dynamic_cast<const T*>(aComponent) != nullptr; });
+        _denying.try_emplace(std::type_index(typeid(T)),
+                             [](const Engine::Component* aComponent) { return dynamic_cast<const T*>(aComponent) != nullptr; });
     }
     void ClearComponentTypesToDenyPassThrough() { _denying.clear(); }
 
@@ -56,7 +60,7 @@ public:
 
 private:
     std::vector<GestureRecognizer*> _gestures;
-    std::vector<ComponentPredicate> _denying;
+    std::map<std::type_index, ComponentPredicate> _denying;
     HitTest _hitTest;
     std::unordered_set<int> _blockedFingers;
     float _pixelsPerUnit = 0.0f;

@@ -249,6 +249,7 @@ void CameraMotionBehavior::OnTapGesture(Input::GestureRecognizer* aGesture)
 
 void CameraMotionBehavior::OnStart()
 {
+    CoreViewBehavior::OnStart();
     x = Engine::EulerFromQuaternion(GetTransform()->GetRotation()).y;
     y = (rotYLimits.x + rotYLimits.y) * 0.5f;
     z = 0.0f;
@@ -258,6 +259,7 @@ void CameraMotionBehavior::OnStart()
 
 void CameraMotionBehavior::OnUpdate()
 {
+    CoreViewBehavior::OnUpdate();
     if (postponeSelect > 0.0f) {
         postponeSelect -= 1.0f;
     }

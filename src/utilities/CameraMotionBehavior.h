@@ -3,6 +3,7 @@
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "src/core/views/CoreViewBehavior.h"
 #include "src/utilities/CameraTargetTable.h"
 #include "src/utilities/Delegate.h"
 #include "src/utilities/FloatAverage.h"
@@ -32,7 +33,7 @@ class RectTransform;
 // offset modes move the pivot aside for the configurator's list menu and 2D
 // part cards. A developer mode turns around the bike and writes a screenshot
 // per angle step.
-class CameraMotionBehavior : public Engine::ComponentT<CameraMotionBehavior> {
+class CameraMotionBehavior : public Engine::ComponentT<CameraMotionBehavior, CoreViewBehavior> {
 public:
     enum class TouchState : int { Idle = 0, Zooming = 1, Dragging = 2 };
 
@@ -111,8 +112,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void Start() override { OnStart(); }
-    void Update() override { OnUpdate(); }
     void LateUpdate() override;
 
     // Folder name of a turntable run started at aTime: "2026-12-20 at 09.15.42".
@@ -121,9 +120,8 @@ public:
     static std::string ScreenshotFileName(int aIndex, float aAngle);
 
 protected:
-    // The view base's first-frame and per-frame steps.
-    virtual void OnStart();
-    virtual void OnUpdate();
+    void OnStart() override;
+    void OnUpdate() override;
 
 private:
     void UpdateOrientation(bool aEase);

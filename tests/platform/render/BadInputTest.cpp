@@ -13,11 +13,11 @@
 namespace RenderTest {
 namespace {
 
-class BadInputTest : public RenderFixture {};
+class RenderBadInputTest : public RenderFixture {};
 
 // Each case must fail with a null/false result and a logged error, leave no
 // GL error pending and not crash.
-TEST_F(BadInputTest, EveryBadInputIsRefusedWithALoggedError)
+TEST_F(RenderBadInputTest, EveryBadInputIsRefusedWithALoggedError)
 {
     const std::vector<std::uint8_t> garbage = {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'};
     std::vector<std::uint8_t> glb = WriteFixtureModel();
@@ -69,7 +69,7 @@ TEST_F(BadInputTest, EveryBadInputIsRefusedWithALoggedError)
     }
 }
 
-TEST_F(BadInputTest, ExternalFilesNamedByAGlbAreNotRead)
+TEST_F(RenderBadInputTest, ExternalFilesNamedByAGlbAreNotRead)
 {
     // A binary glTF whose buffer lives in an outside file is refused without
     // touching that file.
@@ -91,7 +91,7 @@ TEST_F(BadInputTest, ExternalFilesNamedByAGlbAreNotRead)
     EXPECT_TRUE(HasError("not allowed")) << (errors.empty() ? "no error" : errors.front());
 }
 
-TEST_F(BadInputTest, MaterialWhoseShaderFailsDrawsNothingAndLeavesNoError)
+TEST_F(RenderBadInputTest, MaterialWhoseShaderFailsDrawsNothingAndLeavesNoError)
 {
     // A scene with an unusable renderer (no materials, no mesh) still renders.
     MakeCamera();

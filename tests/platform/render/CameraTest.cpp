@@ -11,14 +11,14 @@
 namespace RenderTest {
 namespace {
 
-class CameraTest : public RenderFixture {};
+class RenderCameraTest : public RenderFixture {};
 
 glm::vec3 PointOnRay(const Render::Ray& aRay, const glm::vec3& aPoint)
 {
     return aRay.GetPoint(glm::dot(aPoint - aRay.origin, aRay.direction));
 }
 
-TEST_F(CameraTest, ScreenPointsAndRaysRoundTrip)
+TEST_F(RenderCameraTest, ScreenPointsAndRaysRoundTrip)
 {
     struct Case {
         const char* name;
@@ -52,7 +52,7 @@ TEST_F(CameraTest, ScreenPointsAndRaysRoundTrip)
     }
 }
 
-TEST_F(CameraTest, ScreenSpaceFollowsTheEngineAxes)
+TEST_F(RenderCameraTest, ScreenSpaceFollowsTheEngineAxes)
 {
     Render::Camera* camera = MakeCamera();
     const glm::vec3 centre = camera->WorldToScreenPoint({0.0f, 0.0f, 0.0f});
@@ -72,7 +72,7 @@ TEST_F(CameraTest, ScreenSpaceFollowsTheEngineAxes)
     EXPECT_NEAR(camera->GetAspect(), static_cast<float>(kWidth) / kHeight, 1e-5f);
 }
 
-TEST_F(CameraTest, ObliqueProjectionClipsWhatLiesBehindThePlane)
+TEST_F(RenderCameraTest, ObliqueProjectionClipsWhatLiesBehindThePlane)
 {
     Render::Camera* camera = MakeCamera();
     // A plane through z = 1 (world) facing away from the camera, in camera space.
@@ -97,7 +97,7 @@ TEST_F(CameraTest, ObliqueProjectionClipsWhatLiesBehindThePlane)
     EXPECT_EQ(camera->GetProjectionMatrix(), normalProjection);
 }
 
-TEST_F(CameraTest, MirroredViewWithInvertedCullingShowsTheReflection)
+TEST_F(RenderCameraTest, MirroredViewWithInvertedCullingShowsTheReflection)
 {
     // A reflection camera whose view is mirrored in the plane x = 0 sees the
     // red one-sided quad on the left where the real one stands on the right;
@@ -118,7 +118,7 @@ TEST_F(CameraTest, MirroredViewWithInvertedCullingShowsTheReflection)
     EXPECT_TRUE(ColorNear(image->GetPixel32(kWidth - left, kHeight / 2), Render::Color32(0, 0, 255, 255), 2));
 }
 
-TEST_F(CameraTest, MainCameraIsTheFlaggedOrTheConventionallyNamedOne)
+TEST_F(RenderCameraTest, MainCameraIsTheFlaggedOrTheConventionallyNamedOne)
 {
     EXPECT_EQ(Render::Camera::GetMain(), nullptr);
     Render::Camera* named = MakeCamera();
@@ -139,7 +139,7 @@ TEST_F(CameraTest, MainCameraIsTheFlaggedOrTheConventionallyNamedOne)
 namespace RenderTest {
 namespace {
 
-TEST_F(CameraTest, RegisteredComponentsReadTheirProperties)
+TEST_F(RenderCameraTest, RegisteredComponentsReadTheirProperties)
 {
     Render::RenderComponents::Register();
     Engine::GameObject* object = Engine::GameObject::Create("Studio Camera");

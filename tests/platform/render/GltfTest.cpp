@@ -21,11 +21,11 @@ namespace {
 
 using Render::Color32;
 
-class GltfTest : public RenderFixture {};
+class RenderGltfTest : public RenderFixture {};
 
 // A mesh with two submeshes, uvs, normals and colours, its materials and a
 // two-level node tree survive writing and reading unchanged.
-TEST_F(GltfTest, WrittenModelReadsBackTheSame)
+TEST_F(RenderGltfTest, WrittenModelReadsBackTheSame)
 {
     auto mesh = Render::Mesh::CreateCube(2.0f);
     mesh->SetName("Split");
@@ -95,7 +95,7 @@ TEST_F(GltfTest, WrittenModelReadsBackTheSame)
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-TEST_F(GltfTest, SceneBuilderMakesObjectsRenderersAndMaterials)
+TEST_F(RenderGltfTest, SceneBuilderMakesObjectsRenderersAndMaterials)
 {
     auto model = Render::GltfLoader::LoadFromMemory(WriteFixtureModel());
     ASSERT_TRUE(model);

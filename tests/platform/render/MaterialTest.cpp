@@ -9,9 +9,9 @@ namespace {
 
 using Render::Color;
 
-class MaterialTest : public RenderFixture {};
+class RenderMaterialTest : public RenderFixture {};
 
-TEST_F(MaterialTest, ValuesFallBackToTheShaderDefaultsAndCopiesAreIndependent)
+TEST_F(RenderMaterialTest, ValuesFallBackToTheShaderDefaultsAndCopiesAreIndependent)
 {
     auto material = Render::Material::Create("Standard");
     ASSERT_TRUE(material);
@@ -40,7 +40,7 @@ TEST_F(MaterialTest, ValuesFallBackToTheShaderDefaultsAndCopiesAreIndependent)
     EXPECT_EQ(material->GetColor(), Color(0.5f, 0.25f, 0.0f, 1.0f));
 }
 
-TEST_F(MaterialTest, RendererInstancesItsMaterialsOnceAndCopiesShareThem)
+TEST_F(RenderMaterialTest, RendererInstancesItsMaterialsOnceAndCopiesShareThem)
 {
     auto shared = UnlitColor(Color(1, 0, 0, 1));
     shared->SetName("red");
@@ -78,7 +78,7 @@ TEST_F(MaterialTest, RendererInstancesItsMaterialsOnceAndCopiesShareThem)
     EXPECT_NE(copied->GetMaterial(), shared) << "the copy makes its own instance";
 }
 
-TEST_F(MaterialTest, GlobalValuesAndLevelOfDetailLimits)
+TEST_F(RenderMaterialTest, GlobalValuesAndLevelOfDetailLimits)
 {
     Render::Shader::SetGlobalFloat("_GhostingAmount", 0.5f);
     Render::Shader::SetGlobalColor("_GhostingRimTint", Color(1, 0, 0, 1));
@@ -100,7 +100,7 @@ TEST_F(MaterialTest, GlobalValuesAndLevelOfDetailLimits)
     EXPECT_EQ(standard->GetActiveVariant().lod, 200) << "below every level the lowest variant serves";
 }
 
-TEST_F(MaterialTest, EveryBuiltinShaderCompiles)
+TEST_F(RenderMaterialTest, EveryBuiltinShaderCompiles)
 {
     const auto names = Render::Shader::GetBuiltinNames();
     for (const char* expected : {"Standard", "Bikeloft/Ghost", "Unlit/Texture", "Unlit/Color", "Particles/Additive",

@@ -11,9 +11,9 @@ namespace {
 using Render::Color;
 using Render::Color32;
 
-class OverlayTest : public RenderFixture {};
+class RenderOverlayTest : public RenderFixture {};
 
-TEST_F(OverlayTest, OverlaysDrawOverTheCamerasWithScissorAndStencilMasks)
+TEST_F(RenderOverlayTest, OverlaysDrawOverTheCamerasWithScissorAndStencilMasks)
 {
     MakeCamera(Color(0, 0, 1, 1));
     auto texture = Render::Texture2D::Create(2, 2);
@@ -52,7 +52,7 @@ TEST_F(OverlayTest, OverlaysDrawOverTheCamerasWithScissorAndStencilMasks)
     EXPECT_TRUE(ColorNear(image->GetPixel32(50, 45), Color32(0, 0, 255, 255), 1)) << "outside the mask";
 }
 
-TEST_F(OverlayTest, QualityLevelsSetTheScreensSamples)
+TEST_F(RenderOverlayTest, QualityLevelsSetTheScreensSamples)
 {
     const auto names = Render::QualitySettings::GetNames();
     ASSERT_FALSE(names.empty());
@@ -67,7 +67,7 @@ TEST_F(OverlayTest, QualityLevelsSetTheScreensSamples)
     EXPECT_TRUE(HasError("quality level"));
 }
 
-TEST_F(OverlayTest, GlCheckDrainsEveryPendingError)
+TEST_F(RenderOverlayTest, GlCheckDrainsEveryPendingError)
 {
     EXPECT_EQ(std::getenv("DISPLAY"), nullptr);
     EXPECT_TRUE(Render::GraphicsDevice::IsHeadless());

@@ -25,7 +25,7 @@ const Color32 kBlue(0, 0, 255, 255);
 const Color32 kRed(255, 0, 0, 255);
 const Color32 kGreen(0, 255, 0, 255);
 
-class SceneRenderTest : public RenderFixture {
+class RenderSceneTest : public RenderFixture {
 protected:
     std::filesystem::path OutputDir() const
     {
@@ -48,7 +48,7 @@ constexpr int kBodyX = 32;
 constexpr int kWheelX = 51;
 constexpr int kMidY = 24;
 
-TEST_F(SceneRenderTest, FixtureModelRendersHeadlessToPngAndJpeg)
+TEST_F(RenderSceneTest, FixtureModelRendersHeadlessToPngAndJpeg)
 {
     ASSERT_EQ(std::getenv("DISPLAY"), nullptr);
     auto model = Render::GltfLoader::LoadFromMemory(WriteFixtureModel(), "fixture.glb");
@@ -89,7 +89,7 @@ TEST_F(SceneRenderTest, FixtureModelRendersHeadlessToPngAndJpeg)
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-TEST_F(SceneRenderTest, PropertyBlockOverridesTheSharedColourOfOneRendererOnly)
+TEST_F(RenderSceneTest, PropertyBlockOverridesTheSharedColourOfOneRendererOnly)
 {
     MakeCamera();
     auto shared = UnlitColor(Color(1.0f, 0.0f, 0.0f, 1.0f));
@@ -112,7 +112,7 @@ TEST_F(SceneRenderTest, PropertyBlockOverridesTheSharedColourOfOneRendererOnly)
     EXPECT_TRUE(ColorNear(image->GetPixel32(int(leftPoint.x), int(leftPoint.y)), kRed, 2));
 }
 
-TEST_F(SceneRenderTest, CullingMaskLeavesOutObjectsOnOtherLayers)
+TEST_F(RenderSceneTest, CullingMaskLeavesOutObjectsOnOtherLayers)
 {
     Render::Camera* camera = MakeCamera();
     auto* hidden = MakeObject("Hidden", Render::Mesh::CreateCube(1.0f), UnlitColor(Color(1, 0, 0, 1)));
@@ -138,7 +138,7 @@ public:
     std::vector<Render::Camera*> cameras;
 };
 
-TEST_F(SceneRenderTest, CamerasDrawByDepthAndTellVisibleObjectsFirst)
+TEST_F(RenderSceneTest, CamerasDrawByDepthAndTellVisibleObjectsFirst)
 {
     // Back camera fills the screen blue; the front one (higher depth) only
     // clears depth and adds its view of the cube.
@@ -184,7 +184,7 @@ public:
     bool inside = false;
 };
 
-TEST_F(SceneRenderTest, CameraRenderedFromOnWillRenderObjectFeedsAMirror)
+TEST_F(RenderSceneTest, CameraRenderedFromOnWillRenderObjectFeedsAMirror)
 {
     Render::Camera* main = MakeCamera();
     main->SetCullingMask(1u);
@@ -211,7 +211,7 @@ TEST_F(SceneRenderTest, CameraRenderedFromOnWillRenderObjectFeedsAMirror)
     EXPECT_TRUE(ColorNear(image->GetPixel32(1, 1), kBlue, 2));
 }
 
-TEST_F(SceneRenderTest, DisabledCameraRendersOnDemandIntoItsTargetTexture)
+TEST_F(RenderSceneTest, DisabledCameraRendersOnDemandIntoItsTargetTexture)
 {
     Render::Camera* camera = MakeCamera(Color(1.0f, 1.0f, 1.0f, 1.0f));
     camera->SetEnabled(false);
@@ -239,7 +239,7 @@ TEST_F(SceneRenderTest, DisabledCameraRendersOnDemandIntoItsTargetTexture)
     EXPECT_NEAR(width, height, 1);
 }
 
-TEST_F(SceneRenderTest, LightsFogAndAmbientShadeTheLitShader)
+TEST_F(RenderSceneTest, LightsFogAndAmbientShadeTheLitShader)
 {
     MakeCamera(Color(0, 0, 0, 1));
     auto material = Render::Material::Create("Standard");
@@ -281,7 +281,7 @@ TEST_F(SceneRenderTest, LightsFogAndAmbientShadeTheLitShader)
     EXPECT_TRUE(ColorNear(brightness(), Color32(26, 154, 26, 255), 4));
 }
 
-TEST_F(SceneRenderTest, GhostingGlobalsGreyTheSceneAndBlocksTakePrecedence)
+TEST_F(RenderSceneTest, GhostingGlobalsGreyTheSceneAndBlocksTakePrecedence)
 {
     MakeCamera(Color(0, 0, 0, 1));
     auto material = Render::Material::Create("Standard");
@@ -310,7 +310,7 @@ TEST_F(SceneRenderTest, GhostingGlobalsGreyTheSceneAndBlocksTakePrecedence)
     EXPECT_TRUE(ColorNear(image->GetPixel32(leftPixel.x, leftPixel.y), kRed, 2));
 }
 
-TEST_F(SceneRenderTest, ShaderLevelOfDetailDropsTheReflectionOfTheLitShader)
+TEST_F(RenderSceneTest, ShaderLevelOfDetailDropsTheReflectionOfTheLitShader)
 {
     MakeCamera(Color(0, 0, 0, 1));
     auto material = Render::Material::Create("Standard");
@@ -330,7 +330,7 @@ TEST_F(SceneRenderTest, ShaderLevelOfDetailDropsTheReflectionOfTheLitShader)
     material->GetShader()->SetMaximumLOD(INT_MAX);
 }
 
-TEST_F(SceneRenderTest, SkyboxClearsToTheSkyMaterialOrTheCamerasOwn)
+TEST_F(RenderSceneTest, SkyboxClearsToTheSkyMaterialOrTheCamerasOwn)
 {
     Render::Camera* camera = MakeCamera(Color(1, 1, 1, 1));
     camera->SetClearFlags(Render::CameraClearFlags::Skybox);

@@ -9,9 +9,9 @@ namespace {
 
 using Render::Color32;
 
-class TextureTest : public RenderFixture {};
+class RenderTexture2DTest : public RenderFixture {};
 
-TEST_F(TextureTest, PngKeepsEveryPixelAndJpegQualityTradesSizeForFidelity)
+TEST_F(RenderTexture2DTest, PngKeepsEveryPixelAndJpegQualityTradesSizeForFidelity)
 {
     auto texture = Render::Texture2D::Create(32, 16);
     for (int y = 0; y < 16; ++y)
@@ -42,7 +42,7 @@ TEST_F(TextureTest, PngKeepsEveryPixelAndJpegQualityTradesSizeForFidelity)
     EXPECT_EQ(Render::Texture2D::LoadFromBytes(high)->GetFormat(), Render::TextureFormat::RGB24);
 }
 
-TEST_F(TextureTest, ScaleIsBilinearAndResizeStartsAfresh)
+TEST_F(RenderTexture2DTest, ScaleIsBilinearAndResizeStartsAfresh)
 {
     auto texture = Render::Texture2D::Create(2, 1);
     texture->SetPixels32({Color32(0, 0, 0, 255), Color32(255, 255, 255, 255)});
@@ -64,7 +64,7 @@ TEST_F(TextureTest, ScaleIsBilinearAndResizeStartsAfresh)
     EXPECT_EQ(rgb->GetPixel32(0, 0), Color32(1, 2, 3, 255)) << "RGB textures are opaque";
 }
 
-TEST_F(TextureTest, ReadPixelsCopiesARectangleOfTheActiveTarget)
+TEST_F(RenderTexture2DTest, ReadPixelsCopiesARectangleOfTheActiveTarget)
 {
     Render::Camera* camera = MakeCamera(Render::Color(0, 1, 0, 1));
     auto target = Render::RenderTexture::Make(16, 16, 0);
@@ -85,7 +85,7 @@ TEST_F(TextureTest, ReadPixelsCopiesARectangleOfTheActiveTarget)
     Render::RenderTexture::SetActive(nullptr);
 }
 
-TEST_F(TextureTest, SpriteTakesARectangleAndPivotOfItsTexture)
+TEST_F(RenderTexture2DTest, SpriteTakesARectangleAndPivotOfItsTexture)
 {
     auto texture = Render::Texture2D::Create(64, 32);
     texture->SetName("atlas");

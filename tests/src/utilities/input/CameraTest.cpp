@@ -301,3 +301,33 @@ TEST(FloatAverageTest, WeightedMeanOfTheNewestSamples)
 }
 
 } // namespace
+
+#include "platform/engine/ComponentRegistry.h"
+#include "src/utilities/UtilitiesComponents.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+TEST(UtilitiesComponentsTest, ScenesNameTheComponentsAndSetTheirValues)
+{
+    Engine::Player::Reset();
+    UtilitiesComponents::Register();
+    for (const char* name : {"InputController", "InputBlocker", "DynamicEventSystemThreshold", "EngineMessageReceiver",
+                             "ViewNavigation", "VirtualKeyboardLauncher", "CameraMotionBehavior"}) {
+        EXPECT_TRUE(Engine::ComponentRegistry::IsRegistered(name)) << name;
+    }
+    Engine::GameObject* object = Engine::GameObject::Create("Main Camera");
+    auto* camera = dynamic_cast<CameraMotionBehavior*>(Engine::ComponentRegistry::Create(*object, "CameraMotionBehavior"));
+    ASSERT_NE(camera, nullptr);
+    const auto* entry = Engine::ComponentRegistry::Find("CameraMotionBehavior");
+    entry->read(*camera, nlohmann::json::parse(R"({"zoomLimits": [1, 9], "directCameraMode": true, "ZoomSpeed": 2,
+                                                  "rotYLimits": [1, "x"]})"));
+    EXPECT_EQ(camera->zoomLimits, glm::vec2(1, 9));
+    EXPECT_TRUE(camera->directCameraMode);
+    EXPECT_EQ(camera->ZoomSpeed, 2.0f);
+    EXPECT_EQ(camera->rotYLimits, glm::vec2(5, 90)); // malformed: default kept
+    Engine::Player::Reset();
+}
+
+} // namespace

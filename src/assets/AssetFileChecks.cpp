@@ -1,0 +1,90 @@
+#include "src/assets/AssetFileChecks.h"
+
+#include <openssl/evp.h>
+
+#include <cctype>
+#include <cstdlib>
+
+bool AssetFileChecks::IsSafeName(std::string_view aName)
+{
+    if (aName.empty() || aName == "." || aName == "..") {
+        return false;
+    }
+    return aName.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+bool AssetFileChecks::IsHexHash(std::string_view aHash)
+{
+    if (aHash.empty()) {
+        return false;
+    }
+    for (unsigned char c : aHash) {
+        if (!std::isxdigit(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> AssetFileChecks::FlattenFilePath(std::string_view aFilePath)
+{
+    if (!aFilePath.empty() && aFilePath.front() == '/') {
+        aFilePath.remove_prefix(1);
+    }
+    std::string flat;
+    while (true) {
+        const std::size_t slash = aFilePath.find('/');
+        const std::string_view part = aFilePath.substr(0, slash);
+        if (!IsSafeName(part)) {
+            return std::nullopt;
+        }
+        flat += part;
+        if (slash == std::string_view::npos) {
+            return flat;
+        }
+        flat += '_';
+        aFilePath.remove_prefix(slash + 1);
+    }
+}
+
+std::string AssetFileChecks::Sha256Hex(std::string_view aBytes)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!EVP_Digest(aBytes.data(), aBytes.size(), digest, &length, EVP_sha256(), nullptr)) {
+        return "";
+    }
+    static const char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned int i = 0; i < length; ++i) {
+        hex += digits[digest[i] >> 4];
+        hex += digits[digest[i] & 15];
+    }
+    return hex;
+}
+
+bool AssetFileChecks::IsSizeAccepted(std::size_t aLength, int aManifestSize)
+{
+    if (aLength == 0) {
+        return false;
+    }
+    const long long difference = static_cast<long long>(aLength) - static_cast<long long>(aManifestSize);
+    return std::llabs(difference) <= SIZE_TOLERANCE;
+}
+
+bool AssetFileChecks::IsSameFile(std::string_view aBytes, int aManifestSize, std::string_view aHash)
+{
+    if (!IsSizeAccepted(aBytes.size(), aManifestSize) || !IsHexHash(aHash)) {
+        return false;
+    }
+    const std::string actual = Sha256Hex(aBytes);
+    if (actual.size() != aHash.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        if (actual[i] != std::tolower(static_cast<unsigned char>(aHash[i]))) {
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,187 @@
+#include "src/core/views/CoreViewMediator.h"
+
+#include "platform/content/Resources.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+#include "src/catalogue/CameraTargetVO.h"
+#include "src/catalogue/ModelVO.h"
+#include "src/catalogue/SegmentVO.h"
+#include "src/core/notes/CoreNotes.h"
+#include "src/core/notes/ModelNotes.h"
+#include "src/core/views/CoreViewBehavior.h"
+#include "src/utilities/AppLogger.h"
+
+namespace {
+
+// The first object of that name in the loaded scenes, active or not.
+Engine::GameObject* FindSceneObject(const std::string& aName)
+{
+    if (Engine::GameObject* active = Engine::GameObject::Find(aName)) {
+        return active;
+    }
+    Engine::GameObject* found = nullptr;
+    Engine::GameObject::VisitAll(true, [&](Engine::GameObject* aObject) {
+        if (aObject->GetName() == aName && !aObject->IsDestroying()) {
+            found = aObject;
+        }
+        return found == nullptr;
+    });
+    return found;
+}
+
+} // namespace
+
+CoreViewMediator::CoreViewMediator(const std::string& aMediatorName) : Mvc::Mediator(aMediatorName)
+{
+    CoreViewBehavior::RegisterComponentTypes();
+    AddToUILayer = true;
+    SiblingIndex = DEFAULT_SIBLING_INDEX;
+}
+
+CoreViewMediator::~CoreViewMediator()
+{
+    UnwireView();
+}
+
+std::vector<std::string> CoreViewMediator::ListNotificationInterests() const
+{
+    return {CoreNotes::CORE_APPLICATION_PREPARED, CoreNotes::PRODUCT_DATA_COMPLETE, CoreNotes::APPLICATION_READY,
+            CoreNotes::SCREEN_SIZE_CHANGED,       ModelNotes::SEGMENT_UPDATED,      ModelNotes::MODEL_UPDATED,
+            CoreNotes::CAMERA_ANGLE_CHANGE};
+}
+
+void CoreViewMediator::HandleNotification(const Mvc::Notification& aNotification)
+{
+    const std::string& name = aNotification.GetName();
+    if (name == CoreNotes::CORE_APPLICATION_PREPARED) {
+        HandleCoreApplicationPrepared();
+    } else if (name == CoreNotes::PRODUCT_DATA_COMPLETE) {
+        HandleProductDataLoaded();
+    } else if (name == CoreNotes::APPLICATION_READY) {
+        HandleApplicationReady();
+    } else if (name == CoreNotes::SCREEN_SIZE_CHANGED) {
+        HandleScreenSizeUpdated();
+    } else if (name == ModelNotes::SEGMENT_UPDATED) {
+        auto segment = aNotification.GetBody().Record<SegmentVO>();
+        SetSegmentParameters(segment);
+        HandleSegmentUpdated(segment);
+    } else if (name == ModelNotes::MODEL_UPDATED) {
+        auto model = aNotification.GetBody().Record<ModelVO>();
+        SetCurrentModel(model);
+        HandleModelUpdated(model);
+    } else if (name == CoreNotes::CAMERA_ANGLE_CHANGE) {
+        HandleCameraAngleUpdated(aNotification.GetBody().Record<CameraTargetVO>());
+    } else {
+        Mvc::Mediator::HandleNotification(aNotification);
+    }
+}
+
+void CoreViewMediator::OnRemove()
+{
+    // The view may outlive the mediator; it must not call back into it.
+    UnwireView();
+    Mvc::Mediator::OnRemove();
+}
+
+void CoreViewMediator::UnwireView()
+{
+    if (CoreViewBehavior* view = _BaseView.Get()) {
+        view->OnAnimationCompleted = nullptr;
+        view->OnViewStart = nullptr;
+    }
+}
+
+void CoreViewMediator::SetSegmentParameters(std::shared_ptr<SegmentVO> aSegment)
+{
+    _segmentFolder = aSegment ? aSegment->Name : std::string();
+    _currentSegment = std::move(aSegment);
+    SetSegmentSpecificUI();
+}
+
+void CoreViewMediator::SetSegmentSpecificUI()
+{
+    if (CoreViewBehavior* view = _BaseView.Get()) {
+        view->SegmentFolder = _segmentFolder;
+    }
+}
+
+void CoreViewMediator::InstantiateComponent()
+{
+    if (IsInstantiated || _viewObject) {
+        return;
+    }
+    if (!_UI) {
+        if (Engine::GameObject* ui = FindSceneObject(UI_ROOT)) {
+            _UI = Engine::Ref<Engine::GameObject>(ui);
+            ui->SetActive(true);
+        }
+    }
+    // A view placed in the scene is adopted as it is.
+    if (Engine::GameObject* placed = Engine::GameObject::Find(_componentName)) {
+        _viewObject = Engine::Ref<Engine::GameObject>(placed);
+        return;
+    }
+    Engine::GameObject* original = Engine::Resources::Load<Engine::GameObject>(_prefabPath + _componentName);
+    if (!original) {
+        AppLogger::LogWarning("CoreViewMediator: no view template \"{0}\"", _prefabPath + _componentName);
+        return;
+    }
+    Engine::GameObject* instance = Engine::Instantiate(original);
+    if (!instance) {
+        AppLogger::LogWarning("CoreViewMediator: view template \"{0}\" could not be instantiated",
+                              _prefabPath + _componentName);
+        return;
+    }
+    instance->SetName(_componentName);
+    instance->SetActive(true);
+    _viewObject = Engine::Ref<Engine::GameObject>(instance);
+    if (AddToUILayer && _UI) {
+        instance->GetTransform()->SetParent(_UI->GetTransform(), false);
+        instance->GetTransform()->SetSiblingIndex(SiblingIndex);
+    }
+    CoreViewBehavior* view = instance->GetComponentInChildren<CoreViewBehavior>(true);
+    _BaseView = Engine::Ref<CoreViewBehavior>(view);
+    if (view) {
+        view->OnAnimationCompleted = [this](bool aShowing) { return OnAnimationCompleted(aShowing); };
+        view->OnViewStart = [this] { OnStartView(); };
+    }
+    IsInstantiated = true;
+}
+
+void CoreViewMediator::ShowView(bool aShow)
+{
+    if (aShow) {
+        IsActive = true;
+        if (!IsInstantiated) {
+            InstantiateComponent();
+        }
+    } else {
+        IsActive = false;
+    }
+    if (CoreViewBehavior* view = _BaseView.Get()) {
+        view->SetState(aShow);
+    }
+}
+
+bool CoreViewMediator::OnAnimationCompleted(bool aShowing)
+{
+    if (!aShowing) {
+        HandleCloseView();
+    }
+    return true;
+}
+
+void CoreViewMediator::HandleCloseView()
+{
+    UnwireView();
+    if (Engine::GameObject* object = _viewObject.Get()) {
+        Engine::Destroy(object);
+    }
+    if (CoreViewBehavior* view = _BaseView.Get()) {
+        Engine::Destroy(view);
+    }
+    _viewObject.Reset();
+    _BaseView.Reset();
+    IsActive = false;
+    IsInstantiated = false;
+}
