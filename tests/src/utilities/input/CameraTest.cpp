@@ -273,6 +273,13 @@ TEST_F(CameraTest, MediatorKeepsTheViewForLimitChanges)
     EXPECT_EQ(camera->y, 10.0f);
     EXPECT_EQ(camera->distance, 4.0f);
 
+    // Keeping the view keeps a distance offset applied once, not twice.
+    camera->SetCameraTarget(Target({10, 20, 0.5f}, 4));
+    ASSERT_EQ(camera->distance, 3.5f);
+    mediator.HandleNotification(Mvc::Notification(CoreNotes::CAMERA_TARGET_CHANGE_LIMITS, target));
+    EXPECT_FLOAT_EQ(camera->distance, 3.5f);
+    camera->SetCameraTarget(Target({0, 10, 0}, 4));
+
     mediator.HandleNotification(Mvc::Notification(CoreNotes::CAMERA_TARGET_CHANGE, Mvc::Body()));
     EXPECT_EQ(camera->distance, 4.0f);
     mediator.HandleNotification(Mvc::Notification(CoreNotes::CAMERA_IGNORE_INPUT, true));
