@@ -1,26 +1,26 @@
 # Helpers shared by the module CMakeLists.txt files.
 
-# Adds every direct or nested folder under DIR that has a CMakeLists.txt,
-# skipping folders nested inside one that was already added.
+# Adds every folder under DIR that has a CMakeLists.txt, nested ones too: a
+# module's sources stop where a nested module begins.
 function(bikeloft_add_module_dirs DIR)
   file(GLOB_RECURSE _lists CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/${DIR}
        ${CMAKE_SOURCE_DIR}/${DIR}/*/CMakeLists.txt)
   list(SORT _lists)
-  set(_added "")
   foreach(_list IN LISTS _lists)
     get_filename_component(_sub ${_list} DIRECTORY)
-    set(_nested FALSE)
-    foreach(_parent IN LISTS _added)
-      string(FIND "${_sub}/" "${_parent}/" _pos)
-      if(_pos EQUAL 0)
-        set(_nested TRUE)
-      endif()
-    endforeach()
-    if(NOT _nested)
-      add_subdirectory(${CMAKE_SOURCE_DIR}/${DIR}/${_sub} ${CMAKE_BINARY_DIR}/${DIR}/${_sub})
-      list(APPEND _added ${_sub})
-    endif()
+    add_subdirectory(${CMAKE_SOURCE_DIR}/${DIR}/${_sub} ${CMAKE_BINARY_DIR}/${DIR}/${_sub})
   endforeach()
+endfunction()
+
+# The .cpp files below the current folder, leaving out nested modules.
+function(_bikeloft_module_sources OUT)
+  file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE _nested CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(_list IN LISTS _nested)
+    get_filename_component(_dir ${_list} DIRECTORY)
+    list(FILTER _src EXCLUDE REGEX "^${_dir}/")
+  endforeach()
+  set(${OUT} ${_src} PARENT_SCOPE)
 endfunction()
 
 # bikeloft_library(<name> [DEPS <targets...>])
@@ -28,7 +28,7 @@ endfunction()
 # headers by their path from the repository root: "platform/engine/Transform.h".
 function(bikeloft_library NAME)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  _bikeloft_module_sources(_src)
   add_library(${NAME} STATIC ${_src})
   target_include_directories(${NAME} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${NAME} PUBLIC ${ARG_DEPS})
@@ -39,7 +39,7 @@ endfunction()
 # with CTest test by test.
 function(bikeloft_test NAME)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  _bikeloft_module_sources(_src)
   add_executable(${NAME} ${_src})
   target_include_directories(${NAME} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
@@ -51,8 +51,26 @@ endfunction()
 # bikeloft_bench(<name> [DEPS <targets...>])
 function(bikeloft_bench NAME)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  _bikeloft_module_sources(_src)
   add_executable(${NAME} ${_src})
   target_include_directories(${NAME} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${NAME} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+endfunction()
+
+# bikeloft_fixture_bundles(<test target> <source folder> <definition>)
+# Builds test bundles from a source tree with the bundle builder at build time
+# and hands the output folder to the test as a compile definition.
+function(bikeloft_fixture_bundles TARGET SOURCE DEFINITION)
+  set(_bundles ${CMAKE_CURRENT_BINARY_DIR}/bundles)
+  file(GLOB_RECURSE _fixture_files CONFIGURE_DEPENDS ${SOURCE}/*)
+  add_custom_command(
+    OUTPUT ${_bundles}/assetfilesmanifest.json
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${_bundles}
+    COMMAND bundlebuilder --source ${SOURCE} --out ${_bundles}
+    DEPENDS bundlebuilder ${_fixture_files}
+    COMMENT "Building the test bundles of ${TARGET}"
+    VERBATIM)
+  add_custom_target(${TARGET}_bundles DEPENDS ${_bundles}/assetfilesmanifest.json)
+  add_dependencies(${TARGET} ${TARGET}_bundles)
+  target_compile_definitions(${TARGET} PRIVATE ${DEFINITION}="${_bundles}")
 endfunction()
