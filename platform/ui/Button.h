@@ -3,6 +3,9 @@
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Event.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/TemplateMethods.h"
+
+#include <vector>
 
 namespace UI {
 
@@ -10,16 +13,25 @@ namespace UI {
 class Button : public Engine::ComponentT<Button, Selectable>, public IPointerClickHandler {
 public:
     Button() = default;
-    Button(const Button& aOther) : Engine::ComponentT<Button, Selectable>(aOther) {}
+    Button(const Button& aOther)
+        : Engine::ComponentT<Button, Selectable>(aOther), _persistentOnClick(aOther._persistentOnClick)
+    {
+    }
 
+    // Code listeners, and the template's calls (added on creation, so
+    // RemoveAllListeners removes those too).
     Engine::Event<>& GetOnClick() { return _onClick; }
+    void SetPersistentOnClick(std::vector<PersistentCall> aCalls) { _persistentOnClick = std::move(aCalls); }
     // A click as the event system delivers it (also for tests and key presses).
     void Press();
 
     void OnPointerClick(PointerEventData& aData) override;
+    void Awake() override;
+    void RemapReferences(const Engine::ObjectMap& aMap) override;
 
 private:
     Engine::Event<> _onClick;
+    std::vector<PersistentCall> _persistentOnClick;
 };
 
 } // namespace UI

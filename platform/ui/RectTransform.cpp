@@ -50,6 +50,7 @@ void RectTransform::Apply()
 {
     const glm::vec2 position = AnchorReference(GetParentRect()) + _anchoredPosition;
     const glm::vec3& local = GetLocalPosition();
+    _appliedLocal = position;
     if (local.x == position.x && local.y == position.y) {
         return;
     }
@@ -197,7 +198,14 @@ std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const
 void RectTransform::OnParentChanged()
 {
     ++_version;
-    Apply();
+    const glm::vec3& local = GetLocalPosition();
+    if (glm::vec2(local.x, local.y) != _appliedLocal) {
+        // The world position was kept: the anchored position follows it.
+        _anchoredPosition = glm::vec2(local.x, local.y) - AnchorReference(GetParentRect());
+        _appliedLocal = glm::vec2(local.x, local.y);
+    } else {
+        Apply();
+    }
     RefreshChildren();
 }
 
@@ -209,6 +217,7 @@ void RectTransform::OnLocalValuesChanged()
     // Someone moved the local position directly: the anchored position follows.
     const glm::vec3& local = GetLocalPosition();
     _anchoredPosition = glm::vec2(local.x, local.y) - AnchorReference(GetParentRect());
+    _appliedLocal = glm::vec2(local.x, local.y);
     ++_version;
 }
 
@@ -225,6 +234,8 @@ void RectTransform::CopyLocalState(const Engine::Transform& aOther)
         const glm::vec3& local = GetLocalPosition();
         _anchoredPosition = glm::vec2(local.x, local.y) - AnchorReference(GetParentRect());
     }
+    const glm::vec3& local = GetLocalPosition();
+    _appliedLocal = glm::vec2(local.x, local.y);
 }
 
 } // namespace UI

@@ -82,6 +82,9 @@ private:
     glm::vec2 _pivot{0.5f};
     glm::vec2 _anchoredPosition{0.0f};
     glm::vec2 _sizeDelta{100.0f};
+    // The local position that matches the anchored position, to tell a
+    // reparenting that kept the world position from one that kept the local one.
+    glm::vec2 _appliedLocal{0.0f};
     bool _applying = false;
     unsigned _version = 0;
 };

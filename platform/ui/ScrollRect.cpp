@@ -43,8 +43,26 @@ ScrollRect::ScrollRect(const ScrollRect& aOther)
       _elasticity(aOther._elasticity),
       _inertia(aOther._inertia),
       _decelerationRate(aOther._decelerationRate),
-      _scrollSensitivity(aOther._scrollSensitivity)
+      _scrollSensitivity(aOther._scrollSensitivity),
+      _persistentBeginDrag(aOther._persistentBeginDrag),
+      _persistentEndDrag(aOther._persistentEndDrag)
 {
+}
+
+void ScrollRect::SetPersistentDragCalls(std::vector<PersistentCall> aBegin, std::vector<PersistentCall> aEnd)
+{
+    _persistentBeginDrag = std::move(aBegin);
+    _persistentEndDrag = std::move(aEnd);
+}
+
+void ScrollRect::Awake()
+{
+    for (const PersistentCall& call : _persistentBeginDrag) {
+        _onBeginDrag.AddListener([call] { TemplateMethods::Invoke(call); });
+    }
+    for (const PersistentCall& call : _persistentEndDrag) {
+        _onEndDrag.AddListener([call] { TemplateMethods::Invoke(call); });
+    }
 }
 
 void ScrollRect::SetContent(RectTransform* aContent)
@@ -69,6 +87,8 @@ void ScrollRect::RemapReferences(const Engine::ObjectMap& aMap)
 {
     Remap(_content, aMap);
     Remap(_viewport, aMap);
+    TemplateMethods::Remap(_persistentBeginDrag, aMap);
+    TemplateMethods::Remap(_persistentEndDrag, aMap);
 }
 
 ScrollRect::Bounds ScrollRect::GetContentBounds() const

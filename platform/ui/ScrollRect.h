@@ -4,6 +4,9 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Rect.h"
 #include "platform/ui/EventInterfaces.h"
+#include "platform/ui/TemplateMethods.h"
+
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -64,7 +67,10 @@ public:
     // Drag begin and end for views that track swipes of the list.
     Engine::Event<>& GetOnBeginDrag() { return _onBeginDrag; }
     Engine::Event<>& GetOnEndDrag() { return _onEndDrag; }
+    // Calls a template binds to the drag begin and end (added on creation).
+    void SetPersistentDragCalls(std::vector<PersistentCall> aBegin, std::vector<PersistentCall> aEnd);
 
+    void Awake() override;
     void LateUpdate() override;
     void OnDisable() override;
     void RemapReferences(const Engine::ObjectMap& aMap) override;
@@ -115,6 +121,8 @@ private:
     Engine::Event<glm::vec2> _onValueChanged;
     Engine::Event<> _onBeginDrag;
     Engine::Event<> _onEndDrag;
+    std::vector<PersistentCall> _persistentBeginDrag;
+    std::vector<PersistentCall> _persistentEndDrag;
 };
 
 } // namespace UI

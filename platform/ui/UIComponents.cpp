@@ -26,6 +26,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/TemplateMethods.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
@@ -545,7 +546,13 @@ void RegisterGraphics()
 void RegisterSelectables()
 {
     Engine::ComponentRegistry::RegisterTyped<Button>(
-        "Button", Read<Button>([](Button& b, const json& p) { ReadSelectable(b, p); }),
+        "Button",
+        Read<Button>([](Button& b, const json& p) {
+            ReadSelectable(b, p);
+            if (Has(p, "onClick")) {
+                b.SetPersistentOnClick(TemplateMethods::Read(p, "onClick"));
+            }
+        }),
         Write<Button>([](const Button& b, json& p) { WriteSelectable(b, p); }));
     Engine::ComponentRegistry::RegisterTyped<Toggle>(
         "Toggle",
@@ -670,6 +677,9 @@ void RegisterSelectables()
             }
             if (auto v = J::Float(p, "scrollSensitivity")) {
                 s.SetScrollSensitivity(*v);
+            }
+            if (Has(p, "onBeginDrag") || Has(p, "onEndDrag")) {
+                s.SetPersistentDragCalls(TemplateMethods::Read(p, "onBeginDrag"), TemplateMethods::Read(p, "onEndDrag"));
             }
         }),
         Write<ScrollRect>([](const ScrollRect& s, json& p) {

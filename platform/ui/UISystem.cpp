@@ -8,15 +8,27 @@
 #include "platform/ui/UIComponents.h"
 #include "platform/ui/UIRenderer.h"
 
+#include <memory>
+
 namespace UI {
 
 namespace {
 
+// A hook holds its token; once the player or the renderer dropped the hook
+// (a reset), the token is gone and the stale id is never removed, since
+// ids start again after a reset and may name someone else's hook by then.
+struct Token {};
+
+struct Registration {
+    int id = 0;
+    std::weak_ptr<Token> token;
+    bool IsLive() const { return id != 0 && !token.expired(); }
+};
+
 struct Hooks {
-    int input = 0;
-    int layout = 0;
-    int overlay = 0;
-    bool installed = false;
+    Registration input;
+    Registration layout;
+    Registration overlay;
     bool inputEnabled = true;
 };
 
@@ -105,31 +117,36 @@ void UISystem::Install()
     RegisterComponents();
     Uninstall();
     Hooks& hooks = State();
-    hooks.input = Engine::Player::AddHook(Engine::Player::Phase::Input, [] { ProcessInput(); }, kInputOrder);
-    hooks.layout = Engine::Player::AddHook(Engine::Player::Phase::PreRender, [] { Canvas::ForceUpdateCanvases(); });
-    hooks.overlay = Render::Renderer::AddOverlay([] { UIRenderer::DrawCanvases(); });
-    hooks.installed = true;
+    auto token = std::make_shared<Token>();
+    hooks.input = {Engine::Player::AddHook(
+                       Engine::Player::Phase::Input, [token] { ProcessInput(); }, kInputOrder),
+                   token};
+    token = std::make_shared<Token>();
+    hooks.layout = {Engine::Player::AddHook(Engine::Player::Phase::PreRender, [token] { Canvas::ForceUpdateCanvases(); }),
+                    token};
+    token = std::make_shared<Token>();
+    hooks.overlay = {Render::Renderer::AddOverlay([token] { UIRenderer::DrawCanvases(); }), token};
 }
 
 void UISystem::Uninstall()
 {
     Hooks& hooks = State();
-    if (hooks.input) {
-        Engine::Player::RemoveHook(hooks.input);
+    if (hooks.input.IsLive()) {
+        Engine::Player::RemoveHook(hooks.input.id);
     }
-    if (hooks.layout) {
-        Engine::Player::RemoveHook(hooks.layout);
+    if (hooks.layout.IsLive()) {
+        Engine::Player::RemoveHook(hooks.layout.id);
     }
-    if (hooks.overlay) {
-        Render::Renderer::RemoveOverlay(hooks.overlay);
+    if (hooks.overlay.IsLive()) {
+        Render::Renderer::RemoveOverlay(hooks.overlay.id);
     }
-    hooks.input = hooks.layout = hooks.overlay = 0;
-    hooks.installed = false;
+    hooks.input = hooks.layout = hooks.overlay = Registration{};
 }
 
 bool UISystem::IsInstalled()
 {
-    return State().installed;
+    const Hooks& hooks = State();
+    return hooks.input.IsLive() && hooks.layout.IsLive() && hooks.overlay.IsLive();
 }
 
 void UISystem::SetInputEnabled(bool aEnabled)

@@ -248,7 +248,8 @@ std::string UiDriver::Dump(const std::string& aRoot)
 {
     std::ostringstream out;
     for (const Node& node : Snapshot(aRoot)) {
-        out << node.path << (node.activeInHierarchy ? " active" : (node.activeSelf ? " inactive-parent" : " inactive"))
+        out << node.path
+            << (node.activeInHierarchy ? " active" : (node.activeSelf ? " inactive-by-parent" : " inactive"))
             << " rect=(" << node.screenRect.x << "," << node.screenRect.y << "," << node.screenRect.width << ","
             << node.screenRect.height << ")";
         if (node.alpha < 1.0f) {

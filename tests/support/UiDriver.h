@@ -67,7 +67,8 @@ public:
 
     // Every object below the root canvases (or below aRoot), depth first.
     static std::vector<Node> Snapshot(const std::string& aRoot = "");
-    // One line per object: path, active flags, screen rect, text.
+    // One line per object: path, "active" / "inactive" / "inactive-by-parent",
+    // "rect=(x,y,w,h)" in screen pixels, "alpha=" below 1, "text=\"...\"".
     static std::string Dump(const std::string& aRoot = "");
     static const Node* FindNode(const std::vector<Node>& aNodes, const std::string& aPath);
 

@@ -111,6 +111,17 @@ TEST_F(RectTransformTest, MovingTheLocalPositionMovesTheAnchoredPosition)
     rect->SetParent(Root(), false);
     ExpectVec(rect->GetAnchoredPosition(), {500, 300}, "reparenting keeps the anchored position");
     EXPECT_NEAR(rect->GetPosition().x, 500.0f, 1e-3f);
+
+    // Keeping the world position under a new parent moves the anchored position instead.
+    UI::RectTransform* panel = MakeRect("Panel", Root(), {0, 0}, {0, 0}, {100, 100}, {200, 200}, {0, 0});
+    const glm::vec3 world = rect->GetPosition();
+    rect->SetParent(panel, true);
+    EXPECT_NEAR(rect->GetPosition().x, world.x, 1e-3f);
+    EXPECT_NEAR(rect->GetPosition().y, world.y, 1e-3f);
+    // The panel's bottom-left corner is the anchor point now: (500, 300) - (100, 100).
+    ExpectVec(rect->GetAnchoredPosition(), {400, 200}, "anchored under the new parent");
+    panel->SetSizeDelta({300, 300});
+    EXPECT_NEAR(rect->GetPosition().x, world.x, 1e-3f);
 }
 
 TEST_F(RectTransformTest, ScreenPointsMapIntoRectangles)

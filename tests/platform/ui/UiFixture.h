@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/Resources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Player.h"
@@ -12,6 +13,9 @@
 #include "tests/support/UiDriver.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include <memory>
 #include <string>
@@ -33,6 +37,10 @@ protected:
         Engine::Log::SetSink(Engine::LogType::Error, [this](const std::string& aText) { errors.push_back(aText); });
         Engine::Log::SetSink(Engine::LogType::Warning, [this](const std::string& aText) { warnings.push_back(aText); });
         Engine::Log::SetSink(Engine::LogType::Log, [](const std::string&) {});
+        // The built-in resources of the source tree, whatever folder the test runs from.
+        if (const char* source = std::getenv("BIKELOFT_SOURCE_DIR")) {
+            Engine::Resources::SetRoot(std::filesystem::path(source) / "content");
+        }
         UI::UISystem::Install();
         canvasObject = Engine::GameObject::Create("UI");
         canvasObject->AddComponent<UI::RectTransform>();

@@ -11,12 +11,16 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
+#include "src/core/views/BaseViewBehavior.h"
 #include "src/core/views/CoreViewBehavior.h"
 #include "src/core/views/CoreViewMediator.h"
 #include "src/utilities/AppLogger.h"
 #include "tests/support/UiDriver.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include <memory>
 #include <string>
@@ -94,6 +98,11 @@ protected:
         Engine::Log::SetSink(Engine::LogType::Warning, [this](const std::string& aText) { warnings.push_back(aText); });
         Engine::Log::SetSink(Engine::LogType::Error, [this](const std::string& aText) { errors.push_back(aText); });
         AppLogger::SetThrowErrors(false);
+        AppLogger::SetThrowWarnings(false);
+        // The built-in resources of the source tree, whatever folder the test runs from.
+        if (const char* source = std::getenv("BIKELOFT_SOURCE_DIR")) {
+            Engine::Resources::SetRoot(std::filesystem::path(source) / "content");
+        }
         UI::UISystem::Install();
         facade = Mvc::Facade::GetInstance(kFacadeKey);
         driver = std::make_unique<UI::Testing::UiDriver>();
