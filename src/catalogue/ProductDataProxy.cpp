@@ -265,7 +265,11 @@ std::shared_ptr<SegmentVO> ProductDataProxy::GetSegmentByKey(const std::string& 
 
 bool ProductDataProxy::IsSegmentParent(Segments aSegment) const
 {
+    // An empty parent means none: no segment is a child of NONE.
     const std::string name = GetSegmentNameByEnum(aSegment);
+    if (name.empty()) {
+        return false;
+    }
     for (const auto& segment : _segments) {
         if (segment && segment->Parent == name) {
             return true;
@@ -284,6 +288,9 @@ ProductDataProxy::SegmentList ProductDataProxy::GetSegmentChildren(Segments aSeg
 {
     const std::string name = GetSegmentNameByEnum(aSegment);
     SegmentList children;
+    if (name.empty()) {
+        return children;
+    }
     for (const auto& segment : _segments) {
         if (segment && segment->Parent == name) {
             children.push_back(segment);

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "platform/mvc/Proxy.h"
+#include "platform/render/Color.h"
 #include "src/catalogue/BuildInfoVO.h"
+#include "src/catalogue/FeedTypes.h"
 #include "src/catalogue/KeyFeatureMappingVO.h"
 #include "src/catalogue/ModelAccessoryBundleVO.h"
+#include "src/catalogue/ModelFilterVO.h"
 #include "src/catalogue/ModelVO.h"
 #include "src/catalogue/PartVO.h"
 #include "src/catalogue/SegmentVO.h"
@@ -24,7 +27,7 @@
 // list and the accessory summaries, and every look-up the rest of the system
 // makes in them. Look-ups return null (or an empty list) when nothing
 // matches; keys compare exactly, part types and categories in lower case.
-class ProductDataProxy : public Mvc::Proxy {
+class ProductDataProxy : public Mvc::Proxy, public std::enable_shared_from_this<ProductDataProxy> {
 public:
     static constexpr const char* NAME = "ProductDataProxy";
     static constexpr const char* APP_DATA_ID = "appData";
@@ -133,10 +136,14 @@ public:
     // --- Catalogue loading ------------------------------------------------
     // The feeds fill what the application data started: the static feeds
     // (filters, key features, camera presets, mappings), then the segments
-    // feed, then "CoreNotes.ProductDataLoaded". The loaders live in
-    // ProductDataProxyLoading.cpp.
+    // feed, then "CoreNotes.ProductDataLoaded". The stages live in
+    // ProductDataProxyLoading.cpp, the segments feed reader in
+    // ProductDataProxySegments.cpp, the catalogue's own post-processing steps
+    // in ProductDataProxyPostProcessing.cpp.
 
+    // The static feeds, then the segments feed.
     void LoadFeedData();
+    // The segments feed alone; again only with aOverride.
     void LoadProductData(bool aOverride);
     bool IsComplete() const { return _isComplete; }
 
@@ -144,6 +151,25 @@ public:
     bool isProductDataComplete = false;
     // Key-feature key -> mapping, replaced by every key-features feed.
     std::map<std::string, std::shared_ptr<KeyFeatureMappingVO>> KeyFeatureMapping;
+    // The range filters of the last filters feed, in feed order. They are
+    // applied to the models of every segments feed read after them.
+    const std::vector<std::shared_ptr<ModelFilterVO>>& GetModelFilters() const { return _modelFilters; }
+
+    // Feed handlers. Each counts its feed as completed and checks whether the
+    // stage is complete.
+    void OnDataLoadingFailed(const std::string& aMessage, FeedTypes aType);
+    void OnSegmentDataLoaded(const std::string& aId, FeedTypes aType, const std::string& aObj);
+
+    // A part of the segments feed's global list; null for an entry without
+    // "PartCode". Throws nlohmann::json exceptions for an entry it cannot read.
+    static std::shared_ptr<PartVO> ParsePartVO(const nlohmann::json& aEntry);
+    // "#RRGGBB", "0xRRGGBB" or "RRGGBB" (either case), opaque; black when empty.
+    static Render::Color32 GetColorOfHEX(const std::string& aHexColor);
+
+    // Post-processing steps, run by ProductDataLoadedCommand.
+    void DoSupersededMapping();
+    void DoKeyFeatureMapping();
+    void MakeModelAccessoryTree(const std::shared_ptr<ModelVO>& aModel) const;
 
 protected:
     // Counters of the running stage and the stage flags.
@@ -154,6 +180,23 @@ protected:
     bool _isComplete = false;
 
 private:
+    void LoadStaticData();
+    // Queues one feed whose text goes to aOnText (with this proxy still alive).
+    void QueueFeed(FeedTypes aType, void (ProductDataProxy::*aOnText)(const std::string&, FeedTypes, const std::string&));
+    void CheckComplete();
+    void CountCompletedFeed();
+    void OnFiltersLoaded(const std::string& aId, FeedTypes aType, const std::string& aObj);
+    void OnKeyFeaturesLoaded(const std::string& aId, FeedTypes aType, const std::string& aObj);
+    void OnCameraDataLoaded(const std::string& aId, FeedTypes aType, const std::string& aObj);
+    void OnMappingLoaded(const std::string& aId, FeedTypes aType, const std::string& aObj);
+    void ClearSegmentData();
+    void ReadSegmentsFeed(const nlohmann::json& aDocument);
+    void ReadSegmentEntry(const nlohmann::json& aEntry, SegmentVO& aSegment);
+    // The model of one entry, or null when the entry is skipped.
+    std::shared_ptr<ModelVO> ReadModel(const nlohmann::json& aEntry, const SegmentVO& aSegment) const;
+    void ReadModelParts(const nlohmann::json& aCategories, ModelVO& aModel) const;
+    void ApplyModelFilters();
+
     void ReadBuildInfo(const nlohmann::json& aBuildInfo);
     void ReadOfflineDealers(const nlohmann::json& aDealers);
     void ReadOfflineDealerSetting();
@@ -167,4 +210,5 @@ private:
     std::shared_ptr<SegmentVO> _currentSegment;
     PartList _parts;
     std::vector<nlohmann::json> _accessoryData;
+    std::vector<std::shared_ptr<ModelFilterVO>> _modelFilters;
 };

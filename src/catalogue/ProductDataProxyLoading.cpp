@@ -1,15 +1,85 @@
 #include "src/catalogue/ProductDataProxy.h"
 
+#include "platform/mvc/Facade.h"
+#include "src/assets/AssetMappingProxy.h"
+#include "src/catalogue/CachingLoaderProxy.h"
+#include "src/catalogue/CameraDataProxy.h"
+#include "src/catalogue/FeedItemVO.h"
+#include "src/catalogue/JsonRead.h"
+#include "src/core/notes/CoreNotes.h"
 #include "src/utilities/AppLogger.h"
 
-// Stand-in until the feed readers land: the catalogue keeps what the
-// application data gave it and reports that nothing was loaded.
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+const char* FeedTypeName(FeedTypes aType)
+{
+    switch (aType) {
+    case FeedTypes::SETTINGS: return "SETTINGS";
+    case FeedTypes::SEGMENT: return "SEGMENT";
+    case FeedTypes::CONFIG: return "CONFIG";
+    case FeedTypes::PRODUCT: return "PRODUCT";
+    case FeedTypes::SPECIFICATIONS: return "SPECIFICATIONS";
+    case FeedTypes::KEY_FEATURES: return "KEY_FEATURES";
+    case FeedTypes::ASSETS: return "ASSETS";
+    case FeedTypes::LOCALE: return "LOCALE";
+    case FeedTypes::SHOPCRAFTS: return "SHOPCRAFTS";
+    case FeedTypes::FILTERS: return "FILTERS";
+    case FeedTypes::CAMERADATA: return "CAMERADATA";
+    case FeedTypes::BIKEMAPPING: return "BIKEMAPPING";
+    case FeedTypes::AUDIOMAPPING: return "AUDIOMAPPING";
+    case FeedTypes::SUPERSEDED: return "SUPERSEDED";
+    case FeedTypes::CATEGORIES: return "CATEGORIES";
+    case FeedTypes::ASSETFILEMANIFEST: return "ASSETFILEMANIFEST";
+    }
+    return "UNKNOWN";
+}
+
+// A filter's button index is a 16-bit number; anything else reads as 0.
+int ButtonIndex(const nlohmann::json& aEntry)
+{
+    int index = 0;
+    if (!JsonRead::Int(aEntry, "button_index", index) || index < std::numeric_limits<std::int16_t>::min() ||
+        index > std::numeric_limits<std::int16_t>::max()) {
+        return 0;
+    }
+    return index;
+}
+
+} // namespace
+
 void ProductDataProxy::LoadFeedData()
 {
     _staticFeedsLoaded = false;
     _productFeedsLoaded = false;
     _isComplete = false;
-    AppLogger::LogWarning("ProductDataProxy::LoadFeedData -> the catalogue feeds are not read in this build");
+    LoadStaticData();
+}
+
+void ProductDataProxy::LoadStaticData()
+{
+    if (_staticFeedsLoaded) {
+        return;
+    }
+    _staticFeedsLoaded = true;
+    _feedsToLoad = 0;
+    _feedsCompleted = 0;
+    Mvc::Facade* facade = GetFacade();
+    auto* loader = facade ? facade->RetrieveProxy<CachingLoaderProxy>(CachingLoaderProxy::NAME) : nullptr;
+    if (!loader) {
+        AppLogger::LogWarning("ProductDataProxy::LoadStaticData -> no CachingLoaderProxy; the feeds are not loaded");
+        return;
+    }
+    QueueFeed(FeedTypes::FILTERS, &ProductDataProxy::OnFiltersLoaded);
+    QueueFeed(FeedTypes::KEY_FEATURES, &ProductDataProxy::OnKeyFeaturesLoaded);
+    QueueFeed(FeedTypes::CAMERADATA, &ProductDataProxy::OnCameraDataLoaded);
+    QueueFeed(FeedTypes::BIKEMAPPING, &ProductDataProxy::OnMappingLoaded);
+    QueueFeed(FeedTypes::AUDIOMAPPING, &ProductDataProxy::OnMappingLoaded);
+    QueueFeed(FeedTypes::SUPERSEDED, &ProductDataProxy::OnMappingLoaded);
+    _feedsToLoad = 6;
+    loader->StartLoading(loader->GetCurrentPart(), loader->GetTotalParts());
 }
 
 void ProductDataProxy::LoadProductData(bool aOverride)
@@ -18,5 +88,195 @@ void ProductDataProxy::LoadProductData(bool aOverride)
         return;
     }
     _productFeedsLoaded = true;
-    AppLogger::LogWarning("ProductDataProxy::LoadProductData -> the segments feed is not read in this build");
+    ClearSegmentData();
+    _feedsToLoad = 0;
+    _feedsCompleted = 0;
+    Mvc::Facade* facade = GetFacade();
+    auto* loader = facade ? facade->RetrieveProxy<CachingLoaderProxy>(CachingLoaderProxy::NAME) : nullptr;
+    if (!loader) {
+        AppLogger::LogWarning("ProductDataProxy::LoadProductData -> no CachingLoaderProxy; the segments feed is not loaded");
+        return;
+    }
+    QueueFeed(FeedTypes::SEGMENT, &ProductDataProxy::OnSegmentDataLoaded);
+    _feedsToLoad = 1;
+    loader->StartLoading(1, 1);
+}
+
+void ProductDataProxy::QueueFeed(FeedTypes aType,
+                                 void (ProductDataProxy::*aOnText)(const std::string&, FeedTypes, const std::string&))
+{
+    Mvc::Facade* facade = GetFacade();
+    auto* loader = facade ? facade->RetrieveProxy<CachingLoaderProxy>(CachingLoaderProxy::NAME) : nullptr;
+    if (!loader) {
+        return;
+    }
+    // The loader may outlive this proxy; its callbacks must not reach a gone one.
+    const std::weak_ptr<ProductDataProxy> self = weak_from_this();
+    loader->AddRequest(std::make_shared<FeedItemVO>(
+        "", aType,
+        [self, aOnText](const std::string& aId, FeedTypes aFeedType, const std::string& aText) {
+            if (auto proxy = self.lock()) {
+                ((*proxy).*aOnText)(aId, aFeedType, aText);
+            }
+        },
+        [self](const std::string& aMessage, FeedTypes aFeedType) {
+            if (auto proxy = self.lock()) {
+                proxy->OnDataLoadingFailed(aMessage, aFeedType);
+            }
+        }));
+}
+
+void ProductDataProxy::ClearSegmentData()
+{
+    _parts.clear();
+    _accessoryData.clear();
+    for (const auto& segment : _segments) {
+        if (!segment) {
+            continue;
+        }
+        segment->Models.clear();
+        segment->OutOfStockModels.clear();
+        segment->ModelFilterMap.clear();
+        segment->LicenseCodes.clear();
+        segment->IsLoaded = false;
+    }
+}
+
+void ProductDataProxy::CountCompletedFeed()
+{
+    ++_feedsCompleted;
+    CheckComplete();
+}
+
+void ProductDataProxy::CheckComplete()
+{
+    if (_feedsToLoad == 0 || _feedsToLoad != _feedsCompleted) {
+        return;
+    }
+    if (!_productFeedsLoaded) {
+        // Still inside the last static feed's completion: the loader takes
+        // the segments feed right after it.
+        LoadProductData(false);
+        return;
+    }
+    _isComplete = true;
+    AppLogger::LogWarning("CheckComplete -> PRODUCT_DATA_LOADED");
+    SendNotification(CoreNotes::PRODUCT_DATA_LOADED);
+}
+
+void ProductDataProxy::OnDataLoadingFailed(const std::string& aMessage, FeedTypes aType)
+{
+    AppLogger::LogWarning(std::string("ProductDataProxy::onDataLoadingFailed -> ") + FeedTypeName(aType));
+    AppLogger::LogWarning(aMessage);
+    CountCompletedFeed();
+}
+
+void ProductDataProxy::OnFiltersLoaded(const std::string&, FeedTypes, const std::string& aObj)
+{
+    const nlohmann::json document = nlohmann::json::parse(aObj, nullptr, false);
+    const auto* types = JsonRead::Member(document, "types");
+    if (types && types->is_array()) {
+        std::vector<std::shared_ptr<ModelFilterVO>> filters;
+        for (const auto& entry : *types) {
+            if (!entry.is_object()) {
+                continue;
+            }
+            auto filter = std::make_shared<ModelFilterVO>();
+            filter->Index = ButtonIndex(entry);
+            JsonRead::String(entry, "label", filter->Label);
+            if (const auto* bikes = JsonRead::Member(entry, "bikes"); bikes && bikes->is_array()) {
+                for (const auto& bike : *bikes) {
+                    if (bike.is_string() && std::find(filter->ModelCodes.begin(), filter->ModelCodes.end(),
+                                                      bike.get<std::string>()) == filter->ModelCodes.end()) {
+                        filter->ModelCodes.push_back(bike.get<std::string>());
+                    }
+                }
+            }
+            filters.push_back(filter);
+        }
+        // Kept for the models of the segments feed, which comes after this feed.
+        _modelFilters = std::move(filters);
+    }
+    CountCompletedFeed();
+}
+
+void ProductDataProxy::OnKeyFeaturesLoaded(const std::string&, FeedTypes, const std::string& aObj)
+{
+    KeyFeatureMapping.clear();
+    const nlohmann::json document = nlohmann::json::parse(aObj, nullptr, false);
+    if (document.is_array()) {
+        for (const auto& entry : document) {
+            if (!entry.is_object()) {
+                continue;
+            }
+            auto mapping = std::make_shared<KeyFeatureMappingVO>();
+            JsonRead::String(entry, "key", mapping->Key);
+            JsonRead::String(entry, "angle", mapping->CameraPresetID);
+            if (const auto* parts = JsonRead::Member(entry, "parts"); parts && parts->is_array()) {
+                for (const auto& part : *parts) {
+                    if (part.is_string() && !part.get_ref<const std::string&>().empty()) {
+                        mapping->Parts.push_back(part.get<std::string>());
+                    }
+                }
+            }
+            if (!mapping->Key.empty()) {
+                KeyFeatureMapping.emplace(mapping->Key, mapping);
+            }
+        }
+    }
+    CountCompletedFeed();
+}
+
+void ProductDataProxy::OnCameraDataLoaded(const std::string&, FeedTypes aType, const std::string& aObj)
+{
+    Mvc::Facade* facade = GetFacade();
+    if (auto* cameraData = facade ? facade->RetrieveProxy<CameraDataProxy>(CameraDataProxy::NAME) : nullptr) {
+        cameraData->OnDataLoaded(aType, aObj);
+    }
+    SendNotification(CoreNotes::CAMERA_DATA_LOADED);
+    CountCompletedFeed();
+}
+
+void ProductDataProxy::OnMappingLoaded(const std::string& aId, FeedTypes aType, const std::string& aObj)
+{
+    Mvc::Facade* facade = GetFacade();
+    if (auto* mapping = facade ? facade->RetrieveProxy<AssetMappingProxy>(AssetMappingProxy::NAME) : nullptr) {
+        if (aType == FeedTypes::BIKEMAPPING) {
+            mapping->OnDataLoaded(aId, aType, aObj);
+        } else if (aType == FeedTypes::AUDIOMAPPING) {
+            mapping->OnAudioDataLoaded(aId, aType, aObj);
+        } else {
+            mapping->OnSupersededMappingLoaded(aId, aType, aObj);
+        }
+    }
+    CountCompletedFeed();
+}
+
+void ProductDataProxy::ApplyModelFilters()
+{
+    for (const auto& segment : _segments) {
+        if (!segment) {
+            continue;
+        }
+        for (const auto& model : segment->Models) {
+            for (const auto& filter : _modelFilters) {
+                const auto& codes = filter->ModelCodes;
+                if (std::find(codes.begin(), codes.end(), model->Code) != codes.end()) {
+                    model->FilterIndex = filter->Index;
+                    break;
+                }
+            }
+        }
+        // The segment's filter buttons: the filters that select one of its models.
+        segment->ModelFilterMap.clear();
+        for (const auto& filter : _modelFilters) {
+            const bool selectsOne = std::any_of(segment->Models.begin(), segment->Models.end(), [&filter](const auto& aModel) {
+                return std::find(filter->ModelCodes.begin(), filter->ModelCodes.end(), aModel->Code) !=
+                       filter->ModelCodes.end();
+            });
+            if (selectsOne) {
+                segment->ModelFilterMap.push_back(filter);
+            }
+        }
+    }
 }

@@ -1,11 +1,12 @@
 #include "src/core/notes/AssetManagerNotes.h"
 
+#include "src/assets/commands/AssetBundleCommand.h"
+
 #include "platform/mvc/Facade.h"
 
 void AssetManagerNotes::Register(Mvc::Facade& aFacade)
 {
-    (void)aFacade;
-
-    // AssetBundleCommand (asset commands) is mapped here:
-    //   ADD_REQUEST, ASSET_REQUEST_RESULT, ASSET_REQUEST_ERROR
+    aFacade.RegisterCommand<AssetBundleCommand>(ADD_REQUEST);
+    aFacade.RegisterCommand<AssetBundleCommand>(ASSET_REQUEST_RESULT);
+    aFacade.RegisterCommand<AssetBundleCommand>(ASSET_REQUEST_ERROR);
 }

@@ -1,5 +1,7 @@
 #include "src/core/notes/CoreNotes.h"
 
+#include "src/catalogue/CameraTargetCommand.h"
+#include "src/catalogue/ProductDataLoadedCommand.h"
 #include "src/core/commands/StartUpCommand.h"
 
 #include "platform/mvc/Facade.h"
@@ -8,11 +10,11 @@ void CoreNotes::Register(Mvc::Facade& aFacade)
 {
     aFacade.RegisterCommand<Core::StartUpCommand>(START_CORE_APPLICATION);
 
-    // ProductDataLoadedCommand (catalogue post-processing) is mapped here:
-    //   PRODUCT_DATA_LOADED
+    aFacade.RegisterCommand<ProductDataLoadedCommand>(PRODUCT_DATA_LOADED);
 
-    // CameraTargetCommand (camera presets) is mapped here, for all six names:
-    //   REQUEST_CAMERA_TARGET_BY_VIEW, REQUEST_CAMERA_TARGET_BY_PART_TYPE,
-    //   REQUEST_CAMERA_TARGET_BY_CAT_TYPE, REQUEST_CAMERA_TARGET_BY_PRESET_ID,
-    //   REQUEST_DEFAULT_CAMERA_TARGET, REQUEST_CAMERA_TARGET_BY_ARTIST
+    for (const char* name : {REQUEST_CAMERA_TARGET_BY_VIEW, REQUEST_CAMERA_TARGET_BY_PART_TYPE,
+                             REQUEST_CAMERA_TARGET_BY_CAT_TYPE, REQUEST_CAMERA_TARGET_BY_PRESET_ID,
+                             REQUEST_DEFAULT_CAMERA_TARGET, REQUEST_CAMERA_TARGET_BY_ARTIST}) {
+        aFacade.RegisterCommand<CameraTargetCommand>(name);
+    }
 }

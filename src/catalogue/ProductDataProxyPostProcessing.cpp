@@ -1,0 +1,55 @@
+#include "src/catalogue/ProductDataProxy.h"
+
+#include "platform/mvc/Facade.h"
+#include "src/assets/AssetMappingProxy.h"
+#include "src/utilities/TextUtil.h"
+
+void ProductDataProxy::DoSupersededMapping()
+{
+    Mvc::Facade* facade = GetFacade();
+    if (auto* mapping = facade ? facade->RetrieveProxy<AssetMappingProxy>(AssetMappingProxy::NAME) : nullptr) {
+        mapping->DoSupersededMapping(_parts);
+    }
+}
+
+void ProductDataProxy::DoKeyFeatureMapping()
+{
+    for (const auto& model : GetModels(true)) {
+        for (const auto& feature : model->KeyFeatures) {
+            const auto found = KeyFeatureMapping.find(feature->ID);
+            if (found == KeyFeatureMapping.end()) {
+                continue;
+            }
+            feature->CameraPresetID = found->second->CameraPresetID;
+            feature->Parts = found->second->Parts;
+        }
+    }
+}
+
+void ProductDataProxy::MakeModelAccessoryTree(const std::shared_ptr<ModelVO>& aModel) const
+{
+    if (!aModel) {
+        return;
+    }
+    aModel->PartsTree.clear();
+    aModel->CategoryTree.clear();
+    for (const auto& part : aModel->Parts) {
+        auto& list = aModel->PartsTree[TextUtil::ToLower(part->PartType)];
+        if (!list) {
+            list = std::make_shared<ModelVO::PartListVO>();
+        }
+        list->parts.push_back(part);
+        if (part->PartCategory.empty()) {
+            continue;
+        }
+        const std::string category = TextUtil::ToLower(part->PartCategory);
+        auto& entry = aModel->CategoryTree[category];
+        if (!entry) {
+            entry = std::make_shared<ModelVO::CategoryListVO>();
+        }
+        entry->key = part->PartCategory;
+        entry->title = part->PartCategoryTranslated;
+        entry->partCount = aModel->GetPartCountOfCategory(category);
+        entry->partTypes = GetPartTypesOfCategory(aModel, category);
+    }
+}

@@ -1,0 +1,211 @@
+#include "src/shared/widgets/MultiToggleButtonBehavior.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Waits.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "src/shared/widgets/WidgetUtility.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+std::string ToUpper(std::string aText)
+{
+    std::transform(aText.begin(), aText.end(), aText.begin(),
+                   [](unsigned char aChar) { return static_cast<char>(std::toupper(aChar)); });
+    return aText;
+}
+
+float PreferredTextWidth(const Engine::GameObject* aItem)
+{
+    auto* text = aItem ? aItem->GetComponent<UI::Text>() : nullptr;
+    return text ? text->GetPreferredWidth() : 0.0f;
+}
+
+} // namespace
+
+void MultiToggleButtonBehavior::SetIndex(int aIndex)
+{
+    _index = aIndex;
+    SetState(aIndex);
+}
+
+void MultiToggleButtonBehavior::AddItem(const std::string& aLabel, const std::string& aID)
+{
+    Engine::GameObject* itemTemplate = ItemTemplate.Get();
+    Engine::GameObject* container = ItemContainer.Get();
+    if (!itemTemplate || !container) {
+        return;
+    }
+    Engine::GameObject* item = Engine::Instantiate(itemTemplate, container->GetTransform());
+    if (!item) {
+        return;
+    }
+    if (auto* text = item->GetComponent<UI::Text>()) {
+        text->SetText(ToUpper(aLabel));
+    }
+    const int index = static_cast<int>(Items.size());
+    if (auto* button = WidgetUtility::FindChildComponent<UI::Button>(item, "Button")) {
+        Engine::Ref<MultiToggleButtonBehavior> self(this);
+        button->GetOnClick().AddListener([self, index, aID] {
+            if (MultiToggleButtonBehavior* bar = self.Get()) {
+                bar->Tap(index, aID);
+            }
+        });
+    }
+    item->SetActive(true);
+    Items.push_back(Engine::Ref<Engine::GameObject>(item));
+    UpdateWidth();
+}
+
+void MultiToggleButtonBehavior::UpdateWidth()
+{
+    float width = 0.0f;
+    for (const auto& item : Items) {
+        width += PreferredTextWidth(item.Get());
+    }
+    width += ItemSpace * static_cast<float>(static_cast<int>(Items.size()) - 1) + 2.0f * ItemPadding;
+    if (UI::RectTransform* bar = WidgetUtility::RectOf(GetGameObject())) {
+        bar->SetAnchoredPosition(glm::vec2(0.0f));
+        bar->SetSizeWithCurrentAnchors(UI::RectTransform::Axis::Horizontal, width);
+    }
+    // The items' places are needed before the next layout pass.
+    if (UI::RectTransform* container = WidgetUtility::RectOf(ItemContainer.Get())) {
+        UI::LayoutRebuilder::ForceRebuildLayoutImmediate(container);
+    }
+    UI::RectTransform* cursor = WidgetUtility::RectOf(_cursor.Get());
+    if (cursor && !Items.empty()) {
+        cursor->SetSizeWithCurrentAnchors(UI::RectTransform::Axis::Horizontal,
+                                          WidgetUtility::GetWidth(Items.front().Get()) + 2.0f * ItemPadding);
+        cursor->SetAnchoredPosition(glm::vec2(0.0f, cursor->GetAnchoredPosition().y));
+    }
+}
+
+void MultiToggleButtonBehavior::Init()
+{
+    _cursor = Engine::Ref<Engine::GameObject>(WidgetUtility::FindChild(GetGameObject(), "Cursor"));
+    if (auto* image = _cursor ? _cursor->GetComponent<UI::Image>() : nullptr) {
+        image->SetColor(ThemeColor);
+    }
+    UpdateWidth();
+    SetState(_index, true);
+}
+
+void MultiToggleButtonBehavior::SetState(int aNewIndex, bool aImmediately)
+{
+    if (!_cursor) {
+        return;
+    }
+    _index = aNewIndex;
+    for (int i = 0; i < static_cast<int>(Items.size()); ++i) {
+        Engine::GameObject* item = Items[static_cast<std::size_t>(i)].Get();
+        if (auto* text = item ? item->GetComponent<UI::Text>() : nullptr) {
+            text->SetColor(i == _index ? OnLabelColor : OffLabelColor);
+        }
+    }
+    if (IsActiveAndEnabled()) {
+        StopCoroutine(ANIMATE_ROUTINE);
+        StartCoroutine(ANIMATE_ROUTINE, AnimatePosition(aImmediately ? 0.0f : ToggleSpeed));
+    }
+}
+
+Engine::Routine MultiToggleButtonBehavior::AnimatePosition(float aDuration)
+{
+    UI::RectTransform* cursor = WidgetUtility::RectOf(_cursor.Get());
+    if (!cursor || _index < 0 || _index >= static_cast<int>(Items.size())) {
+        co_return;
+    }
+    Engine::GameObject* item = Items[static_cast<std::size_t>(_index)].Get();
+    UI::RectTransform* itemRect = WidgetUtility::RectOf(item);
+    if (!itemRect) {
+        co_return;
+    }
+    float x = cursor->GetAnchoredPosition().x;
+    float width = cursor->GetRect().width;
+    // An immediate set lands where the slide would end.
+    const float targetX = itemRect->GetAnchoredPosition().x - ItemPadding;
+    const float targetWidth = itemRect->GetRect().width + 2.0f * ItemPadding;
+    float t = 0.0f;
+    while (t < aDuration) {
+        const float fraction = std::clamp(t / aDuration, 0.0f, 1.0f);
+        x = WidgetUtility::SmoothStep(x, targetX, fraction);
+        width = WidgetUtility::SmoothStep(width, targetWidth, fraction);
+        t += Engine::Time::GetDeltaTime();
+        cursor->SetSizeWithCurrentAnchors(UI::RectTransform::Axis::Horizontal, width);
+        cursor->SetAnchoredPosition(glm::vec2(x, cursor->GetAnchoredPosition().y));
+        co_await Engine::WaitForEndOfFrame{};
+        cursor = WidgetUtility::RectOf(_cursor.Get());
+        if (!cursor) {
+            co_return;
+        }
+    }
+    cursor->SetSizeWithCurrentAnchors(UI::RectTransform::Axis::Horizontal, targetWidth);
+    cursor->SetAnchoredPosition(glm::vec2(targetX, cursor->GetAnchoredPosition().y));
+}
+
+void MultiToggleButtonBehavior::Tap(int aIndex, const std::string& aID)
+{
+    if (aIndex == _index) {
+        return;
+    }
+    SetState(aIndex);
+    OnToggled.Invoke(aIndex, aID);
+}
+
+void MultiToggleButtonBehavior::Dispose()
+{
+    StopCoroutine(ANIMATE_ROUTINE);
+    for (const auto& ref : Items) {
+        Engine::GameObject* item = ref.Get();
+        if (!item) {
+            continue;
+        }
+        if (auto* button = WidgetUtility::FindChildComponent<UI::Button>(item, "Button")) {
+            button->GetOnClick().RemoveAllListeners();
+        }
+        // Out of the layout at once; gone at the end of the frame.
+        item->SetActive(false);
+        Engine::Destroy(item);
+    }
+    Items.clear();
+}
+
+void MultiToggleButtonBehavior::OnEnable()
+{
+    StartCoroutine(RebuildLayout());
+}
+
+Engine::Routine MultiToggleButtonBehavior::RebuildLayout()
+{
+    auto* group = GetComponentInChildren<UI::LayoutGroup>(true);
+    if (!group) {
+        co_return;
+    }
+    Engine::Ref<UI::LayoutGroup> layout(group);
+    group->SetEnabled(false);
+    co_await Engine::WaitForEndOfFrame{};
+    if (UI::LayoutGroup* live = layout.Get()) {
+        live->SetEnabled(true);
+    }
+}
+
+void MultiToggleButtonBehavior::GetThemeableElements(Engine::GameObject*& aFrame, Engine::GameObject*& aCursor) const
+{
+    aFrame = GetGameObject();
+    aCursor = _cursor.Get();
+}
+
+void MultiToggleButtonBehavior::RemapReferences(const Engine::ObjectMap& aMap)
+{
+    Remap(ItemTemplate, aMap);
+    Remap(ItemContainer, aMap);
+    Remap(_cursor, aMap);
+}

@@ -1,0 +1,24 @@
+#include "src/shared/widgets/ToggleImageBehavior.h"
+
+#include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
+
+void ToggleImageBehavior::Awake()
+{
+    SetState(isOn);
+}
+
+void ToggleImageBehavior::SetState(bool aState)
+{
+    UI::Image* target = Target.Get();
+    if (!target) {
+        return;
+    }
+    isOn = aState;
+    target->SetSprite(isOn ? OnState : OffState);
+}
+
+void ToggleImageBehavior::RemapReferences(const Engine::ObjectMap& aMap)
+{
+    Remap(Target, aMap);
+}

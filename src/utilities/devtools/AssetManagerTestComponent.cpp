@@ -1,0 +1,30 @@
+#include "src/utilities/devtools/AssetManagerTestComponent.h"
+
+#include "platform/mvc/Facade.h"
+#include "src/assets/AssetManagerProxy.h"
+#include "src/core/notes/AssetManagerNotes.h"
+
+#include <memory>
+
+void AssetManagerTestComponent::Update()
+{
+    if (startRequest) {
+        startRequest = false;
+        if (!AssetBundleNames.empty()) {
+            auto request = std::make_shared<AssetManagerRequest>();
+            request->Type = RequestType;
+            request->AssetBundleNames = AssetBundleNames;
+            if (Mvc::Facade* facade = GetFacade()) {
+                facade->SendNotification(AssetManagerNotes::ADD_REQUEST, request);
+            }
+        }
+    }
+    if (cancelDownloads) {
+        cancelDownloads = false;
+        if (Mvc::Facade* facade = GetFacade()) {
+            if (auto* proxy = facade->RetrieveProxy<AssetManagerProxy>(AssetManagerProxy::NAME)) {
+                proxy->CancelDownloads();
+            }
+        }
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "src/catalogue/Segments.h"
+#include "src/utilities/devtools/RequestTestComponent.h"
+
+#include <string>
+#include <vector>
+
+// Developer tool: makes a segment current and asks for camera targets by
+// part type, category, preset or the default, with one shared parameter set.
+class CameraTargetTestComponent : public Engine::ComponentT<CameraTargetTestComponent, RequestTestComponent> {
+public:
+    Segments CurrentSegment = Segments::VINTARO;
+    std::vector<std::string> PartTypes;
+    std::vector<std::string> CategoryTypes;
+    std::string PresetID;
+    bool setDefaultCameraTarget = false;
+    std::string ModelCode;
+    bool ResetCameraLimits = false;
+    bool startRequest = false;
+
+    void Update() override;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "src/utilities/devtools/RequestTestComponent.h"
+
+#include <string>
+#include <vector>
+
+// Developer tool: asks for models by code, one request per code in order.
+class ModelLoaderTestComponent : public Engine::ComponentT<ModelLoaderTestComponent, RequestTestComponent> {
+public:
+    std::vector<std::string> ModelCodes;
+    bool startRequest = false;
+
+    void Start() override;
+    void Update() override;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "src/utilities/devtools/RequestTestComponent.h"
+
+// Developer tool of the render server's request channel; in this build its
+// trigger only clears itself.
+class SocketConnectionTestComponent
+    : public Engine::ComponentT<SocketConnectionTestComponent, RequestTestComponent> {
+public:
+    bool startRequest = false;
+
+    void Update() override { startRequest = false; }
+};

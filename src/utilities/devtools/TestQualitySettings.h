@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/engine/ComponentT.h"
+
+// Developer panel: one button per quality level; a click switches to it.
+class TestQualitySettings : public Engine::ComponentT<TestQualitySettings> {
+public:
+    TestQualitySettings() = default;
+    TestQualitySettings(const TestQualitySettings& aOther) : ComponentT(aOther) {}
+    ~TestQualitySettings() override;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void DrawPanel();
+
+    int _panel = 0;
+};

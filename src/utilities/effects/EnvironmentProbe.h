@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/engine/ComponentT.h"
+#include "src/utilities/effects/RenderingPath.h"
+
+#include <memory>
+
+class LightingSettings;
+
+// Authoring data of the tool that bakes a scene's lighting settings; the
+// application never reads it.
+class EnvironmentProbe : public Engine::ComponentT<EnvironmentProbe> {
+public:
+    std::shared_ptr<LightingSettings> OutputSettings;
+    float BrightnessScale = 1.0f;
+    float DesaturateStartAmount = 0.0f;
+    float DesaturateEndAmount = 0.3f;
+    RenderingPath RenderPath = RenderingPath::Forward;
+    int Antialiasing = 2;
+};

@@ -1,0 +1,12 @@
+#include "src/utilities/effects/rotateAsset.h"
+
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+
+void rotateAsset::Update()
+{
+    if (Engine::GameObject* object = rotAsset.Get()) {
+        object->GetTransform()->Rotate(glm::vec3(0.0f, 0.0f, rotSpeed * Engine::Time::GetDeltaTime()),
+                                       Engine::Space::Self);
+    }
+}

@@ -1,0 +1,231 @@
+#include "tools/cataloguesummary/CatalogueSummary.h"
+
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Player.h"
+#include "src/assets/AssetMappingProxy.h"
+#include "src/catalogue/CachingLoaderProxy.h"
+#include "src/catalogue/CameraDataProxy.h"
+#include "src/catalogue/ProductDataProxy.h"
+#include "src/core/ApplicationFacade.h"
+#include "src/core/CoreBehaviour.h"
+#include "src/core/notes/CoreNotes.h"
+#include "src/utilities/AppLogger.h"
+#include "src/utilities/ResourceLoader.h"
+
+#include <filesystem>
+#include <ostream>
+#include <set>
+#include <system_error>
+#include <unistd.h>
+
+namespace {
+
+// Takes the offline road of the applications' start: built-in copies only.
+class LoadBuiltInCatalogueCommand : public Mvc::SimpleCommand {
+public:
+    void Execute(const Mvc::Notification&) override
+    {
+        Mvc::Facade* facade = GetFacade();
+        auto* loader = facade ? facade->RetrieveProxy<CachingLoaderProxy>(CachingLoaderProxy::NAME) : nullptr;
+        auto* catalogue = facade ? facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME) : nullptr;
+        if (!loader || !catalogue) {
+            return;
+        }
+        loader->SetHasInternet(false);
+        loader->SetForceFallback(true);
+        catalogue->LoadFeedData();
+    }
+};
+
+class SummaryBehaviour : public CoreBehaviour {
+protected:
+    // The tool collects the log itself.
+    void InitializeLogger() override {}
+    void InitializeApplication() override
+    {
+        if (ApplicationFacade* facade = GetFacade()) {
+            facade->RegisterCommand<LoadBuiltInCatalogueCommand>(CoreNotes::CORE_APPLICATION_PREPARED);
+        }
+        CoreBehaviour::InitializeApplication();
+    }
+};
+
+// A scratch app data folder, so that the tool leaves no cache behind.
+class ScratchFolder {
+public:
+    ScratchFolder()
+        : _path(std::filesystem::temp_directory_path() / ("catalogue-summary-" + std::to_string(::getpid())))
+    {
+        std::error_code ignored;
+        std::filesystem::create_directories(_path, ignored);
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::filesystem::path& GetPath() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+std::string Join(const std::vector<std::string>& aTexts, const char* aSeparator)
+{
+    std::string joined;
+    for (const auto& text : aTexts) {
+        joined += (joined.empty() ? "" : aSeparator) + text;
+    }
+    return joined;
+}
+
+void WriteModel(const ModelVO& aModel, const AssetMappingProxy& aMapping, std::ostream& aOut)
+{
+    const int year = aModel.ModelDetails ? aModel.ModelDetails->ProductModelYear : 0;
+    std::vector<std::string> colours;
+    for (const auto& colour : aModel.ColorDetails) {
+        colours.push_back(colour->Key + (colour->Key == aModel.DefaultModelColor ? "*" : ""));
+    }
+    int hidden = 0;
+    for (const auto& part : aModel.Parts) {
+        hidden += part->IsNonVisiblePart() ? 1 : 0;
+    }
+    const auto map = aMapping.GetAssetMapOfBike(aModel.Code, year);
+    aOut << "  " << aModel.Code << " " << year << " " << (aModel.ModelDetails ? aModel.ModelDetails->ProductName : "")
+         << (aModel.OutOfStock ? " (out of stock)" : "") << "\n"
+         << "    colours " << colours.size() << ": " << Join(colours, ", ") << "\n"
+         << "    parts " << aModel.Parts.size() << " (" << hidden << " without 3D), types " << aModel.PartsTree.size()
+         << ", categories " << aModel.CategoryTree.size() << ", bundles " << aModel.Bundles.size()
+         << ", key features " << aModel.KeyFeatures.size() << ", price " << aModel.GetPriceString(std::nullopt, false)
+         << "\n";
+    if (map) {
+        aOut << "    mapping " << Join(map->AssetBundles, ", ") << ": " << map->ConfigParts.size() << " entries\n";
+    }
+}
+
+} // namespace
+
+void CatalogueSummary::Write(const ProductDataProxy& aCatalogue, const AssetMappingProxy& aMapping,
+                             const CameraDataProxy& aCameras, std::ostream& aOut)
+{
+    std::size_t models = 0;
+    std::size_t outOfStock = 0;
+    std::size_t colours = 0;
+    std::size_t bundles = 0;
+    for (const auto& segment : aCatalogue.GetSegments()) {
+        models += segment->Models.size() + segment->OutOfStockModels.size();
+        outOfStock += segment->OutOfStockModels.size();
+        for (const auto* list : {&segment->Models, &segment->OutOfStockModels}) {
+            for (const auto& model : *list) {
+                colours += model->ColorDetails.size();
+                bundles += model->Bundles.size();
+            }
+        }
+    }
+    std::size_t mappingEntries = 0;
+    for (const auto& map : aMapping.GetAssetMaps()) {
+        mappingEntries += map->ConfigParts.size();
+    }
+    aOut << "Catalogue: " << aCatalogue.GetSegments().size() << " segments, " << models << " models (" << outOfStock
+         << " out of stock), " << aCatalogue.GetParts().size() << " parts, " << colours << " model colours, " << bundles
+         << " bundles\n"
+         << "Mapping: " << aMapping.GetAssetMaps().size() << " bike mappings with " << mappingEntries << " entries, "
+         << aMapping.GetAssetAudioMaps().size() << " sounds, " << aMapping.GetAssetSupersededMaps().size()
+         << " superseded codes\n"
+         << "Camera presets: " << aCameras.GetCameraData().size() << ", key-feature mappings "
+         << aCatalogue.KeyFeatureMapping.size() << ", range filters " << aCatalogue.GetModelFilters().size() << "\n";
+    for (const auto& segment : aCatalogue.GetSegments()) {
+        aOut << "\nSegment " << segment->Name << " (" << segment->Key << ", " << segment->ShortName
+             << (segment->Parent.empty() ? "" : ", in " + segment->Parent) << "): " << segment->Title << ", "
+             << segment->Models.size() + segment->OutOfStockModels.size() << " models\n";
+        for (const auto* list : {&segment->Models, &segment->OutOfStockModels}) {
+            for (const auto& model : *list) {
+                WriteModel(*model, aMapping, aOut);
+            }
+        }
+    }
+}
+
+int CatalogueSummary::Run(const std::vector<std::string>& aArguments, std::ostream& aOut, std::ostream& aErr)
+{
+    std::string content;
+    bool warnings = false;
+    for (std::size_t i = 0; i < aArguments.size(); ++i) {
+        const std::string& argument = aArguments[i];
+        if (argument == "--help" || argument == "-h") {
+            aOut << USAGE;
+            return 0;
+        }
+        if (argument == "--warnings") {
+            warnings = true;
+        } else if (argument == "--content") {
+            if (i + 1 >= aArguments.size()) {
+                aErr << "catalogue-summary: --content needs a folder\n" << USAGE;
+                return 2;
+            }
+            content = aArguments[++i];
+        } else {
+            aErr << "catalogue-summary: unknown option \"" << argument << "\"\n" << USAGE;
+            return 2;
+        }
+    }
+    if (!content.empty() && !std::filesystem::is_directory(content)) {
+        aErr << "catalogue-summary: no such folder: " << content << "\n";
+        return 2;
+    }
+
+    std::vector<std::string> lines;
+    AppLogger::Reset();
+    AppLogger::SetThrowWarnings(false);
+    AppLogger::SetThrowErrors(false);
+    AppLogger::SetLogCallback(nullptr);
+    AppLogger::SetLogWarningCallback([&lines](const std::string& aText) { lines.push_back("warning: " + aText); });
+    AppLogger::SetLogErrorCallback([&lines](const std::string& aText) { lines.push_back("error: " + aText); });
+    // The engine console would mix its lines into the summary.
+    Engine::Log::SetSink(Engine::LogType::Log, [](const std::string&) {});
+    Engine::Log::SetSink(Engine::LogType::Warning, [&lines](const std::string& aText) { lines.push_back("warning: " + aText); });
+    Engine::Log::SetSink(Engine::LogType::Error, [&lines](const std::string& aText) { lines.push_back("error: " + aText); });
+
+    const ScratchFolder appData;
+    const std::string previousData = Engine::Application::GetPersistentDataPath();
+    Engine::Application::SetPersistentDataPath(appData.GetPath().string());
+    if (!content.empty()) {
+        ResourceLoader::SetContentRoot(std::filesystem::absolute(content));
+    }
+
+    Engine::GameObject* root = Engine::GameObject::Create("Application");
+    root->AddComponent<SummaryBehaviour>();
+    Engine::Player::Step();
+
+    int status = 1;
+    ApplicationFacade* facade = ApplicationFacade::GetInstance();
+    auto* catalogue = facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME);
+    auto* mapping = facade->RetrieveProxy<AssetMappingProxy>(AssetMappingProxy::NAME);
+    auto* cameras = facade->RetrieveProxy<CameraDataProxy>(CameraDataProxy::NAME);
+    if (catalogue && mapping && cameras && catalogue->isProductDataComplete) {
+        Write(*catalogue, *mapping, *cameras, aOut);
+        status = 0;
+    } else {
+        aErr << "catalogue-summary: the catalogue did not complete; run with --warnings to see why\n";
+    }
+    if (warnings) {
+        for (const auto& line : lines) {
+            aErr << line << "\n";
+        }
+    }
+
+    Engine::Destroy(root);
+    Engine::Player::Step();
+    AppLogger::Reset();
+    Engine::Log::ResetSinks();
+    Engine::Application::SetPersistentDataPath(previousData);
+    if (!content.empty()) {
+        ResourceLoader::SetContentRoot({});
+    }
+    return status;
+}
