@@ -17,7 +17,6 @@
 
 #include <filesystem>
 #include <ostream>
-#include <set>
 #include <system_error>
 #include <unistd.h>
 
