@@ -50,25 +50,12 @@ std::string ModelAccessoryBundleVO::GetOriginalPriceString() const
 
 int ModelAccessoryBundleVO::GetSelectedColorIndex() const
 {
-    if (SelectedColorKey.empty()) {
-        return 0;
-    }
-    for (std::size_t i = 0; i < Colors.size(); ++i) {
-        if (Colors[i] && Colors[i]->Key == SelectedColorKey) {
-            return static_cast<int>(i);
-        }
-    }
-    return 0;
+    return GetSelectedColorIndexOf(Colors, SelectedColorKey);
 }
 
 std::string ModelAccessoryBundleVO::GetVariationCodeOfColor(const std::string& aColorKey) const
 {
-    for (const auto& color : Colors) {
-        if (color && color->Key == aColorKey) {
-            return color->VariationPartCode;
-        }
-    }
-    return "";
+    return GetVariationCodeOfColorIn(Colors, aColorKey);
 }
 
 std::shared_ptr<PartVO> ModelAccessoryBundleVO::GetBundlePart() const
