@@ -8,6 +8,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 
+#include "platform/os/Files.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -39,15 +41,6 @@ fs::path ExecutableFolder() {
     return ec ? fs::path() : exe.parent_path();
 }
 
-std::optional<std::string> ReadFile(const fs::path& aPath) {
-    std::ifstream in(aPath, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return bytes;
-}
 
 // Resource paths are relative, '/'-separated and stay below the root.
 std::optional<std::string> Normalise(std::string_view aPath) {
@@ -131,7 +124,7 @@ GameObject* Resources::LoadTemplate(std::string_view aPath) {
         Log::Error("Resources: template \"" + *path + "\" refers to itself");
         return nullptr;
     }
-    auto bytes = ReadFile(file);
+    auto bytes = Os::ReadFile(file);
     std::string error;
     GameObject* object = nullptr;
     if (!bytes) {
@@ -172,7 +165,7 @@ std::shared_ptr<void> Resources::LoadShared(std::string_view aPath, std::type_in
     } else if (file.empty()) {
         Log::Warning("Resources: no " + type->Label + " \"" + *path + "\" below " + GetRoot().string());
         return nullptr;
-    } else if (auto bytes = ReadFile(file)) {
+    } else if (auto bytes = Os::ReadFile(file)) {
         ResourceResolver resolver(*path);
         AssetSource source{*path, *bytes, file, resolver};
         asset = type->Load(source, error);

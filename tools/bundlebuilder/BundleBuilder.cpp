@@ -7,6 +7,8 @@
 #include "platform/content/BundleWriter.h"
 #include "tools/bundlebuilder/Sha256.h"
 
+#include "platform/os/Files.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -51,15 +53,6 @@ struct Built {
     long long LastModDate = 0;
 };
 
-std::optional<std::string> ReadFile(const fs::path& aPath) {
-    std::ifstream in(aPath, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return bytes;
-}
 
 bool WriteFile(const fs::path& aPath, const std::string& aBytes, std::string& aError) {
     std::error_code ec;
@@ -128,7 +121,7 @@ private:
 
     void ReadDeclaration(const fs::path& aFile, std::vector<BundleSpec>& aBundles) {
         const std::string where = aFile.string();
-        auto text = ReadFile(aFile);
+        auto text = Os::ReadFile(aFile);
         nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
         if (!text || doc.is_discarded() || !doc.is_object() || !doc.contains("bundles") || !doc["bundles"].is_array()) {
             Error(where + ": not a JSON object with a \"bundles\" list");
@@ -244,7 +237,7 @@ private:
             if (!names.insert(Engine::AssetNames::ToLower(asset.Name)).second)
                 Error(aLabel + ": asset \"" + asset.Name + "\" is listed twice (names ignore letter case)");
             if (IsJsonKind(asset.Kind)) {
-                auto text = ReadFile(asset.File);
+                auto text = Os::ReadFile(asset.File);
                 if (!text || nlohmann::json::parse(*text, nullptr, false).is_discarded())
                     Error(aLabel + ": asset \"" + asset.Name + "\" is not valid JSON");
             }
@@ -322,7 +315,7 @@ bool WriteBundle(const fs::path& aFile, const std::string& aBundleName,
         writer.AddEntry(entry.Entry, bytes);
     if (!writer.Write(aFile, aError))
         return false;
-    auto written = ReadFile(aFile);
+    auto written = Os::ReadFile(aFile);
     if (!written) {
         aError = "cannot read back " + aFile.string();
         return false;
@@ -363,7 +356,7 @@ Result Build(const Options& aOptions) {
         std::vector<std::pair<Engine::AssetTable::Entry, std::string>> content;
         Built item{bundle.Name, bundle.Type, bundle.Version, {}, 0, ModifiedSeconds(bundle.Declaration)};
         for (const auto& asset : bundle.Assets) {
-            auto bytes = ReadFile(asset.File);
+            auto bytes = Os::ReadFile(asset.File);
             if (!bytes) {
                 result.Errors.push_back("cannot read " + asset.File.string());
                 return result;
