@@ -21,6 +21,9 @@
 #ifndef BIKELOFT_CONTENT_SOURCE_DIR
 #define BIKELOFT_CONTENT_SOURCE_DIR ""
 #endif
+#ifndef BIKELOFT_GENERATED_CONTENT_DIR
+#define BIKELOFT_GENERATED_CONTENT_DIR ""
+#endif
 
 namespace fs = std::filesystem;
 
@@ -72,6 +75,23 @@ fs::path FindWithExtensions(const fs::path& aRoot, const std::string& aPath,
     return {};
 }
 
+// Resources the build generates (the demo content's manifests) live beside the
+// build, not in the source tree; they are searched after the content folder.
+fs::path GeneratedRoot() {
+    const char* env = std::getenv("BIKELOFT_GENERATED_CONTENT_DIR");
+    if (env && *env)
+        return fs::path(env);
+    return fs::path(BIKELOFT_GENERATED_CONTENT_DIR);
+}
+
+fs::path FindInRoots(const std::string& aPath, const std::vector<std::string>& aExtensions) {
+    fs::path found = FindWithExtensions(Resources::GetRoot(), aPath, aExtensions);
+    const fs::path generated = GeneratedRoot();
+    if (found.empty() && !generated.empty())
+        found = FindWithExtensions(generated, aPath, aExtensions);
+    return found;
+}
+
 } // namespace
 
 fs::path Resources::GetRoot() {
@@ -82,7 +102,9 @@ fs::path Resources::GetRoot() {
         return *gSetting;
     static const fs::path exe = ExecutableFolder();
     std::error_code ec;
-    if (!exe.empty() && fs::is_directory(exe / ".." / "content", ec))
+    // An installed layout has the content folder beside the executables'
+    // folder; its "Segments" tree tells it from other folders named content.
+    if (!exe.empty() && fs::is_directory(exe / ".." / "content" / "Segments", ec))
         return fs::weakly_canonical(exe / ".." / "content", ec);
     return fs::path(BIKELOFT_CONTENT_SOURCE_DIR);
 }
@@ -99,9 +121,9 @@ fs::path Resources::FindFile(std::string_view aPath, std::type_index aType) {
     if (!path)
         return {};
     if (aType == std::type_index(typeid(GameObject)))
-        return FindWithExtensions(GetRoot(), *path, {kTemplateExtension});
+        return FindInRoots(*path, {kTemplateExtension});
     const AssetTypes::Type* type = AssetTypes::Find(aType);
-    return type ? FindWithExtensions(GetRoot(), *path, type->Extensions) : fs::path();
+    return type ? FindInRoots(*path, type->Extensions) : fs::path();
 }
 
 GameObject* Resources::LoadTemplate(std::string_view aPath) {
@@ -115,7 +137,7 @@ GameObject* Resources::LoadTemplate(std::string_view aPath) {
             return cached;
         gTemplates.erase(it); // its holder went with an engine reset
     }
-    const fs::path file = FindWithExtensions(GetRoot(), *path, {kTemplateExtension});
+    const fs::path file = FindInRoots(*path, {kTemplateExtension});
     if (file.empty()) {
         Log::Warning("Resources: no template \"" + *path + "\" below " + GetRoot().string());
         return nullptr;
@@ -159,7 +181,7 @@ std::shared_ptr<void> Resources::LoadShared(std::string_view aPath, std::type_in
 
     std::string error;
     std::shared_ptr<void> asset;
-    const fs::path file = FindWithExtensions(GetRoot(), *path, type->Extensions);
+    const fs::path file = FindInRoots(*path, type->Extensions);
     if (file.empty() && type->LoadNamed) {
         asset = type->LoadNamed(*path, error);
     } else if (file.empty()) {

@@ -120,8 +120,6 @@ void RenderComponents::Register()
 {
     Engine::ComponentRegistry::RegisterTyped<Camera>("Camera", &ReadCamera, &WriteCamera);
     Engine::ComponentRegistry::RegisterTyped<Light>("Light", &ReadLight, &WriteLight);
-    Engine::ComponentRegistry::Register<MeshFilter>("MeshFilter");
-    Engine::ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
     Engine::ComponentRegistry::Register<Skybox>("Skybox");
     Engine::ComponentRegistry::Register<FlareLayer>("FlareLayer");
     Engine::ComponentRegistry::Register<ColorGradingEffect>("ColorGradingEffect");

@@ -3,11 +3,11 @@
 namespace Render {
 
 // Registers the renderer's component types with the engine's component
-// registry under their names ("Camera", "Light", "MeshFilter",
-// "MeshRenderer", "Skybox", "FlareLayer", "ColorGradingEffect"), so templates
-// and scenes can name them. Camera and Light read and write their plain
-// properties (colours as [r, g, b, a]); meshes, materials and textures are
-// assets and are bound by the content loader. Calling it again is harmless.
+// registry under their names ("Camera", "Light", "Skybox", "FlareLayer",
+// "ColorGradingEffect"), so templates and scenes can name them. Camera and
+// Light read and write their plain properties (colours as [r, g, b, a]).
+// "MeshFilter" and "MeshRenderer" bind meshes and materials, which are
+// assets, so the content loader registers them. Calling it again is harmless.
 class RenderComponents {
 public:
     static void Register();

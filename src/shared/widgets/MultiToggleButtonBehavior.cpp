@@ -7,7 +7,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
-#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "src/shared/widgets/WidgetUtility.h"
@@ -68,18 +67,22 @@ void MultiToggleButtonBehavior::AddItem(const std::string& aLabel, const std::st
 
 void MultiToggleButtonBehavior::UpdateWidth()
 {
-    float width = 0.0f;
-    for (const auto& item : Items) {
-        width += PreferredTextWidth(item.Get());
+    // The items stand in a row, each as wide as its text, so that their
+    // places are known at once (the slide aims at them in the same frame).
+    float x = ItemPadding;
+    for (const auto& ref : Items) {
+        Engine::GameObject* item = ref.Get();
+        const float width = PreferredTextWidth(item);
+        if (UI::RectTransform* rect = WidgetUtility::RectOf(item)) {
+            rect->SetSizeWithCurrentAnchors(UI::RectTransform::Axis::Horizontal, width);
+            rect->SetAnchoredPosition(glm::vec2(x, rect->GetAnchoredPosition().y));
+        }
+        x += width + ItemSpace;
     }
-    width += ItemSpace * static_cast<float>(static_cast<int>(Items.size()) - 1) + 2.0f * ItemPadding;
+    const float width = x - ItemSpace + ItemPadding;
     if (UI::RectTransform* bar = WidgetUtility::RectOf(GetGameObject())) {
         bar->SetAnchoredPosition(glm::vec2(0.0f));
         bar->SetSizeWithCurrentAnchors(UI::RectTransform::Axis::Horizontal, width);
-    }
-    // The items' places are needed before the next layout pass.
-    if (UI::RectTransform* container = WidgetUtility::RectOf(ItemContainer.Get())) {
-        UI::LayoutRebuilder::ForceRebuildLayoutImmediate(container);
     }
     UI::RectTransform* cursor = WidgetUtility::RectOf(_cursor.Get());
     if (cursor && !Items.empty()) {
@@ -208,4 +211,7 @@ void MultiToggleButtonBehavior::RemapReferences(const Engine::ObjectMap& aMap)
     Remap(ItemTemplate, aMap);
     Remap(ItemContainer, aMap);
     Remap(_cursor, aMap);
+    for (auto& item : Items) {
+        Remap(item, aMap);
+    }
 }

@@ -28,7 +28,7 @@ public:
     FreshOnCopy<Engine::Event<int, const std::string&>> OnToggled;
     Engine::Ref<Engine::GameObject> ItemTemplate;
     Engine::Ref<Engine::GameObject> ItemContainer;
-    FreshOnCopy<std::vector<Engine::Ref<Engine::GameObject>>> Items;
+    std::vector<Engine::Ref<Engine::GameObject>> Items;
 
     int GetIndex() const { return _index; }
     // Animated; raises nothing.

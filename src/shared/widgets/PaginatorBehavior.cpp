@@ -74,3 +74,13 @@ int PaginatorBehavior::GetThemeableElements(std::vector<Engine::GameObject*>& aM
     aCursor = _cursor.Get();
     return static_cast<int>(_markerDots.size());
 }
+
+void PaginatorBehavior::RemapReferences(const Engine::ObjectMap& aMap)
+{
+    Remap(_markerDot, aMap);
+    Remap(_cursorArea, aMap);
+    Remap(_cursor, aMap);
+    for (auto& dot : _markerDots) {
+        Remap(dot, aMap);
+    }
+}

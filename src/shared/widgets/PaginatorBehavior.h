@@ -2,7 +2,6 @@
 
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Ref.h"
-#include "src/shared/widgets/FreshOnCopy.h"
 
 #include <vector>
 
@@ -21,6 +20,8 @@ public:
     // Appends the dots to aMarkers; returns how many there are.
     int GetThemeableElements(std::vector<Engine::GameObject*>& aMarkers, Engine::GameObject*& aCursor) const;
 
+    void RemapReferences(const Engine::ObjectMap& aMap) override;
+
 private:
     void CreateDots();
     // Fraction of the area's width of a position; a single page sits at the left.
@@ -31,5 +32,5 @@ private:
     Engine::Ref<Engine::GameObject> _markerDot;
     Engine::Ref<Engine::GameObject> _cursorArea;
     Engine::Ref<Engine::GameObject> _cursor;
-    FreshOnCopy<std::vector<Engine::Ref<Engine::GameObject>>> _markerDots;
+    std::vector<Engine::Ref<Engine::GameObject>> _markerDots;
 };

@@ -158,7 +158,6 @@ TEST_F(RenderCameraTest, RegisteredComponentsReadTheirProperties)
     nlohmann::json written;
     entry->write(*camera, written);
     EXPECT_EQ(written["depth"], 3.0f);
-    EXPECT_TRUE(Engine::ComponentRegistry::IsRegistered("MeshRenderer"));
     EXPECT_TRUE(Engine::ComponentRegistry::IsRegistered("Light"));
 }
 

@@ -61,7 +61,13 @@ protected:
         AppLogger::SetThrowWarnings(false);
         AppLogger::SetLogCallback([](const std::string&) {});
         AppLogger::SetLogWarningCallback([this](const std::string& aText) { warnings.push_back(aText); });
-        AppLogger::SetLogErrorCallback([this](const std::string& aText) { errors.push_back(aText); });
+        // The logger follows each error with the stack trace (lines ending in
+        // a line break); the tests look at the messages.
+        AppLogger::SetLogErrorCallback([this](const std::string& aText) {
+            if (aText.empty() || aText.back() != '\n') {
+                errors.push_back(aText);
+            }
+        });
         if (const char* source = std::getenv("BIKELOFT_SOURCE_DIR")) {
             Engine::Resources::SetRoot(std::filesystem::path(source) / "content");
             ResourceLoader::SetContentRoot(std::filesystem::path(source) / "content");

@@ -1,0 +1,84 @@
+#include "DemoContentFixture.h"
+
+#include "platform/content/AssetBundle.h"
+#include "platform/content/AssetTypes.h"
+#include "platform/content/Resources.h"
+#include "platform/engine/Player.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/RenderComponents.h"
+
+#include <cstdlib>
+
+namespace DemoContentTest {
+
+namespace {
+
+// The render components (lights) must be registered before the content's
+// own registrations of the mesh components, which give them their hooks.
+class Environment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        Render::RenderComponents::Register();
+        Engine::AssetTypes::Find(typeid(Render::Mesh));
+    }
+};
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new Environment);
+
+} // namespace
+
+std::filesystem::path OutDir()
+{
+    return DEMOCONTENT_TEST_OUT;
+}
+
+std::filesystem::path BundleRoot()
+{
+    return OutDir() / "assetbundles" / "v1.2";
+}
+
+std::filesystem::path BundleFile(const std::string& aBundleName)
+{
+    return BundleRoot() / "Linux" / aBundleName;
+}
+
+std::filesystem::path SourceContent()
+{
+    return DEMOCONTENT_TEST_SOURCE;
+}
+
+void Fixture::SetUp()
+{
+    ASSERT_TRUE(Render::GraphicsDevice::IsReady() || Render::GraphicsDevice::InitHeadless());
+    Engine::Player::Reset();
+    Engine::SceneManager::CreateScene("Main");
+    Engine::Log::SetSink(Engine::LogType::Error, [this](const std::string& aText) { errors.push_back(aText); });
+    Engine::Log::SetSink(Engine::LogType::Warning, [](const std::string&) {});
+    Engine::Log::SetSink(Engine::LogType::Log, [](const std::string&) {});
+    std::string error;
+    ASSERT_TRUE(catalogue.Load(SourceContent(), error)) << error;
+}
+
+void Fixture::TearDown()
+{
+    Engine::AssetBundle::UnloadAllAssetBundles(true);
+    Engine::Resources::Clear();
+    Engine::Player::Reset();
+}
+
+bool Fixture::StepUntil(const std::function<bool()>& aDone, int aMaxFrames)
+{
+    for (int i = 0; i < aMaxFrames; ++i) {
+        if (aDone())
+            return true;
+        Engine::Player::Step();
+    }
+    return aDone();
+}
+
+} // namespace DemoContentTest

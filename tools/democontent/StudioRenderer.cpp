@@ -1,0 +1,174 @@
+#include "tools/democontent/StudioRenderer.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/Bounds.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Texture2D.h"
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace DemoContent {
+
+namespace {
+
+Engine::GameObject* AddLight(const char* aName, const glm::vec3& aDirection, float aIntensity, const Render::Color& aColour)
+{
+    Engine::GameObject* object = Engine::GameObject::Create(aName);
+    object->GetTransform()->LookAt(object->GetTransform()->GetPosition() + aDirection);
+    auto* light = object->AddComponent<Render::Light>();
+    light->SetType(Render::LightType::Directional);
+    light->SetIntensity(aIntensity);
+    light->SetColor(aColour);
+    return object;
+}
+
+std::shared_ptr<Render::Texture2D> Capture(Render::Camera* aCamera, int aWidth, int aHeight, const Render::Color& aBackground)
+{
+    auto target = Render::RenderTexture::Make(aWidth, aHeight, 24, 4);
+    if (!target)
+        return nullptr;
+    aCamera->SetBackgroundColor(aBackground);
+    aCamera->SetTargetTexture(target);
+    aCamera->ResetAspect();
+    aCamera->Render();
+    Render::RenderTexture::SetActive(target);
+    auto image = Render::Texture2D::Create(aWidth, aHeight, Render::TextureFormat::RGBA32);
+    const bool read = image && image->ReadPixels(0, 0, aWidth, aHeight, 0, 0);
+    Render::RenderTexture::SetActive(nullptr);
+    aCamera->SetTargetTexture(nullptr);
+    return read ? image : nullptr;
+}
+
+} // namespace
+
+bool StudioRenderer::Start(std::string& aError)
+{
+    if (Render::GraphicsDevice::IsReady())
+        return true;
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    if (!Render::GraphicsDevice::InitHeadless()) {
+        aError = "the headless graphics device (EGL) could not be started";
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<Render::Texture2D> StudioRenderer::RenderCutout(const std::vector<StudioItem>& aItems, int aWidth,
+                                                                int aHeight, float aYaw, float aPitch, float aMargin)
+{
+    std::vector<Engine::GameObject*> objects;
+    Render::Bounds bounds;
+    bool first = true;
+    for (const StudioItem& item : aItems) {
+        if (!item.Mesh)
+            continue;
+        Engine::GameObject* object = Engine::GameObject::Create(item.Mesh->GetName());
+        object->AddComponent<Render::MeshFilter>()->SetSharedMesh(item.Mesh);
+        object->AddComponent<Render::MeshRenderer>()->SetSharedMaterials(item.Materials);
+        objects.push_back(object);
+        if (first)
+            bounds = item.Mesh->GetBounds();
+        else
+            bounds.Encapsulate(item.Mesh->GetBounds());
+        first = false;
+    }
+    if (objects.empty())
+        return nullptr;
+
+    const Render::Color ambient = Render::RenderSettings::GetAmbientLight();
+    const bool fog = Render::RenderSettings::GetFog();
+    Render::RenderSettings::SetAmbientLight({0.34f, 0.35f, 0.38f, 1.0f});
+    Render::RenderSettings::SetFog(false);
+    std::vector<Engine::GameObject*> lights = {
+        AddLight("Key", {-0.4f, -0.7f, 0.6f}, 1.0f, {1.0f, 0.97f, 0.92f, 1.0f}),
+        AddLight("Fill", {0.6f, -0.3f, -0.5f}, 0.45f, {0.85f, 0.9f, 1.0f, 1.0f}),
+        AddLight("Rim", {-0.2f, -0.4f, -0.9f}, 0.35f, {1.0f, 1.0f, 1.0f, 1.0f}),
+    };
+
+    Engine::GameObject* cameraObject = Engine::GameObject::Create("Studio Camera");
+    auto* camera = cameraObject->AddComponent<Render::Camera>();
+    camera->SetClearFlags(Render::CameraClearFlags::SolidColor);
+    const float fov = 28.0f;
+    camera->SetFieldOfView(fov);
+    const glm::vec3 centre = bounds.center;
+    const float radius = glm::length(bounds.extents);
+    const float yaw = glm::radians(aYaw);
+    const float pitch = glm::radians(aPitch);
+    // The vehicle faces +Z with its right side towards +X.
+    const glm::vec3 toCamera(std::cos(yaw) * std::cos(pitch), std::sin(pitch), std::sin(yaw) * std::cos(pitch));
+    const float aspect = static_cast<float>(aWidth) / static_cast<float>(aHeight);
+    const float halfVertical = glm::radians(fov * 0.5f);
+    const float halfHorizontal = std::atan(std::tan(halfVertical) * aspect);
+    // Fit the eight corners of the bounds into the picture: the distance at
+    // which the widest corner, seen in perspective, meets the margin.
+    const glm::vec3 extents = bounds.extents;
+    const glm::vec3 right = glm::normalize(glm::cross(glm::vec3(0, 1, 0), -toCamera));
+    const glm::vec3 up = glm::cross(-toCamera, right);
+    const auto fill = [&](float aDistance) {
+        float ratio = 0.0f;
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 offset((corner & 1 ? 1.0f : -1.0f) * extents.x, (corner & 2 ? 1.0f : -1.0f) * extents.y,
+                                   (corner & 4 ? 1.0f : -1.0f) * extents.z);
+            const float depth = std::max(aDistance - glm::dot(offset, toCamera), 0.01f);
+            ratio = std::max({ratio, std::abs(glm::dot(offset, right)) / (depth * std::tan(halfHorizontal)),
+                              std::abs(glm::dot(offset, up)) / (depth * std::tan(halfVertical))});
+        }
+        return ratio;
+    };
+    float distance = radius / std::tan(halfVertical) + radius;
+    for (int step = 0; step < 8; ++step)
+        distance = std::max(distance * fill(distance) * aMargin, radius * 1.05f);
+    camera->SetNearClipPlane(std::max(0.05f, distance - radius * 2.0f));
+    camera->SetFarClipPlane(distance + radius * 2.0f);
+    cameraObject->GetTransform()->SetPosition(centre + toCamera * distance);
+    cameraObject->GetTransform()->LookAt(centre);
+
+    // Opaque surfaces write alpha 1 over a clear of alpha 0: the resolved
+    // multisamples give the coverage, and the colour is un-mixed from black.
+    auto shot = Capture(camera, aWidth, aHeight, {0, 0, 0, 0});
+    std::shared_ptr<Render::Texture2D> result;
+    if (shot) {
+        std::vector<Render::Color32> pixels = shot->GetPixels32();
+        for (Render::Color32& pixel : pixels) {
+            if (pixel.a == 0) {
+                pixel = Render::Color32(0, 0, 0, 0);
+                continue;
+            }
+            const int alpha = pixel.a;
+            const auto unmix = [alpha](std::uint8_t aValue) {
+                return static_cast<std::uint8_t>(std::min(255, (int(aValue) * 255 + alpha / 2) / alpha));
+            };
+            pixel = Render::Color32(unmix(pixel.r), unmix(pixel.g), unmix(pixel.b), pixel.a);
+        }
+        result = Render::Texture2D::Create(aWidth, aHeight, Render::TextureFormat::RGBA32);
+        result->SetPixels32(pixels);
+    }
+
+    Engine::DestroyImmediate(cameraObject);
+    for (Engine::GameObject* light : lights)
+        Engine::DestroyImmediate(light);
+    for (Engine::GameObject* object : objects)
+        Engine::DestroyImmediate(object);
+    Render::RenderSettings::SetAmbientLight(ambient);
+    Render::RenderSettings::SetFog(fog);
+    return result;
+}
+
+} // namespace DemoContent
