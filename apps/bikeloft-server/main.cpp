@@ -1,0 +1,147 @@
+// The render server: preloads every segment scene and model, then turns
+// render requests into JPEG product images, over its HTTP channel or once
+// from the command line.
+
+#include "apps/bikeloft-server/ServerOptions.h"
+
+#include "src/renderserver/ServerRunner.h"
+#include "src/renderserver/proxies/WebSocketProxy.h"
+#include "src/utilities/AppLogger.h"
+#include "src/utilities/ResourceLoader.h"
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Time.h"
+#include "platform/os/AppData.h"
+
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <system_error>
+
+namespace {
+
+std::atomic<bool> gStop{false};
+
+void OnSignal(int) { gStop = true; }
+
+void PrintLogFile()
+{
+    const std::filesystem::path log = AppLogger::GetLogFilePath();
+    if (!log.empty()) {
+        std::cout << "Log file: " << log.string() << std::endl;
+    }
+}
+
+int Run(const ServerOptions& aOptions)
+{
+    if (!aOptions.DataDir.empty()) {
+        std::error_code made;
+        std::filesystem::create_directories(aOptions.DataDir, made);
+        Engine::Application::SetPersistentDataPath(std::filesystem::absolute(aOptions.DataDir).string());
+    } else {
+        Os::AppData::SetApplicationName("bikeloft-server");
+        Engine::Application::SetPersistentDataPath(Os::AppData::GetFolder().string());
+    }
+    if (!aOptions.ContentDir.empty()) {
+        ResourceLoader::SetContentRoot(std::filesystem::absolute(aOptions.ContentDir));
+    }
+
+    std::string error;
+    if (!ServerRunner::InitGraphics(error)) {
+        std::cerr << "bikeloft-server: " << error << "\n";
+        return 1;
+    }
+    // Real time: the watchdog and the frame pacing count seconds, not frames.
+    Engine::Time::SetCaptureDeltaTime(0.0f);
+
+    ServerMainScene::Options scene;
+    RenderServerSettings& settings = scene.Settings;
+    settings.ChannelEnabled = !aOptions.RenderOnce;
+    settings.Host = aOptions.Host;
+    settings.Port = aOptions.Port;
+    settings.Token = RenderServerSettings::TokenFromEnvironment();
+    settings.FeedBase = aOptions.FeedsUrl;
+    settings.AssetBase = aOptions.AssetsUrl;
+    settings.RenderTimeoutSeconds = aOptions.RenderTimeout;
+    std::shared_ptr<RenderRequestVO> request;
+    if (aOptions.RenderOnce) {
+        const std::filesystem::path out = std::filesystem::absolute(aOptions.OutFile);
+        settings.OutputFolder = out.parent_path();
+        request = std::make_shared<RenderRequestVO>(aOptions.Request);
+        request->ImagePath = out.filename().string();
+    } else if (!aOptions.OutputDir.empty()) {
+        settings.OutputFolder = std::filesystem::absolute(aOptions.OutputDir);
+    }
+    scene.ForceFallbackFeeds = aOptions.FallbackFeeds;
+    scene.DebugLogs = !aOptions.Quiet;
+    scene.WriteLogsToFile = true;
+
+    ServerRunner runner;
+    runner.Start(scene);
+    runner.Step();
+    if (!aOptions.RenderOnce) {
+        const int port = runner.GetChannelPort();
+        if (port == 0) {
+            std::cerr << "bikeloft-server: the request channel could not listen (see the log)\n";
+            runner.Stop();
+            PrintLogFile();
+            return 1;
+        }
+        std::cout << "Render server listening on http://" << aOptions.Host.value_or("127.0.0.1") << ":" << port
+                  << "/" << std::endl;
+    }
+
+    if (!runner.WaitUntilReady(aOptions.ReadyTimeout, &gStop)) {
+        std::cerr << "bikeloft-server: the server did not become ready"
+                  << (gStop ? " before it was stopped" : " in time: scenes or model bundles are missing") << "\n";
+        runner.Stop();
+        PrintLogFile();
+        return 1;
+    }
+    std::cout << "Render server ready" << std::endl;
+
+    int status = 0;
+    if (aOptions.RenderOnce) {
+        // The command line is this run's only requester.
+        runner.GetChannel()->SetConnected(true);
+        const ServerRunner::RenderResult result = runner.Render(request, aOptions.RenderTimeout + 5.0, &gStop);
+        if (result.Done) {
+            std::cout << "Rendered " << (std::filesystem::absolute(aOptions.OutFile).parent_path() / result.File).string()
+                      << " in " << result.Seconds << " s" << std::endl;
+        } else {
+            std::cerr << "bikeloft-server: " << (result.Message.empty() ? "the render failed" : result.Message) << "\n";
+            status = 1;
+        }
+    } else {
+        while (!gStop) {
+            runner.Step();
+        }
+    }
+    runner.Stop();
+    PrintLogFile();
+    return status;
+}
+
+} // namespace
+
+int main(int aArgc, char** aArgv)
+{
+    ServerOptions options;
+    std::string error;
+    if (!options.Parse(aArgc, aArgv, error)) {
+        std::cerr << "bikeloft-server: " << error << "\n" << ServerOptions::USAGE;
+        return 2;
+    }
+    if (options.Help) {
+        std::cout << ServerOptions::USAGE;
+        return 0;
+    }
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    // The graphics device is left to the process exit: the driver's own
+    // tear-down leaves allocations behind that the leak checker reports.
+    return Run(options);
+}

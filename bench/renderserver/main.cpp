@@ -1,0 +1,214 @@
+// Renders a batch of requests over the demo range and reports the render
+// server's throughput: images per second over the whole batch, and the median
+// and worst time per image (from the start of its render to its JPEG).
+
+#include "src/catalogue/ProductDataProxy.h"
+#include "src/core/ApplicationFacade.h"
+#include "src/renderserver/RequestText.h"
+#include "src/renderserver/ServerClock.h"
+#include "src/renderserver/ServerRunner.h"
+#include "src/renderserver/proxies/WebSocketProxy.h"
+#include "src/utilities/ResourceLoader.h"
+#include "tools/contentstub/ContentStub.h"
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Time.h"
+#include "platform/mvc/Facade.h"
+#include "platform/net/WebClient.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iomanip>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* USAGE =
+    "Usage: bench_renderserver [--count N] [--format WxH] [--assets DIR] [--content DIR]\n"
+    "  --count N      requests in the batch (default 27), cycling over the demo range\n"
+    "  --format WxH   image size (default 1280x720)\n"
+    "  --assets DIR   folder holding the built bundles' \"v1.2\" folder (default: the build's demo bundles)\n"
+    "  --content DIR  folder of the built-in resources (default: the build's)\n";
+
+struct Options {
+    int Count = 27;
+    std::string Format = "1280x720";
+    fs::path Assets;
+    fs::path Content;
+};
+
+bool Parse(int aArgc, char** aArgv, Options& aOptions, std::string& aError)
+{
+#ifdef BENCH_DEMO_ASSETS_DIR
+    aOptions.Assets = BENCH_DEMO_ASSETS_DIR;
+#endif
+    for (int i = 1; i < aArgc; ++i) {
+        const std::string argument = aArgv[i];
+        if (argument == "--help") {
+            aError.clear();
+            return false;
+        }
+        if (i + 1 >= aArgc) {
+            aError = argument + " needs a value";
+            return false;
+        }
+        const std::string value = aArgv[++i];
+        if (argument == "--count") {
+            const auto count = RequestText::ParseInt(value);
+            if (!count || *count < 1) {
+                aError = "--count needs a whole number of at least 1";
+                return false;
+            }
+            aOptions.Count = *count;
+        } else if (argument == "--format") {
+            aOptions.Format = value;
+        } else if (argument == "--assets") {
+            aOptions.Assets = value;
+        } else if (argument == "--content") {
+            aOptions.Content = value;
+        } else {
+            aError = "unknown option \"" + argument + "\"";
+            return false;
+        }
+    }
+    if (aOptions.Assets.empty() || !fs::exists(aOptions.Assets / "v1.2" / "assetfilesmanifest.json")) {
+        aError = "no built bundles at \"" + aOptions.Assets.string() + "\" (give --assets DIR holding v1.2/)";
+        return false;
+    }
+    return true;
+}
+
+// Every in-stock model of the catalogue, as "year-code" bike ids.
+std::vector<std::string> DemoRange()
+{
+    std::vector<std::string> bikes;
+    Mvc::Facade* facade = Mvc::Facade::RetrieveCore(ApplicationFacade::KEY);
+    auto* data = facade ? facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME) : nullptr;
+    if (!data) {
+        return bikes;
+    }
+    for (const auto& segment : data->GetSegments()) {
+        for (const auto& model : segment ? segment->Models : ProductDataProxy::ModelList{}) {
+            const int year = model->ModelDetails ? model->ModelDetails->ProductModelYear : 0;
+            bikes.push_back(year > 0 ? std::to_string(year) + "-" + model->Code : model->Code);
+        }
+    }
+    return bikes;
+}
+
+double Median(std::vector<double> aValues)
+{
+    std::sort(aValues.begin(), aValues.end());
+    const std::size_t middle = aValues.size() / 2;
+    return aValues.size() % 2 ? aValues[middle] : (aValues[middle - 1] + aValues[middle]) / 2.0;
+}
+
+} // namespace
+
+int main(int aArgc, char** aArgv)
+{
+    Options options;
+    std::string error;
+    if (!Parse(aArgc, aArgv, options, error)) {
+        if (error.empty()) {
+            std::cout << USAGE;
+            return 0;
+        }
+        std::cerr << "bench_renderserver: " << error << "\n" << USAGE;
+        return 2;
+    }
+    const fs::path data = fs::temp_directory_path() / ("bench-renderserver-" + std::to_string(::getpid()));
+    fs::create_directories(data);
+    Engine::Application::SetPersistentDataPath(data.string());
+    if (!options.Content.empty()) {
+        ResourceLoader::SetContentRoot(fs::absolute(options.Content));
+    }
+    ContentStub assets(options.Assets);
+    if (!assets.Start()) {
+        std::cerr << "bench_renderserver: the assets stand-in could not start\n";
+        return 1;
+    }
+    if (!ServerRunner::InitGraphics(error)) {
+        std::cerr << "bench_renderserver: " << error << "\n";
+        return 1;
+    }
+    Engine::Time::SetCaptureDeltaTime(0.0f);
+
+    ServerMainScene::Options scene;
+    scene.Settings.ChannelEnabled = false;
+    scene.Settings.AssetBase = assets.BaseUrl();
+    scene.Settings.OutputFolder = data / "images";
+    scene.Settings.FinishedJobsKept = static_cast<std::size_t>(options.Count) + 1;
+    scene.ForceFallbackFeeds = true;
+    scene.DebugLogs = false;
+    scene.WriteLogsToFile = false;
+
+    int status = 0;
+    {
+        ServerRunner runner;
+        runner.Start(scene);
+        const double startUp = ServerClockSeconds();
+        if (!runner.WaitUntilReady(600.0)) {
+            std::cerr << "bench_renderserver: the server did not become ready\n";
+            return 1;
+        }
+        std::cout << "ready after " << std::fixed << std::setprecision(2) << ServerClockSeconds() - startUp << " s\n";
+        WebSocketProxy* channel = runner.GetChannel();
+        channel->SetConnected(true);
+        const std::vector<std::string> range = DemoRange();
+        if (range.empty()) {
+            std::cerr << "bench_renderserver: the catalogue has no models\n";
+            return 1;
+        }
+
+        std::vector<std::string> ids;
+        const double start = ServerClockSeconds();
+        for (int i = 0; i < options.Count; ++i) {
+            auto request = std::make_shared<RenderRequestVO>();
+            request->BikeId = range[static_cast<std::size_t>(i) % range.size()];
+            request->Format = options.Format;
+            request->ImagePath = "bench_" + std::to_string(i);
+            const WebSocketProxy::SubmitResult submitted = channel->Submit(request);
+            if (submitted.Accepted) {
+                ids.push_back(submitted.Id);
+            }
+        }
+        std::vector<double> seconds;
+        int failed = 0;
+        while (seconds.size() + static_cast<std::size_t>(failed) < ids.size()) {
+            runner.Step(false);
+            seconds.clear();
+            failed = 0;
+            for (const std::string& id : ids) {
+                const std::optional<RenderJobStatus> job = channel->GetStatus(id);
+                if (!job || job->State == RenderJob::State::FAILED || job->State == RenderJob::State::CANCELLED) {
+                    ++failed;
+                } else if (job->State == RenderJob::State::DONE) {
+                    seconds.push_back(job->RenderSeconds);
+                }
+            }
+            if (ServerClockSeconds() - start > 3600.0) {
+                break;
+            }
+        }
+        const double total = ServerClockSeconds() - start;
+        std::cout << "images: " << seconds.size() << " of " << options.Count << " at " << options.Format << " ("
+                  << failed << " failed) over " << range.size() << " demo models\n";
+        if (!seconds.empty()) {
+            std::cout << "images_per_second: " << std::setprecision(3) << seconds.size() / total << "\n"
+                      << "median_seconds_per_image: " << Median(seconds) << "\n"
+                      << "worst_seconds_per_image: " << *std::max_element(seconds.begin(), seconds.end()) << "\n";
+        }
+        status = failed == 0 ? 0 : 1;
+        runner.Stop();
+    }
+    Net::WebClient::Shutdown();
+    assets.Stop();
+    fs::remove_all(data);
+    return status;
+}

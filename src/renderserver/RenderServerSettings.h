@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// What the operator chooses for one run of the render server (command line,
+// environment); the request channel's defaults come from the catalogue's
+// SocketIOConfigVO.
+struct RenderServerSettings {
+    static constexpr const char* TOKEN_SETTING = "BIKELOFT_SERVER_TOKEN";
+
+    // Replace the feed root and the assets root that the build environment chooses.
+    std::optional<std::string> FeedBase;
+    std::optional<std::string> AssetBase;
+    // Whether the HTTP channel listens; the one-shot mode and most tests run without it.
+    bool ChannelEnabled = true;
+    // Replace the catalogue's host and port when set; port 0 picks a free one.
+    std::optional<std::string> Host;
+    std::optional<int> Port;
+    // Required from requesters when set; the channel does not listen beyond the
+    // loopback interface without one. Never logged.
+    std::string Token;
+    // Where images are written; empty: the app data folder / the default image path name.
+    std::filesystem::path OutputFolder;
+    // A render that takes longer fails with the code of the step it is stuck in.
+    double RenderTimeoutSeconds = 60.0;
+    // How long an HTTP reply waits for the main thread.
+    int ReplyTimeoutMilliseconds = 5000;
+    // Finished jobs (and their images) the channel keeps for status and image queries.
+    std::size_t FinishedJobsKept = 256;
+
+    // The token from the environment setting, when set.
+    static std::string TokenFromEnvironment();
+};

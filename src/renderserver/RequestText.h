@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The text rules of render requests: trimming, lower case, the culture's
+// string order and number parsing.
+namespace RequestText {
+
+std::string Trim(std::string_view aText);
+std::string ToLower(std::string_view aText);
+// Culture order as the en-US culture sorts: letters compare without case
+// first, and a lower-case letter goes before its capital on a tie.
+bool CultureLess(const std::string& aLeft, const std::string& aRight);
+// Every piece between the separators, empty pieces included.
+std::vector<std::string> Split(std::string_view aText, char aSeparator);
+// A whole number or a floating-point number in the current culture's format,
+// blanks around allowed; nothing for anything else.
+std::optional<int> ParseInt(std::string_view aText);
+std::optional<float> ParseFloat(std::string_view aText);
+
+} // namespace RequestText

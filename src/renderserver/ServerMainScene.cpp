@@ -1,0 +1,53 @@
+#include "src/renderserver/ServerMainScene.h"
+
+#include "src/renderserver/BikeloftServerBehaviour.h"
+#include "src/utilities/CameraMotionBehavior.h"
+#include "src/utilities/InputController.h"
+#include "src/utilities/UtilitiesComponents.h"
+
+#include "platform/content/AssetTypes.h"
+#include "platform/engine/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderComponents.h"
+
+void ServerMainScene::RegisterComponents()
+{
+    Engine::AssetTypes::RegisterBuiltIns();
+    Render::RenderComponents::Register();
+    UtilitiesComponents::Register();
+}
+
+Render::Camera* ServerMainScene::CreateMainCamera()
+{
+    // The orbit camera listens to the input controller; the server feeds it no input.
+    if (!Engine::GameObject::Find(InputController::OBJECT_NAME)) {
+        Engine::GameObject::Create(InputController::OBJECT_NAME)->AddComponent<InputController>();
+    }
+    Engine::GameObject* object = Engine::GameObject::Create(CAMERA_NAME);
+    auto* camera = object->AddComponent<Render::Camera>();
+    camera->SetMain(true);
+    camera->SetClearFlags(Render::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor({0.86f, 0.87f, 0.89f, 1.0f});
+    camera->SetFieldOfView(38.7f);
+    camera->SetNearClipPlane(0.05f);
+    camera->SetFarClipPlane(500.0f);
+    auto* orbit = object->AddComponent<CameraMotionBehavior>();
+    orbit->directCameraMode = true;
+    return camera;
+}
+
+BikeloftServerBehaviour* ServerMainScene::Create(const Options& aOptions)
+{
+    RegisterComponents();
+    CreateMainCamera();
+    // Inactive while the scene settings are set: the logger is configured when the behaviour wakes.
+    Engine::GameObject* application = Engine::GameObject::Create(APPLICATION_NAME);
+    application->SetActive(false);
+    auto* behaviour = application->AddComponent<BikeloftServerBehaviour>();
+    behaviour->Settings = aOptions.Settings;
+    behaviour->ForceFallbackFeeds = aOptions.ForceFallbackFeeds;
+    behaviour->DebugLogs = aOptions.DebugLogs;
+    behaviour->WriteLogsToFile = aOptions.WriteLogsToFile;
+    application->SetActive(true);
+    return behaviour;
+}

@@ -1,0 +1,9 @@
+#include "src/renderserver/commands/LoadModelsCommand.h"
+
+#include "src/assets/preload/ModelBundlePreloader.h"
+
+namespace Server {
+
+void LoadModelsCommand::Execute(const Mvc::Notification&) { ModelBundlePreloader::LoadAllModels(*this); }
+
+} // namespace Server

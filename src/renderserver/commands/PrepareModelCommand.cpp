@@ -1,0 +1,7 @@
+#include "src/renderserver/commands/PrepareModelCommand.h"
+
+namespace Server {
+
+void PrepareModelCommand::Execute(const Mvc::Notification&) {}
+
+} // namespace Server

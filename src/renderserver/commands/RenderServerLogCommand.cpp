@@ -1,0 +1,3 @@
+#include "src/renderserver/commands/RenderServerLogCommand.h"
+
+void RenderServerLogCommand::Execute(const Mvc::Notification&) {}

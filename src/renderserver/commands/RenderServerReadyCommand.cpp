@@ -1,0 +1,88 @@
+#include "src/renderserver/commands/RenderServerReadyCommand.h"
+
+#include "src/assets/AssetMappingProxy.h"
+#include "src/assets/ModelLoaderProxy.h"
+#include "src/catalogue/ProductDataProxy.h"
+#include "src/core/notes/ModelNotes.h"
+#include "src/renderserver/BikeloftServerNotes.h"
+#include "src/renderserver/proxies/ServerProxy.h"
+#include "src/utilities/AppLogger.h"
+
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/mvc/Facade.h"
+
+#include <string>
+
+namespace {
+
+int ModelYearOf(const ModelVO& aModel) { return aModel.ModelDetails ? aModel.ModelDetails->ProductModelYear : 0; }
+
+bool AllModelsAndScenesLoaded(Mvc::Facade& aFacade)
+{
+    auto* productData = aFacade.RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME);
+    auto* mapping = aFacade.RetrieveProxy<AssetMappingProxy>(AssetMappingProxy::NAME);
+    auto* modelLoader = aFacade.RetrieveProxy<ModelLoaderProxy>(ModelLoaderProxy::NAME);
+    if (!productData || !mapping || !modelLoader) {
+        return false;
+    }
+    for (const auto& segment : productData->GetSegments()) {
+        if (!segment) {
+            AppLogger::LogWarning("SegmentVO data is unknown!");
+            return false;
+        }
+        for (const auto& model : segment->Models) {
+            if (!model) {
+                AppLogger::LogWarning("ModelVO data is unknown!");
+                return false;
+            }
+            const auto map = mapping->GetAssetMapOfBike(model->Code, ModelYearOf(*model));
+            if (!map) {
+                AppLogger::LogWarning("No Bike mapping data for model: {0} is unknown!", model->Code);
+                continue;
+            }
+            for (const std::string& bundle : map->AssetBundles) {
+                if (!modelLoader->IsAssetBundleCached(bundle)) {
+                    return false;
+                }
+            }
+        }
+        if (segment->SegmentID == Segments::NONE) {
+            continue;
+        }
+        bool found = false;
+        for (int i = 0; i < Engine::SceneManager::GetSceneCount(); ++i) {
+            const Engine::Scene scene = Engine::SceneManager::GetSceneAt(i);
+            if (scene.IsLoaded() && scene.GetName() == segment->Name) {
+                AppLogger::Log("Scene {0} is loaded", scene.GetName());
+                found = true;
+            }
+        }
+        if (!found) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void RenderServerReadyCommand::Execute(const Mvc::Notification& aNotification)
+{
+    const std::string& name = aNotification.GetName();
+    if (name != ModelNotes::ASSET_BUNDLES_CACHED && name != BikeloftServerNotes::SEGMENT_SCENE_LOADED) {
+        return;
+    }
+    Mvc::Facade* facade = GetFacade();
+    if (!facade || !AllModelsAndScenesLoaded(*facade)) {
+        return;
+    }
+    AppLogger::Log("AllModelsAndScenesLoaded ---- Everything loaded, we can continue!");
+    auto* server = facade->RetrieveProxy<ServerProxy>(ServerProxy::NAME);
+    if (server) {
+        server->SetServerReady(true);
+        AppLogger::LogWarning("ServerProxy -> IsServerReady : {0} ", server->IsServerReady());
+    }
+    facade->RemoveCommand(ModelNotes::ASSET_BUNDLES_CACHED);
+    facade->RemoveCommand(BikeloftServerNotes::SEGMENT_SCENE_LOADED);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/mvc/SimpleCommand.h"
+
+namespace Mvc {
+class Facade;
+}
+
+namespace Server {
+
+// Starts the scene and model preload once per process, when both the
+// catalogue is complete and the asset update check has ended (no download
+// needed, the downloads done, or a download failed: what is stored is used).
+class StartPreloadCommand : public Mvc::SimpleCommand {
+public:
+    void Execute(const Mvc::Notification& aNotification) override;
+
+    static void SetCatalogueComplete(Mvc::Facade& aFacade);
+    static bool IsPreloadStarted() { return started; }
+    static void ResetProcessState();
+
+private:
+    static void TryStart(Mvc::Facade& aFacade);
+
+    static inline bool catalogueComplete = false;
+    static inline bool assetsUpdated = false;
+    static inline bool started = false;
+};
+
+} // namespace Server

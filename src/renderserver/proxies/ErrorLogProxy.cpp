@@ -1,0 +1,22 @@
+#include "src/renderserver/proxies/ErrorLogProxy.h"
+
+#include "src/utilities/AppLogger.h"
+
+ErrorLogProxy::ErrorLogProxy() : Mvc::Proxy(NAME) {}
+
+void ErrorLogProxy::LogError(const std::string& aMessage, ErrorLogTypes aType)
+{
+    switch (aType) {
+    case ErrorLogTypes::WARNING:
+        AppLogger::LogWarning(aMessage);
+        break;
+    case ErrorLogTypes::ERROR:
+        AppLogger::LogError(aMessage);
+        break;
+    case ErrorLogTypes::DEBUG:
+    case ErrorLogTypes::INFO:
+    default:
+        AppLogger::Log(aMessage);
+        break;
+    }
+}

@@ -1,0 +1,198 @@
+#include "src/renderserver/proxies/RenderRequestProxy.h"
+
+#include "src/core/ApplicationFacade.h"
+#include "src/core/CoreBehaviour.h"
+#include "src/renderserver/BikeloftServerBehaviour.h"
+#include "src/renderserver/BikeloftServerNotes.h"
+#include "src/renderserver/RequestText.h"
+#include "src/renderserver/ServerClock.h"
+#include "src/renderserver/proxies/ServerProxy.h"
+#include "src/utilities/AppLogger.h"
+
+#include "platform/engine/Waits.h"
+#include "platform/mvc/Facade.h"
+
+#include <algorithm>
+
+RenderRequestProxy::RenderRequestProxy() : Mvc::Proxy(NAME) {}
+
+void RenderRequestProxy::AddRequest(const std::shared_ptr<RenderRequestVO>& aRequest)
+{
+    if (!aRequest) {
+        AppLogger::LogWarning("RenderRequestVO data is unknown.");
+        return;
+    }
+    if (!ValidateRequest(aRequest)) {
+        AppLogger::LogWarning("RenderRequestVO is not valid");
+        return;
+    }
+    if (GetQueuePosition(aRequest) >= 0) {
+        AppLogger::LogWarning("RenderRequestVO data already present in queue.");
+        return;
+    }
+    UnifyRequest(*aRequest);
+    renderRequestList.push_back(aRequest);
+}
+
+bool RenderRequestProxy::ValidateRequest(const std::shared_ptr<RenderRequestVO>& aRequest)
+{
+    // A blank id names no model either; refuse it here rather than fail in the flow.
+    if (aRequest && !RequestText::Trim(aRequest->BikeId).empty()) {
+        return true;
+    }
+    AppLogger::LogWarning("RenderRequestVO data is not valid.");
+    SendNotification(BikeloftServerNotes::RENDER_ERROR, RenderError::RENDER_REQUEST_VALIDATION_ERROR);
+    return false;
+}
+
+void RenderRequestProxy::UnifyRequest(RenderRequestVO& aRequest)
+{
+    AppLogger::LogWarning("Unify Render Request {0}", aRequest.ToString());
+    aRequest.BikeId = RequestText::Trim(aRequest.BikeId);
+    aRequest.EnvironmentId = RequestText::ToLower(RequestText::Trim(aRequest.EnvironmentId));
+    aRequest.Camera = RequestText::ToLower(RequestText::Trim(aRequest.Camera));
+    aRequest.Format = RequestText::ToLower(RequestText::Trim(aRequest.Format));
+    for (auto* list : {&aRequest.PartIds, &aRequest.Options}) {
+        for (auto& entry : *list) {
+            entry = RequestText::Trim(entry);
+        }
+        std::stable_sort(list->begin(), list->end(), RequestText::CultureLess);
+    }
+}
+
+void RenderRequestProxy::CancelRequest(const std::shared_ptr<RenderRequestVO>& aRequest)
+{
+    if (!aRequest) {
+        AppLogger::LogWarning("RenderRequestVO data is unkhown.");
+        return;
+    }
+    const auto found = std::find(renderRequestList.begin(), renderRequestList.end(), aRequest);
+    if (found != renderRequestList.end()) {
+        renderRequestList.erase(found);
+    }
+}
+
+void RenderRequestProxy::CancelAllRequests()
+{
+    if (renderRequestList.empty()) {
+        AppLogger::LogWarning("renderRequestList is empty.");
+        return;
+    }
+    renderRequestList.clear();
+}
+
+bool RenderRequestProxy::MayRender() const
+{
+    Mvc::Facade* facade = GetFacade();
+    auto* server = facade ? facade->RetrieveProxy<ServerProxy>(ServerProxy::NAME) : nullptr;
+    return server && server->IsReady() && server->IsConnected();
+}
+
+void RenderRequestProxy::StartRenderQueue()
+{
+    if (!MayRender()) {
+        AppLogger::LogWarning("RenderServer not ready. Waiting for ready command before start rendering");
+        return;
+    }
+    if (renderRequestList.empty()) {
+        AppLogger::LogWarning("renderRequestList is empty.");
+        return;
+    }
+    StartNextRenderRequest();
+}
+
+void RenderRequestProxy::StartNextRenderRequest()
+{
+    if (renderRequestList.empty()) {
+        _currentRequestVO = nullptr;
+        _renderStatus = RenderStatus::IDLE;
+        _stage = RenderStage::NONE;
+        _expectedModelCode.clear();
+        AppLogger::LogWarning("renderRequestList is empty.");
+        SendNotification(BikeloftServerNotes::RENDER_STATUS_CHANGED, RenderStatus::IDLE);
+        return;
+    }
+    _currentRequestVO = renderRequestList.front();
+    _renderStatus = RenderStatus::RENDERING;
+    _stage = RenderStage::NONE;
+    _expectedModelCode.clear();
+    ++_renderSerial;
+    _currentStartTime = ServerClockSeconds();
+    StartWatchdog();
+    // Keep the request alive through the flow even if it is cancelled meanwhile.
+    const std::shared_ptr<RenderRequestVO> started = _currentRequestVO;
+    SendNotification(BikeloftServerNotes::START_RENDER_REQUEST, started);
+    SendNotification(BikeloftServerNotes::RENDER_STATUS_CHANGED, RenderStatus::RENDERING);
+}
+
+void RenderRequestProxy::SetRenderComplete(const std::shared_ptr<RenderRequestVO>& aRequest)
+{
+    if (!aRequest) {
+        AppLogger::LogWarning("RenderRequestVO data is unknown.");
+        return;
+    }
+    CancelRequest(aRequest);
+    if (aRequest != _currentRequestVO) {
+        // Restarting the queue here would start the head again while it renders.
+        AppLogger::LogWarning("RenderRequestVO is not the current request; the current render goes on.");
+        return;
+    }
+    StartNextRenderRequest();
+}
+
+int RenderRequestProxy::GetQueuePosition(const std::shared_ptr<RenderRequestVO>& aRequest) const
+{
+    const auto found = std::find(renderRequestList.begin(), renderRequestList.end(), aRequest);
+    return found == renderRequestList.end() ? -1 : static_cast<int>(found - renderRequestList.begin());
+}
+
+RenderError RenderRequestProxy::ErrorOfStage(RenderStage aStage)
+{
+    switch (aStage) {
+    case RenderStage::LOADING_MODEL:
+        return RenderError::MODEL_LOAD_ERROR;
+    case RenderStage::SWITCHING_SCENE:
+        return RenderError::SCENE_LOAD_ERROR;
+    case RenderStage::CAPTURING:
+        return RenderError::SCREENSHOT_GENERATION_ERROR;
+    case RenderStage::NONE:
+    case RenderStage::ENDED:
+    default:
+        return RenderError::INTERNAL_ERROR;
+    }
+}
+
+void RenderRequestProxy::StartWatchdog()
+{
+    Mvc::Facade* facade = GetFacade();
+    auto* application = dynamic_cast<ApplicationFacade*>(facade);
+    CoreBehaviour* host = application ? application->GetAppBehavior() : nullptr;
+    const double seconds = BikeloftServerBehaviour::GetSettingsOf(host).RenderTimeoutSeconds;
+    if (!host || seconds <= 0.0) {
+        return;
+    }
+    std::shared_ptr<Mvc::Proxy> self = facade->RetrieveProxy(NAME);
+    if (self.get() != this) {
+        return;
+    }
+    host->StartCoroutine(WatchRender(self, _renderSerial, seconds));
+}
+
+Engine::Routine RenderRequestProxy::WatchRender(std::weak_ptr<Mvc::Proxy> aProxy, std::uint64_t aSerial,
+                                                double aSeconds)
+{
+    co_await Engine::WaitForSecondsRealtime{aSeconds};
+    if (std::shared_ptr<Mvc::Proxy> proxy = aProxy.lock()) {
+        static_cast<RenderRequestProxy*>(proxy.get())->CheckWatchdog(aSerial, aSeconds);
+    }
+}
+
+void RenderRequestProxy::CheckWatchdog(std::uint64_t aSerial, double aSeconds)
+{
+    if (aSerial != _renderSerial || !IsRendering() || _stage == RenderStage::ENDED) {
+        return;
+    }
+    const RenderError error = ErrorOfStage(_stage);
+    AppLogger::LogWarning("Render request timed out after {0} s: {1}", aSeconds, RenderErrors::GetName(error));
+    SendNotification(BikeloftServerNotes::RENDER_ERROR, error);
+}

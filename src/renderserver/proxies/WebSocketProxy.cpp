@@ -1,0 +1,383 @@
+#include "src/renderserver/proxies/WebSocketProxy.h"
+
+#include "src/catalogue/ProductDataProxy.h"
+#include "src/core/ApplicationFacade.h"
+#include "src/core/ApplicationProxy.h"
+#include "src/renderserver/BikeloftServerBehaviour.h"
+#include "src/renderserver/BikeloftServerNotes.h"
+#include "src/renderserver/RequestText.h"
+#include "src/renderserver/ServerClock.h"
+#include "src/renderserver/channel/ImageOutput.h"
+#include "src/renderserver/channel/RenderHttpChannel.h"
+#include "src/renderserver/proxies/RenderRequestProxy.h"
+#include "src/renderserver/proxies/ServerProxy.h"
+#include "src/utilities/AppLogger.h"
+#include "src/utilities/IOUtils.h"
+
+#include "platform/engine/RoutineFactory.h"
+#include "platform/mvc/Facade.h"
+#include "platform/os/Files.h"
+
+#include <algorithm>
+
+namespace {
+
+RenderRequestProxy* QueueOf(Mvc::Facade* aFacade)
+{
+    return aFacade ? aFacade->RetrieveProxy<RenderRequestProxy>(RenderRequestProxy::NAME) : nullptr;
+}
+
+Engine::Routine CompleteLater(std::string aFacadeKey, std::shared_ptr<RenderRequestVO> aRequest)
+{
+    if (Mvc::Facade* facade = Mvc::Facade::RetrieveCore(aFacadeKey)) {
+        facade->SendNotification(BikeloftServerNotes::RENDER_REQUEST_COMPLETE, aRequest);
+    }
+    co_return;
+}
+
+} // namespace
+
+WebSocketProxy::WebSocketProxy() : Mvc::Proxy(NAME) {}
+
+WebSocketProxy::~WebSocketProxy()
+{
+    if (_channel) {
+        _channel->Stop();
+    }
+}
+
+void WebSocketProxy::ReadSettings()
+{
+    auto* facade = dynamic_cast<ApplicationFacade*>(GetFacade());
+    const RenderServerSettings& settings =
+        BikeloftServerBehaviour::GetSettingsOf(facade ? facade->GetAppBehavior() : nullptr);
+    auto* productData = facade ? facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME) : nullptr;
+    const SocketIOConfigVO config = productData ? productData->SocketIOConfig : SocketIOConfigVO();
+
+    _defaultImageFileName = config.DefaultImageFileName.empty() ? "image.jpg" : config.DefaultImageFileName;
+    _finishedJobsKept = std::max<std::size_t>(1, settings.FinishedJobsKept);
+    if (!settings.OutputFolder.empty()) {
+        _outputFolder = settings.OutputFolder;
+    } else {
+        const std::filesystem::path appData = IOUtils::GetAppDataPath();
+        _outputFolder = Os::SafeJoin(appData, config.DefaultImagePath).value_or(appData / "default");
+    }
+}
+
+void WebSocketProxy::OnRegister()
+{
+    ReadSettings();
+    auto* facade = dynamic_cast<ApplicationFacade*>(GetFacade());
+    CoreBehaviour* host = facade ? facade->GetAppBehavior() : nullptr;
+    const RenderServerSettings& settings = BikeloftServerBehaviour::GetSettingsOf(host);
+    if (!settings.ChannelEnabled || !host) {
+        return;
+    }
+    auto* productData = facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME);
+    const SocketIOConfigVO config = productData ? productData->SocketIOConfig : SocketIOConfigVO();
+
+    RenderHttpChannel::Options options;
+    options.Host = settings.Host.value_or(config.Host);
+    if (settings.Port) {
+        options.Port = *settings.Port;
+    } else if (const std::optional<int> port = RequestText::ParseInt(config.Port)) {
+        options.Port = *port;
+    } else {
+        AppLogger::LogWarning("WebSocketProxy -> the channel port \"{0}\" is no number; using 3000", config.Port);
+    }
+    options.Token = settings.Token;
+    options.ReplyTimeoutMilliseconds = settings.ReplyTimeoutMilliseconds;
+    options.FacadeKey = facade->GetMultitonKey();
+
+    _channel = std::make_unique<RenderHttpChannel>(host, options);
+    if (!_channel->Start()) {
+        _channel.reset();
+        return;
+    }
+    SetConnected(true);
+}
+
+void WebSocketProxy::OnRemove()
+{
+    if (_channel) {
+        _channel->Stop();
+        _channel.reset();
+    }
+    SetConnected(false);
+}
+
+int WebSocketProxy::GetChannelPort() const { return _channel ? _channel->GetPort() : 0; }
+
+void WebSocketProxy::SetConnected(bool aConnected)
+{
+    Mvc::Facade* facade = GetFacade();
+    if (auto* server = facade ? facade->RetrieveProxy<ServerProxy>(ServerProxy::NAME) : nullptr) {
+        server->SetServerConnected(aConnected);
+    }
+}
+
+std::filesystem::path WebSocketProxy::GetOutputFolder() const { return _outputFolder; }
+
+std::string WebSocketProxy::NextId() { return std::to_string(_nextId++); }
+
+RenderJob* WebSocketProxy::FindJob(const std::string& aId)
+{
+    const auto found = _jobs.find(aId);
+    return found == _jobs.end() ? nullptr : &found->second;
+}
+
+const RenderJob* WebSocketProxy::FindJob(const std::string& aId) const
+{
+    const auto found = _jobs.find(aId);
+    return found == _jobs.end() ? nullptr : &found->second;
+}
+
+RenderJob* WebSocketProxy::FindJobOf(const std::shared_ptr<RenderRequestVO>& aRequest)
+{
+    for (auto& [id, job] : _jobs) {
+        if (job.Request == aRequest) {
+            return &job;
+        }
+    }
+    return nullptr;
+}
+
+RenderJob& WebSocketProxy::JobForCurrent(const std::shared_ptr<RenderRequestVO>& aRequest)
+{
+    if (RenderJob* job = FindJobOf(aRequest)) {
+        return *job;
+    }
+    // A request queued by notification rather than through the channel.
+    RenderJob job;
+    job.Id = NextId();
+    job.Request = aRequest;
+    job.SubmittedAt = ServerClockSeconds();
+    return _jobs.emplace(job.Id, std::move(job)).first->second;
+}
+
+void WebSocketProxy::Finish(RenderJob& aJob, RenderJob::State aState)
+{
+    aJob.Final = aState;
+    aJob.FinishedAt = ServerClockSeconds();
+    RenderRequestProxy* queue = QueueOf(GetFacade());
+    if (queue && queue->GetCurrentRequest() == aJob.Request) {
+        aJob.StartedAt = queue->GetCurrentStartTime();
+    }
+    _finishedOrder.push_back(aJob.Id);
+    while (_finishedOrder.size() > _finishedJobsKept) {
+        const std::string oldest = _finishedOrder.front();
+        if (_submitting && _submitting->Id == oldest) {
+            break;
+        }
+        _finishedOrder.pop_front();
+        _jobs.erase(oldest);
+    }
+}
+
+WebSocketProxy::SubmitResult WebSocketProxy::Submit(const std::shared_ptr<RenderRequestVO>& aRequest)
+{
+    SubmitResult result;
+    result.Message = RenderErrors::GetMessage(RenderError::RENDER_REQUEST_VALIDATION_ERROR);
+    RenderRequestProxy* queue = QueueOf(GetFacade());
+    if (!aRequest || !queue) {
+        return result;
+    }
+    std::string why;
+    if (!ImageOutput::FileNameFor(aRequest->ImagePath, _defaultImageFileName, &why)) {
+        AppLogger::LogWarning("WebSocketProxy -> request refused: {0}", why);
+        result.Message += ": " + why;
+        return result;
+    }
+
+    RenderJob fresh;
+    fresh.Id = NextId();
+    fresh.Request = aRequest;
+    fresh.SubmittedAt = ServerClockSeconds();
+    const std::string id = fresh.Id;
+    RenderJob& job = _jobs.emplace(id, std::move(fresh)).first->second;
+
+    _submitting = &job;
+    _submitError.reset();
+    SendNotification(BikeloftServerNotes::ADD_RENDER_REQUEST, aRequest);
+    _submitting = nullptr;
+
+    const bool taken = queue->GetQueuePosition(aRequest) >= 0 || queue->GetCurrentRequest() == aRequest || job.Final;
+    if (_submitError || !taken) {
+        result.Error = _submitError.value_or(RenderError::RENDER_REQUEST_VALIDATION_ERROR);
+        result.Message = RenderErrors::GetMessage(result.Error);
+        std::erase(_finishedOrder, id);
+        _jobs.erase(id);
+        return result;
+    }
+    result.Accepted = true;
+    result.Id = id;
+    const std::optional<RenderJobStatus> status = GetStatus(id);
+    result.State = status ? status->State : RenderJob::State::QUEUED;
+    result.Position = status ? std::max(0, status->Position) : 0;
+    return result;
+}
+
+std::optional<RenderJobStatus> WebSocketProxy::GetStatus(const std::string& aId) const
+{
+    const RenderJob* job = FindJob(aId);
+    if (!job) {
+        return std::nullopt;
+    }
+    RenderJobStatus status;
+    status.Id = job->Id;
+    status.Error = job->Error;
+    status.ErrorText = job->ErrorText;
+    status.ImageFile = job->ImageFile;
+    if (job->Final) {
+        status.State = *job->Final;
+        if (job->StartedAt >= 0.0) {
+            status.RenderSeconds = job->FinishedAt - job->StartedAt;
+        }
+        return status;
+    }
+    const RenderRequestProxy* queue = QueueOf(GetFacade());
+    if (queue && queue->GetCurrentRequest() == job->Request && queue->IsRendering()) {
+        status.State = RenderJob::State::RENDERING;
+        return status;
+    }
+    status.State = RenderJob::State::QUEUED;
+    status.Position = queue ? queue->GetQueuePosition(job->Request) : -1;
+    return status;
+}
+
+std::optional<std::vector<std::uint8_t>> WebSocketProxy::GetImage(const std::string& aId) const
+{
+    const RenderJob* job = FindJob(aId);
+    if (!job || job->Final != RenderJob::State::DONE) {
+        return std::nullopt;
+    }
+    return job->Jpeg;
+}
+
+bool WebSocketProxy::Cancel(const std::string& aId, RenderJob::State* aState)
+{
+    RenderJob* job = FindJob(aId);
+    if (!job) {
+        return false;
+    }
+    if (!job->Final) {
+        // The queue drops it; a render in progress still ends, and its image is dropped then.
+        SendNotification(BikeloftServerNotes::CANCEL_SPECIFIC_RENDER_REQUEST, job->Request);
+        Finish(*job, RenderJob::State::CANCELLED);
+    }
+    if (aState) {
+        *aState = job->Final.value_or(RenderJob::State::CANCELLED);
+    }
+    return true;
+}
+
+int WebSocketProxy::CancelAll()
+{
+    std::vector<RenderJob*> open;
+    for (auto& [id, job] : _jobs) {
+        if (!job.Final) {
+            open.push_back(&job);
+        }
+    }
+    SendNotification(BikeloftServerNotes::CANCEL_ALL_RENDER_REQUESTS);
+    for (RenderJob* job : open) {
+        Finish(*job, RenderJob::State::CANCELLED);
+    }
+    return static_cast<int>(open.size());
+}
+
+WebSocketProxy::ServerState WebSocketProxy::GetServerState() const
+{
+    ServerState state;
+    Mvc::Facade* facade = GetFacade();
+    if (const auto* server = facade ? facade->RetrieveProxy<ServerProxy>(ServerProxy::NAME) : nullptr) {
+        state.Ready = server->IsReady();
+        state.Connected = server->IsConnected();
+    }
+    if (const RenderRequestProxy* queue = QueueOf(facade)) {
+        state.Rendering = queue->IsRendering();
+        state.Queued = static_cast<int>(queue->GetRenderRequestList().size());
+        if (state.Rendering) {
+            for (const auto& [id, job] : _jobs) {
+                if (job.Request == queue->GetCurrentRequest()) {
+                    state.CurrentId = id;
+                }
+            }
+        }
+    }
+    return state;
+}
+
+void WebSocketProxy::HandleScreenshotComplete(const std::vector<std::uint8_t>& aBytes, const std::string& aExtension)
+{
+    RenderRequestProxy* queue = QueueOf(GetFacade());
+    const std::shared_ptr<RenderRequestVO> current = queue ? queue->GetCurrentRequest() : nullptr;
+    if (!current || !queue->IsRendering() || queue->GetRenderStage() == RenderRequestProxy::RenderStage::ENDED) {
+        AppLogger::LogWarning("WebSocketProxy -> an image arrived without a render in progress");
+        return;
+    }
+    RenderJob& job = JobForCurrent(current);
+    if (!job.Final) {
+        std::string why;
+        const std::optional<std::filesystem::path> path =
+            ImageOutput::PathFor(_outputFolder, current->ImagePath, _defaultImageFileName, &why);
+        std::string error;
+        if (!path || !Os::EnsureFolder(_outputFolder, &error) ||
+            !Os::WriteFileAtomic(*path,
+                                 std::string_view(reinterpret_cast<const char*>(aBytes.data()), aBytes.size()),
+                                 &error)) {
+            AppLogger::LogWarning("WebSocketProxy -> the image of request {0} could not be written: {1}", job.Id,
+                                  path ? error : why);
+            SendNotification(BikeloftServerNotes::RENDER_ERROR, RenderError::SCREENSHOT_WRITE_ERROR);
+            return;
+        }
+        job.Jpeg = aBytes;
+        job.ImageFile = path->filename().string();
+        Finish(job, RenderJob::State::DONE);
+        AppLogger::Log("WebSocketProxy -> request {0} rendered to {1} ({2})", job.Id, path->string(), aExtension);
+    }
+    queue->SetRenderStage(RenderRequestProxy::RenderStage::ENDED);
+    CompleteCurrent(current, false);
+}
+
+void WebSocketProxy::HandleRenderError(RenderError aError, const std::string& aMessage)
+{
+    if (aError == RenderError::RENDER_REQUEST_VALIDATION_ERROR) {
+        // It concerns the request being added, never the one rendering.
+        if (_submitting) {
+            _submitError = aError;
+        }
+        return;
+    }
+    RenderRequestProxy* queue = QueueOf(GetFacade());
+    const std::shared_ptr<RenderRequestVO> current = queue ? queue->GetCurrentRequest() : nullptr;
+    if (!current || !queue->IsRendering() || queue->GetRenderStage() == RenderRequestProxy::RenderStage::ENDED) {
+        AppLogger::LogWarning("WebSocketProxy -> {0} without a render in progress", aMessage);
+        return;
+    }
+    queue->SetRenderStage(RenderRequestProxy::RenderStage::ENDED);
+    RenderJob& job = JobForCurrent(current);
+    if (!job.Final) {
+        job.Error = aError;
+        job.ErrorText = aMessage;
+        Finish(job, RenderJob::State::FAILED);
+    }
+    AppLogger::LogWarning("WebSocketProxy -> request {0} failed: {1}", job.Id, aMessage);
+    // One frame later, so the queue never starts the next render from inside this one's failure.
+    CompleteCurrent(current, true);
+}
+
+void WebSocketProxy::CompleteCurrent(const std::shared_ptr<RenderRequestVO>& aRequest, bool aDeferred)
+{
+    Mvc::Facade* facade = GetFacade();
+    if (!facade) {
+        return;
+    }
+    auto* application = facade->RetrieveProxy<ApplicationProxy>(ApplicationProxy::NAME);
+    if (aDeferred && application && application->GetApplicationBehaviour()) {
+        const std::string key = facade->GetMultitonKey();
+        application->StartCoroutine(Engine::RoutineFactory([key, aRequest] { return CompleteLater(key, aRequest); }));
+        return;
+    }
+    SendNotification(BikeloftServerNotes::RENDER_REQUEST_COMPLETE, aRequest);
+}

@@ -1,0 +1,133 @@
+#include "tests/src/renderserver/ScenarioFixture.h"
+
+#include "src/core/notes/AssetManagerNotes.h"
+#include "src/core/notes/ModelNotes.h"
+#include "src/utilities/CameraMotionBehavior.h"
+
+#include "platform/engine/Rotation.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace ServerTesting;
+
+std::shared_ptr<RenderRequestVO> Request(const std::string& aBikeId, const std::string& aFormat = "",
+                                         const std::string& aCamera = "")
+{
+    auto request = MakeRequest(aBikeId);
+    request->Format = aFormat;
+    request->Camera = aCamera;
+    return request;
+}
+
+class RenderFlowScenarioTest : public ScenarioTest {};
+
+TEST_F(RenderFlowScenarioTest, TheServerPreloadsEverySceneAndModelAfterTheAssetUpdateAndBecomesReady)
+{
+    StartReadyServer();
+    EXPECT_TRUE(Engine::SceneManager::GetSceneByName("Vintaro").IsLoaded());
+    EXPECT_TRUE(Engine::SceneManager::GetSceneByName("Circuita").IsLoaded());
+    EXPECT_TRUE(HasInfo("AllModelsAndScenesLoaded ---- Everything loaded, we can continue!"));
+    EXPECT_FALSE(HasWarning("LoadSceneCommand::HandleAssetBundleRequest -> No asset bundles returned from result!"))
+        << AllLog();
+
+    // The preload starts only once the manifests are in and the update downloads are done.
+    const auto names = _recorder->GetNames();
+    const auto at = [&](const std::string& aName) { return std::find(names.begin(), names.end(), aName) - names.begin(); };
+    EXPECT_LT(at(AssetManagerNotes::MANIFEST_RELOADED), at(ModelNotes::REQUEST_DOWLOAD_MODELS_UPDATE));
+    EXPECT_LT(at(ModelNotes::MODEL_ASSETS_UPDATED), at(BikeloftServerNotes::LOAD_ALL_SEGMENT_SCENES));
+    EXPECT_EQ(_recorder->Count(BikeloftServerNotes::SEGMENT_SCENE_LOADED), 2) << "each scene is announced";
+    EXPECT_EQ(SegmentScenePreloader::GetSceneAssets().count("Circuita"), 1u);
+}
+
+TEST_F(RenderFlowScenarioTest, ARequestRendersTheBikeAtTheSizeItsFormatAllows)
+{
+    StartReadyServer();
+    struct Case {
+        std::string Format;
+        int Width;
+        int Height;
+    };
+    for (const Case& entry : std::vector<Case>{{"", 1280, 720}, {"0x2000", 1280, 2000}, {"5000X5000", 1280, 720},
+                                               {"640x480", 640, 480}}) {
+        std::string id;
+        const RenderJobStatus status = RenderAndWait(Request("2024-VN700", entry.Format), &id);
+        ASSERT_EQ(status.State, RenderJob::State::DONE) << entry.Format << " " << status.ErrorText << AllLog();
+        const auto image = ImageOf(id);
+        ASSERT_TRUE(image) << entry.Format;
+        EXPECT_EQ(image->GetWidth(), entry.Width) << entry.Format;
+        EXPECT_EQ(image->GetHeight(), entry.Height) << entry.Format;
+        EXPECT_GT(RedShare(*image), 0.002) << "the red tank is in the picture (" << entry.Format << ")";
+        EXPECT_TRUE(fs::exists(_dataFolder / "renders" / "image.jpg"));
+    }
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().GetName(), "Vintaro");
+}
+
+TEST_F(RenderFlowScenarioTest, ACameraOfThreeNumbersFixesTheAngle)
+{
+    StartReadyServer();
+    std::string id;
+    ASSERT_EQ(RenderAndWait(Request("VN700", "320x180", "30x45x3"), &id).State, RenderJob::State::DONE);
+    Render::Camera* camera = Render::Camera::GetMain();
+    ASSERT_NE(camera, nullptr);
+    auto* orbit = camera->GetComponent<CameraMotionBehavior>();
+    ASSERT_NE(orbit, nullptr);
+    EXPECT_FLOAT_EQ(orbit->x, 30.0f);
+    EXPECT_FLOAT_EQ(orbit->y, 45.0f);
+    EXPECT_EQ(orbit->rotXLimits, glm::vec2(30.0f, 30.0f));
+    EXPECT_EQ(orbit->rotYLimits, glm::vec2(45.0f, 45.0f));
+    EXPECT_FLOAT_EQ(orbit->distance, 3.0f);
+    const glm::vec3 euler = Engine::EulerFromQuaternion(camera->GetTransform()->GetRotation());
+    EXPECT_NEAR(euler.x, 45.0f, 1.0f);
+    EXPECT_NEAR(euler.y, 30.0f, 1.0f);
+
+    // Two numbers are no angle: a preset id, else the default target.
+    ASSERT_EQ(RenderAndWait(Request("VN700", "320x180", "30x45")).State, RenderJob::State::DONE);
+    EXPECT_EQ(orbit->rotXLimits, glm::vec2(0.0f, 360.0f));
+}
+
+TEST_F(RenderFlowScenarioTest, AnUnknownBikeFailsWithItsCodeAndTheNextRequestStillRenders)
+{
+    StartReadyServer();
+    std::string unknownId;
+    std::string nextId;
+    const WebSocketProxy::SubmitResult unknown = Channel()->Submit(Request("2024-NOPE1", "320x180"));
+    const WebSocketProxy::SubmitResult next = Channel()->Submit(Request("CR500", "320x180"));
+    ASSERT_TRUE(unknown.Accepted && next.Accepted);
+    ASSERT_TRUE(StepUntil([&] { return Channel()->GetStatus(next.Id)->State == RenderJob::State::DONE; }, 1200))
+        << AllLog();
+    const RenderJobStatus failed = *Channel()->GetStatus(unknown.Id);
+    EXPECT_EQ(failed.State, RenderJob::State::FAILED);
+    EXPECT_EQ(failed.Error, RenderError::MODEL_LOAD_ERROR);
+    EXPECT_EQ(failed.ErrorText, "Unable to render request: Bike data is unknown");
+    EXPECT_TRUE(HasWarning("ModelVO data of 2024-NOPE1 is unknown!"));
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().GetName(), "Circuita") << "CR500 renders in its own segment";
+}
+
+TEST_F(RenderFlowScenarioTest, TheEnvironmentChoosesTheSceneAndTheModelGetsItsOwnScreenPicture)
+{
+    StartReadyServer();
+    ASSERT_EQ(RenderAndWait(Request("CR500", "320x180")).State, RenderJob::State::DONE);
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().GetName(), "Circuita");
+    const CachedSceneAssetVO& circuita = SegmentScenePreloader::GetSceneAssets().at("Circuita");
+    ASSERT_TRUE(circuita.SceneMaterials) << "captured on the first switch to the scene";
+    ASSERT_FALSE(circuita.SceneMaterials->empty());
+    EXPECT_EQ((*circuita.SceneMaterials)[0]->GetTexture("_MainTex"), circuita.CachedTextures.at("bigscreen_cr500"));
+
+    auto inVintaro = Request("CR500", "320x180");
+    inVintaro->EnvironmentId = "VINTARO";
+    ASSERT_EQ(RenderAndWait(inVintaro).State, RenderJob::State::DONE);
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().GetName(), "Vintaro");
+
+    auto unknownEnvironment = Request("CR500", "320x180");
+    unknownEnvironment->EnvironmentId = "nowhere";
+    ASSERT_EQ(RenderAndWait(unknownEnvironment).State, RenderJob::State::DONE);
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().GetName(), "Circuita");
+}
+
+} // namespace

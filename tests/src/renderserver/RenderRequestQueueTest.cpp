@@ -1,0 +1,263 @@
+#include "tests/src/renderserver/ServerTestFixture.h"
+
+#include "src/renderserver/records/RenderError.h"
+
+namespace {
+
+using namespace ServerTesting;
+
+class RenderRequestQueueTest : public ServerTest {
+protected:
+    void SetUp() override
+    {
+        ServerTest::SetUp();
+        CreateQueueServer();
+        _recorder = std::make_unique<NotificationRecorder>(*_facade);
+        Step();
+        ASSERT_NE(Queue(), nullptr);
+    }
+
+    void TearDown() override
+    {
+        _recorder.reset();
+        ServerTest::TearDown();
+    }
+
+    void Add(const std::shared_ptr<RenderRequestVO>& aRequest)
+    {
+        _facade->SendNotification(BikeloftServerNotes::ADD_RENDER_REQUEST, aRequest);
+    }
+    void Complete(const std::shared_ptr<RenderRequestVO>& aRequest)
+    {
+        _facade->SendNotification(BikeloftServerNotes::RENDER_REQUEST_COMPLETE, aRequest);
+    }
+    int Starts() const { return _recorder->Count(BikeloftServerNotes::START_RENDER_REQUEST); }
+
+    std::unique_ptr<NotificationRecorder> _recorder;
+};
+
+TEST_F(RenderRequestQueueTest, TheSameRequestTwiceIsQueuedOnce)
+{
+    const auto request = MakeRequest("XR9");
+    Add(request);
+    Add(request);
+    EXPECT_EQ(Queue()->GetRenderRequestList().size(), 1u);
+    EXPECT_TRUE(HasWarning("RenderRequestVO data already present in queue."));
+}
+
+TEST_F(RenderRequestQueueTest, ARequestWithoutBikeIdIsRefusedWithTheValidationError)
+{
+    MakeReady();
+    const int emptyBefore = CountWarning("renderRequestList is empty.");
+    for (const std::string& bikeId : {std::string(), std::string("   ")}) {
+        Add(MakeRequest(bikeId));
+    }
+    EXPECT_TRUE(Queue()->GetRenderRequestList().empty());
+    EXPECT_EQ(_recorder->GetLines(BikeloftServerNotes::RENDER_ERROR),
+              (std::vector<std::string>{"BikeloftServer.RenderError|7", "BikeloftServer.RenderError|7"}));
+    EXPECT_EQ(CountWarning("RenderRequestVO data is not valid."), 2);
+    // The start still runs and finds nothing to render.
+    EXPECT_EQ(CountWarning("renderRequestList is empty.") - emptyBefore, 2);
+    EXPECT_EQ(Starts(), 0);
+}
+
+TEST_F(RenderRequestQueueTest, RequestsWaitUntilTheServerIsReadyAndConnected)
+{
+    const auto request = MakeRequest("XR9");
+    Add(request);
+    EXPECT_TRUE(HasWarning("RenderServer not ready. Waiting for ready command before start rendering"));
+    EXPECT_EQ(Starts(), 0);
+
+    Server()->SetServerReady(true);
+    EXPECT_EQ(Starts(), 0) << "ready but not connected";
+    Server()->SetServerConnected(true);
+    ASSERT_EQ(Starts(), 1);
+    EXPECT_EQ(Queue()->GetCurrentRequest(), request);
+    EXPECT_EQ(Queue()->GetRenderStatus(), RenderStatus::RENDERING);
+    EXPECT_EQ(_recorder->GetLines(BikeloftServerNotes::RENDER_SERVER_READY),
+              (std::vector<std::string>{"BikeloftServer.RenderServerReady|false",
+                                        "BikeloftServer.RenderServerReady|true"}));
+    // The flow starts before the status change is announced.
+    const auto names = _recorder->GetNames();
+    const auto start = std::find(names.begin(), names.end(), BikeloftServerNotes::START_RENDER_REQUEST);
+    const auto status = std::find(names.begin(), names.end(), BikeloftServerNotes::RENDER_STATUS_CHANGED);
+    EXPECT_LT(start, status);
+}
+
+TEST_F(RenderRequestQueueTest, ReadyAndConnectedInEitherOrderAnnounceTrueOnceEach)
+{
+    for (const bool connectFirst : {true, false}) {
+        _recorder->Clear();
+        Server()->SetServerReady(false);
+        Server()->SetServerConnected(false);
+        _recorder->Clear();
+        if (connectFirst) {
+            Server()->SetServerConnected(true);
+            Server()->SetServerReady(true);
+            Server()->SetServerReady(true);
+        } else {
+            Server()->SetServerReady(true);
+            Server()->SetServerReady(true);
+            Server()->SetServerConnected(true);
+        }
+        EXPECT_EQ(_recorder->GetLines(BikeloftServerNotes::RENDER_SERVER_READY),
+                  (std::vector<std::string>{"BikeloftServer.RenderServerReady|false",
+                                            "BikeloftServer.RenderServerReady|true"}))
+            << (connectFirst ? "connected first" : "ready first");
+    }
+    EXPECT_TRUE(HasInfo("ServerProxy::SetServerReady -> True"));
+    EXPECT_TRUE(HasInfo("ServerProxy::SetServerConnected -> False"));
+}
+
+TEST_F(RenderRequestQueueTest, AddingNormalisesTheFieldsTheFlowReads)
+{
+    auto request = MakeRequest(" 2024-XR9 ");
+    request->EnvironmentId = " SX ";
+    request->Camera = " 30X45X2 ";
+    request->Format = "\t1280X720 ";
+    request->PartIds = {" B2", "A1 ", "a1"};
+    request->Options = {};
+    request->BikeColor = " Red ";
+    request->ImagePath = " Out.jpg";
+    Add(request);
+
+    EXPECT_EQ(request->BikeId, "2024-XR9");
+    EXPECT_EQ(request->EnvironmentId, "sx");
+    EXPECT_EQ(request->Camera, "30x45x2");
+    EXPECT_EQ(request->Format, "1280x720");
+    EXPECT_EQ(request->PartIds, (std::vector<std::string>{"a1", "A1", "B2"}));
+    EXPECT_TRUE(request->Options.empty());
+    EXPECT_EQ(request->BikeColor, " Red ");
+    EXPECT_EQ(request->ImagePath, " Out.jpg");
+    const auto warnings = Warnings();
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [](const std::string& aLine) {
+        return aLine.rfind("Unify Render Request RenderRequestVO(", 0) == 0 && aLine.find(" 2024-XR9 ") != std::string::npos;
+    })) << "logged before the fields change";
+}
+
+TEST_F(RenderRequestQueueTest, CancellingTheCurrentRequestWhileIdleOnlyWarns)
+{
+    _facade->SendNotification(BikeloftServerNotes::CANCEL_CURRENT_RENDER_REQUEST);
+    _facade->SendNotification(BikeloftServerNotes::CANCEL_SPECIFIC_RENDER_REQUEST);
+    EXPECT_EQ(CountWarning("RenderRequestVO data is unkhown."), 2);
+    EXPECT_EQ(Queue()->GetRenderStatus(), RenderStatus::IDLE);
+}
+
+TEST_F(RenderRequestQueueTest, CancellingAQueuedRequestKeepsTheRenderGoing)
+{
+    MakeReady();
+    const auto first = MakeRequest("A");
+    const auto second = MakeRequest("B");
+    Add(first);
+    Add(second);
+    _facade->SendNotification(BikeloftServerNotes::CANCEL_SPECIFIC_RENDER_REQUEST, second);
+    EXPECT_EQ(Queue()->GetRenderRequestList(), RenderRequestProxy::RequestList{first});
+    _facade->SendNotification(BikeloftServerNotes::CANCEL_CURRENT_RENDER_REQUEST);
+    EXPECT_TRUE(Queue()->GetRenderRequestList().empty());
+    EXPECT_EQ(Queue()->GetCurrentRequest(), first) << "cancelling never stops a render in progress";
+    EXPECT_TRUE(Queue()->IsRendering());
+}
+
+TEST_F(RenderRequestQueueTest, CancelAllDuringARenderEmptiesTheQueueAndTheCompletionGoesIdle)
+{
+    MakeReady();
+    const auto first = MakeRequest("A");
+    const auto second = MakeRequest("B");
+    Add(first);
+    Add(second);
+    _facade->SendNotification(BikeloftServerNotes::CANCEL_ALL_RENDER_REQUESTS);
+    EXPECT_TRUE(Queue()->GetRenderRequestList().empty());
+    EXPECT_EQ(Queue()->GetCurrentRequest(), first);
+
+    Complete(first);
+    EXPECT_EQ(Queue()->GetCurrentRequest(), nullptr);
+    EXPECT_EQ(Queue()->GetRenderStatus(), RenderStatus::IDLE);
+    EXPECT_EQ(Starts(), 1);
+    EXPECT_EQ(_recorder->GetLines(BikeloftServerNotes::RENDER_STATUS_CHANGED).back(),
+              "BikeloftServer.RenderStatusChanged|1");
+
+    _facade->SendNotification(BikeloftServerNotes::CANCEL_ALL_RENDER_REQUESTS);
+    EXPECT_TRUE(HasWarning("renderRequestList is empty."));
+}
+
+TEST_F(RenderRequestQueueTest, CompletingAQueuedRequestDoesNotRestartTheOneRendering)
+{
+    MakeReady();
+    const auto first = MakeRequest("A");
+    const auto second = MakeRequest("B");
+    const auto third = MakeRequest("C");
+    Add(first);
+    Add(second);
+    Add(third);
+    Complete(second);
+    EXPECT_EQ(Starts(), 1);
+    EXPECT_EQ(Queue()->GetCurrentRequest(), first);
+    EXPECT_EQ(Queue()->GetRenderRequestList(), (RenderRequestProxy::RequestList{first, third}));
+
+    Complete(first);
+    ASSERT_EQ(Starts(), 2);
+    EXPECT_EQ(Queue()->GetCurrentRequest(), third);
+    _facade->SendNotification(BikeloftServerNotes::RENDER_REQUEST_COMPLETE);
+    EXPECT_EQ(Starts(), 2) << "a completion without request does nothing";
+}
+
+TEST_F(RenderRequestQueueTest, AFailedRenderEndsWithItsErrorAndTheNextOneStarts)
+{
+    MakeReady();
+    const auto first = MakeRequest("A");
+    const auto second = MakeRequest("B");
+    const WebSocketProxy::SubmitResult submitted = Channel()->Submit(first);
+    ASSERT_TRUE(submitted.Accepted);
+    Add(second);
+    Queue()->SetRenderStage(RenderRequestProxy::RenderStage::SWITCHING_SCENE);
+    _facade->SendNotification(BikeloftServerNotes::RENDER_ERROR, RenderError::SCENE_LOAD_ERROR);
+
+    const auto status = Channel()->GetStatus(submitted.Id);
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->State, RenderJob::State::FAILED);
+    EXPECT_EQ(status->Error, RenderError::SCENE_LOAD_ERROR);
+    EXPECT_EQ(status->ErrorText, "Unable to render request: Scene load error");
+    // A second error for the same render changes nothing.
+    _facade->SendNotification(BikeloftServerNotes::RENDER_ERROR, RenderError::CAMERA_ERROR);
+    EXPECT_EQ(Channel()->GetStatus(submitted.Id)->Error, RenderError::SCENE_LOAD_ERROR);
+
+    // The next render starts one frame later, never inside the failing one.
+    EXPECT_EQ(Starts(), 1);
+    Step();
+    EXPECT_EQ(Starts(), 2);
+    EXPECT_EQ(Queue()->GetCurrentRequest(), second);
+}
+
+TEST_F(RenderRequestQueueTest, AValidationErrorNeverFailsTheRenderInProgress)
+{
+    MakeReady();
+    const auto first = MakeRequest("A");
+    const WebSocketProxy::SubmitResult submitted = Channel()->Submit(first);
+    Add(MakeRequest(""));
+    Step();
+    EXPECT_EQ(Channel()->GetStatus(submitted.Id)->State, RenderJob::State::RENDERING);
+    EXPECT_EQ(Queue()->GetCurrentRequest(), first);
+}
+
+TEST_F(RenderRequestQueueTest, TheWatchdogFailsARenderStuckInItsStep)
+{
+    _server->Settings.RenderTimeoutSeconds = 0.5;
+    MakeReady();
+    const auto first = MakeRequest("A");
+    const auto second = MakeRequest("B");
+    Add(first);
+    Add(second);
+    Queue()->SetRenderStage(RenderRequestProxy::RenderStage::LOADING_MODEL);
+
+    Step(20);
+    EXPECT_EQ(Queue()->GetCurrentRequest(), first) << "not yet timed out";
+    ASSERT_TRUE(StepUntil([&] { return Queue()->GetCurrentRequest() == second; }, 60));
+    EXPECT_EQ(_recorder->GetLines(BikeloftServerNotes::RENDER_ERROR),
+              std::vector<std::string>{"BikeloftServer.RenderError|0"});
+    // The second render gets its own time; a render that ends in time is not failed later.
+    Complete(second);
+    Step(60);
+    EXPECT_EQ(_recorder->Count(BikeloftServerNotes::RENDER_ERROR), 1);
+}
+
+} // namespace
