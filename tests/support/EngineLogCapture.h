@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 namespace Engine::Testing {
 
 // Collects what reaches the engine console while it lives (also silencing it).
+// Lines may come from other threads (HTTP replies, servers under test).
 class EngineLogCapture {
 public:
     struct Line {
@@ -18,16 +20,36 @@ public:
     EngineLogCapture()
     {
         for (LogType type : {LogType::Log, LogType::Warning, LogType::Error}) {
-            Log::SetSink(type, [this, type](const std::string& aText) { _lines.push_back({type, aText}); });
+            Log::SetSink(type, [this, type](const std::string& aText) {
+                std::lock_guard<std::mutex> guard(_lock);
+                _lines.push_back({type, aText});
+            });
         }
     }
     ~EngineLogCapture() { Log::ResetSinks(); }
     EngineLogCapture(const EngineLogCapture&) = delete;
     EngineLogCapture& operator=(const EngineLogCapture&) = delete;
 
-    const std::vector<Line>& GetLines() const { return _lines; }
+    std::vector<Line> GetLines() const
+    {
+        std::lock_guard<std::mutex> guard(_lock);
+        return _lines;
+    }
+    // The texts of one level, in the order they came.
+    std::vector<std::string> GetTexts(LogType aType) const
+    {
+        std::lock_guard<std::mutex> guard(_lock);
+        std::vector<std::string> texts;
+        for (const Line& line : _lines) {
+            if (line.type == aType) {
+                texts.push_back(line.text);
+            }
+        }
+        return texts;
+    }
     int Count(LogType aType) const
     {
+        std::lock_guard<std::mutex> guard(_lock);
         int count = 0;
         for (const Line& line : _lines) {
             count += line.type == aType ? 1 : 0;
@@ -36,6 +58,7 @@ public:
     }
     bool Contains(LogType aType, const std::string& aPart) const
     {
+        std::lock_guard<std::mutex> guard(_lock);
         for (const Line& line : _lines) {
             if (line.type == aType && line.text.find(aPart) != std::string::npos) {
                 return true;
@@ -43,9 +66,14 @@ public:
         }
         return false;
     }
-    void Clear() { _lines.clear(); }
+    void Clear()
+    {
+        std::lock_guard<std::mutex> guard(_lock);
+        _lines.clear();
+    }
 
 private:
+    mutable std::mutex _lock;
     std::vector<Line> _lines;
 };
 

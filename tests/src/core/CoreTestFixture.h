@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/EngineLogCapture.h"
+
 #include "src/core/ApplicationFacade.h"
 #include "src/core/CoreBehaviour.h"
 #include "src/utilities/AppLogger.h"
@@ -15,7 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,9 +56,7 @@ protected:
         std::filesystem::create_directories(_dataFolder);
         Engine::Application::SetPersistentDataPath(_dataFolder.string());
         ResourceLoader::SetContentRoot({});
-        Capture(Engine::LogType::Log, _infos);
-        Capture(Engine::LogType::Warning, _warnings);
-        Capture(Engine::LogType::Error, _errors);
+        _log.emplace();
     }
 
     void TearDown() override
@@ -95,16 +95,8 @@ protected:
         }
     }
 
-    std::vector<std::string> Warnings() const
-    {
-        std::lock_guard<std::mutex> guard(_lock);
-        return _warnings;
-    }
-    std::vector<std::string> Errors() const
-    {
-        std::lock_guard<std::mutex> guard(_lock);
-        return _errors;
-    }
+    std::vector<std::string> Warnings() const { return _log->GetTexts(Engine::LogType::Warning); }
+    std::vector<std::string> Errors() const { return _log->GetTexts(Engine::LogType::Error); }
     bool HasWarning(const std::string& aText) const
     {
         const auto warnings = Warnings();
@@ -116,16 +108,5 @@ protected:
     std::filesystem::path _emptyContent;
 
 private:
-    void Capture(Engine::LogType aType, std::vector<std::string>& aInto)
-    {
-        Engine::Log::SetSink(aType, [this, &aInto](const std::string& aText) {
-            std::lock_guard<std::mutex> guard(_lock);
-            aInto.push_back(aText);
-        });
-    }
-
-    mutable std::mutex _lock;
-    std::vector<std::string> _infos;
-    std::vector<std::string> _warnings;
-    std::vector<std::string> _errors;
+    std::optional<Engine::Testing::EngineLogCapture> _log;
 };

@@ -22,6 +22,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Player.h"
 #include "platform/mvc/MacroCommand.h"
+#include "tests/support/EngineLogCapture.h"
 #include "tests/support/NotificationRecorder.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,9 +96,7 @@ protected:
         std::filesystem::create_directories(_dataFolder);
         Engine::Application::SetPersistentDataPath(_dataFolder.string());
         ResourceLoader::SetContentRoot({});
-        Capture(Engine::LogType::Log, _infos);
-        Capture(Engine::LogType::Warning, _warnings);
-        Capture(Engine::LogType::Error, _errors);
+        _log.emplace();
     }
 
     void TearDown() override
@@ -193,16 +193,8 @@ protected:
         Server()->SetServerReady(true);
     }
 
-    std::vector<std::string> Warnings() const
-    {
-        std::lock_guard<std::mutex> guard(_lock);
-        return _warnings;
-    }
-    std::vector<std::string> Infos() const
-    {
-        std::lock_guard<std::mutex> guard(_lock);
-        return _infos;
-    }
+    std::vector<std::string> Warnings() const { return _log->GetTexts(Engine::LogType::Warning); }
+    std::vector<std::string> Infos() const { return _log->GetTexts(Engine::LogType::Log); }
     int CountWarning(const std::string& aText) const
     {
         const auto warnings = Warnings();
@@ -216,12 +208,9 @@ protected:
     }
     std::string AllLog() const
     {
-        std::lock_guard<std::mutex> guard(_lock);
         std::string text;
-        for (const auto* list : {&_infos, &_warnings, &_errors}) {
-            for (const auto& line : *list) {
-                text += line + "\n";
-            }
+        for (const auto& line : _log->GetLines()) {
+            text += line.text + "\n";
         }
         return text;
     }
@@ -232,18 +221,7 @@ protected:
     std::filesystem::path _dataFolder;
 
 private:
-    void Capture(Engine::LogType aType, std::vector<std::string>& aInto)
-    {
-        Engine::Log::SetSink(aType, [this, &aInto](const std::string& aText) {
-            std::lock_guard<std::mutex> guard(_lock);
-            aInto.push_back(aText);
-        });
-    }
-
-    mutable std::mutex _lock;
-    std::vector<std::string> _infos;
-    std::vector<std::string> _warnings;
-    std::vector<std::string> _errors;
+    std::optional<Engine::Testing::EngineLogCapture> _log;
 };
 
 } // namespace ServerTesting
