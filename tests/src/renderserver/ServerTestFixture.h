@@ -36,6 +36,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace ServerTesting {
@@ -152,13 +153,21 @@ protected:
     }
 
     // Steps frames until aDone holds; false when aFrames ran out.
+    // Steps frames until aDone holds. Bundle reads and downloads finish on
+    // worker threads in real time, which on a loaded machine can outlast the
+    // frame budget: the wait then goes on, pacing itself, up to a real-time
+    // limit.
     static bool StepUntil(const std::function<bool()>& aDone, int aFrames = 600)
     {
-        for (int i = 0; i < aFrames; ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        for (int i = 0; i < aFrames || std::chrono::steady_clock::now() < deadline; ++i) {
             if (aDone()) {
                 return true;
             }
             Engine::Player::Step();
+            if (i >= aFrames) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
         }
         return aDone();
     }
