@@ -187,6 +187,7 @@ TEST_F(SegmentAssetsProxyTest, ImagesComeFromTheSegmentsImageBundles)
     EXPECT_TRUE(SpriteLoaderUtility::LoadSegmentTexture("bikeimage_alpha", Segments::CIRCUITA));
 
     EXPECT_FALSE(_segments->GetImageAsset("missing", Segments::CIRCUITA, false));
+    EXPECT_TRUE(_segments->GetImageAsset("missing", Segments::CIRCUITA, true)) << "the built-in fallback picture";
     EXPECT_FALSE(_segments->GetImageAsset("bikeimage_alpha", Segments::LONGHAUL, false)) << "another segment's images";
     EXPECT_FALSE(_segments->GetTextureAsset("bikeimage_alpha", Segments::LONGHAUL));
 }
