@@ -1,3 +1,4 @@
+#include "tests/support/RunProgram.h"
 #include "tools/contentstub/ContentStub.h"
 
 #include "platform/render/Texture2D.h"
@@ -17,50 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int ExitCode = -1;
-    std::string Output;
-};
-
-// Runs the program with an argument vector (no shell); standard output is
-// collected, standard error goes to aErrorFile.
-RunResult RunProgram(const fs::path& aProgram, const std::vector<std::string>& aArguments, const fs::path& aErrorFile)
-{
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) {
-        return {};
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(pipeEnds[1], STDOUT_FILENO);
-        const int error = open(aErrorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (error >= 0) {
-            dup2(error, STDERR_FILENO);
-        }
-        close(pipeEnds[0]);
-        close(pipeEnds[1]);
-        std::vector<std::string> copies = aArguments;
-        std::string program = aProgram.string();
-        std::vector<char*> argv{program.data()};
-        for (auto& argument : copies) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    close(pipeEnds[1]);
-    RunResult result;
-    char buffer[4096];
-    for (ssize_t count; (count = read(pipeEnds[0], buffer, sizeof(buffer))) > 0;) {
-        result.Output.append(buffer, static_cast<std::size_t>(count));
-    }
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using Testing::RunProgram;
+using Testing::RunResult;
 
 class ServerExecutableTest : public ::testing::Test {
 protected:

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Testing {
+
+struct RunResult {
+    int ExitCode = -1;
+    std::string Output;
+};
+
+// Runs the program with an argument vector (no shell) and collects its
+// standard output; standard error goes to aErrorFile when one is given.
+inline RunResult RunProgram(const std::filesystem::path& aProgram, const std::vector<std::string>& aArguments,
+                            const std::filesystem::path& aErrorFile = {})
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        return {};
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        if (!aErrorFile.empty()) {
+            const int error = open(aErrorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (error >= 0) {
+                dup2(error, STDERR_FILENO);
+            }
+        }
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        std::vector<std::string> copies = aArguments;
+        std::string program = aProgram.string();
+        std::vector<char*> argv{program.data()};
+        for (auto& argument : copies) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    RunResult result;
+    char buffer[4096];
+    for (ssize_t count; (count = read(pipeEnds[0], buffer, sizeof(buffer))) > 0;) {
+        result.Output.append(buffer, static_cast<std::size_t>(count));
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+} // namespace Testing
