@@ -60,13 +60,13 @@ protected:
         camera->SetFieldOfView(40.0f);
         script = cameraObject->AddComponent<ScreenShotScript>();
 
-        MakeObject("Cube", Render::Mesh::CreateCube(1.2f), UnlitColor({1.0f, 0.0f, 0.0f, 1.0f}), {0.6f, 0.0f, 0.0f});
+        RenderTest::MakeObject("Cube", Render::Mesh::CreateCube(1.2f), RenderTest::UnlitColor({1.0f, 0.0f, 0.0f, 1.0f}), {0.6f, 0.0f, 0.0f});
         auto glass = Render::Texture2D::Create(1, 1);
         glass->SetPixel(0, 0, {0.0f, 1.0f, 0.0f, 0.5f});
         glass->Apply();
         auto material = Render::Material::Create("Unlit/Transparent");
         material->SetMainTexture(glass);
-        MakeObject("Glass", Render::Mesh::CreateQuad(1.0f, 1.0f), material, {-1.0f, 0.0f, 0.0f});
+        RenderTest::MakeObject("Glass", Render::Mesh::CreateQuad(1.0f, 1.0f), material, {-1.0f, 0.0f, 0.0f});
     }
 
     void TearDown() override

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/platform/render/SceneBuilder.h"
+
 #include "platform/content/Resources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -81,25 +83,6 @@ protected:
         EXPECT_TRUE(Render::GlCheck("test end")) << "a GL error was left pending";
         EXPECT_TRUE(errors.empty()) << errors.front();
         EngineFixture::TearDown();
-    }
-
-    static Render::MeshRenderer* MakeObject(const std::string& aName, std::shared_ptr<Render::Mesh> aMesh,
-                                            std::shared_ptr<Render::Material> aMaterial,
-                                            const glm::vec3& aPosition = glm::vec3(0.0f))
-    {
-        Engine::GameObject* object = Engine::GameObject::Create(aName);
-        object->GetTransform()->SetPosition(aPosition);
-        object->AddComponent<Render::MeshFilter>()->SetSharedMesh(std::move(aMesh));
-        auto* renderer = object->AddComponent<Render::MeshRenderer>();
-        renderer->SetSharedMaterial(std::move(aMaterial));
-        return renderer;
-    }
-
-    static std::shared_ptr<Render::Material> UnlitColor(const Render::Color& aColor)
-    {
-        auto material = Render::Material::Create("Unlit/Color");
-        material->SetColor(aColor);
-        return material;
     }
 
     // The camera's target read back.

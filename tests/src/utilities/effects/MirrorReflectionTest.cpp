@@ -25,7 +25,7 @@ protected:
         target = Render::RenderTexture::Make(kWidth, kHeight, 24);
         camera->SetTargetTexture(target);
 
-        MakeObject("Cube", Render::Mesh::CreateCube(1.0f), UnlitColor({1.0f, 0.0f, 0.0f, 1.0f}), {0.0f, 1.0f, 0.0f});
+        RenderTest::MakeObject("Cube", Render::Mesh::CreateCube(1.0f), RenderTest::UnlitColor({1.0f, 0.0f, 0.0f, 1.0f}), {0.0f, 1.0f, 0.0f});
     }
 
     // A floor of mirror material; the reflection replaces its own colour.
@@ -35,7 +35,7 @@ protected:
         material->SetColor({0.0f, 0.0f, 1.0f, 1.0f});
         material->SetFloat("_ReflectionStrength", 1.0f);
         Render::MeshRenderer* floor =
-            MakeObject(aName, Render::Mesh::CreatePlane(aWidth, 8.0f), material, {aX, 0.0f, 0.0f});
+            RenderTest::MakeObject(aName, Render::Mesh::CreatePlane(aWidth, 8.0f), material, {aX, 0.0f, 0.0f});
         auto* mirror = floor->GetGameObject()->AddComponent<MirrorReflection>();
         mirror->TextureSize = 64;
         return mirror;
