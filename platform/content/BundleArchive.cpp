@@ -1,9 +1,9 @@
 #include "platform/content/BundleArchive.h"
 
+#include "platform/os/Files.h"
+
 #include <zip.h>
 
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 namespace Engine {
@@ -23,17 +23,11 @@ std::string ZipErrorText(zip_error_t* aError) {
 } // namespace
 
 std::unique_ptr<BundleArchive> BundleArchive::ReadFile(const std::filesystem::path& aPath, std::string& aError) {
-    std::ifstream in(aPath, std::ios::binary);
-    if (!in) {
-        aError = "cannot open file " + aPath.string();
+    std::optional<std::string> bytes = Os::ReadFile(aPath, &aError);
+    if (!bytes) {
         return nullptr;
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        aError = "cannot read file " + aPath.string();
-        return nullptr;
-    }
-    return ReadMemory(std::move(bytes), aError);
+    return ReadMemory(std::move(*bytes), aError);
 }
 
 std::unique_ptr<BundleArchive> BundleArchive::ReadMemory(std::string aBytes, std::string& aError) {

@@ -7,8 +7,8 @@
 
 #include "platform/engine/Log.h"
 
-#include <fstream>
-#include <iterator>
+#include "platform/os/Files.h"
+
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -59,12 +59,12 @@ std::shared_ptr<SceneLoadOperation> SceneLoader::LoadSceneAsync(const std::strin
             Log::Error("Scene '" + aNameOrPath + "' couldn't be loaded: it is in no loaded bundle and no built-in scene");
             return nullptr;
         }
-        std::ifstream in(Resources::GetRoot() / path, std::ios::binary);
-        document.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (!in && !in.eof()) {
+        std::optional<std::string> text = Os::ReadFile(Resources::GetRoot() / path);
+        if (!text) {
             Log::Error("Scene '" + aNameOrPath + "' couldn't be loaded: cannot read " + path);
             return nullptr;
         }
+        document = std::move(*text);
     }
     auto operation = std::make_shared<SceneLoadOperation>(std::string(AssetNames::Stem(path)), path,
                                                           std::move(document), aMode, owner);

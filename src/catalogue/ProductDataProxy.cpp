@@ -8,11 +8,11 @@
 #include "src/utilities/ResourceLoader.h"
 #include "src/utilities/TextUtil.h"
 
+#include "platform/os/Files.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -201,11 +201,9 @@ void ProductDataProxy::ReadOfflineDealerSetting()
     if (!file || !*file) {
         return;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const auto accounts = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!in || !accounts.is_array()) {
+    const std::optional<std::string> text = Os::ReadFile(file);
+    const auto accounts = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (!accounts.is_array()) {
         AppLogger::LogWarning("Offline dealer accounts not read from {0}", std::string(file));
         return;
     }

@@ -3,8 +3,8 @@
 #include "platform/content/Resources.h"
 #include "platform/content/TextAsset.h"
 
-#include <fstream>
-#include <iterator>
+#include "platform/os/Files.h"
+
 #include <typeindex>
 
 std::filesystem::path ResourceLoader::GetContentRoot() { return Engine::Resources::GetRoot(); }
@@ -19,12 +19,8 @@ std::optional<std::string> ResourceLoader::ReadText(const std::string& aPath)
     if (file.empty()) {
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
-        return std::nullopt;
-    }
-    if (text.empty()) {
+    std::optional<std::string> text = Os::ReadFile(file);
+    if (!text || text->empty()) {
         return std::nullopt;
     }
     return text;

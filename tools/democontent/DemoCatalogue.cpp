@@ -2,12 +2,12 @@
 
 #include "tools/democontent/MaterialSpec.h"
 
+#include "platform/os/Files.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -32,14 +32,12 @@ fs::path AppFeed(const fs::path& aContent, const char* aName)
 
 bool ReadJson(const fs::path& aPath, nlohmann::json& aOut, std::string& aError)
 {
-    std::ifstream in(aPath);
-    if (!in) {
+    const std::optional<std::string> text = Os::ReadFile(aPath);
+    if (!text) {
         aError = "cannot read " + aPath.string();
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    aOut = nlohmann::json::parse(text.str(), nullptr, false);
+    aOut = nlohmann::json::parse(*text, nullptr, false);
     if (aOut.is_discarded()) {
         aError = aPath.string() + " is not valid JSON";
         return false;
