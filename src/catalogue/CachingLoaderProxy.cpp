@@ -1,4 +1,5 @@
 #include "src/catalogue/CachingLoaderProxy.h"
+#include "src/utilities/TextUtil.h"
 
 #include "platform/mvc/Facade.h"
 #include "platform/net/WebRequest.h"
@@ -30,13 +31,6 @@ std::string Join(const std::vector<std::string>& aParts, const std::string& aSep
         joined += aParts[i];
     }
     return joined;
-}
-
-std::string Lower(std::string aText)
-{
-    std::transform(aText.begin(), aText.end(), aText.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return aText;
 }
 
 // Part of a cache file name: anything but letters, digits, '-', '_' and '.' is
@@ -189,7 +183,7 @@ std::vector<std::string> CachingLoaderProxy::GetPathParts(const FeedItemVO& aIte
     const bool builtIn = aForm == PathForm::BuiltIn;
     const std::string key = builtIn || _projectKey.empty() ? DEFAULT_PROJECT_KEY : _projectKey;
     const std::string locale = builtIn || _defaultLocale.empty() ? DEFAULT_LOCALE : _defaultLocale;
-    const std::string segment = Lower(_currentSegmentFolder);
+    const std::string segment = TextUtil::ToLower(_currentSegmentFolder);
     auto mapped = [this](const std::string& aName) {
         ProductDataProxy* productData = GetProductDataProxy();
         return productData ? productData->GetSegmentMappingFileName(aName) : aName;

@@ -1,5 +1,7 @@
 #include "src/renderserver/RequestText.h"
 
+#include "src/utilities/TextUtil.h"
+
 #include "src/utilities/CultureInfo.h"
 
 #include <cctype>
@@ -13,8 +15,6 @@ namespace RequestText {
 namespace {
 
 bool IsBlank(char aChar) { return std::isspace(static_cast<unsigned char>(aChar)) != 0; }
-
-char Lower(char aChar) { return static_cast<char>(std::tolower(static_cast<unsigned char>(aChar))); }
 
 } // namespace
 
@@ -31,19 +31,10 @@ std::string Trim(std::string_view aText)
     return std::string(aText.substr(begin, end - begin));
 }
 
-std::string ToLower(std::string_view aText)
-{
-    std::string lower(aText);
-    for (char& c : lower) {
-        c = Lower(c);
-    }
-    return lower;
-}
-
 bool CultureLess(const std::string& aLeft, const std::string& aRight)
 {
-    const std::string left = ToLower(aLeft);
-    const std::string right = ToLower(aRight);
+    const std::string left = TextUtil::ToLower(aLeft);
+    const std::string right = TextUtil::ToLower(aRight);
     if (left != right) {
         return left < right;
     }

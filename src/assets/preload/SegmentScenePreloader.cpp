@@ -1,4 +1,5 @@
 #include "src/assets/preload/SegmentScenePreloader.h"
+#include "src/utilities/TextUtil.h"
 
 #include "src/assets/AssetManagerProxy.h"
 #include "src/assets/SegmentAssetsProxy.h"
@@ -25,14 +26,6 @@
 namespace {
 
 using RequestType = AssetManagerRequest::RequestType;
-
-std::string Lower(std::string aText)
-{
-    for (char& c : aText) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return aText;
-}
 
 std::shared_ptr<Render::Texture2D> CopyTexture(const Render::Texture2D& aSource)
 {
@@ -66,11 +59,14 @@ void SegmentScenePreloader::Reset()
     scenesInQueue = 0;
 }
 
-std::string SegmentScenePreloader::BigScreenKey(const std::string& aModelCode) { return Lower("BigScreen_" + aModelCode); }
+std::string SegmentScenePreloader::BigScreenKey(const std::string& aModelCode)
+{
+    return TextUtil::ToLower("BigScreen_" + aModelCode);
+}
 
 std::string SegmentScenePreloader::PaintingKey(int aNumber, const std::string& aModelCode)
 {
-    return Lower("LH_Painting" + std::to_string(aNumber) + "_" + aModelCode);
+    return TextUtil::ToLower("LH_Painting" + std::to_string(aNumber) + "_" + aModelCode);
 }
 
 std::string SegmentScenePreloader::TextureKeyOf(const std::string& aAssetName)

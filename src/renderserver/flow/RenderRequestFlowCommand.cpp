@@ -1,4 +1,5 @@
 #include "src/renderserver/flow/RenderRequestFlowCommand.h"
+#include "src/utilities/TextUtil.h"
 
 #include "src/assets/AssetMappingProxy.h"
 #include "src/assets/preload/SwitchSceneVO.h"
@@ -203,7 +204,7 @@ std::shared_ptr<CameraTargetVO> RenderRequestFlowCommand::GetCameraTargetOfCamer
         }
     }
     if (!aCamera.empty()) {
-        if (std::shared_ptr<CameraTargetVO> preset = cameras->GetTargetByPresetID(RequestText::ToLower(aCamera))) {
+        if (std::shared_ptr<CameraTargetVO> preset = cameras->GetTargetByPresetID(TextUtil::ToLower(aCamera))) {
             return preset;
         }
     }

@@ -1,4 +1,5 @@
 #include "src/renderserver/proxies/RenderRequestProxy.h"
+#include "src/utilities/TextUtil.h"
 
 #include "src/core/ApplicationFacade.h"
 #include "src/core/CoreBehaviour.h"
@@ -49,9 +50,9 @@ void RenderRequestProxy::UnifyRequest(RenderRequestVO& aRequest)
 {
     AppLogger::LogWarning("Unify Render Request {0}", aRequest.ToString());
     aRequest.BikeId = RequestText::Trim(aRequest.BikeId);
-    aRequest.EnvironmentId = RequestText::ToLower(RequestText::Trim(aRequest.EnvironmentId));
-    aRequest.Camera = RequestText::ToLower(RequestText::Trim(aRequest.Camera));
-    aRequest.Format = RequestText::ToLower(RequestText::Trim(aRequest.Format));
+    aRequest.EnvironmentId = TextUtil::ToLower(RequestText::Trim(aRequest.EnvironmentId));
+    aRequest.Camera = TextUtil::ToLower(RequestText::Trim(aRequest.Camera));
+    aRequest.Format = TextUtil::ToLower(RequestText::Trim(aRequest.Format));
     for (auto* list : {&aRequest.PartIds, &aRequest.Options}) {
         for (auto& entry : *list) {
             entry = RequestText::Trim(entry);
