@@ -3,79 +3,41 @@
 
 #include "apps/bikeloft-headless/HeadlessBehaviour.h"
 #include "src/utilities/AppLogger.h"
+#include "src/utilities/ApplicationOptions.h"
 #include "src/utilities/ResourceLoader.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Player.h"
+#include "platform/os/CommandLine.h"
 
-#include <charconv>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <unistd.h>
 
 namespace {
 
-constexpr const char* USAGE =
-    "Usage: bikeloft-headless [options]\n"
-    "  --frames N        frames to run (default 120)\n"
-    "  --data-dir DIR    app data folder (log files go there)\n"
-    "  --content DIR     folder of the built-in resources\n"
-    "  --no-appdata      start without the built-in application data\n"
-    "  --help            this text\n";
-
 struct Options {
     int Frames = 120;
-    std::string DataDir;
-    std::string ContentDir;
+    ApplicationOptions Common;
     bool NoAppData = false;
-    bool Help = false;
 };
 
-bool ParseOptions(int aArgc, char** aArgv, Options& aOptions, std::string& aError)
+// Nothing to go on, else the exit status.
+std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
 {
-    for (int i = 1; i < aArgc; ++i) {
-        const std::string argument = aArgv[i];
-        auto value = [&](std::string& aTarget) {
-            if (i + 1 >= aArgc) {
-                aError = argument + " needs a value";
-                return false;
-            }
-            aTarget = aArgv[++i];
-            return true;
-        };
-        if (argument == "--help" || argument == "-h") {
-            aOptions.Help = true;
-        } else if (argument == "--no-appdata") {
-            aOptions.NoAppData = true;
-        } else if (argument == "--data-dir") {
-            if (!value(aOptions.DataDir)) {
-                return false;
-            }
-        } else if (argument == "--content") {
-            if (!value(aOptions.ContentDir)) {
-                return false;
-            }
-        } else if (argument == "--frames") {
-            std::string text;
-            if (!value(text)) {
-                return false;
-            }
-            const auto parsed = std::from_chars(text.data(), text.data() + text.size(), aOptions.Frames);
-            if (parsed.ec != std::errc() || parsed.ptr != text.data() + text.size() || aOptions.Frames < 1) {
-                aError = "--frames needs a whole number of at least 1, not \"" + text + "\"";
-                return false;
-            }
-        } else {
-            aError = "unknown option \"" + argument + "\"";
-            return false;
-        }
-    }
-    return true;
+    Os::CommandLine commandLine("bikeloft-headless", "Starts an application behaviour headless for a number of frames.");
+    CLI::App& app = commandLine.Options();
+    app.add_option("--frames", aOptions.Frames, "frames to run (default 120)")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber);
+    aOptions.Common.AddTo(commandLine);
+    app.add_flag("--no-appdata", aOptions.NoAppData, "start without the built-in application data");
+    return commandLine.Parse(aArgc, aArgv);
 }
 
 } // namespace
@@ -83,24 +45,10 @@ bool ParseOptions(int aArgc, char** aArgv, Options& aOptions, std::string& aErro
 int main(int aArgc, char** aArgv)
 {
     Options options;
-    std::string error;
-    if (!ParseOptions(aArgc, aArgv, options, error)) {
-        std::cerr << "bikeloft-headless: " << error << "\n" << USAGE;
-        return 2;
+    if (const std::optional<int> status = ParseOptions(aArgc, aArgv, options)) {
+        return *status;
     }
-    if (options.Help) {
-        std::cout << USAGE;
-        return 0;
-    }
-
-    if (!options.DataDir.empty()) {
-        std::error_code made;
-        std::filesystem::create_directories(options.DataDir, made);
-        Engine::Application::SetPersistentDataPath(std::filesystem::absolute(options.DataDir).string());
-    }
-    if (!options.ContentDir.empty()) {
-        ResourceLoader::SetContentRoot(std::filesystem::absolute(options.ContentDir));
-    }
+    options.Common.Apply();
     std::filesystem::path emptyContent;
     if (options.NoAppData) {
         // A content root without the application data shows the failure path.

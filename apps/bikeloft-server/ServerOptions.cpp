@@ -2,131 +2,82 @@
 
 #include "src/renderserver/RequestText.h"
 
+#include "platform/os/CommandLine.h"
 
-namespace {
+#include <iostream>
 
-bool ReadSeconds(const std::string& aText, double& aInto)
+std::optional<int> ServerOptions::Parse(int aArgc, const char* const* aArgv)
 {
-    const std::optional<float> value = RequestText::ParseFloat(aText);
-    if (!value || *value <= 0.0f) {
-        return false;
+    Os::CommandLine commandLine("bikeloft-server",
+                                "Serves render requests over HTTP (JSON) and writes JPEG product images.");
+    CLI::App& app = commandLine.Options();
+    Common.AddTo(commandLine);
+    std::string host;
+    std::string assetsUrl;
+    std::string feedsUrl;
+    std::string parts;
+    std::filesystem::path outFile;
+    int port = 0;
+    app.add_option("--host", host, "address to listen on (default: the application data's, 127.0.0.1)")
+        ->type_name("HOST");
+    app.add_option("--port", port, "port to listen on (default: the application data's, 3000; 0 picks a free one)")
+        ->type_name("N")
+        ->check(CLI::Range(0, 65535));
+    app.add_option("--output", OutputDir, "folder the images are written to (default: DATA/default)")->type_name("DIR");
+    app.add_option("--assets-url", assetsUrl, "assets root (default: the build environment's)")->type_name("URL");
+    app.add_option("--feeds-url", feedsUrl, "feeds root (default: the build environment's)")->type_name("URL");
+    app.add_flag("--fallback-feeds", FallbackFeeds, "read the catalogue from the built-in feed copies");
+    app.add_option("--render-timeout", RenderTimeout, "fail a render that takes longer (default 60)")
+        ->type_name("S")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--ready-timeout", ReadyTimeout, "give up when the server is not ready in time (default 600)")
+        ->type_name("S")
+        ->check(CLI::PositiveNumber);
+    app.add_flag("--quiet", Quiet, "no log lines on the console");
+    app.add_flag("--render-once", RenderOnce, "render one image, then exit (no HTTP channel)");
+    app.add_option("--bike", Request.BikeId, "with --render-once: the model")->type_name("ID");
+    app.add_option("--out", outFile, "with --render-once: the image file")->type_name("FILE.jpg");
+    app.add_option("--color", Request.BikeColor, "with --render-once: the colour")->type_name("KEY");
+    app.add_option("--parts", parts, "with --render-once: parts, separated by commas")->type_name("A,B");
+    app.add_option("--camera", Request.Camera, "with --render-once: yaw x pitch x distance, or a preset")
+        ->type_name("30x45x2|PRESET");
+    app.add_option("--format", Request.Format, "with --render-once: image size")->type_name("1280x720");
+    app.add_option("--environment", Request.EnvironmentId, "with --render-once: the environment")->type_name("KEY");
+    app.footer("One image, then exit (no HTTP channel):\n"
+               "  --render-once --bike ID --out FILE.jpg [--color KEY] [--parts A,B] [--camera 30x45x2|PRESET]\n"
+               "                [--format 1280x720] [--environment KEY]\n"
+               "A token for requesters (a must when listening beyond 127.0.0.1) is read from BIKELOFT_SERVER_TOKEN.");
+
+    if (const std::optional<int> status = commandLine.Parse(aArgc, aArgv)) {
+        return status;
     }
-    aInto = *value;
-    return true;
-}
-
-} // namespace
-
-bool ServerOptions::Parse(int aArgc, char** aArgv, std::string& aError)
-{
-    for (int i = 1; i < aArgc; ++i) {
-        const std::string argument = aArgv[i];
-        std::string text;
-        auto value = [&](std::string& aTarget) {
-            if (i + 1 >= aArgc) {
-                aError = argument + " needs a value";
-                return false;
-            }
-            aTarget = aArgv[++i];
-            return true;
-        };
-        if (argument == "--help" || argument == "-h") {
-            Help = true;
-        } else if (argument == "--fallback-feeds") {
-            FallbackFeeds = true;
-        } else if (argument == "--quiet") {
-            Quiet = true;
-        } else if (argument == "--render-once") {
-            RenderOnce = true;
-        } else if (argument == "--data-dir") {
-            if (!value(DataDir)) {
-                return false;
-            }
-        } else if (argument == "--content") {
-            if (!value(ContentDir)) {
-                return false;
-            }
-        } else if (argument == "--output") {
-            if (!value(OutputDir)) {
-                return false;
-            }
-        } else if (argument == "--host") {
-            if (!value(text)) {
-                return false;
-            }
-            Host = text;
-        } else if (argument == "--assets-url") {
-            if (!value(text)) {
-                return false;
-            }
-            AssetsUrl = text;
-        } else if (argument == "--feeds-url") {
-            if (!value(text)) {
-                return false;
-            }
-            FeedsUrl = text;
-        } else if (argument == "--port") {
-            if (!value(text)) {
-                return false;
-            }
-            const std::optional<int> port = RequestText::ParseInt(text);
-            if (!port || *port < 0 || *port > 65535) {
-                aError = "--port needs a number from 0 to 65535, not \"" + text + "\"";
-                return false;
-            }
-            Port = *port;
-        } else if (argument == "--render-timeout" || argument == "--ready-timeout") {
-            if (!value(text)) {
-                return false;
-            }
-            if (!ReadSeconds(text, argument == "--render-timeout" ? RenderTimeout : ReadyTimeout)) {
-                aError = argument + " needs a positive number of seconds, not \"" + text + "\"";
-                return false;
-            }
-        } else if (argument == "--bike") {
-            if (!value(Request.BikeId)) return false;
-        } else if (argument == "--color") {
-            if (!value(Request.BikeColor)) return false;
-        } else if (argument == "--camera") {
-            if (!value(Request.Camera)) return false;
-        } else if (argument == "--format") {
-            if (!value(Request.Format)) return false;
-        } else if (argument == "--environment") {
-            if (!value(Request.EnvironmentId)) return false;
-        } else if (argument == "--parts") {
-            if (!value(text)) {
-                return false;
-            }
-            for (const std::string& part : RequestText::Split(text, ',')) {
-                if (!RequestText::Trim(part).empty()) {
-                    Request.PartIds.push_back(part);
-                }
-            }
-        } else if (argument == "--out") {
-            if (!value(text)) {
-                return false;
-            }
-            OutFile = text;
-        } else {
-            aError = "unknown option \"" + argument + "\"";
-            return false;
+    if (app.count("--host") > 0) {
+        Host = host;
+    }
+    if (app.count("--port") > 0) {
+        Port = port;
+    }
+    if (app.count("--assets-url") > 0) {
+        AssetsUrl = assetsUrl;
+    }
+    if (app.count("--feeds-url") > 0) {
+        FeedsUrl = feedsUrl;
+    }
+    for (const std::string& part : RequestText::Split(parts, ',')) {
+        if (!RequestText::Trim(part).empty()) {
+            Request.PartIds.push_back(part);
         }
     }
-    if (Help) {
-        return true;
-    }
+    OutFile = outFile;
     if (RenderOnce) {
         if (RequestText::Trim(Request.BikeId).empty()) {
-            aError = "--render-once needs --bike ID";
-            return false;
+            return commandLine.Fail("--render-once needs --bike ID", std::cerr);
         }
         if (OutFile.empty() || OutFile.filename().empty()) {
-            aError = "--render-once needs --out FILE.jpg";
-            return false;
+            return commandLine.Fail("--render-once needs --out FILE.jpg", std::cerr);
         }
     } else if (!Request.BikeId.empty() || !OutFile.empty()) {
-        aError = "--bike and --out belong to --render-once";
-        return false;
+        return commandLine.Fail("--bike and --out belong to --render-once", std::cerr);
     }
-    return true;
+    return std::nullopt;
 }

@@ -7,7 +7,6 @@
 #include "src/renderserver/ServerRunner.h"
 #include "src/renderserver/proxies/WebSocketProxy.h"
 #include "src/utilities/AppLogger.h"
-#include "src/utilities/ResourceLoader.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
@@ -18,6 +17,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -37,17 +37,11 @@ void PrintLogFile()
 
 int Run(const ServerOptions& aOptions)
 {
-    if (!aOptions.DataDir.empty()) {
-        std::error_code made;
-        std::filesystem::create_directories(aOptions.DataDir, made);
-        Engine::Application::SetPersistentDataPath(std::filesystem::absolute(aOptions.DataDir).string());
-    } else {
+    if (aOptions.Common.DataDir.empty()) {
         Os::AppData::SetApplicationName("bikeloft-server");
         Engine::Application::SetPersistentDataPath(Os::AppData::GetFolder().string());
     }
-    if (!aOptions.ContentDir.empty()) {
-        ResourceLoader::SetContentRoot(std::filesystem::absolute(aOptions.ContentDir));
-    }
+    aOptions.Common.Apply();
 
     std::string error;
     if (!ServerRunner::InitGraphics(error)) {
@@ -130,14 +124,8 @@ int Run(const ServerOptions& aOptions)
 int main(int aArgc, char** aArgv)
 {
     ServerOptions options;
-    std::string error;
-    if (!options.Parse(aArgc, aArgv, error)) {
-        std::cerr << "bikeloft-server: " << error << "\n" << ServerOptions::USAGE;
-        return 2;
-    }
-    if (options.Help) {
-        std::cout << ServerOptions::USAGE;
-        return 0;
+    if (const std::optional<int> status = options.Parse(aArgc, aArgv)) {
+        return *status;
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

@@ -8,18 +8,20 @@
 #include "src/renderserver/ServerClock.h"
 #include "src/renderserver/ServerRunner.h"
 #include "src/renderserver/proxies/WebSocketProxy.h"
-#include "src/utilities/ResourceLoader.h"
+#include "src/utilities/ApplicationOptions.h"
 #include "tools/contentstub/ContentStub.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
 #include "platform/mvc/Facade.h"
 #include "platform/net/WebClient.h"
+#include "platform/os/CommandLine.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -28,59 +30,38 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* USAGE =
-    "Usage: bench_renderserver [--count N] [--format WxH] [--assets DIR] [--content DIR]\n"
-    "  --count N      requests in the batch (default 27), cycling over the demo range\n"
-    "  --format WxH   image size (default 1280x720)\n"
-    "  --assets DIR   folder holding the built bundles' \"v1.2\" folder (default: the build's demo bundles)\n"
-    "  --content DIR  folder of the built-in resources (default: the build's)\n";
-
 struct Options {
     int Count = 27;
     std::string Format = "1280x720";
     fs::path Assets;
-    fs::path Content;
+    ApplicationOptions Common;
 };
 
-bool Parse(int aArgc, char** aArgv, Options& aOptions, std::string& aError)
+// Nothing to go on, else the exit status.
+std::optional<int> Parse(int aArgc, char** aArgv, Options& aOptions)
 {
 #ifdef BENCH_DEMO_ASSETS_DIR
     aOptions.Assets = BENCH_DEMO_ASSETS_DIR;
 #endif
-    for (int i = 1; i < aArgc; ++i) {
-        const std::string argument = aArgv[i];
-        if (argument == "--help") {
-            aError.clear();
-            return false;
-        }
-        if (i + 1 >= aArgc) {
-            aError = argument + " needs a value";
-            return false;
-        }
-        const std::string value = aArgv[++i];
-        if (argument == "--count") {
-            const auto count = RequestText::ParseInt(value);
-            if (!count || *count < 1) {
-                aError = "--count needs a whole number of at least 1";
-                return false;
-            }
-            aOptions.Count = *count;
-        } else if (argument == "--format") {
-            aOptions.Format = value;
-        } else if (argument == "--assets") {
-            aOptions.Assets = value;
-        } else if (argument == "--content") {
-            aOptions.Content = value;
-        } else {
-            aError = "unknown option \"" + argument + "\"";
-            return false;
-        }
+    Os::CommandLine commandLine("bench_renderserver",
+                                "Renders a batch of requests over the demo range and reports the throughput.");
+    CLI::App& app = commandLine.Options();
+    app.add_option("--count", aOptions.Count, "requests in the batch (default 27), cycling over the demo range")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--format", aOptions.Format, "image size (default 1280x720)")->type_name("WxH");
+    app.add_option("--assets", aOptions.Assets,
+                   "folder holding the built bundles' \"v1.2\" folder (default: the build's demo bundles)")
+        ->type_name("DIR");
+    aOptions.Common.AddContentTo(commandLine);
+    if (const std::optional<int> status = commandLine.Parse(aArgc, aArgv)) {
+        return status;
     }
     if (aOptions.Assets.empty() || !fs::exists(aOptions.Assets / "v1.2" / "assetfilesmanifest.json")) {
-        aError = "no built bundles at \"" + aOptions.Assets.string() + "\" (give --assets DIR holding v1.2/)";
-        return false;
+        return commandLine.Fail("no built bundles at \"" + aOptions.Assets.string() + "\" (give --assets DIR holding v1.2/)",
+                                std::cerr);
     }
-    return true;
+    return std::nullopt;
 }
 
 // Every in-stock model of the catalogue, as "year-code" bike ids.
@@ -113,21 +94,14 @@ double Median(std::vector<double> aValues)
 int main(int aArgc, char** aArgv)
 {
     Options options;
-    std::string error;
-    if (!Parse(aArgc, aArgv, options, error)) {
-        if (error.empty()) {
-            std::cout << USAGE;
-            return 0;
-        }
-        std::cerr << "bench_renderserver: " << error << "\n" << USAGE;
-        return 2;
+    if (const std::optional<int> status = Parse(aArgc, aArgv, options)) {
+        return *status;
     }
     const fs::path data = fs::temp_directory_path() / ("bench-renderserver-" + std::to_string(::getpid()));
     fs::create_directories(data);
     Engine::Application::SetPersistentDataPath(data.string());
-    if (!options.Content.empty()) {
-        ResourceLoader::SetContentRoot(fs::absolute(options.Content));
-    }
+    options.Common.Apply();
+    std::string error;
     ContentStub assets(options.Assets);
     if (!assets.Start()) {
         std::cerr << "bench_renderserver: the assets stand-in could not start\n";

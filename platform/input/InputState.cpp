@@ -1,6 +1,6 @@
 #include "platform/input/InputState.h"
 
-#include "platform/input/Utf8.h"
+#include "platform/text/Utf8.h"
 
 #include <algorithm>
 
@@ -208,7 +208,7 @@ void InputState::BeginFrame(const std::vector<InputEvent>& aEvents)
             }
         } else if (const auto* text = std::get_if<TextEvent>(&event)) {
             s.text += text->text;
-            s.characters += Utf8::Decode(text->text);
+            s.characters += ::Text::Utf8::DecodeLossy(text->text);
         } else {
             if (const auto* move = std::get_if<MouseMoveEvent>(&event)) {
                 s.mouse = move->position;

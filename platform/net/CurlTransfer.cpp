@@ -1,4 +1,5 @@
 #include "platform/net/CurlTransfer.h"
+#include "platform/text/Ascii.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,18 +16,11 @@ std::string Trim(std::string aText)
     return aText;
 }
 
-std::string Lower(std::string aText)
-{
-    std::transform(aText.begin(), aText.end(), aText.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return aText;
-}
-
 bool HasHeader(const Transfer& aTransfer, const std::string& aName)
 {
-    const std::string name = Lower(aName);
+    const std::string name = Text::ToLowerAscii(aName);
     return std::any_of(aTransfer.Headers.begin(), aTransfer.Headers.end(),
-                       [&](const auto& header) { return Lower(header.first) == name; });
+                       [&](const auto& header) { return Text::ToLowerAscii(header.first) == name; });
 }
 
 } // namespace
@@ -162,7 +156,7 @@ size_t CurlTransfer::OnHeader(char* aData, size_t aSize, size_t aCount, void* aS
     auto colon = trimmed.find(':');
     if (colon == std::string::npos)
         return length;
-    std::string name = Lower(Trim(trimmed.substr(0, colon)));
+    std::string name = Text::ToLowerAscii(Trim(trimmed.substr(0, colon)));
     std::string value = Trim(trimmed.substr(colon + 1));
     auto [entry, added] = t.ResponseHeaders.emplace(name, value);
     if (!added)

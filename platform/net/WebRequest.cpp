@@ -2,9 +2,10 @@
 
 #include "platform/net/CurlTransfer.h"
 #include "platform/net/WebClient.h"
+#include "platform/text/Ascii.h"
+#include "platform/text/Percent.h"
 
 #include <algorithm>
-#include <cctype>
 #include <curl/curl.h>
 
 namespace Net {
@@ -12,29 +13,6 @@ namespace {
 
 const std::string EMPTY_TEXT;
 const std::map<std::string, std::string> EMPTY_HEADERS;
-
-std::string Lower(std::string aText)
-{
-    std::transform(aText.begin(), aText.end(), aText.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return aText;
-}
-
-std::string UrlEncode(const std::string& aText)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    std::string encoded;
-    for (unsigned char c : aText) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            encoded += static_cast<char>(c);
-        } else {
-            encoded += '%';
-            encoded += digits[c >> 4];
-            encoded += digits[c & 15];
-        }
-    }
-    return encoded;
-}
 
 } // namespace
 
@@ -72,7 +50,8 @@ std::unique_ptr<WebRequest> WebRequest::Post(std::string aUrl, const WebForm& aF
     for (const auto& [name, value] : aForm.GetFields()) {
         if (!body.empty())
             body += '&';
-        body += UrlEncode(name) + '=' + UrlEncode(value);
+        body += Text::PercentEncode(name, Text::PercentKeep::Unreserved) + '=' +
+                Text::PercentEncode(value, Text::PercentKeep::Unreserved);
     }
     return Post(std::move(aUrl), std::move(body), "application/x-www-form-urlencoded");
 }
@@ -107,9 +86,9 @@ bool WebRequest::SetRequestHeader(const std::string& aName, const std::string& a
     if (aName.empty() || breaks(aName) || breaks(aValue) || aName.find(':') != std::string::npos)
         return false;
     auto& headers = _transfer->Headers;
-    const std::string name = Lower(aName);
+    const std::string name = Text::ToLowerAscii(aName);
     headers.erase(std::remove_if(headers.begin(), headers.end(),
-                                 [&](const auto& header) { return Lower(header.first) == name; }),
+                                 [&](const auto& header) { return Text::ToLowerAscii(header.first) == name; }),
                   headers.end());
     headers.emplace_back(aName, aValue);
     return true;
@@ -303,7 +282,7 @@ std::string_view WebRequest::GetData() const
 std::string WebRequest::GetResponseHeader(const std::string& aName) const
 {
     const auto& headers = GetResponseHeaders();
-    auto found = headers.find(Lower(aName));
+    auto found = headers.find(Text::ToLowerAscii(aName));
     return found == headers.end() ? std::string() : found->second;
 }
 

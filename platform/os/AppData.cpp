@@ -57,26 +57,6 @@ std::filesystem::path AppData::GetOverride()
     return GetState().override;
 }
 
-bool AppData::ApplyCommandLine(int aArgc, const char* const* aArgv)
-{
-    const size_t flagLength = std::strlen(FLAG);
-    bool found = false;
-    for (int i = 1; i < aArgc; ++i) {
-        const char* argument = aArgv[i];
-        if (!argument)
-            continue;
-        if (std::strcmp(argument, FLAG) == 0 && i + 1 < aArgc && aArgv[i + 1] && *aArgv[i + 1]) {
-            SetOverride(aArgv[++i]);
-            found = true;
-        } else if (std::strncmp(argument, FLAG, flagLength) == 0 && argument[flagLength] == '=' &&
-                   argument[flagLength + 1]) {
-            SetOverride(argument + flagLength + 1);
-            found = true;
-        }
-    }
-    return found;
-}
-
 std::filesystem::path AppData::GetDefaultFolder()
 {
     std::filesystem::path base = FromEnvironment("XDG_DATA_HOME");

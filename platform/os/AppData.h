@@ -10,6 +10,7 @@ namespace Os {
 // ~/.local/share/<app>) unless the command line or the host names another one.
 class AppData {
 public:
+    // The option that sets the override (Os::CommandLine::AddDataDir).
     static constexpr const char* FLAG = "--data-dir";
 
     // The folder name below the XDG data home; "bikeloft" unless set.
@@ -19,10 +20,6 @@ public:
     // An explicit folder that replaces the XDG default; empty clears it.
     static void SetOverride(const std::filesystem::path& aFolder);
     static std::filesystem::path GetOverride();
-
-    // Takes "--data-dir DIR" or "--data-dir=DIR" from the arguments; true when
-    // one was found. Other arguments are left alone.
-    static bool ApplyCommandLine(int aArgc, const char* const* aArgv);
 
     // The XDG location, without creating it.
     static std::filesystem::path GetDefaultFolder();

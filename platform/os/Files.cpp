@@ -1,5 +1,7 @@
 #include "platform/os/Files.h"
 
+#include "platform/text/Hex.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -25,11 +27,10 @@ std::string ErrnoText(const char* aWhat, const std::filesystem::path& aPath)
 std::string TempSuffix()
 {
     static thread_local std::mt19937_64 generator{std::random_device{}()};
-    static const char digits[] = "0123456789abcdef";
     std::string suffix = ".tmp-";
     auto value = generator();
     for (int i = 0; i < 12; ++i, value >>= 4)
-        suffix += digits[value & 15];
+        suffix += Text::HexDigit(static_cast<unsigned>(value & 15));
     return suffix;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/ui/Font.h"
+#include "platform/text/Ascii.h"
 
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Texture2D.h"
@@ -36,13 +37,6 @@ FT_Library GetLibrary()
 {
     static Library library;
     return library.handle;
-}
-
-std::string Lower(std::string aText)
-{
-    std::transform(aText.begin(), aText.end(), aText.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return aText;
 }
 
 const char* FaceFile(bool aBold, bool aItalic)
@@ -117,7 +111,7 @@ std::shared_ptr<Font> Font::Load(const std::string& aName)
             return font;
         }
     }
-    const std::string lower = Lower(key);
+    const std::string lower = ::Text::ToLowerAscii(key);
     const bool bold = lower.find("bold") != std::string::npos || lower.find("black") != std::string::npos ||
                       lower.find("heavy") != std::string::npos;
     std::shared_ptr<Font> font(new Font(key, bold));

@@ -5,6 +5,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextGenerator.h"
 
+#include "platform/text/Utf8.h"
+
 #include <algorithm>
 
 namespace UI {
@@ -92,7 +94,7 @@ void InputField::Assign(std::u32string aText, bool aNotify)
     aText = Limit(std::move(aText));
     const bool changed = aText != _chars;
     _chars = std::move(aText);
-    _text = TextGenerator::EncodeUtf8(_chars);
+    _text = ::Text::Utf8::Encode(_chars);
     _caret = std::clamp(_caret, 0, static_cast<int>(_chars.size()));
     if (!_focused) {
         _caret = static_cast<int>(_chars.size());

@@ -1,5 +1,7 @@
 #include "platform/ui/TextGenerator.h"
 
+#include "platform/text/Utf8.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -146,70 +148,8 @@ bool Fits(const Pass& aPass, const TextGenerationSettings& aSettings, bool aWrap
 
 std::u32string TextGenerator::DecodeUtf8(const std::string& aText)
 {
-    std::u32string result;
-    result.reserve(aText.size());
-    std::size_t i = 0;
-    while (i < aText.size()) {
-        const auto c = static_cast<unsigned char>(aText[i]);
-        char32_t code = 0xFFFD;
-        std::size_t length = 1;
-        if (c < 0x80) {
-            code = c;
-        } else if ((c >> 5) == 0x6) {
-            length = 2;
-        } else if ((c >> 4) == 0xE) {
-            length = 3;
-        } else if ((c >> 3) == 0x1E) {
-            length = 4;
-        }
-        if (length > 1) {
-            if (i + length > aText.size()) {
-                length = 1;
-            } else {
-                code = c & (0x7F >> length);
-                for (std::size_t k = 1; k < length; ++k) {
-                    const auto next = static_cast<unsigned char>(aText[i + k]);
-                    if ((next >> 6) != 0x2) {
-                        code = 0xFFFD;
-                        length = k;
-                        break;
-                    }
-                    code = (code << 6) | (next & 0x3F);
-                }
-            }
-        }
-        if (code != U'\r') {
-            result.push_back(code);
-        }
-        i += length;
-    }
-    return result;
-}
-
-std::string TextGenerator::EncodeUtf8(const std::u32string& aText)
-{
-    std::string result;
-    result.reserve(aText.size());
-    for (char32_t c : aText) {
-        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-            c = 0xFFFD;
-        }
-        if (c < 0x80) {
-            result.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            result.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            result.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            result.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            result.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            result.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            result.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            result.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            result.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            result.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
+    std::u32string result = ::Text::Utf8::DecodeLossy(aText);
+    std::erase(result, U'\r');
     return result;
 }
 

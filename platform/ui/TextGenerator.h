@@ -71,8 +71,8 @@ public:
     // Height of the wrapped text at the rectangle's width, at the set size.
     static float GetPreferredHeight(const std::string& aText, const TextGenerationSettings& aSettings);
 
+    // Code points to lay out: broken bytes show as U+FFFD, '\r' is dropped.
     static std::u32string DecodeUtf8(const std::string& aText);
-    static std::string EncodeUtf8(const std::u32string& aText);
 };
 
 } // namespace UI

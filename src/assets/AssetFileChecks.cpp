@@ -1,5 +1,7 @@
 #include "src/assets/AssetFileChecks.h"
 
+#include "platform/text/Hex.h"
+
 #include <openssl/evp.h>
 
 #include <cctype>
@@ -15,15 +17,7 @@ bool AssetFileChecks::IsSafeName(std::string_view aName)
 
 bool AssetFileChecks::IsHexHash(std::string_view aHash)
 {
-    if (aHash.empty()) {
-        return false;
-    }
-    for (unsigned char c : aHash) {
-        if (!std::isxdigit(c)) {
-            return false;
-        }
-    }
-    return true;
+    return Text::IsHex(aHash);
 }
 
 std::optional<std::string> AssetFileChecks::FlattenFilePath(std::string_view aFilePath)
@@ -54,13 +48,7 @@ std::string AssetFileChecks::Sha256Hex(std::string_view aBytes)
     if (!EVP_Digest(aBytes.data(), aBytes.size(), digest, &length, EVP_sha256(), nullptr)) {
         return "";
     }
-    static const char digits[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned int i = 0; i < length; ++i) {
-        hex += digits[digest[i] >> 4];
-        hex += digits[digest[i] & 15];
-    }
-    return hex;
+    return Text::HexEncode(digest, length);
 }
 
 bool AssetFileChecks::IsSizeAccepted(std::size_t aLength, int aManifestSize)

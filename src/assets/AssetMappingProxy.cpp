@@ -3,7 +3,7 @@
 #include "src/catalogue/JsonRead.h"
 #include "src/catalogue/PartVO.h"
 #include "src/utilities/AppLogger.h"
-#include "src/utilities/TextUtil.h"
+#include "platform/text/Ascii.h"
 
 #include <nlohmann/json.hpp>
 
@@ -45,7 +45,7 @@ std::optional<std::string> OptionalText(const json& aObject, const char* aKey)
     return value->get<std::string>();
 }
 
-std::string Text(const json& aObject, const char* aKey)
+std::string StringField(const json& aObject, const char* aKey)
 {
     return OptionalText(aObject, aKey).value_or("");
 }
@@ -134,7 +134,7 @@ std::shared_ptr<AssetMapVO> ReadBikeMap(const json& aEntry)
 {
     auto map = std::make_shared<AssetMapVO>();
     map->Model = OptionalText(aEntry, "modelCode");
-    map->ModelReference = Text(aEntry, "modelReference");
+    map->ModelReference = StringField(aEntry, "modelReference");
     if (map->ModelReference.empty()) {
         map->ModelReference = map->Model.value_or("");
     }
@@ -159,13 +159,13 @@ std::shared_ptr<AssetAudioMapVO> ReadAudioRow(const json& aEntry)
         }
         row->DefaultPart = isDefault->get<bool>();
     }
-    row->ModelCode = Text(aEntry, "modelCode");
+    row->ModelCode = StringField(aEntry, "modelCode");
     if (const json* year = Find(aEntry, "modelYear"); year && !year->is_null()) {
         row->ModelYear = WholeNumber(*year, "modelYear");
     }
-    row->PartNumber = Text(aEntry, "partNumber");
-    row->PartCategory = Text(aEntry, "partCategory");
-    row->File = Text(aEntry, "file");
+    row->PartNumber = StringField(aEntry, "partNumber");
+    row->PartCategory = StringField(aEntry, "partCategory");
+    row->File = StringField(aEntry, "file");
     return row;
 }
 
@@ -222,8 +222,8 @@ void AssetMappingProxy::OnSupersededMappingLoaded(const std::string&, FeedTypes,
     ReadFeed(
         "superseded", aObj,
         [&pairs](const json& aEntry) {
-            const std::string oldCode = Text(aEntry, "old");
-            const std::string newCode = Text(aEntry, "new");
+            const std::string oldCode = StringField(aEntry, "old");
+            const std::string newCode = StringField(aEntry, "new");
             // The first pair of an old code wins.
             if (!IsBlank(oldCode) && !IsBlank(newCode)) {
                 pairs.emplace(oldCode, newCode);
@@ -247,13 +247,13 @@ std::shared_ptr<AssetAudioMapVO> AssetMappingProxy::GetAudioAssetMapOfBike(const
                                                                            int aModelYear,
                                                                            const std::string& aIdentifier) const
 {
-    const std::string identifier = TextUtil::ToLower(aIdentifier);
+    const std::string identifier = Text::ToLowerAscii(aIdentifier);
     for (const auto& row : _AssetAudioMaps) {
         if (row->ModelCode != aModelCode || row->ModelYear != aModelYear) {
             continue;
         }
         const std::string& key = row->DefaultPart ? row->PartCategory : row->PartNumber;
-        if (TextUtil::ToLower(key) == identifier) {
+        if (Text::ToLowerAscii(key) == identifier) {
             return row;
         }
     }

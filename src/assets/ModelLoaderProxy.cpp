@@ -1,4 +1,5 @@
 #include "src/assets/ModelLoaderProxy.h"
+#include "platform/text/Ascii.h"
 
 #include "src/assets/AssetMappingProxy.h"
 #include "src/catalogue/PartVO.h"
@@ -40,17 +41,9 @@ ModelLoaderProxy::ModelLoaderProxy() : Mvc::Proxy(NAME) {}
 
 // --- Helpers -----------------------------------------------------------------------
 
-std::string ModelLoaderProxy::ToLower(const std::string& aText)
-{
-    std::string lower = aText;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char aChar) { return static_cast<char>(std::tolower(aChar)); });
-    return lower;
-}
-
 bool ModelLoaderProxy::IsSamePartId(const std::optional<std::string>& aMappingId, const std::string& aPartId)
 {
-    return aMappingId && ToLower(*aMappingId) == ToLower(aPartId);
+    return aMappingId && Text::ToLowerAscii(*aMappingId) == Text::ToLowerAscii(aPartId);
 }
 
 bool ModelLoaderProxy::IsColourMatching(const AssetPartVO& aEntry) const

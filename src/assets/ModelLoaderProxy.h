@@ -134,7 +134,6 @@ private:
     static bool IsBlank(const std::optional<std::string>& aText) { return !aText || aText->empty(); }
     // Catalogue part id against a mapping id: set, and equal ignoring case.
     static bool IsSamePartId(const std::optional<std::string>& aMappingId, const std::string& aPartId);
-    static std::string ToLower(const std::string& aText);
 
     bool IsColourNeutral(const AssetPartVO& aEntry) const { return IsBlank(aEntry.ModelColor); }
     bool IsColourMatching(const AssetPartVO& aEntry) const;

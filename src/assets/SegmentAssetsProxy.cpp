@@ -6,7 +6,7 @@
 #include "src/catalogue/SegmentVO.h"
 #include "src/shared/themes/ColorThemeVO.h"
 #include "src/shared/themes/ThemesProxy.h"
-#include "src/utilities/TextUtil.h"
+#include "platform/text/Ascii.h"
 
 #include "platform/mvc/Facade.h"
 
@@ -37,12 +37,12 @@ ProductDataProxy* SegmentAssetsProxy::GetProductData() const
 
 std::string SegmentAssetsProxy::GetSceneBundleName(Segments aSegment)
 {
-    return TextUtil::ToLower(ProductDataProxy::GetSegmentNameByEnum(aSegment) + "/scene");
+    return Text::ToLowerAscii(ProductDataProxy::GetSegmentNameByEnum(aSegment) + "/scene");
 }
 
 std::string SegmentAssetsProxy::GetSegmentAssetBundleName(Segments aSegment)
 {
-    return TextUtil::ToLower(ProductDataProxy::GetSegmentNameByEnum(aSegment) + "/assets");
+    return Text::ToLowerAscii(ProductDataProxy::GetSegmentNameByEnum(aSegment) + "/assets");
 }
 
 void SegmentAssetsProxy::ResetAssetCache()
@@ -356,7 +356,7 @@ std::string SegmentAssetsProxy::GetSegmentNameOfAssetBundle(const std::string& a
         return "";
     }
     for (const auto& segment : productData->GetSegments()) {
-        if (aBundle.find(TextUtil::ToLower(segment->Name)) != std::string::npos) {
+        if (aBundle.find(Text::ToLowerAscii(segment->Name)) != std::string::npos) {
             return segment->Title;
         }
     }

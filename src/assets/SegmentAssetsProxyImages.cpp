@@ -3,7 +3,7 @@
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/utilities/AppLogger.h"
-#include "src/utilities/TextUtil.h"
+#include "platform/text/Ascii.h"
 
 #include "platform/content/Resources.h"
 #include "platform/render/Sprite.h"
@@ -19,7 +19,7 @@ void SegmentAssetsProxy::ImageAssetBundles(const std::vector<AssetManagerRequest
         Segments segment = Segments::NONE;
         if (productData) {
             for (const auto& candidate : productData->GetSegments()) {
-                const std::string prefix = TextUtil::ToLower(candidate->Name);
+                const std::string prefix = Text::ToLowerAscii(candidate->Name);
                 if (prefix.size() <= name.size() && name.compare(0, prefix.size(), prefix) == 0) {
                     segment = candidate->SegmentID;
                     break;
@@ -42,7 +42,7 @@ std::shared_ptr<Render::Sprite> SegmentAssetsProxy::GetImageAsset(const std::str
     if (aName.empty()) {
         return nullptr;
     }
-    const std::string name = TextUtil::ToLower(aName);
+    const std::string name = Text::ToLowerAscii(aName);
     try {
         if (const auto bundles = _ImageAssets.find(aSegment); bundles != _ImageAssets.end()) {
             for (const auto& handle : bundles->second) {
@@ -74,7 +74,7 @@ std::shared_ptr<Render::Texture2D> SegmentAssetsProxy::GetTextureAsset(const std
     if (aName.empty()) {
         return nullptr;
     }
-    const std::string name = TextUtil::ToLower(aName);
+    const std::string name = Text::ToLowerAscii(aName);
     const auto bundles = _ImageAssets.find(aSegment);
     if (bundles == _ImageAssets.end() || bundles->second.empty()) {
         return nullptr;

@@ -1,9 +1,10 @@
 #include "src/catalogue/CachingLoaderProxy.h"
-#include "src/utilities/TextUtil.h"
+#include "platform/text/Ascii.h"
 
 #include "platform/mvc/Facade.h"
 #include "platform/net/WebRequest.h"
 #include "platform/os/Files.h"
+#include "platform/text/Percent.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/core/ApplicationProxy.h"
 #include "src/core/CoreBehaviour.h"
@@ -38,18 +39,7 @@ std::string Join(const std::vector<std::string>& aParts, const std::string& aSep
 // never make the name reach into another folder.
 std::string EncodeFileNamePart(const std::string& aPart)
 {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string encoded;
-    for (unsigned char c : aPart) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.') {
-            encoded += static_cast<char>(c);
-        } else {
-            encoded += '%';
-            encoded += digits[c >> 4];
-            encoded += digits[c & 15];
-        }
-    }
-    return encoded;
+    return Text::PercentEncode(aPart, Text::PercentKeep::FileName);
 }
 
 // Local time as 100-nanosecond ticks since 1 January 0001.
@@ -183,7 +173,7 @@ std::vector<std::string> CachingLoaderProxy::GetPathParts(const FeedItemVO& aIte
     const bool builtIn = aForm == PathForm::BuiltIn;
     const std::string key = builtIn || _projectKey.empty() ? DEFAULT_PROJECT_KEY : _projectKey;
     const std::string locale = builtIn || _defaultLocale.empty() ? DEFAULT_LOCALE : _defaultLocale;
-    const std::string segment = TextUtil::ToLower(_currentSegmentFolder);
+    const std::string segment = Text::ToLowerAscii(_currentSegmentFolder);
     auto mapped = [this](const std::string& aName) {
         ProductDataProxy* productData = GetProductDataProxy();
         return productData ? productData->GetSegmentMappingFileName(aName) : aName;

@@ -4,7 +4,7 @@
 #include "src/catalogue/JsonRead.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/utilities/AppLogger.h"
-#include "src/utilities/TextUtil.h"
+#include "platform/text/Ascii.h"
 
 #include <nlohmann/json.hpp>
 
@@ -106,7 +106,7 @@ std::vector<std::string> Keys(const json& aObject, const char* aKey)
             Fail(std::string("\"") + aKey + "\" holds " + entry.dump() + ", not a string");
         }
         if (!entry.get_ref<const std::string&>().empty()) {
-            keys.push_back(TextUtil::ToLower(entry.get<std::string>()));
+            keys.push_back(Text::ToLowerAscii(entry.get<std::string>()));
         }
     }
     return keys;
@@ -198,7 +198,7 @@ std::string CameraDataProxy::CurrentSegmentShortName() const
     if (!catalogue || !catalogue->GetCurrentSegment()) {
         return {};
     }
-    return TextUtil::ToLower(catalogue->GetCurrentSegment()->ShortName);
+    return Text::ToLowerAscii(catalogue->GetCurrentSegment()->ShortName);
 }
 
 std::shared_ptr<CameraTargetVO> CameraDataProxy::ChooseTarget(const CameraMapList& aCandidates,
@@ -215,7 +215,7 @@ CameraDataProxy::CameraMapList CameraDataProxy::CandidatesOfTypes(const std::vec
 {
     CameraMapList candidates;
     for (const auto& type : aTypes) {
-        const std::string key = TextUtil::ToLower(type);
+        const std::string key = Text::ToLowerAscii(type);
         for (const auto& preset : _CameraData) {
             if (Contains((*preset).*aList, key)) {
                 candidates.push_back(preset);
@@ -259,7 +259,7 @@ std::shared_ptr<CameraTargetVO> CameraDataProxy::GetTargetByPresetID(const std::
         return nullptr;
     }
     // A preset listing the id twice is a candidate twice.
-    const std::string key = TextUtil::ToLower(aPresetID);
+    const std::string key = Text::ToLowerAscii(aPresetID);
     CameraMapList candidates;
     for (const auto& preset : _CameraData) {
         for (const auto& id : preset->Presets) {
@@ -290,7 +290,7 @@ std::shared_ptr<CameraTargetVO> CameraDataProxy::GetTargetOfModel(const CameraMa
         return nullptr;
     }
     if (!aModelCode.empty()) {
-        const std::string code = TextUtil::ToLower(aModelCode);
+        const std::string code = Text::ToLowerAscii(aModelCode);
         for (const auto& preset : aCandidates) {
             if (Contains(preset->Models, code)) {
                 return preset->CameraData;

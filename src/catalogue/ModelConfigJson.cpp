@@ -1,7 +1,7 @@
 #include "src/catalogue/ModelConfigJson.h"
 
 #include "src/catalogue/JsonRead.h"
-#include "src/utilities/TextUtil.h"
+#include "platform/text/Ascii.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ nlohmann::json PartToJson(const PartVO& aPart)
     }
     return {
         {"id", aPart.ID},
-        {"type", TextUtil::ToLower(aPart.PartType)},
+        {"type", Text::ToLowerAscii(aPart.PartType)},
         {"category", aPart.PartCategory},
         {"componentId", aPart.ComponentID},
         {"name", aPart.Name},
@@ -196,7 +196,7 @@ void ModelConfigJson::ResolveItems(ModelConfigVO& aConfig, const Document& aDocu
     }
     for (const auto& item : aDocument.Items) {
         std::shared_ptr<PartVO> part = model->GetPartOfId(item.Id);
-        if (TextUtil::ToLower(item.Type) == "bundle") {
+        if (Text::ToLowerAscii(item.Type) == "bundle") {
             for (const auto& bundle : model->Bundles) {
                 if (bundle && bundle->ID == item.Id) {
                     part = bundle->GetBundlePart();

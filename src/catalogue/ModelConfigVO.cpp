@@ -2,7 +2,7 @@
 
 #include "src/utilities/CultureInfo.h"
 #include "src/utilities/FormatUtil.h"
-#include "src/utilities/TextUtil.h"
+#include "platform/text/Ascii.h"
 
 #include <ctime>
 
@@ -69,7 +69,7 @@ int ModelConfigVO::GetAccessoryCount() const
 
 std::string ModelConfigVO::LowerModelCode() const
 {
-    return ModelData ? TextUtil::ToLower(ModelData->Code) : "";
+    return ModelData ? Text::ToLowerAscii(ModelData->Code) : "";
 }
 
 std::string ModelConfigVO::GetBikeLogoPath() const

@@ -3,7 +3,7 @@
 #include "src/catalogue/ModelAccessoryBundleVO.h"
 #include "src/utilities/CultureInfo.h"
 #include "src/utilities/FormatUtil.h"
-#include "src/utilities/TextUtil.h"
+#include "platform/text/Ascii.h"
 
 namespace {
 
@@ -164,9 +164,9 @@ std::vector<std::string> ModelVO::GetCategoryList() const
 int ModelVO::GetPartCountOfCategory(const std::string& aCategory) const
 {
     int count = 0;
-    const std::string category = TextUtil::ToLower(aCategory);
+    const std::string category = Text::ToLowerAscii(aCategory);
     for (const auto& part : Parts) {
-        if (part && !part->DefaultPart && TextUtil::ToLower(part->PartCategory) == category) {
+        if (part && !part->DefaultPart && Text::ToLowerAscii(part->PartCategory) == category) {
             ++count;
         }
     }
@@ -178,7 +178,7 @@ std::shared_ptr<ModelVO::PartListVO> ModelVO::GetPartListOfPartType(const std::s
     if (aType.empty()) {
         return nullptr;
     }
-    const auto entry = PartsTree.find(TextUtil::ToLower(aType));
+    const auto entry = PartsTree.find(Text::ToLowerAscii(aType));
     return entry == PartsTree.end() ? nullptr : entry->second;
 }
 

@@ -1,7 +1,9 @@
 #include "src/catalogue/OfflineDealerCredentials.h"
 
 #include "src/catalogue/JsonRead.h"
-#include "src/utilities/TextUtil.h"
+#include "platform/text/Ascii.h"
+
+#include "platform/text/Hex.h"
 
 #include <openssl/crypto.h>
 #include <openssl/sha.h>
@@ -10,16 +12,10 @@
 
 std::string OfflineDealerCredentials::HashPassword(const std::string& aEmailAddress, const std::string& aPassword)
 {
-    const std::string input = TextUtil::ToLower(aEmailAddress) + ":" + aPassword;
+    const std::string input = Text::ToLowerAscii(aEmailAddress) + ":" + aPassword;
     unsigned char digest[SHA256_DIGEST_LENGTH];
     SHA256(reinterpret_cast<const unsigned char*>(input.data()), input.size(), digest);
-    static constexpr char Hex[] = "0123456789abcdef";
-    std::string text;
-    for (unsigned char byte : digest) {
-        text += Hex[byte >> 4];
-        text += Hex[byte & 0x0F];
-    }
-    return text;
+    return Text::HexEncode(digest, sizeof digest);
 }
 
 bool OfflineDealerCredentials::CheckPassword(const nlohmann::json& aAccount, const std::string& aPassword)
@@ -30,6 +26,6 @@ bool OfflineDealerCredentials::CheckPassword(const nlohmann::json& aAccount, con
         return false;
     }
     const std::string given = HashPassword(email, aPassword);
-    const std::string expected = TextUtil::ToLower(stored);
+    const std::string expected = Text::ToLowerAscii(stored);
     return expected.size() == given.size() && CRYPTO_memcmp(expected.data(), given.data(), given.size()) == 0;
 }

@@ -6,7 +6,7 @@
 #include "src/core/notes/ModelNotes.h"
 #include "src/utilities/AppLogger.h"
 #include "src/utilities/ResourceLoader.h"
-#include "src/utilities/TextUtil.h"
+#include "platform/text/Ascii.h"
 
 #include "platform/os/Files.h"
 
@@ -470,7 +470,7 @@ std::vector<std::string> ProductDataProxy::GetPartTypesOfCategory(const std::sha
         return types;
     }
     for (const auto& part : aModel->Parts) {
-        if (!part || TextUtil::ToLower(part->PartCategory) != aCategory) {
+        if (!part || Text::ToLowerAscii(part->PartCategory) != aCategory) {
             continue;
         }
         if (std::find(types.begin(), types.end(), part->PartType) == types.end()) {

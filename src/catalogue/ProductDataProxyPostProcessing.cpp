@@ -2,7 +2,7 @@
 
 #include "platform/mvc/Facade.h"
 #include "src/assets/AssetMappingProxy.h"
-#include "src/utilities/TextUtil.h"
+#include "platform/text/Ascii.h"
 
 void ProductDataProxy::DoSupersededMapping()
 {
@@ -34,7 +34,7 @@ void ProductDataProxy::MakeModelAccessoryTree(const std::shared_ptr<ModelVO>& aM
     aModel->PartsTree.clear();
     aModel->CategoryTree.clear();
     for (const auto& part : aModel->Parts) {
-        auto& list = aModel->PartsTree[TextUtil::ToLower(part->PartType)];
+        auto& list = aModel->PartsTree[Text::ToLowerAscii(part->PartType)];
         if (!list) {
             list = std::make_shared<ModelVO::PartListVO>();
         }
@@ -42,7 +42,7 @@ void ProductDataProxy::MakeModelAccessoryTree(const std::shared_ptr<ModelVO>& aM
         if (part->PartCategory.empty()) {
             continue;
         }
-        const std::string category = TextUtil::ToLower(part->PartCategory);
+        const std::string category = Text::ToLowerAscii(part->PartCategory);
         auto& entry = aModel->CategoryTree[category];
         if (!entry) {
             entry = std::make_shared<ModelVO::CategoryListVO>();

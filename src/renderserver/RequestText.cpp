@@ -1,6 +1,6 @@
 #include "src/renderserver/RequestText.h"
 
-#include "src/utilities/TextUtil.h"
+#include "platform/text/Ascii.h"
 
 #include "src/utilities/CultureInfo.h"
 
@@ -33,8 +33,8 @@ std::string Trim(std::string_view aText)
 
 bool CultureLess(const std::string& aLeft, const std::string& aRight)
 {
-    const std::string left = TextUtil::ToLower(aLeft);
-    const std::string right = TextUtil::ToLower(aRight);
+    const std::string left = Text::ToLowerAscii(aLeft);
+    const std::string right = Text::ToLowerAscii(aRight);
     if (left != right) {
         return left < right;
     }

@@ -6,7 +6,7 @@
 #include <vector>
 
 // The text rules of render requests: trimming, the culture's string order
-// and number parsing (lower case is TextUtil::ToLower).
+// and number parsing (lower case is Text::ToLowerAscii).
 namespace RequestText {
 
 std::string Trim(std::string_view aText);

@@ -1,5 +1,7 @@
 #include "src/utilities/AppLoggerFormat.h"
 
+#include "platform/text/Decimal.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -53,54 +55,13 @@ std::string GroupThousands(const std::string& aIntegerDigits)
     return grouped;
 }
 
-// Fixed-point text rounded half away from zero to aDecimals places. Rounds the
-// shortest decimal form, so 1.005 becomes 1.01 as a reader expects.
+// Fixed-point text by the one rounding rule of Text::RoundDecimal.
 std::string FixedText(double aValue, int aDecimals)
 {
     if (!std::isfinite(aValue)) {
         return AppLoggerFormat::InvariantNumber(aValue, false);
     }
-    Digits digits = ShortestDigits(aValue, false);
-    std::string text = digits.Text;
-    int scale = digits.Scale;
-    if (scale < 1) {
-        text.insert(0, static_cast<std::size_t>(1 - scale), '0');
-        scale = 1;
-    }
-    const auto keep = static_cast<std::size_t>(scale + aDecimals);
-    if (text.size() < keep + 1) {
-        text.append(keep + 1 - text.size(), '0');
-    }
-    std::string kept = text.substr(0, keep);
-    if (text[keep] >= '5') {
-        std::size_t i = kept.size();
-        while (i > 0) {
-            --i;
-            if (kept[i] == '9') {
-                kept[i] = '0';
-            } else {
-                ++kept[i];
-                break;
-            }
-            if (i == 0) {
-                kept.insert(kept.begin(), '1');
-                ++scale;
-            }
-        }
-    }
-    std::string integers = kept.substr(0, static_cast<std::size_t>(scale));
-    const std::size_t firstDigit = integers.find_first_not_of('0');
-    integers = firstDigit == std::string::npos ? "0" : integers.substr(firstDigit);
-    const std::string decimals = kept.substr(static_cast<std::size_t>(scale));
-    std::string result = integers;
-    if (!decimals.empty()) {
-        result += '.';
-        result += decimals;
-    }
-    if (digits.Negative && result.find_first_not_of("0.") != std::string::npos) {
-        result.insert(result.begin(), '-');
-    }
-    return result;
+    return Text::RoundDecimal(aValue, aDecimals).ToString();
 }
 
 // Custom patterns made of '0', '#', '.' and ',' ("0", "0.##", "#,##0.00").
@@ -228,8 +189,9 @@ std::string AppLoggerFormat::Argument::ToString(std::string_view aFormat) const
     if (aFormat.empty() || !isNumber) {
         return ToString();
     }
-    const double value = _kind == Kind::Signed   ? static_cast<double>(_signed)
+    const double value = _kind == Kind::Signed     ? static_cast<double>(_signed)
                          : _kind == Kind::Unsigned ? static_cast<double>(_unsigned)
+                         : _kind == Kind::Float    ? Text::WrittenValue(static_cast<float>(_double))
                                                    : _double;
     if (IsSimpleCustomPattern(aFormat)) {
         return CustomPattern(value, aFormat);

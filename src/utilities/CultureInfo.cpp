@@ -1,5 +1,7 @@
 #include "src/utilities/CultureInfo.h"
 
+#include "platform/text/Decimal.h"
+
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -7,41 +9,12 @@
 
 namespace {
 
-// Digits of |aValue| rounded half away from zero to aDecimals places, split
-// into the whole part and the decimals. printf alone rounds exact ties to
-// even (0.125 -> 0.12); prices are expected to round up as on the tills.
+// Prices and numbers follow the one rounding rule of Text::RoundDecimal.
 void RoundedDigits(double aValue, int aDecimals, std::string& aWhole, std::string& aFraction)
 {
-    constexpr int Guard = 25;
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%.*f", aDecimals + Guard, std::fabs(aValue));
-    std::string text(buffer);
-    const auto point = text.find('.');
-    std::string digits = text.substr(0, point) + text.substr(point + 1);
-    const std::size_t wholeLength = point;
-    const std::size_t keep = wholeLength + static_cast<std::size_t>(aDecimals);
-    const bool roundUp = digits[keep] >= '5';
-    digits.resize(keep);
-    std::size_t carryAt = keep;
-    if (roundUp) {
-        while (carryAt > 0) {
-            --carryAt;
-            if (digits[carryAt] == '9') {
-                digits[carryAt] = '0';
-            } else {
-                ++digits[carryAt];
-                break;
-            }
-            if (carryAt == 0) {
-                digits.insert(digits.begin(), '1');
-                aWhole = digits.substr(0, wholeLength + 1);
-                aFraction = digits.substr(wholeLength + 1);
-                return;
-            }
-        }
-    }
-    aWhole = digits.substr(0, wholeLength);
-    aFraction = digits.substr(wholeLength);
+    Text::RoundedDecimal rounded = Text::RoundDecimal(aValue, aDecimals);
+    aWhole = std::move(rounded.Whole);
+    aFraction = std::move(rounded.Fraction);
 }
 
 bool IsZeroDigits(const std::string& aWhole, const std::string& aFraction)

@@ -1,7 +1,9 @@
 #include "src/utilities/DataValidationUtility.h"
 
 #include "src/utilities/DateTime.h"
-#include "src/utilities/UnicodeText.h"
+
+#include "platform/text/Unicode.h"
+#include "platform/text/Utf8.h"
 
 #include <charconv>
 #include <string>
@@ -9,7 +11,7 @@
 
 namespace {
 
-using CodePoints = std::vector<char32_t>;
+using CodePoints = std::u32string;
 
 bool IsAsciiLetter(char32_t c)
 {
@@ -24,7 +26,7 @@ bool IsAsciiDigit(char32_t c)
 bool IsLocalCharacter(char32_t c)
 {
     static constexpr std::u32string_view Extra = U"!#$%&'*+-/=?^_`{|}~";
-    return UnicodeText::IsWordCharacter(c) || Extra.find(c) != std::u32string_view::npos;
+    return Text::Unicode::IsWordCharacter(c) || Extra.find(c) != std::u32string_view::npos;
 }
 
 std::vector<CodePoints> Split(const CodePoints& aText, std::size_t aBegin, std::size_t aEnd, char32_t aSeparator)
@@ -59,7 +61,7 @@ bool IsNamedDomain(const std::vector<CodePoints>& aLabels)
     }
     for (std::size_t i = 0; i + 1 < aLabels.size(); ++i) {
         if (aLabels[i].empty() ||
-            !AllOf(aLabels[i], [](char32_t c) { return c == U'-' || UnicodeText::IsWordCharacter(c); })) {
+            !AllOf(aLabels[i], [](char32_t c) { return c == U'-' || Text::Unicode::IsWordCharacter(c); })) {
             return false;
         }
     }
@@ -113,7 +115,7 @@ bool DataValidationUtility::IsValidEmailAddress(const std::optional<std::string>
     if (!emailAddress) {
         return false;
     }
-    const auto text = UnicodeText::Decode(*emailAddress);
+    const auto text = Text::Utf8::Decode(*emailAddress);
     if (!text) {
         return false;
     }

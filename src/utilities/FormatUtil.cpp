@@ -4,6 +4,8 @@
 #include "src/utilities/AppLogger.h"
 #include "src/utilities/CultureInfo.h"
 
+#include "platform/text/Decimal.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cctype>
@@ -107,10 +109,11 @@ std::string FormatUtil::PriceToString(float aPrice, const NumberFormatInfo* aNum
     if (aPrice == 0.0f) {
         return INVALID_VALUE_FORMAT;
     }
+    const double price = Text::WrittenValue(aPrice);
     if (format) {
-        return format->FormatCurrency(aPrice);
+        return format->FormatCurrency(price);
     }
-    return CultureInfo::CurrentCulture().NumberFormat.FormatFixed(aPrice, 2);
+    return CultureInfo::CurrentCulture().NumberFormat.FormatFixed(price, 2);
 }
 
 float FormatUtil::PriceParse(const nlohmann::json& aValue)

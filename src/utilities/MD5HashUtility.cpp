@@ -2,6 +2,8 @@
 
 #include "src/utilities/AppLogger.h"
 
+#include "platform/text/Hex.h"
+
 #include <openssl/evp.h>
 
 #include <cctype>
@@ -14,14 +16,7 @@ std::string MD5HashUtility::GetMD5Hash(std::string_view input)
         AppLogger::LogError("MD5HashUtility: the digest could not be computed");
         return "";
     }
-    static constexpr char Hex[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(length * 2);
-    for (unsigned int i = 0; i < length; ++i) {
-        text += Hex[digest[i] >> 4];
-        text += Hex[digest[i] & 0x0f];
-    }
-    return text;
+    return Text::HexEncode(digest, length);
 }
 
 bool MD5HashUtility::CheckMD5Hash(std::string_view hash, std::string_view input)

@@ -1,10 +1,11 @@
 #include "src/utilities/StringUtility.h"
 
-#include "src/utilities/UnicodeText.h"
+#include "platform/text/Unicode.h"
+#include "platform/text/Utf8.h"
 
 std::string StringUtility::FirstLetterUppercase_Single(std::string_view str)
 {
-    auto codePoints = UnicodeText::Decode(str);
+    auto codePoints = Text::Utf8::Decode(str);
     if (!codePoints) {
         // Not UTF-8: lower only the ASCII letters rather than lose the text.
         std::string result(str);
@@ -16,9 +17,9 @@ std::string StringUtility::FirstLetterUppercase_Single(std::string_view str)
         return result;
     }
     for (std::size_t i = 1; i < codePoints->size(); ++i) {
-        (*codePoints)[i] = UnicodeText::ToLower((*codePoints)[i]);
+        (*codePoints)[i] = Text::Unicode::ToLower((*codePoints)[i]);
     }
-    return UnicodeText::Encode(*codePoints);
+    return Text::Utf8::Encode(*codePoints);
 }
 
 std::string StringUtility::FirstLetterUppercase_Multiple(std::string_view str)

@@ -5,6 +5,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Player.h"
+#include "platform/os/CommandLine.h"
 #include "src/assets/AssetMappingProxy.h"
 #include "src/catalogue/CachingLoaderProxy.h"
 #include "src/catalogue/CameraDataProxy.h"
@@ -16,6 +17,7 @@
 #include "src/utilities/ResourceLoader.h"
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <system_error>
 #include <unistd.h>
@@ -152,30 +154,18 @@ void CatalogueSummary::Write(const ProductDataProxy& aCatalogue, const AssetMapp
 
 int CatalogueSummary::Run(const std::vector<std::string>& aArguments, std::ostream& aOut, std::ostream& aErr)
 {
-    std::string content;
+    std::filesystem::path content;
     bool warnings = false;
-    for (std::size_t i = 0; i < aArguments.size(); ++i) {
-        const std::string& argument = aArguments[i];
-        if (argument == "--help" || argument == "-h") {
-            aOut << USAGE;
-            return 0;
-        }
-        if (argument == "--warnings") {
-            warnings = true;
-        } else if (argument == "--content") {
-            if (i + 1 >= aArguments.size()) {
-                aErr << "catalogue-summary: --content needs a folder\n" << USAGE;
-                return 2;
-            }
-            content = aArguments[++i];
-        } else {
-            aErr << "catalogue-summary: unknown option \"" << argument << "\"\n" << USAGE;
-            return 2;
-        }
-    }
-    if (!content.empty() && !std::filesystem::is_directory(content)) {
-        aErr << "catalogue-summary: no such folder: " << content << "\n";
-        return 2;
+    Os::CommandLine commandLine("catalogue-summary",
+                                "Loads the product catalogue from the built-in feed copies (no network)\n"
+                                "and prints its segments, models, parts, colours and mapping entries.");
+    CLI::App& app = commandLine.Options();
+    app.add_option("--content", content, "folder of the built-in resources (default: the installed content)")
+        ->type_name("DIR")
+        ->check(Os::CommandLine::ExistingFolder());
+    app.add_flag("--warnings", warnings, "also print the warnings of the load");
+    if (const std::optional<int> status = commandLine.Parse(aArguments, aOut, aErr)) {
+        return *status;
     }
 
     std::vector<std::string> lines;

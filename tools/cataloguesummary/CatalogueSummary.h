@@ -12,14 +12,6 @@ class ProductDataProxy;
 // core start-up, as an application does offline, and prints what it holds.
 class CatalogueSummary {
 public:
-    static constexpr const char* USAGE =
-        "Usage: catalogue-summary [options]\n"
-        "Loads the product catalogue from the built-in feed copies (no network)\n"
-        "and prints its segments, models, parts, colours and mapping entries.\n"
-        "  --content DIR   folder of the built-in resources (default: the installed content)\n"
-        "  --warnings      also print the warnings of the load\n"
-        "  --help          this text\n";
-
     // The command line without the program name. 0: printed; 1: the catalogue
     // did not complete; 2: bad arguments.
     static int Run(const std::vector<std::string>& aArguments, std::ostream& aOut, std::ostream& aErr);

@@ -1,4 +1,5 @@
 #include "tools/contentstub/ContentStub.h"
+#include "platform/text/Ascii.h"
 
 #include "platform/os/Files.h"
 
@@ -9,13 +10,6 @@
 
 namespace {
 
-std::string Lower(std::string aText)
-{
-    std::transform(aText.begin(), aText.end(), aText.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return aText;
-}
-
 // Stands in for a body when a failure mode needs one and the file is missing.
 const std::size_t FILLER_LENGTH = 4096;
 
@@ -23,7 +17,7 @@ const std::size_t FILLER_LENGTH = 4096;
 
 std::string ContentStub::RecordedRequest::GetHeader(const std::string& aName) const
 {
-    auto found = Headers.find(Lower(aName));
+    auto found = Headers.find(Text::ToLowerAscii(aName));
     return found == Headers.end() ? std::string() : found->second;
 }
 
@@ -176,7 +170,7 @@ std::optional<ContentStub::FailMode> ContentStub::ParseFailMode(const std::strin
         {"500", FailMode::ServerError},   {"hang", FailMode::Hang},
         {"close", FailMode::CloseEarly},  {"slow", FailMode::Slow},
     };
-    auto found = modes.find(Lower(aText));
+    auto found = modes.find(Text::ToLowerAscii(aText));
     if (found == modes.end())
         return std::nullopt;
     return found->second;
@@ -190,7 +184,7 @@ std::string ContentStub::GetContentType(const std::filesystem::path& aFile)
         {".jpg", "image/jpeg"},        {".jpeg", "image/jpeg"},
         {".zip", "application/zip"},   {".xml", "application/xml"},
     };
-    auto found = types.find(Lower(aFile.extension().string()));
+    auto found = types.find(Text::ToLowerAscii(aFile.extension().string()));
     return found == types.end() ? "application/octet-stream" : found->second;
 }
 
@@ -250,7 +244,7 @@ void ContentStub::Record(const httplib::Request& aRequest)
     if (query != std::string::npos)
         recorded.Query = aRequest.target.substr(query + 1);
     for (const auto& [name, value] : aRequest.headers)
-        recorded.Headers.emplace(Lower(name), value);
+        recorded.Headers.emplace(Text::ToLowerAscii(name), value);
     recorded.Body = aRequest.body;
     for (const auto& [name, value] : aRequest.params)
         recorded.Params.emplace(name, value);

@@ -2,12 +2,13 @@
 // and manual tests, as the maker's content network would.
 #include "tools/contentstub/ContentStub.h"
 
+#include "platform/os/CommandLine.h"
+
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,77 +22,61 @@ void OnSignal(int)
     gStop = 1;
 }
 
-void PrintUsage()
-{
-    std::cout <<
-        "Usage: contentstub --root DIR [--port N] [--fail PATH=MODE]... [--fail-all MODE]\n"
-        "                   [--hang-limit MS] [--slow CHUNK_BYTES:DELAY_MS]\n"
-        "Serves every file below DIR at http://127.0.0.1:N/<path below DIR>.\n"
-        "  --port N        port to listen on; 0 (default) picks a free one\n"
-        "  --fail P=MODE   make requests for the path P fail; MODE is 404, 500, hang,\n"
-        "                  close (sends half of the announced length) or slow\n"
-        "  --fail-all MODE the same for every path\n"
-        "  --hang-limit MS how long a hanging request is held (default 30000)\n"
-        "  --slow C:D      pace of slow answers: C bytes every D milliseconds\n"
-        "The chosen port is printed on the first line of the output.\n";
-}
-
-bool ParseNumber(const char* aText, long& aValue)
-{
-    char* end = nullptr;
-    aValue = std::strtol(aText, &end, 10);
-    return end && *end == '\0' && end != aText;
-}
-
 } // namespace
 
 int main(int aArgc, char** aArgv)
 {
     std::string root;
-    long port = 0;
+    int port = 0;
+    std::vector<std::string> failSpecs;
     std::vector<std::pair<std::string, ContentStub::FailMode>> failures;
+    std::string failAllText;
     ContentStub::FailMode failAll = ContentStub::FailMode::None;
     long hangLimit = -1;
+    std::string slowText;
     long slowChunk = -1, slowDelay = -1;
 
-    for (int i = 1; i < aArgc; ++i) {
-        std::string argument = aArgv[i];
-        auto value = [&]() -> const char* { return i + 1 < aArgc ? aArgv[++i] : nullptr; };
-        if (argument == "--help" || argument == "-h") {
-            PrintUsage();
-            return 0;
-        }
-        const char* next = nullptr;
-        if (argument == "--root" && (next = value())) {
-            root = next;
-        } else if (argument == "--port" && (next = value()) && ParseNumber(next, port) && port >= 0 && port < 65536) {
-        } else if (argument == "--fail" && (next = value())) {
-            std::string spec = next;
-            auto equals = spec.rfind('=');
-            auto mode = equals == std::string::npos ? std::nullopt : ContentStub::ParseFailMode(spec.substr(equals + 1));
-            if (!mode) {
-                std::cerr << "contentstub: bad --fail value '" << spec << "'\n";
-                return 2;
-            }
-            failures.emplace_back(spec.substr(0, equals), *mode);
-        } else if (argument == "--fail-all" && (next = value())) {
-            auto mode = ContentStub::ParseFailMode(next);
-            if (!mode) {
-                std::cerr << "contentstub: bad --fail-all value '" << next << "'\n";
-                return 2;
-            }
-            failAll = *mode;
-        } else if (argument == "--hang-limit" && (next = value()) && ParseNumber(next, hangLimit) && hangLimit >= 0) {
-        } else if (argument == "--slow" && (next = value()) &&
-                   std::sscanf(next, "%ld:%ld", &slowChunk, &slowDelay) == 2 && slowChunk > 0 && slowDelay >= 0) {
-        } else {
-            std::cerr << "contentstub: bad or incomplete argument '" << argument << "' (see --help)\n";
-            return 2;
-        }
+    Os::CommandLine commandLine("contentstub", "Serves every file below DIR at http://127.0.0.1:N/<path below DIR>.");
+    CLI::App& app = commandLine.Options();
+    app.add_option("--root", root, "folder to serve")->type_name("DIR")->required();
+    app.add_option("--port", port, "port to listen on; 0 (default) picks a free one")
+        ->type_name("N")
+        ->check(CLI::Range(0, 65535));
+    app.add_option("--fail", failSpecs,
+                   "make requests for the path P fail; MODE is 404, 500, hang, close (sends half of the announced "
+                   "length) or slow; repeatable")
+        ->type_name("P=MODE");
+    app.add_option("--fail-all", failAllText, "the same for every path")->type_name("MODE");
+    app.add_option("--hang-limit", hangLimit, "how long a hanging request is held (default 30000)")
+        ->type_name("MS")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--slow", slowText, "pace of slow answers: C bytes every D milliseconds")->type_name("C:D");
+    app.footer("The chosen port is printed on the first line of the output.");
+    if (const std::optional<int> status = commandLine.Parse(aArgc, aArgv)) {
+        return *status;
     }
-    if (root.empty()) {
-        std::cerr << "contentstub: --root DIR is required (see --help)\n";
-        return 2;
+    for (const std::string& spec : failSpecs) {
+        const auto equals = spec.rfind('=');
+        const auto mode =
+            equals == std::string::npos ? std::nullopt : ContentStub::ParseFailMode(spec.substr(equals + 1));
+        if (!mode) {
+            return commandLine.Fail("bad --fail value \"" + spec + "\" (P=MODE)", std::cerr);
+        }
+        failures.emplace_back(spec.substr(0, equals), *mode);
+    }
+    if (app.count("--fail-all") > 0) {
+        const auto mode = ContentStub::ParseFailMode(failAllText);
+        if (!mode) {
+            return commandLine.Fail("bad --fail-all value \"" + failAllText + "\"", std::cerr);
+        }
+        failAll = *mode;
+    }
+    if (app.count("--slow") > 0) {
+        char end = 0;
+        if (std::sscanf(slowText.c_str(), "%ld:%ld%c", &slowChunk, &slowDelay, &end) != 2 || slowChunk <= 0 ||
+            slowDelay < 0) {
+            return commandLine.Fail("bad --slow value \"" + slowText + "\" (C:D, C at least 1)", std::cerr);
+        }
     }
 
     std::error_code ec;

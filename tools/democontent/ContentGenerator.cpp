@@ -1,4 +1,5 @@
 #include "tools/democontent/ContentGenerator.h"
+#include "platform/text/Ascii.h"
 
 #include "tools/democontent/DemoCatalogue.h"
 #include "tools/democontent/ImageContent.h"
@@ -26,12 +27,6 @@ namespace fs = std::filesystem;
 namespace DemoContent {
 
 namespace {
-
-std::string Lower(std::string aText)
-{
-    std::transform(aText.begin(), aText.end(), aText.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return aText;
-}
 
 // Product shots: the right side, a little from the front and above.
 constexpr float kShotYaw = 28.0f;
@@ -111,11 +106,11 @@ GeneratorResult GenerateDemoContent(const GeneratorOptions& aOptions)
         // model pictures its showroom shows.
         const std::string assets = ShowroomContent::AssetsBundleName(segment.Name);
         tree.AddBundle(assets, "images");
-        const std::string key = Lower(segment.Name);
+        const std::string key = Text::ToLowerAscii(segment.Name);
         for (const auto& model : models) {
             if (model->GetSegment() != segment.Name)
                 continue;
-            const std::string code = Lower(model->GetCode());
+            const std::string code = Text::ToLowerAscii(model->GetCode());
             CatalogueModel facts = model->GetModel() ? *model->GetModel() : CatalogueModel{};
             if (facts.Code.empty()) {
                 facts.Code = model->GetCode();
@@ -158,7 +153,7 @@ GeneratorResult GenerateDemoContent(const GeneratorOptions& aOptions)
                 pictures.emplace_back(colour.Variant, colour.Key);
         }
         for (const auto& [code, colourKey] : pictures) {
-            const std::string asset = Lower(code) + ".png";
+            const std::string asset = Text::ToLowerAscii(code) + ".png";
             if (!written.insert(asset).second)
                 continue;
             std::vector<StudioItem> items;

@@ -1,4 +1,5 @@
 #include "tools/democontent/MaterialSpec.h"
+#include "platform/text/Ascii.h"
 
 #include "platform/render/Material.h"
 
@@ -16,14 +17,6 @@ nlohmann::json ColourJson(const Render::Color& aColour)
 {
     const auto round = [](float aValue) { return static_cast<double>(static_cast<int>(aValue * 1000.0f + 0.5f)) / 1000.0; };
     return nlohmann::json::array({round(aColour.r), round(aColour.g), round(aColour.b), round(aColour.a)});
-}
-
-std::string Lower(std::string_view aText)
-{
-    std::string result(aText);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char aChar) { return static_cast<char>(std::tolower(aChar)); });
-    return result;
 }
 
 // Words are matched as whole tokens of the name ("red" in "vn850_red", not in "shredder").
@@ -103,7 +96,7 @@ std::optional<Render::Color> ColourOfWord(std::string_view aName)
         {"purple", {0.36f, 0.12f, 0.5f, 1}},  {"pink", {0.86f, 0.4f, 0.6f, 1}},    {"matte", {0.15f, 0.15f, 0.16f, 1}},
         {"chrome", {0.78f, 0.79f, 0.8f, 1}},  {"carbon", {0.1f, 0.1f, 0.11f, 1}},  {"titanium", {0.55f, 0.54f, 0.52f, 1}},
     };
-    const std::string name = Lower(aName);
+    const std::string name = Text::ToLowerAscii(aName);
     for (const auto& [word, colour] : kWords) {
         if (HasToken(name, word))
             return colour;

@@ -1,4 +1,5 @@
 #include "tools/democontent/ModelContent.h"
+#include "platform/text/Ascii.h"
 
 #include "tools/democontent/MeshBuilder.h"
 #include "tools/democontent/SourceTree.h"
@@ -16,13 +17,6 @@
 namespace DemoContent {
 
 namespace {
-
-std::string Lower(std::string aText)
-{
-    std::transform(aText.begin(), aText.end(), aText.begin(),
-                   [](unsigned char aChar) { return static_cast<char>(std::tolower(aChar)); });
-    return aText;
-}
 
 const char* FinishWord(Finish aFinish)
 {
@@ -51,7 +45,7 @@ float Luminance(const Render::Color& aColour)
 // only depend on the colour.
 MaterialSpec PartColourMaterial(const std::string& aName, const std::string& aKey, const Render::Color& aColour)
 {
-    const std::string key = Lower(aKey);
+    const std::string key = Text::ToLowerAscii(aKey);
     const bool metallic = key == "slv" || key == "gld" || key == "brz" || key == "chr";
     MaterialSpec spec = MaterialOfFinish(aName, Finish::Paint, aColour);
     spec.SpecColor = metallic ? Render::Color(0.85f, 0.85f, 0.85f, 1.0f) : Render::Color(0.3f, 0.3f, 0.3f, 1.0f);
@@ -63,9 +57,9 @@ MaterialSpec PartColourMaterial(const std::string& aName, const std::string& aKe
 // segment of its bundle names it.
 std::string SegmentOfBundle(const DemoCatalogue& aCatalogue, const std::string& aBundle)
 {
-    const std::string head = Lower(aBundle.substr(0, aBundle.find('/')));
+    const std::string head = Text::ToLowerAscii(aBundle.substr(0, aBundle.find('/')));
     for (const CatalogueSegment& segment : aCatalogue.GetSegments()) {
-        if (Lower(segment.Name) == head)
+        if (Text::ToLowerAscii(segment.Name) == head)
             return segment.Name;
     }
     return head;
@@ -87,12 +81,12 @@ std::vector<std::uint8_t> MeshToGlb(const Render::Mesh& aMesh)
 }
 
 ModelContent::ModelContent(const DemoCatalogue& aCatalogue, const MappingEntry& aEntry)
-    : _catalogue(aCatalogue), _entry(aEntry), _model(aCatalogue.FindModel(aEntry.Model)), _code(Lower(aEntry.Model))
+    : _catalogue(aCatalogue), _entry(aEntry), _model(aCatalogue.FindModel(aEntry.Model)), _code(Text::ToLowerAscii(aEntry.Model))
 {
     _bundle = !_entry.Bundles.empty() ? _entry.Bundles.front() : std::string();
     _segment = _model ? _model->Segment : SegmentOfBundle(aCatalogue, _bundle);
     if (_bundle.empty())
-        _bundle = Lower(_segment) + "/" + _code;
+        _bundle = Text::ToLowerAscii(_segment) + "/" + _code;
     const VehicleStyle style = StyleOfSegment(_segment, _model ? _model->Type : std::string());
     _shape = VehicleShape::Make(style, _entry.Model, _model ? _model->EngineSize : 0);
     _electric = _model && _model->EngineSize == 0 && _model->Power > 0.0;
@@ -216,7 +210,7 @@ bool ModelContent::Write(SourceTree& aTree, std::string& aError)
 
     // Each template's own materials: its default colour where it has
     // colours, the decal's inks, otherwise the model's finishes.
-    const std::string defaultPaint = _code + "_paint_" + Lower(_entry.DefaultColour);
+    const std::string defaultPaint = _code + "_paint_" + Text::ToLowerAscii(_entry.DefaultColour);
     for (const MappingPart& part : _entry.Parts) {
         Template* entry = FindTemplate(part.Prefab);
         if (!entry || !entry->Materials.empty())
@@ -356,7 +350,7 @@ std::vector<StudioItem> ModelContent::PartItems(const std::string& aPartId, cons
 {
     std::vector<StudioItem> items;
     for (const MappingPart& part : _entry.Parts) {
-        if (part.Id.empty() || Lower(_catalogue.CurrentPartCode(part.Id)) != Lower(aPartId))
+        if (part.Id.empty() || Text::ToLowerAscii(_catalogue.CurrentPartCode(part.Id)) != Text::ToLowerAscii(aPartId))
             continue;
         const Template* entry = FindTemplate(part.Prefab);
         if (!entry || !entry->Mesh)

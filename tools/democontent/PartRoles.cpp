@@ -1,4 +1,5 @@
 #include "tools/democontent/VehicleParts.h"
+#include "platform/text/Ascii.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,14 +9,6 @@
 namespace DemoContent {
 
 namespace {
-
-std::string Lower(std::string_view aText)
-{
-    std::string result(aText);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char aChar) { return static_cast<char>(std::tolower(aChar)); });
-    return result;
-}
 
 bool Has(const std::string& aText, std::string_view aWord)
 {
@@ -170,7 +163,7 @@ const std::pair<const char*, PartRole> kWords[] = {
 
 PartRole RoleOfTemplate(std::string_view aTemplateName)
 {
-    const std::string name = Lower(aTemplateName);
+    const std::string name = Text::ToLowerAscii(aTemplateName);
     for (const auto& [word, role] : kWords) {
         if (Has(name, word))
             return role;
@@ -180,7 +173,7 @@ PartRole RoleOfTemplate(std::string_view aTemplateName)
 
 PartVariant VariantOfTemplate(std::string_view aTemplateName)
 {
-    const std::string name = Lower(aTemplateName);
+    const std::string name = Text::ToLowerAscii(aTemplateName);
     PartVariant variant;
     variant.Sport = Has(name, "sport") || Has(name, "race") || Has(name, "racing") || Has(name, "carbon");
     variant.Comfort = Has(name, "comfort") || Has(name, "touring") || Has(name, "gel") || Has(name, "heated");

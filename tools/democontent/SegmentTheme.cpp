@@ -1,4 +1,5 @@
 #include "tools/democontent/SegmentTheme.h"
+#include "platform/text/Ascii.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,8 +9,7 @@ namespace DemoContent {
 
 SegmentTheme ThemeOfSegment(std::string_view aSegmentName)
 {
-    std::string name(aSegmentName);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string name = Text::ToLowerAscii(aSegmentName);
     const auto theme = [](Render::Color aAccent, Render::Color aFloor, Render::Color aWall, Render::Color aTrim,
                           ShowroomProps aProps) { return SegmentTheme{aAccent, aFloor, aWall, aTrim, aProps}; };
     if (name == "vintaro")

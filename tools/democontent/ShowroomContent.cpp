@@ -1,4 +1,5 @@
 #include "tools/democontent/ShowroomContent.h"
+#include "platform/text/Ascii.h"
 
 #include "tools/democontent/MaterialSpec.h"
 #include "tools/democontent/MeshBuilder.h"
@@ -24,12 +25,6 @@ constexpr float kRoomHeight = 6.0f;
 const glm::vec3 kX(1, 0, 0);
 const glm::vec3 kY(0, 1, 0);
 const glm::vec3 kZ(0, 0, 1);
-
-std::string Lower(std::string aText)
-{
-    std::transform(aText.begin(), aText.end(), aText.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return aText;
-}
 
 nlohmann::json Vec(const glm::vec3& aValue)
 {
@@ -224,18 +219,18 @@ void Props(ShowroomProps aProps, MeshBuilder& b, bool aLarge)
 
 ShowroomContent::ShowroomContent(const CatalogueSegment& aSegment, const CameraView& aCamera, bool aLargeVehicles)
     : _segment(aSegment), _camera(aCamera), _large(aLargeVehicles), _theme(ThemeOfSegment(aSegment.Name)),
-      _key(Lower(aSegment.Name))
+      _key(Text::ToLowerAscii(aSegment.Name))
 {
 }
 
 std::string ShowroomContent::SceneBundleName(const std::string& aSegmentName)
 {
-    return Lower(aSegmentName) + "/scene";
+    return Text::ToLowerAscii(aSegmentName) + "/scene";
 }
 
 std::string ShowroomContent::AssetsBundleName(const std::string& aSegmentName)
 {
-    return Lower(aSegmentName) + "/assets";
+    return Text::ToLowerAscii(aSegmentName) + "/assets";
 }
 
 bool ShowroomContent::Write(SourceTree& aTree, Fonts& aFonts, std::string& aError)

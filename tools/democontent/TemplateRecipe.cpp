@@ -1,4 +1,5 @@
 #include "tools/democontent/TemplateRecipe.h"
+#include "platform/text/Ascii.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,13 +8,6 @@
 namespace DemoContent {
 
 namespace {
-
-std::string Lower(std::string aText)
-{
-    std::transform(aText.begin(), aText.end(), aText.begin(),
-                   [](unsigned char aChar) { return static_cast<char>(std::tolower(aChar)); });
-    return aText;
-}
 
 std::vector<std::string> Split(const std::string& aText)
 {
@@ -185,8 +179,8 @@ TemplateRecipe RecipeOfTemplate(const std::string& aTemplateName, const std::str
                                 const VehicleShape& aShape, bool aElectric)
 {
     TemplateRecipe recipe;
-    std::string rest = Lower(aTemplateName);
-    const std::string prefix = Lower(aModelCode) + "_";
+    std::string rest = Text::ToLowerAscii(aTemplateName);
+    const std::string prefix = Text::ToLowerAscii(aModelCode) + "_";
     if (!aModelCode.empty() && rest.rfind(prefix, 0) == 0)
         rest = rest.substr(prefix.size());
     recipe.GeometryKey = rest;

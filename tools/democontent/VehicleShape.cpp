@@ -1,4 +1,5 @@
 #include "tools/democontent/VehicleShape.h"
+#include "platform/text/Ascii.h"
 
 #include <glm/trigonometric.hpp>
 
@@ -10,14 +11,6 @@
 namespace DemoContent {
 
 namespace {
-
-std::string Lower(std::string_view aText)
-{
-    std::string result(aText);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char aChar) { return static_cast<char>(std::tolower(aChar)); });
-    return result;
-}
 
 // Base figures per style before the per-model variation.
 struct StyleFigures {
@@ -63,8 +56,8 @@ VehicleKind KindOfStyle(VehicleStyle aStyle)
 
 VehicleStyle StyleOfSegment(std::string_view aSegmentName, std::string_view aProductType)
 {
-    const std::string segment = Lower(aSegmentName);
-    const std::string type = Lower(aProductType);
+    const std::string segment = Text::ToLowerAscii(aSegmentName);
+    const std::string type = Text::ToLowerAscii(aProductType);
     if (segment == "vintaro")
         return type.find("cruiser") != std::string::npos ? VehicleStyle::Cruiser : VehicleStyle::Classic;
     if (segment == "sx")

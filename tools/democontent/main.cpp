@@ -6,12 +6,14 @@
 #include "tools/democontent/VehicleParts.h"
 
 #include "platform/engine/SceneManager.h"
+#include "platform/os/CommandLine.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture2D.h"
 
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #ifndef DEMOCONTENT_FONT_DIR
@@ -20,10 +22,7 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(usage: democontent --content DIR --out DIR
-       democontent --preview STYLE --png FILE [--yaw DEG] [--pitch DEG]
-
-Makes the demo range in 3D from the built-in demo catalogue below --content
+constexpr const char* kDescription = R"(Makes the demo range in 3D from the built-in demo catalogue below --content
 (the bike mapping, segments feed, camera presets and application data):
   OUT/source/               the bundle builder's source tree
   OUT/assetbundles/v1.2/    bundles, manifest bundle, assetfilesmanifest.json
@@ -31,10 +30,12 @@ Makes the demo range in 3D from the built-in demo catalogue below --content
                             asset file manifest of these bundles)
 Rendering is headless (EGL, no display).
 
---preview renders a complete vehicle of one style to a PNG, for content
+  democontent --content DIR --out DIR
+  democontent --preview STYLE --png FILE [--yaw DEG] [--pitch DEG])";
+
+constexpr const char* kFooter = R"(--preview renders a complete vehicle of one style to a PNG, for content
 authors: classic, cruiser, naked, superbike, tourer, maxiscooter,
-urbanscooter, enduro, quad, leisure, utility, rally.
-)";
+urbanscooter, enduro, quad, leisure, utility, rally.)";
 
 int Preview(const std::string& aStyle, const std::string& aFile, float aYaw, float aPitch)
 {
@@ -90,40 +91,25 @@ int main(int argc, char** argv)
     std::string png;
     float yaw = 28.0f;
     float pitch = 8.0f;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
-            return 0;
-        } else if (arg == "--content" && hasValue) {
-            options.ContentDir = argv[++i];
-        } else if (arg == "--out" && hasValue) {
-            options.OutDir = argv[++i];
-        } else if (arg == "--preview" && hasValue) {
-            preview = argv[++i];
-        } else if (arg == "--png" && hasValue) {
-            png = argv[++i];
-        } else if (arg == "--yaw" && hasValue) {
-            yaw = std::stof(argv[++i]);
-        } else if (arg == "--pitch" && hasValue) {
-            pitch = std::stof(argv[++i]);
-        } else {
-            std::cerr << "democontent: unknown or incomplete argument " << arg << "\n" << kUsage;
-            return 2;
-        }
-    }
+    Os::CommandLine commandLine("democontent", kDescription);
+    CLI::App& app = commandLine.Options();
+    app.add_option("--content", options.ContentDir, "the built-in resources holding the demo catalogue")
+        ->type_name("DIR");
+    app.add_option("--out", options.OutDir, "output folder")->type_name("DIR");
+    app.add_option("--preview", preview, "render one vehicle of a style to a PNG")->type_name("STYLE");
+    app.add_option("--png", png, "with --preview: the PNG file")->type_name("FILE");
+    app.add_option("--yaw", yaw, "with --preview: camera yaw (default 28)")->type_name("DEG");
+    app.add_option("--pitch", pitch, "with --preview: camera pitch (default 8)")->type_name("DEG");
+    app.footer(kFooter);
+    if (const std::optional<int> status = commandLine.Parse(argc, argv))
+        return *status;
     if (!preview.empty()) {
-        if (png.empty()) {
-            std::cerr << "democontent: --preview needs --png FILE\n";
-            return 2;
-        }
+        if (png.empty())
+            return commandLine.Fail("--preview needs --png FILE", std::cerr);
         return Preview(preview, png, yaw, pitch);
     }
-    if (options.ContentDir.empty() || options.OutDir.empty()) {
-        std::cerr << "democontent: --content and --out are required\n" << kUsage;
-        return 2;
-    }
+    if (options.ContentDir.empty() || options.OutDir.empty())
+        return commandLine.Fail("--content and --out are required", std::cerr);
     const auto start = std::chrono::steady_clock::now();
     const DemoContent::GeneratorResult result = DemoContent::GenerateDemoContent(options);
     for (const std::string& error : result.Errors)

@@ -1,5 +1,5 @@
 #include "src/assets/preload/SegmentScenePreloader.h"
-#include "src/utilities/TextUtil.h"
+#include "platform/text/Ascii.h"
 
 #include "src/assets/AssetManagerProxy.h"
 #include "src/assets/SegmentAssetsProxy.h"
@@ -61,12 +61,12 @@ void SegmentScenePreloader::Reset()
 
 std::string SegmentScenePreloader::BigScreenKey(const std::string& aModelCode)
 {
-    return TextUtil::ToLower("BigScreen_" + aModelCode);
+    return Text::ToLowerAscii("BigScreen_" + aModelCode);
 }
 
 std::string SegmentScenePreloader::PaintingKey(int aNumber, const std::string& aModelCode)
 {
-    return TextUtil::ToLower("LH_Painting" + std::to_string(aNumber) + "_" + aModelCode);
+    return Text::ToLowerAscii("LH_Painting" + std::to_string(aNumber) + "_" + aModelCode);
 }
 
 std::string SegmentScenePreloader::TextureKeyOf(const std::string& aAssetName)

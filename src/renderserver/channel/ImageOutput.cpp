@@ -1,5 +1,5 @@
 #include "src/renderserver/channel/ImageOutput.h"
-#include "src/utilities/TextUtil.h"
+#include "platform/text/Ascii.h"
 
 #include "src/renderserver/RequestText.h"
 
@@ -22,7 +22,7 @@ std::optional<std::string> FileNameFor(std::string_view aImagePath, const std::s
                                        std::string* aError)
 {
     std::string name = aImagePath.empty() ? aDefaultFileName : std::string(aImagePath);
-    const std::string lower = TextUtil::ToLower(name);
+    const std::string lower = Text::ToLowerAscii(name);
     if (!EndsWith(lower, ".jpg") && !EndsWith(lower, ".jpeg")) {
         name += ".jpg";
     }

@@ -1,5 +1,5 @@
 #include "src/renderserver/flow/RenderRequestFlowCommand.h"
-#include "src/utilities/TextUtil.h"
+#include "platform/text/Ascii.h"
 
 #include "src/assets/AssetMappingProxy.h"
 #include "src/assets/preload/SwitchSceneVO.h"
@@ -204,7 +204,7 @@ std::shared_ptr<CameraTargetVO> RenderRequestFlowCommand::GetCameraTargetOfCamer
         }
     }
     if (!aCamera.empty()) {
-        if (std::shared_ptr<CameraTargetVO> preset = cameras->GetTargetByPresetID(TextUtil::ToLower(aCamera))) {
+        if (std::shared_ptr<CameraTargetVO> preset = cameras->GetTargetByPresetID(Text::ToLowerAscii(aCamera))) {
             return preset;
         }
     }

@@ -1,5 +1,5 @@
 #include "src/renderserver/proxies/RenderRequestProxy.h"
-#include "src/utilities/TextUtil.h"
+#include "platform/text/Ascii.h"
 
 #include "src/core/ApplicationFacade.h"
 #include "src/core/CoreBehaviour.h"
@@ -50,9 +50,9 @@ void RenderRequestProxy::UnifyRequest(RenderRequestVO& aRequest)
 {
     AppLogger::LogWarning("Unify Render Request {0}", aRequest.ToString());
     aRequest.BikeId = RequestText::Trim(aRequest.BikeId);
-    aRequest.EnvironmentId = TextUtil::ToLower(RequestText::Trim(aRequest.EnvironmentId));
-    aRequest.Camera = TextUtil::ToLower(RequestText::Trim(aRequest.Camera));
-    aRequest.Format = TextUtil::ToLower(RequestText::Trim(aRequest.Format));
+    aRequest.EnvironmentId = Text::ToLowerAscii(RequestText::Trim(aRequest.EnvironmentId));
+    aRequest.Camera = Text::ToLowerAscii(RequestText::Trim(aRequest.Camera));
+    aRequest.Format = Text::ToLowerAscii(RequestText::Trim(aRequest.Format));
     for (auto* list : {&aRequest.PartIds, &aRequest.Options}) {
         for (auto& entry : *list) {
             entry = RequestText::Trim(entry);

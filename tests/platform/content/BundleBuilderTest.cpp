@@ -2,6 +2,7 @@
 
 #include "platform/content/AssetBundle.h"
 #include "platform/content/AssetBundleManifest.h"
+#include "platform/text/Hex.h"
 
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
@@ -30,13 +31,7 @@ std::string Sha256(const std::string& aBytes)
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     EVP_Digest(aBytes.data(), aBytes.size(), digest, &length, EVP_sha256(), nullptr);
-    std::string hex;
-    for (unsigned int i = 0; i < length; ++i) {
-        static const char* kDigits = "0123456789abcdef";
-        hex += kDigits[digest[i] >> 4];
-        hex += kDigits[digest[i] & 15];
-    }
-    return hex;
+    return Text::HexEncode(digest, length);
 }
 
 // Runs the builder with an argument vector (no shell); its exit status.

@@ -1,9 +1,11 @@
 #include "platform/os/AppData.h"
+#include "platform/os/CommandLine.h"
 #include "platform/os/Files.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -120,19 +122,58 @@ TEST_F(AppDataTest, FlagOverridesXdgAndFolderIsCreated)
     EXPECT_EQ(Os::AppData::GetDefaultFolder(), _root / ".local/share/bikeloft");
 
     const fs::path chosen = _root / "chosen" / "deep";
-    const std::string joined = std::string("--data-dir=") + chosen.string();
-    const char* separate[] = {"app", "--verbose", "--data-dir", chosen.c_str()};
-    const char* inOne[] = {"app", joined.c_str()};
-    const char* none[] = {"app", "--data-dir"};
-    EXPECT_FALSE(Os::AppData::ApplyCommandLine(2, none));
-    EXPECT_TRUE(Os::AppData::GetOverride().empty());
-    ASSERT_TRUE(Os::AppData::ApplyCommandLine(4, separate));
-    EXPECT_EQ(Os::AppData::GetFolder(), chosen);
-    EXPECT_TRUE(fs::is_directory(chosen));
-    Os::AppData::SetOverride({});
-    ASSERT_TRUE(Os::AppData::ApplyCommandLine(2, inOne));
-    EXPECT_EQ(Os::AppData::GetOverride(), chosen);
-    Os::AppData::SetOverride({});
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--data-dir", chosen.string()}, {"--data-dir=" + chosen.string()}}) {
+        Os::CommandLine commandLine("app", "test");
+        fs::path folder;
+        commandLine.AddDataDir(folder, "app data folder");
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(commandLine.Parse(arguments, out, err), std::nullopt) << err.str();
+        EXPECT_EQ(folder, chosen);
+        EXPECT_EQ(Os::AppData::GetOverride(), chosen);
+        EXPECT_EQ(Os::AppData::GetFolder(), chosen);
+        EXPECT_TRUE(fs::is_directory(chosen));
+        Os::AppData::SetOverride({});
+    }
+}
+
+TEST(CommandLineTest, AcceptsBothFormsAndRefusesWhatItDoesNotKnow)
+{
+    struct Case {
+        std::vector<std::string> Arguments;
+        std::optional<int> Status;
+        int Count;
+        const char* Message;
+    };
+    const std::vector<Case> cases = {
+        {{}, std::nullopt, 7, ""},
+        {{"--count", "3"}, std::nullopt, 3, ""},
+        {{"--count=4"}, std::nullopt, 4, ""},
+        {{"--help"}, 0, 7, ""},
+        {{"--count"}, 2, 7, "--count"},
+        {{"--count", "zero"}, 2, 7, "--count"},
+        {{"--count=0"}, 2, 7, "--count"},
+        {{"--colour", "red"}, 2, 7, "unknown option \"--colour\""},
+        {{"stray"}, 2, 7, "unexpected argument \"stray\""},
+    };
+    for (const Case& c : cases) {
+        Os::CommandLine commandLine("tool", "A tool.");
+        int count = 7;
+        commandLine.Options().add_option("--count", count, "how many")->type_name("N")->check(CLI::PositiveNumber);
+        std::ostringstream out;
+        std::ostringstream err;
+        const std::string name = c.Arguments.empty() ? "(none)" : c.Arguments[0];
+        EXPECT_EQ(commandLine.Parse(c.Arguments, out, err), c.Status) << name;
+        EXPECT_EQ(count, c.Count) << name;
+        EXPECT_NE(err.str().find(c.Message), std::string::npos) << name << ": " << err.str();
+        if (c.Status == 0) {
+            EXPECT_NE(out.str().find("--count N"), std::string::npos) << out.str();
+        }
+        if (c.Status == 2) {
+            EXPECT_EQ(err.str().rfind("tool: ", 0), 0u) << err.str();
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/TextGenerator.h"
+#include "platform/text/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -167,7 +168,7 @@ TEST(TextGeneratorTest, Utf8RoundTripsAndReplacesBrokenBytes)
     const std::string text = "K\xC3\xA4se \xE2\x82\xAC 5";
     const std::u32string decoded = UI::TextGenerator::DecodeUtf8(text);
     EXPECT_EQ(decoded, U"K\u00e4se \u20ac 5");
-    EXPECT_EQ(UI::TextGenerator::EncodeUtf8(decoded), text);
+    EXPECT_EQ(Text::Utf8::Encode(decoded), text);
     EXPECT_EQ(UI::TextGenerator::DecodeUtf8("a\xC3"), U"a\uFFFD");
     EXPECT_EQ(UI::TextGenerator::DecodeUtf8("a\xE2\x28\xA1"), U"a\uFFFD(\uFFFD");
 }

@@ -66,7 +66,8 @@ TEST_F(HeadlessJobTest, WithTheBuiltInDataTheCoreIsPreparedAndTheLogFileNamed)
 
 TEST_F(HeadlessJobTest, WithoutTheBuiltInDataItWaitsForTheSegmentFeed)
 {
-    const RunResult result = RunProgram(_program, {"--frames", "10", "--data-dir", _folder.string(), "--no-appdata"});
+    // The "--opt=value" form as well as "--opt value".
+    const RunResult result = RunProgram(_program, {"--frames=10", "--data-dir=" + _folder.string(), "--no-appdata"});
     ASSERT_EQ(result.ExitCode, 0) << result.Output;
     const std::string log = ReadLog(_folder);
     EXPECT_NE(log.find("WARNING: Waiting for segment feed to finish loading"), std::string::npos) << log;
@@ -76,7 +77,8 @@ TEST_F(HeadlessJobTest, WithoutTheBuiltInDataItWaitsForTheSegmentFeed)
 TEST_F(HeadlessJobTest, BadOptionsAreRefusedWithTheUsage)
 {
     for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--frames", "0"}, {"--frames"}, {"--unknown"}}) {
+         {std::vector<std::string>{"--frames", "0"}, {"--frames"}, {"--frames=ten"}, {"--unknown"}, {"--data-dir"},
+          {"--content", "/nonexistent/folder"}, {"stray"}}) {
         const RunResult result = RunProgram(_program, arguments);
         EXPECT_EQ(result.ExitCode, 2) << arguments[0];
     }

@@ -5,7 +5,7 @@
 #include <set>
 #include <sys/wait.h>
 
-#include "src/utilities/TextUtil.h"
+#include "platform/text/Ascii.h"
 
 using namespace CatalogueLoadingTest;
 
@@ -31,7 +31,7 @@ protected:
 
     static std::string Slug(const std::string& aPartId)
     {
-        std::string slug = TextUtil::ToLower(aPartId);
+        std::string slug = Text::ToLowerAscii(aPartId);
         std::replace(slug.begin(), slug.end(), '-', '_');
         return slug;
     }
@@ -140,10 +140,10 @@ TEST_F(DemoCatalogueTest, BikeMappingsNameTheirOwnTemplatesAndBundles)
                 ASSERT_NE(map, nullptr) << model->Code;
                 ASSERT_EQ(map->AssetBundles.size(), 1u);
                 const std::string bundle = map->AssetBundles[0];
-                EXPECT_EQ(bundle, TextUtil::ToLower(segment->Name + "/" + model->Code));
+                EXPECT_EQ(bundle, Text::ToLowerAscii(segment->Name + "/" + model->Code));
                 // The download status finds a bundle's segment by the first segment name it holds.
                 const auto first = std::find_if(segments.begin(), segments.end(), [&bundle](const auto& aSegment) {
-                    return bundle.find(TextUtil::ToLower(aSegment->Name)) != std::string::npos;
+                    return bundle.find(Text::ToLowerAscii(aSegment->Name)) != std::string::npos;
                 });
                 EXPECT_EQ(*first, segment) << bundle;
 
@@ -152,7 +152,7 @@ TEST_F(DemoCatalogueTest, BikeMappingsNameTheirOwnTemplatesAndBundles)
                 for (const auto& entry : map->ConfigParts) {
                     ASSERT_TRUE(entry->Prefab.has_value());
                     EXPECT_TRUE(templates.insert(*entry->Prefab).second) << *entry->Prefab;
-                    EXPECT_EQ(*entry->Prefab, TextUtil::ToLower(*entry->Prefab));
+                    EXPECT_EQ(*entry->Prefab, Text::ToLowerAscii(*entry->Prefab));
                     if (entry->ModelColor) {
                         colours.insert(*entry->ModelColor);
                     }
@@ -175,7 +175,7 @@ TEST_F(DemoCatalogueTest, BikeMappingsNameTheirOwnTemplatesAndBundles)
                     EXPECT_TRUE(colours.count(colour->Key)) << model->Code << " has no template for " << colour->Key;
                 }
                 for (const auto& part : model->Parts) {
-                    const std::string name = TextUtil::ToLower(model->Code) + "_" + Slug(part->ID);
+                    const std::string name = Text::ToLowerAscii(model->Code) + "_" + Slug(part->ID);
                     if (!part->IsNonVisiblePart()) {
                         EXPECT_TRUE(templates.count(name) || templates.count(name + "_front")) << part->ID;
                     }

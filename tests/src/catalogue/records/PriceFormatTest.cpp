@@ -1,4 +1,5 @@
 #include "src/catalogue/LocalizationProxy.h"
+#include "src/utilities/AppLoggerFormat.h"
 #include "src/utilities/CultureInfo.h"
 #include "src/utilities/FormatUtil.h"
 #include "tests/src/catalogue/support/CatalogueTestSupport.h"
@@ -63,6 +64,23 @@ TEST(PriceFormatTest, FixedFormRoundsHalvesAwayFromZero)
     EXPECT_EQ(invariant.FormatFixed(-0.001, 2), "0.00");
     EXPECT_EQ(invariant.FormatFixed(9.96, 1), "10.0");
     EXPECT_EQ(invariant.FormatFixed(12.5, 2), "12.50");
+}
+
+TEST(PriceFormatTest, CulturesPricesAndTheLoggerRoundAlike)
+{
+    LogCapture log;
+    const auto& invariant = FormatOf("en-US");
+    // Exact halves as written, just below the half as doubles.
+    const std::vector<std::pair<double, std::string>> cases = {
+        {1.005, "1.01"}, {2.675, "2.68"}, {0.285, "0.29"}, {1.004, "1.00"}};
+    for (const auto& [value, expected] : cases) {
+        EXPECT_EQ(invariant.FormatFixed(value, 2), expected) << value;
+        EXPECT_EQ(AppLoggerFormat::Format("{0:F2}", {AppLoggerFormat::Argument(value)}), expected) << value;
+        EXPECT_EQ(FormatUtil::PriceToString(static_cast<float>(value), &invariant), "$" + expected) << value;
+        EXPECT_EQ(AppLoggerFormat::Format("{0:F2}", {AppLoggerFormat::Argument(static_cast<float>(value))}), expected)
+            << value;
+    }
+    EXPECT_EQ(FormatOf("de-DE").FormatCurrency(1.005), "1,01 \xE2\x82\xAC");
 }
 
 TEST(PriceFormatTest, PriceFormatFallsBackToTheSharedFormatThenToTheCulture)

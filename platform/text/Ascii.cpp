@@ -1,8 +1,8 @@
-#include "src/utilities/TextUtil.h"
+#include "platform/text/Ascii.h"
 
-namespace TextUtil {
+namespace Text {
 
-std::string ToLower(std::string_view aText)
+std::string ToLowerAscii(std::string_view aText)
 {
     std::string result(aText);
     for (char& c : result) {
@@ -13,4 +13,4 @@ std::string ToLower(std::string_view aText)
     return result;
 }
 
-} // namespace TextUtil
+} // namespace Text

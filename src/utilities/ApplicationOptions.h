@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Os {
+class CommandLine;
+}
+
+// The options the applications share, declared and applied in one place:
+// --data-dir DIR (the app data folder: logs, asset store, caches) and
+// --content DIR (the folder of the built-in resources).
+struct ApplicationOptions {
+    std::filesystem::path DataDir;
+    std::filesystem::path ContentDir;
+
+    void AddTo(Os::CommandLine& aCommandLine);
+    // Only --content, for a program that keeps its data in a scratch folder.
+    void AddContentTo(Os::CommandLine& aCommandLine);
+
+    // After a good parse: a given data folder (created) becomes the engine's
+    // persistent data path, a given content folder the content root.
+    void Apply() const;
+};
