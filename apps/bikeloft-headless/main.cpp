@@ -34,7 +34,7 @@ std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
     CLI::App& app = commandLine.Options();
     app.add_option("--frames", aOptions.Frames, "frames to run (default 120)")
         ->type_name("N")
-        ->check(CLI::PositiveNumber);
+        ->check(Os::CommandLine::Positive());
     aOptions.Common.AddTo(commandLine);
     app.add_flag("--no-appdata", aOptions.NoAppData, "start without the built-in application data");
     return commandLine.Parse(aArgc, aArgv);

@@ -22,17 +22,17 @@ std::optional<int> ServerOptions::Parse(int aArgc, const char* const* aArgv)
         ->type_name("HOST");
     app.add_option("--port", port, "port to listen on (default: the application data's, 3000; 0 picks a free one)")
         ->type_name("N")
-        ->check(CLI::Range(0, 65535));
+        ->check(Os::CommandLine::Between(0, 65535));
     app.add_option("--output", OutputDir, "folder the images are written to (default: DATA/default)")->type_name("DIR");
     app.add_option("--assets-url", assetsUrl, "assets root (default: the build environment's)")->type_name("URL");
     app.add_option("--feeds-url", feedsUrl, "feeds root (default: the build environment's)")->type_name("URL");
     app.add_flag("--fallback-feeds", FallbackFeeds, "read the catalogue from the built-in feed copies");
     app.add_option("--render-timeout", RenderTimeout, "fail a render that takes longer (default 60)")
         ->type_name("S")
-        ->check(CLI::PositiveNumber);
+        ->check(Os::CommandLine::Positive());
     app.add_option("--ready-timeout", ReadyTimeout, "give up when the server is not ready in time (default 600)")
         ->type_name("S")
-        ->check(CLI::PositiveNumber);
+        ->check(Os::CommandLine::Positive());
     app.add_flag("--quiet", Quiet, "no log lines on the console");
     app.add_flag("--render-once", RenderOnce, "render one image, then exit (no HTTP channel)");
     app.add_option("--bike", Request.BikeId, "with --render-once: the model")->type_name("ID");

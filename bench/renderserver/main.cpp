@@ -48,7 +48,7 @@ std::optional<int> Parse(int aArgc, char** aArgv, Options& aOptions)
     CLI::App& app = commandLine.Options();
     app.add_option("--count", aOptions.Count, "requests in the batch (default 27), cycling over the demo range")
         ->type_name("N")
-        ->check(CLI::PositiveNumber);
+        ->check(Os::CommandLine::Positive());
     app.add_option("--format", aOptions.Format, "image size (default 1280x720)")->type_name("WxH");
     app.add_option("--assets", aOptions.Assets,
                    "folder holding the built bundles' \"v1.2\" folder (default: the build's demo bundles)")

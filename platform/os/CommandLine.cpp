@@ -2,7 +2,7 @@
 
 #include "platform/os/AppData.h"
 
-#include <algorithm>
+#include <cstdlib>
 #include <iostream>
 
 namespace Os {
@@ -28,6 +28,33 @@ CLI::Validator CommandLine::ExistingFolder()
         "", "ExistingFolder");
 }
 
+CLI::Validator CommandLine::Positive()
+{
+    return CLI::Validator(
+        [](std::string& aValue) {
+            char* end = nullptr;
+            const double value = std::strtod(aValue.c_str(), &end);
+            const bool number = end && end != aValue.c_str() && *end == '\0';
+            return !number || value > 0.0 ? std::string() : "must be above 0, not " + aValue;
+        },
+        "", "Positive");
+}
+
+CLI::Validator CommandLine::Between(long aLowest, long aHighest)
+{
+    return CLI::Validator(
+        [aLowest, aHighest](std::string& aValue) {
+            char* end = nullptr;
+            const long value = std::strtol(aValue.c_str(), &end, 10);
+            const bool number = end && end != aValue.c_str() && *end == '\0';
+            return !number || (value >= aLowest && value <= aHighest)
+                       ? std::string()
+                       : "must be from " + std::to_string(aLowest) + " to " + std::to_string(aHighest) + ", not " +
+                             aValue;
+        },
+        "", "Between");
+}
+
 std::optional<int> CommandLine::Parse(int aArgc, const char* const* aArgv)
 {
     std::vector<std::string> arguments;
@@ -50,12 +77,16 @@ std::optional<int> CommandLine::Parse(const std::vector<std::string>& aArguments
     } catch (const CLI::CallForAllHelp&) {
         aOut << _app.help("", CLI::AppFormatMode::All);
         return 0;
-    } catch (const CLI::ExtrasError&) {
-        const std::vector<std::string> extras = _app.remaining();
-        const std::string first = extras.empty() ? std::string() : extras.front();
-        return Fail((first.rfind('-', 0) == 0 ? "unknown option \"" : "unexpected argument \"") + first + "\"", aErr);
     } catch (const CLI::ParseError& error) {
-        return Fail(error.what(), aErr);
+        // A mistyped name shows as itself, not as the required option it missed.
+        const std::vector<std::string> extras = _app.remaining();
+        const bool extrasFirst =
+            dynamic_cast<const CLI::ExtrasError*>(&error) || dynamic_cast<const CLI::RequiredError*>(&error);
+        if (extras.empty() || !extrasFirst) {
+            return Fail(error.what(), aErr);
+        }
+        const std::string& first = extras.front();
+        return Fail((first.rfind('-', 0) == 0 ? "unknown option \"" : "unexpected argument \"") + first + "\"", aErr);
     }
     if (_dataDir && !_dataDir->empty()) {
         *_dataDir = std::filesystem::absolute(*_dataDir);

@@ -26,8 +26,11 @@ public:
     // Os::AppData's override (absolute), so every layer sees the same folder.
     CLI::Option* AddDataDir(std::filesystem::path& aInto, const std::string& aDescription);
 
-    // A check for an option naming a folder that must exist.
+    // Checks with plain messages ("must be above 0, not -1"); a value that
+    // is no number at all is refused by the conversion.
     static CLI::Validator ExistingFolder();
+    static CLI::Validator Positive();
+    static CLI::Validator Between(long aLowest, long aHighest);
 
     // Nothing when the program should go on; else the exit status: 0 after
     // the help was printed, USAGE_ERROR after an error was printed.

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <thread>
@@ -41,7 +42,7 @@ int main(int aArgc, char** aArgv)
     app.add_option("--root", root, "folder to serve")->type_name("DIR")->required();
     app.add_option("--port", port, "port to listen on; 0 (default) picks a free one")
         ->type_name("N")
-        ->check(CLI::Range(0, 65535));
+        ->check(Os::CommandLine::Between(0, 65535));
     app.add_option("--fail", failSpecs,
                    "make requests for the path P fail; MODE is 404, 500, hang, close (sends half of the announced "
                    "length) or slow; repeatable")
@@ -49,7 +50,7 @@ int main(int aArgc, char** aArgv)
     app.add_option("--fail-all", failAllText, "the same for every path")->type_name("MODE");
     app.add_option("--hang-limit", hangLimit, "how long a hanging request is held (default 30000)")
         ->type_name("MS")
-        ->check(CLI::NonNegativeNumber);
+        ->check(Os::CommandLine::Between(0, std::numeric_limits<long>::max()));
     app.add_option("--slow", slowText, "pace of slow answers: C bytes every D milliseconds")->type_name("C:D");
     app.footer("The chosen port is printed on the first line of the output.");
     if (const std::optional<int> status = commandLine.Parse(aArgc, aArgv)) {
