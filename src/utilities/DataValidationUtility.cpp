@@ -2,7 +2,7 @@
 
 #include "src/utilities/DateTime.h"
 
-#include "platform/text/Unicode.h"
+#include "src/utilities/UnicodeText.h"
 #include "platform/text/Utf8.h"
 
 #include <charconv>
@@ -26,7 +26,7 @@ bool IsAsciiDigit(char32_t c)
 bool IsLocalCharacter(char32_t c)
 {
     static constexpr std::u32string_view Extra = U"!#$%&'*+-/=?^_`{|}~";
-    return Text::Unicode::IsWordCharacter(c) || Extra.find(c) != std::u32string_view::npos;
+    return UnicodeText::IsWordCharacter(c) || Extra.find(c) != std::u32string_view::npos;
 }
 
 std::vector<CodePoints> Split(const CodePoints& aText, std::size_t aBegin, std::size_t aEnd, char32_t aSeparator)
@@ -61,7 +61,7 @@ bool IsNamedDomain(const std::vector<CodePoints>& aLabels)
     }
     for (std::size_t i = 0; i + 1 < aLabels.size(); ++i) {
         if (aLabels[i].empty() ||
-            !AllOf(aLabels[i], [](char32_t c) { return c == U'-' || Text::Unicode::IsWordCharacter(c); })) {
+            !AllOf(aLabels[i], [](char32_t c) { return c == U'-' || UnicodeText::IsWordCharacter(c); })) {
             return false;
         }
     }

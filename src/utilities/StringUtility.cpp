@@ -1,6 +1,6 @@
 #include "src/utilities/StringUtility.h"
 
-#include "platform/text/Unicode.h"
+#include "src/utilities/UnicodeText.h"
 #include "platform/text/Utf8.h"
 
 std::string StringUtility::FirstLetterUppercase_Single(std::string_view str)
@@ -17,7 +17,7 @@ std::string StringUtility::FirstLetterUppercase_Single(std::string_view str)
         return result;
     }
     for (std::size_t i = 1; i < codePoints->size(); ++i) {
-        (*codePoints)[i] = Text::Unicode::ToLower((*codePoints)[i]);
+        (*codePoints)[i] = UnicodeText::ToLower((*codePoints)[i]);
     }
     return Text::Utf8::Encode(*codePoints);
 }

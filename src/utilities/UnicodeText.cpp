@@ -1,8 +1,8 @@
-#include "platform/text/Unicode.h"
+#include "src/utilities/UnicodeText.h"
 
 #include <unicode/uchar.h>
 
-namespace Text::Unicode {
+namespace UnicodeText {
 
 bool IsWordCharacter(char32_t aCodePoint)
 {
@@ -26,4 +26,4 @@ char32_t ToLower(char32_t aCodePoint)
     return static_cast<char32_t>(u_tolower(static_cast<UChar32>(aCodePoint)));
 }
 
-} // namespace Text::Unicode
+} // namespace UnicodeText

@@ -1,7 +1,8 @@
 #pragma once
 
-// Character facts from ICU, so that they never depend on the locale of the process.
-namespace Text::Unicode {
+// The character facts the text helpers need, from ICU, so that they never
+// depend on the locale of the process. UTF-8 itself is Text::Utf8's.
+namespace UnicodeText {
 
 // Letter, non-spacing mark, decimal digit or connector punctuation.
 bool IsWordCharacter(char32_t aCodePoint);
@@ -9,4 +10,4 @@ bool IsWordCharacter(char32_t aCodePoint);
 // Simple (one to one) lower-case mapping.
 char32_t ToLower(char32_t aCodePoint);
 
-} // namespace Text::Unicode
+} // namespace UnicodeText
