@@ -4,6 +4,7 @@
 #include "apps/bikeloft-headless/HeadlessBehaviour.h"
 #include "src/utilities/AppLogger.h"
 #include "src/utilities/ResourceLoader.h"
+#include "src/utilities/effects/ProductShaders.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -110,6 +111,7 @@ int main(int aArgc, char** aArgv)
         ResourceLoader::SetContentRoot(emptyContent);
     }
 
+    ProductShaders::Register();
     Engine::GameObject* root = Engine::GameObject::Create("Application");
     root->AddComponent<HeadlessBehaviour>();
     for (int frame = 0; frame < options.Frames; ++frame) {
