@@ -99,6 +99,7 @@ int main(int aArgc, char** aArgv)
         std::filesystem::create_directories(options.DataDir, made);
         Engine::Application::SetPersistentDataPath(std::filesystem::absolute(options.DataDir).string());
     }
+    ResourceLoader::UseInstalledContent();
     if (!options.ContentDir.empty()) {
         ResourceLoader::SetContentRoot(std::filesystem::absolute(options.ContentDir));
     }
