@@ -5,6 +5,7 @@
 #include "src/utilities/AppLogger.h"
 #include "src/utilities/ApplicationOptions.h"
 #include "src/utilities/ResourceLoader.h"
+#include "src/utilities/effects/ProductShaders.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -48,6 +49,7 @@ int main(int aArgc, char** aArgv)
     if (const std::optional<int> status = ParseOptions(aArgc, aArgv, options)) {
         return *status;
     }
+    ResourceLoader::UseInstalledContent();
     options.Common.Apply();
     std::filesystem::path emptyContent;
     if (options.NoAppData) {
@@ -58,6 +60,7 @@ int main(int aArgc, char** aArgv)
         ResourceLoader::SetContentRoot(emptyContent);
     }
 
+    ProductShaders::Register();
     Engine::GameObject* root = Engine::GameObject::Create("Application");
     root->AddComponent<HeadlessBehaviour>();
     for (int frame = 0; frame < options.Frames; ++frame) {

@@ -7,6 +7,7 @@
 #include "src/renderserver/ServerRunner.h"
 #include "src/renderserver/proxies/WebSocketProxy.h"
 #include "src/utilities/AppLogger.h"
+#include "src/utilities/ResourceLoader.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
@@ -41,6 +42,7 @@ int Run(const ServerOptions& aOptions)
         Os::AppData::SetApplicationName("bikeloft-server");
         Engine::Application::SetPersistentDataPath(Os::AppData::GetFolder().string());
     }
+    ResourceLoader::UseInstalledContent();
     aOptions.Common.Apply();
 
     std::string error;
