@@ -9,8 +9,7 @@ namespace Os {
 
 CommandLine::CommandLine(std::string aProgram, std::string aDescription)
     : _program(std::move(aProgram)), _app(std::move(aDescription), _program)
-{
-}
+{}
 
 CLI::Option* CommandLine::AddDataDir(std::filesystem::path& aInto, const std::string& aDescription)
 {

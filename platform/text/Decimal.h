@@ -11,9 +11,9 @@ namespace Text {
 // back as the same double. 1.005 -> "1.01", 2.675 -> "2.68", -0.125 -> "-0.13",
 // as a buyer reads a price, even though the nearest doubles lie just below.
 struct RoundedDecimal {
-    bool Negative = false;  // only when a digit is not zero: -0.001 is "0.00"
-    std::string Whole;      // at least one digit, no leading zeros
-    std::string Fraction;   // exactly the asked count of decimals
+    bool Negative = false; // only when a digit is not zero: -0.001 is "0.00"
+    std::string Whole;     // at least one digit, no leading zeros
+    std::string Fraction;  // exactly the asked count of decimals
 
     // "-1234.50" style: '-' and '.' only, no grouping.
     std::string ToString() const;

@@ -20,12 +20,22 @@ TEST(Utf8Test, DecodesOnlyWellFormedText)
         {"three bytes", "\xE2\x82\xAC", U"\u20AC", U"\u20AC"},
         {"four bytes", "\xF0\x9F\x8F\x8D", U"\U0001F3CD", U"\U0001F3CD"},
         {"largest", "\xF4\x8F\xBF\xBF", U"\U0010FFFF", U"\U0010FFFF"},
-        {"overlong NUL", "a\xC0\x80" "b", std::nullopt, U"a\uFFFD\uFFFD" "b"},
+        {"overlong NUL",
+         "a\xC0\x80"
+         "b",
+         std::nullopt,
+         U"a\uFFFD\uFFFD"
+         "b"},
         {"overlong slash", "\xE0\x80\xAF", std::nullopt, U"\uFFFD\uFFFD\uFFFD"},
         {"lone surrogate", "\xED\xA0\x80", std::nullopt, U"\uFFFD\uFFFD\uFFFD"},
         {"above U+10FFFF", "\xF4\x90\x80\x80", std::nullopt, U"\uFFFD\uFFFD\uFFFD\uFFFD"},
         {"cut off", "x\xE2\x82", std::nullopt, U"x\uFFFD"},
-        {"stray continuation", "\x80" "a", std::nullopt, U"\uFFFD" "a"},
+        {"stray continuation",
+         "\x80"
+         "a",
+         std::nullopt,
+         U"\uFFFD"
+         "a"},
         {"invalid lead", "\xFF", std::nullopt, U"\uFFFD"},
     };
     for (const Utf8Case& c : cases) {
