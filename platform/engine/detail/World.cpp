@@ -579,7 +579,9 @@ GameObject* World::Instantiate(GameObject* aOriginal, Transform* aParent, Object
     for (auto& [source, target] : pairs) {
         for (auto& component : target->_components) {
             Component* copy = component.get();
-            SafeCall("RemapReferences", copy, [copy, &aMap] { copy->RemapReferences(aMap); });
+            if (const ComponentRegistry::Entry* entry = ComponentRegistry::Find(*copy)) {
+                SafeCall("RemapReferences", copy, [copy, entry, &aMap] { entry->properties->Remap(*copy, aMap); });
+            }
         }
     }
 

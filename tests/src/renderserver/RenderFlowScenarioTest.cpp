@@ -43,6 +43,13 @@ TEST_F(RenderFlowScenarioTest, TheServerPreloadsEverySceneAndModelAfterTheAssetU
     EXPECT_LT(at(ModelNotes::MODEL_ASSETS_UPDATED), at(BikeloftServerNotes::LOAD_ALL_SEGMENT_SCENES));
     EXPECT_EQ(_recorder->Count(BikeloftServerNotes::SEGMENT_SCENE_LOADED), 2) << "each scene is announced";
     EXPECT_EQ(SegmentScenePreloader::GetSceneAssets().count("Circuita"), 1u);
+
+    // The Circuita fixture holds every effect and scene-script component on an inactive root.
+    const auto roots = Engine::SceneManager::GetSceneByName("Circuita").GetRootGameObjects();
+    const auto scripts = std::find_if(roots.begin(), roots.end(),
+                                      [](Engine::GameObject* aRoot) { return aRoot->GetName() == "SceneScripts"; });
+    ASSERT_NE(scripts, roots.end()) << AllLog();
+    EXPECT_EQ((*scripts)->GetComponentCount(), 20) << "the transform and every effect and scene-script component";
 }
 
 TEST_F(RenderFlowScenarioTest, ARequestRendersTheBikeAtTheSizeItsFormatAllows)

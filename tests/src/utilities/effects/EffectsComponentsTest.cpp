@@ -1,4 +1,4 @@
-#include "src/utilities/effects/EffectsComponents.h"
+#include "src/core/ComponentTypes.h"
 
 #include "platform/content/Resources.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         EffectsTest::EngineFixture::SetUp();
-        EffectsComponents::Register();
+        ComponentTypes::RegisterAll();
         _oldRoot = Engine::Resources::GetRoot();
         root = fs::temp_directory_path() / ("effects-content-" + std::to_string(::getpid()));
         fs::remove_all(root);
