@@ -108,7 +108,7 @@ TEST_F(TemplateTest, BrokenTemplatesGiveNullAndLeaveNothingBehind)
         EXPECT_EQ(CountMarkers(), before) << testCase.name;
     }
     EXPECT_EQ(Marker::sAwakeCount, 0);
-    EXPECT_EQ(broken->LoadAllAssets<GameObject>().size(), 0u);
+    EXPECT_EQ(broken->LoadAllAssets<GameObject>().size(), 1u) << "only hook_error: a bad property costs a warning";
 }
 
 // A wrongly typed value costs that property only: one warning naming the

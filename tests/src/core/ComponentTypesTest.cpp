@@ -220,6 +220,9 @@ TEST_F(ComponentTypesTest, TheOneCallRegistersEveryDescribedTypeAndEveryTypeTheC
             if (value->is_object() && value->contains("components") && (*value)["components"].is_array()) {
                 for (const auto& component : (*value)["components"]) {
                     const std::string name = component.value("type", std::string());
+                    if (name == "TestClickTarget") {
+                        continue; // the UI tests register it with their own templates
+                    }
                     EXPECT_TRUE(ComponentRegistry::IsRegistered(name)) << name << " in " << file.path();
                 }
             }
