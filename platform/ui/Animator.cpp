@@ -508,7 +508,11 @@ bool ReadController(Animator& aAnimator, const nlohmann::json& aJson, std::strin
 void Animator::DescribeProperties(Engine::PropertyTable<Animator> aTable)
 {
     aTable.Custom("controller", &ReadController,
-                  [](const Animator& aAnimator, nlohmann::json& aJson) { aJson["controller"] = aAnimator.GetControllerPath(); })
+                  [](const Animator& aAnimator, nlohmann::json& aJson) {
+                      // No controller reads back as null, not as a path that names none.
+                      const std::string& path = aAnimator.GetControllerPath();
+                      aJson["controller"] = path.empty() ? nlohmann::json() : nlohmann::json(path);
+                  })
         .Field("speed", &Animator::GetSpeed, &Animator::SetSpeed);
 }
 

@@ -138,6 +138,35 @@ TEST_F(ComponentTypesTest, EveryReferenceOfACopyPointsAtTheCopysObjects)
     }
 }
 
+// Reading and writing come from one table: what a type writes reads back
+// without a warning and writes the same again.
+TEST_F(ComponentTypesTest, EveryRegisteredTypeReadsBackWhatItWrites)
+{
+    Engine::Testing::EngineLogCapture log;
+    for (const std::string& typeName : ComponentRegistry::GetNames()) {
+        const ComponentRegistry::Entry* entry = ComponentRegistry::Find(typeName);
+        GameObject* first = GameObject::Create("First");
+        first->SetActive(false);
+        GameObject* second = GameObject::Create("Second");
+        second->SetActive(false);
+        Component* original = ComponentRegistry::Create(*first, typeName);
+        Component* copy = ComponentRegistry::Create(*second, typeName);
+        ASSERT_TRUE(original && copy) << typeName;
+        const nlohmann::json written = entry->properties->Write(*original);
+        std::vector<std::string> warnings;
+        entry->properties->Read(*copy, written, [&](const std::string& aName, const std::string& aProblem) {
+            warnings.push_back(aName + " " + aProblem);
+        });
+        EXPECT_TRUE(warnings.empty()) << typeName << ": " << warnings.front();
+        EXPECT_EQ(entry->properties->Write(*copy), written) << typeName;
+        Engine::DestroyImmediate(first);
+        Engine::DestroyImmediate(second);
+    }
+    const nlohmann::json image = ComponentRegistry::Find("Image")->properties->Write(
+        *ComponentRegistry::Create(*GameObject::Create("Image"), "Image"));
+    EXPECT_TRUE(image.contains("pixelsPerUnitMultiplier")) << image.dump();
+}
+
 std::string Demangled(std::type_index aType)
 {
     int status = 0;
