@@ -5,6 +5,7 @@
 #include "src/core/ComponentTypes.h"
 #include "src/utilities/AppLogger.h"
 #include "src/utilities/ResourceLoader.h"
+#include "src/utilities/effects/ProductShaders.h"
 
 #include "platform/content/SceneLoadOperation.h"
 #include "platform/content/SceneLoader.h"
@@ -107,6 +108,7 @@ int main(int aArgc, char** aArgv)
         std::filesystem::create_directories(options.DataDir, made);
         Engine::Application::SetPersistentDataPath(std::filesystem::absolute(options.DataDir).string());
     }
+    ResourceLoader::UseInstalledContent();
     if (!options.ContentDir.empty()) {
         ResourceLoader::SetContentRoot(std::filesystem::absolute(options.ContentDir));
     }
@@ -120,6 +122,7 @@ int main(int aArgc, char** aArgv)
     }
 
     ComponentTypes::RegisterAll();
+    ProductShaders::Register();
     Engine::GameObject* root = Engine::GameObject::Create("Application");
     root->AddComponent<HeadlessBehaviour>();
     std::shared_ptr<Engine::SceneLoadOperation> scene;

@@ -4,6 +4,7 @@
 #include "src/renderserver/BikeloftServerBehaviour.h"
 #include "src/utilities/CameraMotionBehavior.h"
 #include "src/utilities/InputController.h"
+#include "src/utilities/effects/ProductShaders.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
@@ -35,6 +36,7 @@ Render::Camera* ServerMainScene::CreateMainCamera()
 BikeloftServerBehaviour* ServerMainScene::Create(const Options& aOptions)
 {
     RegisterComponents();
+    ProductShaders::Register();
     CreateMainCamera();
     // Inactive while the scene settings are set: the logger is configured when the behaviour wakes.
     Engine::GameObject* application = Engine::GameObject::Create(APPLICATION_NAME);
