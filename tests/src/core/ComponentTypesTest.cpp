@@ -265,4 +265,34 @@ TEST_F(ComponentTypesTest, TheOneCallRegistersEveryDescribedTypeAndEveryTypeTheC
     EXPECT_GT(documents, 0);
 }
 
+// The scenes that prove the applications load every effect and scene script
+// (the headless app's and the render server's fixtures) follow the listings.
+TEST_F(ComponentTypesTest, TheSceneScriptFixturesHoldEveryEffectAndDevToolType)
+{
+    const fs::path source = BIKELOFT_SOURCE_DIR;
+    std::set<std::string> listed;
+    const std::regex registered(R"re(Register<[^>]+>\("([^"]+)"\))re");
+    for (const char* listing : {"src/utilities/effects/EffectsComponents.cpp", "src/utilities/devtools/DevToolsComponents.cpp"}) {
+        const std::string text = ReadText(source / listing);
+        for (std::sregex_iterator it(text.begin(), text.end(), registered), end; it != end; ++it) {
+            listed.insert((*it)[1]);
+        }
+    }
+    EXPECT_GT(listed.size(), 15u);
+    for (const char* fixture : {"tests/src/core/fixtures/headless/Scenes/SceneScripts.scene",
+                                "tests/src/renderserver/fixtures/bundles/circuita/Circuita.scene"}) {
+        const nlohmann::json scene = nlohmann::json::parse(ReadText(source / fixture), nullptr, false);
+        ASSERT_TRUE(scene.is_object()) << fixture;
+        std::set<std::string> placed;
+        for (const auto& root : scene["roots"]) {
+            if (root.value("name", std::string()) == "SceneScripts") {
+                for (const auto& component : root["components"]) {
+                    placed.insert(component.value("type", std::string()));
+                }
+            }
+        }
+        EXPECT_EQ(placed, listed) << fixture;
+    }
+}
+
 } // namespace
