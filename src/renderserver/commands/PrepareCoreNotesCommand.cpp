@@ -6,6 +6,7 @@
 #include "src/renderserver/commands/DestroyControllerCommand.h"
 #include "src/renderserver/commands/ProductDataCompleteCommand.h"
 #include "src/renderserver/commands/RenderServerReadyCommand.h"
+#include "src/renderserver/commands/RetryManifestsCommand.h"
 #include "src/renderserver/commands/StartPreloadCommand.h"
 #include "src/renderserver/commands/UpdateAssetsCommand.h"
 #include "src/renderserver/flow/RenderRequestFlowCommand.h"
@@ -30,6 +31,8 @@ void PrepareCoreNotesCommand::Execute(const Mvc::Notification&)
     facade->RegisterCommand<Server::StartPreloadCommand>(AssetManagerNotes::BUNDLE_DOWNLOAD_FINISHED);
     facade->RegisterCommand<Server::StartPreloadCommand>(ModelNotes::MODEL_ASSETS_UPDATED);
     facade->RegisterCommand<Server::StartPreloadCommand>(AssetManagerNotes::BUNDLE_DOWNLOAD_ERROR);
+    // A content network that is down at start is tried again until the manifests are in.
+    facade->RegisterCommand<Server::RetryManifestsCommand>(AssetManagerNotes::MANIFEST_LOADING_FAILED);
     // A failed bike load ends its render at once instead of waiting for the watchdog.
     facade->RegisterCommand<RenderRequestFlowCommand>(ModelNotes::MODEL_LOAD_FAILED);
 }

@@ -2,6 +2,7 @@
 #include "src/utilities/TextUtil.h"
 
 #include "src/assets/AssetMappingProxy.h"
+#include "src/assets/ModelLoaderProxy.h"
 #include "src/assets/preload/SwitchSceneVO.h"
 #include "src/catalogue/CameraDataProxy.h"
 #include "src/catalogue/CameraTargetVO.h"
@@ -152,6 +153,16 @@ void RenderRequestFlowCommand::HandleModelLoadedForScreenshot(Engine::GameObject
     Mvc::Facade* facade = GetFacade();
     auto* data = facade ? facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME) : nullptr;
     if (!data) {
+        return;
+    }
+    // A bike without one of its parts is the wrong picture, not a picture.
+    if (auto* loader = facade->RetrieveProxy<ModelLoaderProxy>(ModelLoaderProxy::NAME);
+        loader && !loader->GetMissingPrefabs().empty()) {
+        const std::string& part = loader->GetMissingPrefabs().front();
+        AppLogger::LogWarning("RenderRequestFlowCommand -> the part {0} of {1} could not be loaded", part,
+                              aBike->GetName());
+        requests->SetErrorDetail("The part \"" + part + "\" of " + aBike->GetName() + " could not be loaded");
+        SendRenderError(RenderError::MODEL_LOAD_ERROR);
         return;
     }
     Segments segment = Segments::NONE;
