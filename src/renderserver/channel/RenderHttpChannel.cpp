@@ -342,6 +342,11 @@ void RenderHttpChannel::InstallRoutes()
             if (!state.CurrentId.empty()) {
                 body["current"] = state.CurrentId;
             }
+            nlohmann::json unavailable = nlohmann::json::array();
+            for (const auto& [bikeId, reason] : state.Unavailable) {
+                unavailable.push_back({{"bike", bikeId}, {"reason", reason}});
+            }
+            body["unavailable"] = unavailable;
             return JsonReply(200, body);
         });
     }));

@@ -14,6 +14,9 @@
 #include "src/core/notes/ModelNotes.h"
 #include "src/renderserver/BikeloftServerNotes.h"
 #include "src/renderserver/RequestText.h"
+#include "src/renderserver/commands/ModelBundleProbeCommand.h"
+#include "src/renderserver/commands/StartPreloadCommand.h"
+#include "src/renderserver/proxies/ServerProxy.h"
 #include "src/renderserver/proxies/RenderRequestProxy.h"
 #include "src/renderserver/proxies/WebSocketProxy.h"
 #include "src/utilities/AppLogger.h"
@@ -92,6 +95,15 @@ void RenderRequestFlowCommand::HandleStartRenderRequest(const std::shared_ptr<Re
         return;
     }
 
+    const auto* server = facade->RetrieveProxy<ServerProxy>(ServerProxy::NAME);
+    const std::string bikeId = Server::ModelBundleProbeCommand::BikeIdOf(model->Code, ModelYearOf(*model));
+    if (const std::optional<std::string> reason = server ? server->GetUnavailableReason(bikeId) : std::nullopt) {
+        AppLogger::LogWarning("RenderRequestFlowCommand -> {0} is unavailable: {1}", bikeId, *reason);
+        requests->SetErrorDetail(bikeId + " is unavailable: " + *reason);
+        SendRenderError(RenderError::MODEL_LOAD_ERROR);
+        return;
+    }
+
     std::shared_ptr<SegmentVO> segment;
     if (!aRequest->EnvironmentId.empty()) {
         segment = data->GetSegmentByKey(aRequest->EnvironmentId);
@@ -127,6 +139,11 @@ void RenderRequestFlowCommand::HandleStartRenderRequest(const std::shared_ptr<Re
 void RenderRequestFlowCommand::HandleModelLoadFailed()
 {
     RenderRequestProxy* requests = GetRequestProxy();
+    if (requests && !requests->IsRendering() && Server::StartPreloadCommand::IsPreloadStarted() && GetFacade()) {
+        // The preload of every model bundle failed as a whole: find out which of them are bad.
+        Server::ModelBundleProbeCommand::Start(*GetFacade());
+        return;
+    }
     if (requests && requests->IsRendering() && requests->GetRenderStage() == Stage::LOADING_MODEL) {
         AppLogger::LogWarning("RenderRequestFlowCommand -> the bike model could not be loaded");
         SendRenderError(RenderError::MODEL_LOAD_ERROR);

@@ -362,6 +362,7 @@ WebSocketProxy::ServerState WebSocketProxy::GetServerState() const
     if (const auto* server = facade ? facade->RetrieveProxy<ServerProxy>(ServerProxy::NAME) : nullptr) {
         state.Ready = server->IsReady();
         state.Connected = server->IsConnected();
+        state.Unavailable = server->GetUnavailableModels();
     }
     if (const RenderRequestProxy* queue = QueueOf(facade)) {
         state.Rendering = queue->IsRendering();

@@ -51,6 +51,8 @@ public:
         bool Rendering = false;
         int Queued = 0;
         std::string CurrentId;
+        // Bike id -> why it cannot be rendered.
+        std::map<std::string, std::string> Unavailable;
     };
 
     WebSocketProxy();

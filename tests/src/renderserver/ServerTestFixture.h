@@ -8,6 +8,7 @@
 #include "src/renderserver/commands/PrepareControllerCommand.h"
 #include "src/renderserver/commands/PrepareCoreNotesCommand.h"
 #include "src/renderserver/commands/ProductDataCompleteCommand.h"
+#include "src/renderserver/commands/ModelBundleProbeCommand.h"
 #include "src/renderserver/commands/RetryManifestsCommand.h"
 #include "src/renderserver/commands/StartPreloadCommand.h"
 #include "src/renderserver/flow/RenderRequestFlowCommand.h"
@@ -92,6 +93,7 @@ protected:
         ProductDataCompleteCommand::ResetProcessState();
         Server::StartPreloadCommand::ResetProcessState();
         Server::RetryManifestsCommand::ResetProcessState();
+        Server::ModelBundleProbeCommand::ResetProcessState();
         SegmentScenePreloader::Reset();
         _dataFolder = std::filesystem::temp_directory_path() /
                       ("bikeloft-server-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
