@@ -41,6 +41,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 namespace ServerTesting {
 
 // The server behaviour with a start-up the test chooses.
@@ -95,8 +97,10 @@ protected:
         Server::RetryManifestsCommand::ResetProcessState();
         Server::ModelBundleProbeCommand::ResetProcessState();
         SegmentScenePreloader::Reset();
+        // The process id keeps runs of the same test in other builds out of this folder.
         _dataFolder = std::filesystem::temp_directory_path() /
-                      ("bikeloft-server-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                      ("bikeloft-server-" + std::to_string(::getpid()) + "-" +
+                       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(_dataFolder);
         std::filesystem::create_directories(_dataFolder);
         Engine::Application::SetPersistentDataPath(_dataFolder.string());
