@@ -41,24 +41,39 @@ void ModelBundleProbeCommand::Start(Mvc::Facade& aFacade)
                           static_cast<int>(bundles.size()));
     pending = static_cast<int>(bundles.size());
     for (const std::string& bundle : bundles) {
-        auto request = std::make_shared<AssetManagerRequest>();
-        request->Type = AssetManagerRequest::RequestType::ASSETBUNDLE_AND_LOAD;
-        request->AssetBundleNames = {bundle};
-        request->CompleteNotification = std::make_shared<Mvc::Notification>(PROBE_RESULT, Mvc::Body(), bundle);
-        aFacade.SendNotification(AssetManagerNotes::ADD_REQUEST, request);
+        Request(aFacade, bundle, true);
     }
     if (pending == 0) {
         Finish(aFacade);
     }
 }
 
+void ModelBundleProbeCommand::Request(Mvc::Facade& aFacade, const std::string& aBundle, bool aDownload)
+{
+    auto request = std::make_shared<AssetManagerRequest>();
+    request->Type = aDownload ? AssetManagerRequest::RequestType::DOWNLOAD
+                              : AssetManagerRequest::RequestType::ASSETBUNDLE_AND_LOAD;
+    request->AssetBundleNames = {aBundle};
+    request->CompleteNotification =
+        std::make_shared<Mvc::Notification>(aDownload ? PROBE_DOWNLOADED : PROBE_RESULT, Mvc::Body(), aBundle);
+    aFacade.SendNotification(AssetManagerNotes::ADD_REQUEST, request);
+}
+
 void ModelBundleProbeCommand::Execute(const Mvc::Notification& aNotification)
 {
     Mvc::Facade* facade = GetFacade();
-    if (!facade || aNotification.GetName() != PROBE_RESULT || pending <= 0) {
+    if (!facade || pending <= 0) {
         return;
     }
     const std::string& bundleName = aNotification.GetType();
+    if (aNotification.GetName() == PROBE_DOWNLOADED) {
+        // Downloaded or not, what is stored now is loaded.
+        Request(*facade, bundleName, false);
+        return;
+    }
+    if (aNotification.GetName() != PROBE_RESULT) {
+        return;
+    }
     const std::shared_ptr<AssetManagerRequestResult> result = aNotification.GetBody().Record<AssetManagerRequestResult>();
     Engine::AssetBundle* bundle = result ? result->GetBundle(bundleName) : nullptr;
     auto* loader = facade->RetrieveProxy<ModelLoaderProxy>(ModelLoaderProxy::NAME);

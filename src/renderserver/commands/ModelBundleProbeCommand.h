@@ -12,12 +12,14 @@ class Facade;
 namespace Server {
 
 // When the preload of every model bundle at once fails (one bad bundle fails
-// the whole request), each bundle is loaded on its own: those that load are
+// the whole request, and a failed download leaves the later ones out), each
+// bundle is downloaded when missing and loaded on its own: those that load are
 // cached, the models that need one that does not are marked unavailable with
 // the reason, and the readiness check runs again without them.
 class ModelBundleProbeCommand : public Mvc::SimpleCommand {
 public:
-    // The completion of one bundle's request; its type is the bundle name.
+    // The completions of one bundle's download and of its load; the type is the bundle name.
+    static constexpr const char* PROBE_DOWNLOADED = "BikeloftServer.ModelBundleProbeDownloaded";
     static constexpr const char* PROBE_RESULT = "BikeloftServer.ModelBundleProbeResult";
 
     void Execute(const Mvc::Notification& aNotification) override;
@@ -31,6 +33,7 @@ public:
     static std::string BikeIdOf(const std::string& aCode, int aYear);
 
 private:
+    static void Request(Mvc::Facade& aFacade, const std::string& aBundle, bool aDownload);
     static void Finish(Mvc::Facade& aFacade);
 
     static inline bool started = false;

@@ -33,6 +33,7 @@ void PrepareCoreNotesCommand::Execute(const Mvc::Notification&)
     facade->RegisterCommand<Server::StartPreloadCommand>(ModelNotes::MODEL_ASSETS_UPDATED);
     facade->RegisterCommand<Server::StartPreloadCommand>(AssetManagerNotes::BUNDLE_DOWNLOAD_ERROR);
     // One bad model bundle leaves the others usable.
+    facade->RegisterCommand<Server::ModelBundleProbeCommand>(Server::ModelBundleProbeCommand::PROBE_DOWNLOADED);
     facade->RegisterCommand<Server::ModelBundleProbeCommand>(Server::ModelBundleProbeCommand::PROBE_RESULT);
     // A content network that is down at start is tried again until the manifests are in.
     facade->RegisterCommand<Server::RetryManifestsCommand>(AssetManagerNotes::MANIFEST_LOADING_FAILED);
