@@ -216,7 +216,8 @@ TEST_F(RenderFlowScenarioTest, OneCorruptModelBundleLeavesTheServerReadyWithTheO
 {
     const fs::path assets = _dataFolder / "assets";
     fs::copy(RENDERSERVER_TEST_ASSETS, assets, fs::copy_options::recursive);
-    std::ofstream(assets / "v1.2/Linux/circuita/cr500", std::ios::binary | std::ios::trunc) << "no bundle at all";
+    // The first model bundle of the update: its failed download leaves the later ones to fetch.
+    std::ofstream(assets / "v1.2/Linux/vintaro/vn700", std::ios::binary | std::ios::trunc) << "no bundle at all";
     _stub->Stop();
     _stub = std::make_unique<ContentStub>(assets);
     ASSERT_TRUE(_stub->Start());
@@ -224,14 +225,14 @@ TEST_F(RenderFlowScenarioTest, OneCorruptModelBundleLeavesTheServerReadyWithTheO
 
     const WebSocketProxy::ServerState state = Channel()->GetServerState();
     ASSERT_EQ(state.Unavailable.size(), 1u) << AllLog();
-    EXPECT_EQ(state.Unavailable.begin()->first, "2024-CR500");
-    EXPECT_NE(state.Unavailable.begin()->second.find("circuita/cr500"), std::string::npos);
+    EXPECT_EQ(state.Unavailable.begin()->first, "2024-VN700");
+    EXPECT_NE(state.Unavailable.begin()->second.find("vintaro/vn700"), std::string::npos);
 
-    const RenderJobStatus failed = RenderAndWait(MakeRequest("CR500"));
+    const RenderJobStatus failed = RenderAndWait(MakeRequest("VN700"));
     EXPECT_EQ(failed.State, RenderJob::State::FAILED);
     EXPECT_EQ(failed.Error, RenderError::MODEL_LOAD_ERROR);
     EXPECT_NE(failed.ErrorDetail.find("unavailable"), std::string::npos) << failed.ErrorDetail;
-    auto other = MakeRequest("VN700");
+    auto other = MakeRequest("CR500");
     other->Format = "320x180";
     EXPECT_EQ(RenderAndWait(other).State, RenderJob::State::DONE);
 }
