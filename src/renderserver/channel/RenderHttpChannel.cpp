@@ -327,13 +327,14 @@ void RenderHttpChannel::InstallRoutes()
         }
         return httplib::Server::HandlerResponse::Unhandled;
     });
-    auto guarded = [this](auto aRoute) {
+    // A route whose reply is worked out from the request alone (the gate has let it through).
+    auto answered = [this](auto aRoute) {
         return [this, aRoute](const httplib::Request& aRequest, httplib::Response& aResponse) {
             Answer(aResponse, aRoute(aRequest));
         };
     };
 
-    _server->Get("/status", guarded([this](const httplib::Request&) {
+    _server->Get("/status", answered([this](const httplib::Request&) {
         return OnMainThread([](WebSocketProxy& aChannel) {
             const WebSocketProxy::ServerState state = aChannel.GetServerState();
             nlohmann::json body = {{"ready", state.Ready},       {"connected", state.Connected},
@@ -366,7 +367,7 @@ void RenderHttpChannel::InstallRoutes()
         Answer(aResponse, Submit(body));
     });
 
-    _server->Get(R"(/render/([^/]+))", guarded([this](const httplib::Request& aRequest) {
+    _server->Get(R"(/render/([^/]+))", answered([this](const httplib::Request& aRequest) {
         const std::string id = aRequest.matches[1];
         return OnMainThread([id](WebSocketProxy& aChannel) {
             const std::optional<RenderJobStatus> status = aChannel.GetStatus(id);
@@ -375,7 +376,7 @@ void RenderHttpChannel::InstallRoutes()
         });
     }));
 
-    _server->Get(R"(/render/([^/]+)/image)", guarded([this](const httplib::Request& aRequest) {
+    _server->Get(R"(/render/([^/]+)/image)", answered([this](const httplib::Request& aRequest) {
         const std::string id = aRequest.matches[1];
         return OnMainThread([id](WebSocketProxy& aChannel) {
             if (std::optional<std::vector<std::uint8_t>> image = aChannel.GetImage(id)) {
@@ -390,7 +391,7 @@ void RenderHttpChannel::InstallRoutes()
         });
     }));
 
-    _server->Delete(R"(/render/([^/]+))", guarded([this](const httplib::Request& aRequest) {
+    _server->Delete(R"(/render/([^/]+))", answered([this](const httplib::Request& aRequest) {
         const std::string id = aRequest.matches[1];
         return OnMainThread([id](WebSocketProxy& aChannel) {
             RenderJob::State state = RenderJob::State::CANCELLED;
@@ -407,7 +408,7 @@ void RenderHttpChannel::InstallRoutes()
         });
     }));
 
-    _server->Delete("/render", guarded([this](const httplib::Request&) {
+    _server->Delete("/render", answered([this](const httplib::Request&) {
         return OnMainThread(
             [](WebSocketProxy& aChannel) { return JsonReply(200, {{"cancelled", aChannel.CancelAll()}}); });
     }));
