@@ -232,6 +232,9 @@ void World::DestroyLater(Object* aObject, double aDelay)
         return;
     }
     double due = TimeFrameTime() + std::max(0.0, aDelay);
+    if (TimeFrameTime() + kTimeEpsilon >= due) {
+        aObject->_destroyDue = true;
+    }
     for (PendingDestroy& pending : pendingDestroys) {
         if (pending.object.Get() == aObject) {
             pending.due = std::min(pending.due, due);
@@ -239,6 +242,16 @@ void World::DestroyLater(Object* aObject, double aDelay)
         }
     }
     pendingDestroys.push_back({Ref<Object>(aObject), due});
+}
+
+void World::MarkDueDestroys()
+{
+    const double now = TimeFrameTime();
+    for (PendingDestroy& pending : pendingDestroys) {
+        if (Object* object = pending.object.Get(); object && now + kTimeEpsilon >= pending.due) {
+            object->_destroyDue = true;
+        }
+    }
 }
 
 void World::ProcessDestroys(bool aAll)
