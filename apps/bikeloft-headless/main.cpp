@@ -2,11 +2,14 @@
 // where its log went.
 
 #include "apps/bikeloft-headless/HeadlessBehaviour.h"
+#include "src/core/ComponentTypes.h"
 #include "src/utilities/AppLogger.h"
 #include "src/utilities/ApplicationOptions.h"
 #include "src/utilities/ResourceLoader.h"
 #include "src/utilities/effects/ProductShaders.h"
 
+#include "platform/content/SceneLoadOperation.h"
+#include "platform/content/SceneLoader.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -25,6 +28,7 @@ namespace {
 struct Options {
     int Frames = 120;
     ApplicationOptions Common;
+    std::string Scene;
     bool NoAppData = false;
 };
 
@@ -38,6 +42,9 @@ std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
         ->check(Os::CommandLine::Positive());
     aOptions.Common.AddTo(commandLine);
     app.add_flag("--no-appdata", aOptions.NoAppData, "start without the built-in application data");
+    app.add_option("--scene", aOptions.Scene,
+                   "also load this built-in scene additively (fails the run when it does not load)")
+        ->type_name("NAME");
     return commandLine.Parse(aArgc, aArgv);
 }
 
@@ -60,11 +67,26 @@ int main(int aArgc, char** aArgv)
         ResourceLoader::SetContentRoot(emptyContent);
     }
 
+    ComponentTypes::RegisterAll();
     ProductShaders::Register();
     Engine::GameObject* root = Engine::GameObject::Create("Application");
     root->AddComponent<HeadlessBehaviour>();
+    std::shared_ptr<Engine::SceneLoadOperation> scene;
+    if (!options.Scene.empty()) {
+        scene = Engine::SceneLoader::LoadSceneAsync(options.Scene, Engine::LoadSceneMode::Additive);
+    }
     for (int frame = 0; frame < options.Frames; ++frame) {
         Engine::Player::Step();
+    }
+    int exitCode = 0;
+    if (!options.Scene.empty()) {
+        if (scene && scene->IsDone() && !scene->HasFailed()) {
+            std::cout << "Scene " << options.Scene << " loaded\n";
+        } else {
+            std::cerr << "bikeloft-headless: scene " << options.Scene << " did not load"
+                      << (scene && scene->HasFailed() ? ": " + scene->GetError() : std::string()) << "\n";
+            exitCode = 1;
+        }
     }
     Engine::Destroy(root);
     Engine::Player::Step();
@@ -80,5 +102,5 @@ int main(int aArgc, char** aArgv)
         std::error_code removed;
         std::filesystem::remove_all(emptyContent, removed);
     }
-    return 0;
+    return exitCode;
 }
