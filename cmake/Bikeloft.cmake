@@ -52,6 +52,9 @@ function(bikeloft_test NAME)
   add_executable(${NAME} ${_src})
   target_include_directories(${NAME} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  if(BIKELOFT_SANITIZE)
+    target_sources(${NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/SanitizerDefaults.cpp)
+  endif()
   gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 120
                        PROPERTIES ENVIRONMENT "BIKELOFT_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
                                   ENVIRONMENT_MODIFICATION "BIKELOFT_BINARY_DIR=set:${CMAKE_BINARY_DIR}")
