@@ -40,9 +40,10 @@ endfunction()
 function(bikeloft_test NAME)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   _bikeloft_module_sources(_src)
-  add_executable(${NAME} ${_src})
+  # Every test program runs on the one test runtime (tests/support/TestRuntime.h).
+  add_executable(${NAME} ${_src} ${CMAKE_SOURCE_DIR}/tests/support/TestRuntime.cpp)
   target_include_directories(${NAME} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${NAME} PRIVATE ${ARG_DEPS} platform_runtime GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 120
                        PROPERTIES ENVIRONMENT "BIKELOFT_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
                                   ENVIRONMENT_MODIFICATION "BIKELOFT_BINARY_DIR=set:${CMAKE_BINARY_DIR}")

@@ -2,6 +2,7 @@
 // where its log went.
 
 #include "apps/bikeloft-headless/HeadlessBehaviour.h"
+#include "src/core/CoreRuntime.h"
 #include "src/utilities/AppLogger.h"
 #include "src/utilities/ResourceLoader.h"
 
@@ -9,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Player.h"
+#include "platform/runtime/Runtime.h"
 
 #include <charconv>
 #include <cstring>
@@ -91,6 +93,12 @@ int main(int aArgc, char** aArgv)
     if (options.Help) {
         std::cout << USAGE;
         return 0;
+    }
+    Engine::Runtime runtime;
+    CoreRuntime::AddLayers(runtime);
+    if (!runtime.Start()) {
+        std::cerr << "bikeloft-headless: the runtime could not start\n";
+        return 1;
     }
 
     if (!options.DataDir.empty()) {

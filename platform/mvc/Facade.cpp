@@ -74,6 +74,23 @@ void Facade::RemoveCore(const std::string& aKey)
     removed->DropActors();
 }
 
+void Facade::RemoveAllCores()
+{
+    // One at a time: dropping a facade's actors may create or remove others.
+    for (;;) {
+        std::string key;
+        {
+            Registry& registry = GetRegistry();
+            std::lock_guard<std::recursive_mutex> lock(registry.Lock);
+            if (registry.Facades.empty()) {
+                return;
+            }
+            key = registry.Facades.begin()->first;
+        }
+        RemoveCore(key);
+    }
+}
+
 Facade::Facade(std::string aKey)
     : _key(std::move(aKey)),
       _model(std::make_shared<Model>(_key)),

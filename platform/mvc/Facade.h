@@ -33,6 +33,8 @@ public:
     static bool HasCore(const std::string& aKey);
     // Drops the facade's model, controller and view and forgets the key.
     static void RemoveCore(const std::string& aKey);
+    // Removes every facade (the runtime's reset and tear-down).
+    static void RemoveAllCores();
 
     explicit Facade(std::string aKey);
     virtual ~Facade();

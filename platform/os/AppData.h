@@ -11,6 +11,7 @@ namespace Os {
 class AppData {
 public:
     static constexpr const char* FLAG = "--data-dir";
+    static constexpr const char* DEFAULT_NAME = "bikeloft";
 
     // The folder name below the XDG data home; "bikeloft" unless set.
     static void SetApplicationName(const std::string& aName);

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace Render {
 
 namespace {
@@ -26,6 +30,22 @@ bool HasExtension(const char* aList, const char* aName)
     }
     return false;
 }
+
+// The driver keeps what its one-time set-up allocates in libraries that
+// eglTerminate unloads again; the leak checker, run after the device is shut
+// down, would count those blocks as the program's own. Only allocations made
+// inside the driver's initialisation on this thread are left out.
+class DriverSetUpAllocations {
+public:
+#if defined(__SANITIZE_ADDRESS__)
+    DriverSetUpAllocations() { __lsan_disable(); }
+    ~DriverSetUpAllocations() { __lsan_enable(); }
+#else
+    DriverSetUpAllocations() = default;
+#endif
+    DriverSetUpAllocations(const DriverSetUpAllocations&) = delete;
+    DriverSetUpAllocations& operator=(const DriverSetUpAllocations&) = delete;
+};
 
 std::string EglErrorText()
 {
@@ -97,7 +117,12 @@ bool HeadlessContext::InitializeDisplay(void* aDisplay)
     EGLDisplay display = static_cast<EGLDisplay>(aDisplay);
     EGLint major = 0;
     EGLint minor = 0;
-    if (!eglInitialize(display, &major, &minor))
+    bool initialized = false;
+    {
+        DriverSetUpAllocations ignored;
+        initialized = eglInitialize(display, &major, &minor) == EGL_TRUE;
+    }
+    if (!initialized)
         return false;
     if (!eglBindAPI(EGL_OPENGL_ES_API)) {
         eglTerminate(display);

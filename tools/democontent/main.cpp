@@ -8,6 +8,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture2D.h"
+#include "platform/runtime/Runtime.h"
 
 #include <chrono>
 #include <fstream>
@@ -112,6 +113,12 @@ int main(int argc, char** argv)
             std::cerr << "democontent: unknown or incomplete argument " << arg << "\n" << kUsage;
             return 2;
         }
+    }
+    // Its tear-down ends the graphics device before the process exits.
+    Engine::Runtime runtime;
+    if (!runtime.Start()) {
+        std::cerr << "democontent: the runtime could not start\n";
+        return 1;
     }
     if (!preview.empty()) {
         if (png.empty()) {

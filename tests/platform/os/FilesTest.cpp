@@ -1,3 +1,4 @@
+#include "tests/support/RuntimeTest.h"
 #include "platform/os/AppData.h"
 #include "platform/os/Files.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TempFolder : public ::testing::Test {
+class TempFolder : public Engine::Testing::RuntimeTest {
 protected:
     void SetUp() override
     {
@@ -23,6 +24,7 @@ protected:
     {
         std::error_code ec;
         fs::remove_all(_root, ec);
+        RuntimeTest::TearDown();
     }
     fs::path _root;
 };

@@ -1,3 +1,5 @@
+#include "src/core/CoreRuntime.h"
+#include "tests/support/RuntimeTest.h"
 #include "src/utilities/CachingLoader.h"
 #include "src/utilities/ResourceLoader.h"
 
@@ -20,8 +22,10 @@ void WriteFile(const fs::path& aPath, const std::string& aText)
     std::ofstream(aPath) << aText;
 }
 
-class ResourceLoaderTest : public ::testing::Test {
+class ResourceLoaderTest : public Engine::Testing::RuntimeTest {
 protected:
+    ResourceLoaderTest() : RuntimeTest(&CoreRuntime::AddLayers) {}
+
     void SetUp() override
     {
         _root = fs::temp_directory_path() /
@@ -35,7 +39,7 @@ protected:
     }
     void TearDown() override
     {
-        ResourceLoader::SetContentRoot({});
+        RuntimeTest::TearDown();
         fs::remove_all(_root);
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/renderserver/ServerRuntime.h"
+#include "tests/support/RuntimeTest.h"
 #include "src/assets/preload/SegmentScenePreloader.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/core/notes/CoreNotes.h"
@@ -81,34 +83,24 @@ inline std::shared_ptr<RenderRequestVO> MakeRequest(const std::string& aBikeId)
 }
 
 // A clean engine, logger and facade per test, with the log captured by level.
-class ServerTest : public ::testing::Test {
+class ServerTest : public Engine::Testing::RuntimeTest {
 protected:
+    ServerTest() : RuntimeTest(&ServerRuntime::AddLayers) {}
+
     void SetUp() override
     {
-        Engine::Player::Reset();
-        AppLogger::Reset();
-        Mvc::Facade::RemoveCore(ApplicationFacade::KEY);
-        ProductDataCompleteCommand::ResetProcessState();
-        Server::StartPreloadCommand::ResetProcessState();
-        SegmentScenePreloader::Reset();
         _dataFolder = std::filesystem::temp_directory_path() /
                       ("bikeloft-server-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(_dataFolder);
         std::filesystem::create_directories(_dataFolder);
         Engine::Application::SetPersistentDataPath(_dataFolder.string());
-        ResourceLoader::SetContentRoot({});
         _log.emplace();
     }
 
     void TearDown() override
     {
         StopServer();
-        RenderRequestFlowCommand::ReleaseCaptureTargets();
-        Engine::Player::Reset();
-        Mvc::Facade::RemoveCore(ApplicationFacade::KEY);
-        AppLogger::Reset();
-        SegmentScenePreloader::Reset();
-        ResourceLoader::SetContentRoot({});
+        RuntimeTest::TearDown();
         std::filesystem::remove_all(_dataFolder);
     }
 

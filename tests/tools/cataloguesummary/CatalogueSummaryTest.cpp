@@ -1,3 +1,5 @@
+#include "src/core/CoreRuntime.h"
+#include "tests/support/RuntimeTest.h"
 #include "tools/cataloguesummary/CatalogueSummary.h"
 
 #include "platform/engine/Player.h"
@@ -12,18 +14,10 @@
 
 namespace {
 
-class CatalogueSummaryTest : public ::testing::Test {
+class CatalogueSummaryTest : public Engine::Testing::RuntimeTest {
 protected:
-    void SetUp() override
-    {
-        Engine::Player::Reset();
-        Mvc::Facade::RemoveCore(ApplicationFacade::KEY);
-    }
-    void TearDown() override
-    {
-        Engine::Player::Reset();
-        Mvc::Facade::RemoveCore(ApplicationFacade::KEY);
-    }
+    CatalogueSummaryTest() : RuntimeTest(&CoreRuntime::AddLayers) {}
+
 
     int Run(std::vector<std::string> aArguments)
     {

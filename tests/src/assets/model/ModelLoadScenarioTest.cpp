@@ -2,6 +2,8 @@
 // the fixture bundles from a content-network stand-in, the model-load flow
 // assembles them, and a camera renders what stands on screen.
 
+#include "src/core/CoreRuntime.h"
+#include "tests/support/RuntimeTest.h"
 #include "ModelTestSupport.h"
 
 #include "src/assets/AssetManagerProxy.h"
@@ -54,8 +56,10 @@ std::shared_ptr<ModelVO> MakeModel(const std::string& aCode)
 
 } // namespace
 
-class ModelLoadScenarioTest : public ::testing::Test {
+class ModelLoadScenarioTest : public Engine::Testing::RuntimeTest {
 protected:
+    ModelLoadScenarioTest() : RuntimeTest(&CoreRuntime::AddLayers) {}
+
     static constexpr int kWidth = 64;
     static constexpr int kHeight = 48;
 
@@ -64,12 +68,8 @@ protected:
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
         ASSERT_TRUE(Render::GraphicsDevice::InitHeadless());
-        Engine::Player::Reset();
-        Render::Renderer::Reset();
         Engine::Screen::SetSize(kWidth, kHeight);
         _log.emplace();
-        AppLogger::Reset();
-        Mvc::Facade::RemoveCore(ApplicationFacade::KEY);
 
         _base = fs::temp_directory_path() /
                 ("bikeloft-model-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -79,7 +79,6 @@ protected:
         fs::copy(BundleFolder(), _base / "served" / "v1.2", fs::copy_options::recursive);
         Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);
         Engine::Application::SetPersistentDataPath((_base / "data").string());
-        ResourceLoader::SetContentRoot({});
         _stub = std::make_unique<ContentStub>(_base / "served");
         ASSERT_TRUE(_stub->Start());
 
@@ -119,11 +118,7 @@ protected:
         if (_stub) {
             _stub->Stop();
         }
-        Engine::AssetBundle::UnloadAllAssetBundles(true);
-        Render::Renderer::Reset();
-        Engine::Player::Reset();
-        Mvc::Facade::RemoveCore(ApplicationFacade::KEY);
-        AppLogger::Reset();
+        RuntimeTest::TearDown();
         _log.reset();
         std::error_code ec;
         fs::remove_all(_base, ec);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/core/CoreRuntime.h"
+#include "tests/support/RuntimeTest.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Player.h"
@@ -63,8 +65,10 @@ protected:
 //   SX       SX1 and NOMAP (no bike mapping)
 //   Circuita no feed entry; Quadruns no models, parent of Dunerig DN1.
 // Tests change the documents before Start().
-class CatalogueFixture : public ::testing::Test {
+class CatalogueFixture : public Engine::Testing::RuntimeTest {
 protected:
+    CatalogueFixture() : RuntimeTest(&CoreRuntime::AddLayers) {}
+
     void SetUp() override
     {
         _root = fs::temp_directory_path() /
@@ -72,8 +76,6 @@ protected:
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(_root);
         fs::create_directories(_root / "appdata");
-        Engine::Player::Reset();
-        Mvc::Facade::RemoveCore(ApplicationFacade::KEY);
         Engine::Application::SetPersistentDataPath((_root / "appdata").string());
         AppData = DefaultAppData();
         Segments = DefaultSegments();
@@ -90,9 +92,7 @@ protected:
     void TearDown() override
     {
         _recorder.reset();
-        Engine::Player::Reset();
-        Mvc::Facade::RemoveCore(ApplicationFacade::KEY);
-        ResourceLoader::SetContentRoot({});
+        RuntimeTest::TearDown();
         std::error_code ignored;
         fs::remove_all(_root, ignored);
     }

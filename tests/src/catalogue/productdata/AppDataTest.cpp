@@ -1,3 +1,5 @@
+#include "src/core/CoreRuntime.h"
+#include "tests/support/RuntimeTest.h"
 #include "platform/mvc/Facade.h"
 #include "src/catalogue/OfflineDealerCredentials.h"
 #include "src/catalogue/ProductDataProxy.h"
@@ -17,11 +19,13 @@ using CatalogueTest::LogCapture;
 
 namespace {
 
-class AppDataTest : public ::testing::Test {
+class AppDataTest : public Engine::Testing::RuntimeTest {
 protected:
+    AppDataTest() : RuntimeTest(&CoreRuntime::AddLayers) {}
+
     void TearDown() override
     {
-        ResourceLoader::SetContentRoot({});
+        RuntimeTest::TearDown();
         unsetenv(ProductDataProxy::OFFLINE_DEALERS_SETTING);
         std::error_code error;
         if (!_folder.empty()) {

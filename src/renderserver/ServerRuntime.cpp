@@ -1,0 +1,25 @@
+#include "src/renderserver/ServerRuntime.h"
+
+#include "src/core/CoreRuntime.h"
+#include "src/renderserver/commands/ProductDataCompleteCommand.h"
+#include "src/renderserver/commands/StartPreloadCommand.h"
+#include "src/renderserver/flow/RenderRequestFlowCommand.h"
+
+#include "platform/runtime/Runtime.h"
+
+namespace {
+
+void ResetServerStatics()
+{
+    RenderRequestFlowCommand::ReleaseCaptureTargets();
+    ProductDataCompleteCommand::ResetProcessState();
+    Server::StartPreloadCommand::ResetProcessState();
+}
+
+} // namespace
+
+void ServerRuntime::AddLayers(Engine::Runtime& aRuntime)
+{
+    CoreRuntime::AddLayers(aRuntime);
+    aRuntime.AddLayer({"renderserver", {}, &ResetServerStatics, &ResetServerStatics});
+}
