@@ -4,14 +4,13 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace Render {
 
@@ -31,21 +30,32 @@ bool HasExtension(const char* aList, const char* aName)
     return false;
 }
 
-// The driver keeps what its one-time set-up allocates in libraries that
-// eglTerminate unloads again; the leak checker, run after the device is shut
-// down, would count those blocks as the program's own. Only allocations made
-// inside the driver's initialisation on this thread are left out.
-class DriverSetUpAllocations {
-public:
-#if defined(__SANITIZE_ADDRESS__)
-    DriverSetUpAllocations() { __lsan_disable(); }
-    ~DriverSetUpAllocations() { __lsan_enable(); }
-#else
-    DriverSetUpAllocations() = default;
-#endif
-    DriverSetUpAllocations(const DriverSetUpAllocations&) = delete;
-    DriverSetUpAllocations& operator=(const DriverSetUpAllocations&) = delete;
-};
+std::set<std::string> LoadedModules()
+{
+    std::set<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* aInfo, std::size_t, void* aNames) {
+            if (aInfo->dlpi_name && *aInfo->dlpi_name)
+                static_cast<std::set<std::string>*>(aNames)->insert(aInfo->dlpi_name);
+            return 0;
+        },
+        &names);
+    return names;
+}
+
+// The driver libraries EGL loads stay loaded until the process ends.
+// eglTerminate would unload them, and what they still hold (one-time set-up,
+// the threads' blocks of their thread-local variables) would then show as
+// the program's own leaks at exit.
+void KeepLoaded(const std::set<std::string>& aBefore)
+{
+    for (const std::string& name : LoadedModules()) {
+        if (aBefore.count(name))
+            continue;
+        if (void* handle = dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE))
+            dlclose(handle);
+    }
+}
 
 std::string EglErrorText()
 {
@@ -79,6 +89,14 @@ HeadlessContext::~HeadlessContext()
 }
 
 bool HeadlessContext::Initialize()
+{
+    const std::set<std::string> before = LoadedModules();
+    const bool ready = InitializePlatform();
+    KeepLoaded(before);
+    return ready;
+}
+
+bool HeadlessContext::InitializePlatform()
 {
     const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
     auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
@@ -117,12 +135,7 @@ bool HeadlessContext::InitializeDisplay(void* aDisplay)
     EGLDisplay display = static_cast<EGLDisplay>(aDisplay);
     EGLint major = 0;
     EGLint minor = 0;
-    bool initialized = false;
-    {
-        DriverSetUpAllocations ignored;
-        initialized = eglInitialize(display, &major, &minor) == EGL_TRUE;
-    }
-    if (!initialized)
+    if (!eglInitialize(display, &major, &minor))
         return false;
     if (!eglBindAPI(EGL_OPENGL_ES_API)) {
         eglTerminate(display);

@@ -46,6 +46,12 @@ void ResetInput()
     Input::LocationService::Reset();
 }
 
+void ResetUi()
+{
+    UI::UISystem::Uninstall();
+    UI::UISystem::SetInputEnabled(true);
+}
+
 bool StartGraphics(const Runtime::Options& aOptions)
 {
     switch (aOptions.GraphicsMode) {
@@ -112,13 +118,7 @@ void Runtime::AddPlatformLayers()
                   }
                   return true;
               },
-              [&options] {
-                  Render::Renderer::Reset();
-                  if (options.InstallRenderer) {
-                      Render::Renderer::Install();
-                  }
-              },
-              &StopGraphics});
+              [] { Render::Renderer::Reset(); }, &StopGraphics});
     AddLayer({"content", {}, &ResetContent, &ResetContent});
     AddLayer({"input", {}, &ResetInput, &ResetInput});
     AddLayer({"ui",
@@ -128,17 +128,7 @@ void Runtime::AddPlatformLayers()
                   }
                   return true;
               },
-              [&options] {
-                  UI::UISystem::Uninstall();
-                  UI::UISystem::SetInputEnabled(true);
-                  if (options.InstallUi) {
-                      UI::UISystem::Install();
-                  }
-              },
-              [] {
-                  UI::UISystem::Uninstall();
-                  UI::UISystem::SetInputEnabled(true);
-              }});
+              &ResetUi, &ResetUi});
     AddLayer({"net", {},
               [] {
                   Net::WebClient::Shutdown();
@@ -205,7 +195,8 @@ bool Runtime::Start()
 }
 
 // Scene objects go first, while every layer their OnDestroy may call is still
-// there; then the layers from the top.
+// there; then the layers from the top. Starting them again in order lets a
+// layer set up what it needs of the ones below (a setting of the logger).
 void Runtime::Reset()
 {
     if (!_running) {
@@ -215,6 +206,11 @@ void Runtime::Reset()
     for (std::size_t i = _started; i > 0; --i) {
         if (const auto& reset = _layers[i - 1].Reset) {
             reset();
+        }
+    }
+    for (const RuntimeLayer& layer : _layers) {
+        if (layer.Start && !layer.Start()) {
+            Log::Error("Runtime: layer \"" + layer.Name + "\" failed to start again");
         }
     }
 }

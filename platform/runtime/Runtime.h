@@ -6,9 +6,9 @@
 
 namespace Engine {
 
-// One layer of process-wide state. Start sets it up and may fail; Reset takes
-// it back to the state right after Start (between tests); Stop tears it down.
-// Any of them may be empty.
+// One layer of process-wide state. Start sets it up and may fail; Reset
+// clears what it holds (between tests), after which Start runs again; Stop
+// tears it down. Any of them may be empty.
 struct RuntimeLayer {
     std::string Name;
     std::function<bool()> Start;
@@ -17,7 +17,8 @@ struct RuntimeLayer {
 };
 
 // The process's state in one place. Layers start in the order they were
-// added and are reset and stopped in reverse order. The platform's layers
+// added and are reset and stopped in reverse order (a reset then starts them
+// again in order). The platform's layers
 // come first (engine, os, render, content, input, ui, net, mvc); an
 // application adds its own after them with AddLayer. One runtime runs at a
 // time; the thread that starts it is the main thread.

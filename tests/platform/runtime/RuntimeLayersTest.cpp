@@ -50,7 +50,7 @@ protected:
     }
 };
 
-TEST_F(OwnRuntimeTest, LayersStartInOrderAndResetAndStopInReverse)
+TEST_F(OwnRuntimeTest, LayersStartInOrderAndResetAndStopInReverseAndAResetStartsThemAgain)
 {
     std::vector<std::string> trace;
     {
@@ -66,7 +66,7 @@ TEST_F(OwnRuntimeTest, LayersStartInOrderAndResetAndStopInReverse)
     }
     EXPECT_EQ(Runtime::GetCurrent(), nullptr);
     EXPECT_EQ(trace, (std::vector<std::string>{"start a", "start b", "start c", "reset c", "reset b", "reset a",
-                                               "stop c", "stop b", "stop a"}));
+                                               "start a", "start b", "start c", "stop c", "stop b", "stop a"}));
 }
 
 TEST_F(OwnRuntimeTest, PlatformLayersComeFirst)
