@@ -23,6 +23,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture2D.h"
 #include "src/utilities/AppLogger.h"
+#include "src/utilities/effects/ProductShaders.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,9 @@
 
 namespace EffectsTest {
 
-// Engine, renderer state and sensors fresh for every test; warnings and
-// errors of AppLogger are logged, not thrown, as in the applications.
+// Engine, renderer state and sensors fresh for every test, the product's
+// shaders registered; warnings and errors of AppLogger are logged, not
+// thrown, as in the applications.
 class EngineFixture : public Engine::Testing::RuntimeTest {
 protected:
     EngineFixture() : RuntimeTest(&CoreRuntime::AddLayers) {}
@@ -43,6 +45,7 @@ protected:
     {
         AppLogger::SetThrowErrors(false);
         AppLogger::SetThrowWarnings(false);
+        ProductShaders::Register();
     }
 
     static void Step(int aFrames = 1)
