@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -52,7 +54,7 @@ protected:
     void SetUp() override
     {
         _dataFolder = std::filesystem::temp_directory_path() /
-                      ("bikeloft-core-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                      ("bikeloft-core-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_dataFolder);
         std::filesystem::create_directories(_dataFolder);
         Engine::Application::SetPersistentDataPath(_dataFolder.string());
@@ -80,7 +82,7 @@ protected:
     {
         _emptyContent = _dataFolder.parent_path() /
                         ("bikeloft-core-empty-" +
-                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                         std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(_emptyContent);
         ResourceLoader::SetContentRoot(_emptyContent);
     }

@@ -49,7 +49,7 @@ protected:
             GTEST_SKIP() << "bikeloft-headless is not built";
         }
         _folder = fs::temp_directory_path() /
-                  ("bikeloft-headless-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("bikeloft-headless-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(_folder);
     }
     void TearDown() override

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,7 +31,7 @@ protected:
     void SetUp() override
     {
         _root = fs::temp_directory_path() /
-                ("bikeloft-resources-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("bikeloft-resources-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(_root);
         WriteFile(_root / "Data/doc.json", "{\"from\":\"json\"}");
         WriteFile(_root / "Data/plain.txt", "plain text");

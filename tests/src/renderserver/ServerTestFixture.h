@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -90,7 +92,7 @@ protected:
     void SetUp() override
     {
         _dataFolder = std::filesystem::temp_directory_path() /
-                      ("bikeloft-server-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                      ("bikeloft-server-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_dataFolder);
         std::filesystem::create_directories(_dataFolder);
         Engine::Application::SetPersistentDataPath(_dataFolder.string());

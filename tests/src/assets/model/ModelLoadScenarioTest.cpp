@@ -36,6 +36,7 @@
 #include <functional>
 #include <optional>
 #include <thread>
+#include <unistd.h>
 
 using namespace ModelTest;
 namespace fs = std::filesystem;
@@ -72,7 +73,7 @@ protected:
         _log.emplace();
 
         _base = fs::temp_directory_path() /
-                ("bikeloft-model-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("bikeloft-model-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(_base);
         fs::create_directories(_base / "data");
         fs::create_directories(_base / "served");
