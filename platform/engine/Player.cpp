@@ -112,6 +112,7 @@ void Player::Step()
     detail::Scheduler& scheduler = detail::Scheduler::Get();
 
     detail::TimeBeginFrame();
+    world.MarkDueDestroys();
     scheduler.NextSerial();
     RunHooks(Phase::Input);
 

@@ -1,7 +1,9 @@
 #include "src/renderserver/ServerRuntime.h"
 
 #include "src/core/CoreRuntime.h"
+#include "src/renderserver/commands/ModelBundleProbeCommand.h"
 #include "src/renderserver/commands/ProductDataCompleteCommand.h"
+#include "src/renderserver/commands/RetryManifestsCommand.h"
 #include "src/renderserver/commands/StartPreloadCommand.h"
 #include "src/renderserver/flow/RenderRequestFlowCommand.h"
 
@@ -14,6 +16,8 @@ void ResetServerStatics()
     RenderRequestFlowCommand::ReleaseCaptureTargets();
     ProductDataCompleteCommand::ResetProcessState();
     Server::StartPreloadCommand::ResetProcessState();
+    Server::RetryManifestsCommand::ResetProcessState();
+    Server::ModelBundleProbeCommand::ResetProcessState();
 }
 
 } // namespace

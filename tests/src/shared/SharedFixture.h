@@ -20,7 +20,7 @@
 #include "src/core/ApplicationFacade.h"
 #include "src/core/ApplicationProxy.h"
 #include "src/core/CoreBehaviour.h"
-#include "src/shared/SharedComponentTypes.h"
+#include "src/core/ComponentTypes.h"
 #include "src/utilities/AppLogger.h"
 #include "src/utilities/ResourceLoader.h"
 #include "tests/support/NotificationRecorder.h"
@@ -74,7 +74,7 @@ protected:
             ResourceLoader::SetContentRoot(std::filesystem::path(source) / "content");
         }
         UI::UISystem::Install();
-        SharedComponentTypes::Register();
+        ComponentTypes::RegisterAll();
         facade = ApplicationFacade::GetInstance();
         driver = std::make_unique<UI::Testing::UiDriver>();
     }
