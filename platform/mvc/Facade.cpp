@@ -1,5 +1,7 @@
 #include "platform/mvc/Facade.h"
 
+#include "platform/engine/Log.h"
+
 #include <map>
 #include <mutex>
 
@@ -172,6 +174,10 @@ void Facade::NotifyObservers(const Notification& aNotification)
         view->NotifyObservers(aNotification);
     }
 }
+
+void Facade::ReportError(const std::string& aMessage) { ReportErrorWithoutFacade(aMessage); }
+
+void Facade::ReportErrorWithoutFacade(const std::string& aMessage) { Engine::Log::Error(aMessage); }
 
 int Facade::AddSendListener(std::function<void(const Notification&)> aListener)
 {

@@ -12,7 +12,7 @@
 
 #include "platform/mvc/Facade.h"
 
-void PrepareCoreNotesCommand::Execute(const Mvc::Notification&)
+void PrepareCoreNotesCommand::Execute()
 {
     Mvc::Facade* facade = GetFacade();
     if (!facade) {
@@ -22,7 +22,7 @@ void PrepareCoreNotesCommand::Execute(const Mvc::Notification&)
     facade->RegisterCommand<Server::UpdateAssetsCommand>(AssetManagerNotes::MANIFEST_RELOADED);
     facade->RegisterCommand<ProductDataCompleteCommand>(CoreNotes::PRODUCT_DATA_COMPLETE);
     facade->RegisterCommand<RenderServerReadyCommand>(ModelNotes::ASSET_BUNDLES_CACHED);
-    facade->RegisterCommand<RenderRequestFlowCommand>(ModelNotes::MODEL_LOADED_FOR_SCREENSHOT);
+    facade->RegisterCommand(ModelNotes::MODEL_LOADED_FOR_SCREENSHOT, &RenderRequestFlowCommand::OnModelLoadedForScreenshot);
     facade->RegisterCommand<DestroyControllerCommand>(CoreNotes::CORE_APPLICATION_DESTROYED);
 
     // The preload needs the manifests and the stored bundles: it waits for the
@@ -31,5 +31,5 @@ void PrepareCoreNotesCommand::Execute(const Mvc::Notification&)
     facade->RegisterCommand<Server::StartPreloadCommand>(ModelNotes::MODEL_ASSETS_UPDATED);
     facade->RegisterCommand<Server::StartPreloadCommand>(AssetManagerNotes::BUNDLE_DOWNLOAD_ERROR);
     // A failed bike load ends its render at once instead of waiting for the watchdog.
-    facade->RegisterCommand<RenderRequestFlowCommand>(ModelNotes::MODEL_LOAD_FAILED);
+    facade->RegisterCommand(ModelNotes::MODEL_LOAD_FAILED, &RenderRequestFlowCommand::HandleModelLoadFailed);
 }

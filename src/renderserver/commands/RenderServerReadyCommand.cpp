@@ -20,9 +20,9 @@ int ModelYearOf(const ModelVO& aModel) { return aModel.ModelDetails ? aModel.Mod
 
 bool AllModelsAndScenesLoaded(Mvc::Facade& aFacade)
 {
-    auto* productData = aFacade.RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME);
-    auto* mapping = aFacade.RetrieveProxy<AssetMappingProxy>(AssetMappingProxy::NAME);
-    auto* modelLoader = aFacade.RetrieveProxy<ModelLoaderProxy>(ModelLoaderProxy::NAME);
+    auto* productData = aFacade.Retrieve<ProductDataProxy>();
+    auto* mapping = aFacade.Retrieve<AssetMappingProxy>();
+    auto* modelLoader = aFacade.Retrieve<ModelLoaderProxy>();
     if (!productData || !mapping || !modelLoader) {
         return false;
     }
@@ -67,9 +67,9 @@ bool AllModelsAndScenesLoaded(Mvc::Facade& aFacade)
 
 } // namespace
 
-void RenderServerReadyCommand::Execute(const Mvc::Notification& aNotification)
+void RenderServerReadyCommand::Execute()
 {
-    const std::string& name = aNotification.GetName();
+    const std::string& name = GetNotification().GetName();
     if (name != ModelNotes::ASSET_BUNDLES_CACHED && name != BikeloftServerNotes::SEGMENT_SCENE_LOADED) {
         return;
     }
@@ -78,7 +78,7 @@ void RenderServerReadyCommand::Execute(const Mvc::Notification& aNotification)
         return;
     }
     AppLogger::Log("AllModelsAndScenesLoaded ---- Everything loaded, we can continue!");
-    auto* server = facade->RetrieveProxy<ServerProxy>(ServerProxy::NAME);
+    auto* server = facade->Retrieve<ServerProxy>();
     if (server) {
         server->SetServerReady(true);
         AppLogger::LogWarning("ServerProxy -> IsServerReady : {0} ", server->IsServerReady());

@@ -37,22 +37,7 @@ int ModelYearOf(const ModelVO& aModel) { return aModel.ModelDetails ? aModel.Mod
 RenderRequestProxy* RenderRequestFlowCommand::GetRequestProxy() const
 {
     Mvc::Facade* facade = GetFacade();
-    return facade ? facade->RetrieveProxy<RenderRequestProxy>(RenderRequestProxy::NAME) : nullptr;
-}
-
-void RenderRequestFlowCommand::Execute(const Mvc::Notification& aNotification)
-{
-    const std::string& name = aNotification.GetName();
-    if (name == BikeloftServerNotes::START_RENDER_REQUEST) {
-        HandleStartRenderRequest(aNotification.GetBody().Record<RenderRequestVO>());
-    } else if (name == ModelNotes::MODEL_LOADED_FOR_SCREENSHOT) {
-        const auto* bike = aNotification.GetBody().As<Engine::Ref<Engine::GameObject>>();
-        HandleModelLoadedForScreenshot(bike ? bike->Get() : nullptr);
-    } else if (name == ModelNotes::MODEL_LOAD_FAILED) {
-        HandleModelLoadFailed();
-    } else if (name == BikeloftServerNotes::SEGMENT_SCENE_CHANGED) {
-        HandleSceneChanged();
-    }
+    return facade ? facade->Retrieve<RenderRequestProxy>() : nullptr;
 }
 
 void RenderRequestFlowCommand::ReadBikeId(const std::string& aBikeId, int& aYear, std::string& aCode)
@@ -75,7 +60,7 @@ void RenderRequestFlowCommand::HandleStartRenderRequest(const std::shared_ptr<Re
 {
     RenderRequestProxy* requests = GetRequestProxy();
     Mvc::Facade* facade = GetFacade();
-    auto* data = facade ? facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME) : nullptr;
+    auto* data = facade ? facade->Retrieve<ProductDataProxy>() : nullptr;
     if (!aRequest || !requests || !data || requests->GetCurrentRequest() != aRequest) {
         return;
     }
@@ -113,7 +98,7 @@ void RenderRequestFlowCommand::HandleStartRenderRequest(const std::shared_ptr<Re
     }
 
     // The model loader drops a model without bike mapping silently; fail it here.
-    auto* mapping = facade->RetrieveProxy<AssetMappingProxy>(AssetMappingProxy::NAME);
+    auto* mapping = facade->Retrieve<AssetMappingProxy>();
     if (!mapping || !mapping->GetAssetMapOfBike(model->Code, ModelYearOf(*model))) {
         AppLogger::LogWarning("No Bike mapping data for model: {0} - {1} is unknown!", model->Code, ModelYearOf(*model));
         SendRenderError(RenderError::MODEL_LOAD_ERROR);
@@ -150,7 +135,7 @@ void RenderRequestFlowCommand::HandleModelLoadedForScreenshot(Engine::GameObject
         return;
     }
     Mvc::Facade* facade = GetFacade();
-    auto* data = facade ? facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME) : nullptr;
+    auto* data = facade ? facade->Retrieve<ProductDataProxy>() : nullptr;
     if (!data) {
         return;
     }
@@ -179,7 +164,7 @@ void RenderRequestFlowCommand::HandleModelLoadedForScreenshot(Engine::GameObject
 std::shared_ptr<CameraTargetVO> RenderRequestFlowCommand::GetCameraTargetOfCameraRequest(const std::string& aCamera) const
 {
     Mvc::Facade* facade = GetFacade();
-    auto* cameras = facade ? facade->RetrieveProxy<CameraDataProxy>(CameraDataProxy::NAME) : nullptr;
+    auto* cameras = facade ? facade->Retrieve<CameraDataProxy>() : nullptr;
     if (!cameras) {
         return nullptr;
     }
@@ -316,7 +301,7 @@ void RenderRequestFlowCommand::HandleScreenshotComplete(const std::vector<std::u
                                                         const std::string& aExtension)
 {
     Mvc::Facade* facade = GetFacade();
-    if (auto* channel = facade ? facade->RetrieveProxy<WebSocketProxy>(WebSocketProxy::NAME) : nullptr) {
+    if (auto* channel = facade ? facade->Retrieve<WebSocketProxy>() : nullptr) {
         channel->HandleScreenshotComplete(aBytes, aExtension);
     }
 }

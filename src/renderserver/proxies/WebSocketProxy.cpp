@@ -24,7 +24,7 @@ namespace {
 
 RenderRequestProxy* QueueOf(Mvc::Facade* aFacade)
 {
-    return aFacade ? aFacade->RetrieveProxy<RenderRequestProxy>(RenderRequestProxy::NAME) : nullptr;
+    return aFacade ? aFacade->Retrieve<RenderRequestProxy>() : nullptr;
 }
 
 Engine::Routine CompleteLater(std::string aFacadeKey, std::shared_ptr<RenderRequestVO> aRequest)
@@ -51,7 +51,7 @@ void WebSocketProxy::ReadSettings()
     auto* facade = dynamic_cast<ApplicationFacade*>(GetFacade());
     const RenderServerSettings& settings =
         BikeloftServerBehaviour::GetSettingsOf(facade ? facade->GetAppBehavior() : nullptr);
-    auto* productData = facade ? facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME) : nullptr;
+    auto* productData = facade ? facade->Retrieve<ProductDataProxy>() : nullptr;
     const SocketIOConfigVO config = productData ? productData->SocketIOConfig : SocketIOConfigVO();
 
     _defaultImageFileName = config.DefaultImageFileName.empty() ? "image.jpg" : config.DefaultImageFileName;
@@ -73,7 +73,7 @@ void WebSocketProxy::OnRegister()
     if (!settings.ChannelEnabled || !host) {
         return;
     }
-    auto* productData = facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME);
+    auto* productData = facade->Retrieve<ProductDataProxy>();
     const SocketIOConfigVO config = productData ? productData->SocketIOConfig : SocketIOConfigVO();
 
     RenderHttpChannel::Options options;
@@ -111,7 +111,7 @@ int WebSocketProxy::GetChannelPort() const { return _channel ? _channel->GetPort
 void WebSocketProxy::SetConnected(bool aConnected)
 {
     Mvc::Facade* facade = GetFacade();
-    if (auto* server = facade ? facade->RetrieveProxy<ServerProxy>(ServerProxy::NAME) : nullptr) {
+    if (auto* server = facade ? facade->Retrieve<ServerProxy>() : nullptr) {
         server->SetServerConnected(aConnected);
     }
 }
@@ -290,7 +290,7 @@ WebSocketProxy::ServerState WebSocketProxy::GetServerState() const
 {
     ServerState state;
     Mvc::Facade* facade = GetFacade();
-    if (const auto* server = facade ? facade->RetrieveProxy<ServerProxy>(ServerProxy::NAME) : nullptr) {
+    if (const auto* server = facade ? facade->Retrieve<ServerProxy>() : nullptr) {
         state.Ready = server->IsReady();
         state.Connected = server->IsConnected();
     }
@@ -373,7 +373,7 @@ void WebSocketProxy::CompleteCurrent(const std::shared_ptr<RenderRequestVO>& aRe
     if (!facade) {
         return;
     }
-    auto* application = facade->RetrieveProxy<ApplicationProxy>(ApplicationProxy::NAME);
+    auto* application = facade->Retrieve<ApplicationProxy>();
     if (aDeferred && application && application->GetApplicationBehaviour()) {
         const std::string key = facade->GetMultitonKey();
         application->StartCoroutine(Engine::RoutineFactory([key, aRequest] { return CompleteLater(key, aRequest); }));

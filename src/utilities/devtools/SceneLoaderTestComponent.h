@@ -2,6 +2,8 @@
 
 #include "src/utilities/devtools/RequestTestComponent.h"
 
+#include "platform/mvc/Note.h"
+
 #include <string>
 #include <vector>
 
@@ -9,8 +11,10 @@
 // once or one by one, or to switch to one of them.
 class SceneLoaderTestComponent : public Engine::ComponentT<SceneLoaderTestComponent, RequestTestComponent> {
 public:
-    static constexpr const char* LOAD_SEGMENT_SCENE = "BikeloftServer.LoadSegmentScene";
-    static constexpr const char* LOAD_ALL_SEGMENT_SCENES = "BikeloftServer.LoadAllSegmentScenes";
+    // The render server's notes (BikeloftServerNotes), which this layer cannot include.
+    static constexpr Mvc::Note<std::string> LOAD_SEGMENT_SCENE{"BikeloftServer.LoadSegmentScene"};
+    static constexpr Mvc::Note<> LOAD_ALL_SEGMENT_SCENES{"BikeloftServer.LoadAllSegmentScenes"};
+    // Sent by name with a plain scene name, which the render server reports and ignores.
     static constexpr const char* SWITCH_SEGMENT_SCENE = "BikeloftServer.SwitchSegmentScene";
 
     std::vector<std::string> SceneNames;

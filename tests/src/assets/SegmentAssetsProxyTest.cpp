@@ -142,7 +142,7 @@ TEST_F(SegmentAssetsProxyTest, StatusCountsWhatEachGroupAndSegmentStillNeeds)
 TEST_F(SegmentAssetsProxyTest, UpdateAssetsRequestsEveryMissingBundleOnceAndThenNothing)
 {
     ASSERT_TRUE(LoadManifests());
-    for (const char* name :
+    for (const auto& name :
          {ModelNotes::REQUEST_UPDATE_ASSETS, ModelNotes::REQUEST_FORCE_UPDATE_ASSETS, AssetManagerNotes::MANIFEST_RELOADED}) {
         _facade->RegisterCommand<UpdateAssetsCommand>(name);
     }

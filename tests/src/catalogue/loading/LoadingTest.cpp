@@ -13,7 +13,7 @@ protected:
     {
         std::vector<std::string> lines;
         for (const auto& line : _recorder->GetLines()) {
-            for (const char* name : {CoreNotes::CAMERA_DATA_LOADED, CoreNotes::ADDITIONAL_DATA_LOADED,
+            for (std::string_view name : std::initializer_list<std::string_view>{CoreNotes::CAMERA_DATA_LOADED, CoreNotes::ADDITIONAL_DATA_LOADED,
                                      CoreNotes::PRODUCT_DATA_LOADED, CoreNotes::PRODUCT_DATA_COMPLETE,
                                      CoreNotes::LOADING_FINISH}) {
                 if (line.rfind(std::string(name) + "|", 0) == 0) {
