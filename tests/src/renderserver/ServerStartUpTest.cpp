@@ -36,7 +36,7 @@ protected:
         _facade->RegisterCommand<NoFlowCommand>(ModelNotes::REQUEST_UPDATE_ASSETS);
     }
 
-    ProductDataProxy* Catalogue() const { return _facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME); }
+    ProductDataProxy* Catalogue() const { return _facade->Retrieve<ProductDataProxy>(); }
 
     std::unique_ptr<NotificationRecorder> _recorder;
 };
