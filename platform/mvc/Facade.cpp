@@ -1,6 +1,6 @@
 #include "platform/mvc/Facade.h"
 
-#include "platform/engine/Log.h"
+#include <cstdio>
 
 #include <map>
 #include <mutex>
@@ -177,7 +177,10 @@ void Facade::NotifyObservers(const Notification& aNotification)
 
 void Facade::ReportError(const std::string& aMessage) { ReportErrorWithoutFacade(aMessage); }
 
-void Facade::ReportErrorWithoutFacade(const std::string& aMessage) { Engine::Log::Error(aMessage); }
+void Facade::ReportErrorWithoutFacade(const std::string& aMessage)
+{
+    std::fprintf(stderr, "Error: %s\n", aMessage.c_str());
+}
 
 int Facade::AddSendListener(std::function<void(const Notification&)> aListener)
 {

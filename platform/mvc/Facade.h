@@ -126,8 +126,8 @@ public:
     }
     void NotifyObservers(const Notification& aNotification);
 
-    // Where a typed receiver's complaint about a body goes: the engine
-    // console here; an application routes it to its own log.
+    // Where a typed receiver's complaint about a body goes: the standard
+    // error output here; an application's facade routes it to its log.
     virtual void ReportError(const std::string& aMessage);
     static void ReportErrorWithoutFacade(const std::string& aMessage);
 

@@ -1,4 +1,3 @@
-#include "platform/engine/Log.h"
 #include "platform/mvc/Facade.h"
 
 #include <gtest/gtest.h>
@@ -44,23 +43,30 @@ static_assert(Mvc::Detail::BodyOptional<void> && Mvc::Detail::BodyOptional<std::
               Mvc::Detail::BodyOptional<std::optional<int>> && !Mvc::Detail::BodyOptional<bool>);
 
 std::vector<std::string> gTrace;
+std::vector<std::string> gErrors;
+
+// Keeps what its receivers report instead of printing it.
+class ReportingFacade : public Mvc::Facade {
+public:
+    using Mvc::Facade::Facade;
+    void ReportError(const std::string& aMessage) override { gErrors.push_back(aMessage); }
+};
 
 class TypedNoteTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         gTrace.clear();
-        Engine::Log::SetSink(Engine::LogType::Error, [this](const std::string& aText) { errors.push_back(aText); });
+        gErrors.clear();
     }
-    void TearDown() override
-    {
-        Mvc::Facade::RemoveCore(kKey);
-        Engine::Log::ResetSinks();
-    }
+    void TearDown() override { Mvc::Facade::RemoveCore(kKey); }
     static constexpr const char* kKey = "TypedNoteTest";
-    Mvc::Facade& F() { return *Mvc::Facade::GetInstance(kKey); }
+    Mvc::Facade& F()
+    {
+        return *Mvc::Facade::GetInstance(kKey, [](const std::string& aKey) { return std::make_shared<ReportingFacade>(aKey); });
+    }
 
-    std::vector<std::string> errors;
+    std::vector<std::string>& errors = gErrors;
 };
 
 class BaseMediator : public Mvc::Mediator {
