@@ -30,11 +30,12 @@ public:
     static constexpr Mvc::Note<std::string> SEGMENT_SCENE_CHANGED{"BikeloftServer.SegmentSceneChanged"};
 
     static constexpr Mvc::Note<RenderError> RENDER_ERROR{"BikeloftServer.RenderError"};
-    static constexpr Mvc::Note<std::string> RENDER_SERVER_ERROR{"BikeloftServer.RenderServerError"};
-    static constexpr Mvc::Note<std::string> LOG_SERVER_ERROR{"BikeloftServer.LogServerError"};
-    static constexpr Mvc::Note<std::string> LOG_INFO{"BikeloftServer.LogInfo"};
-    static constexpr Mvc::Note<std::string> LOG_DEBUG{"BikeloftServer.LogDebug"};
-    static constexpr Mvc::Note<std::string> LOG_WARNING{"BikeloftServer.LogWarning"};
+    // Nothing sends these yet; their command has no action of its own.
+    static constexpr Mvc::Note<> RENDER_SERVER_ERROR{"BikeloftServer.RenderServerError"};
+    static constexpr Mvc::Note<> LOG_SERVER_ERROR{"BikeloftServer.LogServerError"};
+    static constexpr Mvc::Note<> LOG_INFO{"BikeloftServer.LogInfo"};
+    static constexpr Mvc::Note<> LOG_DEBUG{"BikeloftServer.LogDebug"};
+    static constexpr Mvc::Note<> LOG_WARNING{"BikeloftServer.LogWarning"};
 
     static constexpr Mvc::Note<std::shared_ptr<RenderRequestVO>> START_RENDER_REQUEST{"BikeloftServer.StartRenderRequest"};
     static constexpr Mvc::Note<std::shared_ptr<RenderRequestVO>> ADD_RENDER_REQUEST{"BikeloftServer.AddRenderRequest"};

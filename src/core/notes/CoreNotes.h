@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+class AudioFileParams;
 class CameraTargetVO;
 class CoreBehaviour;
 class LoadingProgressVO;
@@ -49,8 +50,9 @@ public:
     static constexpr Mvc::Note<std::shared_ptr<CameraTargetParams>> REQUEST_DEFAULT_CAMERA_TARGET{"CoreNotes.RequestDefaultCameraTarget"};
     static constexpr Mvc::Note<std::shared_ptr<CameraTargetParams>> REQUEST_CAMERA_TARGET_BY_ARTIST{"CoreNotes.RequestCameraTargetByArtist"};
     static constexpr Mvc::Note<std::shared_ptr<SoundPlayParams>> PLAY_SOUND{"CoreNotes.PlaySound"};
-    static constexpr Mvc::Note<> REQUEST_AUDIO_FILE_STATE{"CoreNotes.RequestAudioFileState"};
-    static constexpr Mvc::Note<> AUDIO_FILE_STATE_CHANGED{"CoreNotes.AudioFileStateChanged"};
+    // Body: the audio feature's record of a part's sound.
+    static constexpr Mvc::Note<std::shared_ptr<AudioFileParams>> REQUEST_AUDIO_FILE_STATE{"CoreNotes.RequestAudioFileState"};
+    static constexpr Mvc::Note<std::shared_ptr<AudioFileParams>> AUDIO_FILE_STATE_CHANGED{"CoreNotes.AudioFileStateChanged"};
     static constexpr Mvc::Note<std::string> ENGINE_MESSAGE_RECEIVED{"CoreNotes.EngineMessageReceived"};
     static constexpr Mvc::Note<bool> APPLICATION_PAUSE_STATUS_CHANGED{"CoreNotes.ApplicationPauseStatusChanged"};
 

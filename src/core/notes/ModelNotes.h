@@ -34,7 +34,7 @@ public:
     static constexpr Mvc::Note<> REQUEST_CLEAR_MODEL_ASSETS{"ModelNotes.RequestClearModelAssets"};
     static constexpr Mvc::Note<std::vector<std::string>> REQUEST_DOWLOAD_MODELS{"ModelNotes.RequestDownloadModels"};
     static constexpr Mvc::Note<std::vector<std::string>> REQUEST_DOWLOAD_MODELS_UPDATE{"ModelNotes.RequestDownloadModelsUpdate"};
-    static constexpr Mvc::Note<> REQUEST_SHOW_DOWNLOAD_MODELS_VIEW{"ModelNotes.RequestShowDownloadModelsView"};
+    static constexpr Mvc::Note<std::string> REQUEST_SHOW_DOWNLOAD_MODELS_VIEW{"ModelNotes.RequestShowDownloadModelsView"};
     static constexpr Mvc::Note<std::vector<std::string>> REQUEST_DELETE_MODELS{"ModelNotes.RequestDeleteModels"};
     static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestResult>> DOWNLOAD_DELETE_MODELS_RESULT{"ModelNotes.DownloadDeleteModelsResult"};
     static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestResult>> UPDATED_MODELS_RESULT{"ModelNotes.UpdatedModelsResult"};
