@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "src/utilities/devtools/RequestTestComponent.h"
 
 #include "platform/mvc/Note.h"
@@ -11,6 +12,7 @@
 // once or one by one, or to switch to one of them.
 class SceneLoaderTestComponent : public Engine::ComponentT<SceneLoaderTestComponent, RequestTestComponent> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<SceneLoaderTestComponent> aTable);
     // The render server's notes (BikeloftServerNotes), which this layer cannot include.
     static constexpr Mvc::Note<std::string> LOAD_SEGMENT_SCENE{"BikeloftServer.LoadSegmentScene"};
     static constexpr Mvc::Note<> LOAD_ALL_SEGMENT_SCENES{"BikeloftServer.LoadAllSegmentScenes"};
