@@ -1,3 +1,4 @@
+#include "tests/support/RuntimeTest.h"
 #include "platform/mvc/Facade.h"
 
 #include <gtest/gtest.h>
@@ -52,14 +53,13 @@ public:
     void ReportError(const std::string& aMessage) override { gErrors.push_back(aMessage); }
 };
 
-class TypedNoteTest : public ::testing::Test {
+class TypedNoteTest : public Engine::Testing::RuntimeTest {
 protected:
     void SetUp() override
     {
         gTrace.clear();
         gErrors.clear();
     }
-    void TearDown() override { Mvc::Facade::RemoveCore(kKey); }
     static constexpr const char* kKey = "TypedNoteTest";
     Mvc::Facade& F()
     {
