@@ -14,15 +14,36 @@ namespace Render {
 class Mesh;
 class Texture2D;
 
+enum class GltfAlphaMode { Opaque, Mask, Blend };
+
 // What a glTF file holds, in the engine's space: meshes (one submesh per
 // primitive), their materials and the node tree.
 struct GltfModel {
+    // Factors are linear; colour textures hold sRGB texels, the others linear
+    // data. Materials naming the same image and sampler share one texture.
     struct Material {
         std::string name;
         Color baseColor{1.0f};
         std::shared_ptr<Texture2D> baseColorTexture;
+        int baseColorTexCoord = 0;
         float metallic = 1.0f;
         float roughness = 1.0f;
+        // Roughness in G, metalness in B.
+        std::shared_ptr<Texture2D> metallicRoughnessTexture;
+        int metallicRoughnessTexCoord = 0;
+        std::shared_ptr<Texture2D> normalTexture;
+        int normalTexCoord = 0;
+        float normalScale = 1.0f;
+        std::shared_ptr<Texture2D> occlusionTexture;
+        int occlusionTexCoord = 0;
+        float occlusionStrength = 1.0f;
+        Color emissive{0.0f, 0.0f, 0.0f, 1.0f};
+        float emissiveStrength = 1.0f;
+        std::shared_ptr<Texture2D> emissiveTexture;
+        int emissiveTexCoord = 0;
+        GltfAlphaMode alphaMode = GltfAlphaMode::Opaque;
+        float alphaCutoff = 0.5f;
+        bool doubleSided = false;
     };
 
     struct Node {
@@ -34,6 +55,7 @@ struct GltfModel {
         std::vector<int> children;
     };
 
+    // A mesh that could not be read is null here (and no node shows it).
     std::vector<std::shared_ptr<Mesh>> meshes;
     // Per mesh, the material index of each submesh (-1: none).
     std::vector<std::vector<int>> meshMaterials;

@@ -67,7 +67,7 @@ std::shared_ptr<void> LoadMaterial(const AssetSource& aSource, std::string& aErr
 
 // A mesh asset is the first mesh of its glTF binary file.
 std::shared_ptr<void> LoadMesh(const AssetSource& aSource, std::string& aError) {
-    auto model = Render::GltfLoader::LoadFromMemory(Bytes(aSource.Bytes), DisplayName(aSource));
+    auto model = Render::GltfLoader::LoadFromMemory(Bytes(aSource.Bytes), DisplayName(aSource), 0);
     if (!model || model->meshes.empty() || !model->meshes.front()) {
         aError = "not a glTF binary with a mesh";
         return nullptr;
