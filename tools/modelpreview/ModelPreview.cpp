@@ -6,6 +6,7 @@
 #include "platform/render/Bounds.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Cubemap.h"
+#include "platform/render/CubemapFilter.h"
 #include "platform/render/GltfLoader.h"
 #include "platform/render/GltfSceneBuilder.h"
 #include "platform/render/GraphicsDevice.h"
@@ -136,10 +137,13 @@ std::shared_ptr<Render::Texture2D> ModelPreview::RenderModel(const Options& aOpt
             bounds.Encapsulate(renderer->GetBounds());
         first = false;
         for (const auto& material : renderer->GetSharedMaterials()) {
-            if (material && materials.insert(material.get()).second)
-                material->SetTexture("_Cube", environment);
+            if (material)
+                materials.insert(material.get());
         }
     }
+    environment = Render::CubemapFilter::Prefiltered(environment);
+    for (Render::Material* material : materials)
+        material->SetTexture("_Cube", environment);
     if (first) {
         Engine::DestroyImmediate(root);
         aError = "the model " + aOptions.input + " has no mesh to show";

@@ -3,6 +3,7 @@
 
 #include "platform/engine/Player.h"
 #include "platform/render/Cubemap.h"
+#include "platform/render/CubemapFilter.h"
 #include "platform/render/GltfSceneBuilder.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
@@ -83,6 +84,36 @@ TEST_F(RenderPbrTest, RoughAndPolishedSpheresDifferInHighlightSize)
     const Highlight wide = measure();
     EXPECT_GT(sharp.peak, wide.peak + 30);
     EXPECT_LT(sharp.area * 3, wide.area) << sharp.area << " vs " << wide.area;
+}
+
+// With a cube map lit only from above, a rough metal reflects some of that
+// light towards the camera where a polished one mirrors the black horizon;
+// the filtered cube map is made once.
+TEST_F(RenderPbrTest, PrefilteredCubeMapBlursReflectionsByRoughness)
+{
+    MakeCamera(Color(0, 0, 0, 1));
+    Render::RenderSettings::SetAmbientLight(Color(0.0f));
+    auto sky = Render::Cubemap::CreateSolid(16, Color(0.0f, 0.0f, 0.0f, 1.0f));
+    sky->SetPixels32(Render::CubemapFace::PositiveY, std::vector<Color32>(256, Color32(255, 255, 255, 255)));
+    const auto filtered = Render::CubemapFilter::Prefiltered(sky);
+    ASSERT_TRUE(filtered);
+    EXPECT_EQ(filtered->GetMipLevelCount(), 5);
+    EXPECT_EQ(Render::CubemapFilter::Prefiltered(sky), filtered);
+
+    Render::GltfModel::Material source;
+    source.metallic = 1.0f;
+    source.roughness = 0.05f;
+    auto polished = Pbr(source);
+    source.roughness = 0.8f;
+    auto rough = Pbr(source);
+    polished->SetTexture("_Cube", filtered);
+    rough->SetTexture("_Cube", filtered);
+    auto* sphere = MakeObject("Sphere", Render::Mesh::CreateSphere(1.6f, 48, 32), polished);
+    const Color32 mirror = RenderScreen()->GetPixel32(kWidth / 2, kHeight / 2);
+    sphere->SetSharedMaterial(rough);
+    const Color32 blurred = RenderScreen()->GetPixel32(kWidth / 2, kHeight / 2);
+    EXPECT_LT(Luminance(mirror), 20);
+    EXPECT_GT(Luminance(blurred), Luminance(mirror) + 25);
 }
 
 // MASK cuts where alpha is below the cutoff, BLEND shows what lies behind,
