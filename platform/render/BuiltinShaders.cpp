@@ -189,13 +189,17 @@ void main()
 // and light colours decoded from sRGB, the result exposed, tone mapped
 // (filmic curve) and encoded to sRGB. Normal maps use a tangent frame made
 // from the screen-space derivatives of position and uv, so meshes need no
-// tangents. The cube map lights by reflection and, at its coarsest level,
-// diffusely.
+// tangents. The cube map (best one from CubemapFilter) lights by reflection
+// at the level of the roughness and, at its coarsest level, diffusely.
+// "_Color" is linear like glTF's factor; "_Roughness" below 0 takes the
+// roughness from the legacy "_Shininess"; the "Surface" include applies as
+// in the lit shader.
 const char* const kPbrFragment = R"(
 uniform vec4 _Color;
 uniform sampler2D _MainTex;
 uniform float _Metallic;
 uniform float _Roughness;
+uniform float _Shininess;
 uniform sampler2D _MetallicRoughnessTex;
 uniform sampler2D _BumpMap;
 uniform float _BumpScale;
@@ -276,11 +280,15 @@ void main()
 {
     vec4 baseSample = texture(_MainTex, v_UV);
     vec4 base = vec4(ToLinear(baseSample.rgb), baseSample.a) * _Color * v_Color;
+    base.rgb = SurfaceAlbedo(base.rgb);
     if (base.a < _AlphaCutoff)
         discard;
     vec4 mr = texture(_MetallicRoughnessTex, v_UV);
     float metallic = clamp(_Metallic * mr.b, 0.0, 1.0);
-    float roughness = clamp(_Roughness * mr.g, 0.03, 1.0);
+    // Without a roughness, the legacy shininess (a Blinn-Phong power over
+    // 128) gives it: the GGX width of the same highlight.
+    float legacy = sqrt(sqrt(2.0 / (max(_Shininess, 0.001) * 128.0 + 2.0)));
+    float roughness = clamp((_Roughness < 0.0 ? legacy : _Roughness) * mr.g, 0.03, 1.0);
     float a = roughness * roughness;
 
     vec3 normal = normalize(v_Normal);
@@ -292,7 +300,8 @@ void main()
     vec3 f0 = mix(vec3(0.04), base.rgb, metallic);
     vec3 diffuseColor = base.rgb * (1.0 - metallic);
 
-    vec3 color = vec3(0.0);
+    vec3 diffuseLight = vec3(0.0);
+    vec3 specularLight = vec3(0.0);
     for (int i = 0; i < 4; ++i) {
         if (i >= u_LightCount)
             break;
@@ -321,18 +330,25 @@ void main()
         vec3 specular = fresnel * DistributionGgx(nh, a) * VisibilitySmith(nv, nl, a);
         // Light colours are given as the light on a white surface facing them.
         vec3 light = ToLinear(u_LightColor[i].rgb) * attenuation * nl;
-        color += ((1.0 - fresnel) * diffuseColor + PI * specular) * light;
+        diffuseLight += (1.0 - fresnel) * light;
+        specularLight += PI * specular * light;
     }
 
     float levels = log2(float(textureSize(_Cube, 0).x));
     vec3 environment = ToLinear(_ReflectColor.rgb) * _ReflectColor.a * 2.0;
     vec3 irradiance = ToLinear(u_Ambient.rgb) + ToLinear(textureLod(_Cube, normal, levels).rgb) * environment;
     vec3 reflected = ToLinear(textureLod(_Cube, reflect(-toEye, normal), roughness * levels).rgb) * environment;
-    vec3 ambient = diffuseColor * irradiance + EnvironmentBrdf(f0, roughness, nv) * reflected;
     float occlusion = mix(1.0, texture(_OcclusionTex, v_UV).r, _OcclusionStrength);
-    color += ambient * occlusion;
+    // The product's look (the "Surface" include) tints the diffuse light,
+    // scales the specular and adds its rim.
+    vec3 lighting = SurfaceLighting(diffuseLight + irradiance * occlusion, normal);
+    vec3 specularAll = specularLight + EnvironmentBrdf(f0, roughness, nv) * reflected * occlusion;
+    vec3 color = diffuseColor * lighting + specularAll * SurfaceMetallic();
     color += _EmissionColor.rgb * ToLinear(texture(_EmissionTex, v_UV).rgb);
-    o_Color = vec4(ApplyFog(ToneMap(color), v_ViewDepth), base.a);
+    vec3 rim = SurfaceRim(normal, toEye, dot(diffuseLight, vec3(0.3333)));
+    color += ToLinear(rim);
+    float alpha = SurfaceAlpha(base.a, rim);
+    o_Color = vec4(ApplyFog(ToneMap(color), v_ViewDepth), alpha);
 }
 )";
 
@@ -708,11 +724,12 @@ ShaderDefinition BuiltinShaders::PbrDefinition(int aQueue, ShaderRenderState aSt
     return ShaderDefinition{
         aQueue,
         {ColorProperty("_Color", glm::vec4(1.0f)), TextureProperty("_MainTex"), FloatProperty("_Metallic", 0.0f),
-         FloatProperty("_Roughness", 0.5f), TextureProperty("_MetallicRoughnessTex"),
-         TextureProperty("_BumpMap", "bump"), FloatProperty("_BumpScale", 1.0f), TextureProperty("_OcclusionTex"),
-         FloatProperty("_OcclusionStrength", 1.0f), ColorProperty("_EmissionColor", glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)),
-         TextureProperty("_EmissionTex"), FloatProperty("_AlphaCutoff", 0.0f), FloatProperty("_Exposure", 1.0f),
-         CubeProperty("_Cube"), ColorProperty("_ReflectColor", glm::vec4(1.0f, 1.0f, 1.0f, 0.5f))},
+         FloatProperty("_Roughness", -1.0f), FloatProperty("_Shininess", 0.078125f),
+         TextureProperty("_MetallicRoughnessTex"), TextureProperty("_BumpMap", "bump"),
+         FloatProperty("_BumpScale", 1.0f), TextureProperty("_OcclusionTex"), FloatProperty("_OcclusionStrength", 1.0f),
+         ColorProperty("_EmissionColor", glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)), TextureProperty("_EmissionTex"),
+         FloatProperty("_AlphaCutoff", 0.0f), FloatProperty("_Exposure", 1.0f), CubeProperty("_Cube"),
+         ColorProperty("_ReflectColor", glm::vec4(1.0f, 1.0f, 1.0f, 0.5f))},
         {MeshVariant(100, "", kPbrFragment, aState)}};
 }
 

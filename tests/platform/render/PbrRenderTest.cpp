@@ -84,6 +84,18 @@ TEST_F(RenderPbrTest, RoughAndPolishedSpheresDifferInHighlightSize)
     const Highlight wide = measure();
     EXPECT_GT(sharp.peak, wide.peak + 30);
     EXPECT_LT(sharp.area * 3, wide.area) << sharp.area << " vs " << wide.area;
+
+    // Without a roughness, the legacy shininess sets it.
+    auto legacy = Render::Material::Create("PBR/Standard");
+    legacy->SetColor(Color(0.2f, 0.2f, 0.2f, 1.0f));
+    legacy->SetTexture("_Cube", cube);
+    legacy->SetFloat("_Shininess", 1.0f);
+    sphere->SetSharedMaterial(legacy);
+    const Highlight shiny = measure();
+    legacy->SetFloat("_Shininess", 0.02f);
+    const Highlight dull = measure();
+    EXPECT_GT(shiny.peak, dull.peak + 30);
+    EXPECT_LT(shiny.area * 3, dull.area);
 }
 
 // With a cube map lit only from above, a rough metal reflects some of that
