@@ -271,8 +271,39 @@ glm::vec3 MirrorX(const glm::vec3& aValue)
     return {-aValue.x, aValue.y, aValue.z};
 }
 
+// The variant -> material mappings of a primitive; entries naming a missing
+// variant or material are left out.
+std::map<int, int> VariantMappings(const tinygltf::Model& aModel, const tinygltf::Primitive& aPrimitive,
+                                   std::size_t aVariantCount)
+{
+    std::map<int, int> result;
+    const auto extension = aPrimitive.extensions.find("KHR_materials_variants");
+    if (extension == aPrimitive.extensions.end())
+        return result;
+    result[-1] = aPrimitive.material;
+    const tinygltf::Value& mappings = extension->second.Get("mappings");
+    if (!mappings.IsArray())
+        return result;
+    for (std::size_t i = 0; i < mappings.ArrayLen(); ++i) {
+        const tinygltf::Value& mapping = mappings.Get(static_cast<int>(i));
+        const tinygltf::Value& material = mapping.Get("material");
+        const tinygltf::Value& variants = mapping.Get("variants");
+        if (!material.IsInt() || material.Get<int>() < 0 ||
+            static_cast<std::size_t>(material.Get<int>()) >= aModel.materials.size() || !variants.IsArray())
+            continue;
+        for (std::size_t k = 0; k < variants.ArrayLen(); ++k) {
+            const tinygltf::Value& variant = variants.Get(static_cast<int>(k));
+            if (variant.IsInt() && variant.Get<int>() >= 0 &&
+                static_cast<std::size_t>(variant.Get<int>()) < aVariantCount)
+                result[variant.Get<int>()] = material.Get<int>();
+        }
+    }
+    return result;
+}
+
 bool ConvertMesh(const tinygltf::Model& aModel, const tinygltf::Mesh& aSource, Mesh& aMesh,
-                 std::vector<int>& aMaterials, std::string& aError)
+                 std::vector<int>& aMaterials, std::vector<std::map<int, int>>& aVariants, std::size_t aVariantCount,
+                 std::string& aError)
 {
     std::vector<glm::vec3> vertices;
     std::vector<glm::vec3> normals;
@@ -361,6 +392,7 @@ bool ConvertMesh(const tinygltf::Model& aModel, const tinygltf::Mesh& aSource, M
         anyColors = anyColors || !primitiveColors.empty();
         submeshes.push_back(std::move(indices));
         aMaterials.push_back(primitive.material);
+        aVariants.push_back(VariantMappings(aModel, primitive, aVariantCount));
     }
     if (submeshes.empty()) {
         aError = name + "no triangles";
@@ -561,6 +593,19 @@ GltfModel::Material ConvertMaterial(const tinygltf::Material& aSource, TextureCa
     converted.roughness = static_cast<float>(pbr.roughnessFactor);
     converted.baseColorTexture = aTextures.Get(pbr.baseColorTexture.index, aModelName);
     converted.baseColorTexCoord = pbr.baseColorTexture.texCoord;
+    if (auto it = pbr.baseColorTexture.extensions.find("KHR_texture_transform");
+        it != pbr.baseColorTexture.extensions.end()) {
+        auto pair = [&it](const char* aName, glm::vec2 aDefault) {
+            const tinygltf::Value& value = it->second.Get(aName);
+            if (value.IsArray() && value.ArrayLen() == 2 && value.Get(0).IsNumber() && value.Get(1).IsNumber())
+                return glm::vec2(value.Get(0).GetNumberAsDouble(), value.Get(1).GetNumberAsDouble());
+            return aDefault;
+        };
+        const glm::vec2 offset = pair("offset", glm::vec2(0.0f));
+        const glm::vec2 scale = pair("scale", glm::vec2(1.0f));
+        // With v' = 1 - v on both sides of uv * scale + offset.
+        converted.baseColorTransform = glm::vec4(scale.x, scale.y, offset.x, 1.0f - offset.y - scale.y);
+    }
     converted.metallicRoughnessTexture = aTextures.Get(pbr.metallicRoughnessTexture.index, aModelName);
     converted.metallicRoughnessTexCoord = pbr.metallicRoughnessTexture.texCoord;
     converted.normalTexture = aTextures.Get(aSource.normalTexture.index, aModelName);
@@ -709,12 +754,20 @@ std::shared_ptr<GltfModel> GltfLoader::Load(const std::vector<std::uint8_t>& aBy
     TextureCache textures(source);
     for (const tinygltf::Material& material : source.materials)
         model->materials.push_back(ConvertMaterial(material, textures, aName));
+    if (auto it = source.extensions.find("KHR_materials_variants"); it != source.extensions.end()) {
+        const tinygltf::Value& variants = it->second.Get("variants");
+        for (std::size_t i = 0; variants.IsArray() && i < variants.ArrayLen(); ++i) {
+            const tinygltf::Value& name = variants.Get(static_cast<int>(i)).Get("name");
+            model->variants.push_back(name.IsString() ? name.Get<std::string>() : std::string());
+        }
+    }
     for (std::size_t i = 0; i < source.meshes.size(); ++i) {
         const tinygltf::Mesh& sourceMesh = source.meshes[i];
         auto mesh = Mesh::Create(sourceMesh.name);
         std::vector<int> materials;
+        std::vector<std::map<int, int>> variants;
         std::string meshError;
-        if (!ConvertMesh(source, sourceMesh, *mesh, materials, meshError)) {
+        if (!ConvertMesh(source, sourceMesh, *mesh, materials, variants, model->variants.size(), meshError)) {
             if (static_cast<int>(i) == aRequiredMesh) {
                 LogError("Render: glTF " + aName + " could not be read: " + meshError);
                 return nullptr;
@@ -722,13 +775,20 @@ std::shared_ptr<GltfModel> GltfLoader::Load(const std::vector<std::uint8_t>& aBy
             LogWarning("Render: glTF " + aName + ": " + meshError + "; the mesh is left out");
             mesh = nullptr;
             materials.clear();
+            variants.clear();
         }
         for (int& material : materials) {
             if (material >= static_cast<int>(model->materials.size()))
                 material = -1;
         }
+        for (auto& mappings : variants) {
+            if (auto own = mappings.find(-1);
+                own != mappings.end() && own->second >= static_cast<int>(model->materials.size()))
+                own->second = -1;
+        }
         model->meshes.push_back(std::move(mesh));
         model->meshMaterials.push_back(std::move(materials));
+        model->meshVariants.push_back(std::move(variants));
     }
     if (aRequiredMesh >= static_cast<int>(model->meshes.size())) {
         LogError("Render: glTF " + aName + " holds no mesh " + std::to_string(aRequiredMesh));

@@ -147,8 +147,11 @@ std::vector<std::shared_ptr<Material>> GltfSceneBuilder::CreateMaterials(const G
             return {};
         material->SetName(source.name);
         material->SetColor(source.baseColor);
-        if (source.baseColorTexture)
+        if (source.baseColorTexture) {
             material->SetMainTexture(source.baseColorTexture);
+            material->SetMainTextureScale(glm::vec2(source.baseColorTransform));
+            material->SetMainTextureOffset(glm::vec2(source.baseColorTransform.z, source.baseColorTransform.w));
+        }
         if (pbr)
             SetPbrProperties(*material, source);
         materials.push_back(std::move(material));

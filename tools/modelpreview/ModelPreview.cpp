@@ -118,7 +118,7 @@ std::shared_ptr<Render::Texture2D> ModelPreview::RenderModel(const Options& aOpt
         aError = "the model " + aOptions.input + " could not be read";
         return nullptr;
     }
-    if (!aOptions.variant.empty()) {
+    if (!aOptions.variant.empty() && !model->SelectVariant(aOptions.variant)) {
         aError = "the model has no material variant named " + aOptions.variant;
         return nullptr;
     }

@@ -215,6 +215,28 @@ TEST_F(RenderGltfLoaderTest, SparseAccessorsLoad)
     EXPECT_EQ(zeros->meshes[0]->GetVertices()[2], glm::vec3(-5.0f, 6.0f, 7.0f));
 }
 
+TEST_F(RenderGltfLoaderTest, MaterialVariantsAreReadAndSelectedByName)
+{
+    std::string json =
+        TriangleJson(R"("bufferView":0,"count":3)", R"("bufferView":1,"count":3)",
+                     R"({"buffer":0,"byteLength":36},{"buffer":0,"byteOffset":36,"byteLength":6})",
+                     R"(,"materials":[{"name":"street"},{"name":"racing"}],)"
+                     R"("extensions":{"KHR_materials_variants":{"variants":[{"name":"Street"},{"name":"Racing"}]}})");
+    const std::string primitive = R"("indices":1})";
+    json.replace(json.find(primitive), primitive.size(),
+                 R"("indices":1,"material":0,"extensions":{"KHR_materials_variants":{"mappings":[)"
+                 R"({"material":1,"variants":[1]},{"material":7,"variants":[0]},{"material":0,"variants":[9]}]}}})");
+    auto model = Render::GltfLoader::LoadFromMemory(Glb(json, TriangleData()), "variants.glb", 0);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->variants, (std::vector<std::string>{"Street", "Racing"}));
+    EXPECT_EQ(model->meshMaterials[0][0], 0);
+    EXPECT_TRUE(model->SelectVariant("Racing"));
+    EXPECT_EQ(model->meshMaterials[0][0], 1);
+    EXPECT_TRUE(model->SelectVariant("Street")) << "a variant naming a missing material gives the own one";
+    EXPECT_EQ(model->meshMaterials[0][0], 0);
+    EXPECT_FALSE(model->SelectVariant("Rally"));
+}
+
 std::string Number(float aValue)
 {
     char text[32];
@@ -341,7 +363,8 @@ TEST_F(RenderGltfLoaderTest, GltfFilesReadOnlyTheirOwnFolderAndShareTextures)
                          R"(,"images":[{"uri":"textures/paint.png"},{"uri":"data:image/png;base64,bm90IGFuIGltYWdl"}],)"
                          R"("textures":[{"source":0},{"source":0},{"source":1}],)"
                          R"("materials":[{"pbrMetallicRoughness":{"baseColorTexture":{"index":0}}},)"
-                         R"({"pbrMetallicRoughness":{"baseColorTexture":{"index":1}}}])");
+                         R"({"pbrMetallicRoughness":{"baseColorTexture":{"index":1,"extensions":{"KHR_texture_transform":)"
+            R"({"offset":[0.5,0.25],"scale":[2,4]}}}}}])");
         const std::string from = R"("buffers":[{"byteLength":72}])";
         json.replace(json.find(from), from.size(), R"("buffers":[{"byteLength":72,"uri":")" + aBufferUri + R"("}])");
         return json;
@@ -352,6 +375,7 @@ TEST_F(RenderGltfLoaderTest, GltfFilesReadOnlyTheirOwnFolderAndShareTextures)
     ASSERT_EQ(model->materials.size(), 2u);
     ASSERT_TRUE(model->materials[0].baseColorTexture);
     EXPECT_EQ(model->materials[0].baseColorTexture, model->materials[1].baseColorTexture);
+    EXPECT_EQ(model->materials[1].baseColorTransform, glm::vec4(2.0f, 4.0f, 0.5f, -3.25f)) << "flipped to our rows";
     EXPECT_FALSE(HasWarning("could not be decoded")) << "the unused broken image is never decoded";
 
     WriteFile(root / "model" / "data.gltf", gltf("data:application/octet-stream;base64," + Base64(bin)));
