@@ -18,14 +18,18 @@ std::string Count(std::size_t aCount, const char* aOne, const char* aMany) {
 } // namespace
 
 nlohmann::json ReadJsonLimited(std::string_view aText, const JsonLimits& aLimits, std::string_view aWhat,
-                               std::string* aError) {
-    auto refuse = [&](const std::string& aReason) {
+                               std::string* aError, JsonRefusal* aRefusal) {
+    if (aRefusal)
+        *aRefusal = JsonRefusal::None;
+    auto refuse = [&](JsonRefusal aWhy, const std::string& aReason) {
         if (aError)
             *aError = Prefixed(aWhat, aReason);
+        if (aRefusal)
+            *aRefusal = aWhy;
         return nlohmann::json(nlohmann::json::value_t::discarded);
     };
     if (aText.size() > aLimits.MaxBytes)
-        return refuse("is " + std::to_string(aText.size()) + " bytes, more than the limit of " +
+        return refuse(JsonRefusal::TooLong, "is " + std::to_string(aText.size()) + " bytes, more than the limit of " +
                       std::to_string(aLimits.MaxBytes));
 
     // The parser reports each list or object with the number of containers
@@ -48,19 +52,20 @@ nlohmann::json ReadJsonLimited(std::string_view aText, const JsonLimits& aLimits
         document = nlohmann::json::parse(aText.begin(), aText.end(), callback, true, false);
     } catch (const nlohmann::json::parse_error& e) {
         // The position only: the parser's own text quotes input bytes.
-        return refuse("is not valid JSON (error at byte " + std::to_string(e.byte) + ")");
+        return refuse(JsonRefusal::NotJson, "is not valid JSON (error at byte " + std::to_string(e.byte) + ")");
     } catch (const nlohmann::json::exception&) {
-        return refuse("is not valid JSON");
+        return refuse(JsonRefusal::NotJson, "is not valid JSON");
     }
     if (tooDeep)
-        return refuse("nests deeper than " + std::to_string(maxDepth) + " levels");
+        return refuse(JsonRefusal::TooDeep, "nests deeper than " + std::to_string(maxDepth) + " levels");
     if (document.is_discarded())
-        return refuse("is not valid JSON");
+        return refuse(JsonRefusal::NotJson, "is not valid JSON");
     return document;
 }
 
-nlohmann::json ReadJsonLimited(std::string_view aText, JsonKind aKind, std::string_view aWhat, std::string* aError) {
-    return ReadJsonLimited(aText, ReaderLimits::Get(aKind), aWhat, aError);
+nlohmann::json ReadJsonLimited(std::string_view aText, JsonKind aKind, std::string_view aWhat, std::string* aError,
+                               JsonRefusal* aRefusal) {
+    return ReadJsonLimited(aText, ReaderLimits::Get(aKind), aWhat, aError, aRefusal);
 }
 
 std::string ApplyReaderLimitSettings(const nlohmann::json& aSettings) {

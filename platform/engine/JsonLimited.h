@@ -9,6 +9,10 @@
 
 namespace Engine {
 
+// Why a text was refused: readers that ignore text which is no JSON at all
+// still report the limits.
+enum class JsonRefusal { None, NotJson, TooLong, TooDeep };
+
 // The one way JSON from outside (network, bundles, files, callers) is parsed.
 // The length is checked first and the nesting depth while parsing, so what a
 // reader gets back never nests deeper than its limit and no later step (copy,
@@ -16,10 +20,10 @@ namespace Engine {
 // discarded value and aError (when given) says why, starting with aWhat; the
 // caller logs it the way its layer logs.
 nlohmann::json ReadJsonLimited(std::string_view aText, const JsonLimits& aLimits, std::string_view aWhat,
-                               std::string* aError = nullptr);
+                               std::string* aError = nullptr, JsonRefusal* aRefusal = nullptr);
 // With the current limits of aKind (ReaderLimits).
 nlohmann::json ReadJsonLimited(std::string_view aText, JsonKind aKind, std::string_view aWhat,
-                               std::string* aError = nullptr);
+                               std::string* aError = nullptr, JsonRefusal* aRefusal = nullptr);
 
 // Applies limit settings of the form {"feeds": {"maxBytes": n, "maxDepth": n},
 // ...} with the kinds "feeds", "manifests", "templates", "scenes", "assets",

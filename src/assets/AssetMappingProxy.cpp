@@ -182,9 +182,14 @@ template <class Read, class Keep>
 void ReadFeed(const char* aFeed, const std::string& aText, Read aRead, Keep aKeep)
 {
     std::string error;
-    const json document = Engine::ReadJsonLimited(aText, Engine::JsonKind::Feed, std::string(aFeed) + " feed", &error);
+    Engine::JsonRefusal refusal = Engine::JsonRefusal::None;
+    const json document =
+        Engine::ReadJsonLimited(aText, Engine::JsonKind::Feed, std::string(aFeed) + " feed", &error, &refusal);
     if (document.is_discarded()) {
-        AppLogger::LogWarning("{0}; nothing of it is read", error);
+        // A text that is no JSON at all records nothing quietly; one over the limits is reported.
+        if (refusal != Engine::JsonRefusal::NotJson) {
+            AppLogger::LogWarning("{0}; nothing of it is read", error);
+        }
         return;
     }
     if (!document.is_array()) {

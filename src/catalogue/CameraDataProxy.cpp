@@ -159,9 +159,13 @@ CameraDataProxy::CameraDataProxy() : Mvc::Proxy(NAME) {}
 void CameraDataProxy::OnDataLoaded(FeedTypes, const std::string& aText)
 {
     std::string error;
-    const json document = Engine::ReadJsonLimited(aText, Engine::JsonKind::Feed, "camera presets", &error);
+    Engine::JsonRefusal refusal = Engine::JsonRefusal::None;
+    const json document = Engine::ReadJsonLimited(aText, Engine::JsonKind::Feed, "camera presets", &error, &refusal);
     if (document.is_discarded()) {
-        AppLogger::LogWarning("CameraDataProxy: {0}; the previous presets stay", error);
+        // A text that is no JSON at all is ignored quietly; one over the limits is reported.
+        if (refusal != Engine::JsonRefusal::NotJson) {
+            AppLogger::LogWarning("CameraDataProxy: {0}; the previous presets stay", error);
+        }
         return;
     }
     try {

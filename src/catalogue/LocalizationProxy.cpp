@@ -73,15 +73,16 @@ std::string WithLineBreaks(const std::string& aText)
 std::optional<nlohmann::json> LocaleEntries(const std::string& aText)
 {
     std::string error;
-    nlohmann::json root = Engine::ReadJsonLimited(aText, Engine::JsonKind::Feed, "locale feed", &error);
-    if (root.is_discarded()) {
+    Engine::JsonRefusal refusal = Engine::JsonRefusal::None;
+    nlohmann::json root = Engine::ReadJsonLimited(aText, Engine::JsonKind::Feed, "locale feed", &error, &refusal);
+    if (refusal == Engine::JsonRefusal::TooLong || refusal == Engine::JsonRefusal::TooDeep) {
         AppLogger::LogWarning("{0}; no texts are read from it", error);
         return std::nullopt;
     }
     if (root.is_array()) {
         return root;
     }
-    AppLogger::Log("Old locale feed format: {0}", "the root is not a list");
+    AppLogger::Log("Old locale feed format: {0}", refusal == Engine::JsonRefusal::NotJson ? error : "the root is not a list");
     if (root.is_object()) {
         const auto resources = root.find("resources");
         if (resources != root.end() && resources->is_array()) {

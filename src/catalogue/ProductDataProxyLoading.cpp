@@ -175,8 +175,10 @@ void ProductDataProxy::OnDataLoadingFailed(const std::string& aMessage, FeedType
 void ProductDataProxy::OnFiltersLoaded(const std::string&, FeedTypes, const std::string& aObj)
 {
     std::string error;
-    const nlohmann::json document = Engine::ReadJsonLimited(aObj, Engine::JsonKind::Feed, "filters feed", &error);
-    if (document.is_discarded()) {
+    Engine::JsonRefusal refusal = Engine::JsonRefusal::None;
+    const nlohmann::json document =
+        Engine::ReadJsonLimited(aObj, Engine::JsonKind::Feed, "filters feed", &error, &refusal);
+    if (refusal == Engine::JsonRefusal::TooLong || refusal == Engine::JsonRefusal::TooDeep) {
         AppLogger::LogWarning("{0}; no filters are read", error);
     }
     const auto* types = JsonRead::Member(document, "types");
@@ -209,8 +211,10 @@ void ProductDataProxy::OnKeyFeaturesLoaded(const std::string&, FeedTypes, const 
 {
     KeyFeatureMapping.clear();
     std::string error;
-    const nlohmann::json document = Engine::ReadJsonLimited(aObj, Engine::JsonKind::Feed, "key features feed", &error);
-    if (document.is_discarded()) {
+    Engine::JsonRefusal refusal = Engine::JsonRefusal::None;
+    const nlohmann::json document =
+        Engine::ReadJsonLimited(aObj, Engine::JsonKind::Feed, "key features feed", &error, &refusal);
+    if (refusal == Engine::JsonRefusal::TooLong || refusal == Engine::JsonRefusal::TooDeep) {
         AppLogger::LogWarning("{0}; no key features are read", error);
     }
     if (document.is_array()) {

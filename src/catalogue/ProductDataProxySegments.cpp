@@ -265,8 +265,9 @@ std::shared_ptr<PartVO> ProductDataProxy::ParsePartVO(const json& aEntry)
 void ProductDataProxy::OnSegmentDataLoaded(const std::string&, FeedTypes, const std::string& aObj)
 {
     std::string error;
-    const json document = Engine::ReadJsonLimited(aObj, Engine::JsonKind::Feed, "segments feed", &error);
-    if (document.is_discarded()) {
+    Engine::JsonRefusal refusal = Engine::JsonRefusal::None;
+    const json document = Engine::ReadJsonLimited(aObj, Engine::JsonKind::Feed, "segments feed", &error, &refusal);
+    if (refusal == Engine::JsonRefusal::TooLong || refusal == Engine::JsonRefusal::TooDeep) {
         AppLogger::LogWarning("{0}; its models and parts are not read", error);
     } else if (document.is_object()) {
         ReadSegmentsFeed(document);

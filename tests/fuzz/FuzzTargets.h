@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,12 @@ struct Target {
     const char* Name; // also the folder of its seeds and regression inputs
     Entry Run;
 };
+
+// Test names and failures show the target's name.
+inline void PrintTo(const Target& aTarget, std::ostream* aOut)
+{
+    *aOut << aTarget.Name;
+}
 
 const std::vector<Target>& GetTargets();
 const Target* FindTarget(std::string_view aName);

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,12 @@ struct Reader {
     // Reads the text; returns what the reader reported beyond the logger.
     std::function<std::string(const std::string&)> Read;
 };
+
+// Test names and failures show the reader's name, not its bytes.
+void PrintTo(const Reader& aReader, std::ostream* aOut)
+{
+    *aOut << aReader.Name;
+}
 
 std::string InList(const std::string& aValue)
 {

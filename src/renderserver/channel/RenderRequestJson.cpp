@@ -48,8 +48,10 @@ bool ReadList(const nlohmann::json& aValue, const std::string& aKey, std::vector
 
 std::optional<RenderRequestVO> Parse(const std::string& aText, std::string& aError)
 {
-    const nlohmann::json document = Engine::ReadJsonLimited(aText, Engine::JsonKind::Request, "the body", &aError);
-    if (document.is_discarded()) {
+    Engine::JsonRefusal refusal = Engine::JsonRefusal::None;
+    const nlohmann::json document =
+        Engine::ReadJsonLimited(aText, Engine::JsonKind::Request, "the body", &aError, &refusal);
+    if (refusal == Engine::JsonRefusal::TooLong || refusal == Engine::JsonRefusal::TooDeep) {
         return std::nullopt;
     }
     if (!document.is_object()) {
