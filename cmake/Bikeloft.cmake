@@ -23,12 +23,21 @@ function(_bikeloft_module_sources OUT)
   set(${OUT} ${_src} PARENT_SCOPE)
 endfunction()
 
-# bikeloft_library(<name> [DEPS <targets...>])
-# A static library of every .cpp below the current folder. Sources include
-# headers by their path from the repository root: "platform/engine/Transform.h".
+# bikeloft_library(<name> [SOURCES <files...>] [EXCLUDE <files...>] [DEPS <targets...>])
+# A static library of every .cpp below the current folder, or of the SOURCES
+# named (relative to the folder), less those in EXCLUDE: one folder may hold a
+# small library that others link without the rest. Sources include headers by
+# their path from the repository root: "platform/engine/Transform.h".
 function(bikeloft_library NAME)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  _bikeloft_module_sources(_src)
+  cmake_parse_arguments(ARG "" "" "SOURCES;EXCLUDE;DEPS" ${ARGN})
+  if(ARG_SOURCES)
+    list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE _src)
+  else()
+    _bikeloft_module_sources(_src)
+  endif()
+  foreach(_file IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM _src ${CMAKE_CURRENT_SOURCE_DIR}/${_file})
+  endforeach()
   add_library(${NAME} STATIC ${_src})
   target_include_directories(${NAME} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${NAME} PUBLIC ${ARG_DEPS})

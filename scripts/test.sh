@@ -7,11 +7,14 @@ BUILD="${BIKELOFT_TEST_BUILD:-$ROOT/build/test}"
 
 bash "$ROOT/scripts/install-deps.sh"
 
-cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBIKELOFT_SANITIZE=ON
-cmake --build "$BUILD" --parallel "$(nproc)"
-
+# The build runs sanitized tools (the demo content generator), so the
+# sanitizer settings hold for it as well as for the tests.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBIKELOFT_SANITIZE=ON
+cmake --build "$BUILD" --parallel "$(nproc)"
+
 cd "$BUILD"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600

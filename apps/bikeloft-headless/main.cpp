@@ -4,6 +4,7 @@
 #include "apps/bikeloft-headless/HeadlessBehaviour.h"
 #include "src/utilities/AppLogger.h"
 #include "src/utilities/ResourceLoader.h"
+#include "src/utilities/effects/ProductShaders.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -98,6 +99,7 @@ int main(int aArgc, char** aArgv)
         std::filesystem::create_directories(options.DataDir, made);
         Engine::Application::SetPersistentDataPath(std::filesystem::absolute(options.DataDir).string());
     }
+    ResourceLoader::UseInstalledContent();
     if (!options.ContentDir.empty()) {
         ResourceLoader::SetContentRoot(std::filesystem::absolute(options.ContentDir));
     }
@@ -110,6 +112,7 @@ int main(int aArgc, char** aArgv)
         ResourceLoader::SetContentRoot(emptyContent);
     }
 
+    ProductShaders::Register();
     Engine::GameObject* root = Engine::GameObject::Create("Application");
     root->AddComponent<HeadlessBehaviour>();
     for (int frame = 0; frame < options.Frames; ++frame) {

@@ -45,6 +45,7 @@ int Run(const ServerOptions& aOptions)
         Os::AppData::SetApplicationName("bikeloft-server");
         Engine::Application::SetPersistentDataPath(Os::AppData::GetFolder().string());
     }
+    ResourceLoader::UseInstalledContent();
     if (!aOptions.ContentDir.empty()) {
         ResourceLoader::SetContentRoot(std::filesystem::absolute(aOptions.ContentDir));
     }

@@ -34,6 +34,7 @@ namespace {
 constexpr const char* kTemplateExtension = ".prefab";
 
 std::optional<fs::path> gSetting;
+std::string gInstalledMarker;
 std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> gShared;
 std::map<std::string, Ref<GameObject>> gTemplates;
 std::set<std::string> gLoadingTemplates;
@@ -103,10 +104,14 @@ fs::path Resources::GetRoot() {
     static const fs::path exe = ExecutableFolder();
     std::error_code ec;
     // An installed layout has the content folder beside the executables'
-    // folder; its "Segments" tree tells it from other folders named content.
-    if (!exe.empty() && fs::is_directory(exe / ".." / "content" / "Segments", ec))
+    // folder; the application's marker tells it from other folders named content.
+    if (!exe.empty() && !gInstalledMarker.empty() && fs::is_directory(exe / ".." / "content" / gInstalledMarker, ec))
         return fs::weakly_canonical(exe / ".." / "content", ec);
     return fs::path(BIKELOFT_CONTENT_SOURCE_DIR);
+}
+
+void Resources::SetInstalledContentMarker(const std::string& aFolder) {
+    gInstalledMarker = aFolder;
 }
 
 void Resources::SetRoot(const fs::path& aFolder) {

@@ -38,9 +38,14 @@ public:
     static void Clear();
 
     // The content folder: $BIKELOFT_CONTENT_DIR, else the folder set here,
-    // else <executable folder>/../content, else the source tree's content/.
+    // else <executable folder>/../content (an installed layout, see below),
+    // else the source tree's content/.
     static std::filesystem::path GetRoot();
     static void SetRoot(const std::filesystem::path& aFolder);
+    // The folder every content folder of the application holds: it tells an
+    // installed content folder beside the executables' folder from other
+    // folders named content. Empty, the default: none is looked for.
+    static void SetInstalledContentMarker(const std::string& aFolder);
 
     // The file a path would load for a type, or empty.
     static std::filesystem::path FindFile(std::string_view aPath, std::type_index aType);

@@ -116,37 +116,35 @@ void DirectLight(vec3 position, vec3 normal, vec3 toEye, float power, out vec3 d
 }
 )";
 
-// The ghosted look; with the ghosting values at rest it changes nothing.
-const char* const kGhostCommon = R"(
-uniform float _GhostingAmount;
-uniform float _GhostingMetallicMultiplier;
-uniform float _GhostingGreyScaleAmount;
-uniform vec4 _GhostingAlbedoTint;
-uniform vec4 _GhostingLightingTint;
-uniform vec4 _GhostingRimTint;
-uniform vec4 _GhostingRimParams;
-uniform samplerCube _GhostingLightingCube;
-
-vec3 GhostAlbedo(vec3 albedo)
+// What a product's look does to a lit surface; here the surface as lit. A
+// product replaces the "Surface" include (ShaderLibrary::SetInclude) with its
+// own functions of the same signatures.
+const char* const kNeutralSurface = R"(
+vec3 SurfaceAlbedo(vec3 albedo)
 {
-    float grey = dot(albedo, vec3(0.299, 0.587, 0.114));
-    return mix(albedo, vec3(grey), clamp(_GhostingGreyScaleAmount, 0.0, 1.0)) * _GhostingAlbedoTint.rgb;
+    return albedo;
 }
 
-vec3 GhostLighting(vec3 lighting, vec3 normal)
+vec3 SurfaceLighting(vec3 lighting, vec3 normal)
 {
-    vec3 cube = texture(_GhostingLightingCube, normal).rgb;
-    return mix(lighting, lighting + cube, clamp(_GhostingAmount, 0.0, 1.0)) * _GhostingLightingTint.rgb;
+    return lighting;
 }
 
-// Rim light: strongest at grazing angles, x of the parameters in shadow and y
-// where light falls, z the exponent, w a counter exponent that softens the edge.
-vec3 GhostRim(vec3 normal, vec3 toEye, float direct)
+// Scales the specular and reflected light.
+float SurfaceMetallic()
 {
-    float edge = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
-    float strength = mix(_GhostingRimParams.x, _GhostingRimParams.y, clamp(direct, 0.0, 1.0));
-    float rim = pow(edge, max(_GhostingRimParams.z, 0.01)) / (1.0 + pow(edge, max(_GhostingRimParams.w, 0.01)));
-    return _GhostingRimTint.rgb * rim * strength;
+    return 1.0;
+}
+
+// Light added at the rim; direct is how much light falls on the point.
+vec3 SurfaceRim(vec3 normal, vec3 toEye, float direct)
+{
+    return vec3(0.0);
+}
+
+float SurfaceAlpha(float alpha, vec3 rim)
+{
+    return alpha;
 }
 )";
 
@@ -159,9 +157,6 @@ uniform float _Shininess;
 uniform samplerCube _Cube;
 uniform vec4 _ReflectColor;
 uniform samplerCube _LightCube;
-#endif
-#ifdef GHOST
-uniform float _GhostAlpha;
 #endif
 void main()
 {
@@ -177,17 +172,14 @@ void main()
 #ifdef REFLECTIVE
     lighting += texture(_LightCube, normal).rgb;
 #endif
-    lighting = GhostLighting(lighting, normal);
-    vec3 color = GhostAlbedo(albedo.rgb) * lighting + specular * _SpecColor.rgb * _GhostingMetallicMultiplier;
+    lighting = SurfaceLighting(lighting, normal);
+    vec3 color = SurfaceAlbedo(albedo.rgb) * lighting + specular * _SpecColor.rgb * SurfaceMetallic();
 #ifdef REFLECTIVE
-    color += texture(_Cube, reflect(-toEye, normal)).rgb * _ReflectColor.rgb * _GhostingMetallicMultiplier;
+    color += texture(_Cube, reflect(-toEye, normal)).rgb * _ReflectColor.rgb * SurfaceMetallic();
 #endif
-    vec3 rim = GhostRim(normal, toEye, dot(diffuse, vec3(0.3333)));
+    vec3 rim = SurfaceRim(normal, toEye, dot(diffuse, vec3(0.3333)));
     color += rim;
-    float alpha = albedo.a;
-#ifdef GHOST
-    alpha = clamp(alpha * mix(1.0, _GhostAlpha, clamp(_GhostingAmount, 0.0, 1.0)) + dot(rim, vec3(0.3333)), 0.0, 1.0);
-#endif
+    float alpha = SurfaceAlpha(albedo.a, rim);
     o_Color = vec4(ApplyFog(color, v_ViewDepth), alpha);
 }
 )";
@@ -252,7 +244,7 @@ void main()
     vec3 diffuse;
     vec3 specular;
     DirectLight(v_WorldPos, normal, toEye, 32.0, diffuse, specular);
-    vec3 base = GhostAlbedo(albedo.rgb) * GhostLighting(u_Ambient.rgb + diffuse, normal);
+    vec3 base = SurfaceAlbedo(albedo.rgb) * SurfaceLighting(u_Ambient.rgb + diffuse, normal);
     vec2 screen = v_ClipPos.xy / v_ClipPos.w * 0.5 + 0.5;
     vec3 reflection = texture(_ReflectionTex, screen).rgb;
     vec3 color = mix(base, reflection, clamp(_ReflectionStrength, 0.0, 1.0));
@@ -365,24 +357,6 @@ void main()
 }
 )";
 
-// Difference matting of two renders of one frame: where black and white
-// backgrounds agree the pixel is opaque; the black render un-premultiplied by
-// that alpha is the colour.
-const char* const kProductImageFragment = R"(
-in vec2 v_UV;
-out vec4 o_Color;
-uniform sampler2D _MainTex;
-uniform sampler2D _WhiteTex;
-void main()
-{
-    vec3 black = texture(_MainTex, v_UV).rgb;
-    vec3 white = texture(_WhiteTex, v_UV).rgb;
-    float alpha = clamp(1.0 - dot(white - black, vec3(1.0 / 3.0)), 0.0, 1.0);
-    vec3 color = alpha > 0.0001 ? clamp(black / alpha, 0.0, 1.0) : vec3(0.0);
-    o_Color = vec4(color, alpha);
-}
-)";
-
 const char* const kUiVertex = R"(
 in vec3 a_Position;
 in vec2 a_UV;
@@ -419,30 +393,11 @@ std::string Source(std::initializer_list<const char*> aParts, const std::string&
     return source;
 }
 
-ShaderProperty ColorProperty(const char* aName, glm::vec4 aDefault)
-{
-    return {aName, ShaderPropertyType::Color, aDefault, ""};
-}
-
-ShaderProperty FloatProperty(const char* aName, float aDefault)
-{
-    return {aName, ShaderPropertyType::Float, glm::vec4(aDefault, 0.0f, 0.0f, 0.0f), ""};
-}
-
-ShaderProperty TextureProperty(const char* aName, const char* aDefault = "white")
-{
-    return {aName, ShaderPropertyType::Texture, glm::vec4(0.0f), aDefault};
-}
-
-ShaderProperty CubeProperty(const char* aName)
-{
-    return {aName, ShaderPropertyType::Cube, glm::vec4(0.0f), "black"};
-}
-
+// The lit shaders take the surface functions from the "Surface" include.
 ShaderVariant MeshVariant(int aLod, const std::string& aDefines, const char* aFragment, ShaderRenderState aState = {})
 {
     return {aLod, Source({kMeshVertex}),
-            Source({kMeshInputs, kSceneCommon, kGhostCommon, aFragment}, aDefines), aState};
+            Source({kMeshInputs, kSceneCommon, "#include \"Surface\"\n", aFragment}, aDefines), aState};
 }
 
 ShaderVariant UnlitVariant(const std::string& aDefines, ShaderRenderState aState = {})
@@ -450,144 +405,96 @@ ShaderVariant UnlitVariant(const std::string& aDefines, ShaderRenderState aState
     return {100, Source({kMeshVertex}), Source({kMeshInputs, kUnlitFragment}, aDefines), aState};
 }
 
-ShaderVariant BlitVariant(const char* aFragment, BlendMode aBlend = BlendMode::Off)
-{
-    return {100, Source({kBlitVertex}), Source({aFragment}), {aBlend, false, false, CullMode::Off}};
-}
-
 const ShaderRenderState kTransparent{BlendMode::Alpha, false, true, CullMode::Back};
 const ShaderRenderState kTransparentUnculled{BlendMode::Alpha, false, true, CullMode::Off};
 const ShaderRenderState kAdditive{BlendMode::Additive, false, true, CullMode::Off};
 const ShaderRenderState kSky{BlendMode::Off, false, false, CullMode::Off};
 
-std::vector<ShaderProperty> LitProperties()
-{
-    return {ColorProperty("_Color", glm::vec4(1.0f)),
-            TextureProperty("_MainTex"),
-            ColorProperty("_SpecColor", glm::vec4(0.5f, 0.5f, 0.5f, 1.0f)),
-            FloatProperty("_Shininess", 0.078125f),
-            CubeProperty("_Cube"),
-            ColorProperty("_ReflectColor", glm::vec4(1.0f, 1.0f, 1.0f, 0.5f)),
-            CubeProperty("_LightCube")};
-}
-
-using Factory = std::function<std::shared_ptr<Shader>(const std::string&)>;
+using Factory = std::function<ShaderDefinition()>;
 
 const std::map<std::string, Factory>& Factories()
 {
+    using B = BuiltinShaders;
     static const std::map<std::string, Factory> factories = {
         {"Standard",
-         [](const std::string& aName) {
-             return std::make_shared<Shader>(aName, Shader::kQueueGeometry, LitProperties(),
-                                             std::vector<ShaderVariant>{MeshVariant(500, "#define REFLECTIVE\n", kLitFragment),
-                                                                        MeshVariant(200, "", kLitFragment)});
-         }},
-        {"Bikeloft/Ghost",
-         [](const std::string& aName) {
-             auto properties = LitProperties();
-             properties.push_back(FloatProperty("_GhostAlpha", 0.35f));
-             return std::make_shared<Shader>(
-                 aName, Shader::kQueueTransparent, properties,
-                 std::vector<ShaderVariant>{
-                     MeshVariant(500, "#define REFLECTIVE\n#define GHOST\n", kLitFragment, kTransparent),
-                     MeshVariant(200, "#define GHOST\n", kLitFragment, kTransparent)});
+         [] {
+             return ShaderDefinition{Shader::kQueueGeometry, B::LitProperties(),
+                                     {B::LitVariant(500, "#define REFLECTIVE\n"), B::LitVariant(200, "")}};
          }},
         {"Unlit/Texture",
-         [](const std::string& aName) {
-             return std::make_shared<Shader>(aName, Shader::kQueueGeometry,
-                                             std::vector<ShaderProperty>{TextureProperty("_MainTex")},
-                                             std::vector<ShaderVariant>{UnlitVariant("#define USE_TEXTURE\n")});
+         [] {
+             return ShaderDefinition{Shader::kQueueGeometry, {B::TextureProperty("_MainTex")},
+                                     {UnlitVariant("#define USE_TEXTURE\n")}};
          }},
         {"Unlit/Color",
-         [](const std::string& aName) {
-             return std::make_shared<Shader>(aName, Shader::kQueueGeometry,
-                                             std::vector<ShaderProperty>{ColorProperty("_Color", glm::vec4(1.0f))},
-                                             std::vector<ShaderVariant>{UnlitVariant("#define USE_COLOR\n")});
+         [] {
+             return ShaderDefinition{Shader::kQueueGeometry, {B::ColorProperty("_Color", glm::vec4(1.0f))},
+                                     {UnlitVariant("#define USE_COLOR\n")}};
          }},
         {"Unlit/Transparent",
-         [](const std::string& aName) {
-             return std::make_shared<Shader>(
-                 aName, Shader::kQueueTransparent, std::vector<ShaderProperty>{TextureProperty("_MainTex")},
-                 std::vector<ShaderVariant>{UnlitVariant("#define USE_TEXTURE\n", kTransparent)});
+         [] {
+             return ShaderDefinition{Shader::kQueueTransparent, {B::TextureProperty("_MainTex")},
+                                     {UnlitVariant("#define USE_TEXTURE\n", kTransparent)}};
          }},
         {"Particles/Alpha Blended",
-         [](const std::string& aName) {
-             return std::make_shared<Shader>(
-                 aName, Shader::kQueueTransparent,
-                 std::vector<ShaderProperty>{ColorProperty("_TintColor", glm::vec4(0.5f)), TextureProperty("_MainTex")},
-                 std::vector<ShaderVariant>{
-                     UnlitVariant("#define USE_TEXTURE\n#define USE_TINT\n", kTransparentUnculled)});
+         [] {
+             return ShaderDefinition{Shader::kQueueTransparent,
+                                     {B::ColorProperty("_TintColor", glm::vec4(0.5f)), B::TextureProperty("_MainTex")},
+                                     {UnlitVariant("#define USE_TEXTURE\n#define USE_TINT\n", kTransparentUnculled)}};
          }},
         {"Particles/Additive",
-         [](const std::string& aName) {
-             return std::make_shared<Shader>(
-                 aName, Shader::kQueueTransparent,
-                 std::vector<ShaderProperty>{ColorProperty("_TintColor", glm::vec4(0.5f)), TextureProperty("_MainTex")},
-                 std::vector<ShaderVariant>{
-                     UnlitVariant("#define USE_TEXTURE\n#define USE_TINT\n#define ADDITIVE\n", kAdditive)});
+         [] {
+             return ShaderDefinition{
+                 Shader::kQueueTransparent,
+                 {B::ColorProperty("_TintColor", glm::vec4(0.5f)), B::TextureProperty("_MainTex")},
+                 {UnlitVariant("#define USE_TEXTURE\n#define USE_TINT\n#define ADDITIVE\n", kAdditive)}};
          }},
         {"FX/MirrorReflection",
-         [](const std::string& aName) {
-             return std::make_shared<Shader>(
-                 aName, Shader::kQueueGeometry,
-                 std::vector<ShaderProperty>{ColorProperty("_Color", glm::vec4(1.0f)), TextureProperty("_MainTex"),
-                                             TextureProperty("_ReflectionTex", "black"),
-                                             FloatProperty("_ReflectionStrength", 0.5f)},
-                 std::vector<ShaderVariant>{MeshVariant(100, "", kMirrorFragment)});
+         [] {
+             return ShaderDefinition{Shader::kQueueGeometry,
+                                     {B::ColorProperty("_Color", glm::vec4(1.0f)), B::TextureProperty("_MainTex"),
+                                      B::TextureProperty("_ReflectionTex", "black"),
+                                      B::FloatProperty("_ReflectionStrength", 0.5f)},
+                                     {MeshVariant(100, "", kMirrorFragment)}};
          }},
         {"Skybox/Cubemap",
-         [](const std::string& aName) {
-             return std::make_shared<Shader>(
-                 aName, Shader::kQueueBackground,
-                 std::vector<ShaderProperty>{CubeProperty("_Tex"), ColorProperty("_Tint", glm::vec4(0.5f, 0.5f, 0.5f, 0.5f)),
-                                             FloatProperty("_Exposure", 1.0f)},
-                 std::vector<ShaderVariant>{
-                     {100, Source({kSkyboxVertex}), Source({kSkyboxCubeFragment}), kSky}});
+         [] {
+             return ShaderDefinition{Shader::kQueueBackground,
+                                     {B::CubeProperty("_Tex"), B::ColorProperty("_Tint", glm::vec4(0.5f, 0.5f, 0.5f, 0.5f)),
+                                      B::FloatProperty("_Exposure", 1.0f)},
+                                     {{100, Source({kSkyboxVertex}), Source({kSkyboxCubeFragment}), kSky}}};
          }},
         {"Skybox/Gradient",
-         [](const std::string& aName) {
-             return std::make_shared<Shader>(
-                 aName, Shader::kQueueBackground,
-                 std::vector<ShaderProperty>{ColorProperty("_TopColor", glm::vec4(0.35f, 0.55f, 0.85f, 1.0f)),
-                                             ColorProperty("_HorizonColor", glm::vec4(0.8f, 0.85f, 0.9f, 1.0f)),
-                                             ColorProperty("_BottomColor", glm::vec4(0.3f, 0.3f, 0.3f, 1.0f))},
-                 std::vector<ShaderVariant>{
-                     {100, Source({kSkyboxVertex}), Source({kSkyboxGradientFragment}), kSky}});
+         [] {
+             return ShaderDefinition{Shader::kQueueBackground,
+                                     {B::ColorProperty("_TopColor", glm::vec4(0.35f, 0.55f, 0.85f, 1.0f)),
+                                      B::ColorProperty("_HorizonColor", glm::vec4(0.8f, 0.85f, 0.9f, 1.0f)),
+                                      B::ColorProperty("_BottomColor", glm::vec4(0.3f, 0.3f, 0.3f, 1.0f))},
+                                     {{100, Source({kSkyboxVertex}), Source({kSkyboxGradientFragment}), kSky}}};
          }},
         {"Hidden/BlitCopy",
-         [](const std::string& aName) {
-             return std::make_shared<Shader>(aName, Shader::kQueueOverlay,
-                                             std::vector<ShaderProperty>{TextureProperty("_MainTex")},
-                                             std::vector<ShaderVariant>{BlitVariant(kBlitFragment)});
+         [] {
+             return ShaderDefinition{Shader::kQueueOverlay, {B::TextureProperty("_MainTex")},
+                                     {B::BlitVariant(kBlitFragment)}};
          }},
         {"Hidden/FourTapBlur",
-         [](const std::string& aName) {
-             return std::make_shared<Shader>(aName, Shader::kQueueOverlay,
-                                             std::vector<ShaderProperty>{TextureProperty("_MainTex")},
-                                             std::vector<ShaderVariant>{BlitVariant(kBlurFragment)});
+         [] {
+             return ShaderDefinition{Shader::kQueueOverlay, {B::TextureProperty("_MainTex")},
+                                     {B::BlitVariant(kBlurFragment)}};
          }},
         {"Hidden/ColorLookup",
-         [](const std::string& aName) {
-             return std::make_shared<Shader>(
-                 aName, Shader::kQueueOverlay,
-                 std::vector<ShaderProperty>{TextureProperty("_MainTex"), TextureProperty("_LutTex"),
-                                             FloatProperty("_Amount", 1.0f)},
-                 std::vector<ShaderVariant>{BlitVariant(kLookupFragment)});
-         }},
-        {"ProductImageBlit",
-         [](const std::string& aName) {
-             return std::make_shared<Shader>(
-                 aName, Shader::kQueueOverlay,
-                 std::vector<ShaderProperty>{TextureProperty("_MainTex", "black"), TextureProperty("_WhiteTex")},
-                 std::vector<ShaderVariant>{BlitVariant(kProductImageFragment)});
+         [] {
+             return ShaderDefinition{Shader::kQueueOverlay,
+                                     {B::TextureProperty("_MainTex"), B::TextureProperty("_LutTex"),
+                                      B::FloatProperty("_Amount", 1.0f)},
+                                     {B::BlitVariant(kLookupFragment)}};
          }},
         {"UI/Default",
-         [](const std::string& aName) {
-             return std::make_shared<Shader>(
-                 aName, Shader::kQueueTransparent,
-                 std::vector<ShaderProperty>{TextureProperty("_MainTex"), ColorProperty("_Color", glm::vec4(1.0f))},
-                 std::vector<ShaderVariant>{
-                     {100, Source({kUiVertex}), Source({kUiFragment}), {BlendMode::Alpha, false, false, CullMode::Off}}});
+         [] {
+             return ShaderDefinition{Shader::kQueueTransparent,
+                                     {B::TextureProperty("_MainTex"), B::ColorProperty("_Color", glm::vec4(1.0f))},
+                                     {{100, Source({kUiVertex}), Source({kUiFragment}),
+                                       {BlendMode::Alpha, false, false, CullMode::Off}}}};
          }},
     };
     return factories;
@@ -603,29 +510,63 @@ std::vector<std::string> BuiltinShaders::GetNames()
     return names;
 }
 
-std::shared_ptr<Shader> BuiltinShaders::Create(const std::string& aName)
+std::optional<ShaderDefinition> BuiltinShaders::Find(const std::string& aName)
 {
     auto it = Factories().find(aName);
-    return it == Factories().end() ? nullptr : it->second(aName);
+    if (it == Factories().end())
+        return std::nullopt;
+    return it->second();
 }
 
-const ShaderProperty* BuiltinShaders::FindHiddenDefault(const std::string& aName)
+const char* BuiltinShaders::FindInclude(const std::string& aName)
 {
-    static const std::map<std::string, ShaderProperty> defaults = [] {
-        std::map<std::string, ShaderProperty> map;
-        for (ShaderProperty property : {FloatProperty("_GhostingAmount", 0.0f),
-                                        FloatProperty("_GhostingMetallicMultiplier", 1.0f),
-                                        FloatProperty("_GhostingGreyScaleAmount", 0.0f),
-                                        ColorProperty("_GhostingAlbedoTint", glm::vec4(1.0f)),
-                                        ColorProperty("_GhostingLightingTint", glm::vec4(1.0f)),
-                                        ColorProperty("_GhostingRimTint", glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)),
-                                        ColorProperty("_GhostingRimParams", glm::vec4(1.5f, 1.5f, 2.5f, 3.0f)),
-                                        CubeProperty("_GhostingLightingCube")})
-            map.emplace(property.name, property);
-        return map;
-    }();
-    auto it = defaults.find(aName);
-    return it == defaults.end() ? nullptr : &it->second;
+    return aName == "Surface" ? kNeutralSurface : nullptr;
+}
+
+std::vector<ShaderProperty> BuiltinShaders::LitProperties()
+{
+    return {ColorProperty("_Color", glm::vec4(1.0f)),
+            TextureProperty("_MainTex"),
+            ColorProperty("_SpecColor", glm::vec4(0.5f, 0.5f, 0.5f, 1.0f)),
+            FloatProperty("_Shininess", 0.078125f),
+            CubeProperty("_Cube"),
+            ColorProperty("_ReflectColor", glm::vec4(1.0f, 1.0f, 1.0f, 0.5f)),
+            CubeProperty("_LightCube")};
+}
+
+ShaderVariant BuiltinShaders::LitVariant(int aLod, const std::string& aDefines, ShaderRenderState aState)
+{
+    return MeshVariant(aLod, aDefines, kLitFragment, aState);
+}
+
+ShaderVariant BuiltinShaders::BlitVariant(const std::string& aFragment, BlendMode aBlend)
+{
+    return {100, Source({kBlitVertex}), Source({aFragment.c_str()}), {aBlend, false, false, CullMode::Off}};
+}
+
+ShaderRenderState BuiltinShaders::TransparentState()
+{
+    return kTransparent;
+}
+
+ShaderProperty BuiltinShaders::ColorProperty(const std::string& aName, glm::vec4 aDefault)
+{
+    return {aName, ShaderPropertyType::Color, aDefault, ""};
+}
+
+ShaderProperty BuiltinShaders::FloatProperty(const std::string& aName, float aDefault)
+{
+    return {aName, ShaderPropertyType::Float, glm::vec4(aDefault, 0.0f, 0.0f, 0.0f), ""};
+}
+
+ShaderProperty BuiltinShaders::TextureProperty(const std::string& aName, const std::string& aDefault)
+{
+    return {aName, ShaderPropertyType::Texture, glm::vec4(0.0f), aDefault};
+}
+
+ShaderProperty BuiltinShaders::CubeProperty(const std::string& aName)
+{
+    return {aName, ShaderPropertyType::Cube, glm::vec4(0.0f), "black"};
 }
 
 } // namespace Render

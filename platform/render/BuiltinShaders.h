@@ -1,23 +1,44 @@
 #pragma once
 
-#include "platform/render/Shader.h"
+#include "platform/render/ShaderLibrary.h"
 
-#include <memory>
+#include <glm/vec4.hpp>
+
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Render {
 
-// The built-in shader set: GLSL ES 3.00 sources, declared properties and
-// render state, made on demand by name.
+// The renderer's own shaders (lit, unlit, particles, mirror, skies, blits,
+// UI) as GLSL ES 3.00 sources, and the parts they are made of, so that a
+// product can make more of the same kind and register them in the
+// ShaderLibrary.
 class BuiltinShaders {
 public:
     static std::vector<std::string> GetNames();
-    // Null when there is no built-in shader of that name.
-    static std::shared_ptr<Shader> Create(const std::string& aName);
-    // Values of uniforms that shaders read but do not declare (the ghosting
-    // globals): their neutral look when nobody set them.
-    static const ShaderProperty* FindHiddenDefault(const std::string& aName);
+    // Empty when there is no built-in shader of that name.
+    static std::optional<ShaderDefinition> Find(const std::string& aName);
+    // The built-in includes: "Surface", the lit shaders' surface functions
+    // (SurfaceAlbedo, SurfaceLighting, SurfaceMetallic, SurfaceRim,
+    // SurfaceAlpha) that leave the lit surface as it is. Null for other names.
+    static const char* FindInclude(const std::string& aName);
+
+    // The properties of the lit shader "Standard".
+    static std::vector<ShaderProperty> LitProperties();
+    // A variant of the lit mesh shader; "#define REFLECTIVE" adds the
+    // reflection cubes. Further defines are for the "Surface" include.
+    static ShaderVariant LitVariant(int aLod, const std::string& aDefines, ShaderRenderState aState = {});
+    // A full-screen pass; aFragment reads v_UV and writes o_Color.
+    static ShaderVariant BlitVariant(const std::string& aFragment, BlendMode aBlend = BlendMode::Off);
+    // Alpha blended, depth tested without writing, back faces culled.
+    static ShaderRenderState TransparentState();
+
+    static ShaderProperty ColorProperty(const std::string& aName, glm::vec4 aDefault);
+    static ShaderProperty FloatProperty(const std::string& aName, float aDefault);
+    // aDefault names the texture used while none is set: "white", "black", "grey".
+    static ShaderProperty TextureProperty(const std::string& aName, const std::string& aDefault = "white");
+    static ShaderProperty CubeProperty(const std::string& aName);
 };
 
 } // namespace Render

@@ -1,6 +1,5 @@
 #include "platform/render/DrawCall.h"
 
-#include "platform/render/BuiltinShaders.h"
 #include "platform/render/DefaultTextures.h"
 #include "platform/render/GlCheck.h"
 #include "platform/render/GlHeaders.h"
@@ -8,6 +7,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Shader.h"
+#include "platform/render/ShaderLibrary.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/Texture.h"
 
@@ -41,7 +41,7 @@ const T* Resolve(const ShaderProperties* aBlock, const ShaderProperties& aMateri
 const ShaderProperty* DeclaredOrHidden(const Shader& aShader, const std::string& aName)
 {
     const ShaderProperty* property = aShader.FindProperty(aName);
-    return property ? property : BuiltinShaders::FindHiddenDefault(aName);
+    return property ? property : ShaderLibrary::FindGlobalDefault(aName);
 }
 
 glm::vec4 ResolveVector(const std::string& aName, const ShaderProperties* aBlock, const Material& aMaterial)

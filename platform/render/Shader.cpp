@@ -1,8 +1,8 @@
 #include "platform/render/Shader.h"
 
-#include "platform/render/BuiltinShaders.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/RenderLog.h"
+#include "platform/render/ShaderLibrary.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/Texture.h"
 
@@ -20,7 +20,6 @@ struct Shader::Compiled {
 namespace {
 
 struct ShaderRegistry {
-    std::map<std::string, std::shared_ptr<Shader>> shaders;
     ShaderProperties globals;
     int globalMaximumLOD = INT_MAX;
 };
@@ -47,22 +46,15 @@ Shader::~Shader() = default;
 
 std::shared_ptr<Shader> Shader::Find(const std::string& aName)
 {
-    ShaderRegistry& registry = Registry();
-    auto it = registry.shaders.find(aName);
-    if (it != registry.shaders.end())
-        return it->second;
-    std::shared_ptr<Shader> shader = BuiltinShaders::Create(aName);
-    if (!shader) {
+    std::shared_ptr<Shader> shader = ShaderLibrary::Find(aName);
+    if (!shader)
         LogError("Render: shader not found: " + aName);
-        return nullptr;
-    }
-    registry.shaders.emplace(aName, shader);
     return shader;
 }
 
 std::vector<std::string> Shader::GetBuiltinNames()
 {
-    return BuiltinShaders::GetNames();
+    return ShaderLibrary::GetNames();
 }
 
 void Shader::WarmupAllShaders()

@@ -28,6 +28,8 @@ struct ShaderProperty {
     ShaderPropertyType type = ShaderPropertyType::Float;
     glm::vec4 defaultValue{0.0f};
     std::string defaultTexture = "white";
+
+    bool operator==(const ShaderProperty&) const = default;
 };
 
 // Fixed-function state a shader variant draws with.
@@ -36,6 +38,8 @@ struct ShaderRenderState {
     bool zWrite = true;
     bool zTest = true;
     CullMode cull = CullMode::Back;
+
+    bool operator==(const ShaderRenderState&) const = default;
 };
 
 // One implementation of a shader at a level of detail; the shader uses the
@@ -45,9 +49,11 @@ struct ShaderVariant {
     std::string vertexSource;
     std::string fragmentSource;
     ShaderRenderState state;
+
+    bool operator==(const ShaderVariant&) const = default;
 };
 
-// A built-in shader, found by name. Uniforms are resolved, highest first,
+// A shader of the ShaderLibrary, found by name. Uniforms are resolved, highest first,
 // from the renderer's property block, the material's set values, the global
 // shader values and the declared defaults.
 class Shader {
@@ -58,10 +64,11 @@ public:
     static constexpr int kQueueTransparent = 3000;
     static constexpr int kQueueOverlay = 4000;
 
-    // The built-in shader of that name, or null with a logged error.
+    // The shader of that name (ShaderLibrary), or null with a logged error.
     static std::shared_ptr<Shader> Find(const std::string& aName);
+    // Every name the ShaderLibrary knows: built-in and registered.
     static std::vector<std::string> GetBuiltinNames();
-    // Compiles every built-in shader's active variant now, so the first frame
+    // Compiles every known shader's active variant now, so the first frame
     // that uses them does not stall.
     static void WarmupAllShaders();
 

@@ -1,14 +1,18 @@
 #include "platform/ui/UISystem.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Player.h"
+#include "platform/input/GestureSystem.h"
 #include "platform/input/InputState.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Raycaster.h"
 #include "platform/ui/UIComponents.h"
 #include "platform/ui/UIRenderer.h"
 
 #include <memory>
+#include <vector>
 
 namespace UI {
 
@@ -64,6 +68,18 @@ void InjectKeys(EventSystem& aSystem)
             aSystem.InjectKey(to);
         }
     }
+}
+
+// What the gesture system asks before a touch may reach a recogniser.
+std::vector<Engine::GameObject*> HitsAt(glm::vec2 aPoint)
+{
+    std::vector<Engine::GameObject*> hits;
+    for (const auto& result : Raycaster::RaycastAll(aPoint)) {
+        if (Engine::GameObject* object = result.gameObject.Get()) {
+            hits.push_back(object);
+        }
+    }
+    return hits;
 }
 
 } // namespace
@@ -126,6 +142,7 @@ void UISystem::Install()
                     token};
     token = std::make_shared<Token>();
     hooks.overlay = {Render::Renderer::AddOverlay([token] { UIRenderer::DrawCanvases(); }), token};
+    Input::GestureSystem::Instance().SetHitTest(HitsAt);
 }
 
 void UISystem::Uninstall()
@@ -141,6 +158,7 @@ void UISystem::Uninstall()
         Render::Renderer::RemoveOverlay(hooks.overlay.id);
     }
     hooks.input = hooks.layout = hooks.overlay = Registration{};
+    Input::GestureSystem::Instance().SetHitTest(nullptr);
 }
 
 bool UISystem::IsInstalled()

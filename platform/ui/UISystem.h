@@ -5,6 +5,9 @@ namespace UI {
 // Plugs the UI into the player loop: registers the component types, feeds
 // the frame's input to the event system (input phase), places and lays out
 // the canvases (before rendering) and draws them as the renderer's overlay.
+// It also answers the gesture system's hit test, so a touch that begins on
+// UI that denies pass-through reaches no recogniser: the input layer owns
+// that hook and knows nothing of the UI.
 class UISystem {
 public:
     // Again after Engine::Player::Reset or Render::Renderer::Reset.

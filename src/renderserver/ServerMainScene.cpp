@@ -4,6 +4,7 @@
 #include "src/utilities/CameraMotionBehavior.h"
 #include "src/utilities/InputController.h"
 #include "src/utilities/UtilitiesComponents.h"
+#include "src/utilities/effects/ProductShaders.h"
 
 #include "platform/content/AssetTypes.h"
 #include "platform/engine/GameObject.h"
@@ -39,6 +40,7 @@ Render::Camera* ServerMainScene::CreateMainCamera()
 BikeloftServerBehaviour* ServerMainScene::Create(const Options& aOptions)
 {
     RegisterComponents();
+    ProductShaders::Register();
     CreateMainCamera();
     // Inactive while the scene settings are set: the logger is configured when the behaviour wakes.
     Engine::GameObject* application = Engine::GameObject::Create(APPLICATION_NAME);

@@ -11,6 +11,8 @@ std::filesystem::path ResourceLoader::GetContentRoot() { return Engine::Resource
 
 void ResourceLoader::SetContentRoot(const std::filesystem::path& aFolder) { Engine::Resources::SetRoot(aFolder); }
 
+void ResourceLoader::UseInstalledContent() { Engine::Resources::SetInstalledContentMarker("Segments"); }
+
 std::optional<std::string> ResourceLoader::ReadText(const std::string& aPath)
 {
     // The engine's look-up of text resources, read afresh: these texts are

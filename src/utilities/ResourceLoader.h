@@ -24,4 +24,7 @@ public:
     static std::filesystem::path GetContentRoot();
     // An empty path returns to the default search.
     static void SetContentRoot(const std::filesystem::path& aFolder);
+    // Lets the default search find an installed content folder beside the
+    // executables' folder by its "Segments" tree (the applications' mains).
+    static void UseInstalledContent();
 };

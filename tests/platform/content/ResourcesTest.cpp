@@ -133,6 +133,31 @@ TEST_F(ResourcesTest, RootComesFromTheEnvironmentFirst)
     EXPECT_FALSE(Resources::GetRoot().empty());
 }
 
+// An installed layout: the content folder beside the executables' folder,
+// known by the marker the application names. This test's folder stands in:
+// it is <executable folder>/../content.
+TEST_F(ResourcesTest, AnInstalledContentFolderIsKnownByTheApplicationsMarker)
+{
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe");
+    const std::filesystem::path folder = exe.parent_path();
+    ASSERT_EQ(folder.filename(), "content") << "the test runs from a folder named content";
+    if (std::getenv("BIKELOFT_CONTENT_DIR")) {
+        GTEST_SKIP() << "BIKELOFT_CONTENT_DIR decides the folder";
+    }
+    Resources::SetRoot({});
+    const std::filesystem::path marker = folder / "InstalledMarkerTest";
+    std::filesystem::create_directories(marker);
+    const std::filesystem::path fallback = Resources::GetRoot();
+    EXPECT_NE(fallback, std::filesystem::weakly_canonical(folder)) << "no marker, no installed layout";
+    Resources::SetInstalledContentMarker("NoSuchMarker");
+    EXPECT_EQ(Resources::GetRoot(), fallback);
+    Resources::SetInstalledContentMarker("InstalledMarkerTest");
+    EXPECT_EQ(Resources::GetRoot(), std::filesystem::weakly_canonical(folder));
+    Resources::SetInstalledContentMarker("");
+    std::filesystem::remove_all(marker);
+    EXPECT_EQ(Resources::GetRoot(), fallback);
+}
+
 TEST_F(ResourcesTest, UnusedAssetsAreReleased)
 {
     std::weak_ptr<Engine::TextAsset> weak = Resources::Load<Engine::TextAsset>("Texts/hello");

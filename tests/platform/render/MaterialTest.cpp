@@ -80,15 +80,15 @@ TEST_F(RenderMaterialTest, RendererInstancesItsMaterialsOnceAndCopiesShareThem)
 
 TEST_F(RenderMaterialTest, GlobalValuesAndLevelOfDetailLimits)
 {
-    Render::Shader::SetGlobalFloat("_GhostingAmount", 0.5f);
-    Render::Shader::SetGlobalColor("_GhostingRimTint", Color(1, 0, 0, 1));
-    Render::Shader::SetGlobalVector("_GhostingRimParams", glm::vec4(1, 2, 3, 4));
+    Render::Shader::SetGlobalFloat("_FadeAmount", 0.5f);
+    Render::Shader::SetGlobalColor("_FadeTint", Color(1, 0, 0, 1));
+    Render::Shader::SetGlobalVector("_FadeParams", glm::vec4(1, 2, 3, 4));
     auto cube = Render::Cubemap::Create(1);
-    Render::Shader::SetGlobalTexture("_GhostingLightingCube", cube);
-    EXPECT_FLOAT_EQ(Render::Shader::GetGlobalFloat("_GhostingAmount"), 0.5f);
-    EXPECT_EQ(Render::Shader::GetGlobalColor("_GhostingRimTint"), Color(1, 0, 0, 1));
-    EXPECT_EQ(Render::Shader::GetGlobalVector("_GhostingRimParams"), glm::vec4(1, 2, 3, 4));
-    EXPECT_EQ(Render::Shader::GetGlobalTexture("_GhostingLightingCube"), cube);
+    Render::Shader::SetGlobalTexture("_FadeCube", cube);
+    EXPECT_FLOAT_EQ(Render::Shader::GetGlobalFloat("_FadeAmount"), 0.5f);
+    EXPECT_EQ(Render::Shader::GetGlobalColor("_FadeTint"), Color(1, 0, 0, 1));
+    EXPECT_EQ(Render::Shader::GetGlobalVector("_FadeParams"), glm::vec4(1, 2, 3, 4));
+    EXPECT_EQ(Render::Shader::GetGlobalTexture("_FadeCube"), cube);
 
     auto standard = Render::Shader::Find("Standard");
     ASSERT_TRUE(standard);
@@ -103,9 +103,9 @@ TEST_F(RenderMaterialTest, GlobalValuesAndLevelOfDetailLimits)
 TEST_F(RenderMaterialTest, EveryBuiltinShaderCompiles)
 {
     const auto names = Render::Shader::GetBuiltinNames();
-    for (const char* expected : {"Standard", "Bikeloft/Ghost", "Unlit/Texture", "Unlit/Color", "Particles/Additive",
-                                 "FX/MirrorReflection", "Hidden/BlitCopy", "Hidden/FourTapBlur", "Hidden/ColorLookup",
-                                 "ProductImageBlit", "UI/Default", "Skybox/Cubemap"})
+    for (const char* expected : {"Standard", "Unlit/Texture", "Unlit/Color", "Particles/Additive", "FX/MirrorReflection",
+                                 "Hidden/BlitCopy", "Hidden/FourTapBlur", "Hidden/ColorLookup", "UI/Default",
+                                 "Skybox/Cubemap"})
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     for (int lod : {INT_MAX, 400}) {
         Render::Shader::SetGlobalMaximumLOD(lod);

@@ -1,8 +1,12 @@
 #include "RenderFixture.h"
 #include "SceneBuilder.h"
 
+#include "platform/render/BuiltinShaders.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Shader.h"
+#include "platform/render/ShaderLibrary.h"
+
+#include <algorithm>
 
 namespace RenderTest {
 namespace {
@@ -130,25 +134,55 @@ TEST_F(RenderTextureTest, FourTapBlurSpreadsABrightPixel)
     EXPECT_TRUE(ColorNear(image->GetPixel32(2, 2), Color32(0, 0, 0, 255), 2));
 }
 
-TEST_F(RenderTextureTest, ProductImageBlitCutsTheSubjectOutOfBlackAndWhiteRenders)
+// A registered shader takes its parts in by name, and a uniform it reads
+// without declaring it gets the registered global default.
+TEST_F(RenderTextureTest, RegisteredShadersTakeInPartsAndGlobalDefaults)
 {
-    // Opaque red over both backgrounds stays opaque red; a pixel that follows
-    // the background becomes transparent.
-    auto black = Render::Texture2D::Create(2, 1);
-    auto white = Render::Texture2D::Create(2, 1);
-    black->SetPixels32({Color32(255, 0, 0, 255), Color32(0, 0, 0, 255)});
-    white->SetPixels32({Color32(255, 0, 0, 255), Color32(255, 255, 255, 255)});
-    black->SetFilterMode(Render::FilterMode::Point);
-    white->SetFilterMode(Render::FilterMode::Point);
-    auto material = Render::Material::Create("ProductImageBlit");
+    struct LibraryReset {
+        ~LibraryReset() { Render::ShaderLibrary::Reset(); }
+    } reset;
+    using Render::BuiltinShaders;
+    Render::ShaderLibrary::Register("Test/Tinted", {Render::Shader::kQueueOverlay,
+                                                    {BuiltinShaders::TextureProperty("_MainTex")},
+                                                    {BuiltinShaders::BlitVariant(R"(
+in vec2 v_UV;
+out vec4 o_Color;
+uniform sampler2D _MainTex;
+  #include "Test/Tint"
+void main()
+{
+    o_Color = Tint(texture(_MainTex, v_UV));
+}
+)")}});
+    const auto names = Render::Shader::GetBuiltinNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), "Test/Tinted"), names.end());
+    EXPECT_EQ(Render::Shader::Find("Test/Tinted"), nullptr);
+    EXPECT_TRUE(HasError("includes an unknown part: Test/Tint"));
+
+    Render::ShaderLibrary::SetInclude("Test/Tint", "uniform vec4 _TestTint;\n#include \"Test/Scale\"\n");
+    Render::ShaderLibrary::SetInclude("Test/Scale", "vec4 Tint(vec4 c) { return c * _TestTint; }\n");
+    Render::ShaderLibrary::RegisterGlobalDefault(BuiltinShaders::ColorProperty("_TestTint", glm::vec4(0, 1, 1, 1)));
+    auto material = Render::Material::Create("Test/Tinted");
     ASSERT_TRUE(material);
-    material->SetTexture("_WhiteTex", white);
-    auto result = RenderTexture::Make(2, 1, 0);
-    ASSERT_TRUE(Render::Graphics::Blit(black, result, *material));
-    auto image = ReadTarget(2, 1);
-    RenderTexture::SetActive(nullptr);
-    EXPECT_TRUE(ColorNear(image->GetPixel32(0, 0), Color32(255, 0, 0, 255), 2));
-    EXPECT_EQ(image->GetPixel32(1, 0).a, 0);
+    auto target = RenderTexture::Make(4, 4, 0);
+    ASSERT_TRUE(Render::Graphics::Blit(Solid(4, Color32(255, 128, 255, 255)), target, *material));
+    EXPECT_TRUE(ColorNear(Read(target)->GetPixel32(1, 1), Color32(0, 128, 255, 255), 2));
+    Render::Shader::SetGlobalColor("_TestTint", Color(1, 0, 0, 1));
+    ASSERT_TRUE(Render::Graphics::Blit(Solid(4, Color32(255, 128, 255, 255)), target, *material));
+    EXPECT_TRUE(ColorNear(Read(target)->GetPixel32(1, 1), Color32(255, 0, 0, 255), 2)) << "a global value wins";
+
+    Render::ShaderLibrary::SetInclude("Test/Scale", "#include \"Test/Tint\"\n");
+    EXPECT_EQ(Render::Shader::Find("Test/Tinted"), nullptr);
+    EXPECT_TRUE(HasError("includes Test/Tint within itself"));
+
+    // A built-in can be replaced, and comes back with the reset.
+    Render::ShaderLibrary::Register("Unlit/Color", {Render::Shader::kQueueGeometry, {},
+                                                    {BuiltinShaders::BlitVariant("out vec4 o_Color;\nvoid main() { o_Color = vec4(1.0); }\n")}});
+    EXPECT_FALSE(Render::Shader::Find("Unlit/Color")->HasProperty("_Color"));
+    Render::ShaderLibrary::Reset();
+    EXPECT_TRUE(Render::Shader::Find("Unlit/Color")->HasProperty("_Color"));
+    EXPECT_EQ(Render::ShaderLibrary::FindGlobalDefault("_TestTint"), nullptr);
+    Render::Shader::ClearGlobals();
 }
 
 TEST_F(RenderTextureTest, ColorLookupWithANeutralTableKeepsColours)

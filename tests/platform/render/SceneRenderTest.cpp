@@ -281,35 +281,6 @@ TEST_F(RenderSceneTest, LightsFogAndAmbientShadeTheLitShader)
     EXPECT_TRUE(ColorNear(brightness(), Color32(26, 154, 26, 255), 4));
 }
 
-TEST_F(RenderSceneTest, GhostingGlobalsGreyTheSceneAndBlocksTakePrecedence)
-{
-    MakeCamera(Color(0, 0, 0, 1));
-    auto material = Render::Material::Create("Standard");
-    material->SetColor(Color(1.0f, 0.0f, 0.0f, 1.0f));
-    material->SetColor("_SpecColor", Color(0.0f));
-    auto* left = MakeObject("Left", Render::Mesh::CreateCube(1.0f), material, {-1.0f, 0.0f, 0.0f});
-    MakeObject("Right", Render::Mesh::CreateCube(1.0f), material, {1.0f, 0.0f, 0.0f});
-    Render::RenderSettings::SetAmbientLight(Color(1.0f));
-    const glm::ivec2 leftPixel(glm::vec2(Camera::GetMain()->WorldToScreenPoint({-1.0f, 0.0f, 0.0f})));
-    const glm::ivec2 rightPixel(glm::vec2(Camera::GetMain()->WorldToScreenPoint({1.0f, 0.0f, 0.0f})));
-
-    auto image = RenderScreen();
-    EXPECT_TRUE(ColorNear(image->GetPixel32(rightPixel.x, rightPixel.y), kRed, 2)) << "ghosting at rest changed the look";
-
-    Render::Shader::SetGlobalFloat("_GhostingAmount", 1.0f);
-    Render::Shader::SetGlobalFloat("_GhostingGreyScaleAmount", 1.0f);
-    Render::Shader::SetGlobalColor("_GhostingAlbedoTint", Color(0.5f, 0.5f, 0.5f, 1.0f));
-    Render::MaterialPropertyBlock block;
-    block.SetFloat("_GhostingGreyScaleAmount", 0.0f);
-    block.SetColor("_GhostingAlbedoTint", Color(1.0f));
-    left->SetPropertyBlock(block);
-
-    image = RenderScreen();
-    // Red at full grey scale is 0.299 grey, halved by the tint.
-    EXPECT_TRUE(ColorNear(image->GetPixel32(rightPixel.x, rightPixel.y), Color32(38, 38, 38, 255), 3));
-    EXPECT_TRUE(ColorNear(image->GetPixel32(leftPixel.x, leftPixel.y), kRed, 2));
-}
-
 TEST_F(RenderSceneTest, ShaderLevelOfDetailDropsTheReflectionOfTheLitShader)
 {
     MakeCamera(Color(0, 0, 0, 1));

@@ -21,6 +21,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture2D.h"
 #include "src/utilities/AppLogger.h"
+#include "src/utilities/effects/ProductShaders.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +32,9 @@
 
 namespace EffectsTest {
 
-// Engine, renderer state and sensors fresh for every test; warnings and
-// errors of AppLogger are logged, not thrown, as in the applications.
+// Engine, renderer state and sensors fresh for every test, the product's
+// shaders registered; warnings and errors of AppLogger are logged, not
+// thrown, as in the applications.
 class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -42,6 +44,7 @@ protected:
         Engine::Player::Reset();
         Render::Renderer::Reset();
         Input::Gyroscope::Reset();
+        ProductShaders::Register();
     }
 
     void TearDown() override

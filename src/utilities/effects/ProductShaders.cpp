@@ -1,0 +1,114 @@
+#include "src/utilities/effects/ProductShaders.h"
+
+#include "platform/render/BuiltinShaders.h"
+#include "platform/render/ShaderLibrary.h"
+
+#include <glm/vec4.hpp>
+
+namespace {
+
+using Render::BuiltinShaders;
+
+// The ghosted look; with the ghosting values at rest it changes nothing.
+// GHOST (the "Bikeloft/Ghost" shader) also fades the surface out.
+const char* const kGhostSurface = R"(
+uniform float _GhostingAmount;
+uniform float _GhostingMetallicMultiplier;
+uniform float _GhostingGreyScaleAmount;
+uniform vec4 _GhostingAlbedoTint;
+uniform vec4 _GhostingLightingTint;
+uniform vec4 _GhostingRimTint;
+uniform vec4 _GhostingRimParams;
+uniform samplerCube _GhostingLightingCube;
+#ifdef GHOST
+uniform float _GhostAlpha;
+#endif
+
+vec3 SurfaceAlbedo(vec3 albedo)
+{
+    float grey = dot(albedo, vec3(0.299, 0.587, 0.114));
+    return mix(albedo, vec3(grey), clamp(_GhostingGreyScaleAmount, 0.0, 1.0)) * _GhostingAlbedoTint.rgb;
+}
+
+vec3 SurfaceLighting(vec3 lighting, vec3 normal)
+{
+    vec3 cube = texture(_GhostingLightingCube, normal).rgb;
+    return mix(lighting, lighting + cube, clamp(_GhostingAmount, 0.0, 1.0)) * _GhostingLightingTint.rgb;
+}
+
+float SurfaceMetallic()
+{
+    return _GhostingMetallicMultiplier;
+}
+
+// Rim light: strongest at grazing angles, x of the parameters in shadow and y
+// where light falls, z the exponent, w a counter exponent that softens the edge.
+vec3 SurfaceRim(vec3 normal, vec3 toEye, float direct)
+{
+    float edge = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
+    float strength = mix(_GhostingRimParams.x, _GhostingRimParams.y, clamp(direct, 0.0, 1.0));
+    float rim = pow(edge, max(_GhostingRimParams.z, 0.01)) / (1.0 + pow(edge, max(_GhostingRimParams.w, 0.01)));
+    return _GhostingRimTint.rgb * rim * strength;
+}
+
+float SurfaceAlpha(float alpha, vec3 rim)
+{
+#ifdef GHOST
+    return clamp(alpha * mix(1.0, _GhostAlpha, clamp(_GhostingAmount, 0.0, 1.0)) + dot(rim, vec3(0.3333)), 0.0, 1.0);
+#else
+    return alpha;
+#endif
+}
+)";
+
+// Difference matting of two renders of one frame: where black and white
+// backgrounds agree the pixel is opaque; the black render un-premultiplied by
+// that alpha is the colour.
+const char* const kProductImageFragment = R"(
+in vec2 v_UV;
+out vec4 o_Color;
+uniform sampler2D _MainTex;
+uniform sampler2D _WhiteTex;
+void main()
+{
+    vec3 black = texture(_MainTex, v_UV).rgb;
+    vec3 white = texture(_WhiteTex, v_UV).rgb;
+    float alpha = clamp(1.0 - dot(white - black, vec3(1.0 / 3.0)), 0.0, 1.0);
+    vec3 color = alpha > 0.0001 ? clamp(black / alpha, 0.0, 1.0) : vec3(0.0);
+    o_Color = vec4(color, alpha);
+}
+)";
+
+} // namespace
+
+void ProductShaders::Register()
+{
+    using Render::ShaderLibrary;
+    ShaderLibrary::SetInclude("Surface", kGhostSurface);
+    // The ghosting globals' neutral look for whoever never set them.
+    for (const Render::ShaderProperty& property :
+         {BuiltinShaders::FloatProperty("_GhostingAmount", 0.0f),
+          BuiltinShaders::FloatProperty("_GhostingMetallicMultiplier", 1.0f),
+          BuiltinShaders::FloatProperty("_GhostingGreyScaleAmount", 0.0f),
+          BuiltinShaders::ColorProperty("_GhostingAlbedoTint", glm::vec4(1.0f)),
+          BuiltinShaders::ColorProperty("_GhostingLightingTint", glm::vec4(1.0f)),
+          BuiltinShaders::ColorProperty("_GhostingRimTint", glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)),
+          BuiltinShaders::ColorProperty("_GhostingRimParams", glm::vec4(1.5f, 1.5f, 2.5f, 3.0f)),
+          BuiltinShaders::CubeProperty("_GhostingLightingCube")}) {
+        ShaderLibrary::RegisterGlobalDefault(property);
+    }
+
+    auto ghostProperties = BuiltinShaders::LitProperties();
+    ghostProperties.push_back(BuiltinShaders::FloatProperty("_GhostAlpha", 0.35f));
+    ShaderLibrary::Register(
+        "Bikeloft/Ghost",
+        {Render::Shader::kQueueTransparent, ghostProperties,
+         {BuiltinShaders::LitVariant(500, "#define REFLECTIVE\n#define GHOST\n", BuiltinShaders::TransparentState()),
+          BuiltinShaders::LitVariant(200, "#define GHOST\n", BuiltinShaders::TransparentState())}});
+
+    ShaderLibrary::Register("ProductImageBlit",
+                            {Render::Shader::kQueueOverlay,
+                             {BuiltinShaders::TextureProperty("_MainTex", "black"),
+                              BuiltinShaders::TextureProperty("_WhiteTex")},
+                             {BuiltinShaders::BlitVariant(kProductImageFragment)}});
+}

@@ -1,0 +1,133 @@
+#include "src/utilities/effects/ProductShaders.h"
+
+#include "platform/render/Graphics.h"
+#include "platform/render/MaterialPropertyBlock.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Shader.h"
+#include "tests/src/utilities/effects/EffectsFixtures.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+using EffectsTest::ColorNear;
+using Render::Color;
+using Render::Color32;
+
+const Color32 kRed(255, 0, 0, 255);
+
+// A camera looking at the origin, drawing into a target of the screen's size.
+class ProductShadersTest : public EffectsTest::RenderFixture {
+protected:
+    void SetUp() override
+    {
+        EffectsTest::RenderFixture::SetUp();
+        camera = RenderTest::MakeCamera(Color(0, 0, 1, 1));
+        target = Render::RenderTexture::Make(kWidth, kHeight, 24);
+        camera->SetTargetTexture(target);
+        Render::RenderSettings::SetAmbientLight(Color(1.0f));
+    }
+
+    void TearDown() override
+    {
+        Render::Shader::ClearGlobals();
+        EffectsTest::RenderFixture::TearDown();
+    }
+
+    std::shared_ptr<Render::Texture2D> RenderView()
+    {
+        EXPECT_TRUE(camera->Render());
+        return Read(target);
+    }
+
+    glm::ivec2 PixelOf(glm::vec3 aPoint) const { return glm::ivec2(glm::vec2(camera->WorldToScreenPoint(aPoint))); }
+
+    static std::shared_ptr<Render::Material> Lit(const char* aShader, Color aColor)
+    {
+        auto material = Render::Material::Create(aShader);
+        material->SetColor(aColor);
+        material->SetColor("_SpecColor", Color(0.0f));
+        return material;
+    }
+
+    Render::Camera* camera = nullptr;
+    std::shared_ptr<Render::RenderTexture> target;
+};
+
+TEST_F(ProductShadersTest, EveryShaderCompilesWithTheProductLook)
+{
+    ProductShaders::Register();
+    const auto names = Render::Shader::GetBuiltinNames();
+    for (const char* expected : {"Bikeloft/Ghost", "ProductImageBlit", "Standard", "FX/MirrorReflection"}) {
+        EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
+    }
+    for (int lod : {INT_MAX, 400}) {
+        Render::Shader::SetGlobalMaximumLOD(lod);
+        for (const std::string& name : names) {
+            auto shader = Render::Shader::Find(name);
+            ASSERT_TRUE(shader) << name;
+            EXPECT_TRUE(shader->IsSupported()) << name << " at LOD " << lod;
+        }
+    }
+    Render::Shader::SetGlobalMaximumLOD(INT_MAX);
+    EXPECT_EQ(Render::Shader::Find("Bikeloft/Ghost")->GetRenderQueue(), Render::Shader::kQueueTransparent);
+    EXPECT_FLOAT_EQ(Render::Material::Create("Bikeloft/Ghost")->GetFloat("_GhostAlpha"), 0.35f);
+}
+
+TEST_F(ProductShadersTest, GhostingGlobalsGreyTheSceneAndBlocksTakePrecedence)
+{
+    auto material = Lit("Standard", Color(1.0f, 0.0f, 0.0f, 1.0f));
+    auto* left = RenderTest::MakeObject("Left", Render::Mesh::CreateCube(1.0f), material, {-1.0f, 0.0f, 0.0f});
+    RenderTest::MakeObject("Right", Render::Mesh::CreateCube(1.0f), material, {1.0f, 0.0f, 0.0f});
+    const glm::ivec2 leftPixel = PixelOf({-1.0f, 0.0f, 0.0f});
+    const glm::ivec2 rightPixel = PixelOf({1.0f, 0.0f, 0.0f});
+
+    auto image = RenderView();
+    EXPECT_TRUE(ColorNear(image->GetPixel32(rightPixel.x, rightPixel.y), kRed, 2)) << "ghosting at rest changed the look";
+
+    Render::Shader::SetGlobalFloat("_GhostingAmount", 1.0f);
+    Render::Shader::SetGlobalFloat("_GhostingGreyScaleAmount", 1.0f);
+    Render::Shader::SetGlobalColor("_GhostingAlbedoTint", Color(0.5f, 0.5f, 0.5f, 1.0f));
+    Render::MaterialPropertyBlock block;
+    block.SetFloat("_GhostingGreyScaleAmount", 0.0f);
+    block.SetColor("_GhostingAlbedoTint", Color(1.0f));
+    left->SetPropertyBlock(block);
+
+    image = RenderView();
+    // Red at full grey scale is 0.299 grey, halved by the tint.
+    EXPECT_TRUE(ColorNear(image->GetPixel32(rightPixel.x, rightPixel.y), Color32(38, 38, 38, 255), 3));
+    EXPECT_TRUE(ColorNear(image->GetPixel32(leftPixel.x, leftPixel.y), kRed, 2));
+}
+
+TEST_F(ProductShadersTest, TheGhostShaderFadesOutAsTheGhostingRises)
+{
+    RenderTest::MakeObject("Ghost", Render::Mesh::CreateCube(1.0f), Lit("Bikeloft/Ghost", Color(1, 0, 0, 1)));
+    const glm::ivec2 centre = PixelOf({0.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(ColorNear(RenderView()->GetPixel32(centre.x, centre.y), kRed, 2));
+    // At full ghosting the surface keeps its alpha of 0.35 over the blue background.
+    Render::Shader::SetGlobalFloat("_GhostingAmount", 1.0f);
+    EXPECT_TRUE(ColorNear(RenderView()->GetPixel32(centre.x, centre.y), Color32(89, 0, 166, 255), 3));
+}
+
+TEST_F(ProductShadersTest, ProductImageBlitCutsTheSubjectOutOfBlackAndWhiteRenders)
+{
+    // Opaque red over both backgrounds stays opaque red; a pixel that follows
+    // the background becomes transparent.
+    auto black = Render::Texture2D::Create(2, 1);
+    auto white = Render::Texture2D::Create(2, 1);
+    black->SetPixels32({Color32(255, 0, 0, 255), Color32(0, 0, 0, 255)});
+    white->SetPixels32({Color32(255, 0, 0, 255), Color32(255, 255, 255, 255)});
+    black->SetFilterMode(Render::FilterMode::Point);
+    white->SetFilterMode(Render::FilterMode::Point);
+    auto material = Render::Material::Create("ProductImageBlit");
+    ASSERT_TRUE(material);
+    material->SetTexture("_WhiteTex", white);
+    auto result = Render::RenderTexture::Make(2, 1, 0);
+    ASSERT_TRUE(Render::Graphics::Blit(black, result, *material));
+    auto image = Read(result);
+    EXPECT_TRUE(ColorNear(image->GetPixel32(0, 0), Color32(255, 0, 0, 255), 2));
+    EXPECT_EQ(image->GetPixel32(1, 0).a, 0);
+}
+
+} // namespace
