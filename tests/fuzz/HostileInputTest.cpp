@@ -5,6 +5,7 @@
 #include "platform/content/AssetResolver.h"
 #include "platform/content/AssetTable.h"
 #include "platform/content/BundleArchive.h"
+#include "platform/content/SceneLoadOperation.h"
 #include "platform/content/TemplateAsset.h"
 #include "platform/content/TemplateReader.h"
 #include "platform/content/render/MaterialDocument.h"
@@ -161,6 +162,20 @@ std::vector<Reader> Readers()
                  Engine::DestroyImmediate(built);
              }
              return error;
+         }},
+        {"scene", JsonKind::Scene,
+         [](const std::string& aValue) {
+             return "{\"format\": \"bikeloft-scene\", \"version\": 1, \"roots\": [{\"name\": \"r\", \"x\": " + aValue +
+                    "}]}";
+         },
+         [](const std::string& aText) {
+             Engine::SceneLoadOperation operation("hostile", "hostile.scene", aText, Engine::LoadSceneMode::Additive,
+                                                  nullptr);
+             operation.SetAllowSceneActivation(true);
+             for (int step = 0; step < 100 && !operation.Advance(); ++step) {
+             }
+             EXPECT_TRUE(operation.IsDone());
+             return operation.GetError();
          }},
         {"material", JsonKind::Asset, InObject("properties"),
          [assets](const std::string& aText) {
