@@ -2,10 +2,13 @@
 // where its log went.
 
 #include "apps/bikeloft-headless/HeadlessBehaviour.h"
+#include "src/core/ComponentTypes.h"
 #include "src/utilities/AppLogger.h"
 #include "src/utilities/ResourceLoader.h"
 #include "src/utilities/effects/ProductShaders.h"
 
+#include "platform/content/SceneLoadOperation.h"
+#include "platform/content/SceneLoader.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -27,12 +30,14 @@ constexpr const char* USAGE =
     "  --data-dir DIR    app data folder (log files go there)\n"
     "  --content DIR     folder of the built-in resources\n"
     "  --no-appdata      start without the built-in application data\n"
+    "  --scene NAME      also load this built-in scene additively (fails the run when it does not load)\n"
     "  --help            this text\n";
 
 struct Options {
     int Frames = 120;
     std::string DataDir;
     std::string ContentDir;
+    std::string Scene;
     bool NoAppData = false;
     bool Help = false;
 };
@@ -59,6 +64,10 @@ bool ParseOptions(int aArgc, char** aArgv, Options& aOptions, std::string& aErro
             }
         } else if (argument == "--content") {
             if (!value(aOptions.ContentDir)) {
+                return false;
+            }
+        } else if (argument == "--scene") {
+            if (!value(aOptions.Scene)) {
                 return false;
             }
         } else if (argument == "--frames") {
@@ -112,11 +121,26 @@ int main(int aArgc, char** aArgv)
         ResourceLoader::SetContentRoot(emptyContent);
     }
 
+    ComponentTypes::RegisterAll();
     ProductShaders::Register();
     Engine::GameObject* root = Engine::GameObject::Create("Application");
     root->AddComponent<HeadlessBehaviour>();
+    std::shared_ptr<Engine::SceneLoadOperation> scene;
+    if (!options.Scene.empty()) {
+        scene = Engine::SceneLoader::LoadSceneAsync(options.Scene, Engine::LoadSceneMode::Additive);
+    }
     for (int frame = 0; frame < options.Frames; ++frame) {
         Engine::Player::Step();
+    }
+    int exitCode = 0;
+    if (!options.Scene.empty()) {
+        if (scene && scene->IsDone() && !scene->HasFailed()) {
+            std::cout << "Scene " << options.Scene << " loaded\n";
+        } else {
+            std::cerr << "bikeloft-headless: scene " << options.Scene << " did not load"
+                      << (scene && scene->HasFailed() ? ": " + scene->GetError() : std::string()) << "\n";
+            exitCode = 1;
+        }
     }
     Engine::Destroy(root);
     Engine::Player::Step();
@@ -132,5 +156,5 @@ int main(int aArgc, char** aArgv)
         std::error_code removed;
         std::filesystem::remove_all(emptyContent, removed);
     }
-    return 0;
+    return exitCode;
 }

@@ -91,8 +91,9 @@ int Run(const ServerOptions& aOptions)
             PrintLogFile();
             return 1;
         }
-        std::cout << "Render server listening on http://" << aOptions.Host.value_or("127.0.0.1") << ":" << port
-                  << "/" << std::endl;
+        const std::string host = runner.GetChannelHost();
+        std::cout << "Render server listening on http://"
+                  << (host.find(':') != std::string::npos ? "[" + host + "]" : host) << ":" << port << "/" << std::endl;
     }
 
     if (!runner.WaitUntilReady(aOptions.ReadyTimeout, &gStop)) {

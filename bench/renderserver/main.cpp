@@ -144,6 +144,7 @@ int main(int aArgc, char** aArgv)
     scene.Settings.AssetBase = assets.BaseUrl();
     scene.Settings.OutputFolder = data / "images";
     scene.Settings.FinishedJobsKept = static_cast<std::size_t>(options.Count) + 1;
+    scene.Settings.QueueLimit = static_cast<std::size_t>(options.Count) + 1;
     scene.ForceFallbackFeeds = true;
     scene.DebugLogs = false;
     scene.WriteLogsToFile = false;

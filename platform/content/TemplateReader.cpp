@@ -254,7 +254,7 @@ bool TemplateReader::AddComponents(const nlohmann::json& aList, GameObject& aTar
         Component* component = ComponentRegistry::Create(aTarget, type);
         if (!component)
             return Fail("object \"" + aPath + "\": component \"" + type + "\" could not be added");
-        if (auto* transform = dynamic_cast<Transform*>(component); transform && !entry->read && properties) {
+        if (auto* transform = dynamic_cast<Transform*>(component); transform && entry->properties->IsEmpty() && properties) {
             if (!ApplyTransform(*properties, *transform, aPath))
                 return false;
             continue;
@@ -276,14 +276,13 @@ bool TemplateReader::ApplyProperties() {
             break;
         }
         _currentWhere = pending.where;
-        if (pending.entry && pending.entry->read && pending.properties) {
-            try {
-                pending.entry->read(*component, *pending.properties);
-            } catch (const std::exception& e) {
-                Fail(pending.where + ": " + e.what());
-            } catch (...) {
-                Fail(pending.where + ": the property hook failed");
-            }
+        if (pending.entry && pending.properties) {
+            // A value of the wrong kind costs that property only: the default stays.
+            pending.entry->properties->Read(
+                *component, *pending.properties, *this, [this, &pending](const std::string& aName, const std::string& aProblem) {
+                    Log::Warning(_documentName + ": " + pending.where + ": property \"" + aName + "\" " + aProblem +
+                                 "; the default is kept");
+                });
         }
         if (HasError())
             break;

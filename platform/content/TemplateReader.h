@@ -25,7 +25,7 @@ class Transform;
 // may point anywhere in the document. Objects are built where nothing wakes
 // them (an asset holder or a scene being loaded); on any error everything
 // built so far is destroyed.
-class TemplateReader {
+class TemplateReader : private PropertyContext {
 public:
     static constexpr const char* kTemplateFormat = "bikeloft-template";
     static constexpr const char* kSceneFormat = "bikeloft-scene";
@@ -76,9 +76,10 @@ private:
     bool AddComponents(const nlohmann::json& aList, GameObject& aTarget, const std::string& aPath);
 
     GameObject* FindByPath(const std::string& aPath) const;
-    GameObject* ResolveObject(const nlohmann::json& aValue);
-    Component* ResolveComponent(const nlohmann::json& aValue, const std::function<bool(const Component*)>& aAccepts);
-    std::shared_ptr<void> ResolveAsset(const nlohmann::json& aValue, std::type_index aType);
+    GameObject* ResolveObject(const nlohmann::json& aValue) override;
+    Component* ResolveComponent(const nlohmann::json& aValue,
+                                const std::function<bool(const Component*)>& aAccepts) override;
+    std::shared_ptr<void> ResolveAsset(const nlohmann::json& aValue, std::type_index aType) override;
     GameObject* ResolveTemplate(const nlohmann::json& aValue);
 
     const AssetResolver& _resolver;

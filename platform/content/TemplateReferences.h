@@ -14,8 +14,9 @@ namespace Engine {
 class Component;
 class GameObject;
 
-// For the property read hooks of the component registry: while a template or
-// scene is read, its references resolve here (docs/formats/templates.md).
+// For the Custom readers of property tables: while a template or scene is
+// read, its references resolve here (docs/formats/templates.md); the tables'
+// own Reference and Asset entries go through the reader directly.
 //   {"ref": "Body/Frame"}                       an object of the same document
 //   {"ref": "Body/Frame", "component": "Image"}  a component on it
 //   {"asset": "red.mat"}                         an asset (bundle or resources)
@@ -48,7 +49,8 @@ public:
     // A template asset, for components that instantiate copies later.
     static GameObject* GetTemplate(const nlohmann::json& aValue);
 
-    // A hook's own complaint about a property value; fails the load.
+    // A reader's complaint about a value it cannot use at all; fails the load
+    // (a value of the wrong kind is a warning: the reader returns false).
     static void ReportError(const std::string& aMessage);
 };
 

@@ -52,9 +52,8 @@ public:
     // The copy Instantiate makes; ComponentT<Derived> provides it. Null means
     // the component is left out of copies (with a warning).
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
-    // After a whole tree was copied: point references into the original tree
-    // at the matching objects of the copy.
-    virtual void RemapReferences(const ObjectMap& aMap) {}
+    // References into the original tree are pointed at the copy's objects by
+    // the type's property table (ComponentRegistry, PropertyTable::Reference).
 
     // Whether Destroy or DestroyImmediate has started on it.
     bool IsDestroying() const { return _destroying; }

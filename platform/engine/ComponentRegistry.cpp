@@ -20,6 +20,7 @@ struct Registry {
         transform.name = "Transform";
         transform.type = typeid(Transform);
         transform.add = [](GameObject& aObject) -> Component* { return aObject.GetTransform(); };
+        transform.properties = std::make_shared<PropertyList>();
         nameByType.emplace(transform.type, transform.name);
         byName.emplace(transform.name, std::move(transform));
     }
@@ -35,6 +36,9 @@ Registry& Get()
 
 void ComponentRegistry::Add(Entry aEntry)
 {
+    if (!aEntry.properties) {
+        aEntry.properties = std::make_shared<PropertyList>();
+    }
     Registry& registry = Get();
     auto previous = registry.byName.find(aEntry.name);
     if (previous != registry.byName.end()) {

@@ -6,66 +6,44 @@
 #include <typeindex>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "platform/engine/GameObject.h"
+#include "platform/engine/PropertyTable.h"
 
 namespace Engine {
 
 class Component;
 
 // Component types by registered name, so that templates and scenes can name
-// them. Each entry may carry hooks that read and write its properties.
+// them. Each entry carries the type's property table, which reads and writes
+// its template properties and remaps its references on Instantiate.
 class ComponentRegistry {
 public:
     using Factory = std::function<Component*(GameObject&)>;
-    using ReadHook = std::function<void(Component&, const nlohmann::json&)>;
-    using WriteHook = std::function<void(const Component&, nlohmann::json&)>;
 
     struct Entry {
         std::string name;
         std::type_index type = typeid(void);
         Factory add;
-        ReadHook read;
-        WriteHook write;
+        // Never null; empty for a type without properties.
+        std::shared_ptr<const PropertyList> properties;
     };
 
-    // A later registration of the name replaces the earlier one.
+    // A later registration of the name replaces the earlier one. The type's
+    // properties come from its static DescribeProperties(PropertyTable<T>),
+    // a base class's when it declares none of its own.
     template<class T>
-    static void Register(const std::string& aName, ReadHook aRead = {}, WriteHook aWrite = {})
+    static void Register(const std::string& aName)
     {
         Entry entry;
         entry.name = aName;
         entry.type = typeid(T);
         entry.add = [](GameObject& aObject) -> Component* { return aObject.AddComponent<T>(); };
-        entry.read = std::move(aRead);
-        entry.write = std::move(aWrite);
+        auto properties = std::make_shared<PropertyList>();
+        if constexpr (requires(PropertyTable<T> aTable) { T::DescribeProperties(aTable); }) {
+            T::DescribeProperties(PropertyTable<T>(*properties));
+        }
+        entry.properties = std::move(properties);
         Add(std::move(entry));
-    }
-
-    // Property hooks written against the component's own type.
-    template<class T>
-    static void RegisterTyped(const std::string& aName,
-                         std::function<void(T&, const nlohmann::json&)> aRead,
-                         std::function<void(const T&, nlohmann::json&)> aWrite = {})
-    {
-        ReadHook read;
-        WriteHook write;
-        if (aRead) {
-            read = [aRead](Component& aComponent, const nlohmann::json& aJson) {
-                if (T* typed = dynamic_cast<T*>(&aComponent)) {
-                    aRead(*typed, aJson);
-                }
-            };
-        }
-        if (aWrite) {
-            write = [aWrite](const Component& aComponent, nlohmann::json& aJson) {
-                if (const T* typed = dynamic_cast<const T*>(&aComponent)) {
-                    aWrite(*typed, aJson);
-                }
-            };
-        }
-        Register<T>(aName, std::move(read), std::move(write));
     }
 
     static void Add(Entry aEntry);

@@ -116,6 +116,16 @@ bool GameObject::IsActiveInHierarchy() const
     return _scene && _scene->state == detail::SceneData::State::Loaded;
 }
 
+bool GameObject::IsDestroyDueInHierarchy() const
+{
+    for (const GameObject* object = this; object; object = object->GetParentObject()) {
+        if (object->IsDestroyDue() || object->_destroying) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void GameObject::SetLayer(int aLayer)
 {
     if (aLayer < 0 || aLayer > 31) {

@@ -52,6 +52,8 @@ public:
 
     Scene GetScene() const;
     bool IsDestroying() const { return _destroying; }
+    // This object or a parent is being destroyed or due to be by the end of the frame.
+    bool IsDestroyDueInHierarchy() const;
 
     // Awake and OnEnable run inside the call when the object is active.
     // A transform type replaces the plain Transform (keeping place and values).

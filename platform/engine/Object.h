@@ -40,6 +40,9 @@ public:
 
     // False once the object has been destroyed (its Refs are null from then on).
     bool IsAlive() const { return _life->object != nullptr; }
+    // Destroy was called and falls due by the end of this frame: the object is
+    // still alive, but no longer drawn.
+    bool IsDestroyDue() const { return _destroyDue; }
 
     const std::shared_ptr<detail::ObjectLife>& GetLife() const { return _life; }
 
@@ -55,6 +58,7 @@ private:
     std::string _name;
     int _instanceId;
     std::shared_ptr<detail::ObjectLife> _life;
+    bool _destroyDue = false;
 };
 
 // Destroys a game object (with its children) or a component at the end of the

@@ -111,6 +111,7 @@ void Player::Step()
     detail::Scheduler& scheduler = detail::Scheduler::Get();
 
     detail::TimeBeginFrame();
+    world.MarkDueDestroys();
     scheduler.NextSerial();
     RunHooks(Phase::Input);
 

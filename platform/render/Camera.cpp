@@ -1,4 +1,5 @@
 #include "platform/render/Camera.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -203,6 +204,31 @@ Ray Camera::ViewportPointToRay(const glm::vec3& aPosition) const
 Ray Camera::ScreenPointToRay(const glm::vec3& aPosition) const
 {
     return ViewportPointToRay(ScreenToViewportPoint(aPosition));
+}
+
+
+void Camera::DescribeProperties(Engine::PropertyTable<Camera> aTable)
+{
+    aTable.Field("fieldOfView", &Camera::GetFieldOfView, &Camera::SetFieldOfView)
+        .Field("nearClipPlane", &Camera::GetNearClipPlane, &Camera::SetNearClipPlane)
+        .Field("farClipPlane", &Camera::GetFarClipPlane, &Camera::SetFarClipPlane)
+        .Field("orthographic", &Camera::IsOrthographic, &Camera::SetOrthographic)
+        .Field("orthographicSize", &Camera::GetOrthographicSize, &Camera::SetOrthographicSize)
+        .Field("depth", &Camera::GetDepth, &Camera::SetDepth)
+        .Field("cullingMask", &Camera::GetCullingMask, &Camera::SetCullingMask)
+        .Custom(
+            "clearFlags",
+            [](Camera& aCamera, const nlohmann::json& aJson, std::string& aProblem) {
+                if (!aJson.is_number_integer() || aJson.get<int>() < 1 || aJson.get<int>() > 4) {
+                    aProblem = "is not a whole number from 1 to 4";
+                    return false;
+                }
+                aCamera.SetClearFlags(static_cast<CameraClearFlags>(aJson.get<int>()));
+                return true;
+            },
+            [](const Camera& aCamera, nlohmann::json& aJson) { aJson["clearFlags"] = static_cast<int>(aCamera.GetClearFlags()); })
+        .Field("backgroundColor", &Camera::GetBackgroundColor, &Camera::SetBackgroundColor)
+        .Field("main", &Camera::IsMain, &Camera::SetMain);
 }
 
 } // namespace Render

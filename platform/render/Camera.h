@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/render/Color.h"
 #include "platform/render/Ray.h"
@@ -25,6 +26,7 @@ enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4
 // demand, also when disabled.
 class Camera : public Engine::ComponentT<Camera, Engine::Behaviour> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<Camera> aTable);
     Camera() = default;
     Camera(const Camera& aOther) = default;
     ~Camera() override;

@@ -1,4 +1,5 @@
 #include "platform/render/Light.h"
+#include "platform/engine/PropertyTable.h"
 
 #include <algorithm>
 
@@ -37,6 +38,27 @@ void Light::OnDisable()
 {
     auto& lights = Enabled();
     lights.erase(std::remove(lights.begin(), lights.end(), this), lights.end());
+}
+
+
+void Light::DescribeProperties(Engine::PropertyTable<Light> aTable)
+{
+    aTable
+        .Custom(
+            "type",
+            [](Light& aLight, const nlohmann::json& aJson, std::string& aProblem) {
+                if (!aJson.is_number_integer() || aJson.get<int>() < 0 || aJson.get<int>() > 2) {
+                    aProblem = "is not a whole number from 0 to 2";
+                    return false;
+                }
+                aLight.SetType(static_cast<LightType>(aJson.get<int>()));
+                return true;
+            },
+            [](const Light& aLight, nlohmann::json& aJson) { aJson["type"] = static_cast<int>(aLight.GetType()); })
+        .Field("intensity", &Light::GetIntensity, &Light::SetIntensity)
+        .Field("range", &Light::GetRange, &Light::SetRange)
+        .Field("spotAngle", &Light::GetSpotAngle, &Light::SetSpotAngle)
+        .Field("color", &Light::GetColor, &Light::SetColor);
 }
 
 } // namespace Render

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/render/Color.h"
 
@@ -13,6 +14,7 @@ enum class LightType { Spot = 0, Directional = 1, Point = 2 };
 // point and spot lights from its position up to their range.
 class Light : public Engine::ComponentT<Light, Engine::Behaviour> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<Light> aTable);
     Light() = default;
     Light(const Light&) = default;
     ~Light() override;

@@ -1,4 +1,5 @@
 #include "platform/render/MeshRenderer.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -86,6 +87,12 @@ Bounds MeshRenderer::GetBounds() const
 int MeshRenderer::GetLayer() const
 {
     return GetGameObject() ? GetGameObject()->GetLayer() : 0;
+}
+
+void MeshRenderer::DescribeProperties(Engine::PropertyTable<MeshRenderer> aTable)
+{
+    aTable.Field("enabled", &MeshRenderer::IsEnabled, &MeshRenderer::SetEnabled)
+        .AssetList<Material>("materials", &MeshRenderer::SetSharedMaterials);
 }
 
 } // namespace Render

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/MaterialPropertyBlock.h"
@@ -18,6 +19,7 @@ class Material;
 // this renderer only.
 class MeshRenderer : public Engine::ComponentT<MeshRenderer, Engine::Component> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<MeshRenderer> aTable);
     MeshRenderer() = default;
     // A copy shares the materials and gets its own instances on demand.
     MeshRenderer(const MeshRenderer& aOther);

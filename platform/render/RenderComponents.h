@@ -4,9 +4,8 @@ namespace Render {
 
 // Registers the renderer's component types with the engine's component
 // registry under their names ("Camera", "Light", "Skybox", "FlareLayer",
-// "ColorGradingEffect"), so templates and scenes can name them. Camera and
-// Light read and write their plain properties (colours as [r, g, b, a]).
-// "MeshFilter" and "MeshRenderer" bind meshes and materials, which are
+// "ColorGradingEffect"), so templates and scenes can name them; each class
+// describes its properties (DescribeProperties). "MeshFilter" and "MeshRenderer" bind meshes and materials, which are
 // assets, so the content loader registers them. Calling it again is harmless.
 class RenderComponents {
 public:

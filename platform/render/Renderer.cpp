@@ -78,12 +78,18 @@ bool IsInFrustum(const std::array<glm::vec4, 6>& aPlanes, const Bounds& aBounds)
     return true;
 }
 
+bool IsDestroyDue(const Engine::Component& aComponent)
+{
+    const Engine::GameObject* object = aComponent.GetGameObject();
+    return aComponent.IsDestroyDue() || (object && object->IsDestroyDueInHierarchy());
+}
+
 std::vector<LightData> CollectLights(const glm::vec3& aCameraPosition)
 {
     std::vector<const Light*> directional;
     std::vector<const Light*> local;
     for (const Light* light : Light::GetAllLights()) {
-        if (!light->IsActiveAndEnabled() || light->GetIntensity() <= 0.0f)
+        if (!light->IsActiveAndEnabled() || light->GetIntensity() <= 0.0f || IsDestroyDue(*light))
             continue;
         (light->GetType() == LightType::Directional ? directional : local).push_back(light);
     }
@@ -211,6 +217,10 @@ bool DrawScene(Camera& aCamera, const std::shared_ptr<RenderTexture>& aTarget)
     std::vector<Engine::Ref<MeshRenderer>> visible;
     for (MeshRenderer* renderer : Engine::GameObject::FindObjectsOfType<MeshRenderer>()) {
         if (!renderer->IsEnabled() || !((mask >> (renderer->GetLayer() & 31)) & 1u))
+            continue;
+        // Destroyed this frame, in effect gone already: never drawn (captures
+        // taken at the end of the frame run before the destroys are carried out).
+        if (IsDestroyDue(*renderer))
             continue;
         const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
         if (!filter || !filter->GetSharedMesh() || !IsInFrustum(planes, renderer->GetBounds()))

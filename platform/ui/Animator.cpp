@@ -1,4 +1,7 @@
 #include "platform/ui/Animator.h"
+#include "platform/content/TemplateReferences.h"
+#include "platform/content/JsonAsset.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -465,6 +468,52 @@ void Animator::Evaluate(float aDeltaTime)
 void Animator::Update()
 {
     Evaluate(Engine::Time::GetDeltaTime());
+}
+
+namespace {
+
+// A controller resource path, or a controller document of the bundle.
+bool ReadController(Animator& aAnimator, const nlohmann::json& aJson, std::string& aProblem)
+{
+    if (aJson.is_null()) {
+        return true;
+    }
+    if (aJson.is_string()) {
+        if (!aAnimator.SetControllerPath(aJson.get<std::string>())) {
+            aProblem = "names no valid animator controller";
+            return false;
+        }
+        return true;
+    }
+    if (!Engine::TemplateReferences::IsAssetReference(aJson)) {
+        aProblem = "is not a controller path or an asset reference {\"asset\": name}";
+        return false;
+    }
+    auto document = Engine::TemplateReferences::GetAsset<Engine::JsonAsset>(aJson);
+    if (!document) {
+        return true; // the reader has failed the document
+    }
+    std::string error;
+    auto controller = AnimatorController::FromJson(document->GetJson(), &error);
+    if (!controller) {
+        aProblem = error;
+        return false;
+    }
+    aAnimator.SetController(controller);
+    return true;
+}
+
+} // namespace
+
+void Animator::DescribeProperties(Engine::PropertyTable<Animator> aTable)
+{
+    aTable.Custom("controller", &ReadController,
+                  [](const Animator& aAnimator, nlohmann::json& aJson) {
+                      // No controller reads back as null, not as a path that names none.
+                      const std::string& path = aAnimator.GetControllerPath();
+                      aJson["controller"] = path.empty() ? nlohmann::json() : nlohmann::json(path);
+                  })
+        .Field("speed", &Animator::GetSpeed, &Animator::SetSpeed);
 }
 
 } // namespace UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/ui/AnimatorController.h"
 
@@ -18,6 +19,7 @@ namespace UI {
 // default state with the default parameter values.
 class Animator : public Engine::ComponentT<Animator> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<Animator> aTable);
     struct StateInfo {
         std::string name;
         float length = 0.0f;         // the clip's length in seconds

@@ -1,4 +1,5 @@
 #include "platform/ui/Button.h"
+#include "platform/engine/PropertyTable.h"
 
 namespace UI {
 
@@ -18,18 +19,23 @@ void Button::Awake()
     }
 }
 
-void Button::RemapReferences(const Engine::ObjectMap& aMap)
-{
-    Selectable::RemapReferences(aMap);
-    TemplateMethods::Remap(_persistentOnClick, aMap);
-}
-
 void Button::OnPointerClick(PointerEventData& aData)
 {
     if (aData.button != PointerEventData::InputButton::Left) {
         return;
     }
     Press();
+}
+
+void Button::DescribeProperties(Engine::PropertyTable<Button> aTable)
+{
+    Selectable::DescribeProperties(aTable);
+    aTable.Custom(
+        "onClick",
+        [](Button& aButton, const nlohmann::json& aJson, std::string& aProblem) {
+            return TemplateMethods::Read(aJson, aButton._persistentOnClick, aProblem);
+        },
+        {}, [](Button& aButton, const Engine::ObjectMap& aMap) { TemplateMethods::Remap(aButton._persistentOnClick, aMap); });
 }
 
 } // namespace UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Event.h"
 #include "platform/ui/Selectable.h"
@@ -12,6 +13,7 @@ namespace UI {
 // A selectable that raises onClick when it is clicked while interactable.
 class Button : public Engine::ComponentT<Button, Selectable>, public IPointerClickHandler {
 public:
+    static void DescribeProperties(Engine::PropertyTable<Button> aTable);
     Button() = default;
     Button(const Button& aOther)
         : Engine::ComponentT<Button, Selectable>(aOther), _persistentOnClick(aOther._persistentOnClick)
@@ -27,7 +29,6 @@ public:
 
     void OnPointerClick(PointerEventData& aData) override;
     void Awake() override;
-    void RemapReferences(const Engine::ObjectMap& aMap) override;
 
 private:
     Engine::Event<> _onClick;

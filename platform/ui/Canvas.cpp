@@ -1,4 +1,5 @@
 #include "platform/ui/Canvas.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
@@ -97,6 +98,11 @@ void Canvas::ForceUpdateCanvases()
         canvas->UpdatePlacement();
         LayoutRebuilder::RebuildTree(canvas->GetGameObject());
     }
+}
+
+void Canvas::DescribeProperties(Engine::PropertyTable<Canvas> aTable)
+{
+    aTable.Field("sortingOrder", &Canvas::GetSortingOrder, &Canvas::SetSortingOrder);
 }
 
 } // namespace UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ComponentT.h"
 
@@ -15,6 +16,7 @@ class RectTransform;
 // Canvases nested in another draw as part of that one.
 class Canvas : public Engine::ComponentT<Canvas, Engine::Behaviour> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<Canvas> aTable);
     Canvas() = default;
     Canvas(const Canvas&) = default;
 

@@ -1,4 +1,5 @@
 #include "platform/ui/CanvasGroup.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -60,6 +61,14 @@ bool CanvasGroup::BlocksRaycastsAt(const Engine::GameObject* aObject)
         return blocks;
     });
     return blocks;
+}
+
+void CanvasGroup::DescribeProperties(Engine::PropertyTable<CanvasGroup> aTable)
+{
+    aTable.Field("alpha", &CanvasGroup::GetAlpha, &CanvasGroup::SetAlpha)
+        .Field("interactable", &CanvasGroup::IsInteractable, &CanvasGroup::SetInteractable)
+        .Field("blocksRaycasts", &CanvasGroup::GetBlocksRaycasts, &CanvasGroup::SetBlocksRaycasts)
+        .Field("ignoreParentGroups", &CanvasGroup::GetIgnoreParentGroups, &CanvasGroup::SetIgnoreParentGroups);
 }
 
 } // namespace UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 
 namespace Engine {
@@ -13,6 +14,7 @@ namespace UI {
 // ignores its parents.
 class CanvasGroup : public Engine::ComponentT<CanvasGroup, Engine::Behaviour> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<CanvasGroup> aTable);
     CanvasGroup() = default;
     CanvasGroup(const CanvasGroup&) = default;
 

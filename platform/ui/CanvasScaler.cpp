@@ -1,4 +1,5 @@
 #include "platform/ui/CanvasScaler.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/engine/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -38,6 +39,22 @@ void CanvasScaler::Handle()
         canvas->SetScaleFactor(ComputeScaleFactor(glm::vec2(static_cast<float>(Engine::Screen::GetWidth()),
                                                             static_cast<float>(Engine::Screen::GetHeight()))));
     }
+}
+
+namespace {
+
+constexpr std::pair<const char*, CanvasScaler::ScaleMode> kScaleModeNames[] = {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize}, {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize}};
+constexpr std::pair<const char*, CanvasScaler::ScreenMatchMode> kMatchModeNames[] = {{"MatchWidthOrHeight", CanvasScaler::ScreenMatchMode::MatchWidthOrHeight}, {"Expand", CanvasScaler::ScreenMatchMode::Expand}, {"Shrink", CanvasScaler::ScreenMatchMode::Shrink}};
+
+} // namespace
+
+void CanvasScaler::DescribeProperties(Engine::PropertyTable<CanvasScaler> aTable)
+{
+    aTable.Enum("uiScaleMode", &CanvasScaler::GetUiScaleMode, &CanvasScaler::SetUiScaleMode, kScaleModeNames)
+        .Field("scaleFactor", &CanvasScaler::GetScaleFactor, &CanvasScaler::SetScaleFactor)
+        .Field("referenceResolution", &CanvasScaler::GetReferenceResolution, &CanvasScaler::SetReferenceResolution)
+        .Enum("screenMatchMode", &CanvasScaler::GetScreenMatchMode, &CanvasScaler::SetScreenMatchMode, kMatchModeNames)
+        .Field("matchWidthOrHeight", &CanvasScaler::GetMatchWidthOrHeight, &CanvasScaler::SetMatchWidthOrHeight);
 }
 
 } // namespace UI

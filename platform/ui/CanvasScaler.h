@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 
 #include <glm/vec2.hpp>
@@ -10,6 +11,7 @@ namespace UI {
 // screen size relative to a reference resolution.
 class CanvasScaler : public Engine::ComponentT<CanvasScaler, Engine::Behaviour> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<CanvasScaler> aTable);
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
     enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/ui/LayoutInterfaces.h"
 
@@ -8,6 +9,7 @@ namespace UI {
 // Sizes its own rectangle to its minimum or preferred layout size.
 class ContentSizeFitter : public Engine::ComponentT<ContentSizeFitter, Engine::Behaviour>, public ILayoutSelfController {
 public:
+    static void DescribeProperties(Engine::PropertyTable<ContentSizeFitter> aTable);
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
     ContentSizeFitter() = default;

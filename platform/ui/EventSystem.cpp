@@ -1,4 +1,5 @@
 #include "platform/ui/EventSystem.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/engine/Time.h"
 #include "platform/ui/ExecuteEvents.h"
@@ -321,6 +322,11 @@ bool EventSystem::IsPointerOverGameObject(int aPointerId) const
     }
     const PointerEventData* data = GetPointerData(aPointerId);
     return data && IsPointOverGameObject(data->position);
+}
+
+void EventSystem::DescribeProperties(Engine::PropertyTable<EventSystem> aTable)
+{
+    aTable.Field("pixelDragThreshold", &EventSystem::GetPixelDragThreshold, &EventSystem::SetPixelDragThreshold);
 }
 
 } // namespace UI

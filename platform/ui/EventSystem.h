@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/ui/EventData.h"
 #include "platform/ui/EventInterfaces.h"
@@ -18,6 +19,7 @@ namespace UI {
 // Pointer id -1 is the mouse; touches use their finger ids.
 class EventSystem : public Engine::ComponentT<EventSystem> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<EventSystem> aTable);
     enum class PointerPhase { Down, Move, Up, Cancel };
 
     EventSystem() = default;

@@ -1,4 +1,5 @@
 #include "platform/ui/Graphic.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -71,6 +72,12 @@ void Graphic::OnPopulateMesh(VertexHelper& aHelper, float)
     }
     const Engine::Rect r = rect->GetRect();
     aHelper.AddQuad(r.GetMin(), r.GetMax(), glm::vec2(0.0f), glm::vec2(1.0f), _color);
+}
+
+void Graphic::DescribeProperties(Engine::PropertyTable<Graphic> aTable)
+{
+    aTable.Field("color", &Graphic::GetColor, &Graphic::SetColor)
+        .Field("raycastTarget", &Graphic::IsRaycastTarget, &Graphic::SetRaycastTarget);
 }
 
 } // namespace UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/render/Color.h"
@@ -23,6 +24,7 @@ class RectTransform;
 // hits, and the mesh it fills in its rect transform's local units.
 class Graphic : public Engine::MonoBehaviour {
 public:
+    static void DescribeProperties(Engine::PropertyTable<Graphic> aTable);
     ~Graphic() override = default;
 
     void Awake() override;

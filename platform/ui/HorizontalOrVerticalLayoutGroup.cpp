@@ -1,4 +1,5 @@
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/ui/LayoutUtility.h"
 #include "platform/ui/RectTransform.h"
@@ -114,6 +115,58 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int aAxis, bool aIsVe
         }
         pos += childSize + _spacing;
     }
+}
+
+namespace {
+
+// [left, right, top, bottom] or an object of them.
+bool ReadPadding(HorizontalOrVerticalLayoutGroup& aGroup, const nlohmann::json& aJson, std::string& aProblem)
+{
+    RectOffset offset = aGroup.GetPadding();
+    int* sides[] = {&offset.left, &offset.right, &offset.top, &offset.bottom};
+    const char* names[] = {"left", "right", "top", "bottom"};
+    bool valid = true;
+    if (aJson.is_array() && aJson.size() == 4) {
+        for (std::size_t i = 0; i < 4 && valid; ++i) {
+            valid = Engine::PropertyValue<int>::Read(aJson[i], *sides[i], aProblem);
+        }
+    } else if (aJson.is_object()) {
+        for (std::size_t i = 0; i < 4 && valid; ++i) {
+            valid = !aJson.contains(names[i]) || Engine::PropertyValue<int>::Read(aJson[names[i]], *sides[i], aProblem);
+        }
+    } else {
+        valid = false;
+    }
+    if (!valid) {
+        aProblem = "is not [left, right, top, bottom] or an object of them";
+        return false;
+    }
+    aGroup.SetPadding(offset);
+    return true;
+}
+
+void WritePadding(const HorizontalOrVerticalLayoutGroup& aGroup, nlohmann::json& aJson)
+{
+    const RectOffset& p = aGroup.GetPadding();
+    aJson["padding"] = nlohmann::json::array({p.left, p.right, p.top, p.bottom});
+}
+
+} // namespace
+
+void HorizontalOrVerticalLayoutGroup::DescribeProperties(Engine::PropertyTable<HorizontalOrVerticalLayoutGroup> aTable)
+{
+    aTable.Custom("padding", &ReadPadding, &WritePadding)
+        .Field("spacing", &HorizontalOrVerticalLayoutGroup::GetSpacing, &HorizontalOrVerticalLayoutGroup::SetSpacing)
+        .Enum("childAlignment", &HorizontalOrVerticalLayoutGroup::GetChildAlignment,
+              &HorizontalOrVerticalLayoutGroup::SetChildAlignment, kTextAnchorNames)
+        .Field("childControlWidth", &HorizontalOrVerticalLayoutGroup::GetChildControlWidth,
+               &HorizontalOrVerticalLayoutGroup::SetChildControlWidth)
+        .Field("childControlHeight", &HorizontalOrVerticalLayoutGroup::GetChildControlHeight,
+               &HorizontalOrVerticalLayoutGroup::SetChildControlHeight)
+        .Field("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::GetChildForceExpandWidth,
+               &HorizontalOrVerticalLayoutGroup::SetChildForceExpandWidth)
+        .Field("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::GetChildForceExpandHeight,
+               &HorizontalOrVerticalLayoutGroup::SetChildForceExpandHeight);
 }
 
 } // namespace UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/ui/LayoutGroup.h"
 
 namespace UI {
@@ -9,6 +10,7 @@ namespace UI {
 // expand" they share any spare room.
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
+    static void DescribeProperties(Engine::PropertyTable<HorizontalOrVerticalLayoutGroup> aTable);
     float GetSpacing() const { return _spacing; }
     void SetSpacing(float aSpacing) { _spacing = aSpacing; }
     bool GetChildForceExpandWidth() const { return _forceExpand[0]; }

@@ -1,4 +1,5 @@
 #include "platform/ui/Image.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
@@ -349,6 +350,27 @@ void Image::PopulateFilled(VertexHelper& aHelper) const
     for (std::size_t i = 1; i < angles.size(); ++i) {
         aHelper.AddTriangle(centreIndex, centreIndex + static_cast<int>(i), centreIndex + static_cast<int>(i) + 1);
     }
+}
+
+namespace {
+
+constexpr std::pair<const char*, Image::Type> kTypeNames[] = {{"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced}, {"Tiled", Image::Type::Tiled}, {"Filled", Image::Type::Filled}};
+constexpr std::pair<const char*, Image::FillMethod> kFillMethodNames[] = {{"Horizontal", Image::FillMethod::Horizontal}, {"Vertical", Image::FillMethod::Vertical}, {"Radial90", Image::FillMethod::Radial90}, {"Radial180", Image::FillMethod::Radial180}, {"Radial360", Image::FillMethod::Radial360}};
+
+} // namespace
+
+void Image::DescribeProperties(Engine::PropertyTable<Image> aTable)
+{
+    Graphic::DescribeProperties(aTable);
+    aTable.Asset<Render::Sprite>("sprite", &Image::SetSprite)
+        .Enum("type", &Image::GetType, &Image::SetType, kTypeNames)
+        .Field("preserveAspect", &Image::GetPreserveAspect, &Image::SetPreserveAspect)
+        .Field("fillCenter", &Image::GetFillCenter, &Image::SetFillCenter)
+        .Enum("fillMethod", &Image::GetFillMethod, &Image::SetFillMethod, kFillMethodNames)
+        .Field("fillAmount", &Image::GetFillAmount, &Image::SetFillAmount)
+        .Field("fillClockwise", &Image::GetFillClockwise, &Image::SetFillClockwise)
+        .Field("fillOrigin", &Image::GetFillOrigin, &Image::SetFillOrigin)
+        .Field("pixelsPerUnitMultiplier", &Image::GetPixelsPerUnitMultiplier, &Image::SetPixelsPerUnitMultiplier);
 }
 
 } // namespace UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutInterfaces.h"
@@ -17,6 +18,7 @@ namespace UI {
 // around a centre. Without a sprite it is a plain rectangle of its colour.
 class Image : public Engine::ComponentT<Image, Graphic>, public ILayoutElement {
 public:
+    static void DescribeProperties(Engine::PropertyTable<Image> aTable);
     enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 

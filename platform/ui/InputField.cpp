@@ -1,4 +1,5 @@
 #include "platform/ui/InputField.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
@@ -32,13 +33,6 @@ InputField::InputField(const InputField& aOther)
 void InputField::Start()
 {
     UpdateLabel();
-}
-
-void InputField::RemapReferences(const Engine::ObjectMap& aMap)
-{
-    Selectable::RemapReferences(aMap);
-    Remap(_textComponent, aMap);
-    Remap(_placeholder, aMap);
 }
 
 void InputField::SetTextComponent(Text* aText)
@@ -277,6 +271,25 @@ void InputField::OnKeyDown(KeyCode aKey)
     case KeyCode::None:
         break;
     }
+}
+
+namespace {
+
+constexpr std::pair<const char*, InputField::ContentType> kContentTypeNames[] = {{"Standard", InputField::ContentType::Standard}, {"Autocorrected", InputField::ContentType::Autocorrected}, {"IntegerNumber", InputField::ContentType::IntegerNumber}, {"DecimalNumber", InputField::ContentType::DecimalNumber}, {"Alphanumeric", InputField::ContentType::Alphanumeric}, {"Name", InputField::ContentType::Name}, {"EmailAddress", InputField::ContentType::EmailAddress}, {"Password", InputField::ContentType::Password}, {"Pin", InputField::ContentType::Pin}};
+constexpr std::pair<const char*, InputField::LineType> kLineTypeNames[] = {{"SingleLine", InputField::LineType::SingleLine}, {"MultiLineSubmit", InputField::LineType::MultiLineSubmit}, {"MultiLineNewline", InputField::LineType::MultiLineNewline}};
+
+} // namespace
+
+void InputField::DescribeProperties(Engine::PropertyTable<InputField> aTable)
+{
+    Selectable::DescribeProperties(aTable);
+    aTable.Reference("textComponent", &InputField::_textComponent, &InputField::SetTextComponent)
+        .Reference("placeholder", &InputField::_placeholder, &InputField::SetPlaceholder)
+        .Field("characterLimit", &InputField::GetCharacterLimit, &InputField::SetCharacterLimit)
+        .Enum("contentType", &InputField::GetContentType, &InputField::SetContentType, kContentTypeNames)
+        .Enum("lineType", &InputField::GetLineType, &InputField::SetLineType, kLineTypeNames)
+        .Field("readOnly", &InputField::IsReadOnly, &InputField::SetReadOnly)
+        .Field("text", &InputField::GetText, &InputField::SetTextWithoutNotify);
 }
 
 } // namespace UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Event.h"
 #include "platform/ui/Selectable.h"
@@ -19,6 +20,7 @@ class InputField : public Engine::ComponentT<InputField, Selectable>,
                    public IPointerClickHandler,
                    public ITextInputHandler {
 public:
+    static void DescribeProperties(Engine::PropertyTable<InputField> aTable);
     enum class ContentType {
         Standard,
         Autocorrected,
@@ -63,7 +65,6 @@ public:
 
     void Start() override;
     void OnDisable() override;
-    void RemapReferences(const Engine::ObjectMap& aMap) override;
     void OnPointerClick(PointerEventData& aData) override;
     void OnSelect(BaseEventData& aData) override;
     void OnDeselect(BaseEventData& aData) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/ui/LayoutInterfaces.h"
 
@@ -11,6 +12,7 @@ class LayoutElement : public Engine::ComponentT<LayoutElement, Engine::Behaviour
                       public ILayoutElement,
                       public ILayoutIgnorer {
 public:
+    static void DescribeProperties(Engine::PropertyTable<LayoutElement> aTable);
     LayoutElement() = default;
     LayoutElement(const LayoutElement&) = default;
 

@@ -1,4 +1,5 @@
 #include "platform/ui/LineRenderer.h"
+#include "platform/engine/PropertyTable.h"
 
 #include <glm/geometric.hpp>
 
@@ -66,6 +67,13 @@ void LineRenderer::OnPopulateMesh(VertexHelper& aHelper, float)
         aHelper.AddTriangle(start, start + 1, start + 2);
         aHelper.AddTriangle(start + 2, start + 3, start);
     }
+}
+
+void LineRenderer::DescribeProperties(Engine::PropertyTable<LineRenderer> aTable)
+{
+    Graphic::DescribeProperties(aTable);
+    aTable.Field("points", &LineRenderer::GetPoints, &LineRenderer::SetPoints)
+        .Field("lineThickness", &LineRenderer::GetLineThickness, &LineRenderer::SetLineThickness);
 }
 
 } // namespace UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/ui/Graphic.h"
 
@@ -13,6 +14,7 @@ namespace UI {
 // thickness, drawn in the graphic's colour.
 class LineRenderer : public Engine::ComponentT<LineRenderer, Graphic> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<LineRenderer> aTable);
     LineRenderer() = default;
     LineRenderer(const LineRenderer&) = default;
 

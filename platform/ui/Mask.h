@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 
 namespace UI {
@@ -8,6 +9,7 @@ namespace UI {
 // only when asked.
 class Mask : public Engine::ComponentT<Mask, Engine::Behaviour> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<Mask> aTable);
     Mask() = default;
     Mask(const Mask&) = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Rect.h"
 #include "platform/ui/Graphic.h"
@@ -11,6 +12,7 @@ namespace UI {
 // A texture drawn over the whole rectangle, optionally a part of it (uvRect).
 class RawImage : public Engine::ComponentT<RawImage, Graphic> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<RawImage> aTable);
     RawImage() = default;
     RawImage(const RawImage&) = default;
 

@@ -1,4 +1,5 @@
 #include "platform/ui/RectTransform.h"
+#include "platform/engine/PropertyTable.h"
 
 namespace UI {
 
@@ -236,6 +237,42 @@ void RectTransform::CopyLocalState(const Engine::Transform& aOther)
     }
     const glm::vec3& local = GetLocalPosition();
     _appliedLocal = glm::vec2(local.x, local.y);
+}
+
+namespace {
+
+// Read for convenience, written as anchored position and size.
+bool ReadOffsetMin(RectTransform& aRect, const nlohmann::json& aJson, std::string& aProblem)
+{
+    glm::vec2 value = aRect.GetOffsetMin();
+    if (!Engine::PropertyValue<glm::vec2>::Read(aJson, value, aProblem)) {
+        return false;
+    }
+    aRect.SetOffsetMin(value);
+    return true;
+}
+
+bool ReadOffsetMax(RectTransform& aRect, const nlohmann::json& aJson, std::string& aProblem)
+{
+    glm::vec2 value = aRect.GetOffsetMax();
+    if (!Engine::PropertyValue<glm::vec2>::Read(aJson, value, aProblem)) {
+        return false;
+    }
+    aRect.SetOffsetMax(value);
+    return true;
+}
+
+} // namespace
+
+void RectTransform::DescribeProperties(Engine::PropertyTable<RectTransform> aTable)
+{
+    aTable.Field("anchorMin", &RectTransform::GetAnchorMin, &RectTransform::SetAnchorMin)
+        .Field("anchorMax", &RectTransform::GetAnchorMax, &RectTransform::SetAnchorMax)
+        .Field("pivot", &RectTransform::GetPivot, &RectTransform::SetPivot)
+        .Field("sizeDelta", &RectTransform::GetSizeDelta, &RectTransform::SetSizeDelta)
+        .Field("anchoredPosition", &RectTransform::GetAnchoredPosition, &RectTransform::SetAnchoredPosition)
+        .Custom("offsetMin", &ReadOffsetMin)
+        .Custom("offsetMax", &ReadOffsetMax);
 }
 
 } // namespace UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/Transform.h"
 
@@ -16,6 +17,7 @@ namespace UI {
 // setting the local position directly moves the anchored position.
 class RectTransform : public Engine::Transform {
 public:
+    static void DescribeProperties(Engine::PropertyTable<RectTransform> aTable);
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
 

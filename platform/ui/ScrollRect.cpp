@@ -1,4 +1,5 @@
 #include "platform/ui/ScrollRect.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -81,14 +82,6 @@ RectTransform* ScrollRect::GetViewport() const
 void ScrollRect::SetViewport(RectTransform* aViewport)
 {
     _viewport = Engine::Ref<RectTransform>(aViewport);
-}
-
-void ScrollRect::RemapReferences(const Engine::ObjectMap& aMap)
-{
-    Remap(_content, aMap);
-    Remap(_viewport, aMap);
-    TemplateMethods::Remap(_persistentBeginDrag, aMap);
-    TemplateMethods::Remap(_persistentEndDrag, aMap);
 }
 
 ScrollRect::Bounds ScrollRect::GetContentBounds() const
@@ -398,6 +391,35 @@ void ScrollRect::LateUpdate()
         _hasPrev = true;
     }
     _scrolling = false;
+}
+
+namespace {
+
+constexpr std::pair<const char*, ScrollRect::MovementType> kMovementTypeNames[] = {{"Unrestricted", ScrollRect::MovementType::Unrestricted}, {"Elastic", ScrollRect::MovementType::Elastic}, {"Clamped", ScrollRect::MovementType::Clamped}};
+
+} // namespace
+
+void ScrollRect::DescribeProperties(Engine::PropertyTable<ScrollRect> aTable)
+{
+    auto calls = [](std::vector<PersistentCall> ScrollRect::*aCalls) {
+        return [aCalls](ScrollRect& aScroll, const nlohmann::json& aJson, std::string& aProblem) {
+            return TemplateMethods::Read(aJson, aScroll.*aCalls, aProblem);
+        };
+    };
+    auto remap = [](std::vector<PersistentCall> ScrollRect::*aCalls) {
+        return [aCalls](ScrollRect& aScroll, const Engine::ObjectMap& aMap) { TemplateMethods::Remap(aScroll.*aCalls, aMap); };
+    };
+    aTable.Reference("content", &ScrollRect::_content, &ScrollRect::SetContent)
+        .Reference("viewport", &ScrollRect::_viewport, &ScrollRect::SetViewport)
+        .Field("horizontal", &ScrollRect::IsHorizontal, &ScrollRect::SetHorizontal)
+        .Field("vertical", &ScrollRect::IsVertical, &ScrollRect::SetVertical)
+        .Enum("movementType", &ScrollRect::GetMovementType, &ScrollRect::SetMovementType, kMovementTypeNames)
+        .Field("elasticity", &ScrollRect::GetElasticity, &ScrollRect::SetElasticity)
+        .Field("inertia", &ScrollRect::GetInertia, &ScrollRect::SetInertia)
+        .Field("decelerationRate", &ScrollRect::GetDecelerationRate, &ScrollRect::SetDecelerationRate)
+        .Field("scrollSensitivity", &ScrollRect::GetScrollSensitivity, &ScrollRect::SetScrollSensitivity)
+        .Custom("onBeginDrag", calls(&ScrollRect::_persistentBeginDrag), {}, remap(&ScrollRect::_persistentBeginDrag))
+        .Custom("onEndDrag", calls(&ScrollRect::_persistentEndDrag), {}, remap(&ScrollRect::_persistentEndDrag));
 }
 
 } // namespace UI

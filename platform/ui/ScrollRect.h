@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Rect.h"
@@ -25,6 +26,7 @@ class ScrollRect : public Engine::ComponentT<ScrollRect>,
                    public IEndDragHandler,
                    public IScrollHandler {
 public:
+    static void DescribeProperties(Engine::PropertyTable<ScrollRect> aTable);
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     ScrollRect() = default;
@@ -73,7 +75,6 @@ public:
     void Awake() override;
     void LateUpdate() override;
     void OnDisable() override;
-    void RemapReferences(const Engine::ObjectMap& aMap) override;
     void OnInitializePotentialDrag(PointerEventData& aData) override;
     void OnBeginDrag(PointerEventData& aData) override;
     void OnDrag(PointerEventData& aData) override;

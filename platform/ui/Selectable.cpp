@@ -1,4 +1,7 @@
 #include "platform/ui/Selectable.h"
+#include "platform/render/Sprite.h"
+#include "platform/content/TemplateReferences.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -121,11 +124,6 @@ void Selectable::Update()
     }
 }
 
-void Selectable::RemapReferences(const Engine::ObjectMap& aMap)
-{
-    Remap(_targetGraphic, aMap);
-}
-
 void Selectable::RefreshState()
 {
     _lastInteractable = IsInteractable();
@@ -234,6 +232,82 @@ void Selectable::OnDeselect(BaseEventData&)
 {
     _hasSelection = false;
     RefreshState();
+}
+
+namespace {
+
+constexpr std::pair<const char*, Selectable::Transition> kTransitionNames[] = {{"None", Selectable::Transition::None}, {"ColorTint", Selectable::Transition::ColorTint}, {"SpriteSwap", Selectable::Transition::SpriteSwap}};
+
+bool ReadColors(Selectable& aSelectable, const nlohmann::json& aJson, std::string& aProblem)
+{
+    if (!aJson.is_object()) {
+        aProblem = "is not an object of colours";
+        return false;
+    }
+    ColorBlock block = aSelectable.GetColors();
+    for (auto [key, color] : {std::pair{"normalColor", &block.normalColor}, std::pair{"highlightedColor", &block.highlightedColor},
+                              std::pair{"pressedColor", &block.pressedColor}, std::pair{"selectedColor", &block.selectedColor},
+                              std::pair{"disabledColor", &block.disabledColor}}) {
+        if (aJson.contains(key) && !Engine::PropertyValue<Render::Color>::Read(aJson[key], *color, aProblem)) {
+            aProblem = std::string("has \"") + key + "\" that " + aProblem;
+            return false;
+        }
+    }
+    if (aJson.contains("colorMultiplier") &&
+        !Engine::PropertyValue<float>::Read(aJson["colorMultiplier"], block.colorMultiplier, aProblem)) {
+        aProblem = "has \"colorMultiplier\" that " + aProblem;
+        return false;
+    }
+    aSelectable.SetColors(block);
+    return true;
+}
+
+void WriteColors(const Selectable& aSelectable, nlohmann::json& aJson)
+{
+    using V = Engine::PropertyValue<Render::Color>;
+    const ColorBlock& colors = aSelectable.GetColors();
+    aJson["colors"] = {{"normalColor", V::Write(colors.normalColor)},
+                       {"highlightedColor", V::Write(colors.highlightedColor)},
+                       {"pressedColor", V::Write(colors.pressedColor)},
+                       {"selectedColor", V::Write(colors.selectedColor)},
+                       {"disabledColor", V::Write(colors.disabledColor)},
+                       {"colorMultiplier", colors.colorMultiplier}};
+}
+
+// The sprites are assets of the document: {"pressedSprite": {"asset": name}, ...}.
+bool ReadSpriteState(Selectable& aSelectable, const nlohmann::json& aJson, std::string& aProblem)
+{
+    if (!aJson.is_object()) {
+        aProblem = "is not an object of sprites";
+        return false;
+    }
+    SpriteState state = aSelectable.GetSpriteState();
+    for (auto [key, sprite] : {std::pair{"highlightedSprite", &state.highlightedSprite}, std::pair{"pressedSprite", &state.pressedSprite},
+                               std::pair{"selectedSprite", &state.selectedSprite}, std::pair{"disabledSprite", &state.disabledSprite}}) {
+        if (!aJson.contains(key)) {
+            continue;
+        }
+        const nlohmann::json& value = aJson[key];
+        if (!value.is_null() && !Engine::TemplateReferences::IsAssetReference(value)) {
+            aProblem = std::string("has \"") + key + "\" that is not an asset reference {\"asset\": name}";
+            return false;
+        }
+        *sprite = value.is_null() ? nullptr : Engine::TemplateReferences::GetAsset<Render::Sprite>(value);
+    }
+    aSelectable.SetSpriteState(state);
+    return true;
+}
+
+} // namespace
+
+void Selectable::DescribeProperties(Engine::PropertyTable<Selectable> aTable)
+{
+    aTable.Field("interactable", &Selectable::GetInteractableFlag, &Selectable::SetInteractable)
+        .Enum("transition", &Selectable::GetTransition, &Selectable::SetTransition, kTransitionNames)
+        .Reference("targetGraphic", &Selectable::_targetGraphic, &Selectable::SetTargetGraphic)
+        .Custom("colors", &ReadColors, &WriteColors)
+        .Custom("spriteState", &ReadSpriteState)
+        .Field("navigable", &Selectable::GetNavigable, &Selectable::SetNavigable);
 }
 
 } // namespace UI

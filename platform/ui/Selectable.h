@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/render/Color.h"
@@ -44,6 +45,7 @@ class Selectable : public Engine::MonoBehaviour,
                    public ISelectHandler,
                    public IDeselectHandler {
 public:
+    static void DescribeProperties(Engine::PropertyTable<Selectable> aTable);
     enum class Transition { None, ColorTint, SpriteSwap };
     enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 
@@ -76,7 +78,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
-    void RemapReferences(const Engine::ObjectMap& aMap) override;
 
     void OnPointerDown(PointerEventData& aData) override;
     void OnPointerUp(PointerEventData& aData) override;

@@ -1,4 +1,5 @@
 #include "platform/ui/Shadow.h"
+#include "platform/engine/PropertyTable.h"
 
 #include <vector>
 
@@ -26,6 +27,13 @@ void Shadow::ModifyMesh(VertexHelper& aHelper)
                                 start + static_cast<int>(indices[i + 2]));
         }
     }
+}
+
+void Shadow::DescribeProperties(Engine::PropertyTable<Shadow> aTable)
+{
+    aTable.Field("effectColor", &Shadow::GetEffectColor, &Shadow::SetEffectColor)
+        .Field("effectDistance", &Shadow::GetEffectDistance, &Shadow::SetEffectDistance)
+        .Field("useGraphicAlpha", &Shadow::GetUseGraphicAlpha, &Shadow::SetUseGraphicAlpha);
 }
 
 } // namespace UI

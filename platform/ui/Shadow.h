@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/render/Color.h"
 #include "platform/ui/MeshModifier.h"
@@ -11,6 +12,7 @@ namespace UI {
 // A copy of the graphic's mesh behind it, offset and in the shadow colour.
 class Shadow : public Engine::ComponentT<Shadow, Engine::Behaviour>, public IMeshModifier {
 public:
+    static void DescribeProperties(Engine::PropertyTable<Shadow> aTable);
     Shadow() = default;
     Shadow(const Shadow&) = default;
 

@@ -1,4 +1,5 @@
 #include "platform/ui/Slider.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
@@ -23,13 +24,6 @@ Slider::Slider(const Slider& aOther)
 void Slider::Start()
 {
     UpdateVisuals();
-}
-
-void Slider::RemapReferences(const Engine::ObjectMap& aMap)
-{
-    Selectable::RemapReferences(aMap);
-    Remap(_fillRect, aMap);
-    Remap(_handleRect, aMap);
 }
 
 void Slider::SetMinValue(float aValue)
@@ -183,6 +177,24 @@ void Slider::OnDrag(PointerEventData& aData)
 void Slider::OnInitializePotentialDrag(PointerEventData& aData)
 {
     aData.useDragThreshold = false;
+}
+
+namespace {
+
+constexpr std::pair<const char*, Slider::Direction> kDirectionNames[] = {{"LeftToRight", Slider::Direction::LeftToRight}, {"RightToLeft", Slider::Direction::RightToLeft}, {"BottomToTop", Slider::Direction::BottomToTop}, {"TopToBottom", Slider::Direction::TopToBottom}};
+
+} // namespace
+
+void Slider::DescribeProperties(Engine::PropertyTable<Slider> aTable)
+{
+    Selectable::DescribeProperties(aTable);
+    aTable.Reference("fillRect", &Slider::_fillRect, &Slider::SetFillRect)
+        .Reference("handleRect", &Slider::_handleRect, &Slider::SetHandleRect)
+        .Enum("direction", &Slider::GetDirection, &Slider::SetDirection, kDirectionNames)
+        .Field("minValue", &Slider::GetMinValue, &Slider::SetMinValue)
+        .Field("maxValue", &Slider::GetMaxValue, &Slider::SetMaxValue)
+        .Field("wholeNumbers", &Slider::GetWholeNumbers, &Slider::SetWholeNumbers)
+        .Field("value", &Slider::GetValue, &Slider::SetValueWithoutNotify);
 }
 
 } // namespace UI

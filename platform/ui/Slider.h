@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Event.h"
 #include "platform/ui/Selectable.h"
@@ -12,6 +13,7 @@ class RectTransform;
 // handle and changed by pressing or dragging along the slider.
 class Slider : public Engine::ComponentT<Slider, Selectable>, public IDragHandler, public IInitializePotentialDragHandler {
 public:
+    static void DescribeProperties(Engine::PropertyTable<Slider> aTable);
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     Slider() = default;
@@ -39,7 +41,6 @@ public:
     void SetHandleRect(RectTransform* aRect);
 
     void Start() override;
-    void RemapReferences(const Engine::ObjectMap& aMap) override;
     void OnPointerDown(PointerEventData& aData) override;
     void OnDrag(PointerEventData& aData) override;
     void OnInitializePotentialDrag(PointerEventData& aData) override;

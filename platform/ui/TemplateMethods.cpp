@@ -1,7 +1,6 @@
 #include "platform/ui/TemplateMethods.h"
 
 #include "platform/content/TemplateReferences.h"
-#include "platform/ui/JsonValues.h"
 
 #include <nlohmann/json.hpp>
 
@@ -54,32 +53,34 @@ void TemplateMethods::Invoke(const PersistentCall& aCall)
     }
 }
 
-std::vector<PersistentCall> TemplateMethods::Read(const nlohmann::json& aProperties, const char* aKey)
+bool TemplateMethods::Read(const nlohmann::json& aValue, std::vector<PersistentCall>& aCalls, std::string& aProblem)
 {
+    if (aValue.is_null()) {
+        aCalls.clear();
+        return true;
+    }
+    if (!aValue.is_array()) {
+        aProblem = "is not a list of calls";
+        return false;
+    }
     std::vector<PersistentCall> calls;
-    if (!aProperties.is_object() || !aProperties.contains(aKey) || aProperties[aKey].is_null()) {
-        return calls;
-    }
-    const nlohmann::json& list = aProperties[aKey];
-    if (!list.is_array()) {
-        JsonValues::Report(aKey, "is not a list of calls");
-        return calls;
-    }
-    for (const nlohmann::json& item : list) {
-        auto method = JsonValues::String(item, "method");
-        if (!item.is_object() || !item.contains("target") || !method) {
-            JsonValues::Report(aKey, "has a call without \"target\" or \"method\"");
-            return {};
+    for (const nlohmann::json& item : aValue) {
+        if (!item.is_object() || !item.contains("target") || !item.contains("method") || !item["method"].is_string() ||
+            (item.contains("argument") && !item["argument"].is_string())) {
+            aProblem = "has a call without \"target\" or \"method\"";
+            return false;
         }
+        const std::string method = item["method"].get<std::string>();
         Engine::Component* target = Engine::TemplateReferences::GetComponent(
-            item["target"], [&](const Engine::Component* aComponent) { return static_cast<bool>(Find(*aComponent, *method)); });
+            item["target"], [&](const Engine::Component* aComponent) { return static_cast<bool>(Find(*aComponent, method)); });
         if (!target) {
-            JsonValues::Report(aKey, "calls \"" + *method + "\" on a component that does not offer it");
-            return {};
+            aProblem = "calls \"" + method + "\" on a component that does not offer it";
+            return false;
         }
-        calls.push_back({Engine::Ref<Engine::Component>(target), *method, JsonValues::String(item, "argument").value_or("")});
+        calls.push_back({Engine::Ref<Engine::Component>(target), method, item.value("argument", std::string())});
     }
-    return calls;
+    aCalls = std::move(calls);
+    return true;
 }
 
 void TemplateMethods::Remap(std::vector<PersistentCall>& aCalls, const Engine::ObjectMap& aMap)

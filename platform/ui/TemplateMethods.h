@@ -42,8 +42,10 @@ public:
     static void Invoke(const PersistentCall& aCall);
 
     // Reads [{"target": {"ref": ..., "component": ...}, "method": ..., "argument": ...}]
-    // while a template is read; an unknown method fails the template.
-    static std::vector<PersistentCall> Read(const nlohmann::json& aProperties, const char* aKey);
+    // while a template is read (null is no calls); false and the problem for a
+    // list it cannot use, leaving aCalls as they were. A target that names
+    // nothing fails the template.
+    static bool Read(const nlohmann::json& aValue, std::vector<PersistentCall>& aCalls, std::string& aProblem);
     static void Remap(std::vector<PersistentCall>& aCalls, const Engine::ObjectMap& aMap);
 
 private:

@@ -1,4 +1,8 @@
 #include "platform/ui/Text.h"
+#include <filesystem>
+#include "platform/content/TemplateReferences.h"
+#include "platform/content/Font.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Canvas.h"
@@ -187,6 +191,63 @@ void Text::OnPopulateMesh(VertexHelper& aHelper, float aPixelsPerUnit)
         const glm::vec2 uvMax(quad.atlasMax.x / size, 1.0f - quad.atlasMin.y / size);
         aHelper.AddQuad(quad.min, quad.max, uvMin, uvMax, GetColor());
     }
+}
+
+namespace {
+
+constexpr std::pair<const char*, FontStyle> kFontStyleNames[] = {{"Normal", FontStyle::Normal}, {"Bold", FontStyle::Bold}, {"Italic", FontStyle::Italic}, {"BoldAndItalic", FontStyle::BoldAndItalic}};
+constexpr std::pair<const char*, HorizontalWrapMode> kHorizontalModeNames[] = {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}};
+constexpr std::pair<const char*, VerticalWrapMode> kVerticalModeNames[] = {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}};
+
+// A font name ("DejaVuSans") or a font asset of the document.
+bool ReadFont(Text& aText, const nlohmann::json& aJson, std::string& aProblem)
+{
+    if (aJson.is_null()) {
+        return true;
+    }
+    if (aJson.is_string()) {
+        aText.SetFont(Font::Load(aJson.get<std::string>()));
+        return true;
+    }
+    if (!Engine::TemplateReferences::IsAssetReference(aJson)) {
+        aProblem = "is not a font name or an asset reference {\"asset\": name}";
+        return false;
+    }
+    auto font = Engine::TemplateReferences::GetAsset<Engine::Font>(aJson);
+    if (!font) {
+        return true; // the reader has failed the document
+    }
+    std::error_code error;
+    if (!font->GetPath().empty() && std::filesystem::exists(font->GetPath(), error)) {
+        aText.SetFont(Font::FromFile(font->GetName(), font->GetPath().string()));
+    } else {
+        aText.SetFont(Font::Load(font->GetName()));
+    }
+    return true;
+}
+
+void WriteFont(const Text& aText, nlohmann::json& aJson)
+{
+    aJson["font"] = aText.GetFont() ? aText.GetFont()->GetName() : std::string();
+}
+
+} // namespace
+
+void Text::DescribeProperties(Engine::PropertyTable<Text> aTable)
+{
+    Graphic::DescribeProperties(aTable);
+    aTable.Field("text", &Text::GetText, &Text::SetText)
+        .Custom("font", &ReadFont, &WriteFont)
+        .Field("fontSize", &Text::GetFontSize, &Text::SetFontSize)
+        .Enum("fontStyle", &Text::GetFontStyle, &Text::SetFontStyle, kFontStyleNames)
+        .Field("lineSpacing", &Text::GetLineSpacing, &Text::SetLineSpacing)
+        .Enum("alignment", &Text::GetAlignment, &Text::SetAlignment, kTextAnchorNames)
+        .Enum("horizontalOverflow", &Text::GetHorizontalOverflow, &Text::SetHorizontalOverflow, kHorizontalModeNames)
+        .Enum("verticalOverflow", &Text::GetVerticalOverflow, &Text::SetVerticalOverflow, kVerticalModeNames)
+        .Field("resizeTextForBestFit", &Text::GetResizeTextForBestFit, &Text::SetResizeTextForBestFit)
+        .Field("resizeTextMinSize", &Text::GetResizeTextMinSize, &Text::SetResizeTextMinSize)
+        .Field("resizeTextMaxSize", &Text::GetResizeTextMaxSize, &Text::SetResizeTextMaxSize)
+        .Field("supportRichText", &Text::GetSupportRichText, &Text::SetSupportRichText);
 }
 
 } // namespace UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Graphic.h"
@@ -17,6 +18,7 @@ namespace UI {
 // its preferred height the wrapped text's at the current width.
 class Text : public Engine::ComponentT<Text, Graphic>, public ILayoutElement {
 public:
+    static void DescribeProperties(Engine::PropertyTable<Text> aTable);
     Text();
     Text(const Text& aOther) = default;
 

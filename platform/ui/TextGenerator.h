@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace UI {
@@ -22,6 +23,14 @@ enum class TextAnchor {
     LowerCenter,
     LowerRight
 };
+
+// The names templates give the anchors.
+inline constexpr std::pair<const char*, TextAnchor> kTextAnchorNames[] = {
+    {"UpperLeft", TextAnchor::UpperLeft},       {"UpperCenter", TextAnchor::UpperCenter},
+    {"UpperRight", TextAnchor::UpperRight},     {"MiddleLeft", TextAnchor::MiddleLeft},
+    {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+    {"LowerLeft", TextAnchor::LowerLeft},       {"LowerCenter", TextAnchor::LowerCenter},
+    {"LowerRight", TextAnchor::LowerRight}};
 
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };

@@ -1,4 +1,5 @@
 #include "platform/ui/Toggle.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ToggleGroup.h"
@@ -108,11 +109,12 @@ void Toggle::OnDisable()
     Selectable::OnDisable();
 }
 
-void Toggle::RemapReferences(const Engine::ObjectMap& aMap)
+void Toggle::DescribeProperties(Engine::PropertyTable<Toggle> aTable)
 {
-    Selectable::RemapReferences(aMap);
-    Remap(_graphic, aMap);
-    Remap(_group, aMap);
+    Selectable::DescribeProperties(aTable);
+    aTable.Reference("graphic", &Toggle::_graphic, &Toggle::SetGraphic)
+        .Reference("group", &Toggle::_group, &Toggle::SetGroup)
+        .Field("isOn", &Toggle::IsOn, &Toggle::SetIsOnWithoutNotify);
 }
 
 } // namespace UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Event.h"
 #include "platform/ui/Selectable.h"
@@ -12,6 +13,7 @@ class ToggleGroup;
 // in a group, turning one on turns the others off.
 class Toggle : public Engine::ComponentT<Toggle, Selectable>, public IPointerClickHandler {
 public:
+    static void DescribeProperties(Engine::PropertyTable<Toggle> aTable);
     Toggle() = default;
     Toggle(const Toggle& aOther);
     ~Toggle() override;
@@ -29,7 +31,6 @@ public:
     void OnPointerClick(PointerEventData& aData) override;
     void OnEnable() override;
     void OnDisable() override;
-    void RemapReferences(const Engine::ObjectMap& aMap) override;
 
 private:
     void Set(bool aOn, bool aNotify);

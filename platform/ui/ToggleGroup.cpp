@@ -1,4 +1,5 @@
 #include "platform/ui/ToggleGroup.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/ui/Toggle.h"
 
@@ -68,6 +69,11 @@ void ToggleGroup::SetAllTogglesOff(bool aNotify)
         }
     }
     _allowSwitchOff = allow;
+}
+
+void ToggleGroup::DescribeProperties(Engine::PropertyTable<ToggleGroup> aTable)
+{
+    aTable.Field("allowSwitchOff", &ToggleGroup::GetAllowSwitchOff, &ToggleGroup::SetAllowSwitchOff);
 }
 
 } // namespace UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Ref.h"
 
@@ -12,6 +13,7 @@ class Toggle;
 // At most one of its toggles is on; with switch-off allowed, none may be.
 class ToggleGroup : public Engine::ComponentT<ToggleGroup, Engine::Behaviour> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<ToggleGroup> aTable);
     ToggleGroup() = default;
     ToggleGroup(const ToggleGroup& aOther) : Engine::ComponentT<ToggleGroup, Engine::Behaviour>(aOther),
         _allowSwitchOff(aOther._allowSwitchOff) {}

@@ -3,8 +3,8 @@
 namespace UI {
 
 // Registers every UI component type by name in the engine's component
-// registry, with the read and write hooks of its template properties
-// (platform/ui/README.md). Safe to call more than once.
+// registry; each class describes its template properties next to itself
+// (DescribeProperties). Safe to call more than once.
 void RegisterComponents();
 
 } // namespace UI

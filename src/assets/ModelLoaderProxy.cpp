@@ -199,6 +199,9 @@ Engine::GameObject* ModelLoaderProxy::getPrefab(const std::string& aId, bool aRe
         return instance;
     }
     AppLogger::LogWarning("Prefab not found in _cachedPrefabs: {0}", aId);
+    if (aReparent && bike && std::find(_missingPrefabs.begin(), _missingPrefabs.end(), aId) == _missingPrefabs.end()) {
+        _missingPrefabs.push_back(aId);
+    }
     return nullptr;
 }
 
@@ -316,6 +319,7 @@ Engine::GameObject* ModelLoaderProxy::LoadDefaultModel(const std::string& aModel
     }
 
     ClearBikeAssets();
+    _missingPrefabs.clear();
     _currentBike = Engine::GameObject::Create(aModel);
     _currentBikeMappingVO = mapping;
     _currentBikeModel = aModel;

@@ -79,6 +79,9 @@ public:
     Engine::GameObject* GetCurrentBike() const { return _currentBike.Get(); }
     const std::shared_ptr<AssetMapVO>& GetCurrentBikeMapping() const { return _currentBikeMappingVO; }
     const std::string& GetCurrentBikeModel() const { return _currentBikeModel; }
+    // Templates the current bike asked for that no cached bundle holds (a
+    // part whose bundle entry failed to load), in the order asked.
+    const std::vector<std::string>& GetMissingPrefabs() const { return _missingPrefabs; }
     // Unset from the start of a default-model build until a colour is applied.
     const std::optional<std::string>& GetCurrentBikeColor() const { return _currentBikeColor; }
     const std::vector<PART_RENDERER>& GetPartRenderers() const { return _tempRenderers; }
@@ -161,6 +164,7 @@ private:
     Engine::Ref<Engine::GameObject> _currentBike;
     std::shared_ptr<AssetMapVO> _currentBikeMappingVO;
     std::string _currentBikeModel;
+    std::vector<std::string> _missingPrefabs;
     std::optional<std::string> _currentBikeColor = std::string();
     std::map<std::string, std::map<std::string, CACHED_PREFAB>> _cachedPrefabs;
     Engine::Ref<Engine::GameObject> _cachedPrefabTree;

@@ -27,8 +27,14 @@ struct RenderServerSettings {
     double RenderTimeoutSeconds = 60.0;
     // How long an HTTP reply waits for the main thread.
     int ReplyTimeoutMilliseconds = 5000;
-    // Finished jobs (and their images) the channel keeps for status and image queries.
-    std::size_t FinishedJobsKept = 256;
+    // Requests waiting at most; beyond it a submission is refused (and can be
+    // retried), so nothing accepted is ever dropped.
+    std::size_t QueueLimit = 1000;
+    // Finished jobs (and their images) the channel keeps for status and image
+    // queries: at most this many, none longer than the age (0: no age limit).
+    // A job still rendering is never forgotten.
+    std::size_t FinishedJobsKept = 1000;
+    double FinishedJobsMaxAgeSeconds = 3600.0;
 
     // The token from the environment setting, when set.
     static std::string TokenFromEnvironment();

@@ -1,21 +1,17 @@
 #include "src/renderserver/ServerMainScene.h"
 
+#include "src/core/ComponentTypes.h"
 #include "src/renderserver/BikeloftServerBehaviour.h"
 #include "src/utilities/CameraMotionBehavior.h"
 #include "src/utilities/InputController.h"
-#include "src/utilities/UtilitiesComponents.h"
 #include "src/utilities/effects/ProductShaders.h"
 
-#include "platform/content/AssetTypes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
-#include "platform/render/RenderComponents.h"
 
 void ServerMainScene::RegisterComponents()
 {
-    Engine::AssetTypes::RegisterBuiltIns();
-    Render::RenderComponents::Register();
-    UtilitiesComponents::Register();
+    ComponentTypes::RegisterAll();
 }
 
 Render::Camera* ServerMainScene::CreateMainCamera()

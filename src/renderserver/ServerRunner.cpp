@@ -100,6 +100,12 @@ int ServerRunner::GetChannelPort() const
     return channel ? channel->GetChannelPort() : 0;
 }
 
+std::string ServerRunner::GetChannelHost() const
+{
+    const WebSocketProxy* channel = GetChannel();
+    return channel ? channel->GetChannelHost() : std::string();
+}
+
 bool ServerRunner::WaitUntilReady(double aTimeoutSeconds, const std::atomic<bool>* aStop)
 {
     const double deadline = ServerClockSeconds() + aTimeoutSeconds;

@@ -51,6 +51,8 @@ public:
     bool IsConnected() const;
     // The request channel's port; 0 without one.
     int GetChannelPort() const;
+    // The address it listens on; empty without a channel.
+    std::string GetChannelHost() const;
     WebSocketProxy* GetChannel() const;
 
     // Submits a request through the channel proxy and steps until it ends.

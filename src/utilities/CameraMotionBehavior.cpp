@@ -1,4 +1,5 @@
 #include "src/utilities/CameraMotionBehavior.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -438,4 +439,30 @@ Engine::Routine CameraMotionBehavior::TakeScreenshots()
     RegisterGestures();
     takeScreenshots = false;
     cancelScreenshots = false;
+}
+
+void CameraMotionBehavior::DescribeProperties(Engine::PropertyTable<CameraMotionBehavior> aTable)
+{
+    CoreViewBehavior::DescribeProperties(aTable);
+    aTable.Field("isListMode", &CameraMotionBehavior::isListMode)
+        .Field("is2DCardMode", &CameraMotionBehavior::is2DCardMode)
+        .Field("cameraPositionOffsetListMode", &CameraMotionBehavior::cameraPositionOffsetListMode)
+        .Field("cameraPositionOffset2DCardMode", &CameraMotionBehavior::cameraPositionOffset2DCardMode)
+        .Field("rotXLimits", &CameraMotionBehavior::rotXLimits)
+        .Field("rotYLimits", &CameraMotionBehavior::rotYLimits)
+        .Field("zoomLimits", &CameraMotionBehavior::zoomLimits)
+        .Field("zoomRange", &CameraMotionBehavior::zoomRange)
+        .Field("distance", &CameraMotionBehavior::distance)
+        .Field("x", &CameraMotionBehavior::x)
+        .Field("y", &CameraMotionBehavior::y)
+        .Field("z", &CameraMotionBehavior::z)
+        .Field("cameraPosition", &CameraMotionBehavior::cameraPosition)
+        .Field("liveUpdate", &CameraMotionBehavior::liveUpdate)
+        .Field("resetLimits", &CameraMotionBehavior::resetLimits)
+        .Field("screenshotMode", &CameraMotionBehavior::screenshotMode)
+        .Field("screenshotAngleStep", &CameraMotionBehavior::screenshotAngleStep)
+        .Field("screenshotStartPosition", &CameraMotionBehavior::screenshotStartPosition)
+        .Field("directCameraMode", &CameraMotionBehavior::directCameraMode)
+        .Field("RotationSpeed", &CameraMotionBehavior::RotationSpeed)
+        .Field("ZoomSpeed", &CameraMotionBehavior::ZoomSpeed);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -35,6 +36,7 @@ class RectTransform;
 // per angle step.
 class CameraMotionBehavior : public Engine::ComponentT<CameraMotionBehavior, CoreViewBehavior> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<CameraMotionBehavior> aTable);
     enum class TouchState : int { Idle = 0, Zooming = 1, Dragging = 2 };
 
     using OnSelectDelegate = MulticastDelegate<glm::vec2>;

@@ -1,4 +1,5 @@
 #include "src/utilities/ViewNavigation.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/input/InputState.h"
 #include "platform/ui/Selectable.h"
@@ -51,4 +52,9 @@ void ViewNavigation::SetItem()
     if (UI::Selectable* item = SelectableItems[static_cast<std::size_t>(currentIndex)].Get()) {
         item->Select();
     }
+}
+
+void ViewNavigation::DescribeProperties(Engine::PropertyTable<ViewNavigation> aTable)
+{
+    aTable.Field("KeyCodes", &ViewNavigation::KeyCodes);
 }

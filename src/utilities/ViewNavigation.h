@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Ref.h"
 #include "platform/input/KeyCode.h"
@@ -14,6 +15,7 @@ class Selectable;
 // configured keys is pressed (keyboard use of kiosk builds).
 class ViewNavigation : public Engine::ComponentT<ViewNavigation> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<ViewNavigation> aTable);
     ViewNavigation() = default;
     ViewNavigation(const ViewNavigation&) = default;
 

@@ -1,4 +1,5 @@
 #include "src/utilities/VirtualKeyboardLauncher.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/input/InputState.h"
@@ -80,4 +81,10 @@ void VirtualKeyboardLauncher::Kill()
         return;
     }
     _launched = false;
+}
+
+void VirtualKeyboardLauncher::DescribeProperties(Engine::PropertyTable<VirtualKeyboardLauncher> aTable)
+{
+    aTable.Field("KeyboardProgram", &VirtualKeyboardLauncher::KeyboardProgram)
+        .Field("KeyboardArguments", &VirtualKeyboardLauncher::KeyboardArguments);
 }

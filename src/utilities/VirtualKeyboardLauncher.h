@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Ref.h"
 #include "src/utilities/ChildProcess.h"
@@ -21,6 +22,7 @@ class EventSystem;
 // only the child this component started is ever stopped.
 class VirtualKeyboardLauncher : public Engine::ComponentT<VirtualKeyboardLauncher> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<VirtualKeyboardLauncher> aTable);
     static constexpr const char* INPUT_KEYBOARD_RETURN_PRESSED = "Bikeloft.InputKeyboardReturnPressed";
 
     VirtualKeyboardLauncher();

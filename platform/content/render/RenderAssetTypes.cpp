@@ -1,6 +1,5 @@
 #include "platform/content/AssetNames.h"
 #include "platform/content/AssetTypes.h"
-#include "platform/content/TemplateReferences.h"
 #include "platform/content/render/MaterialDocument.h"
 
 #include "platform/engine/ComponentRegistry.h"
@@ -19,7 +18,7 @@
 #include <algorithm>
 
 // Everything of platform/content that needs the renderer: the loaders of
-// textures, sprites, materials, meshes and shaders, and the template hooks of
+// textures, sprites, materials, meshes and shaders, and the registration of
 // the mesh components, whose properties name those assets.
 
 namespace Engine {
@@ -95,26 +94,8 @@ std::shared_ptr<void> LoadShader(const std::string& aPath, std::string& aError) 
 }
 
 void RegisterMeshComponents() {
-    ComponentRegistry::RegisterTyped<Render::MeshFilter>(
-        "MeshFilter", [](Render::MeshFilter& aFilter, const nlohmann::json& aJson) {
-            if (aJson.contains("mesh"))
-                aFilter.SetSharedMesh(TemplateReferences::GetAsset<Render::Mesh>(aJson["mesh"]));
-        });
-    ComponentRegistry::RegisterTyped<Render::MeshRenderer>(
-        "MeshRenderer", [](Render::MeshRenderer& aRenderer, const nlohmann::json& aJson) {
-            if (aJson.contains("enabled"))
-                aRenderer.SetEnabled(aJson["enabled"].get<bool>());
-            if (!aJson.contains("materials"))
-                return;
-            if (!aJson["materials"].is_array()) {
-                TemplateReferences::ReportError("\"materials\" is not a list");
-                return;
-            }
-            std::vector<std::shared_ptr<Render::Material>> materials;
-            for (const auto& item : aJson["materials"])
-                materials.push_back(TemplateReferences::GetAsset<Render::Material>(item));
-            aRenderer.SetSharedMaterials(std::move(materials));
-        });
+    ComponentRegistry::Register<Render::MeshFilter>("MeshFilter");
+    ComponentRegistry::Register<Render::MeshRenderer>("MeshRenderer");
 }
 
 } // namespace

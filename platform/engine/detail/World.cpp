@@ -232,6 +232,9 @@ void World::DestroyLater(Object* aObject, double aDelay)
         return;
     }
     double due = TimeFrameTime() + std::max(0.0, aDelay);
+    if (TimeFrameTime() + kTimeEpsilon >= due) {
+        aObject->_destroyDue = true;
+    }
     for (PendingDestroy& pending : pendingDestroys) {
         if (pending.object.Get() == aObject) {
             pending.due = std::min(pending.due, due);
@@ -239,6 +242,16 @@ void World::DestroyLater(Object* aObject, double aDelay)
         }
     }
     pendingDestroys.push_back({Ref<Object>(aObject), due});
+}
+
+void World::MarkDueDestroys()
+{
+    const double now = TimeFrameTime();
+    for (PendingDestroy& pending : pendingDestroys) {
+        if (Object* object = pending.object.Get(); object && now + kTimeEpsilon >= pending.due) {
+            object->_destroyDue = true;
+        }
+    }
 }
 
 void World::ProcessDestroys(bool aAll)
@@ -579,7 +592,9 @@ GameObject* World::Instantiate(GameObject* aOriginal, Transform* aParent, Object
     for (auto& [source, target] : pairs) {
         for (auto& component : target->_components) {
             Component* copy = component.get();
-            SafeCall("RemapReferences", copy, [copy, &aMap] { copy->RemapReferences(aMap); });
+            if (const ComponentRegistry::Entry* entry = ComponentRegistry::Find(*copy)) {
+                SafeCall("RemapReferences", copy, [copy, entry, &aMap] { entry->properties->Remap(*copy, aMap); });
+            }
         }
     }
 

@@ -46,6 +46,8 @@ public:
     static void Invalidate(Object* aObject) { aObject->_life->object = nullptr; }
     void DestroyLater(Object* aObject, double aDelay);
     void ProcessDestroys(bool aAll);
+    // Flags the pending destroys that fall due this frame (IsDestroyDue).
+    void MarkDueDestroys();
     void EmptyGraveyard();
     // Without parent the copy goes to aScene, or to the active scene.
     GameObject* Instantiate(GameObject* aOriginal, Transform* aParent, ObjectMap& aMap,

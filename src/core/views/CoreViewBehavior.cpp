@@ -1,4 +1,5 @@
 #include "src/core/views/CoreViewBehavior.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/content/TemplateReferences.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/JsonValues.h"
 #include "platform/ui/UIComponents.h"
 #include "src/core/views/BaseViewBehavior.h"
 
@@ -64,11 +64,6 @@ void CoreViewBehavior::Start()
 void CoreViewBehavior::Update()
 {
     OnUpdate();
-}
-
-void CoreViewBehavior::RemapReferences(const Engine::ObjectMap& aMap)
-{
-    Remap(BackgroundImage, aMap);
 }
 
 void CoreViewBehavior::Initialize()
@@ -170,36 +165,6 @@ void CoreViewBehavior::OnAnimationEvent(const UI::AnimationEvent& aEvent)
     }
 }
 
-void CoreViewBehavior::ReadProperties(CoreViewBehavior& aView, const nlohmann::json& aProperties)
-{
-    using J = UI::JsonValues;
-    if (auto value = J::Bool(aProperties, "UseAnimator")) {
-        aView.UseAnimator = *value;
-    }
-    if (auto value = J::Float(aProperties, "_FadeDuration")) {
-        aView._FadeDuration = *value;
-    }
-    if (auto value = J::Bool(aProperties, "DestroyOnClose")) {
-        aView._DestroyOnClose = *value;
-    }
-    if (auto value = J::String(aProperties, "SegmentFolder")) {
-        aView.SegmentFolder = *value;
-    }
-    if (aProperties.is_object() && aProperties.contains("BackgroundImage")) {
-        const auto& reference = aProperties["BackgroundImage"];
-        aView.BackgroundImage = Engine::Ref<UI::Image>(
-            reference.is_null() ? nullptr : Engine::TemplateReferences::GetComponent<UI::Image>(reference));
-    }
-}
-
-void CoreViewBehavior::WriteProperties(const CoreViewBehavior& aView, nlohmann::json& aProperties)
-{
-    aProperties["UseAnimator"] = aView.UseAnimator;
-    aProperties["_FadeDuration"] = aView._FadeDuration;
-    aProperties["DestroyOnClose"] = aView._DestroyOnClose;
-    aProperties["SegmentFolder"] = aView.SegmentFolder;
-}
-
 void CoreViewBehavior::RegisterComponentTypes()
 {
     static bool registered = false;
@@ -208,10 +173,15 @@ void CoreViewBehavior::RegisterComponentTypes()
     }
     registered = true;
     UI::RegisterComponents();
-    Engine::ComponentRegistry::RegisterTyped<CoreViewBehavior>("CoreViewBehavior", &CoreViewBehavior::ReadProperties,
-                                                               &CoreViewBehavior::WriteProperties);
-    Engine::ComponentRegistry::RegisterTyped<BaseViewBehavior>(
-        "BaseViewBehavior",
-        [](BaseViewBehavior& aView, const nlohmann::json& aProperties) { ReadProperties(aView, aProperties); },
-        [](const BaseViewBehavior& aView, nlohmann::json& aProperties) { WriteProperties(aView, aProperties); });
+    Engine::ComponentRegistry::Register<CoreViewBehavior>("CoreViewBehavior");
+    Engine::ComponentRegistry::Register<BaseViewBehavior>("BaseViewBehavior");
+}
+
+void CoreViewBehavior::DescribeProperties(Engine::PropertyTable<CoreViewBehavior> aTable)
+{
+    aTable.Field("UseAnimator", &CoreViewBehavior::UseAnimator)
+        .Field("_FadeDuration", &CoreViewBehavior::_FadeDuration)
+        .Field("DestroyOnClose", &CoreViewBehavior::_DestroyOnClose)
+        .Field("SegmentFolder", &CoreViewBehavior::SegmentFolder)
+        .Reference("BackgroundImage", &CoreViewBehavior::BackgroundImage);
 }

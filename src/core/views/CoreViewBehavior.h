@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -22,6 +23,7 @@ class Image;
 // nothing of the bus; they report through the callbacks the mediator sets.
 class CoreViewBehavior : public Engine::ComponentT<CoreViewBehavior>, public UI::IAnimationEventReceiver {
 public:
+    static void DescribeProperties(Engine::PropertyTable<CoreViewBehavior> aTable);
     static constexpr float DEFAULT_FADE_DURATION = 0.35f;
     static constexpr const char* SHOW_PARAMETER = "Show";
     static constexpr const char* FADE_ROUTINE = "Fade";
@@ -61,15 +63,9 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void RemapReferences(const Engine::ObjectMap& aMap) override;
     // "OnAnimationEnd" from a clip event ends the show or hide.
     void OnAnimationEvent(const UI::AnimationEvent& aEvent) override;
 
-    // Template properties shared by every view type ("UseAnimator",
-    // "_FadeDuration", "DestroyOnClose", "BackgroundImage", "SegmentFolder");
-    // derived views call them from their own registry hooks.
-    static void ReadProperties(CoreViewBehavior& aView, const nlohmann::json& aProperties);
-    static void WriteProperties(const CoreViewBehavior& aView, nlohmann::json& aProperties);
     // Registers the UI types and the base view types in the component
     // registry; mediators call it, so templates can always name them.
     static void RegisterComponentTypes();

@@ -1,9 +1,12 @@
 #include "src/renderserver/channel/RenderHttpChannel.h"
 
+#include "src/renderserver/channel/BoundedHttpServer.h"
+
 #include "src/core/CoreBehaviour.h"
 #include "src/renderserver/channel/RenderRequestJson.h"
 #include "src/renderserver/proxies/WebSocketProxy.h"
 #include "src/utilities/AppLogger.h"
+#include "src/utilities/TextUtil.h"
 
 #include "platform/engine/RoutineFactory.h"
 #include "platform/mvc/Facade.h"
@@ -11,17 +14,25 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <regex>
 #include <thread>
 #include <utility>
 
 namespace {
 
-constexpr std::size_t MAX_BODY_BYTES = 64 * 1024;
-constexpr const char* BEARER = "Bearer ";
+constexpr const char* BEARER = "bearer ";
+// Until a refused request is worth trying again.
+constexpr int RETRY_NOT_READY_SECONDS = 5;
+constexpr int RETRY_QUEUE_FULL_SECONDS = 2;
+constexpr int RETRY_BUSY_SECONDS = 1;
 
 std::string Dump(const nlohmann::json& aJson)
 {
@@ -33,6 +44,60 @@ RenderHttpChannel::Reply JsonReply(int aStatus, const nlohmann::json& aJson) { r
 RenderHttpChannel::Reply MessageReply(int aStatus, const std::string& aMessage)
 {
     return JsonReply(aStatus, {{"message", aMessage}});
+}
+
+RenderHttpChannel::Reply BusyReply(const std::string& aMessage)
+{
+    RenderHttpChannel::Reply reply = MessageReply(503, aMessage);
+    reply.RetryAfterSeconds = RETRY_BUSY_SECONDS;
+    return reply;
+}
+
+// The methods each route takes; a path none of them matches is no route.
+const char* AllowedMethods(const std::string& aPath)
+{
+    static const std::regex job(R"(/render/[^/]+)");
+    static const std::regex image(R"(/render/[^/]+/image)");
+    if (aPath == "/status" || std::regex_match(aPath, image)) {
+        return "GET, HEAD";
+    }
+    if (aPath == "/render") {
+        return "POST, DELETE";
+    }
+    if (std::regex_match(aPath, job)) {
+        return "GET, HEAD, DELETE";
+    }
+    return nullptr;
+}
+
+bool IsAllowed(const std::string& aMethod, const char* aAllowed)
+{
+    const std::string allowed = aAllowed;
+    std::size_t start = 0;
+    while (start < allowed.size()) {
+        const std::size_t end = std::min(allowed.find(", ", start), allowed.size());
+        if (allowed.compare(start, end - start, aMethod) == 0) {
+            return true;
+        }
+        start = end + 2;
+    }
+    return false;
+}
+
+bool IsLoopbackAddress(const sockaddr* aAddress)
+{
+    if (aAddress->sa_family == AF_INET) {
+        const auto* address = reinterpret_cast<const sockaddr_in*>(aAddress);
+        return (ntohl(address->sin_addr.s_addr) >> 24) == 127;
+    }
+    if (aAddress->sa_family == AF_INET6) {
+        const in6_addr& address = reinterpret_cast<const sockaddr_in6*>(aAddress)->sin6_addr;
+        if (IN6_IS_ADDR_V4MAPPED(&address)) {
+            return address.s6_addr[12] == 127;
+        }
+        return IN6_IS_ADDR_LOOPBACK(&address);
+    }
+    return false;
 }
 
 // Compares without leaking where the first difference lies (only the length).
@@ -70,7 +135,7 @@ struct RenderHttpChannel::Pending {
             }
             State = Stage::RUNNING;
         }
-        Reply reply = MessageReply(503, "The render server is shutting down");
+        Reply reply = BusyReply("The render server is shutting down");
         try {
             Mvc::Facade* facade = Mvc::Facade::RetrieveCore(FacadeKey);
             if (auto* channel = facade ? facade->RetrieveProxy<WebSocketProxy>(WebSocketProxy::NAME) : nullptr) {
@@ -105,7 +170,22 @@ RenderHttpChannel::~RenderHttpChannel() { Stop(); }
 
 bool RenderHttpChannel::IsLoopbackHost(const std::string& aHost)
 {
-    return aHost == "localhost" || aHost == "::1" || aHost.rfind("127.", 0) == 0;
+    if (aHost.empty()) {
+        return false;
+    }
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(aHost.c_str(), nullptr, &hints, &found) != 0 || !found) {
+        return false;
+    }
+    bool loopback = true;
+    for (const addrinfo* entry = found; entry; entry = entry->ai_next) {
+        loopback = loopback && entry->ai_addr && IsLoopbackAddress(entry->ai_addr);
+    }
+    ::freeaddrinfo(found);
+    return loopback;
 }
 
 bool RenderHttpChannel::Start()
@@ -126,9 +206,12 @@ bool RenderHttpChannel::Start()
         AppLogger::LogWarning("The render request channel port {0} is out of range", _options.Port);
         return false;
     }
-    _server = std::make_unique<httplib::Server>();
-    _server->set_payload_max_length(MAX_BODY_BYTES);
-    _server->set_keep_alive_timeout(1);
+    BoundedHttpServer::Limits limits;
+    limits.MaxConnections = _options.MaxConnections;
+    limits.HeaderTimeoutMilliseconds = _options.HeaderTimeoutMilliseconds;
+    limits.BodyTimeoutMilliseconds = _options.BodyTimeoutMilliseconds;
+    limits.MaxBodyBytes = MAX_BODY_BYTES;
+    _server = std::make_unique<BoundedHttpServer>(limits);
     InstallRoutes();
 
     int port = _options.Port;
@@ -184,16 +267,18 @@ bool RenderHttpChannel::IsAuthorized(const httplib::Request& aRequest) const
         return true;
     }
     const std::string header = aRequest.get_header_value("Authorization");
-    if (header.rfind(BEARER, 0) != 0) {
+    const std::size_t schemeLength = std::char_traits<char>::length(BEARER);
+    // The scheme is case-insensitive; the token is not.
+    if (header.size() < schemeLength || TextUtil::ToLower(header.substr(0, schemeLength)) != BEARER) {
         return false;
     }
-    return SameText(header.substr(std::char_traits<char>::length(BEARER)), _options.Token);
+    return SameText(header.substr(schemeLength), _options.Token);
 }
 
 RenderHttpChannel::Reply RenderHttpChannel::OnMainThread(Work aWork)
 {
     if (_stopping || !_host) {
-        return MessageReply(503, "The render server is shutting down");
+        return BusyReply("The render server is shutting down");
     }
     auto pending = std::make_shared<Pending>();
     pending->Job = std::move(aWork);
@@ -207,8 +292,8 @@ RenderHttpChannel::Reply RenderHttpChannel::OnMainThread(Work aWork)
         if (pending->State == Pending::Stage::WAITING &&
             (_stopping || std::chrono::steady_clock::now() >= deadline)) {
             pending->State = Pending::Stage::ABANDONED;
-            return MessageReply(503, _stopping ? "The render server is shutting down"
-                                               : "The render server did not answer in time");
+            return BusyReply(_stopping ? "The render server is shutting down"
+                                       : "The render server did not answer in time");
         }
         // Short slices, so a stop is noticed without anyone having to wake this wait.
         pending->Done.wait_for(lock, std::chrono::milliseconds(20));
@@ -219,24 +304,37 @@ RenderHttpChannel::Reply RenderHttpChannel::OnMainThread(Work aWork)
 void RenderHttpChannel::Answer(httplib::Response& aResponse, const Reply& aReply) const
 {
     aResponse.status = aReply.Status;
+    if (aReply.RetryAfterSeconds > 0) {
+        aResponse.set_header("Retry-After", std::to_string(aReply.RetryAfterSeconds));
+    }
     aResponse.set_content(aReply.Body, aReply.ContentType.c_str());
 }
 
 void RenderHttpChannel::InstallRoutes()
 {
-    // Checks the token, then runs the route.
-    auto guarded = [this](auto aRoute) {
+    // Before any body is read: the token, then whether the route takes the method.
+    _server->SetGate([this](const httplib::Request& aRequest, httplib::Response& aResponse) {
+        if (!IsAuthorized(aRequest)) {
+            aResponse.set_header("WWW-Authenticate", "Bearer");
+            Answer(aResponse, MessageReply(401, "A valid \"Authorization: Bearer <token>\" header is required"));
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        const char* allowed = AllowedMethods(aRequest.path);
+        if (allowed && !IsAllowed(aRequest.method, allowed)) {
+            aResponse.set_header("Allow", allowed);
+            Answer(aResponse, MessageReply(405, aRequest.method + " is not allowed here; use " + allowed));
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    // A route whose reply is worked out from the request alone (the gate has let it through).
+    auto answered = [this](auto aRoute) {
         return [this, aRoute](const httplib::Request& aRequest, httplib::Response& aResponse) {
-            if (!IsAuthorized(aRequest)) {
-                aResponse.set_header("WWW-Authenticate", "Bearer");
-                Answer(aResponse, MessageReply(401, "A valid \"Authorization: Bearer <token>\" header is required"));
-                return;
-            }
             Answer(aResponse, aRoute(aRequest));
         };
     };
 
-    _server->Get("/status", guarded([this](const httplib::Request&) {
+    _server->Get("/status", answered([this](const httplib::Request&) {
         return OnMainThread([](WebSocketProxy& aChannel) {
             const WebSocketProxy::ServerState state = aChannel.GetServerState();
             nlohmann::json body = {{"ready", state.Ready},       {"connected", state.Connected},
@@ -245,30 +343,31 @@ void RenderHttpChannel::InstallRoutes()
             if (!state.CurrentId.empty()) {
                 body["current"] = state.CurrentId;
             }
+            nlohmann::json unavailable = nlohmann::json::array();
+            for (const auto& [bikeId, reason] : state.Unavailable) {
+                unavailable.push_back({{"bike", bikeId}, {"reason", reason}});
+            }
+            body["unavailable"] = unavailable;
             return JsonReply(200, body);
         });
     }));
 
-    _server->Post("/render", guarded([this](const httplib::Request& aRequest) {
-        std::string error;
-        std::optional<RenderRequestVO> parsed = RenderRequestJson::Parse(aRequest.body, error);
-        if (!parsed) {
-            return JsonReply(400, RenderRequestJson::ErrorToJson(RenderError::RENDER_REQUEST_VALIDATION_ERROR, "",
-                                                                 error));
+    _server->Post("/render", [this](const httplib::Request&, httplib::Response& aResponse,
+                                    const httplib::ContentReader& aReader) {
+        std::string body;
+        bool tooLarge = false;
+        if (!BoundedHttpServer::ReadBody(aReader, MAX_BODY_BYTES, body, tooLarge) || aResponse.status == 413) {
+            BoundedHttpServer::CloseAfterReply(aResponse);
+            Answer(aResponse, tooLarge || aResponse.status == 413
+                                  ? MessageReply(413, "The request body is larger than " +
+                                                          std::to_string(MAX_BODY_BYTES) + " bytes")
+                                  : MessageReply(400, "The request body could not be read"));
+            return;
         }
-        auto request = std::make_shared<RenderRequestVO>(std::move(*parsed));
-        return OnMainThread([request](WebSocketProxy& aChannel) {
-            const WebSocketProxy::SubmitResult result = aChannel.Submit(request);
-            if (!result.Accepted) {
-                return JsonReply(400, RenderRequestJson::ErrorToJson(result.Error, result.Message));
-            }
-            return JsonReply(202, {{"id", result.Id},
-                                   {"position", result.Position},
-                                   {"status", RenderJob::StateName(result.State)}});
-        });
-    }));
+        Answer(aResponse, Submit(body));
+    });
 
-    _server->Get(R"(/render/([^/]+))", guarded([this](const httplib::Request& aRequest) {
+    _server->Get(R"(/render/([^/]+))", answered([this](const httplib::Request& aRequest) {
         const std::string id = aRequest.matches[1];
         return OnMainThread([id](WebSocketProxy& aChannel) {
             const std::optional<RenderJobStatus> status = aChannel.GetStatus(id);
@@ -277,7 +376,7 @@ void RenderHttpChannel::InstallRoutes()
         });
     }));
 
-    _server->Get(R"(/render/([^/]+)/image)", guarded([this](const httplib::Request& aRequest) {
+    _server->Get(R"(/render/([^/]+)/image)", answered([this](const httplib::Request& aRequest) {
         const std::string id = aRequest.matches[1];
         return OnMainThread([id](WebSocketProxy& aChannel) {
             if (std::optional<std::vector<std::uint8_t>> image = aChannel.GetImage(id)) {
@@ -292,14 +391,15 @@ void RenderHttpChannel::InstallRoutes()
         });
     }));
 
-    _server->Delete(R"(/render/([^/]+))", guarded([this](const httplib::Request& aRequest) {
+    _server->Delete(R"(/render/([^/]+))", answered([this](const httplib::Request& aRequest) {
         const std::string id = aRequest.matches[1];
         return OnMainThread([id](WebSocketProxy& aChannel) {
             RenderJob::State state = RenderJob::State::CANCELLED;
-            if (!aChannel.Cancel(id, &state)) {
+            const WebSocketProxy::CancelOutcome outcome = aChannel.Cancel(id, &state);
+            if (outcome == WebSocketProxy::CancelOutcome::UNKNOWN) {
                 return MessageReply(404, "No render request " + id);
             }
-            if (state != RenderJob::State::CANCELLED) {
+            if (outcome == WebSocketProxy::CancelOutcome::ALREADY_ENDED) {
                 return JsonReply(409, {{"id", id},
                                        {"status", RenderJob::StateName(state)},
                                        {"message", "The render request has already ended"}});
@@ -308,8 +408,33 @@ void RenderHttpChannel::InstallRoutes()
         });
     }));
 
-    _server->Delete("/render", guarded([this](const httplib::Request&) {
+    _server->Delete("/render", answered([this](const httplib::Request&) {
         return OnMainThread(
             [](WebSocketProxy& aChannel) { return JsonReply(200, {{"cancelled", aChannel.CancelAll()}}); });
     }));
+}
+
+RenderHttpChannel::Reply RenderHttpChannel::Submit(const std::string& aBody)
+{
+    std::string error;
+    std::optional<RenderRequestVO> parsed = RenderRequestJson::Parse(aBody, error);
+    if (!parsed) {
+        return JsonReply(400, RenderRequestJson::ErrorToJson(RenderError::RENDER_REQUEST_VALIDATION_ERROR, "", error));
+    }
+    auto request = std::make_shared<RenderRequestVO>(std::move(*parsed));
+    return OnMainThread([request](WebSocketProxy& aChannel) {
+        const WebSocketProxy::SubmitResult result = aChannel.Submit(request);
+        if (!result.Accepted) {
+            if (result.Why == WebSocketProxy::Refusal::NOT_READY || result.Why == WebSocketProxy::Refusal::QUEUE_FULL) {
+                Reply reply = MessageReply(503, result.Message);
+                reply.RetryAfterSeconds = result.Why == WebSocketProxy::Refusal::NOT_READY ? RETRY_NOT_READY_SECONDS
+                                                                                           : RETRY_QUEUE_FULL_SECONDS;
+                return reply;
+            }
+            return JsonReply(400, RenderRequestJson::ErrorToJson(result.Error, result.Message, result.Detail));
+        }
+        return JsonReply(202, {{"id", result.Id},
+                               {"position", result.Position},
+                               {"status", RenderJob::StateName(result.State)}});
+    });
 }

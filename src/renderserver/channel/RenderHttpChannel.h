@@ -1,16 +1,17 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 
+class BoundedHttpServer;
 class CoreBehaviour;
 class WebSocketProxy;
 
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
 } // namespace httplib
@@ -29,7 +30,8 @@ struct Response;
 //   DELETE /render/<id>         cancel one
 //   DELETE /render              cancel all
 // With a token set (a must beyond the loopback interface) every request needs
-// "Authorization: Bearer <token>".
+// "Authorization: Bearer <token>"; it is checked before any body is read.
+// Slow clients are bounded by the read deadlines and the connection limit.
 class RenderHttpChannel {
 public:
     struct Options {
@@ -38,12 +40,20 @@ public:
         std::string Token;
         int ReplyTimeoutMilliseconds = 5000;
         std::string FacadeKey = "ApplicationFacade";
+        int MaxConnections = 32;
+        int HeaderTimeoutMilliseconds = 5000;
+        int BodyTimeoutMilliseconds = 10000;
     };
+
+    // The largest request body taken; a larger one is answered 413.
+    static constexpr std::size_t MAX_BODY_BYTES = 64 * 1024;
 
     struct Reply {
         int Status = 200;
         std::string ContentType = "application/json";
         std::string Body;
+        // Seconds after which a refused request may be tried again; 0: none.
+        int RetryAfterSeconds = 0;
     };
 
     RenderHttpChannel(CoreBehaviour* aHost, Options aOptions);
@@ -63,7 +73,8 @@ public:
     const std::string& GetBindHost() const { return _bindHost; }
     bool NeedsToken() const { return _needsToken; }
 
-    // 127.x.x.x, "localhost" and "::1".
+    // True when the host resolves, and every address it resolves to is a
+    // loopback address (127.0.0.0/8, ::1).
     static bool IsLoopbackHost(const std::string& aHost);
 
 private:
@@ -71,6 +82,8 @@ private:
     using Work = std::function<Reply(WebSocketProxy&)>;
 
     void InstallRoutes();
+    // POST /render with its body read.
+    Reply Submit(const std::string& aBody);
     bool IsAuthorized(const httplib::Request& aRequest) const;
     Reply OnMainThread(Work aWork);
     void Answer(httplib::Response& aResponse, const Reply& aReply) const;
@@ -82,6 +95,6 @@ private:
     std::atomic<int> _port{0};
     std::atomic<bool> _stopping{false};
     std::atomic<bool> _listenEnded{false};
-    std::unique_ptr<httplib::Server> _server;
+    std::unique_ptr<BoundedHttpServer> _server;
     std::thread _thread;
 };

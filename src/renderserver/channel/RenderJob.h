@@ -20,6 +20,7 @@ struct RenderJob {
     std::optional<State> Final;
     std::optional<RenderError> Error;
     std::string ErrorText;
+    std::string ErrorDetail;
     std::vector<std::uint8_t> Jpeg;
     // The file name written below the output folder.
     std::string ImageFile;
@@ -38,6 +39,7 @@ struct RenderJobStatus {
     int Position = -1;
     std::optional<RenderError> Error;
     std::string ErrorText;
+    std::string ErrorDetail;
     std::string ImageFile;
     // Seconds from the start of its render to its end; -1 until then.
     double RenderSeconds = -1.0;

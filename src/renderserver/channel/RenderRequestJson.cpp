@@ -102,7 +102,7 @@ nlohmann::json StatusToJson(const RenderJobStatus& aStatus)
         status["position"] = aStatus.Position;
     }
     if (aStatus.Error) {
-        status["error"] = ErrorToJson(*aStatus.Error, aStatus.ErrorText)["error"];
+        status["error"] = ErrorToJson(*aStatus.Error, aStatus.ErrorText, aStatus.ErrorDetail)["error"];
     }
     if (aStatus.State == RenderJob::State::DONE) {
         status["image"] = "/render/" + aStatus.Id + "/image";

@@ -4,8 +4,10 @@
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/ModelNotes.h"
 #include "src/renderserver/commands/DestroyControllerCommand.h"
+#include "src/renderserver/commands/ModelBundleProbeCommand.h"
 #include "src/renderserver/commands/ProductDataCompleteCommand.h"
 #include "src/renderserver/commands/RenderServerReadyCommand.h"
+#include "src/renderserver/commands/RetryManifestsCommand.h"
 #include "src/renderserver/commands/StartPreloadCommand.h"
 #include "src/renderserver/commands/UpdateAssetsCommand.h"
 #include "src/renderserver/flow/RenderRequestFlowCommand.h"
@@ -30,6 +32,11 @@ void PrepareCoreNotesCommand::Execute(const Mvc::Notification&)
     facade->RegisterCommand<Server::StartPreloadCommand>(AssetManagerNotes::BUNDLE_DOWNLOAD_FINISHED);
     facade->RegisterCommand<Server::StartPreloadCommand>(ModelNotes::MODEL_ASSETS_UPDATED);
     facade->RegisterCommand<Server::StartPreloadCommand>(AssetManagerNotes::BUNDLE_DOWNLOAD_ERROR);
+    // One bad model bundle leaves the others usable.
+    facade->RegisterCommand<Server::ModelBundleProbeCommand>(Server::ModelBundleProbeCommand::PROBE_DOWNLOADED);
+    facade->RegisterCommand<Server::ModelBundleProbeCommand>(Server::ModelBundleProbeCommand::PROBE_RESULT);
+    // A content network that is down at start is tried again until the manifests are in.
+    facade->RegisterCommand<Server::RetryManifestsCommand>(AssetManagerNotes::MANIFEST_LOADING_FAILED);
     // A failed bike load ends its render at once instead of waiting for the watchdog.
     facade->RegisterCommand<RenderRequestFlowCommand>(ModelNotes::MODEL_LOAD_FAILED);
 }

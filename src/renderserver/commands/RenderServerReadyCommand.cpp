@@ -5,6 +5,7 @@
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/core/notes/ModelNotes.h"
 #include "src/renderserver/BikeloftServerNotes.h"
+#include "src/renderserver/commands/ModelBundleProbeCommand.h"
 #include "src/renderserver/proxies/ServerProxy.h"
 #include "src/utilities/AppLogger.h"
 
@@ -20,6 +21,7 @@ int ModelYearOf(const ModelVO& aModel) { return aModel.ModelDetails ? aModel.Mod
 
 bool AllModelsAndScenesLoaded(Mvc::Facade& aFacade)
 {
+    const auto* server = aFacade.RetrieveProxy<ServerProxy>(ServerProxy::NAME);
     auto* productData = aFacade.RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME);
     auto* mapping = aFacade.RetrieveProxy<AssetMappingProxy>(AssetMappingProxy::NAME);
     auto* modelLoader = aFacade.RetrieveProxy<ModelLoaderProxy>(ModelLoaderProxy::NAME);
@@ -35,6 +37,11 @@ bool AllModelsAndScenesLoaded(Mvc::Facade& aFacade)
             if (!model) {
                 AppLogger::LogWarning("ModelVO data is unknown!");
                 return false;
+            }
+            const std::string bikeId = Server::ModelBundleProbeCommand::BikeIdOf(model->Code, ModelYearOf(*model));
+            if (server && server->GetUnavailableReason(bikeId)) {
+                // Known to be missing for good: the others are served without it.
+                continue;
             }
             const auto map = mapping->GetAssetMapOfBike(model->Code, ModelYearOf(*model));
             if (!map) {

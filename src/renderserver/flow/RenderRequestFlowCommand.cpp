@@ -2,6 +2,7 @@
 #include "src/utilities/TextUtil.h"
 
 #include "src/assets/AssetMappingProxy.h"
+#include "src/assets/ModelLoaderProxy.h"
 #include "src/assets/preload/SwitchSceneVO.h"
 #include "src/catalogue/CameraDataProxy.h"
 #include "src/catalogue/CameraTargetVO.h"
@@ -13,6 +14,9 @@
 #include "src/core/notes/ModelNotes.h"
 #include "src/renderserver/BikeloftServerNotes.h"
 #include "src/renderserver/RequestText.h"
+#include "src/renderserver/commands/ModelBundleProbeCommand.h"
+#include "src/renderserver/commands/StartPreloadCommand.h"
+#include "src/renderserver/proxies/ServerProxy.h"
 #include "src/renderserver/proxies/RenderRequestProxy.h"
 #include "src/renderserver/proxies/WebSocketProxy.h"
 #include "src/utilities/AppLogger.h"
@@ -91,6 +95,15 @@ void RenderRequestFlowCommand::HandleStartRenderRequest(const std::shared_ptr<Re
         return;
     }
 
+    const auto* server = facade->RetrieveProxy<ServerProxy>(ServerProxy::NAME);
+    const std::string bikeId = Server::ModelBundleProbeCommand::BikeIdOf(model->Code, ModelYearOf(*model));
+    if (const std::optional<std::string> reason = server ? server->GetUnavailableReason(bikeId) : std::nullopt) {
+        AppLogger::LogWarning("RenderRequestFlowCommand -> {0} is unavailable: {1}", bikeId, *reason);
+        requests->SetErrorDetail(bikeId + " is unavailable: " + *reason);
+        SendRenderError(RenderError::MODEL_LOAD_ERROR);
+        return;
+    }
+
     std::shared_ptr<SegmentVO> segment;
     if (!aRequest->EnvironmentId.empty()) {
         segment = data->GetSegmentByKey(aRequest->EnvironmentId);
@@ -126,6 +139,11 @@ void RenderRequestFlowCommand::HandleStartRenderRequest(const std::shared_ptr<Re
 void RenderRequestFlowCommand::HandleModelLoadFailed()
 {
     RenderRequestProxy* requests = GetRequestProxy();
+    if (requests && !requests->IsRendering() && Server::StartPreloadCommand::IsPreloadStarted() && GetFacade()) {
+        // The preload of every model bundle failed as a whole: find out which of them are bad.
+        Server::ModelBundleProbeCommand::Start(*GetFacade());
+        return;
+    }
     if (requests && requests->IsRendering() && requests->GetRenderStage() == Stage::LOADING_MODEL) {
         AppLogger::LogWarning("RenderRequestFlowCommand -> the bike model could not be loaded");
         SendRenderError(RenderError::MODEL_LOAD_ERROR);
@@ -152,6 +170,16 @@ void RenderRequestFlowCommand::HandleModelLoadedForScreenshot(Engine::GameObject
     Mvc::Facade* facade = GetFacade();
     auto* data = facade ? facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME) : nullptr;
     if (!data) {
+        return;
+    }
+    // A bike without one of its parts is the wrong picture, not a picture.
+    if (auto* loader = facade->RetrieveProxy<ModelLoaderProxy>(ModelLoaderProxy::NAME);
+        loader && !loader->GetMissingPrefabs().empty()) {
+        const std::string& part = loader->GetMissingPrefabs().front();
+        AppLogger::LogWarning("RenderRequestFlowCommand -> the part {0} of {1} could not be loaded", part,
+                              aBike->GetName());
+        requests->SetErrorDetail("The part \"" + part + "\" of " + aBike->GetName() + " could not be loaded");
+        SendRenderError(RenderError::MODEL_LOAD_ERROR);
         return;
     }
     Segments segment = Segments::NONE;

@@ -48,7 +48,13 @@ bool RenderRequestProxy::ValidateRequest(const std::shared_ptr<RenderRequestVO>&
 
 void RenderRequestProxy::UnifyRequest(RenderRequestVO& aRequest)
 {
-    AppLogger::LogWarning("Unify Render Request {0}", aRequest.ToString());
+    // Requesters choose the size of a request; the log takes only its start.
+    constexpr std::size_t LOGGED_CHARACTERS = 512;
+    std::string text = aRequest.ToString();
+    if (text.size() > LOGGED_CHARACTERS) {
+        text = text.substr(0, LOGGED_CHARACTERS) + "... (" + std::to_string(text.size()) + " characters)";
+    }
+    AppLogger::LogWarning("Unify Render Request {0}", text);
     aRequest.BikeId = RequestText::Trim(aRequest.BikeId);
     aRequest.EnvironmentId = TextUtil::ToLower(RequestText::Trim(aRequest.EnvironmentId));
     aRequest.Camera = TextUtil::ToLower(RequestText::Trim(aRequest.Camera));
@@ -117,6 +123,7 @@ void RenderRequestProxy::StartNextRenderRequest()
     _renderStatus = RenderStatus::RENDERING;
     _stage = RenderStage::NONE;
     _expectedModelCode.clear();
+    _errorDetail.clear();
     ++_renderSerial;
     _currentStartTime = ServerClockSeconds();
     StartWatchdog();

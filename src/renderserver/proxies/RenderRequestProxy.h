@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The first-in, first-out queue of render requests. The head request stays
@@ -52,6 +53,11 @@ public:
     const std::string& GetExpectedModelCode() const { return _expectedModelCode; }
     void SetExpectedModelCode(const std::string& aCode) { _expectedModelCode = aCode; }
 
+    // What exactly failed in the current render (a part's name, say), for
+    // the requester; the render error that follows takes it.
+    void SetErrorDetail(std::string aDetail) { _errorDetail = std::move(aDetail); }
+    std::string TakeErrorDetail() { return std::exchange(_errorDetail, std::string()); }
+
     // ServerClockSeconds() at the start of the current render.
     double GetCurrentStartTime() const { return _currentStartTime; }
 
@@ -72,4 +78,5 @@ private:
     std::string _expectedModelCode;
     std::uint64_t _renderSerial = 0;
     double _currentStartTime = 0.0;
+    std::string _errorDetail;
 };

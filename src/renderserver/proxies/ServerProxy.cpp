@@ -3,6 +3,17 @@
 #include "src/renderserver/BikeloftServerNotes.h"
 #include "src/utilities/AppLogger.h"
 
+void ServerProxy::SetModelUnavailable(const std::string& aBikeId, const std::string& aReason)
+{
+    _unavailableModels[aBikeId] = aReason;
+}
+
+std::optional<std::string> ServerProxy::GetUnavailableReason(const std::string& aBikeId) const
+{
+    const auto found = _unavailableModels.find(aBikeId);
+    return found == _unavailableModels.end() ? std::nullopt : std::optional<std::string>(found->second);
+}
+
 ServerProxy::ServerProxy() : Mvc::Proxy(NAME) {}
 
 void ServerProxy::SetServerReady(bool aReady)

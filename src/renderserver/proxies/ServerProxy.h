@@ -2,6 +2,10 @@
 
 #include "platform/mvc/Proxy.h"
 
+#include <map>
+#include <optional>
+#include <string>
+
 // The two flags the render queue waits for: every scene and model bundle is
 // in memory, and the request channel is up.
 class ServerProxy : public Mvc::Proxy {
@@ -19,7 +23,15 @@ public:
     // Ready and connected: the server may render.
     bool IsServerReady() const { return _isReady && _isConnected; }
 
+    // Models whose bundles could not be loaded, by "year-code" bike id, with
+    // the reason: the server is ready without them, and a request for one
+    // fails at once.
+    void SetModelUnavailable(const std::string& aBikeId, const std::string& aReason);
+    std::optional<std::string> GetUnavailableReason(const std::string& aBikeId) const;
+    const std::map<std::string, std::string>& GetUnavailableModels() const { return _unavailableModels; }
+
 private:
+    std::map<std::string, std::string> _unavailableModels;
     bool _isReady = false;
     bool _isConnected = false;
 };

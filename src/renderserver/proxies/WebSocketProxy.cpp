@@ -19,6 +19,9 @@
 #include "platform/os/Files.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <random>
 
 namespace {
 
@@ -56,6 +59,8 @@ void WebSocketProxy::ReadSettings()
 
     _defaultImageFileName = config.DefaultImageFileName.empty() ? "image.jpg" : config.DefaultImageFileName;
     _finishedJobsKept = std::max<std::size_t>(1, settings.FinishedJobsKept);
+    _finishedJobsMaxAge = settings.FinishedJobsMaxAgeSeconds;
+    _queueLimit = std::max<std::size_t>(1, settings.QueueLimit);
     if (!settings.OutputFolder.empty()) {
         _outputFolder = settings.OutputFolder;
     } else {
@@ -108,6 +113,8 @@ void WebSocketProxy::OnRemove()
 
 int WebSocketProxy::GetChannelPort() const { return _channel ? _channel->GetPort() : 0; }
 
+std::string WebSocketProxy::GetChannelHost() const { return _channel ? _channel->GetBindHost() : std::string(); }
+
 void WebSocketProxy::SetConnected(bool aConnected)
 {
     Mvc::Facade* facade = GetFacade();
@@ -118,7 +125,22 @@ void WebSocketProxy::SetConnected(bool aConnected)
 
 std::filesystem::path WebSocketProxy::GetOutputFolder() const { return _outputFolder; }
 
-std::string WebSocketProxy::NextId() { return std::to_string(_nextId++); }
+std::string WebSocketProxy::NextId() const
+{
+    // Random, so no id of an earlier run of the server (whose images a client
+    // may still ask for) is ever handed out again.
+    static std::mt19937_64 generator{(static_cast<std::uint64_t>(std::random_device{}()) << 32) ^
+                                     std::random_device{}() ^
+                                     static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())};
+    while (true) {
+        char text[33];
+        std::snprintf(text, sizeof(text), "%016llx%016llx", static_cast<unsigned long long>(generator()),
+                      static_cast<unsigned long long>(generator()));
+        if (!_jobs.count(text)) {
+            return text;
+        }
+    }
+}
 
 RenderJob* WebSocketProxy::FindJob(const std::string& aId)
 {
@@ -164,13 +186,36 @@ void WebSocketProxy::Finish(RenderJob& aJob, RenderJob::State aState)
         aJob.StartedAt = queue->GetCurrentStartTime();
     }
     _finishedOrder.push_back(aJob.Id);
-    while (_finishedOrder.size() > _finishedJobsKept) {
-        const std::string oldest = _finishedOrder.front();
-        if (_submitting && _submitting->Id == oldest) {
+    PruneFinished();
+}
+
+void WebSocketProxy::PruneFinished()
+{
+    const RenderRequestProxy* queue = QueueOf(GetFacade());
+    const std::shared_ptr<RenderRequestVO> current = queue ? queue->GetCurrentRequest() : nullptr;
+    const double now = ServerClockSeconds();
+    std::size_t excess = _finishedOrder.size() > _finishedJobsKept ? _finishedOrder.size() - _finishedJobsKept : 0;
+    for (auto entry = _finishedOrder.begin(); entry != _finishedOrder.end();) {
+        const RenderJob* job = FindJob(*entry);
+        if (!job) {
+            entry = _finishedOrder.erase(entry);
+            continue;
+        }
+        const bool tooOld = _finishedJobsMaxAge > 0.0 && now - job->FinishedAt > _finishedJobsMaxAge;
+        if (excess == 0 && !tooOld) {
+            // Oldest first: the rest are younger.
             break;
         }
-        _finishedOrder.pop_front();
-        _jobs.erase(oldest);
+        // A cancelled render still runs until its end; its record must see it through.
+        if (job == _submitting || (current && job->Request == current)) {
+            ++entry;
+            continue;
+        }
+        _jobs.erase(*entry);
+        entry = _finishedOrder.erase(entry);
+        if (excess > 0) {
+            --excess;
+        }
     }
 }
 
@@ -186,7 +231,27 @@ WebSocketProxy::SubmitResult WebSocketProxy::Submit(const std::shared_ptr<Render
     if (!ImageOutput::FileNameFor(aRequest->ImagePath, _defaultImageFileName, &why)) {
         AppLogger::LogWarning("WebSocketProxy -> request refused: {0}", why);
         result.Message += ": " + why;
+        result.Detail = why;
         return result;
+    }
+    if (RequestText::Trim(aRequest->BikeId).empty()) {
+        // The queue refuses it and reports the error.
+        result.Detail = "BikeId is required";
+    } else {
+        // Refused rather than queued: a request that waits for a server that is
+        // not ready, or beyond the queue's bound, could be lost; the requester retries.
+        const auto* server = GetFacade()->RetrieveProxy<ServerProxy>(ServerProxy::NAME);
+        if (!server || !server->IsReady()) {
+            result.Why = Refusal::NOT_READY;
+            result.Message = "The render server is not ready yet";
+            return result;
+        }
+        PruneFinished();
+        if (queue->GetRenderRequestList().size() >= _queueLimit) {
+            result.Why = Refusal::QUEUE_FULL;
+            result.Message = "The render queue is full (" + std::to_string(_queueLimit) + " requests)";
+            return result;
+        }
     }
 
     RenderJob fresh;
@@ -210,6 +275,8 @@ WebSocketProxy::SubmitResult WebSocketProxy::Submit(const std::shared_ptr<Render
         return result;
     }
     result.Accepted = true;
+    result.Why = Refusal::NONE;
+    result.Detail.clear();
     result.Id = id;
     const std::optional<RenderJobStatus> status = GetStatus(id);
     result.State = status ? status->State : RenderJob::State::QUEUED;
@@ -227,6 +294,7 @@ std::optional<RenderJobStatus> WebSocketProxy::GetStatus(const std::string& aId)
     status.Id = job->Id;
     status.Error = job->Error;
     status.ErrorText = job->ErrorText;
+    status.ErrorDetail = job->ErrorDetail;
     status.ImageFile = job->ImageFile;
     if (job->Final) {
         status.State = *job->Final;
@@ -254,21 +322,22 @@ std::optional<std::vector<std::uint8_t>> WebSocketProxy::GetImage(const std::str
     return job->Jpeg;
 }
 
-bool WebSocketProxy::Cancel(const std::string& aId, RenderJob::State* aState)
+WebSocketProxy::CancelOutcome WebSocketProxy::Cancel(const std::string& aId, RenderJob::State* aState)
 {
     RenderJob* job = FindJob(aId);
     if (!job) {
-        return false;
+        return CancelOutcome::UNKNOWN;
+    }
+    const CancelOutcome outcome = job->Final ? CancelOutcome::ALREADY_ENDED : CancelOutcome::CANCELLED;
+    if (aState) {
+        *aState = job->Final.value_or(RenderJob::State::CANCELLED);
     }
     if (!job->Final) {
         // The queue drops it; a render in progress still ends, and its image is dropped then.
         SendNotification(BikeloftServerNotes::CANCEL_SPECIFIC_RENDER_REQUEST, job->Request);
         Finish(*job, RenderJob::State::CANCELLED);
     }
-    if (aState) {
-        *aState = job->Final.value_or(RenderJob::State::CANCELLED);
-    }
-    return true;
+    return outcome;
 }
 
 int WebSocketProxy::CancelAll()
@@ -293,6 +362,7 @@ WebSocketProxy::ServerState WebSocketProxy::GetServerState() const
     if (const auto* server = facade ? facade->RetrieveProxy<ServerProxy>(ServerProxy::NAME) : nullptr) {
         state.Ready = server->IsReady();
         state.Connected = server->IsConnected();
+        state.Unavailable = server->GetUnavailableModels();
     }
     if (const RenderRequestProxy* queue = QueueOf(facade)) {
         state.Rendering = queue->IsRendering();
@@ -320,7 +390,7 @@ void WebSocketProxy::HandleScreenshotComplete(const std::vector<std::uint8_t>& a
     if (!job.Final) {
         std::string why;
         const std::optional<std::filesystem::path> path =
-            ImageOutput::PathFor(_outputFolder, current->ImagePath, _defaultImageFileName, &why);
+            ImageOutput::PathFor(_outputFolder, current->ImagePath, job.Id + ".jpg", &why);
         std::string error;
         if (!path || !Os::EnsureFolder(_outputFolder, &error) ||
             !Os::WriteFileAtomic(*path,
@@ -356,13 +426,16 @@ void WebSocketProxy::HandleRenderError(RenderError aError, const std::string& aM
         return;
     }
     queue->SetRenderStage(RenderRequestProxy::RenderStage::ENDED);
+    const std::string detail = queue->TakeErrorDetail();
     RenderJob& job = JobForCurrent(current);
     if (!job.Final) {
         job.Error = aError;
         job.ErrorText = aMessage;
+        job.ErrorDetail = detail;
         Finish(job, RenderJob::State::FAILED);
     }
-    AppLogger::LogWarning("WebSocketProxy -> request {0} failed: {1}", job.Id, aMessage);
+    AppLogger::LogWarning("WebSocketProxy -> request {0} failed: {1}{2}", job.Id, aMessage,
+                          detail.empty() ? std::string() : " (" + detail + ")");
     // One frame later, so the queue never starts the next render from inside this one's failure.
     CompleteCurrent(current, true);
 }

@@ -26,8 +26,17 @@ class WebSocketProxy : public Mvc::Proxy {
 public:
     static constexpr const char* NAME = "WebSocketProxy";
 
+    // Why a submission was refused: a bad request, or one the server cannot
+    // take now (try again later).
+    enum class Refusal { NONE, INVALID, NOT_READY, QUEUE_FULL };
+
+    enum class CancelOutcome { UNKNOWN, CANCELLED, ALREADY_ENDED };
+
     struct SubmitResult {
         bool Accepted = false;
+        Refusal Why = Refusal::INVALID;
+        // What in the request was wrong, for the requester; empty when not known.
+        std::string Detail;
         std::string Id;
         // Requests ahead of it; 0 when it renders now or next.
         int Position = 0;
@@ -42,6 +51,8 @@ public:
         bool Rendering = false;
         int Queued = 0;
         std::string CurrentId;
+        // Bike id -> why it cannot be rendered.
+        std::map<std::string, std::string> Unavailable;
     };
 
     WebSocketProxy();
@@ -59,8 +70,8 @@ public:
     std::optional<RenderJobStatus> GetStatus(const std::string& aId) const;
     // The JPEG of a finished job; nothing when the job is unknown or has no image.
     std::optional<std::vector<std::uint8_t>> GetImage(const std::string& aId) const;
-    // False for an unknown id; a job that has ended stays as it was (aState tells).
-    bool Cancel(const std::string& aId, RenderJob::State* aState = nullptr);
+    // A job that has ended stays as it was (aState tells).
+    CancelOutcome Cancel(const std::string& aId, RenderJob::State* aState = nullptr);
     // The number of jobs cancelled.
     int CancelAll();
     ServerState GetServerState() const;
@@ -75,6 +86,8 @@ public:
     const std::string& GetDefaultImageFileName() const { return _defaultImageFileName; }
     // The port the HTTP transport listens on; 0 without one.
     int GetChannelPort() const;
+    // The address the HTTP transport listens on; empty without one.
+    std::string GetChannelHost() const;
 
 private:
     RenderJob* FindJob(const std::string& aId);
@@ -83,18 +96,21 @@ private:
     RenderJob& JobForCurrent(const std::shared_ptr<RenderRequestVO>& aRequest);
     void Finish(RenderJob& aJob, RenderJob::State aState);
     void CompleteCurrent(const std::shared_ptr<RenderRequestVO>& aRequest, bool aDeferred);
+    // Forgets finished jobs beyond the count or the age, never the one rendering.
+    void PruneFinished();
     void ReadSettings();
-    std::string NextId();
+    std::string NextId() const;
 
     std::map<std::string, RenderJob> _jobs;
     std::deque<std::string> _finishedOrder;
-    std::uint64_t _nextId = 1;
     // The request being submitted: a validation error during its add belongs to it.
     RenderJob* _submitting = nullptr;
     std::optional<RenderError> _submitError;
 
     std::filesystem::path _outputFolder;
     std::string _defaultImageFileName = "image.jpg";
-    std::size_t _finishedJobsKept = 256;
+    std::size_t _finishedJobsKept = 1000;
+    double _finishedJobsMaxAge = 3600.0;
+    std::size_t _queueLimit = 1000;
     std::unique_ptr<RenderHttpChannel> _channel;
 };

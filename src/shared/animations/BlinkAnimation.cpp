@@ -1,4 +1,5 @@
 #include "src/shared/animations/BlinkAnimation.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -36,4 +37,9 @@ void BlinkAnimation::Update()
     if (const auto completed = OnAnimationCompleted.Get()) {
         completed();
     }
+}
+
+void BlinkAnimation::DescribeProperties(Engine::PropertyTable<BlinkAnimation> aTable)
+{
+    aTable.Field("Duration", &BlinkAnimation::Duration).Field("Amplitude", &BlinkAnimation::Amplitude);
 }

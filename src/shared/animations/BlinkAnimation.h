@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "src/shared/widgets/FreshOnCopy.h"
 
@@ -9,6 +10,7 @@
 // to the start scale at the end, then OnAnimationCompleted (one frame later).
 class BlinkAnimation : public Engine::ComponentT<BlinkAnimation> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<BlinkAnimation> aTable);
     enum class STATES { IDLE = 0, RUNNING = 1 };
 
     float Duration = 0.2f;

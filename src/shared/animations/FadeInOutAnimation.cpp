@@ -1,4 +1,5 @@
 #include "src/shared/animations/FadeInOutAnimation.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -50,7 +51,9 @@ void FadeInOutAnimation::Update()
     _running = false;
 }
 
-void FadeInOutAnimation::RemapReferences(const Engine::ObjectMap& aMap)
+void FadeInOutAnimation::DescribeProperties(Engine::PropertyTable<FadeInOutAnimation> aTable)
 {
-    Remap(_canvasGroup, aMap);
+    aTable.Field("_fadeInDuration", &FadeInOutAnimation::GetFadeInDuration, &FadeInOutAnimation::SetFadeInDuration)
+        .Field("_fadeOutDuration", &FadeInOutAnimation::GetFadeOutDuration, &FadeInOutAnimation::SetFadeOutDuration)
+        .InternalReference("_canvasGroup", &FadeInOutAnimation::_canvasGroup);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Ref.h"
 
@@ -10,6 +11,7 @@ class CanvasGroup;
 // Fades its object's canvas group in or out, linearly, after a delay.
 class FadeInOutAnimation : public Engine::ComponentT<FadeInOutAnimation> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<FadeInOutAnimation> aTable);
     float GetFadeInDuration() const { return _fadeInDuration; }
     void SetFadeInDuration(float aSeconds) { _fadeInDuration = aSeconds; }
     float GetFadeOutDuration() const { return _fadeOutDuration; }
@@ -23,7 +25,6 @@ public:
 
     void Start() override;
     void Update() override;
-    void RemapReferences(const Engine::ObjectMap& aMap) override;
 
 private:
     void Begin(float aDelay, float aStart, float aTarget, float aDuration);

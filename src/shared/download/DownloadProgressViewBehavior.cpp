@@ -1,4 +1,5 @@
 #include "src/shared/download/DownloadProgressViewBehavior.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
@@ -89,11 +90,11 @@ void DownloadProgressViewBehavior::OnButtonClick(const std::string& aId)
     }
 }
 
-void DownloadProgressViewBehavior::RemapReferences(const Engine::ObjectMap& aMap)
+void DownloadProgressViewBehavior::DescribeProperties(Engine::PropertyTable<DownloadProgressViewBehavior> aTable)
 {
-    CoreViewBehavior::RemapReferences(aMap);
-    Remap(CancelButton, aMap);
-    Remap(StatusLabel, aMap);
-    Remap(ProgressCircle, aMap);
-    Remap(ProgressPercent, aMap);
+    CoreViewBehavior::DescribeProperties(aTable);
+    aTable.Reference("CancelButton", &DownloadProgressViewBehavior::CancelButton)
+        .Reference("StatusLabel", &DownloadProgressViewBehavior::StatusLabel)
+        .Reference("ProgressCircle", &DownloadProgressViewBehavior::ProgressCircle)
+        .Reference("ProgressPercent", &DownloadProgressViewBehavior::ProgressPercent);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Ref.h"
 #include "platform/render/Color.h"
@@ -24,6 +25,7 @@ class DownloadProgressShowParams;
 // never goes backwards, and a cancel button.
 class DownloadProgressViewBehavior : public Engine::ComponentT<DownloadProgressViewBehavior, CoreViewBehavior> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<DownloadProgressViewBehavior> aTable);
     static constexpr const char* CANCEL_BUTTON_KEY = "cancelButton";
 
     // (button id)
@@ -45,7 +47,6 @@ public:
     void SetUIData(const std::unordered_map<std::string, WidgetData>& aData);
     void OnButtonClick(const std::string& aId);
 
-    void RemapReferences(const Engine::ObjectMap& aMap) override;
 
 protected:
     void OnStart() override;

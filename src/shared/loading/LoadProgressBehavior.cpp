@@ -1,4 +1,5 @@
 #include "src/shared/loading/LoadProgressBehavior.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
@@ -32,10 +33,11 @@ void LoadProgressBehavior::ShowIcon(bool aShow)
     }
 }
 
-void LoadProgressBehavior::RemapReferences(const Engine::ObjectMap& aMap)
+void LoadProgressBehavior::DescribeProperties(Engine::PropertyTable<LoadProgressBehavior> aTable)
 {
-    CoreViewBehavior::RemapReferences(aMap);
-    Remap(TextComponent, aMap);
-    Remap(IconComponent, aMap);
-    Remap(EngineImage, aMap);
+    CoreViewBehavior::DescribeProperties(aTable);
+    aTable.Reference("TextComponent", &LoadProgressBehavior::TextComponent)
+        .Reference("IconComponent", &LoadProgressBehavior::IconComponent)
+        .Reference("EngineImage", &LoadProgressBehavior::EngineImage)
+        .Field("ForceOpen", &LoadProgressBehavior::ForceOpen);
 }

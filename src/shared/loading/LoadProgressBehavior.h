@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Ref.h"
 #include "src/core/views/CoreViewBehavior.h"
@@ -14,6 +15,7 @@ class Text;
 // image themed per segment.
 class LoadProgressBehavior : public Engine::ComponentT<LoadProgressBehavior, CoreViewBehavior> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<LoadProgressBehavior> aTable);
     Engine::Ref<UI::Text> TextComponent;
     Engine::Ref<Engine::GameObject> IconComponent;
     Engine::Ref<Engine::GameObject> EngineImage;
@@ -25,7 +27,6 @@ public:
     void ApplyTheme();
     void ShowIcon(bool aShow);
 
-    void RemapReferences(const Engine::ObjectMap& aMap) override;
 
 protected:
     void OnStart() override;

@@ -1,4 +1,5 @@
 #include "src/shared/messagebox/MessageBoxBehavior.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -332,8 +333,8 @@ void MessageBoxBehavior::ResizeByContent()
     }
 }
 
-void MessageBoxBehavior::RemapReferences(const Engine::ObjectMap& aMap)
+void MessageBoxBehavior::DescribeProperties(Engine::PropertyTable<MessageBoxBehavior> aTable)
 {
-    CoreViewBehavior::RemapReferences(aMap);
-    Remap(OptionTemplate, aMap);
+    CoreViewBehavior::DescribeProperties(aTable);
+    aTable.Reference("OptionTemplate", &MessageBoxBehavior::OptionTemplate);
 }

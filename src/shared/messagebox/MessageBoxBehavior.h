@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Ref.h"
 #include "src/core/views/CoreViewBehavior.h"
@@ -27,6 +28,7 @@ class PartVO;
 // its texts. Its parts are found by fixed paths below "BackPanel/TopSection".
 class MessageBoxBehavior : public Engine::ComponentT<MessageBoxBehavior, CoreViewBehavior> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<MessageBoxBehavior> aTable);
     static constexpr std::uint32_t RESULT_CLOSE = 0;
     static constexpr std::uint32_t RESULT_OK = 1;
     static constexpr std::uint32_t RESULT_YES = 2;
@@ -111,7 +113,6 @@ public:
     void OnResultHandler(std::uint32_t aCode);
 
     int GetResizeCountdown() const { return _resizeCountdown; }
-    void RemapReferences(const Engine::ObjectMap& aMap) override;
 
 protected:
     void OnUpdate() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/MonoBehaviour.h"
 
 #include <memory>
@@ -13,6 +14,7 @@ class ThemesProxy;
 // proxy or the theme it changes nothing and returns none.
 class BaseThemer : public Engine::MonoBehaviour {
 public:
+    static void DescribeProperties(Engine::PropertyTable<BaseThemer> aTable);
     std::string ThemeId;
 
     // The theme applied, or none.

@@ -1,4 +1,5 @@
 #include "src/shared/themes/ViewHeaderBehavior.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -44,9 +45,11 @@ std::shared_ptr<BaseThemeVO> ViewHeaderBehavior::ApplyTheme()
     return body;
 }
 
-void ViewHeaderBehavior::RemapReferences(const Engine::ObjectMap& aMap)
+void ViewHeaderBehavior::DescribeProperties(Engine::PropertyTable<ViewHeaderBehavior> aTable)
 {
-    Remap(HeaderText, aMap);
-    Remap(BodyText, aMap);
-    Remap(HeaderImage, aMap);
+    BaseThemer::DescribeProperties(aTable);
+    aTable.Field("SubThemeId", &ViewHeaderBehavior::SubThemeId)
+        .Reference("HeaderText", &ViewHeaderBehavior::HeaderText)
+        .Reference("BodyText", &ViewHeaderBehavior::BodyText)
+        .Reference("HeaderImage", &ViewHeaderBehavior::HeaderImage);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Ref.h"
 #include "src/shared/themes/BaseThemer.h"
@@ -13,6 +14,7 @@ class Text;
 // text) with ThemeId and its body text with SubThemeId.
 class ViewHeaderBehavior : public Engine::ComponentT<ViewHeaderBehavior, BaseThemer> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<ViewHeaderBehavior> aTable);
     Engine::Ref<UI::Text> HeaderText;
     Engine::Ref<UI::Text> BodyText;
     Engine::Ref<UI::Image> HeaderImage;
@@ -20,5 +22,4 @@ public:
 
     // The SubThemeId theme, whatever happened to the header.
     std::shared_ptr<BaseThemeVO> ApplyTheme() override;
-    void RemapReferences(const Engine::ObjectMap& aMap) override;
 };

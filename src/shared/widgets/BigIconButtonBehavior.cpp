@@ -1,4 +1,5 @@
 #include "src/shared/widgets/BigIconButtonBehavior.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/content/Resources.h"
 #include "platform/engine/GameObject.h"
@@ -164,10 +165,11 @@ void BigIconButtonBehavior::OnPointerExit(UI::PointerEventData&)
     }
 }
 
-void BigIconButtonBehavior::RemapReferences(const Engine::ObjectMap& aMap)
+void BigIconButtonBehavior::DescribeProperties(Engine::PropertyTable<BigIconButtonBehavior> aTable)
 {
-    Remap(_Button, aMap);
-    Remap(_Icon, aMap);
-    Remap(_ButtonSprite, aMap);
-    Remap(_Text, aMap);
+    aTable.Field("ID", &BigIconButtonBehavior::ID)
+        .InternalReference("_Button", &BigIconButtonBehavior::_Button)
+        .InternalReference("_Icon", &BigIconButtonBehavior::_Icon)
+        .InternalReference("_ButtonSprite", &BigIconButtonBehavior::_ButtonSprite)
+        .InternalReference("_Text", &BigIconButtonBehavior::_Text);
 }

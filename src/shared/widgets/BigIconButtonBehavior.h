@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
@@ -25,6 +26,7 @@ class BigIconButtonBehavior : public Engine::ComponentT<BigIconButtonBehavior>,
                               public UI::IPointerEnterHandler,
                               public UI::IPointerExitHandler {
 public:
+    static void DescribeProperties(Engine::PropertyTable<BigIconButtonBehavior> aTable);
     static constexpr const char* ICON_PATH = "Components/Buttons/BigIcons/";
     static constexpr const char* BUTTON_ICON_PATH = "UI/Buttons/BigIcons/";
 
@@ -48,7 +50,6 @@ public:
     bool IsPressed() const { return _pressed; }
 
     void Awake() override;
-    void RemapReferences(const Engine::ObjectMap& aMap) override;
 
     void OnPointerUp(UI::PointerEventData& aData) override;
     void OnPointerDown(UI::PointerEventData& aData) override;

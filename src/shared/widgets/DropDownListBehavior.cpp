@@ -1,4 +1,5 @@
 #include "src/shared/widgets/DropDownListBehavior.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -335,15 +336,19 @@ int DropDownListBehavior::GetMaxItemsUntilEdgeOfScreen(const DropDownListBehavio
     return std::max(minimum, static_cast<int>(std::floor((y - 2.0f * b - aYClearence) / h)));
 }
 
-void DropDownListBehavior::RemapReferences(const Engine::ObjectMap& aMap)
+void DropDownListBehavior::DescribeProperties(Engine::PropertyTable<DropDownListBehavior> aTable)
 {
-    Remap(ExpandButton, aMap);
-    Remap(CollapseButton, aMap);
-    Remap(SelectedLabel, aMap);
-    Remap(ScrollList, aMap);
-    Remap(MiddleSection, aMap);
-    Remap(BottomSection, aMap);
-    Remap(ItemList, aMap);
-    Remap(ItemTemplate, aMap);
-    Remap(LastItemTemplate, aMap);
+    aTable.Reference("ExpandButton", &DropDownListBehavior::ExpandButton)
+        .Reference("CollapseButton", &DropDownListBehavior::CollapseButton)
+        .Reference("SelectedLabel", &DropDownListBehavior::SelectedLabel)
+        .Reference("ScrollList", &DropDownListBehavior::ScrollList)
+        .Reference("MiddleSection", &DropDownListBehavior::MiddleSection)
+        .Reference("BottomSection", &DropDownListBehavior::BottomSection)
+        .Reference("ItemList", &DropDownListBehavior::ItemList)
+        .Reference("ItemTemplate", &DropDownListBehavior::ItemTemplate)
+        .Reference("LastItemTemplate", &DropDownListBehavior::LastItemTemplate)
+        .Field("ShowLastItem", &DropDownListBehavior::ShowLastItem)
+        .Field("MaxItems", &DropDownListBehavior::MaxItems)
+        .Field("Speed", &DropDownListBehavior::Speed)
+        .Field("Size", &DropDownListBehavior::Size);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
@@ -28,6 +29,7 @@ class BlinkAnimation;
 // pulse ends the list closes and reports the row's index (-1 for none).
 class DropDownListBehavior : public Engine::ComponentT<DropDownListBehavior> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<DropDownListBehavior> aTable);
     enum class STATES { IDLE = 0, EXPANDING = 1, COLLAPSING = 2 };
 
     struct LIST_ITEM {
@@ -104,7 +106,6 @@ public:
 
     void Awake() override;
     void Update() override;
-    void RemapReferences(const Engine::ObjectMap& aMap) override;
 
 private:
     void ClearRows();

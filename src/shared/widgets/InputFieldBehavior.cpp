@@ -1,4 +1,5 @@
 #include "src/shared/widgets/InputFieldBehavior.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
@@ -65,7 +66,7 @@ UI::Text* InputFieldBehavior::GetInputText() const
     return field ? field->GetTextComponent() : nullptr;
 }
 
-void InputFieldBehavior::RemapReferences(const Engine::ObjectMap& aMap)
+void InputFieldBehavior::DescribeProperties(Engine::PropertyTable<InputFieldBehavior> aTable)
 {
-    Remap(_InputField, aMap);
+    aTable.Field("ID", &InputFieldBehavior::ID).Reference("_InputField", &InputFieldBehavior::_InputField);
 }

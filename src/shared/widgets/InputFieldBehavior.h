@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
@@ -18,6 +19,7 @@ class Text;
 // A text field that reports the end of editing with its id and text.
 class InputFieldBehavior : public Engine::ComponentT<InputFieldBehavior> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<InputFieldBehavior> aTable);
     // (id, text)
     FreshOnCopy<Engine::Event<const std::string&, const std::string&>> OnEndEdit;
     std::string ID;
@@ -37,5 +39,4 @@ public:
     UI::Text* GetInputText() const;
 
     void Awake() override;
-    void RemapReferences(const Engine::ObjectMap& aMap) override;
 };

@@ -1,4 +1,5 @@
 #include "src/shared/widgets/MultiToggleButtonBehavior.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -206,12 +207,16 @@ void MultiToggleButtonBehavior::GetThemeableElements(Engine::GameObject*& aFrame
     aCursor = _cursor.Get();
 }
 
-void MultiToggleButtonBehavior::RemapReferences(const Engine::ObjectMap& aMap)
+void MultiToggleButtonBehavior::DescribeProperties(Engine::PropertyTable<MultiToggleButtonBehavior> aTable)
 {
-    Remap(ItemTemplate, aMap);
-    Remap(ItemContainer, aMap);
-    Remap(_cursor, aMap);
-    for (auto& item : Items) {
-        Remap(item, aMap);
-    }
+    aTable.Field("ToggleSpeed", &MultiToggleButtonBehavior::ToggleSpeed)
+        .Field("OffLabelColor", &MultiToggleButtonBehavior::OffLabelColor)
+        .Field("OnLabelColor", &MultiToggleButtonBehavior::OnLabelColor)
+        .Field("ThemeColor", &MultiToggleButtonBehavior::ThemeColor)
+        .Field("ItemPadding", &MultiToggleButtonBehavior::ItemPadding)
+        .Field("ItemSpace", &MultiToggleButtonBehavior::ItemSpace)
+        .Reference("ItemTemplate", &MultiToggleButtonBehavior::ItemTemplate)
+        .Reference("ItemContainer", &MultiToggleButtonBehavior::ItemContainer)
+        .InternalReference("Items", &MultiToggleButtonBehavior::Items)
+        .InternalReference("_cursor", &MultiToggleButtonBehavior::_cursor);
 }

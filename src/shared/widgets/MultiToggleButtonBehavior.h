@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
@@ -14,6 +15,7 @@
 // slides to the selected item.
 class MultiToggleButtonBehavior : public Engine::ComponentT<MultiToggleButtonBehavior> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<MultiToggleButtonBehavior> aTable);
     static constexpr const char* ANIMATE_ROUTINE = "AnimatePosition";
 
     // Seconds of the cursor's slide.
@@ -41,7 +43,6 @@ public:
     void GetThemeableElements(Engine::GameObject*& aFrame, Engine::GameObject*& aCursor) const;
 
     void OnEnable() override;
-    void RemapReferences(const Engine::ObjectMap& aMap) override;
 
 private:
     void UpdateWidth();

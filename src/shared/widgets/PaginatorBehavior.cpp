@@ -1,4 +1,5 @@
 #include "src/shared/widgets/PaginatorBehavior.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -75,12 +76,10 @@ int PaginatorBehavior::GetThemeableElements(std::vector<Engine::GameObject*>& aM
     return static_cast<int>(_markerDots.size());
 }
 
-void PaginatorBehavior::RemapReferences(const Engine::ObjectMap& aMap)
+void PaginatorBehavior::DescribeProperties(Engine::PropertyTable<PaginatorBehavior> aTable)
 {
-    Remap(_markerDot, aMap);
-    Remap(_cursorArea, aMap);
-    Remap(_cursor, aMap);
-    for (auto& dot : _markerDots) {
-        Remap(dot, aMap);
-    }
+    aTable.InternalReference("_markerDot", &PaginatorBehavior::_markerDot)
+        .InternalReference("_cursorArea", &PaginatorBehavior::_cursorArea)
+        .InternalReference("_cursor", &PaginatorBehavior::_cursor)
+        .InternalReference("_markerDots", &PaginatorBehavior::_markerDots);
 }

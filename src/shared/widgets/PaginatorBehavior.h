@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Ref.h"
 
@@ -9,6 +10,7 @@
 // with the dot "CursorArea/Cursor" on the current page.
 class PaginatorBehavior : public Engine::ComponentT<PaginatorBehavior> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<PaginatorBehavior> aTable);
     void Init(int aCount, int aIndex);
     int GetPositionCount() const { return _positionCount; }
     // Rebuilds the dots and moves the cursor to the first page.
@@ -20,7 +22,6 @@ public:
     // Appends the dots to aMarkers; returns how many there are.
     int GetThemeableElements(std::vector<Engine::GameObject*>& aMarkers, Engine::GameObject*& aCursor) const;
 
-    void RemapReferences(const Engine::ObjectMap& aMap) override;
 
 private:
     void CreateDots();

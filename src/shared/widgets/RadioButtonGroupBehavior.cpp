@@ -1,4 +1,5 @@
 #include "src/shared/widgets/RadioButtonGroupBehavior.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/engine/GameObject.h"
 #include <algorithm>
@@ -153,4 +154,10 @@ Engine::GameObject* RadioButtonGroupBehavior::GetButton(int aIndex) const
         return nullptr;
     }
     return _buttons[static_cast<std::size_t>(aIndex)].gameObject.Get();
+}
+
+void RadioButtonGroupBehavior::DescribeProperties(Engine::PropertyTable<RadioButtonGroupBehavior> aTable)
+{
+    aTable.Field("CanHaveNoSelection", &RadioButtonGroupBehavior::CanHaveNoSelection)
+        .Field("HideInactiveImage", &RadioButtonGroupBehavior::HideInactiveImage);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
@@ -19,6 +20,7 @@ class RadioGroupThemeVO;
 // with CanHaveNoSelection a tap on the selected button clears the selection.
 class RadioButtonGroupBehavior : public Engine::ComponentT<RadioButtonGroupBehavior> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<RadioButtonGroupBehavior> aTable);
     struct RADIO_BUTTON {
         Engine::Ref<Engine::GameObject> gameObject;
         Engine::Ref<Engine::GameObject> activeImage;

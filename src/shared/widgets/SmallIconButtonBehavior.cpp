@@ -1,4 +1,5 @@
 #include "src/shared/widgets/SmallIconButtonBehavior.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/content/Resources.h"
 #include "platform/engine/GameObject.h"
@@ -96,8 +97,8 @@ void SmallIconButtonBehavior::ApplyColor(UI::Button* aButton, const Render::Colo
     }
 }
 
-void SmallIconButtonBehavior::RemapReferences(const Engine::ObjectMap& aMap)
+void SmallIconButtonBehavior::DescribeProperties(Engine::PropertyTable<SmallIconButtonBehavior> aTable)
 {
-    Remap(_Button, aMap);
-    Remap(_Icon, aMap);
+    aTable.InternalReference("_Button", &SmallIconButtonBehavior::_Button)
+        .InternalReference("_Icon", &SmallIconButtonBehavior::_Icon);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
@@ -20,6 +21,7 @@ class ButtonThemeVO;
 // button object's name, which "id" in SetData renames.
 class SmallIconButtonBehavior : public Engine::ComponentT<SmallIconButtonBehavior> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<SmallIconButtonBehavior> aTable);
     static constexpr const char* ICON_PATH = "Components/Buttons/SmallIcons/";
     static constexpr const char* BUTTON_ICON_PATH = "UI/Buttons/SmallIcons/";
 
@@ -38,7 +40,6 @@ public:
                            const Render::Color& aColor3, bool aChangeLabelColor = false);
 
     void Awake() override;
-    void RemapReferences(const Engine::ObjectMap& aMap) override;
 
 private:
     Engine::Ref<UI::Button> _Button;

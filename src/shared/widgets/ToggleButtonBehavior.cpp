@@ -1,4 +1,5 @@
 #include "src/shared/widgets/ToggleButtonBehavior.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -125,4 +126,11 @@ void ToggleButtonBehavior::GetThemeableElements(Engine::GameObject*& aFrame, Eng
 {
     aFrame = GetGameObject();
     aCursor = _cursor.Get();
+}
+
+void ToggleButtonBehavior::DescribeProperties(Engine::PropertyTable<ToggleButtonBehavior> aTable)
+{
+    aTable.Field("ToggleSpeed", &ToggleButtonBehavior::ToggleSpeed)
+        .Field("OffLabelColor", &ToggleButtonBehavior::OffLabelColor)
+        .Field("OnLabelColor", &ToggleButtonBehavior::OnLabelColor);
 }

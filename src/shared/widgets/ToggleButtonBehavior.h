@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
@@ -18,6 +19,7 @@ class Text;
 // "InputAreaButton", "LeftSideLabel", "RightSideLabel", "CursorArea/Cursor".
 class ToggleButtonBehavior : public Engine::ComponentT<ToggleButtonBehavior> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<ToggleButtonBehavior> aTable);
     static constexpr std::uint32_t TOGGLE_STATE_OFF = 0;
     static constexpr std::uint32_t TOGGLE_STATE_ON = 1;
 

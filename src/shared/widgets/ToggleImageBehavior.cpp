@@ -1,4 +1,5 @@
 #include "src/shared/widgets/ToggleImageBehavior.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
@@ -18,7 +19,10 @@ void ToggleImageBehavior::SetState(bool aState)
     target->SetSprite(isOn ? OnState : OffState);
 }
 
-void ToggleImageBehavior::RemapReferences(const Engine::ObjectMap& aMap)
+void ToggleImageBehavior::DescribeProperties(Engine::PropertyTable<ToggleImageBehavior> aTable)
 {
-    Remap(Target, aMap);
+    aTable.Reference("Target", &ToggleImageBehavior::Target)
+        .Asset("OnState", &ToggleImageBehavior::OnState)
+        .Asset("OffState", &ToggleImageBehavior::OffState)
+        .Field("isOn", &ToggleImageBehavior::isOn);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Ref.h"
 
@@ -15,6 +16,7 @@ class Image;
 // An image that shows one of two sprites.
 class ToggleImageBehavior : public Engine::ComponentT<ToggleImageBehavior> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<ToggleImageBehavior> aTable);
     Engine::Ref<UI::Image> Target;
     std::shared_ptr<Render::Sprite> OnState;
     std::shared_ptr<Render::Sprite> OffState;
@@ -26,5 +28,4 @@ public:
     void SetState(bool aState);
 
     void Awake() override;
-    void RemapReferences(const Engine::ObjectMap& aMap) override;
 };

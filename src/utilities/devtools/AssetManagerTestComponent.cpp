@@ -1,4 +1,5 @@
 #include "src/utilities/devtools/AssetManagerTestComponent.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/mvc/Facade.h"
 #include "src/assets/AssetManagerProxy.h"
@@ -27,4 +28,12 @@ void AssetManagerTestComponent::Update()
             }
         }
     }
+}
+
+void AssetManagerTestComponent::DescribeProperties(Engine::PropertyTable<AssetManagerTestComponent> aTable)
+{
+    aTable.Field("AssetBundleNames", &AssetManagerTestComponent::AssetBundleNames)
+        .Field("RequestType", &AssetManagerTestComponent::RequestType)
+        .Field("startRequest", &AssetManagerTestComponent::startRequest)
+        .Field("cancelDownloads", &AssetManagerTestComponent::cancelDownloads);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "src/assets/AssetManagerRequest.h"
 #include "src/utilities/devtools/RequestTestComponent.h"
 
@@ -10,6 +11,7 @@
 // downloads, when a flag is set in the inspector.
 class AssetManagerTestComponent : public Engine::ComponentT<AssetManagerTestComponent, RequestTestComponent> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<AssetManagerTestComponent> aTable);
     std::vector<std::string> AssetBundleNames;
     AssetManagerRequest::RequestType RequestType = AssetManagerRequest::RequestType::DOWNLOAD_AND_LOAD;
     bool startRequest = false;

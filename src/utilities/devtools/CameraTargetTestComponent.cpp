@@ -1,4 +1,5 @@
 #include "src/utilities/devtools/CameraTargetTestComponent.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/mvc/Facade.h"
 #include "src/catalogue/CameraTargetParams.h"
@@ -44,4 +45,16 @@ void CameraTargetTestComponent::Update()
     CategoryTypes.clear();
     ModelCode.clear();
     PresetID.clear();
+}
+
+void CameraTargetTestComponent::DescribeProperties(Engine::PropertyTable<CameraTargetTestComponent> aTable)
+{
+    aTable.Field("CurrentSegment", &CameraTargetTestComponent::CurrentSegment)
+        .Field("PartTypes", &CameraTargetTestComponent::PartTypes)
+        .Field("CategoryTypes", &CameraTargetTestComponent::CategoryTypes)
+        .Field("PresetID", &CameraTargetTestComponent::PresetID)
+        .Field("setDefaultCameraTarget", &CameraTargetTestComponent::setDefaultCameraTarget)
+        .Field("ModelCode", &CameraTargetTestComponent::ModelCode)
+        .Field("ResetCameraLimits", &CameraTargetTestComponent::ResetCameraLimits)
+        .Field("startRequest", &CameraTargetTestComponent::startRequest);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "src/catalogue/Segments.h"
 #include "src/utilities/devtools/RequestTestComponent.h"
 
@@ -10,6 +11,7 @@
 // part type, category, preset or the default, with one shared parameter set.
 class CameraTargetTestComponent : public Engine::ComponentT<CameraTargetTestComponent, RequestTestComponent> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<CameraTargetTestComponent> aTable);
     Segments CurrentSegment = Segments::VINTARO;
     std::vector<std::string> PartTypes;
     std::vector<std::string> CategoryTypes;

@@ -1,4 +1,5 @@
 #include "src/utilities/devtools/ModelLoaderTestComponent.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/mvc/Facade.h"
 #include "src/core/notes/ModelNotes.h"
@@ -30,4 +31,10 @@ void ModelLoaderTestComponent::Update()
         AppLogger::Log("ModelLoaderTestComponent -> Request Load Model: {0}", code);
         facade->SendNotification(ModelNotes::REQUEST_LOAD_MODEL, code);
     }
+}
+
+void ModelLoaderTestComponent::DescribeProperties(Engine::PropertyTable<ModelLoaderTestComponent> aTable)
+{
+    aTable.Field("ModelCodes", &ModelLoaderTestComponent::ModelCodes)
+        .Field("startRequest", &ModelLoaderTestComponent::startRequest);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "src/utilities/devtools/RequestTestComponent.h"
 
 #include <string>
@@ -8,6 +9,7 @@
 // Developer tool: asks for models by code, one request per code in order.
 class ModelLoaderTestComponent : public Engine::ComponentT<ModelLoaderTestComponent, RequestTestComponent> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<ModelLoaderTestComponent> aTable);
     std::vector<std::string> ModelCodes;
     bool startRequest = false;
 

@@ -1,4 +1,5 @@
 #include "src/utilities/devtools/SceneLoaderTestComponent.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/mvc/Facade.h"
 #include "src/utilities/AppLogger.h"
@@ -38,4 +39,13 @@ void SceneLoaderTestComponent::Update()
             facade->SendNotification(LOAD_SEGMENT_SCENE, name);
         }
     }
+}
+
+void SceneLoaderTestComponent::DescribeProperties(Engine::PropertyTable<SceneLoaderTestComponent> aTable)
+{
+    aTable.Field("SceneNames", &SceneLoaderTestComponent::SceneNames)
+        .Field("switchScene", &SceneLoaderTestComponent::switchScene)
+        .Field("startRequest", &SceneLoaderTestComponent::startRequest)
+        .Field("loadAllScenes", &SceneLoaderTestComponent::loadAllScenes)
+        .Field("selectedIndex", &SceneLoaderTestComponent::selectedIndex);
 }

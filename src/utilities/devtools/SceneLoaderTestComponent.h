@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "src/utilities/devtools/RequestTestComponent.h"
 
 #include <string>
@@ -9,6 +10,7 @@
 // once or one by one, or to switch to one of them.
 class SceneLoaderTestComponent : public Engine::ComponentT<SceneLoaderTestComponent, RequestTestComponent> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<SceneLoaderTestComponent> aTable);
     static constexpr const char* LOAD_SEGMENT_SCENE = "BikeloftServer.LoadSegmentScene";
     static constexpr const char* LOAD_ALL_SEGMENT_SCENES = "BikeloftServer.LoadAllSegmentScenes";
     static constexpr const char* SWITCH_SEGMENT_SCENE = "BikeloftServer.SwitchSegmentScene";

@@ -1,4 +1,5 @@
 #include "src/utilities/devtools/ScreenShotScript.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/engine/Log.h"
 #include "platform/render/Camera.h"
@@ -216,4 +217,14 @@ void ScreenShotScript::Capture()
     if (WritePng(picture, fileName)) {
         Engine::Log::Info("Image written to " + fileName);
     }
+}
+
+void ScreenShotScript::DescribeProperties(Engine::PropertyTable<ScreenShotScript> aTable)
+{
+    aTable.Field("Width", &ScreenShotScript::Width)
+        .Field("Height", &ScreenShotScript::Height)
+        .Field("AntiAliasing", &ScreenShotScript::AntiAliasing)
+        .Field("Upscale", &ScreenShotScript::Upscale)
+        .Field("TakeScreenShot", &ScreenShotScript::TakeScreenShot)
+        .Reference("MyCamera", &ScreenShotScript::MyCamera);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Ref.h"
 
@@ -19,6 +20,7 @@ class Material;
 // target may be are rendered in tiles.
 class ScreenShotScript : public Engine::ComponentT<ScreenShotScript> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<ScreenShotScript> aTable);
     int Width = 2731;
     int Height = 1536;
     int AntiAliasing = 1;

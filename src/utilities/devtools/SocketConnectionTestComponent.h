@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "src/utilities/devtools/RequestTestComponent.h"
 
 // Developer tool of the render server's request channel; in this build its
@@ -7,6 +8,7 @@
 class SocketConnectionTestComponent
     : public Engine::ComponentT<SocketConnectionTestComponent, RequestTestComponent> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<SocketConnectionTestComponent> aTable);
     bool startRequest = false;
 
     void Update() override { startRequest = false; }

@@ -1,4 +1,5 @@
 #include "src/utilities/devtools/TestGhosting.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Shader.h"
@@ -101,4 +102,11 @@ void TestGhosting::DrawPanel()
         ImGui::Checkbox(label, &UseFallback);
     }
     ImGui::End();
+}
+
+void TestGhosting::DescribeProperties(Engine::PropertyTable<TestGhosting> aTable)
+{
+    aTable.Field("GhostingAmount", &TestGhosting::GhostingAmount)
+        .Asset("GhostingSettings", &TestGhosting::GhostingSettings)
+        .Field("UseFallback", &TestGhosting::UseFallback);
 }

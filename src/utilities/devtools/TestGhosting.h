@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 
 #include <memory>
@@ -11,6 +12,7 @@ class GhostingSettings;
 // re-applies the asset whenever it or its values change while running.
 class TestGhosting : public Engine::ComponentT<TestGhosting> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<TestGhosting> aTable);
     static constexpr int MOBILE_SHADER_LOD = 400;
 
     TestGhosting() = default;

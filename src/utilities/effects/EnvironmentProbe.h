@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "src/utilities/effects/RenderingPath.h"
 
@@ -11,6 +12,7 @@ class LightingSettings;
 // application never reads it.
 class EnvironmentProbe : public Engine::ComponentT<EnvironmentProbe> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<EnvironmentProbe> aTable);
     std::shared_ptr<LightingSettings> OutputSettings;
     float BrightnessScale = 1.0f;
     float DesaturateStartAmount = 0.0f;

@@ -1,4 +1,5 @@
 #include "src/utilities/effects/FadeTexture.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/engine/Time.h"
 #include "platform/engine/Waits.h"
@@ -40,4 +41,15 @@ Engine::Routine FadeTexture::ColorFade01()
         }
         co_await Engine::WaitForSeconds{timeBetween};
     }
+}
+
+void FadeTexture::DescribeProperties(Engine::PropertyTable<FadeTexture> aTable)
+{
+    aTable.Field("black", &FadeTexture::black)
+        .Field("white", &FadeTexture::white)
+        .Field("fadeSpeed", &FadeTexture::fadeSpeed)
+        .Asset("mat01", &FadeTexture::mat01)
+        .Field("timeOffset", &FadeTexture::timeOffset)
+        .Field("timeHold", &FadeTexture::timeHold)
+        .Field("timeBetween", &FadeTexture::timeBetween);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Routine.h"
 #include "platform/render/Color.h"
@@ -15,6 +16,7 @@ class Material;
 // object using it fades together), with a sound at the start of each fade-in.
 class FadeTexture : public Engine::ComponentT<FadeTexture> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<FadeTexture> aTable);
     Render::Color black{0.0f, 0.0f, 0.0f, 0.0f};
     Render::Color white{1.0f, 1.0f, 1.0f, 1.0f};
     // Progress per second.

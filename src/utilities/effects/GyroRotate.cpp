@@ -1,4 +1,5 @@
 #include "src/utilities/effects/GyroRotate.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -39,4 +40,12 @@ void GyroRotate::Update()
         const float factor = std::clamp(Engine::Time::GetTime() * resetSpeed, 0.0f, 1.0f);
         transform->SetRotation(glm::slerp(rotation, originalCamRot, factor));
     }
+}
+
+void GyroRotate::DescribeProperties(Engine::PropertyTable<GyroRotate> aTable)
+{
+    aTable.Field("maxAngle", &GyroRotate::maxAngle)
+        .Field("resetSpeed", &GyroRotate::resetSpeed)
+        .Field("resetSens", &GyroRotate::resetSens)
+        .Field("rotSlowdown", &GyroRotate::rotSlowdown);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -8,6 +9,7 @@
 // to its starting rotation while the device is still.
 class GyroRotate : public Engine::ComponentT<GyroRotate> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<GyroRotate> aTable);
     float maxAngle = 0.005f;
     float resetSpeed = 0.001f;
     float resetSens = 0.1f;

@@ -1,4 +1,5 @@
 #include "src/utilities/effects/MirrorReflection.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -262,4 +263,17 @@ void MirrorReflection::FourTapCone(const std::shared_ptr<Render::RenderTexture>&
     const float x = spread * 0.3f / (aAspect != 0.0f ? aAspect : 1.0f);
     const float y = spread * 0.9f;
     Render::Graphics::BlitMultiTap(aSource, aDestination, *_BlurMaterial, {{-x, -y}, {-x, y}, {x, y}, {x, -y}});
+}
+
+void MirrorReflection::DescribeProperties(Engine::PropertyTable<MirrorReflection> aTable)
+{
+    aTable.Field("DisablePixelLights", &MirrorReflection::DisablePixelLights)
+        .Field("TextureSize", &MirrorReflection::TextureSize)
+        .Field("ClipPlaneOffset", &MirrorReflection::ClipPlaneOffset)
+        .Field("ReflectLayers", &MirrorReflection::ReflectLayers)
+        .Field("ReflectFlares", &MirrorReflection::ReflectFlares)
+        .Field("LocalUp", &MirrorReflection::LocalUp)
+        .Asset("BlurShader", &MirrorReflection::BlurShader)
+        .Field("BlurIterations", &MirrorReflection::BlurIterations)
+        .Field("BlurSpread", &MirrorReflection::BlurSpread);
 }

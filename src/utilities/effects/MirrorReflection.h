@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Ref.h"
 
@@ -23,6 +24,7 @@ class Shader;
 // blurred, which the surface's materials read as "_ReflectionTex".
 class MirrorReflection : public Engine::ComponentT<MirrorReflection> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<MirrorReflection> aTable);
     MirrorReflection() = default;
     // A copy shares the settings only; its textures and cameras come on its
     // own first rendering.

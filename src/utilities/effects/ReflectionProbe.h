@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "src/utilities/effects/RenderingPath.h"
 
@@ -15,6 +16,7 @@ namespace AssetProject {
 // application never reads it.
 class ReflectionProbe : public Engine::ComponentT<ReflectionProbe> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<ReflectionProbe> aTable);
     std::shared_ptr<Render::Cubemap> OutputTexture;
     int Size = 256;
     float Blur = 0.0f;

@@ -1,4 +1,5 @@
 #include "src/utilities/effects/ScrollingTexture.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/engine/Time.h"
 #include "platform/render/Material.h"
@@ -17,4 +18,9 @@ void ScrollingTexture::Update()
     if (const auto material = rend->GetMaterial()) {
         material->SetMainTextureOffset(glm::vec2(Engine::Time::GetTime() * scrollSpeed, 0.0f));
     }
+}
+
+void ScrollingTexture::DescribeProperties(Engine::PropertyTable<ScrollingTexture> aTable)
+{
+    aTable.Field("scrollSpeed", &ScrollingTexture::scrollSpeed);
 }

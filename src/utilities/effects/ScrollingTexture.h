@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Ref.h"
 
@@ -11,6 +12,7 @@ class MeshRenderer;
 // vertical offset is held at 0.
 class ScrollingTexture : public Engine::ComponentT<ScrollingTexture> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<ScrollingTexture> aTable);
     float scrollSpeed = 1.0f;
     Engine::Ref<Render::MeshRenderer> rend;
 

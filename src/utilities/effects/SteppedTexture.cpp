@@ -1,4 +1,5 @@
 #include "src/utilities/effects/SteppedTexture.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/engine/Waits.h"
 #include "platform/render/Material.h"
@@ -36,4 +37,14 @@ Engine::Routine SteppedTexture::PlayLoop()
             co_await Engine::WaitForSeconds{pauseOnFullYOffset};
         }
     }
+}
+
+void SteppedTexture::DescribeProperties(Engine::PropertyTable<SteppedTexture> aTable)
+{
+    aTable.Field("offsetStepX", &SteppedTexture::offsetStepX)
+        .Field("offsetStepY", &SteppedTexture::offsetStepY)
+        .Field("stepSizeX", &SteppedTexture::stepSizeX)
+        .Field("stepSizeY", &SteppedTexture::stepSizeY)
+        .Field("stepDelay", &SteppedTexture::stepDelay)
+        .Field("pauseOnFullYOffset", &SteppedTexture::pauseOnFullYOffset);
 }

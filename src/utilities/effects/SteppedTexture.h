@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -13,6 +14,7 @@ class MeshRenderer;
 // optional pause each time the vertical offset wraps.
 class SteppedTexture : public Engine::ComponentT<SteppedTexture> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<SteppedTexture> aTable);
     float offsetStepX = 0.0f;
     float offsetStepY = 0.0f;
     float stepSizeX = 0.1f;

@@ -1,4 +1,5 @@
 #include "src/utilities/effects/rotateAsset.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -9,4 +10,9 @@ void rotateAsset::Update()
         object->GetTransform()->Rotate(glm::vec3(0.0f, 0.0f, rotSpeed * Engine::Time::GetDeltaTime()),
                                        Engine::Space::Self);
     }
+}
+
+void rotateAsset::DescribeProperties(Engine::PropertyTable<rotateAsset> aTable)
+{
+    aTable.Reference("rotAsset", &rotateAsset::rotAsset).Field("rotSpeed", &rotateAsset::rotSpeed);
 }

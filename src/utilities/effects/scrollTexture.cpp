@@ -1,4 +1,5 @@
 #include "src/utilities/effects/scrollTexture.h"
+#include "platform/engine/PropertyTable.h"
 
 #include "platform/engine/Time.h"
 #include "platform/render/Material.h"
@@ -22,4 +23,9 @@ void scrollTexture::Update()
     if (const auto material = rend->GetMaterial()) {
         material->SetMainTextureOffset(glm::vec2(Engine::Time::GetTime() * scrollSpeed, offY));
     }
+}
+
+void scrollTexture::DescribeProperties(Engine::PropertyTable<scrollTexture> aTable)
+{
+    aTable.Field("scrollSpeed", &scrollTexture::scrollSpeed);
 }

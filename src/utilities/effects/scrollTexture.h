@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Ref.h"
 
@@ -11,6 +12,7 @@ class MeshRenderer;
 // the vertical offset the material had at the start.
 class scrollTexture : public Engine::ComponentT<scrollTexture> {
 public:
+    static void DescribeProperties(Engine::PropertyTable<scrollTexture> aTable);
     // Texture widths per second.
     float scrollSpeed = 1.0f;
     Engine::Ref<Render::MeshRenderer> rend;

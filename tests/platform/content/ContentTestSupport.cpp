@@ -5,6 +5,7 @@
 #include "platform/content/TemplateReferences.h"
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/PropertyTable.h"
 #include "platform/engine/Player.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
@@ -16,23 +17,22 @@
 
 namespace ContentTest {
 
+void Marker::DescribeProperties(Engine::PropertyTable<Marker> aTable)
+{
+    aTable.Field("value", &Marker::value)
+        .Field("label", &Marker::label)
+        .Reference("target", &Marker::target)
+        .Reference("peer", &Marker::peer)
+        .Asset("note", &Marker::note)
+        .Custom("item", [](Marker& aMarker, const nlohmann::json& aJson, std::string&) {
+            aMarker.item = Engine::TemplateReferences::GetTemplate(aJson);
+            return true;
+        });
+}
+
 void RegisterTestComponents()
 {
-    Engine::ComponentRegistry::RegisterTyped<Marker>(
-        "Marker", [](Marker& aMarker, const nlohmann::json& aJson) {
-            using Engine::TemplateReferences;
-            if (aJson.contains("value"))
-                aMarker.value = aJson["value"].get<int>();
-            aMarker.label = aJson.value("label", std::string());
-            if (aJson.contains("target"))
-                aMarker.target = TemplateReferences::GetObject(aJson["target"]);
-            if (aJson.contains("peer"))
-                aMarker.peer = TemplateReferences::GetComponent<Marker>(aJson["peer"]);
-            if (aJson.contains("note"))
-                aMarker.note = TemplateReferences::GetAsset<Engine::TextAsset>(aJson["note"]);
-            if (aJson.contains("item"))
-                aMarker.item = TemplateReferences::GetTemplate(aJson["item"]);
-        });
+    Engine::ComponentRegistry::Register<Marker>("Marker");
 }
 
 std::filesystem::path BundleDir()

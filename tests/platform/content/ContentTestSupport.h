@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Player.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/Ref.h"
 
 #include <gtest/gtest.h>
@@ -36,11 +37,7 @@ public:
         awake = true;
         ++sAwakeCount;
     }
-    void RemapReferences(const Engine::ObjectMap& aMap) override
-    {
-        Remap(target, aMap);
-        Remap(peer, aMap);
-    }
+    static void DescribeProperties(Engine::PropertyTable<Marker> aTable);
 };
 
 void RegisterTestComponents();

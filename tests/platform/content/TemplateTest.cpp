@@ -99,7 +99,6 @@ TEST_F(TemplateTest, BrokenTemplatesGiveNullAndLeaveNothingBehind)
         {"unknown_component", "unknown component type \"NoSuchComponent\""},
         {"missing_reference", "reference \"B/Missing\" names no object"},
         {"missing_asset", "no_such_notes.txt"},
-        {"hook_error", "Marker"},
         {"wrong_format", "format"},
     };
     for (const auto& testCase : cases) {
@@ -109,7 +108,26 @@ TEST_F(TemplateTest, BrokenTemplatesGiveNullAndLeaveNothingBehind)
         EXPECT_EQ(CountMarkers(), before) << testCase.name;
     }
     EXPECT_EQ(Marker::sAwakeCount, 0);
-    EXPECT_EQ(broken->LoadAllAssets<GameObject>().size(), 0u);
+    EXPECT_EQ(broken->LoadAllAssets<GameObject>().size(), 1u) << "only hook_error: a bad property costs a warning";
+}
+
+// A wrongly typed value costs that property only: one warning naming the
+// object, the component and the property, and the template still loads.
+TEST_F(TemplateTest, ABadPropertyIsWarnedAboutAndKeepsItsDefault)
+{
+    AssetBundle* broken = AssetBundle::LoadFromFile(BundleFile("broken/templates"));
+    ASSERT_TRUE(broken);
+    errors.clear();
+    warnings.clear();
+    GameObject* prefab = broken->LoadAsset<GameObject>("hook_error");
+    ASSERT_TRUE(prefab);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("object \"hook_error\", Marker: property \"value\" is not a whole number; the default is kept"),
+              std::string::npos)
+        << warnings[0];
+    ASSERT_TRUE(prefab->GetComponent<Marker>());
+    EXPECT_EQ(prefab->GetComponent<Marker>()->value, 0);
 }
 
 TEST_F(TemplateTest, ReferencesOutsideAReadAreRefused)

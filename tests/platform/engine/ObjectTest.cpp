@@ -99,15 +99,17 @@ public:
     int value = 0;
     Ref<GameObject> inside;
     Ref<Probe> insideProbe;
-    Transform* insideTransform = nullptr;
+    Ref<Transform> insideTransform;
     Ref<GameObject> outside;
 
-    void RemapReferences(const ObjectMap& aMap) override
+    // Instantiate remaps what the registered table declares.
+    static void DescribeProperties(PropertyTable<Linker> aTable)
     {
-        Remap(inside, aMap);
-        Remap(insideProbe, aMap);
-        Remap(insideTransform, aMap);
-        Remap(outside, aMap);
+        aTable.Field("value", &Linker::value)
+            .Reference("inside", &Linker::inside)
+            .Reference("insideProbe", &Linker::insideProbe)
+            .InternalReference("insideTransform", &Linker::insideTransform)
+            .Reference("outside", &Linker::outside);
     }
 };
 
@@ -125,6 +127,7 @@ TEST_F(ObjectTest, InstantiateCopiesTheTreeWithComponentsAndRemapsReferences)
     hidden->SetActive(false);
     AddProbe(wheel, "w", false);
     original->AddComponent<NotCopyable>();
+    ComponentRegistry::Register<Linker>("Linker");
     auto* linker = original->AddComponent<Linker>();
     linker->value = 7;
     linker->inside = wheel;
@@ -151,7 +154,7 @@ TEST_F(ObjectTest, InstantiateCopiesTheTreeWithComponentsAndRemapsReferences)
     EXPECT_EQ(copiedLinker->value, 7);
     EXPECT_EQ(copiedLinker->inside.Get(), copiedWheel);
     EXPECT_EQ(copiedLinker->insideProbe.Get(), copiedWheel->GetComponent<Probe>());
-    EXPECT_EQ(copiedLinker->insideTransform, copiedWheel->GetTransform());
+    EXPECT_EQ(copiedLinker->insideTransform.Get(), copiedWheel->GetTransform());
     EXPECT_EQ(copiedLinker->outside.Get(), outside);
     EXPECT_EQ(copy->GetComponent<NotCopyable>(), nullptr);
     EXPECT_TRUE(log.Contains(LogType::Warning, "cannot be copied"));

@@ -146,17 +146,18 @@ TEST_F(RenderCameraTest, RegisteredComponentsReadTheirProperties)
     auto* camera = dynamic_cast<Render::Camera*>(Engine::ComponentRegistry::Create(*object, "Camera"));
     ASSERT_TRUE(camera);
     const auto* entry = Engine::ComponentRegistry::Find("Camera");
-    ASSERT_TRUE(entry && entry->read && entry->write);
-    entry->read(*camera, nlohmann::json::parse(
-                             R"({"fieldOfView": 35, "clearFlags": 2, "backgroundColor": [1, 0, 0, 1], "main": true,
-                                 "cullingMask": 5, "depth": 3})"));
+    ASSERT_TRUE(entry && !entry->properties->IsEmpty());
+    entry->properties->Read(*camera,
+                            nlohmann::json::parse(
+                                R"({"fieldOfView": 35, "clearFlags": 2, "backgroundColor": [1, 0, 0, 1], "main": true,
+                                    "cullingMask": 5, "depth": 3})"),
+                            {});
     EXPECT_FLOAT_EQ(camera->GetFieldOfView(), 35.0f);
     EXPECT_EQ(camera->GetClearFlags(), Render::CameraClearFlags::SolidColor);
     EXPECT_EQ(camera->GetBackgroundColor(), Render::Color(1, 0, 0, 1));
     EXPECT_EQ(camera->GetCullingMask(), 5u);
     EXPECT_EQ(Render::Camera::GetMain(), camera);
-    nlohmann::json written;
-    entry->write(*camera, written);
+    const nlohmann::json written = entry->properties->Write(*camera);
     EXPECT_EQ(written["depth"], 3.0f);
     EXPECT_TRUE(Engine::ComponentRegistry::IsRegistered("Light"));
 }

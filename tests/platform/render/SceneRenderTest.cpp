@@ -3,6 +3,8 @@
 #include "SceneBuilder.h"
 
 #include "platform/engine/MonoBehaviour.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Waits.h"
 #include "platform/render/Cubemap.h"
 #include "platform/render/GltfLoader.h"
 #include "platform/render/GltfSceneBuilder.h"
@@ -129,6 +131,64 @@ TEST_F(RenderSceneTest, CullingMaskLeavesOutObjectsOnOtherLayers)
     hidden->SetEnabled(false);
     image = RenderScreen();
     EXPECT_TRUE(ColorNear(image->GetPixel32(kBodyX, kMidY), kBlue, 2));
+}
+
+// Swaps one object for another at the end of the frame and captures at once,
+// as a product shot after a change of model does.
+class EndOfFrameSwap : public Engine::ComponentT<EndOfFrameSwap> {
+public:
+    Engine::Routine SwapAndCapture()
+    {
+        co_await Engine::WaitForEndOfFrame{};
+        Engine::Destroy(oldModel);
+        newModel->SetActive(true);
+        Render::RenderTexture::SetActive(target);
+        captured = camera->Render() ? ReadTarget(32, 32) : nullptr;
+        Render::RenderTexture::SetActive(nullptr);
+    }
+    Engine::GameObject* oldModel = nullptr;
+    Engine::GameObject* newModel = nullptr;
+    Render::Camera* camera = nullptr;
+    std::shared_ptr<Render::RenderTexture> target;
+    std::shared_ptr<Render::Texture2D> captured;
+};
+
+TEST_F(RenderSceneTest, AnObjectDestroyedThisFrameIsNeverDrawn)
+{
+    Render::Camera* camera = MakeCamera();
+    camera->SetEnabled(false);
+    camera->SetTargetTexture(Render::RenderTexture::Make(32, 32, 16));
+    // The old model is a parent whose child holds the mesh: its whole tree is gone.
+    Engine::GameObject* oldModel = Engine::GameObject::Create("Old");
+    auto* oldMesh = MakeObject("OldMesh", Render::Mesh::CreateCube(2.0f), UnlitColor(Color(1, 0, 0, 1)));
+    oldMesh->GetTransform()->SetParent(oldModel->GetTransform(), true);
+    auto* newMesh = MakeObject("New", Render::Mesh::CreateCube(0.5f), UnlitColor(Color(0, 1, 0, 1)));
+    newMesh->GetGameObject()->SetActive(false);
+
+    auto* swap = Engine::GameObject::Create("Swap")->AddComponent<EndOfFrameSwap>();
+    swap->oldModel = oldModel;
+    swap->newModel = newMesh->GetGameObject();
+    swap->camera = camera;
+    swap->target = camera->GetTargetTexture();
+    swap->StartCoroutine(swap->SwapAndCapture());
+    const Engine::Ref<Engine::GameObject> old(oldModel);
+    Engine::Player::Step();
+    ASSERT_TRUE(swap->captured);
+    EXPECT_FALSE(old) << "carried out at the end of the frame";
+    EXPECT_TRUE(ColorNear(swap->captured->GetPixel32(16, 16), kGreen, 2)) << "the new model in front";
+    EXPECT_TRUE(ColorNear(swap->captured->GetPixel32(10, 16), kBlue, 2)) << "no trace of the old, larger one";
+
+    // A destroy that falls due later leaves the object drawn until the frame it falls due in.
+    camera->SetTargetTexture(nullptr);
+    camera->SetEnabled(true);
+    Engine::Time::SetCaptureDeltaTime(0.1f);
+    const Engine::Ref<Engine::GameObject> later(newMesh->GetGameObject());
+    Engine::Destroy(later.Get(), 0.25f);
+    EXPECT_FALSE(later->IsDestroyDue());
+    EXPECT_TRUE(ColorNear(RenderScreen()->GetPixel32(kBodyX, kMidY), kGreen, 2));
+    EXPECT_TRUE(ColorNear(RenderScreen()->GetPixel32(kBodyX, kMidY), kGreen, 2));
+    EXPECT_TRUE(ColorNear(RenderScreen()->GetPixel32(kBodyX, kMidY), kBlue, 2));
+    EXPECT_FALSE(later);
 }
 
 // Records the camera that is drawing when the renderer asks.

@@ -12,6 +12,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/TemplateMethods.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace UiTest {
 namespace {
 
@@ -107,14 +110,19 @@ TEST_F(TemplateTest, TemplatesBindClicksToMethodsOfTheirComponents)
     EXPECT_EQ(target->results.size(), 1u);
 }
 
-TEST_F(TemplateTest, ABadPropertyValueFailsTheTemplate)
+TEST_F(TemplateTest, ABadPropertyValueIsWarnedAboutAndKeepsItsDefault)
 {
-    EXPECT_EQ(Engine::Resources::Load<Engine::GameObject>("Prefabs/Components/TestBrokenWidget"), nullptr);
-    bool named = false;
-    for (const std::string& error : errors) {
-        named = named || (error.find("alignment") != std::string::npos && error.find("TestBrokenWidget") != std::string::npos);
-    }
-    EXPECT_TRUE(named) << (errors.empty() ? "no error" : errors.front());
+    Engine::GameObject* widget = Engine::Resources::Load<Engine::GameObject>("Prefabs/Components/TestBrokenWidget");
+    ASSERT_NE(widget, nullptr) << (errors.empty() ? "" : errors.front());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    std::vector<std::string> aboutProperties;
+    std::copy_if(warnings.begin(), warnings.end(), std::back_inserter(aboutProperties),
+                 [](const std::string& aText) { return aText.find("property \"") != std::string::npos; });
+    ASSERT_EQ(aboutProperties.size(), 1u);
+    EXPECT_NE(aboutProperties[0].find("object \"TestBrokenWidget\", Text: property \"alignment\" is not one of \"UpperLeft\""),
+              std::string::npos)
+        << aboutProperties[0];
+    EXPECT_EQ(widget->GetComponent<UI::Text>()->GetAlignment(), UI::TextAnchor::UpperLeft);
 }
 
 } // namespace

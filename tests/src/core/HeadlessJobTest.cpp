@@ -73,6 +73,18 @@ TEST_F(HeadlessJobTest, WithoutTheBuiltInDataItWaitsForTheSegmentFeed)
     EXPECT_EQ(log.find("CoreNotes.CoreApplicationPrepared"), std::string::npos) << log;
 }
 
+// The application registers every component type: a scene holding every
+// effect and scene-script component loads.
+TEST_F(HeadlessJobTest, ASceneWithEveryEffectAndSceneScriptComponentLoads)
+{
+    const fs::path content = fs::path(BIKELOFT_SOURCE_DIR) / "tests/src/core/fixtures/headless";
+    const RunResult result = RunProgram(
+        _program, {"--frames", "10", "--data-dir", _folder.string(), "--content", content.string(), "--scene", "SceneScripts"});
+    EXPECT_EQ(result.ExitCode, 0) << result.Output;
+    EXPECT_NE(result.Output.find("Scene SceneScripts loaded"), std::string::npos) << result.Output;
+    EXPECT_EQ(result.Output.find("unknown component type"), std::string::npos) << result.Output;
+}
+
 TEST_F(HeadlessJobTest, BadOptionsAreRefusedWithTheUsage)
 {
     for (const std::vector<std::string>& arguments :

@@ -1,9 +1,20 @@
 #include "tests/src/renderserver/ServerTestFixture.h"
 
+#include "src/renderserver/channel/RenderHttpChannel.h"
+
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <fstream>
+#include <set>
+#include <tuple>
 #include <iterator>
 
 namespace {
@@ -15,8 +26,14 @@ struct HttpReply {
     int Status = 0;
     std::string Body;
     std::string ContentType;
+    httplib::Headers Headers;
 
     Json AsJson() const { return Json::parse(Body, nullptr, false); }
+    std::string Header(const std::string& aName) const
+    {
+        const auto found = Headers.find(aName);
+        return found == Headers.end() ? std::string() : found->second;
+    }
 };
 
 class RenderChannelHttpTest : public ServerTest {
@@ -52,19 +69,62 @@ protected:
         if (!aToken.empty()) {
             headers.emplace("Authorization", "Bearer " + aToken);
         }
-        httplib::Result result = aMethod == "GET"    ? client.Get(aPath.c_str(), headers)
-                                 : aMethod == "POST" ? client.Post(aPath.c_str(), headers, aBody, "application/json")
-                                                     : client.Delete(aPath.c_str(), headers);
+        httplib::Result result = aMethod == "GET"      ? client.Get(aPath.c_str(), headers)
+                                 : aMethod == "POST"   ? client.Post(aPath.c_str(), headers, aBody, "application/json")
+                                 : aMethod == "PUT"    ? client.Put(aPath.c_str(), headers, aBody, "application/json")
+                                 : aMethod == "OPTIONS" ? client.Options(aPath.c_str(), headers)
+                                                       : client.Delete(aPath.c_str(), headers);
         HttpReply reply;
         if (result) {
             reply.Status = result->status;
             reply.Body = result->body;
             reply.ContentType = result->get_header_value("Content-Type");
+            reply.Headers = result->headers;
         }
         return reply;
     }
 
     HttpReply Submit(const Json& aRequest) { return Call("POST", "/render", aRequest.dump()); }
+
+    // A plain TCP connection to the channel, for what no well-behaved client sends.
+    static int Connect(int aPort)
+    {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(aPort));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+            ::close(socket);
+            return -1;
+        }
+        return socket;
+    }
+
+    // Everything the server sends until it closes, or until nothing came for aQuietMilliseconds.
+    static std::string ReadAll(int aSocket, int aQuietMilliseconds = 5000)
+    {
+        std::string text;
+        char buffer[4096];
+        pollfd entry{aSocket, POLLIN, 0};
+        while (::poll(&entry, 1, aQuietMilliseconds) > 0) {
+            const ssize_t got = ::recv(aSocket, buffer, sizeof(buffer), 0);
+            if (got <= 0) {
+                break;
+            }
+            text.append(buffer, static_cast<std::size_t>(got));
+        }
+        return text;
+    }
+
+    static std::size_t ResidentBytes()
+    {
+        std::ifstream statm("/proc/self/statm");
+        std::size_t pages = 0;
+        std::size_t resident = 0;
+        statm >> pages >> resident;
+        return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    }
 
     int _port = 0;
 };
@@ -76,11 +136,17 @@ TEST_F(RenderChannelHttpTest, SubmitStatusImageAndCancelWorkOverHttp)
     Json status = Call("GET", "/status").AsJson();
     EXPECT_EQ(status["ready"], false);
     EXPECT_EQ(status["connected"], true);
+    // Nothing is taken before the server is ready: it would wait for a start that may never come.
+    const HttpReply early = Submit({{"BikeId", "VN700"}});
+    EXPECT_EQ(early.Status, 503) << early.Body;
+    EXPECT_EQ(early.Header("Retry-After"), "5");
+    EXPECT_TRUE(Queue()->GetRenderRequestList().empty());
 
+    MakeReady();
     const HttpReply first = Submit({{"BikeId", "VN700"}, {"Format", "0X2000"}, {"ImagePath", "first"}});
     ASSERT_EQ(first.Status, 202) << first.Body;
     EXPECT_EQ(first.AsJson()["position"], 0);
-    EXPECT_EQ(first.AsJson()["status"], "queued");
+    EXPECT_EQ(first.AsJson()["status"], "rendering");
     const std::string firstId = first.AsJson()["id"];
     const HttpReply second = Submit({{"BikeId", "2024-VN700"}, {"PartIds", {"B", "A"}}});
     ASSERT_EQ(second.Status, 202) << second.Body;
@@ -88,7 +154,6 @@ TEST_F(RenderChannelHttpTest, SubmitStatusImageAndCancelWorkOverHttp)
     const std::string secondId = second.AsJson()["id"];
     EXPECT_EQ(Queue()->GetRenderRequestList()[1]->PartIds, (std::vector<std::string>{"A", "B"}));
 
-    MakeReady();
     EXPECT_EQ(Call("GET", "/render/" + firstId).AsJson()["status"], "rendering");
     EXPECT_EQ(Call("GET", "/render/" + firstId + "/image").Status, 409);
     EXPECT_EQ(Call("GET", "/render/" + secondId).AsJson()["position"], 1);
@@ -112,9 +177,10 @@ TEST_F(RenderChannelHttpTest, SubmitStatusImageAndCancelWorkOverHttp)
     EXPECT_EQ(cancelled.Status, 200);
     EXPECT_EQ(cancelled.AsJson()["status"], "cancelled");
     Channel()->HandleScreenshotComplete(jpeg, ".jpg");
-    EXPECT_FALSE(std::filesystem::exists(_dataFolder / "renders" / "image.jpg"));
+    EXPECT_FALSE(std::filesystem::exists(_dataFolder / "renders" / (secondId + ".jpg")));
     EXPECT_EQ(Call("GET", "/render/" + secondId).AsJson()["status"], "cancelled");
     EXPECT_EQ(Call("DELETE", "/render/" + firstId).Status, 409) << "a done request stays done";
+    EXPECT_EQ(Call("DELETE", "/render/" + secondId).Status, 409) << "a cancelled request is cancelled once";
 
     Submit({{"BikeId", "A"}});
     Submit({{"BikeId", "B"}});
@@ -211,6 +277,206 @@ TEST_F(RenderChannelHttpTest, TheChannelStopsWithTheApplication)
     const int port = _port;
     StopServer();
     EXPECT_EQ(Send(port, "GET", "/status", "", "").Status, 0) << "nothing listens any more";
+}
+
+TEST_F(RenderChannelHttpTest, MethodsTokensAndHostsAreCheckedAsHttpDefinesThem)
+{
+    StartChannel("s3cret-token");
+    for (const auto& [method, path, allow] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"PUT", "/render", "POST, DELETE"},
+             {"OPTIONS", "/status", "GET, HEAD"},
+             {"POST", "/render/123", "GET, HEAD, DELETE"},
+             {"DELETE", "/render/123/image", "GET, HEAD"}}) {
+        const HttpReply reply = Call(method, path, "{}", "s3cret-token");
+        EXPECT_EQ(reply.Status, 405) << method << " " << path;
+        EXPECT_EQ(reply.Header("Allow"), allow) << method << " " << path;
+    }
+    EXPECT_EQ(Call("PUT", "/render", "{}").Status, 401) << "the token comes first";
+    EXPECT_EQ(Call("GET", "/nowhere", "", "s3cret-token").Status, 404);
+
+    // The scheme is case-insensitive, the token is not.
+    const int port = _port;
+    const auto withHeader = [port](const std::string& aValue) {
+        return WhileStepping([port, aValue] {
+            httplib::Client client("127.0.0.1", port);
+            client.set_read_timeout(10);
+            const auto result = client.Get("/status", httplib::Headers{{"Authorization", aValue}});
+            return result ? result->status : 0;
+        });
+    };
+    EXPECT_EQ(withHeader("bearer s3cret-token"), 200);
+    EXPECT_EQ(withHeader("BEARER s3cret-token"), 200);
+    EXPECT_EQ(withHeader("Bearer S3CRET-TOKEN"), 401);
+    EXPECT_EQ(withHeader("Basic s3cret-token"), 401);
+
+    // Loopback is what the name resolves to, never what it starts with.
+    EXPECT_TRUE(RenderHttpChannel::IsLoopbackHost("127.0.0.1"));
+    EXPECT_TRUE(RenderHttpChannel::IsLoopbackHost("127.1.2.3"));
+    EXPECT_TRUE(RenderHttpChannel::IsLoopbackHost("::1"));
+    EXPECT_TRUE(RenderHttpChannel::IsLoopbackHost("localhost"));
+    EXPECT_FALSE(RenderHttpChannel::IsLoopbackHost("127.evil.example"));
+    EXPECT_FALSE(RenderHttpChannel::IsLoopbackHost("0.0.0.0"));
+    EXPECT_FALSE(RenderHttpChannel::IsLoopbackHost(""));
+}
+
+TEST_F(RenderChannelHttpTest, SlowClientsHoldUpOnlyTheirOwnConnections)
+{
+    StartChannel();
+    // Each sends half a request and then nothing, as a slow-loris client does.
+    std::vector<int> slow;
+    for (int i = 0; i < 20; ++i) {
+        const int socket = Connect(_port);
+        ASSERT_GE(socket, 0);
+        const std::string partial = i % 2 ? "GET /status HTTP/1.1\r\nHost: x\r\n"
+                                          : "POST /render HTTP/1.1\r\nContent-Length: 100\r\n\r\n{";
+        ::send(socket, partial.data(), partial.size(), MSG_NOSIGNAL);
+        slow.push_back(socket);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const HttpReply status = Call("GET", "/status");
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(status.Status, 200);
+    EXPECT_LT(waited, std::chrono::seconds(1));
+
+    // Past the header and body deadlines the server gives up on them.
+    for (const int socket : slow) {
+        const std::string answer = WhileStepping([socket] { return ReadAll(socket, 15000); });
+        EXPECT_EQ(answer.find("202"), std::string::npos) << "a half request is never taken";
+        ::close(socket);
+    }
+    EXPECT_TRUE(Queue()->GetRenderRequestList().empty());
+}
+
+TEST_F(RenderChannelHttpTest, AnyBodyBeyondTheCapIsRefusedWithoutBeingReadWhole)
+{
+    StartChannel("s3cret-token");
+    MakeReady();
+    const int port = _port;
+    // Sends a chunked body of aBytes in 64 KB chunks for as long as the server reads it.
+    const auto sendChunked = [port](const std::string& aToken, std::size_t aBytes, std::size_t* aSent) {
+        const int socket = Connect(port);
+        std::string head = "POST /render HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n";
+        if (!aToken.empty()) {
+            head += "Authorization: Bearer " + aToken + "\r\n";
+        }
+        head += "\r\n";
+        ::send(socket, head.data(), head.size(), MSG_NOSIGNAL);
+        const std::string chunk = "10000\r\n" + std::string(0x10000, ' ') + "\r\n";
+        *aSent = 0;
+        while (*aSent < aBytes) {
+            pollfd entry{socket, POLLOUT, 0};
+            if (::poll(&entry, 1, 2000) <= 0 || ::send(socket, chunk.data(), chunk.size(), MSG_NOSIGNAL) <= 0) {
+                break;
+            }
+            *aSent += 0x10000;
+        }
+        const std::string reply = ReadAll(socket);
+        ::close(socket);
+        return reply;
+    };
+    constexpr std::size_t TEN_MB = 10 * 1024 * 1024;
+    const std::size_t before = ResidentBytes();
+    std::size_t sent = 0;
+    const std::string tooLarge = WhileStepping([&] { return sendChunked("s3cret-token", TEN_MB, &sent); });
+    EXPECT_EQ(tooLarge.rfind("HTTP/1.1 413", 0), 0u) << tooLarge.substr(0, 200);
+    EXPECT_LT(ResidentBytes(), before + 8 * 1024 * 1024);
+
+    // Without the token nothing of the body is read at all.
+    const std::string refused = WhileStepping([&] { return sendChunked("", TEN_MB, &sent); });
+    EXPECT_EQ(refused.rfind("HTTP/1.1 401", 0), 0u) << refused.substr(0, 200);
+    EXPECT_LT(ResidentBytes(), before + 8 * 1024 * 1024);
+
+    // A declared length beyond the cap is refused as well, and a body under it still works.
+    const HttpReply declared = Call("POST", "/render", std::string(RenderHttpChannel::MAX_BODY_BYTES + 1, ' '),
+                                    "s3cret-token");
+    EXPECT_EQ(declared.Status, 413);
+    EXPECT_EQ(Call("POST", "/render", R"({"BikeId": "VN700"})", "s3cret-token").Status, 202);
+    EXPECT_EQ(Queue()->GetRenderRequestList().size(), 1u);
+}
+
+TEST_F(RenderChannelHttpTest, AFullQueueRefusesWithRetryAfterAndDropsNothing)
+{
+    ServerHarness* server = CreateQueueServer();
+    server->Settings.ChannelEnabled = true;
+    server->Settings.Host = "127.0.0.1";
+    server->Settings.Port = 0;
+    server->Settings.QueueLimit = 3;
+    Step();
+    _port = Channel()->GetChannelPort();
+    MakeReady();
+    std::vector<std::string> ids;
+    for (int i = 0; i < 3; ++i) {
+        const HttpReply reply = Submit({{"BikeId", "VN700"}});
+        ASSERT_EQ(reply.Status, 202) << reply.Body;
+        ids.push_back(reply.AsJson()["id"]);
+    }
+    const HttpReply full = Submit({{"BikeId", "VN700"}});
+    EXPECT_EQ(full.Status, 503);
+    EXPECT_EQ(full.Header("Retry-After"), "2");
+    EXPECT_EQ(Queue()->GetRenderRequestList().size(), 3u);
+    // Room again once one has gone.
+    EXPECT_EQ(Call("DELETE", "/render/" + ids[2]).Status, 200);
+    EXPECT_EQ(Submit({{"BikeId", "VN700"}}).Status, 202);
+}
+
+TEST_F(RenderChannelHttpTest, JobIdsAreNeverReusedAndARunningJobIsNeverForgotten)
+{
+    CreateQueueServer()->Settings.FinishedJobsKept = 10;
+    _server->Settings.QueueLimit = 2000;
+    Step();
+    MakeReady();
+    const std::vector<std::uint8_t> jpeg = {0xFF, 0xD8, 0xFF, 0xD9};
+    const auto submit = [this] {
+        const WebSocketProxy::SubmitResult result = Channel()->Submit(MakeRequest("VN700"));
+        EXPECT_TRUE(result.Accepted) << result.Message;
+        return result.Id;
+    };
+
+    // Cancelling a thousand queued jobs one by one while the first renders.
+    const std::string rendering = submit();
+    std::vector<std::string> queued;
+    for (int i = 0; i < 1000; ++i) {
+        queued.push_back(submit());
+    }
+    for (const std::string& id : queued) {
+        EXPECT_EQ(Channel()->Cancel(id), WebSocketProxy::CancelOutcome::CANCELLED);
+    }
+    Channel()->HandleScreenshotComplete(jpeg, ".jpg");
+    ASSERT_TRUE(Channel()->GetStatus(rendering)) << "the rendering job kept its record";
+    EXPECT_EQ(Channel()->GetStatus(rendering)->State, RenderJob::State::DONE);
+    EXPECT_TRUE(Channel()->GetImage(rendering));
+    EXPECT_TRUE(std::filesystem::exists(_dataFolder / "renders" / (rendering + ".jpg")));
+
+    // Cancelling everything at once, the rendering one with it: its record sees its render through.
+    const std::string second = submit();
+    for (int i = 0; i < 1000; ++i) {
+        submit();
+    }
+    EXPECT_EQ(Channel()->CancelAll(), 1001);
+    ASSERT_TRUE(Channel()->GetStatus(second));
+    Channel()->HandleScreenshotComplete(jpeg, ".jpg");
+    EXPECT_EQ(Channel()->GetStatus(second)->State, RenderJob::State::CANCELLED);
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(_dataFolder / "renders")) {
+        ++files;
+    }
+    EXPECT_EQ(files, 1u) << "the cancelled render's image went nowhere";
+
+    // A server started again hands out none of the earlier ids.
+    std::set<std::string> earlier(queued.begin(), queued.end());
+    earlier.insert(rendering);
+    StopServer();
+    Step();
+    Mvc::Facade::RemoveCore(ApplicationFacade::KEY);
+    CreateQueueServer();
+    Step();
+    MakeReady();
+    for (int i = 0; i < 200; ++i) {
+        const std::string id = submit();
+        EXPECT_EQ(earlier.count(id), 0u) << id;
+        EXPECT_EQ(id.size(), 32u);
+    }
+    EXPECT_FALSE(Channel()->GetStatus(rendering)) << "an old id names nothing";
 }
 
 } // namespace

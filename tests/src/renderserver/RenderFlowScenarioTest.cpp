@@ -43,6 +43,13 @@ TEST_F(RenderFlowScenarioTest, TheServerPreloadsEverySceneAndModelAfterTheAssetU
     EXPECT_LT(at(ModelNotes::MODEL_ASSETS_UPDATED), at(BikeloftServerNotes::LOAD_ALL_SEGMENT_SCENES));
     EXPECT_EQ(_recorder->Count(BikeloftServerNotes::SEGMENT_SCENE_LOADED), 2) << "each scene is announced";
     EXPECT_EQ(SegmentScenePreloader::GetSceneAssets().count("Circuita"), 1u);
+
+    // The Circuita fixture holds every effect and scene-script component on an inactive root.
+    const auto roots = Engine::SceneManager::GetSceneByName("Circuita").GetRootGameObjects();
+    const auto scripts = std::find_if(roots.begin(), roots.end(),
+                                      [](Engine::GameObject* aRoot) { return aRoot->GetName() == "SceneScripts"; });
+    ASSERT_NE(scripts, roots.end()) << AllLog();
+    EXPECT_EQ((*scripts)->GetComponentCount(), 20) << "the transform and every effect and scene-script component";
 }
 
 TEST_F(RenderFlowScenarioTest, ARequestRendersTheBikeAtTheSizeItsFormatAllows)
@@ -63,7 +70,7 @@ TEST_F(RenderFlowScenarioTest, ARequestRendersTheBikeAtTheSizeItsFormatAllows)
         EXPECT_EQ(image->GetWidth(), entry.Width) << entry.Format;
         EXPECT_EQ(image->GetHeight(), entry.Height) << entry.Format;
         EXPECT_GT(RedShare(*image), 0.002) << "the red tank is in the picture (" << entry.Format << ")";
-        EXPECT_TRUE(fs::exists(_dataFolder / "renders" / "image.jpg"));
+        EXPECT_TRUE(fs::exists(_dataFolder / "renders" / (id + ".jpg"))) << "named after its job";
     }
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().GetName(), "Vintaro");
 }
@@ -128,6 +135,113 @@ TEST_F(RenderFlowScenarioTest, TheEnvironmentChoosesTheSceneAndTheModelGetsItsOw
     unknownEnvironment->EnvironmentId = "nowhere";
     ASSERT_EQ(RenderAndWait(unknownEnvironment).State, RenderJob::State::DONE);
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().GetName(), "Circuita");
+}
+
+} // namespace
+
+namespace {
+
+using namespace ServerTesting;
+
+TEST_F(RenderFlowScenarioTest, TheImageAfterAChangeOfBikeShowsTheNewBikeAlone)
+{
+    StartReadyServer();
+    // A then B, B again, then A after B and A again: each second image is the reference.
+    std::vector<std::shared_ptr<Render::Texture2D>> images;
+    for (const std::string bike : {"2024-VN700", "CR500", "CR500", "VN700", "VN700"}) {
+        auto request = MakeRequest(bike);
+        request->Format = "320x180";
+        std::string id;
+        ASSERT_EQ(RenderAndWait(request, &id).State, RenderJob::State::DONE) << bike << AllLog();
+        images.push_back(ImageOf(id));
+        ASSERT_TRUE(images.back()) << bike;
+    }
+    EXPECT_LT(MeanDifference(*images[1], *images[2]), JPEG_NOISE) << "CR500 after VN700 shows VN700 too";
+    EXPECT_LT(MeanDifference(*images[3], *images[4]), JPEG_NOISE) << "VN700 after CR500 shows CR500 too";
+    EXPECT_GT(MeanDifference(*images[0], *images[1]), JPEG_NOISE) << "two bikes give two pictures";
+}
+
+} // namespace
+
+namespace {
+
+using namespace ServerTesting;
+
+TEST_F(RenderFlowScenarioTest, ABikeWithAPartThatFailedToLoadFailsNamingThePart)
+{
+    // The CR500's bundle lacks one of its default parts, as when its template failed to load.
+    const fs::path mappingFile =
+        _dataFolder / "content/Segments/Global/Resources/Data/fallback/v4.0/app/bikemapping.json";
+    nlohmann::json mapping = ReadJson(mappingFile);
+    for (auto& bike : mapping) {
+        if (bike["modelCode"] == "CR500") {
+            bike["configurableParts"].push_back({{"prefab", "cr500_mirror"}, {"default", true}});
+        }
+    }
+    WriteJson(mappingFile, mapping);
+    StartReadyServer();
+
+    const RenderJobStatus broken = RenderAndWait(MakeRequest("CR500"));
+    EXPECT_EQ(broken.State, RenderJob::State::FAILED);
+    EXPECT_EQ(broken.Error, RenderError::MODEL_LOAD_ERROR);
+    EXPECT_NE(broken.ErrorDetail.find("cr500_mirror"), std::string::npos) << broken.ErrorDetail;
+    auto whole = MakeRequest("VN700");
+    whole->Format = "320x180";
+    EXPECT_EQ(RenderAndWait(whole).State, RenderJob::State::DONE) << "the other bike still renders";
+}
+
+} // namespace
+
+namespace {
+
+using namespace ServerTesting;
+
+TEST_F(RenderFlowScenarioTest, AContentNetworkDownAtStartIsTriedAgainUntilTheServerIsReady)
+{
+    _stub->FailAll(ContentStub::FailMode::ServerError);
+    StartServer();
+    ASSERT_TRUE(StepUntil([] { return Server::RetryManifestsCommand::GetFailedAttempts() >= 2; }, 3000)) << AllLog();
+    EXPECT_FALSE(Server()->IsReady());
+    EXPECT_EQ(Server::RetryManifestsCommand::DelayOf(1), 2.0) << "the waits grow";
+    EXPECT_EQ(Server::RetryManifestsCommand::DelayOf(40), Server::RetryManifestsCommand::LONGEST_DELAY_SECONDS);
+
+    _stub->ClearFailures();
+    ASSERT_TRUE(StepUntil([this] { return Server()->IsReady(); }, 3000)) << AllLog();
+    Channel()->SetConnected(true);
+    auto request = MakeRequest("VN700");
+    request->Format = "320x180";
+    EXPECT_EQ(RenderAndWait(request).State, RenderJob::State::DONE);
+}
+
+} // namespace
+
+namespace {
+
+using namespace ServerTesting;
+
+TEST_F(RenderFlowScenarioTest, OneCorruptModelBundleLeavesTheServerReadyWithTheOthers)
+{
+    const fs::path assets = _dataFolder / "assets";
+    fs::copy(RENDERSERVER_TEST_ASSETS, assets, fs::copy_options::recursive);
+    // The first model bundle of the update: its failed download leaves the later ones to fetch.
+    std::ofstream(assets / "v1.2/Linux/vintaro/vn700", std::ios::binary | std::ios::trunc) << "no bundle at all";
+    _stub->Stop();
+    _stub = std::make_unique<ContentStub>(assets);
+    ASSERT_TRUE(_stub->Start());
+    StartReadyServer();
+
+    const WebSocketProxy::ServerState state = Channel()->GetServerState();
+    ASSERT_EQ(state.Unavailable.size(), 1u) << AllLog();
+    EXPECT_EQ(state.Unavailable.begin()->first, "2024-VN700");
+    EXPECT_NE(state.Unavailable.begin()->second.find("vintaro/vn700"), std::string::npos);
+
+    const RenderJobStatus failed = RenderAndWait(MakeRequest("VN700"));
+    EXPECT_EQ(failed.State, RenderJob::State::FAILED);
+    EXPECT_EQ(failed.Error, RenderError::MODEL_LOAD_ERROR);
+    EXPECT_NE(failed.ErrorDetail.find("unavailable"), std::string::npos) << failed.ErrorDetail;
+    auto other = MakeRequest("CR500");
+    other->Format = "320x180";
+    EXPECT_EQ(RenderAndWait(other).State, RenderJob::State::DONE);
 }
 
 } // namespace

@@ -133,6 +133,20 @@ TEST_F(RenderRequestQueueTest, AddingNormalisesTheFieldsTheFlowReads)
     EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [](const std::string& aLine) {
         return aLine.rfind("Unify Render Request RenderRequestVO(", 0) == 0 && aLine.find(" 2024-XR9 ") != std::string::npos;
     })) << "logged before the fields change";
+
+    // A requester chooses how long a request is; the log line is not.
+    auto huge = MakeRequest("2024-XR9");
+    for (int i = 0; i < 5000; ++i) {
+        huge->PartIds.push_back("PART-" + std::to_string(i));
+    }
+    Add(huge);
+    const auto after = Warnings();
+    const auto logged = std::find_if(after.rbegin(), after.rend(), [](const std::string& aLine) {
+        return aLine.rfind("Unify Render Request", 0) == 0;
+    });
+    ASSERT_NE(logged, after.rend());
+    EXPECT_LT(logged->size(), 700u);
+    EXPECT_NE(logged->find("characters)"), std::string::npos) << *logged;
 }
 
 TEST_F(RenderRequestQueueTest, CancellingTheCurrentRequestWhileIdleOnlyWarns)

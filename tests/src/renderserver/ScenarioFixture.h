@@ -116,6 +116,16 @@ protected:
     // Starts the server and steps until it is ready.
     void StartReadyServer(bool aWithChannel = false)
     {
+        StartServer(aWithChannel);
+        ASSERT_TRUE(StepUntil([this] { return Server() && Server()->IsReady(); }, 3000)) << AllLog();
+        if (!aWithChannel) {
+            Channel()->SetConnected(true);
+        }
+    }
+
+    // The server on the stand-in's content; it starts on the next frame.
+    void StartServer(bool aWithChannel = false)
+    {
         ServerMainScene::RegisterComponents();
         ServerMainScene::CreateMainCamera();
         ServerHarness* server = CreateServer();
@@ -129,10 +139,6 @@ protected:
             server->Settings.Port = 0;
         }
         _recorder = std::make_unique<NotificationRecorder>(*_facade);
-        ASSERT_TRUE(StepUntil([this] { return Server() && Server()->IsReady(); }, 3000)) << AllLog();
-        if (!aWithChannel) {
-            Channel()->SetConnected(true);
-        }
     }
 
     // Submits through the channel proxy and steps until the request has ended.
@@ -174,5 +180,23 @@ protected:
     std::unique_ptr<ContentStub> _stub;
     std::unique_ptr<NotificationRecorder> _recorder;
 };
+
+// Mean absolute difference of two images of one size, 0 (equal) to 1; 1 for different sizes.
+inline double MeanDifference(const Render::Texture2D& aLeft, const Render::Texture2D& aRight)
+{
+    const auto& left = aLeft.GetPixels32();
+    const auto& right = aRight.GetPixels32();
+    if (left.size() != right.size() || left.empty()) {
+        return 1.0;
+    }
+    double sum = 0.0;
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        sum += std::abs(left[i].r - right[i].r) + std::abs(left[i].g - right[i].g) + std::abs(left[i].b - right[i].b);
+    }
+    return sum / (3.0 * 255.0 * static_cast<double>(left.size()));
+}
+
+// Images of one view taken twice differ by the JPEG coding at most.
+constexpr double JPEG_NOISE = 0.01;
 
 } // namespace ServerTesting

@@ -32,7 +32,8 @@ protected:
             GTEST_SKIP() << "bikeloft-server is not built";
         }
         _folder = fs::temp_directory_path() /
-                  ("bikeloft-server-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("bikeloft-server-run-" + std::to_string(::getpid()) + "-" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(_folder);
         fs::create_directories(_folder);
     }

@@ -8,6 +8,8 @@
 #include "src/renderserver/commands/PrepareControllerCommand.h"
 #include "src/renderserver/commands/PrepareCoreNotesCommand.h"
 #include "src/renderserver/commands/ProductDataCompleteCommand.h"
+#include "src/renderserver/commands/ModelBundleProbeCommand.h"
+#include "src/renderserver/commands/RetryManifestsCommand.h"
 #include "src/renderserver/commands/StartPreloadCommand.h"
 #include "src/renderserver/flow/RenderRequestFlowCommand.h"
 #include "src/renderserver/proxies/RenderRequestProxy.h"
@@ -38,6 +40,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 namespace ServerTesting {
 
@@ -90,9 +94,13 @@ protected:
         Mvc::Facade::RemoveCore(ApplicationFacade::KEY);
         ProductDataCompleteCommand::ResetProcessState();
         Server::StartPreloadCommand::ResetProcessState();
+        Server::RetryManifestsCommand::ResetProcessState();
+        Server::ModelBundleProbeCommand::ResetProcessState();
         SegmentScenePreloader::Reset();
+        // The process id keeps runs of the same test in other builds out of this folder.
         _dataFolder = std::filesystem::temp_directory_path() /
-                      ("bikeloft-server-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                      ("bikeloft-server-" + std::to_string(::getpid()) + "-" +
+                       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(_dataFolder);
         std::filesystem::create_directories(_dataFolder);
         Engine::Application::SetPersistentDataPath(_dataFolder.string());

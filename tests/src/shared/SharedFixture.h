@@ -18,7 +18,7 @@
 #include "src/core/ApplicationFacade.h"
 #include "src/core/ApplicationProxy.h"
 #include "src/core/CoreBehaviour.h"
-#include "src/shared/SharedComponentTypes.h"
+#include "src/core/ComponentTypes.h"
 #include "src/utilities/AppLogger.h"
 #include "src/utilities/ResourceLoader.h"
 #include "tests/support/NotificationRecorder.h"
@@ -73,7 +73,7 @@ protected:
             ResourceLoader::SetContentRoot(std::filesystem::path(source) / "content");
         }
         UI::UISystem::Install();
-        SharedComponentTypes::Register();
+        ComponentTypes::RegisterAll();
         Mvc::Facade::RemoveCore(ApplicationFacade::KEY);
         facade = ApplicationFacade::GetInstance();
         driver = std::make_unique<UI::Testing::UiDriver>();

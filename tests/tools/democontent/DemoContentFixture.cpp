@@ -15,8 +15,8 @@ namespace DemoContentTest {
 
 namespace {
 
-// The render components (lights) must be registered before the content's
-// own registrations of the mesh components, which give them their hooks.
+// The render components (lights) are registered for the documents; the
+// content's asset types register the mesh components.
 class Environment : public ::testing::Environment {
 public:
     void SetUp() override

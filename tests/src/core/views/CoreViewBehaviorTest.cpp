@@ -1,4 +1,5 @@
 #include "ViewFixture.h"
+#include "src/core/ComponentTypes.h"
 
 #include "platform/engine/Object.h"
 #include "platform/ui/Animator.h"
@@ -19,7 +20,7 @@ protected:
 
 TEST_F(CoreViewBehaviorTest, TemplatesCarryTheViewSettings)
 {
-    CoreViewBehavior::RegisterComponentTypes();
+    ComponentTypes::RegisterAll();
     Engine::GameObject* view = InstantiateTemplate("Prefabs/Views/TestFadeView");
     ASSERT_NE(view, nullptr) << (errors.empty() ? "" : errors.front());
     auto* behaviour = view->GetComponent<CoreViewBehavior>();
@@ -38,7 +39,7 @@ TEST_F(CoreViewBehaviorTest, TemplatesCarryTheViewSettings)
 
 TEST_F(CoreViewBehaviorTest, WithoutAnOwnerAHiddenViewIsDestroyedOrDeactivated)
 {
-    CoreViewBehavior::RegisterComponentTypes();
+    ComponentTypes::RegisterAll();
     Engine::GameObject* overlay = InstantiateTemplate("Prefabs/Components/TestOverlay");
     Engine::GameObject* view = InstantiateTemplate("Prefabs/Views/TestFadeView");
     ASSERT_TRUE(overlay && view);
@@ -58,7 +59,7 @@ TEST_F(CoreViewBehaviorTest, WithoutAnOwnerAHiddenViewIsDestroyedOrDeactivated)
 
 TEST_F(CoreViewBehaviorTest, AnAnimatorIsDroppedWhenTheViewFades)
 {
-    CoreViewBehavior::RegisterComponentTypes();
+    ComponentTypes::RegisterAll();
     Engine::GameObject* view = InstantiateTemplate("Prefabs/Views/TestAnimatedView");
     ASSERT_NE(view, nullptr);
     auto* behaviour = view->GetComponent<CoreViewBehavior>();
@@ -72,7 +73,7 @@ TEST_F(CoreViewBehaviorTest, AnAnimatorIsDroppedWhenTheViewFades)
 
 TEST_F(CoreViewBehaviorTest, AnInactiveViewNeitherFadesNorChangesWhenHidden)
 {
-    CoreViewBehavior::RegisterComponentTypes();
+    ComponentTypes::RegisterAll();
     Engine::GameObject* view = InstantiateTemplate("Prefabs/Views/TestFadeView");
     ASSERT_NE(view, nullptr);
     auto* behaviour = view->GetComponent<CoreViewBehavior>();

@@ -1,4 +1,4 @@
-#include "src/utilities/effects/EffectsComponents.h"
+#include "src/core/ComponentTypes.h"
 
 #include "platform/content/Resources.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         EffectsTest::EngineFixture::SetUp();
-        EffectsComponents::Register();
+        ComponentTypes::RegisterAll();
         _oldRoot = Engine::Resources::GetRoot();
         root = fs::temp_directory_path() / ("effects-content-" + std::to_string(::getpid()));
         fs::remove_all(root);
@@ -181,7 +181,7 @@ TEST_F(EffectsComponentsTest, CubeMapsFromSixUprightFaces)
     EXPECT_FALSE(Engine::Resources::Load<Render::Cubemap>("Short"));
 }
 
-TEST_F(EffectsComponentsTest, BadValuesFailTheDocument)
+TEST_F(EffectsComponentsTest, BadSettingsFailTheAssetAndABadPropertyKeepsItsDefault)
 {
     Write("Bad.prefab", R"({"format": "bikeloft-template", "version": 1, "root": {"name": "Bad",
         "components": [{"type": "MirrorReflection", "properties": {"TextureSize": "large"}}]}})");
@@ -189,7 +189,9 @@ TEST_F(EffectsComponentsTest, BadValuesFailTheDocument)
     Write("BadColour.json", R"({"format": "bikeloft-ghosting-settings", "version": 1, "RimTint": [1, 2]})");
     Write("Lights.json", R"({"format": "bikeloft-lighting-settings", "version": 1,
                              "ReflectionMaps": [{"Cubemap": "Missing", "Threshold": 0}]})");
-    EXPECT_EQ(Engine::Resources::Load<Engine::GameObject>("Bad"), nullptr);
+    Engine::GameObject* bad = Engine::Resources::Load<Engine::GameObject>("Bad");
+    ASSERT_NE(bad, nullptr) << "a bad component property costs that property only";
+    EXPECT_EQ(bad->GetComponent<MirrorReflection>()->TextureSize, 512);
     EXPECT_EQ(Engine::Resources::Load<GhostingSettings>("BadGhost"), nullptr);
     EXPECT_EQ(Engine::Resources::Load<GhostingSettings>("BadColour"), nullptr);
     EXPECT_EQ(Engine::Resources::Load<LightingSettings>("Lights"), nullptr);

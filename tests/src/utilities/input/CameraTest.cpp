@@ -310,7 +310,7 @@ TEST(FloatAverageTest, WeightedMeanOfTheNewestSamples)
 } // namespace
 
 #include "platform/engine/ComponentRegistry.h"
-#include "src/utilities/UtilitiesComponents.h"
+#include "src/core/ComponentTypes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -319,7 +319,7 @@ namespace {
 TEST(UtilitiesComponentsTest, ScenesNameTheComponentsAndSetTheirValues)
 {
     Engine::Player::Reset();
-    UtilitiesComponents::Register();
+    ComponentTypes::RegisterAll();
     for (const char* name : {"InputController", "InputBlocker", "DynamicEventSystemThreshold", "EngineMessageReceiver",
                              "ViewNavigation", "VirtualKeyboardLauncher", "CameraMotionBehavior"}) {
         EXPECT_TRUE(Engine::ComponentRegistry::IsRegistered(name)) << name;
@@ -328,8 +328,12 @@ TEST(UtilitiesComponentsTest, ScenesNameTheComponentsAndSetTheirValues)
     auto* camera = dynamic_cast<CameraMotionBehavior*>(Engine::ComponentRegistry::Create(*object, "CameraMotionBehavior"));
     ASSERT_NE(camera, nullptr);
     const auto* entry = Engine::ComponentRegistry::Find("CameraMotionBehavior");
-    entry->read(*camera, nlohmann::json::parse(R"({"zoomLimits": [1, 9], "directCameraMode": true, "ZoomSpeed": 2,
-                                                  "rotYLimits": [1, "x"]})"));
+    std::vector<std::string> warned;
+    entry->properties->Read(*camera,
+                            nlohmann::json::parse(R"({"zoomLimits": [1, 9], "directCameraMode": true, "ZoomSpeed": 2,
+                                                     "rotYLimits": [1, "x"]})"),
+                            [&](const std::string& aName, const std::string&) { warned.push_back(aName); });
+    EXPECT_EQ(warned, std::vector<std::string>{"rotYLimits"});
     EXPECT_EQ(camera->zoomLimits, glm::vec2(1, 9));
     EXPECT_TRUE(camera->directCameraMode);
     EXPECT_EQ(camera->ZoomSpeed, 2.0f);

@@ -1,0 +1,20 @@
+#include "src/core/ComponentTypes.h"
+
+#include "platform/content/AssetTypes.h"
+#include "platform/render/RenderComponents.h"
+#include "src/core/views/CoreViewBehavior.h"
+#include "src/shared/SharedComponentTypes.h"
+#include "src/utilities/UtilitiesComponents.h"
+#include "src/utilities/devtools/DevToolsComponents.h"
+#include "src/utilities/effects/EffectsComponents.h"
+
+void ComponentTypes::RegisterAll()
+{
+    Engine::AssetTypes::RegisterBuiltIns();
+    Render::RenderComponents::Register();
+    CoreViewBehavior::RegisterComponentTypes();
+    SharedComponentTypes::Register();
+    UtilitiesComponents::Register();
+    EffectsComponents::Register();
+    DevToolsComponents::Register();
+}
