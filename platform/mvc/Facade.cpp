@@ -1,5 +1,7 @@
 #include "platform/mvc/Facade.h"
 
+#include <cstdio>
+
 #include <map>
 #include <mutex>
 
@@ -171,6 +173,13 @@ void Facade::NotifyObservers(const Notification& aNotification)
     if (auto view = _view) {
         view->NotifyObservers(aNotification);
     }
+}
+
+void Facade::ReportError(const std::string& aMessage) { ReportErrorWithoutFacade(aMessage); }
+
+void Facade::ReportErrorWithoutFacade(const std::string& aMessage)
+{
+    std::fprintf(stderr, "Error: %s\n", aMessage.c_str());
 }
 
 int Facade::AddSendListener(std::function<void(const Notification&)> aListener)

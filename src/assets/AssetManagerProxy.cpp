@@ -64,7 +64,7 @@ void AssetManagerProxy::LoadManifests()
     }
     AppLogger::Log("Start LoadManifests");
     Mvc::Facade* facade = GetFacade();
-    auto* loader = facade ? facade->RetrieveProxy<CachingLoaderProxy>(CachingLoaderProxy::NAME) : nullptr;
+    auto* loader = facade ? facade->Retrieve<CachingLoaderProxy>() : nullptr;
     if (!loader) {
         return;
     }

@@ -470,7 +470,7 @@ CoreBehaviour* CachingLoaderProxy::GetAppBehaviour()
     if (CoreBehaviour* behaviour = _appBehaviour.Get())
         return behaviour;
     Mvc::Facade* facade = GetFacade();
-    auto* application = facade ? facade->RetrieveProxy<ApplicationProxy>(ApplicationProxy::NAME) : nullptr;
+    auto* application = facade ? facade->Retrieve<ApplicationProxy>() : nullptr;
     _appBehaviour = application ? application->GetApplicationBehaviour() : nullptr;
     return _appBehaviour.Get();
 }

@@ -99,7 +99,7 @@ LocalizationProxy::LocalizationProxy() : Mvc::Proxy(NAME) {}
 void LocalizationProxy::OnRegister()
 {
     Mvc::Facade* facade = GetFacade();
-    if (auto* catalogue = facade ? facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME) : nullptr) {
+    if (auto* catalogue = facade ? facade->Retrieve<ProductDataProxy>() : nullptr) {
         _registrationTitleCodes = catalogue->GetRegistrationTitleCodes();
     }
 }
@@ -126,7 +126,7 @@ void LocalizationProxy::SetCurrentLocaleID(const std::string& aLocaleID)
 std::string LocalizationProxy::GetDealerService() const
 {
     Mvc::Facade* facade = GetFacade();
-    auto* catalogue = facade ? facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME) : nullptr;
+    auto* catalogue = facade ? facade->Retrieve<ProductDataProxy>() : nullptr;
     if (!catalogue || !catalogue->GetCurrentSegment() || catalogue->GetCurrentSegment()->DealerService.empty()) {
         return DEFAULT_DEALER_SERVICE;
     }
@@ -136,7 +136,7 @@ std::string LocalizationProxy::GetDealerService() const
 void LocalizationProxy::LoadNewLocaleData(const std::string& aLocaleID)
 {
     Mvc::Facade* facade = GetFacade();
-    auto* loader = facade ? facade->RetrieveProxy<CachingLoaderProxy>(CachingLoaderProxy::NAME) : nullptr;
+    auto* loader = facade ? facade->Retrieve<CachingLoaderProxy>() : nullptr;
     if (!loader) {
         return;
     }
@@ -165,7 +165,7 @@ void LocalizationProxy::ReloadLocale()
     }
     _reloadLocale = true;
     Mvc::Facade* facade = GetFacade();
-    if (auto* loader = facade ? facade->RetrieveProxy<CachingLoaderProxy>(CachingLoaderProxy::NAME) : nullptr) {
+    if (auto* loader = facade ? facade->Retrieve<CachingLoaderProxy>() : nullptr) {
         loader->SetNeedsUpdate(false);
     }
     LoadNewLocaleData(_currentLocaleID);
@@ -181,7 +181,7 @@ void LocalizationProxy::UpdateSegment()
 void LocalizationProxy::UpdateSegmentPrefix()
 {
     Mvc::Facade* facade = GetFacade();
-    auto* catalogue = facade ? facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME) : nullptr;
+    auto* catalogue = facade ? facade->Retrieve<ProductDataProxy>() : nullptr;
     if (catalogue && catalogue->GetCurrentSegment()) {
         _segmentPrefix = catalogue->GetCurrentSegment()->LocalePrefix;
     }

@@ -68,7 +68,7 @@ void ProductDataProxy::LoadStaticData()
     _feedsToLoad = 0;
     _feedsCompleted = 0;
     Mvc::Facade* facade = GetFacade();
-    auto* loader = facade ? facade->RetrieveProxy<CachingLoaderProxy>(CachingLoaderProxy::NAME) : nullptr;
+    auto* loader = facade ? facade->Retrieve<CachingLoaderProxy>() : nullptr;
     if (!loader) {
         AppLogger::LogWarning("ProductDataProxy::LoadStaticData -> no CachingLoaderProxy; the feeds are not loaded");
         return;
@@ -93,7 +93,7 @@ void ProductDataProxy::LoadProductData(bool aOverride)
     _feedsToLoad = 0;
     _feedsCompleted = 0;
     Mvc::Facade* facade = GetFacade();
-    auto* loader = facade ? facade->RetrieveProxy<CachingLoaderProxy>(CachingLoaderProxy::NAME) : nullptr;
+    auto* loader = facade ? facade->Retrieve<CachingLoaderProxy>() : nullptr;
     if (!loader) {
         AppLogger::LogWarning("ProductDataProxy::LoadProductData -> no CachingLoaderProxy; the segments feed is not loaded");
         return;
@@ -107,7 +107,7 @@ void ProductDataProxy::QueueFeed(FeedTypes aType,
                                  void (ProductDataProxy::*aOnText)(const std::string&, FeedTypes, const std::string&))
 {
     Mvc::Facade* facade = GetFacade();
-    auto* loader = facade ? facade->RetrieveProxy<CachingLoaderProxy>(CachingLoaderProxy::NAME) : nullptr;
+    auto* loader = facade ? facade->Retrieve<CachingLoaderProxy>() : nullptr;
     if (!loader) {
         return;
     }
@@ -243,7 +243,7 @@ void ProductDataProxy::OnKeyFeaturesLoaded(const std::string&, FeedTypes, const 
 void ProductDataProxy::OnCameraDataLoaded(const std::string&, FeedTypes aType, const std::string& aObj)
 {
     Mvc::Facade* facade = GetFacade();
-    if (auto* cameraData = facade ? facade->RetrieveProxy<CameraDataProxy>(CameraDataProxy::NAME) : nullptr) {
+    if (auto* cameraData = facade ? facade->Retrieve<CameraDataProxy>() : nullptr) {
         cameraData->OnDataLoaded(aType, aObj);
     }
     SendNotification(CoreNotes::CAMERA_DATA_LOADED);
@@ -253,7 +253,7 @@ void ProductDataProxy::OnCameraDataLoaded(const std::string&, FeedTypes aType, c
 void ProductDataProxy::OnMappingLoaded(const std::string& aId, FeedTypes aType, const std::string& aObj)
 {
     Mvc::Facade* facade = GetFacade();
-    if (auto* mapping = facade ? facade->RetrieveProxy<AssetMappingProxy>(AssetMappingProxy::NAME) : nullptr) {
+    if (auto* mapping = facade ? facade->Retrieve<AssetMappingProxy>() : nullptr) {
         if (aType == FeedTypes::BIKEMAPPING) {
             mapping->OnDataLoaded(aId, aType, aObj);
         } else if (aType == FeedTypes::AUDIOMAPPING) {

@@ -347,7 +347,7 @@ void ProductDataProxy::ReadSegmentEntry(const json& aEntry, SegmentVO& aSegment)
     }
 
     Mvc::Facade* facade = GetFacade();
-    if (auto* loader = facade ? facade->RetrieveProxy<CachingLoaderProxy>(CachingLoaderProxy::NAME) : nullptr) {
+    if (auto* loader = facade ? facade->Retrieve<CachingLoaderProxy>() : nullptr) {
         loader->SetCurrentSegmentFolder(aSegment.ServerPath);
     }
     aSegment.IsLoaded = true;

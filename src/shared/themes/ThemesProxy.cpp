@@ -82,7 +82,7 @@ ThemesProxy* ThemesProxy::FindInstance()
         return nullptr;
     }
     ApplicationFacade* facade = ApplicationFacade::GetInstance();
-    return facade ? facade->RetrieveProxy<ThemesProxy>(NAME) : nullptr;
+    return facade ? facade->Retrieve<ThemesProxy>() : nullptr;
 }
 
 ProductDataProxy* ThemesProxy::GetDataProxy() const

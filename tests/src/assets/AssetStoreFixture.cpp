@@ -47,7 +47,7 @@ void AssetStoreFixture::SetUp()
     StepFrames(1);
     _facade = ApplicationFacade::GetInstance();
     ASSERT_TRUE(_facade);
-    _manager = _facade->RetrieveProxy<AssetManagerProxy>(AssetManagerProxy::NAME);
+    _manager = _facade->Retrieve<AssetManagerProxy>();
     ASSERT_TRUE(_manager);
     _manager->SetServerPath(_stub->BaseUrl());
 }

@@ -194,14 +194,14 @@ protected:
         return future.get();
     }
 
-    ServerProxy* Server() const { return _facade ? _facade->RetrieveProxy<ServerProxy>(ServerProxy::NAME) : nullptr; }
+    ServerProxy* Server() const { return _facade ? _facade->Retrieve<ServerProxy>() : nullptr; }
     RenderRequestProxy* Queue() const
     {
-        return _facade ? _facade->RetrieveProxy<RenderRequestProxy>(RenderRequestProxy::NAME) : nullptr;
+        return _facade ? _facade->Retrieve<RenderRequestProxy>() : nullptr;
     }
     WebSocketProxy* Channel() const
     {
-        return _facade ? _facade->RetrieveProxy<WebSocketProxy>(WebSocketProxy::NAME) : nullptr;
+        return _facade ? _facade->Retrieve<WebSocketProxy>() : nullptr;
     }
 
     void MakeReady()

@@ -87,17 +87,17 @@ protected:
         Engine::Player::Step();
         _facade = ApplicationFacade::GetInstance();
         ASSERT_TRUE(_facade);
-        _manager = _facade->RetrieveProxy<AssetManagerProxy>(AssetManagerProxy::NAME);
-        _proxy = _facade->RetrieveProxy<ModelLoaderProxy>(ModelLoaderProxy::NAME);
+        _manager = _facade->Retrieve<AssetManagerProxy>();
+        _proxy = _facade->Retrieve<ModelLoaderProxy>();
         ASSERT_TRUE(_manager && _proxy);
         _manager->SetServerPath(_stub->BaseUrl());
 
         // The catalogue and the mapping as the feeds would leave them.
-        _facade->RetrieveProxy<AssetMappingProxy>(AssetMappingProxy::NAME)
+        _facade->Retrieve<AssetMappingProxy>()
             ->OnDataLoaded("bikemapping", FeedTypes{}, kBikeMapping);
         auto segment = std::make_shared<SegmentVO>();
         segment->Models = {MakeModel("TST"), MakeModel("DEP")};
-        _facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME)->GetSegments().push_back(segment);
+        _facade->Retrieve<ProductDataProxy>()->GetSegments().push_back(segment);
 
         _recorder.emplace(*_facade);
         _manager->LoadManifests();

@@ -129,7 +129,7 @@ protected:
         ASSERT_FALSE(mappings->GetAssetMaps().empty());
         _facade->RegisterProxy(mappings);
         _facade->RegisterProxy(std::make_shared<ModelLoaderProxy>());
-        _proxy = _facade->RetrieveProxy<ModelLoaderProxy>(ModelLoaderProxy::NAME);
+        _proxy = _facade->Retrieve<ModelLoaderProxy>();
     }
 
     void TearDown() override

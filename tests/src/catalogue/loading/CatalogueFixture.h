@@ -37,10 +37,10 @@ public:
     void Execute(const Mvc::Notification&) override
     {
         Mvc::Facade* facade = GetFacade();
-        auto* loader = facade->RetrieveProxy<CachingLoaderProxy>(CachingLoaderProxy::NAME);
+        auto* loader = facade->Retrieve<CachingLoaderProxy>();
         loader->SetHasInternet(false);
         loader->SetForceFallback(true);
-        facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME)->LoadFeedData();
+        facade->Retrieve<ProductDataProxy>()->LoadFeedData();
     }
 };
 
@@ -130,9 +130,9 @@ protected:
         Engine::Player::Step();
     }
 
-    ProductDataProxy& Catalogue() const { return *_facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME); }
-    AssetMappingProxy& Mapping() const { return *_facade->RetrieveProxy<AssetMappingProxy>(AssetMappingProxy::NAME); }
-    CameraDataProxy& CameraData() const { return *_facade->RetrieveProxy<CameraDataProxy>(CameraDataProxy::NAME); }
+    ProductDataProxy& Catalogue() const { return *_facade->Retrieve<ProductDataProxy>(); }
+    AssetMappingProxy& Mapping() const { return *_facade->Retrieve<AssetMappingProxy>(); }
+    CameraDataProxy& CameraData() const { return *_facade->Retrieve<CameraDataProxy>(); }
 
     std::shared_ptr<ModelVO> Model(const std::string& aCode) const { return Catalogue().GetModelByCode(aCode, 0); }
 

@@ -58,7 +58,7 @@ TEST_F(AppDataTest, BuiltInApplicationDataIsReadOnRegistration)
 {
     auto* facade = Mvc::Facade::GetInstance("AppDataTest");
     facade->RegisterProxy(std::make_shared<ProductDataProxy>());
-    auto* proxy = facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME);
+    auto* proxy = facade->Retrieve<ProductDataProxy>();
     ASSERT_NE(proxy, nullptr);
 
     EXPECT_TRUE(proxy->IsInitialized());
@@ -192,7 +192,7 @@ TEST_F(AppDataTest, MissingResourceLeavesTheCatalogueUninitialised)
     ResourceLoader::SetContentRoot(TempFolder());
     auto* facade = Mvc::Facade::GetInstance("AppDataMissingTest");
     facade->RegisterProxy(std::make_shared<ProductDataProxy>());
-    auto* proxy = facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME);
+    auto* proxy = facade->Retrieve<ProductDataProxy>();
     EXPECT_FALSE(proxy->IsInitialized());
     EXPECT_TRUE(proxy->GetSegments().empty());
     EXPECT_EQ(proxy->BuildInfo.EnvironmentInfo, SERVER_ENVIRONMENT::STAGING);
@@ -220,7 +220,7 @@ TEST_F(AppDataTest, OfflineDealerPasswordsNeverStayInTheClear)
 
     auto* facade = Mvc::Facade::GetInstance("AppDataDealersTest");
     facade->RegisterProxy(std::make_shared<ProductDataProxy>());
-    auto* registered = facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME);
+    auto* registered = facade->Retrieve<ProductDataProxy>();
     ASSERT_TRUE(registered->OfflineDealers.is_array());
     const auto& account = registered->OfflineDealers.back();
     EXPECT_TRUE(OfflineDealerCredentials::CheckPassword(account, "s3cret"));
