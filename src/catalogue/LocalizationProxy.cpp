@@ -1,6 +1,7 @@
 #include "src/catalogue/LocalizationProxy.h"
 
 #include "platform/engine/Application.h"
+#include "platform/engine/JsonLimited.h"
 #include "platform/mvc/Facade.h"
 #include "src/catalogue/CachingLoaderProxy.h"
 #include "src/catalogue/FeedItemVO.h"
@@ -71,17 +72,17 @@ std::string WithLineBreaks(const std::string& aText)
 // the older format; nothing for any other text.
 std::optional<nlohmann::json> LocaleEntries(const std::string& aText)
 {
-    nlohmann::json root;
-    std::string error = "the root is not a list";
-    try {
-        root = nlohmann::json::parse(aText);
-    } catch (const nlohmann::json::exception& aError) {
-        error = aError.what();
+    std::string error;
+    Engine::JsonRefusal refusal = Engine::JsonRefusal::None;
+    nlohmann::json root = Engine::ReadJsonLimited(aText, Engine::JsonKind::Feed, "locale feed", &error, &refusal);
+    if (refusal == Engine::JsonRefusal::TooLong || refusal == Engine::JsonRefusal::TooDeep) {
+        AppLogger::LogWarning("{0}; no texts are read from it", error);
+        return std::nullopt;
     }
     if (root.is_array()) {
         return root;
     }
-    AppLogger::Log("Old locale feed format: {0}", error);
+    AppLogger::Log("Old locale feed format: {0}", refusal == Engine::JsonRefusal::NotJson ? error : "the root is not a list");
     if (root.is_object()) {
         const auto resources = root.find("resources");
         if (resources != root.end() && resources->is_array()) {

@@ -1,5 +1,6 @@
 #include "src/catalogue/ProductDataProxy.h"
 
+#include "platform/engine/JsonLimited.h"
 #include "platform/mvc/Facade.h"
 #include "src/assets/AssetMappingProxy.h"
 #include "src/catalogue/CachingLoaderProxy.h"
@@ -173,7 +174,13 @@ void ProductDataProxy::OnDataLoadingFailed(const std::string& aMessage, FeedType
 
 void ProductDataProxy::OnFiltersLoaded(const std::string&, FeedTypes, const std::string& aObj)
 {
-    const nlohmann::json document = nlohmann::json::parse(aObj, nullptr, false);
+    std::string error;
+    Engine::JsonRefusal refusal = Engine::JsonRefusal::None;
+    const nlohmann::json document =
+        Engine::ReadJsonLimited(aObj, Engine::JsonKind::Feed, "filters feed", &error, &refusal);
+    if (refusal == Engine::JsonRefusal::TooLong || refusal == Engine::JsonRefusal::TooDeep) {
+        AppLogger::LogWarning("{0}; no filters are read", error);
+    }
     const auto* types = JsonRead::Member(document, "types");
     if (types && types->is_array()) {
         std::vector<std::shared_ptr<ModelFilterVO>> filters;
@@ -203,7 +210,13 @@ void ProductDataProxy::OnFiltersLoaded(const std::string&, FeedTypes, const std:
 void ProductDataProxy::OnKeyFeaturesLoaded(const std::string&, FeedTypes, const std::string& aObj)
 {
     KeyFeatureMapping.clear();
-    const nlohmann::json document = nlohmann::json::parse(aObj, nullptr, false);
+    std::string error;
+    Engine::JsonRefusal refusal = Engine::JsonRefusal::None;
+    const nlohmann::json document =
+        Engine::ReadJsonLimited(aObj, Engine::JsonKind::Feed, "key features feed", &error, &refusal);
+    if (refusal == Engine::JsonRefusal::TooLong || refusal == Engine::JsonRefusal::TooDeep) {
+        AppLogger::LogWarning("{0}; no key features are read", error);
+    }
     if (document.is_array()) {
         for (const auto& entry : document) {
             if (!entry.is_object()) {
