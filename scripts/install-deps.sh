@@ -10,6 +10,9 @@ PACKAGES=(
   libtinygltf-dev libstb-dev libglm-dev libfreetype-dev fonts-dejavu-core
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libgbm1
   libsdl2-dev libimgui-dev libcpp-httplib-dev libcli11-dev
+  zlib1g-dev
+  # the fuzz build (tests/fuzz/run.sh): clang with libFuzzer and the sanitizer runtimes
+  clang libclang-rt-14-dev
 )
 
 missing=()

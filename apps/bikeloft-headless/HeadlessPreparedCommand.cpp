@@ -2,4 +2,4 @@
 
 #include "src/utilities/AppLogger.h"
 
-void HeadlessPreparedCommand::Execute(const Mvc::Notification&) { AppLogger::Log(MESSAGE); }
+void HeadlessPreparedCommand::Execute() { AppLogger::Log(MESSAGE); }

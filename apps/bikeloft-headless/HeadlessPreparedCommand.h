@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/mvc/SimpleCommand.h"
+#include "platform/mvc/Command.h"
 
-class HeadlessPreparedCommand : public Mvc::SimpleCommand {
+class HeadlessPreparedCommand : public Mvc::Command<> {
 public:
     static constexpr const char* MESSAGE = "CoreNotes.CoreApplicationPrepared: the core application is prepared";
 
-    void Execute(const Mvc::Notification& aNotification) override;
+    void Execute() override;
 };

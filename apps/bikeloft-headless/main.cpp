@@ -3,6 +3,7 @@
 
 #include "apps/bikeloft-headless/HeadlessBehaviour.h"
 #include "src/core/ComponentTypes.h"
+#include "src/core/CoreRuntime.h"
 #include "src/utilities/AppLogger.h"
 #include "src/utilities/ApplicationOptions.h"
 #include "src/utilities/ResourceLoader.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Player.h"
 #include "platform/os/CommandLine.h"
+#include "platform/runtime/Runtime.h"
 
 #include <filesystem>
 #include <iostream>
@@ -55,6 +57,12 @@ int main(int aArgc, char** aArgv)
     Options options;
     if (const std::optional<int> status = ParseOptions(aArgc, aArgv, options)) {
         return *status;
+    }
+    Engine::Runtime runtime;
+    CoreRuntime::AddLayers(runtime);
+    if (!runtime.Start()) {
+        std::cerr << "bikeloft-headless: the runtime could not start\n";
+        return 1;
     }
     ResourceLoader::UseInstalledContent();
     options.Common.Apply();

@@ -5,6 +5,7 @@
 #include "apps/bikeloft-server/ServerOptions.h"
 
 #include "src/renderserver/ServerRunner.h"
+#include "src/renderserver/ServerRuntime.h"
 #include "src/renderserver/proxies/WebSocketProxy.h"
 #include "src/utilities/AppLogger.h"
 #include "src/utilities/ResourceLoader.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
 #include "platform/os/AppData.h"
+#include "platform/runtime/Runtime.h"
 
 #include <atomic>
 #include <csignal>
@@ -132,7 +134,12 @@ int main(int aArgc, char** aArgv)
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    // The graphics device is left to the process exit: the driver's own
-    // tear-down leaves allocations behind that the leak checker reports.
+    // Its tear-down ends the graphics device before the process exits.
+    Engine::Runtime runtime;
+    ServerRuntime::AddLayers(runtime);
+    if (!runtime.Start()) {
+        std::cerr << "bikeloft-server: the runtime could not start\n";
+        return 1;
+    }
     return Run(options);
 }

@@ -1,5 +1,6 @@
-// Frames per second of a test model at 1280 × 720 and milliseconds per JPEG
-// of such a frame, measured apart (render, read-back and encode).
+// Frames per second of a test model at 1280 × 720 (with the Blinn-Phong
+// "Standard" shader and with the metallic-roughness ones) and milliseconds
+// per JPEG of such a frame, measured apart (render, read-back and encode).
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
@@ -32,6 +33,8 @@ struct Scene {
     Render::Camera* camera = nullptr;
     std::shared_ptr<Render::RenderTexture> target;
     std::shared_ptr<Render::Texture2D> image;
+    Engine::GameObject* standard = nullptr;
+    Engine::GameObject* pbr = nullptr;
 };
 
 Scene& TheScene()
@@ -59,13 +62,18 @@ bool BuildScene()
     writer.AddNode("RearWheel", wheelMesh, root, {0.0f, 0.45f, -0.8f}, glm::quat(1, 0, 0, 0), {0.2f, 0.9f, 0.9f});
     writer.AddNode("Floor", writer.AddMesh(*ground, {floor}), -1);
     auto model = Render::GltfLoader::LoadFromMemory(writer.WriteToMemory(), "bench.glb");
-    if (!model || !Render::GltfSceneBuilder::Instantiate(*model, "Model", "Standard"))
+    if (!model)
         return false;
+    Scene& scene = TheScene();
+    scene.standard = Render::GltfSceneBuilder::Instantiate(*model, "Model", "Standard");
+    scene.pbr = Render::GltfSceneBuilder::Instantiate(*model, "Model PBR", Render::GltfSceneBuilder::kPbr);
+    if (!scene.standard || !scene.pbr)
+        return false;
+    scene.pbr->SetActive(false);
 
     Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
     cameraObject->GetTransform()->SetPosition({3.0f, 1.6f, -3.0f});
     cameraObject->GetTransform()->LookAt(glm::vec3(0.0f, 0.7f, 0.0f));
-    Scene& scene = TheScene();
     scene.camera = cameraObject->AddComponent<Render::Camera>();
     scene.camera->SetClearFlags(Render::CameraClearFlags::SolidColor);
     scene.camera->SetBackgroundColor(Render::Color(0.2f, 0.22f, 0.25f, 1.0f));
@@ -79,9 +87,11 @@ bool BuildScene()
     return scene.target && scene.target->Create() && scene.image;
 }
 
-void BM_RenderFrame(benchmark::State& aState)
+void RenderFrames(benchmark::State& aState, bool aPbr)
 {
     Scene& scene = TheScene();
+    scene.standard->SetActive(!aPbr);
+    scene.pbr->SetActive(aPbr);
     double seconds = 0.0;
     for (auto _ : aState) {
         const auto start = std::chrono::steady_clock::now();
@@ -90,6 +100,18 @@ void BM_RenderFrame(benchmark::State& aState)
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     aState.counters["fps"] = static_cast<double>(aState.iterations()) / seconds;
+    scene.standard->SetActive(true);
+    scene.pbr->SetActive(false);
+}
+
+void BM_RenderFrame(benchmark::State& aState)
+{
+    RenderFrames(aState, false);
+}
+
+void BM_RenderFramePbr(benchmark::State& aState)
+{
+    RenderFrames(aState, true);
 }
 
 void BM_ReadBack(benchmark::State& aState)
@@ -129,6 +151,7 @@ void BM_EncodeJpeg(benchmark::State& aState)
 }
 
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderFramePbr)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadBack)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EncodeJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,15 +1,23 @@
 #include "platform/content/AssetBundleManifest.h"
 
+#include "platform/engine/JsonLimited.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <set>
+#include <unordered_set>
 
 namespace Engine {
 
 std::optional<AssetBundleManifest> AssetBundleManifest::Parse(std::string_view aJson, std::string& aError) {
-    nlohmann::json doc = nlohmann::json::parse(aJson, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    std::string error;
+    nlohmann::json doc = ReadJsonLimited(aJson, JsonKind::Manifest, "bundle manifest", &error);
+    if (doc.is_discarded()) {
+        aError = error;
+        return std::nullopt;
+    }
+    if (!doc.is_object()) {
         aError = "bundle manifest is not a JSON object";
         return std::nullopt;
     }
@@ -49,7 +57,7 @@ std::optional<AssetBundleManifest> AssetBundleManifest::Parse(std::string_view a
                 bundle.Dependencies.push_back(dep.get<std::string>());
             }
         }
-        manifest._bundles.push_back(std::move(bundle));
+        manifest.Add(std::move(bundle));
     }
     return manifest;
 }
@@ -77,26 +85,38 @@ std::vector<std::string> AssetBundleManifest::GetAllDependencies(std::string_vie
     const Bundle* bundle = Find(aName);
     if (!bundle)
         return out;
-    std::vector<std::string> visiting{bundle->Name};
-    Collect(*bundle, out, visiting);
-    return out;
-}
-
-void AssetBundleManifest::Collect(const Bundle& aBundle, std::vector<std::string>& aOut,
-                                  std::vector<std::string>& aVisiting) const {
-    for (const auto& dep : aBundle.Dependencies) {
-        // A cycle or a repeat would list a bundle twice; the first place wins.
-        if (std::find(aOut.begin(), aOut.end(), dep) != aOut.end() ||
-            std::find(aVisiting.begin(), aVisiting.end(), dep) != aVisiting.end())
+    // Depth first, dependencies before the bundles that need them, without
+    // recursion and with sets in place of list searches: a manifest from
+    // outside may chain any number of bundles. A cycle or a repeat would list
+    // a bundle twice; the first place wins and the root is never listed.
+    struct Step {
+        const Bundle* bundle;
+        std::size_t next;
+    };
+    std::unordered_set<std::string_view> listed;
+    std::unordered_set<std::string_view> visiting{bundle->Name};
+    std::vector<Step> stack{{bundle, 0}};
+    while (!stack.empty()) {
+        Step& step = stack.back();
+        if (step.next == step.bundle->Dependencies.size()) {
+            const Bundle* done = step.bundle;
+            visiting.erase(done->Name);
+            stack.pop_back();
+            if (!stack.empty() && listed.insert(done->Name).second)
+                out.push_back(done->Name);
+            continue;
+        }
+        const std::string& dep = step.bundle->Dependencies[step.next++];
+        if (listed.count(dep) || visiting.count(dep))
             continue;
         if (const Bundle* child = Find(dep)) {
-            aVisiting.push_back(dep);
-            Collect(*child, aOut, aVisiting);
-            aVisiting.pop_back();
+            visiting.insert(child->Name);
+            stack.push_back({child, 0});
+        } else if (listed.insert(dep).second) {
+            out.push_back(dep);
         }
-        if (std::find(aOut.begin(), aOut.end(), dep) == aOut.end())
-            aOut.push_back(dep);
     }
+    return out;
 }
 
 std::vector<std::string> AssetBundleManifest::GetDirectDependencies(std::string_view aName) const {
@@ -109,11 +129,14 @@ std::string AssetBundleManifest::GetAssetBundleHash(std::string_view aName) cons
     return bundle ? bundle->Hash : std::string();
 }
 
+void AssetBundleManifest::Add(Bundle aBundle) {
+    _index.emplace(aBundle.Name, _bundles.size());
+    _bundles.push_back(std::move(aBundle));
+}
+
 const AssetBundleManifest::Bundle* AssetBundleManifest::Find(std::string_view aName) const {
-    for (const auto& bundle : _bundles)
-        if (bundle.Name == aName)
-            return &bundle;
-    return nullptr;
+    const auto found = _index.find(aName);
+    return found == _index.end() ? nullptr : &_bundles[found->second];
 }
 
 } // namespace Engine

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -23,7 +26,8 @@ public:
 
     static std::optional<AssetBundleManifest> Parse(std::string_view aJson, std::string& aError);
     std::string Serialize() const;
-    void Add(Bundle aBundle) { _bundles.push_back(std::move(aBundle)); }
+    // A repeated name is kept but never found: the first one wins.
+    void Add(Bundle aBundle);
 
     std::vector<std::string> GetAllAssetBundles() const;
     // Every bundle aName needs, at all levels, each before the bundles that
@@ -34,10 +38,16 @@ public:
     std::string GetAssetBundleHash(std::string_view aName) const;
 
 private:
+    // Names hash as views, so a lookup by std::string_view allocates nothing.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view aName) const { return std::hash<std::string_view>{}(aName); }
+    };
+
     const Bundle* Find(std::string_view aName) const;
-    void Collect(const Bundle& aBundle, std::vector<std::string>& aOut, std::vector<std::string>& aVisiting) const;
 
     std::vector<Bundle> _bundles;
+    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> _index;
 };
 
 } // namespace Engine

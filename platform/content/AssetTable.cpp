@@ -2,6 +2,8 @@
 
 #include "platform/content/AssetNames.h"
 
+#include "platform/engine/JsonLimited.h"
+
 #include <nlohmann/json.hpp>
 
 #include <set>
@@ -9,8 +11,13 @@
 namespace Engine {
 
 std::optional<AssetTable> AssetTable::Parse(std::string_view aJson, std::string& aError) {
-    nlohmann::json doc = nlohmann::json::parse(aJson, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    std::string error;
+    nlohmann::json doc = ReadJsonLimited(aJson, JsonKind::Manifest, "asset table", &error);
+    if (doc.is_discarded()) {
+        aError = error;
+        return std::nullopt;
+    }
+    if (!doc.is_object()) {
         aError = "asset table is not a JSON object";
         return std::nullopt;
     }

@@ -4,17 +4,20 @@
 
 #include <zip.h>
 
-#include <limits>
+#include <algorithm>
+#include <mutex>
+#include <system_error>
 
 namespace Engine {
 
 namespace {
 
-// Deflate packs at most about 1:1032; an entry claiming more than that is
-// damage, not something to allocate.
-constexpr zip_uint64_t kMaxInflateRatio = 1100;
-// No bundle of ours comes near this; more is refused rather than allocated.
-constexpr zip_uint64_t kMaxTotalSize = zip_uint64_t(2) << 30;
+// Entries are read in steps of this size, so memory follows what an entry
+// really holds, not what its header claims.
+constexpr std::size_t kReadChunk = std::size_t(1) << 20;
+
+std::mutex gLimitsMutex;
+BundleArchive::Limits gLimits;
 
 std::string ZipErrorText(zip_error_t* aError) {
     return zip_error_strerror(aError);
@@ -22,7 +25,29 @@ std::string ZipErrorText(zip_error_t* aError) {
 
 } // namespace
 
+BundleArchive::Limits BundleArchive::GetLimits() {
+    std::lock_guard lock(gLimitsMutex);
+    return gLimits;
+}
+
+void BundleArchive::SetLimits(Limits aLimits) {
+    const Limits defaults;
+    if (aLimits.MaxTotalBytes == 0)
+        aLimits.MaxTotalBytes = defaults.MaxTotalBytes;
+    if (aLimits.MaxInflateRatio == 0)
+        aLimits.MaxInflateRatio = defaults.MaxInflateRatio;
+    std::lock_guard lock(gLimitsMutex);
+    gLimits = aLimits;
+}
+
 std::unique_ptr<BundleArchive> BundleArchive::ReadFile(const std::filesystem::path& aPath, std::string& aError) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(aPath, ec);
+    if (!ec && size > GetLimits().MaxTotalBytes) {
+        aError = "bundle file of " + std::to_string(size) + " bytes is over the limit of " +
+                 std::to_string(GetLimits().MaxTotalBytes);
+        return nullptr;
+    }
     std::optional<std::string> bytes = Os::ReadFile(aPath, &aError);
     if (!bytes) {
         return nullptr;
@@ -53,6 +78,7 @@ std::unique_ptr<BundleArchive> BundleArchive::ReadMemory(std::string aBytes, std
     zip_error_fini(&error);
 
     auto archive = std::unique_ptr<BundleArchive>(new BundleArchive());
+    const Limits limits = GetLimits();
     const zip_int64_t count = zip_get_num_entries(zip, 0);
     zip_uint64_t total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
@@ -67,9 +93,18 @@ std::unique_ptr<BundleArchive> BundleArchive::ReadMemory(std::string aBytes, std
         std::string name = stat.name;
         if (!name.empty() && name.back() == '/')
             continue; // folder entries carry nothing
+        // Checked against the header's claims before anything is allocated.
+        const zip_uint64_t packed = (stat.valid & ZIP_STAT_COMP_SIZE) ? stat.comp_size : aBytes.size();
+        if (stat.size > limits.MaxTotalBytes - total) {
+            aError = "archive entries add up to more than the limit of " + std::to_string(limits.MaxTotalBytes) +
+                     " bytes at entry " + name;
+            zip_discard(zip);
+            return nullptr;
+        }
         total += stat.size;
-        if (stat.size > kMaxInflateRatio * aBytes.size() + 4096 || total > kMaxTotalSize) {
-            aError = "archive entry too large: " + name;
+        if (stat.size > 4096 && (stat.size - 4096) / limits.MaxInflateRatio > packed) {
+            aError = "archive entry " + name + " expands more than " + std::to_string(limits.MaxInflateRatio) +
+                     " times";
             zip_discard(zip);
             return nullptr;
         }
@@ -79,12 +114,24 @@ std::unique_ptr<BundleArchive> BundleArchive::ReadMemory(std::string aBytes, std
             zip_discard(zip);
             return nullptr;
         }
-        std::string data(size_t(stat.size), '\0');
-        zip_int64_t read = stat.size ? zip_fread(file, data.data(), stat.size) : 0;
+        std::string data;
+        zip_uint64_t remaining = stat.size;
+        bool complete = true;
+        while (remaining > 0) {
+            const std::size_t want = std::size_t(std::min<zip_uint64_t>(remaining, kReadChunk));
+            const std::size_t before = data.size();
+            data.resize(before + want);
+            const zip_int64_t read = zip_fread(file, data.data() + before, want);
+            if (read <= 0) {
+                complete = false;
+                break;
+            }
+            data.resize(before + std::size_t(read));
+            remaining -= zip_uint64_t(read);
+        }
         // Reading one byte past the end makes libzip check the CRC of the entry.
         char probe;
-        zip_int64_t extra = read == zip_int64_t(stat.size) ? zip_fread(file, &probe, 1) : 0;
-        if (read != zip_int64_t(stat.size) || extra != 0) {
+        if (!complete || zip_fread(file, &probe, 1) != 0) {
             aError = "damaged archive entry " + name + ": " + zip_file_strerror(file);
             zip_fclose(file);
             zip_discard(zip);

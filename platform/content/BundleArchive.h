@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -14,6 +15,16 @@ namespace Engine {
 // here, before anything of it is registered.
 class BundleArchive {
 public:
+    // What one bundle may take in memory: the sum of its entries' sizes, and
+    // how many times an entry may be larger than its compressed form. Settings
+    // with defaults far above our own bundles; zero fields keep the default.
+    struct Limits {
+        std::uint64_t MaxTotalBytes = std::uint64_t(512) << 20;
+        std::uint64_t MaxInflateRatio = 200;
+    };
+    static Limits GetLimits();
+    static void SetLimits(Limits aLimits);
+
     static std::unique_ptr<BundleArchive> ReadFile(const std::filesystem::path& aPath, std::string& aError);
     static std::unique_ptr<BundleArchive> ReadMemory(std::string aBytes, std::string& aError);
 

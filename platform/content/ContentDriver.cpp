@@ -45,4 +45,11 @@ void ContentDriver::Tick() {
     gWork.swap(keep);
 }
 
+void ContentDriver::Reset() {
+    if (gHook)
+        Player::RemoveHook(gHook);
+    gHook = 0;
+    gWork.clear();
+}
+
 } // namespace Engine

@@ -31,6 +31,8 @@ public:
     static int GetPendingCount();
     // One round over the pending work; the hook calls it, tests may too.
     static void Tick();
+    // Drops the pending work and the hook (the runtime's reset).
+    static void Reset();
 };
 
 } // namespace Engine

@@ -6,6 +6,8 @@
 #include "platform/content/JsonAsset.h"
 #include "platform/content/TextAsset.h"
 
+#include "platform/engine/JsonLimited.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
@@ -28,9 +30,10 @@ std::shared_ptr<void> LoadText(const AssetSource& aSource, std::string&) {
 }
 
 std::shared_ptr<void> LoadJson(const AssetSource& aSource, std::string& aError) {
-    nlohmann::json doc = nlohmann::json::parse(aSource.Bytes, nullptr, false);
+    std::string error;
+    nlohmann::json doc = ReadJsonLimited(aSource.Bytes, JsonKind::Asset, "the document", &error);
     if (doc.is_discarded()) {
-        aError = "not valid JSON";
+        aError = error;
         return nullptr;
     }
     return std::make_shared<JsonAsset>(DisplayName(aSource), std::move(doc));
@@ -57,7 +60,7 @@ std::shared_ptr<void> LoadFont(const AssetSource& aSource, std::string& aError) 
     }
     if (aSource.File.extension() != ".font")
         return std::make_shared<Font>(DisplayName(aSource), aSource.File);
-    nlohmann::json doc = nlohmann::json::parse(aSource.Bytes, nullptr, false);
+    nlohmann::json doc = ReadJsonLimited(aSource.Bytes, JsonKind::Asset, "font document");
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("file") || !doc["file"].is_string()) {
         aError = "font document without a \"file\" text";
         return nullptr;

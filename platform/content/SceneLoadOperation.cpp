@@ -1,5 +1,7 @@
 #include "platform/content/SceneLoadOperation.h"
 
+#include "platform/engine/JsonLimited.h"
+
 #include "platform/content/AssetBundle.h"
 #include "platform/content/BundleResolver.h"
 #include "platform/content/ResourceResolver.h"
@@ -57,11 +59,12 @@ bool SceneLoadOperation::Advance() {
 
 bool SceneLoadOperation::Step() {
     if (_stage == Stage::Start) {
-        _json = std::make_unique<nlohmann::json>(nlohmann::json::parse(_document, nullptr, false));
+        std::string error;
+        _json = std::make_unique<nlohmann::json>(ReadJsonLimited(_document, JsonKind::Scene, "", &error));
         _document.clear();
         _reader = std::make_unique<TemplateReader>(*_resolver, "scene " + _path);
         if (_json->is_discarded()) {
-            Fail("not valid JSON");
+            Fail("the document " + error);
             return true;
         }
         const nlohmann::json* roots = _reader->OpenScene(*_json);

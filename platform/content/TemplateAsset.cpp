@@ -4,14 +4,16 @@
 #include "platform/content/TemplateReader.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/JsonLimited.h"
 
 namespace Engine {
 
 GameObject* BuildTemplateAsset(std::string_view aBytes, const std::string& aName, const std::string& aDocumentName,
                                const AssetResolver& aResolver, std::string& aError) {
-    nlohmann::json document = nlohmann::json::parse(aBytes, nullptr, false);
+    std::string error;
+    nlohmann::json document = ReadJsonLimited(aBytes, JsonKind::Template, aDocumentName, &error);
     if (document.is_discarded()) {
-        aError = aDocumentName + ": not valid JSON";
+        aError = error;
         return nullptr;
     }
     TemplateReader reader(aResolver, aDocumentName);
@@ -20,10 +22,10 @@ GameObject* BuildTemplateAsset(std::string_view aBytes, const std::string& aName
         aError = reader.GetError();
         return nullptr;
     }
-    // The asset's own name wins over whatever the document calls its root.
-    nlohmann::json named = *root;
-    named["name"] = aName;
-    GameObject* object = reader.BuildObject(named, Scene(), AssetHolder::GetParent());
+    // The asset's own name wins over whatever the document calls its root;
+    // set in place, as a copy of the root would copy the whole tree.
+    document["root"]["name"] = aName;
+    GameObject* object = reader.BuildObject(*root, Scene(), AssetHolder::GetParent());
     if (!object || !reader.ApplyProperties()) {
         aError = reader.GetError();
         reader.DestroyBuilt();

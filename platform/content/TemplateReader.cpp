@@ -9,6 +9,8 @@
 #include "platform/engine/Transform.h"
 
 #include <exception>
+#include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -115,7 +117,56 @@ GameObject* TemplateReader::BuildObject(const nlohmann::json& aObject, const Sce
     return object;
 }
 
+// Depth first without recursion: documents come from outside and may nest
+// objects as deeply as they like. Children are created when they are reached,
+// so objects, components and sibling order come out as a recursive walk would
+// make them.
 bool TemplateReader::BuildInto(const nlohmann::json& aObject, GameObject& aTarget, const std::string& aPath) {
+    struct Step {
+        const nlohmann::json* object;
+        GameObject* target; // null: create it below parent
+        Transform* parent;
+        std::string path;
+        int depth;
+    };
+    std::vector<Step> stack;
+    stack.push_back({&aObject, &aTarget, nullptr, aPath, 0});
+    while (!stack.empty()) {
+        Step step = std::move(stack.back());
+        stack.pop_back();
+        const nlohmann::json& object = *step.object;
+        GameObject* target = step.target;
+        if (!target) {
+            if (!object.is_object() || !object.contains("name") || !object["name"].is_string())
+                return Fail("object \"" + step.path + "\": a child without a \"name\"");
+            const std::string name = object["name"].get<std::string>();
+            step.path = Join(step.path, name);
+            target = GameObject::Create(name, step.parent->GetGameObject()->GetScene());
+            if (!target)
+                return Fail("object \"" + step.path + "\" could not be created");
+            target->GetTransform()->SetParent(step.parent, false);
+        }
+        if (!BuildOne(object, *target, step.path))
+            return false;
+        if (!object.contains("children"))
+            continue;
+        const auto& children = object["children"];
+        if (!children.is_array())
+            return Fail("object \"" + step.path + "\": \"children\" is not a list");
+        if (children.empty())
+            continue;
+        if (step.depth >= kMaxObjectDepth)
+            return Fail("object \"" + step.path + "\": objects nest deeper than " + std::to_string(kMaxObjectDepth) +
+                        " levels");
+        // Pushed last child first, so the first child is built next; a child's
+        // path holds its parent's until the child is created.
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.push_back({&*it, nullptr, target->GetTransform(), step.path, step.depth + 1});
+    }
+    return true;
+}
+
+bool TemplateReader::BuildOne(const nlohmann::json& aObject, GameObject& aTarget, const std::string& aPath) {
     ++_objectCount;
     if (aObject.contains("active")) {
         if (!aObject["active"].is_boolean())
@@ -150,22 +201,6 @@ bool TemplateReader::BuildInto(const nlohmann::json& aObject, GameObject& aTarge
     }
     if (aObject.contains("components") && !AddComponents(aObject["components"], aTarget, aPath))
         return false;
-    if (aObject.contains("children")) {
-        const auto& children = aObject["children"];
-        if (!children.is_array())
-            return Fail("object \"" + aPath + "\": \"children\" is not a list");
-        for (const auto& child : children) {
-            if (!child.is_object() || !child.contains("name") || !child["name"].is_string())
-                return Fail("object \"" + aPath + "\": a child without a \"name\"");
-            const std::string name = child["name"].get<std::string>();
-            GameObject* object = GameObject::Create(name, aTarget.GetScene());
-            if (!object)
-                return Fail("object \"" + Join(aPath, name) + "\" could not be created");
-            object->GetTransform()->SetParent(aTarget.GetTransform(), false);
-            if (!BuildInto(child, *object, Join(aPath, name)))
-                return false;
-        }
-    }
     return true;
 }
 

@@ -30,6 +30,8 @@ public:
     static constexpr const char* kTemplateFormat = "bikeloft-template";
     static constexpr const char* kSceneFormat = "bikeloft-scene";
     static constexpr int kFormatVersion = 1;
+    // Object levels below a root; deeper documents are refused.
+    static constexpr int kMaxObjectDepth = 100;
 
     TemplateReader(const AssetResolver& aResolver, std::string aDocumentName);
     ~TemplateReader();
@@ -69,6 +71,7 @@ private:
     bool Fail(const std::string& aMessage);
     bool CheckFormat(const nlohmann::json& aDocument, const char* aFormat);
     bool BuildInto(const nlohmann::json& aObject, GameObject& aTarget, const std::string& aPath);
+    bool BuildOne(const nlohmann::json& aObject, GameObject& aTarget, const std::string& aPath);
     bool ApplyTransform(const nlohmann::json& aTransform, Transform& aTarget, const std::string& aPath);
     bool AddComponents(const nlohmann::json& aList, GameObject& aTarget, const std::string& aPath);
 

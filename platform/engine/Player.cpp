@@ -1,6 +1,7 @@
 #include "platform/engine/Player.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -38,7 +39,7 @@ PlayerState& State()
     return state;
 }
 
-const std::thread::id gMainThread = std::this_thread::get_id();
+std::atomic<std::thread::id> gMainThread{};
 
 void RunHooks(Player::Phase aPhase)
 {
@@ -217,9 +218,14 @@ bool Player::IsInStep()
     return State().inStep;
 }
 
+void Player::SetMainThread()
+{
+    gMainThread = std::this_thread::get_id();
+}
+
 bool Player::IsMainThread()
 {
-    return std::this_thread::get_id() == gMainThread;
+    return std::this_thread::get_id() == gMainThread.load();
 }
 
 } // namespace Engine

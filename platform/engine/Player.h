@@ -31,6 +31,9 @@ public:
     static void SetFocused(bool aFocused);
 
     static bool IsInStep();
+    // The calling thread becomes the main thread (Engine::Runtime::Start);
+    // until then no thread is.
+    static void SetMainThread();
     static bool IsMainThread();
 };
 

@@ -1,5 +1,7 @@
 #include "platform/mvc/Facade.h"
 
+#include <cstdio>
+
 #include <map>
 #include <mutex>
 
@@ -72,6 +74,23 @@ void Facade::RemoveCore(const std::string& aKey)
     }
     // Outside the lock: destructors of proxies and mediators may use the registry.
     removed->DropActors();
+}
+
+void Facade::RemoveAllCores()
+{
+    // One at a time: dropping a facade's actors may create or remove others.
+    for (;;) {
+        std::string key;
+        {
+            Registry& registry = GetRegistry();
+            std::lock_guard<std::recursive_mutex> lock(registry.Lock);
+            if (registry.Facades.empty()) {
+                return;
+            }
+            key = registry.Facades.begin()->first;
+        }
+        RemoveCore(key);
+    }
 }
 
 Facade::Facade(std::string aKey)
@@ -171,6 +190,13 @@ void Facade::NotifyObservers(const Notification& aNotification)
     if (auto view = _view) {
         view->NotifyObservers(aNotification);
     }
+}
+
+void Facade::ReportError(const std::string& aMessage) { ReportErrorWithoutFacade(aMessage); }
+
+void Facade::ReportErrorWithoutFacade(const std::string& aMessage)
+{
+    std::fprintf(stderr, "Error: %s\n", aMessage.c_str());
 }
 
 int Facade::AddSendListener(std::function<void(const Notification&)> aListener)

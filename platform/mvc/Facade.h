@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/mvc/Body.h"
+#include "platform/mvc/Command.h"
 #include "platform/mvc/Controller.h"
 #include "platform/mvc/Mediator.h"
 #include "platform/mvc/Model.h"
+#include "platform/mvc/Note.h"
 #include "platform/mvc/Notification.h"
 #include "platform/mvc/Proxy.h"
 #include "platform/mvc/SimpleCommand.h"
@@ -33,6 +35,8 @@ public:
     static bool HasCore(const std::string& aKey);
     // Drops the facade's model, controller and view and forgets the key.
     static void RemoveCore(const std::string& aKey);
+    // Removes every facade (the runtime's reset and tear-down).
+    static void RemoveAllCores();
 
     explicit Facade(std::string aKey);
     virtual ~Facade();
@@ -48,6 +52,29 @@ public:
         static_assert(std::is_base_of_v<SimpleCommand, T>, "a command must derive from Mvc::SimpleCommand");
         RegisterCommand(aName, [] { return std::make_unique<T>(); });
     }
+    // A typed command (Mvc::Command<B>) serves notes of its body type only.
+    template <class T, class B>
+    void RegisterCommand(const Note<B>& aNote)
+    {
+        static_assert(std::is_base_of_v<SimpleCommand, T>, "a command must derive from Mvc::SimpleCommand");
+        if constexpr (requires { typename T::BodyType; }) {
+            static_assert(std::is_void_v<typename T::BodyType> || std::is_same_v<typename T::BodyType, B>,
+                          "the command reads another body type than the notification carries");
+        }
+        RegisterCommand(std::string(aNote.GetName()), [] { return std::make_unique<T>(); });
+    }
+    // One object of the member's class per notification; aHandler gets the typed body:
+    //   RegisterCommand(ModelNotes::REQUEST_LOAD_MODEL, &ModelLoadCommand::LoadByCode);
+    template <class B, class H>
+        requires std::is_member_function_pointer_v<H>
+    void RegisterCommand(const Note<B>& aNote, H aHandler)
+    {
+        using C = typename Detail::MemberOf<H>::Class;
+        static_assert(std::is_base_of_v<SimpleCommand, C>, "a command must derive from Mvc::SimpleCommand");
+        static_assert(Detail::MemberHandlerOf<H, C, B>, "the handler does not take the notification's body type");
+        RegisterCommand(std::string(aNote.GetName()),
+                        [aHandler] { return std::make_unique<Detail::BoundCommand<C, B, H>>(aHandler); });
+    }
     void RegisterCommand(const std::string& aName, Controller::CommandFactory aFactory);
     bool HasCommand(const std::string& aName) const;
     void RemoveCommand(const std::string& aName);
@@ -58,6 +85,12 @@ public:
     T* RetrieveProxy(const std::string& aName) const
     {
         return dynamic_cast<T*>(RetrieveProxy(aName).get());
+    }
+    // The proxy registered under T::NAME, or null.
+    template <class T>
+    T* Retrieve() const
+    {
+        return RetrieveProxy<T>(T::NAME);
     }
     std::shared_ptr<Proxy> RemoveProxy(const std::string& aName);
     bool HasProxy(const std::string& aName) const;
@@ -74,7 +107,31 @@ public:
 
     // Synchronous: every observer of the name has run when this returns.
     void SendNotification(const std::string& aName, const Body& aBody = {}, const std::string& aType = "");
+    // Typed sends: the body must be of the note's body type.
+    template <class B>
+    void SendNotification(const Note<B>& aNote)
+    {
+        static_assert(Detail::BodyOptional<B>, "this notification needs a body");
+        SendNotification(std::string(aNote.GetName()), Body(), "");
+    }
+    template <class B, class U>
+        requires Detail::BodyFrom<B, U>
+    void SendNotification(const Note<B>& aNote, U&& aBody, const std::string& aType = "")
+    {
+        SendNotification(std::string(aNote.GetName()), Detail::MakeBody<B>(std::forward<U>(aBody)), aType);
+    }
+    template <class B, class U>
+        requires(!Detail::BodyFrom<B, U>)
+    void SendNotification(const Note<B>&, U&&, const std::string& = "")
+    {
+        static_assert(Detail::AlwaysFalse<U>, "the body is not of the notification's body type");
+    }
     void NotifyObservers(const Notification& aNotification);
+
+    // Where a typed receiver's complaint about a body goes: the standard
+    // error output here; an application's facade routes it to its log.
+    virtual void ReportError(const std::string& aMessage);
+    static void ReportErrorWithoutFacade(const std::string& aMessage);
 
     // Hook for tests: aListener sees every notification sent on this facade.
     int AddSendListener(std::function<void(const Notification&)> aListener);

@@ -3,6 +3,7 @@
 #include "platform/mvc/Body.h"
 
 #include <string>
+#include <utility>
 
 namespace Mvc {
 
@@ -19,10 +20,15 @@ public:
     // "name|body", the form in which tests record notifications.
     std::string ToString() const;
 
+    // Set by the first typed receiver that finds the body of the wrong type,
+    // so that one send is reported once however many receivers hear it.
+    bool MarkBodyMismatch() const { return !std::exchange(_bodyMismatchReported, true); }
+
 private:
     std::string _name;
     Body _body;
     std::string _type;
+    mutable bool _bodyMismatchReported = false;
 };
 
 } // namespace Mvc

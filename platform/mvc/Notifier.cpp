@@ -16,4 +16,31 @@ Facade* Notifier::GetFacade() const
     return _multitonKey.empty() ? nullptr : Facade::RetrieveCore(_multitonKey);
 }
 
+Notifier* Notifier::FindProxy(const std::string& aName) const
+{
+    Facade* facade = GetFacade();
+    return facade ? facade->RetrieveProxy(aName).get() : nullptr;
+}
+
+namespace Detail {
+
+void ReportBodyMismatch(const Notifier& aReceiver, const Notification& aNotification, const std::string& aExpected,
+                        const std::string& aReceiverName)
+{
+    if (!aNotification.MarkBodyMismatch()) {
+        return;
+    }
+    const Body& body = aNotification.GetBody();
+    const std::string actual = body.IsNone() ? std::string("none") : body.GetTypeName();
+    const std::string message = "Notification \"" + aNotification.GetName() + "\" carries a body of type " + actual +
+                                " where " + aExpected + " is expected; " + aReceiverName + " skipped it";
+    if (Facade* facade = aReceiver.GetFacade()) {
+        facade->ReportError(message);
+    } else {
+        Facade::ReportErrorWithoutFacade(message);
+    }
+}
+
+} // namespace Detail
+
 } // namespace Mvc

@@ -126,6 +126,11 @@ size_t CurlTransfer::OnWrite(char* aData, size_t aSize, size_t aCount, void* aSe
 {
     auto* self = static_cast<CurlTransfer*>(aSelf);
     const size_t length = aSize * aCount;
+    Transfer& t = *self->_transfer;
+    if (t.MaxResponseBytes && length > t.MaxResponseBytes - std::min(t.MaxResponseBytes, t.ResponseBody.size())) {
+        t.ResponseTooLarge = true;
+        return 0; // curl ends the transfer with a write error
+    }
     self->_transfer->ResponseBody.append(aData, length);
     self->_transfer->Downloaded.store(static_cast<std::int64_t>(self->_transfer->ResponseBody.size()));
     return length;
@@ -181,6 +186,11 @@ void CurlTransfer::Finish(CURLcode aCode)
         t.Error = code < 400 ? std::string() : !_statusLine.empty() ? _statusLine : "HTTP " + std::to_string(code);
         if (t.ExpectedLength.load() < 0)
             t.ExpectedLength.store(static_cast<std::int64_t>(t.ResponseBody.size()));
+        return;
+    }
+    if (aCode == CURLE_WRITE_ERROR && t.ResponseTooLarge) {
+        t.Result = WebRequestResult::ConnectionError;
+        t.Error = "the reply is longer than " + std::to_string(t.MaxResponseBytes) + " bytes";
         return;
     }
     if (aCode == CURLE_ABORTED_BY_CALLBACK && t.AbortRequested.load()) {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -41,6 +42,8 @@ struct Transfer {
     std::string CaFile;
     std::string UserAgent;
     long MaxRedirects = 10;
+    // A longer reply ends the transfer as a connection error; 0 for none.
+    std::size_t MaxResponseBytes = 0;
 
     // Reply.
     WebRequestResult Result = WebRequestResult::InProgress;
@@ -48,6 +51,7 @@ struct Transfer {
     std::string Error;
     std::string ResponseBody;
     std::map<std::string, std::string> ResponseHeaders; // names in lower case
+    bool ResponseTooLarge = false;
 
     // Live counters.
     std::atomic<std::int64_t> Downloaded{0};

@@ -115,6 +115,12 @@ void WebRequest::SetTimeout(std::chrono::milliseconds aTimeout)
         _transfer->TotalTimeout = aTimeout;
 }
 
+void WebRequest::SetMaxResponseBytes(std::size_t aBytes)
+{
+    if (!_sent)
+        _transfer->MaxResponseBytes = aBytes;
+}
+
 std::chrono::milliseconds WebRequest::GetConnectTimeout() const
 {
     auto value = _transfer->ConnectTimeout;

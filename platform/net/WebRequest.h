@@ -42,6 +42,9 @@ public:
     void SetBody(std::string aBody, const std::string& aContentType);
     void SetConnectTimeout(std::chrono::milliseconds aTimeout);
     void SetTimeout(std::chrono::milliseconds aTimeout);
+    // Replies longer than this fail as connection errors before they fill
+    // memory; 0 (the default) accepts any length.
+    void SetMaxResponseBytes(std::size_t aBytes);
     // Runs on the main thread once the request is done, unless it was aborted.
     void SetOnComplete(CompletionCallback aCallback);
 

@@ -11,7 +11,7 @@ namespace {
 
 struct State {
     std::mutex mutex;
-    std::string applicationName = "bikeloft";
+    std::string applicationName = AppData::DEFAULT_NAME;
     std::filesystem::path override;
 };
 

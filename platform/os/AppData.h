@@ -12,6 +12,7 @@ class AppData {
 public:
     // The option that sets the override (Os::CommandLine::AddDataDir).
     static constexpr const char* FLAG = "--data-dir";
+    static constexpr const char* DEFAULT_NAME = "bikeloft";
 
     // The folder name below the XDG data home; "bikeloft" unless set.
     static void SetApplicationName(const std::string& aName);

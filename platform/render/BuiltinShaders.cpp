@@ -184,6 +184,174 @@ void main()
 }
 )";
 
+// Metallic-roughness shading in linear light: GGX specular with Smith
+// visibility, diffuse scaled by what the specular leaves, colour textures
+// and light colours decoded from sRGB, the result exposed, tone mapped
+// (filmic curve) and encoded to sRGB. Normal maps use a tangent frame made
+// from the screen-space derivatives of position and uv, so meshes need no
+// tangents. The cube map (best one from CubemapFilter) lights by reflection
+// at the level of the roughness and, at its coarsest level, diffusely.
+// "_Color" is linear like glTF's factor; "_Roughness" below 0 takes the
+// roughness from the legacy "_Shininess"; the "Surface" include applies as
+// in the lit shader.
+const char* const kPbrFragment = R"(
+uniform vec4 _Color;
+uniform sampler2D _MainTex;
+uniform float _Metallic;
+uniform float _Roughness;
+uniform float _Shininess;
+uniform sampler2D _MetallicRoughnessTex;
+uniform sampler2D _BumpMap;
+uniform float _BumpScale;
+uniform sampler2D _OcclusionTex;
+uniform float _OcclusionStrength;
+uniform vec4 _EmissionColor;
+uniform sampler2D _EmissionTex;
+uniform float _AlphaCutoff;
+uniform float _Exposure;
+uniform samplerCube _Cube;
+uniform vec4 _ReflectColor;
+
+const float PI = 3.14159265;
+
+vec3 ToLinear(vec3 c)
+{
+    return pow(max(c, vec3(0.0)), vec3(2.2));
+}
+
+float DistributionGgx(float nh, float a)
+{
+    float a2 = a * a;
+    float d = nh * nh * (a2 - 1.0) + 1.0;
+    return a2 / (PI * d * d);
+}
+
+float VisibilitySmith(float nv, float nl, float a)
+{
+    float a2 = a * a;
+    float v = nl * sqrt(nv * nv * (1.0 - a2) + a2);
+    float l = nv * sqrt(nl * nl * (1.0 - a2) + a2);
+    return 0.5 / max(v + l, 1e-5);
+}
+
+vec3 FresnelSchlick(vec3 f0, float cosine)
+{
+    return f0 + (1.0 - f0) * pow(1.0 - cosine, 5.0);
+}
+
+// Split-sum environment term, analytic fit.
+vec3 EnvironmentBrdf(vec3 f0, float roughness, float nv)
+{
+    const vec4 c0 = vec4(-1.0, -0.0275, -0.572, 0.022);
+    const vec4 c1 = vec4(1.0, 0.0425, 1.04, -0.04);
+    vec4 r = roughness * c0 + c1;
+    float a004 = min(r.x * r.x, exp2(-9.28 * nv)) * r.x + r.y;
+    vec2 ab = vec2(-1.04, 1.04) * a004 + r.zw;
+    return f0 * ab.x + ab.y;
+}
+
+vec3 MappedNormal(vec3 normal, vec3 position, vec2 uv)
+{
+    vec3 mapped = texture(_BumpMap, uv).xyz * 2.0 - 1.0;
+    mapped.xy *= _BumpScale;
+    vec3 dp1 = dFdx(position);
+    vec3 dp2 = dFdy(position);
+    vec2 duv1 = dFdx(uv);
+    vec2 duv2 = dFdy(uv);
+    vec3 dp2perp = cross(dp2, normal);
+    vec3 dp1perp = cross(normal, dp1);
+    vec3 t = dp2perp * duv1.x + dp1perp * duv2.x;
+    vec3 b = dp2perp * duv1.y + dp1perp * duv2.y;
+    float size = max(dot(t, t), dot(b, b));
+    if (size < 1e-20)
+        return normal;
+    float scale = inversesqrt(size);
+    return normalize(mat3(t * scale, b * scale, normal) * mapped);
+}
+
+vec3 ToneMap(vec3 c)
+{
+    c *= _Exposure;
+    c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
+    return pow(c, vec3(1.0 / 2.2));
+}
+
+void main()
+{
+    vec4 baseSample = texture(_MainTex, v_UV);
+    vec4 base = vec4(ToLinear(baseSample.rgb), baseSample.a) * _Color * v_Color;
+    base.rgb = SurfaceAlbedo(base.rgb);
+    if (base.a < _AlphaCutoff)
+        discard;
+    vec4 mr = texture(_MetallicRoughnessTex, v_UV);
+    float metallic = clamp(_Metallic * mr.b, 0.0, 1.0);
+    // Without a roughness, the legacy shininess (a Blinn-Phong power over
+    // 128) gives it: the GGX width of the same highlight.
+    float legacy = sqrt(sqrt(2.0 / (max(_Shininess, 0.001) * 128.0 + 2.0)));
+    float roughness = clamp((_Roughness < 0.0 ? legacy : _Roughness) * mr.g, 0.03, 1.0);
+    float a = roughness * roughness;
+
+    vec3 normal = normalize(v_Normal);
+    if (!gl_FrontFacing)
+        normal = -normal;
+    normal = MappedNormal(normal, v_WorldPos, v_UV);
+    vec3 toEye = normalize(u_CameraPosition - v_WorldPos);
+    float nv = max(dot(normal, toEye), 1e-4);
+    vec3 f0 = mix(vec3(0.04), base.rgb, metallic);
+    vec3 diffuseColor = base.rgb * (1.0 - metallic);
+
+    vec3 diffuseLight = vec3(0.0);
+    vec3 specularLight = vec3(0.0);
+    for (int i = 0; i < 4; ++i) {
+        if (i >= u_LightCount)
+            break;
+        vec3 toLight;
+        float attenuation = 1.0;
+        if (u_LightPosition[i].w == 0.0) {
+            toLight = normalize(u_LightPosition[i].xyz);
+        } else {
+            vec3 offset = u_LightPosition[i].xyz - v_WorldPos;
+            float distance = length(offset);
+            toLight = offset / max(distance, 0.0001);
+            float r = distance / max(u_LightRange[i], 0.0001);
+            attenuation = clamp(1.0 - r * r, 0.0, 1.0);
+            attenuation *= attenuation;
+            if (u_LightSpot[i].w > -1.5) {
+                float cosine = dot(-toLight, u_LightSpot[i].xyz);
+                attenuation *= smoothstep(u_LightSpot[i].w, mix(u_LightSpot[i].w, 1.0, 0.2), cosine);
+            }
+        }
+        float nl = max(dot(normal, toLight), 0.0);
+        if (nl <= 0.0)
+            continue;
+        vec3 halfway = normalize(toLight + toEye);
+        float nh = max(dot(normal, halfway), 0.0);
+        vec3 fresnel = FresnelSchlick(f0, max(dot(toEye, halfway), 0.0));
+        vec3 specular = fresnel * DistributionGgx(nh, a) * VisibilitySmith(nv, nl, a);
+        // Light colours are given as the light on a white surface facing them.
+        vec3 light = ToLinear(u_LightColor[i].rgb) * attenuation * nl;
+        diffuseLight += (1.0 - fresnel) * light;
+        specularLight += PI * specular * light;
+    }
+
+    float levels = log2(float(textureSize(_Cube, 0).x));
+    vec3 environment = ToLinear(_ReflectColor.rgb) * _ReflectColor.a * 2.0;
+    vec3 irradiance = ToLinear(u_Ambient.rgb) + ToLinear(textureLod(_Cube, normal, levels).rgb) * environment;
+    vec3 reflected = ToLinear(textureLod(_Cube, reflect(-toEye, normal), roughness * levels).rgb) * environment;
+    float occlusion = mix(1.0, texture(_OcclusionTex, v_UV).r, _OcclusionStrength);
+    // The product's look (the "Surface" include) tints the diffuse light,
+    // scales the specular and adds its rim.
+    vec3 lighting = SurfaceLighting(diffuseLight + irradiance * occlusion, normal);
+    vec3 specularAll = specularLight + EnvironmentBrdf(f0, roughness, nv) * reflected * occlusion;
+    vec3 color = diffuseColor * lighting + specularAll * SurfaceMetallic();
+    color += _EmissionColor.rgb * ToLinear(texture(_EmissionTex, v_UV).rgb);
+    vec3 rim = SurfaceRim(normal, toEye, dot(diffuseLight, vec3(0.3333)));
+    color += ToLinear(rim);
+    float alpha = SurfaceAlpha(base.a, rim);
+    o_Color = vec4(ApplyFog(ToneMap(color), v_ViewDepth), alpha);
+}
+)";
+
 const char* const kUnlitFragment = R"(
 #ifdef USE_TEXTURE
 uniform sampler2D _MainTex;
@@ -418,22 +586,33 @@ const std::map<std::string, Factory>& Factories()
     static const std::map<std::string, Factory> factories = {
         {"Standard",
          [] {
-             return ShaderDefinition{Shader::kQueueGeometry, B::LitProperties(),
+             return ShaderDefinition{Shader::kQueueGeometry,
+                                     B::LitProperties(),
                                      {B::LitVariant(500, "#define REFLECTIVE\n"), B::LitVariant(200, "")}};
          }},
+        {"PBR/Standard", [] { return B::PbrDefinition(Shader::kQueueGeometry, {}); }},
+        {"PBR/Standard Double Sided",
+         [] {
+             return B::PbrDefinition(Shader::kQueueGeometry, {BlendMode::Off, true, true, CullMode::Off});
+         }},
+        {"PBR/Transparent", [] { return B::PbrDefinition(Shader::kQueueTransparent, kTransparent); }},
+        {"PBR/Transparent Double Sided",
+         [] { return B::PbrDefinition(Shader::kQueueTransparent, kTransparentUnculled); }},
         {"Unlit/Texture",
          [] {
-             return ShaderDefinition{Shader::kQueueGeometry, {B::TextureProperty("_MainTex")},
-                                     {UnlitVariant("#define USE_TEXTURE\n")}};
+             return ShaderDefinition{
+                 Shader::kQueueGeometry, {B::TextureProperty("_MainTex")}, {UnlitVariant("#define USE_TEXTURE\n")}};
          }},
         {"Unlit/Color",
          [] {
-             return ShaderDefinition{Shader::kQueueGeometry, {B::ColorProperty("_Color", glm::vec4(1.0f))},
+             return ShaderDefinition{Shader::kQueueGeometry,
+                                     {B::ColorProperty("_Color", glm::vec4(1.0f))},
                                      {UnlitVariant("#define USE_COLOR\n")}};
          }},
         {"Unlit/Transparent",
          [] {
-             return ShaderDefinition{Shader::kQueueTransparent, {B::TextureProperty("_MainTex")},
+             return ShaderDefinition{Shader::kQueueTransparent,
+                                     {B::TextureProperty("_MainTex")},
                                      {UnlitVariant("#define USE_TEXTURE\n", kTransparent)}};
          }},
         {"Particles/Alpha Blended",
@@ -460,7 +639,8 @@ const std::map<std::string, Factory>& Factories()
         {"Skybox/Cubemap",
          [] {
              return ShaderDefinition{Shader::kQueueBackground,
-                                     {B::CubeProperty("_Tex"), B::ColorProperty("_Tint", glm::vec4(0.5f, 0.5f, 0.5f, 0.5f)),
+                                     {B::CubeProperty("_Tex"),
+                                      B::ColorProperty("_Tint", glm::vec4(0.5f, 0.5f, 0.5f, 0.5f)),
                                       B::FloatProperty("_Exposure", 1.0f)},
                                      {{100, Source({kSkyboxVertex}), Source({kSkyboxCubeFragment}), kSky}}};
          }},
@@ -474,27 +654,27 @@ const std::map<std::string, Factory>& Factories()
          }},
         {"Hidden/BlitCopy",
          [] {
-             return ShaderDefinition{Shader::kQueueOverlay, {B::TextureProperty("_MainTex")},
-                                     {B::BlitVariant(kBlitFragment)}};
+             return ShaderDefinition{
+                 Shader::kQueueOverlay, {B::TextureProperty("_MainTex")}, {B::BlitVariant(kBlitFragment)}};
          }},
         {"Hidden/FourTapBlur",
          [] {
-             return ShaderDefinition{Shader::kQueueOverlay, {B::TextureProperty("_MainTex")},
-                                     {B::BlitVariant(kBlurFragment)}};
+             return ShaderDefinition{
+                 Shader::kQueueOverlay, {B::TextureProperty("_MainTex")}, {B::BlitVariant(kBlurFragment)}};
          }},
         {"Hidden/ColorLookup",
          [] {
-             return ShaderDefinition{Shader::kQueueOverlay,
-                                     {B::TextureProperty("_MainTex"), B::TextureProperty("_LutTex"),
-                                      B::FloatProperty("_Amount", 1.0f)},
-                                     {B::BlitVariant(kLookupFragment)}};
+             return ShaderDefinition{
+                 Shader::kQueueOverlay,
+                 {B::TextureProperty("_MainTex"), B::TextureProperty("_LutTex"), B::FloatProperty("_Amount", 1.0f)},
+                 {B::BlitVariant(kLookupFragment)}};
          }},
         {"UI/Default",
          [] {
-             return ShaderDefinition{Shader::kQueueTransparent,
-                                     {B::TextureProperty("_MainTex"), B::ColorProperty("_Color", glm::vec4(1.0f))},
-                                     {{100, Source({kUiVertex}), Source({kUiFragment}),
-                                       {BlendMode::Alpha, false, false, CullMode::Off}}}};
+             return ShaderDefinition{
+                 Shader::kQueueTransparent,
+                 {B::TextureProperty("_MainTex"), B::ColorProperty("_Color", glm::vec4(1.0f))},
+                 {{100, Source({kUiVertex}), Source({kUiFragment}), {BlendMode::Alpha, false, false, CullMode::Off}}}};
          }},
     };
     return factories;
@@ -537,6 +717,20 @@ std::vector<ShaderProperty> BuiltinShaders::LitProperties()
 ShaderVariant BuiltinShaders::LitVariant(int aLod, const std::string& aDefines, ShaderRenderState aState)
 {
     return MeshVariant(aLod, aDefines, kLitFragment, aState);
+}
+
+ShaderDefinition BuiltinShaders::PbrDefinition(int aQueue, ShaderRenderState aState)
+{
+    return ShaderDefinition{
+        aQueue,
+        {ColorProperty("_Color", glm::vec4(1.0f)), TextureProperty("_MainTex"), FloatProperty("_Metallic", 0.0f),
+         FloatProperty("_Roughness", -1.0f), FloatProperty("_Shininess", 0.078125f),
+         TextureProperty("_MetallicRoughnessTex"), TextureProperty("_BumpMap", "bump"),
+         FloatProperty("_BumpScale", 1.0f), TextureProperty("_OcclusionTex"), FloatProperty("_OcclusionStrength", 1.0f),
+         ColorProperty("_EmissionColor", glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)), TextureProperty("_EmissionTex"),
+         FloatProperty("_AlphaCutoff", 0.0f), FloatProperty("_Exposure", 1.0f), CubeProperty("_Cube"),
+         ColorProperty("_ReflectColor", glm::vec4(1.0f, 1.0f, 1.0f, 0.5f))},
+        {MeshVariant(100, "", kPbrFragment, aState)}};
 }
 
 ShaderVariant BuiltinShaders::BlitVariant(const std::string& aFragment, BlendMode aBlend)

@@ -30,6 +30,8 @@ public:
     // reflection cubes. Further defines are for the "Surface" include.
     static ShaderVariant LitVariant(int aLod, const std::string& aDefines, ShaderRenderState aState = {});
     // A full-screen pass; aFragment reads v_UV and writes o_Color.
+    // The metallic-roughness shader in a queue with a render state.
+    static ShaderDefinition PbrDefinition(int aQueue, ShaderRenderState aState);
     static ShaderVariant BlitVariant(const std::string& aFragment, BlendMode aBlend = BlendMode::Off);
     // Alpha blended, depth tested without writing, back faces culled.
     static ShaderRenderState TransparentState();

@@ -74,6 +74,27 @@ const std::vector<Color32>& Cubemap::GetPixels32(CubemapFace aFace) const
     return _faces[static_cast<std::size_t>(aFace)];
 }
 
+bool Cubemap::SetMipLevels(std::vector<std::array<std::vector<Color32>, 6>> aLevels)
+{
+    int size = _width;
+    for (const auto& level : aLevels) {
+        size = std::max(size / 2, 1);
+        for (const auto& face : level) {
+            if (face.size() != static_cast<std::size_t>(size) * static_cast<std::size_t>(size)) {
+                LogError("Render: Cubemap::SetMipLevels: a level has the wrong size");
+                return false;
+            }
+        }
+    }
+    if (!aLevels.empty() && size != 1) {
+        LogError("Render: Cubemap::SetMipLevels: the levels do not reach 1x1");
+        return false;
+    }
+    _mips = std::move(aLevels);
+    _uploaded = false;
+    return true;
+}
+
 bool Cubemap::Apply()
 {
     if (!GraphicsDevice::Require("Cubemap::Apply"))
@@ -86,7 +107,15 @@ bool Cubemap::Apply()
         glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face), 0, GL_RGBA8, _width, _height, 0,
                      GL_RGBA, GL_UNSIGNED_BYTE, _faces[face].data());
     }
-    ApplySampler(GL_TEXTURE_CUBE_MAP, false);
+    int size = _width;
+    for (std::size_t level = 0; level < _mips.size(); ++level) {
+        size = std::max(size / 2, 1);
+        for (std::size_t face = 0; face < _faces.size(); ++face) {
+            glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face), static_cast<GLint>(level + 1),
+                         GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, _mips[level][face].data());
+        }
+    }
+    ApplySampler(GL_TEXTURE_CUBE_MAP, !_mips.empty());
     glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
     _uploaded = true;
     return GlCheck("Cubemap::Apply");
@@ -99,7 +128,7 @@ unsigned Cubemap::GetNativeTexture()
             return 0;
     } else if (_samplerDirty) {
         glBindTexture(GL_TEXTURE_CUBE_MAP, _texture.Get());
-        ApplySampler(GL_TEXTURE_CUBE_MAP, false);
+        ApplySampler(GL_TEXTURE_CUBE_MAP, !_mips.empty());
         glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
     }
     return _texture.Get();

@@ -27,6 +27,12 @@ public:
     bool SetPixels32(CubemapFace aFace, const std::vector<Color32>& aPixels);
     const std::vector<Color32>& GetPixels32(CubemapFace aFace) const;
 
+    // Levels below the faces, each half the size of the one above, down to
+    // 1x1 (faces in the order of CubemapFace); sampled with mipmaps. False
+    // (logged) when a level has the wrong size.
+    bool SetMipLevels(std::vector<std::array<std::vector<Color32>, 6>> aLevels);
+    int GetMipLevelCount() const { return static_cast<int>(_mips.size()) + 1; }
+
     bool Apply();
     unsigned GetNativeTexture() override;
 
@@ -34,6 +40,7 @@ private:
     explicit Cubemap(int aSize);
 
     std::array<std::vector<Color32>, 6> _faces;
+    std::vector<std::array<std::vector<Color32>, 6>> _mips;
     GlHandle _texture{GlHandle::Kind::Texture};
     bool _uploaded = false;
 };

@@ -35,6 +35,12 @@ const std::shared_ptr<Texture2D>& DefaultTextures::Grey()
     return texture;
 }
 
+const std::shared_ptr<Texture2D>& DefaultTextures::Bump()
+{
+    static const std::shared_ptr<Texture2D> texture = Solid(Color32(128, 128, 255, 255), "bump");
+    return texture;
+}
+
 const std::shared_ptr<Cubemap>& DefaultTextures::BlackCube()
 {
     static const std::shared_ptr<Cubemap> texture = [] {
@@ -53,6 +59,8 @@ std::shared_ptr<Texture> DefaultTextures::ByName(const std::string& aName, bool 
         return Black();
     if (aName == "grey" || aName == "gray")
         return Grey();
+    if (aName == "bump")
+        return Bump();
     return White();
 }
 

@@ -7,73 +7,85 @@
 
 #include "platform/render/TinyGltfConfig.h"
 
+#include <glm/geometric.hpp>
+#include <glm/mat3x3.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/matrix.hpp>
+
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstring>
 #include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <utility>
 
 namespace Render {
 
 namespace {
 
-struct AccessorView {
-    const std::uint8_t* data = nullptr;
-    std::size_t stride = 0;
-    std::size_t count = 0;
-    int componentType = 0;
-    bool normalized = false;
-};
+// Far above any product model, low enough that a forged count cannot make
+// us allocate without bound.
+constexpr std::size_t kMaxElements = std::size_t{1} << 26;
+
+// Extensions a file may require that this loader understands: quantized
+// attributes are read like any other component type.
+const char* const kSupportedRequired[] = {"KHR_mesh_quantization", "KHR_materials_emissive_strength"};
 
 std::size_t ComponentSize(int aType)
 {
     switch (aType) {
     case TINYGLTF_COMPONENT_TYPE_BYTE:
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return 1;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+        return 1;
     case TINYGLTF_COMPONENT_TYPE_SHORT:
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return 2;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+        return 2;
     case TINYGLTF_COMPONENT_TYPE_INT:
     case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
-    case TINYGLTF_COMPONENT_TYPE_FLOAT: return 4;
-    default: return 0;
+    case TINYGLTF_COMPONENT_TYPE_FLOAT:
+        return 4;
+    default:
+        return 0;
     }
 }
 
-// Resolves an accessor to raw bytes, checking that every element lies inside
-// its buffer so a corrupt file cannot make us read past it.
-bool ViewAccessor(const tinygltf::Model& aModel, int aIndex, int aComponents, AccessorView& aView)
+// The bytes of aCount elements of aElementSize, aStride apart, from aOffset
+// into a buffer view; null unless all of them lie inside the view and the
+// view inside its buffer. Written so that no sum or product can wrap.
+const std::uint8_t* ViewBytes(const tinygltf::Model& aModel, int aView, std::size_t aOffset, std::size_t aCount,
+                              std::size_t aElementSize, std::size_t aStride, std::string& aWhy)
 {
-    if (aIndex < 0 || static_cast<std::size_t>(aIndex) >= aModel.accessors.size())
-        return false;
-    const tinygltf::Accessor& accessor = aModel.accessors[static_cast<std::size_t>(aIndex)];
-    if (accessor.sparse.isSparse || accessor.bufferView < 0 ||
-        static_cast<std::size_t>(accessor.bufferView) >= aModel.bufferViews.size())
-        return false;
-    if (tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(accessor.type)) != aComponents)
-        return false;
-    const tinygltf::BufferView& view = aModel.bufferViews[static_cast<std::size_t>(accessor.bufferView)];
-    if (view.buffer < 0 || static_cast<std::size_t>(view.buffer) >= aModel.buffers.size())
-        return false;
-    const tinygltf::Buffer& buffer = aModel.buffers[static_cast<std::size_t>(view.buffer)];
-    const std::size_t componentSize = ComponentSize(accessor.componentType);
-    if (componentSize == 0)
-        return false;
-    const std::size_t elementSize = componentSize * static_cast<std::size_t>(aComponents);
-    const std::size_t stride = view.byteStride > 0 ? view.byteStride : elementSize;
-    if (view.byteOffset > buffer.data.size() || view.byteLength > buffer.data.size() - view.byteOffset)
-        return false;
-    if (accessor.count > 0) {
-        const std::size_t last = accessor.byteOffset + stride * (accessor.count - 1) + elementSize;
-        if (stride < elementSize || last > view.byteLength)
-            return false;
+    if (aView < 0 || static_cast<std::size_t>(aView) >= aModel.bufferViews.size()) {
+        aWhy = "names a missing buffer view";
+        return nullptr;
     }
-    aView.data = buffer.data.data() + view.byteOffset + accessor.byteOffset;
-    aView.stride = stride;
-    aView.count = accessor.count;
-    aView.componentType = accessor.componentType;
-    aView.normalized = accessor.normalized;
-    return true;
+    const tinygltf::BufferView& view = aModel.bufferViews[static_cast<std::size_t>(aView)];
+    if (view.buffer < 0 || static_cast<std::size_t>(view.buffer) >= aModel.buffers.size()) {
+        aWhy = "names a missing buffer";
+        return nullptr;
+    }
+    const std::size_t size = aModel.buffers[static_cast<std::size_t>(view.buffer)].data.size();
+    if (view.byteOffset > size || view.byteLength > size - view.byteOffset) {
+        aWhy = "has a buffer view beyond its buffer";
+        return nullptr;
+    }
+    if (aOffset > view.byteLength) {
+        aWhy = "starts beyond its buffer view";
+        return nullptr;
+    }
+    const std::size_t available = view.byteLength - aOffset;
+    if (aCount > 0 && (aElementSize > available || (aCount - 1) > (available - aElementSize) / aStride)) {
+        aWhy = "reaches beyond its buffer view";
+        return nullptr;
+    }
+    return aModel.buffers[static_cast<std::size_t>(view.buffer)].data.data() + view.byteOffset + aOffset;
 }
 
-float ReadComponent(const std::uint8_t* aData, int aType, bool aNormalized)
+float ReadFloat(const std::uint8_t* aData, int aType, bool aNormalized)
 {
     switch (aType) {
     case TINYGLTF_COMPONENT_TYPE_FLOAT: {
@@ -81,7 +93,8 @@ float ReadComponent(const std::uint8_t* aData, int aType, bool aNormalized)
         std::memcpy(&value, aData, sizeof value);
         return value;
     }
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return aNormalized ? aData[0] / 255.0f : aData[0];
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+        return aNormalized ? aData[0] / 255.0f : aData[0];
     case TINYGLTF_COMPONENT_TYPE_BYTE: {
         const auto value = static_cast<float>(static_cast<std::int8_t>(aData[0]));
         return aNormalized ? std::max(value / 127.0f, -1.0f) : value;
@@ -96,48 +109,153 @@ float ReadComponent(const std::uint8_t* aData, int aType, bool aNormalized)
         std::memcpy(&value, aData, sizeof value);
         return aNormalized ? std::max(value / 32767.0f, -1.0f) : value;
     }
-    default: return 0.0f;
+    default:
+        return 0.0f;
     }
 }
 
-template<int N>
-bool ReadVectors(const tinygltf::Model& aModel, int aIndex, std::vector<glm::vec<N, float>>& aOut)
+bool IsIndexType(int aType)
 {
-    AccessorView view;
-    if (!ViewAccessor(aModel, aIndex, N, view))
+    return aType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE || aType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT ||
+           aType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT;
+}
+
+// Unsigned integer components only (indices); others read as an index no
+// mesh has.
+std::uint32_t ReadIndex(const std::uint8_t* aData, int aType, bool)
+{
+    switch (aType) {
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+        return aData[0];
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
+        std::uint16_t value;
+        std::memcpy(&value, aData, sizeof value);
+        return value;
+    }
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: {
+        std::uint32_t value;
+        std::memcpy(&value, aData, sizeof value);
+        return value;
+    }
+    default:
+        return UINT32_MAX;
+    }
+}
+
+// Reads an accessor of aComponents components per element into a flat
+// array, sparse substitutions applied. aWhy says what is wrong otherwise.
+template <typename T, typename Convert>
+bool ReadAccessor(const tinygltf::Model& aModel, int aIndex, int aComponents, std::vector<T>& aOut, Convert aConvert,
+                  std::string& aWhy)
+{
+    if (aIndex < 0 || static_cast<std::size_t>(aIndex) >= aModel.accessors.size()) {
+        aWhy = "accessor " + std::to_string(aIndex) + " is missing";
         return false;
-    const std::size_t componentSize = ComponentSize(view.componentType);
-    aOut.resize(view.count);
-    for (std::size_t i = 0; i < view.count; ++i) {
-        const std::uint8_t* element = view.data + i * view.stride;
+    }
+    const tinygltf::Accessor& accessor = aModel.accessors[static_cast<std::size_t>(aIndex)];
+    const std::string name = "accessor " + std::to_string(aIndex) + " ";
+    if (tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(accessor.type)) != aComponents) {
+        aWhy = name + "has the wrong element type";
+        return false;
+    }
+    const std::size_t componentSize = ComponentSize(accessor.componentType);
+    if (componentSize == 0) {
+        aWhy = name + "has an unknown component type";
+        return false;
+    }
+    if (accessor.count > kMaxElements) {
+        aWhy = name + "has too many elements";
+        return false;
+    }
+    const std::size_t components = static_cast<std::size_t>(aComponents);
+    const std::size_t elementSize = componentSize * components;
+    const std::size_t count = accessor.count;
+    aOut.assign(count * components, T{});
+    if (accessor.bufferView >= 0) {
+        std::size_t stride = elementSize;
+        if (static_cast<std::size_t>(accessor.bufferView) < aModel.bufferViews.size()) {
+            const std::size_t viewStride = aModel.bufferViews[static_cast<std::size_t>(accessor.bufferView)].byteStride;
+            if (viewStride > 0)
+                stride = viewStride;
+        }
+        if (stride < elementSize) {
+            aWhy = name + "has a stride below its element size";
+            return false;
+        }
+        std::string why;
+        const std::uint8_t* data =
+            ViewBytes(aModel, accessor.bufferView, accessor.byteOffset, count, elementSize, stride, why);
+        if (!data) {
+            aWhy = name + why;
+            return false;
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            for (std::size_t c = 0; c < components; ++c)
+                aOut[i * components + c] =
+                    aConvert(data + i * stride + c * componentSize, accessor.componentType, accessor.normalized);
+        }
+    } else if (!accessor.sparse.isSparse) {
+        aWhy = name + "has no data";
+        return false;
+    }
+    if (!accessor.sparse.isSparse)
+        return true;
+
+    const auto& sparse = accessor.sparse;
+    const std::size_t indexSize = ComponentSize(sparse.indices.componentType);
+    if (sparse.count < 0 || static_cast<std::size_t>(sparse.count) > count || sparse.indices.byteOffset < 0 ||
+        sparse.values.byteOffset < 0 || !IsIndexType(sparse.indices.componentType)) {
+        aWhy = name + "has bad sparse substitutions";
+        return false;
+    }
+    const auto substitutions = static_cast<std::size_t>(sparse.count);
+    std::string why;
+    const std::uint8_t* indices =
+        ViewBytes(aModel, sparse.indices.bufferView, static_cast<std::size_t>(sparse.indices.byteOffset), substitutions,
+                  indexSize, indexSize, why);
+    const std::uint8_t* values =
+        indices ? ViewBytes(aModel, sparse.values.bufferView, static_cast<std::size_t>(sparse.values.byteOffset),
+                            substitutions, elementSize, elementSize, why)
+                : nullptr;
+    if (!values) {
+        aWhy = name + "sparse data " + why;
+        return false;
+    }
+    for (std::size_t k = 0; k < substitutions; ++k) {
+        const std::uint32_t target = ReadIndex(indices + k * indexSize, sparse.indices.componentType, false);
+        if (target >= count) {
+            aWhy = name + "substitutes an element beyond its count";
+            return false;
+        }
+        for (std::size_t c = 0; c < components; ++c)
+            aOut[target * components + c] =
+                aConvert(values + k * elementSize + c * componentSize, accessor.componentType, accessor.normalized);
+    }
+    return true;
+}
+
+template <int N>
+bool ReadVectors(const tinygltf::Model& aModel, int aIndex, std::vector<glm::vec<N, float>>& aOut, std::string& aWhy)
+{
+    std::vector<float> flat;
+    if (!ReadAccessor(aModel, aIndex, N, flat, &ReadFloat, aWhy))
+        return false;
+    aOut.resize(flat.size() / N);
+    for (std::size_t i = 0; i < aOut.size(); ++i) {
         for (int c = 0; c < N; ++c)
-            aOut[i][c] = ReadComponent(element + static_cast<std::size_t>(c) * componentSize, view.componentType,
-                                       view.normalized);
+            aOut[i][c] = flat[i * N + static_cast<std::size_t>(c)];
     }
     return true;
 }
 
-bool ReadIndices(const tinygltf::Model& aModel, int aIndex, std::vector<std::uint32_t>& aOut)
+bool ReadIndices(const tinygltf::Model& aModel, int aIndex, std::vector<std::uint32_t>& aOut, std::string& aWhy)
 {
-    AccessorView view;
-    if (!ViewAccessor(aModel, aIndex, 1, view))
+    if (aIndex >= 0 && static_cast<std::size_t>(aIndex) < aModel.accessors.size() &&
+        !IsIndexType(aModel.accessors[static_cast<std::size_t>(aIndex)].componentType)) {
+        aWhy = "accessor " + std::to_string(aIndex) + " is not of an unsigned integer type";
         return false;
-    aOut.resize(view.count);
-    for (std::size_t i = 0; i < view.count; ++i) {
-        const std::uint8_t* element = view.data + i * view.stride;
-        switch (view.componentType) {
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: aOut[i] = element[0]; break;
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
-            std::uint16_t value;
-            std::memcpy(&value, element, sizeof value);
-            aOut[i] = value;
-            break;
-        }
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: std::memcpy(&aOut[i], element, sizeof(std::uint32_t)); break;
-        default: return false;
-        }
     }
-    return true;
+    return ReadAccessor(aModel, aIndex, 1, aOut, &ReadIndex, aWhy);
 }
 
 int AttributeOf(const tinygltf::Primitive& aPrimitive, const char* aName)
@@ -153,8 +271,39 @@ glm::vec3 MirrorX(const glm::vec3& aValue)
     return {-aValue.x, aValue.y, aValue.z};
 }
 
+// The variant -> material mappings of a primitive; entries naming a missing
+// variant or material are left out.
+std::map<int, int> VariantMappings(const tinygltf::Model& aModel, const tinygltf::Primitive& aPrimitive,
+                                   std::size_t aVariantCount)
+{
+    std::map<int, int> result;
+    const auto extension = aPrimitive.extensions.find("KHR_materials_variants");
+    if (extension == aPrimitive.extensions.end())
+        return result;
+    result[-1] = aPrimitive.material;
+    const tinygltf::Value& mappings = extension->second.Get("mappings");
+    if (!mappings.IsArray())
+        return result;
+    for (std::size_t i = 0; i < mappings.ArrayLen(); ++i) {
+        const tinygltf::Value& mapping = mappings.Get(static_cast<int>(i));
+        const tinygltf::Value& material = mapping.Get("material");
+        const tinygltf::Value& variants = mapping.Get("variants");
+        if (!material.IsInt() || material.Get<int>() < 0 ||
+            static_cast<std::size_t>(material.Get<int>()) >= aModel.materials.size() || !variants.IsArray())
+            continue;
+        for (std::size_t k = 0; k < variants.ArrayLen(); ++k) {
+            const tinygltf::Value& variant = variants.Get(static_cast<int>(k));
+            if (variant.IsInt() && variant.Get<int>() >= 0 &&
+                static_cast<std::size_t>(variant.Get<int>()) < aVariantCount)
+                result[variant.Get<int>()] = material.Get<int>();
+        }
+    }
+    return result;
+}
+
 bool ConvertMesh(const tinygltf::Model& aModel, const tinygltf::Mesh& aSource, Mesh& aMesh,
-                 std::vector<int>& aMaterials, std::string& aError)
+                 std::vector<int>& aMaterials, std::vector<std::map<int, int>>& aVariants, std::size_t aVariantCount,
+                 std::string& aError)
 {
     std::vector<glm::vec3> vertices;
     std::vector<glm::vec3> normals;
@@ -164,50 +313,57 @@ bool ConvertMesh(const tinygltf::Model& aModel, const tinygltf::Mesh& aSource, M
     bool anyNormals = false;
     bool anyUVs = false;
     bool anyColors = false;
+    const std::string name = "mesh " + aSource.name + ": ";
 
     for (const tinygltf::Primitive& primitive : aSource.primitives) {
         if (primitive.mode != -1 && primitive.mode != TINYGLTF_MODE_TRIANGLES) {
-            LogWarning("Render: glTF mesh " + aSource.name + ": a primitive that is not a triangle list is skipped");
+            LogWarning("Render: glTF " + name + "a primitive that is not a triangle list is skipped");
             continue;
         }
+        std::string why;
         std::vector<glm::vec3> positions;
-        if (!ReadVectors<3>(aModel, AttributeOf(primitive, "POSITION"), positions)) {
-            aError = "mesh " + aSource.name + " has no readable positions";
+        if (!ReadVectors<3>(aModel, AttributeOf(primitive, "POSITION"), positions, why)) {
+            aError = name + "no readable positions (" + why + ")";
             return false;
         }
         const std::size_t count = positions.size();
+        if (count > kMaxElements - vertices.size()) {
+            aError = name + "too many vertices";
+            return false;
+        }
         std::vector<glm::vec3> primitiveNormals;
         std::vector<glm::vec2> primitiveUVs;
         std::vector<glm::vec4> primitiveColors;
         const int normalAccessor = AttributeOf(primitive, "NORMAL");
         const int uvAccessor = AttributeOf(primitive, "TEXCOORD_0");
         const int colorAccessor = AttributeOf(primitive, "COLOR_0");
-        if (normalAccessor >= 0 && (!ReadVectors<3>(aModel, normalAccessor, primitiveNormals) ||
-                                    primitiveNormals.size() != count)) {
-            aError = "mesh " + aSource.name + " has unreadable normals";
+        if (normalAccessor >= 0 &&
+            (!ReadVectors<3>(aModel, normalAccessor, primitiveNormals, why) || primitiveNormals.size() != count)) {
+            aError = name + "unreadable normals " + why;
             return false;
         }
-        if (uvAccessor >= 0 && (!ReadVectors<2>(aModel, uvAccessor, primitiveUVs) || primitiveUVs.size() != count)) {
-            aError = "mesh " + aSource.name + " has unreadable texture coordinates";
+        if (uvAccessor >= 0 &&
+            (!ReadVectors<2>(aModel, uvAccessor, primitiveUVs, why) || primitiveUVs.size() != count)) {
+            aError = name + "unreadable texture coordinates " + why;
             return false;
         }
         if (colorAccessor >= 0) {
             std::vector<glm::vec3> rgb;
-            if (ReadVectors<4>(aModel, colorAccessor, primitiveColors)) {
-            } else if (ReadVectors<3>(aModel, colorAccessor, rgb)) {
+            if (ReadVectors<4>(aModel, colorAccessor, primitiveColors, why)) {
+            } else if (ReadVectors<3>(aModel, colorAccessor, rgb, why)) {
                 for (const glm::vec3& color : rgb)
                     primitiveColors.emplace_back(color, 1.0f);
             }
             if (primitiveColors.size() != count) {
-                aError = "mesh " + aSource.name + " has unreadable colours";
+                aError = name + "unreadable colours " + why;
                 return false;
             }
         }
 
         std::vector<std::uint32_t> indices;
         if (primitive.indices >= 0) {
-            if (!ReadIndices(aModel, primitive.indices, indices)) {
-                aError = "mesh " + aSource.name + " has unreadable indices";
+            if (!ReadIndices(aModel, primitive.indices, indices, why)) {
+                aError = name + "unreadable indices (" + why + ")";
                 return false;
             }
         } else {
@@ -217,7 +373,7 @@ bool ConvertMesh(const tinygltf::Model& aModel, const tinygltf::Mesh& aSource, M
         }
         if (indices.size() % 3 != 0 ||
             std::any_of(indices.begin(), indices.end(), [count](std::uint32_t aIndex) { return aIndex >= count; })) {
-            aError = "mesh " + aSource.name + " has indices beyond its vertices";
+            aError = name + "indices beyond its vertices";
             return false;
         }
 
@@ -236,9 +392,10 @@ bool ConvertMesh(const tinygltf::Model& aModel, const tinygltf::Mesh& aSource, M
         anyColors = anyColors || !primitiveColors.empty();
         submeshes.push_back(std::move(indices));
         aMaterials.push_back(primitive.material);
+        aVariants.push_back(VariantMappings(aModel, primitive, aVariantCount));
     }
     if (submeshes.empty()) {
-        aError = "mesh " + aSource.name + " has no triangles";
+        aError = name + "no triangles";
         return false;
     }
 
@@ -257,62 +414,88 @@ bool ConvertMesh(const tinygltf::Model& aModel, const tinygltf::Mesh& aSource, M
     return true;
 }
 
-// tinygltf hands over each embedded image; our codecs turn it into pixels.
-bool LoadImage(tinygltf::Image* aImage, const int aIndex, std::string* aError, std::string* aWarning, int, int,
-               const unsigned char* aBytes, int aSize, void*)
+// tinygltf hands over each image's encoded bytes while parsing; they are
+// kept as they are and decoded only for a texture a material uses. An image
+// in a buffer view is checked against its buffer first (tinygltf does not).
+bool KeepImage(tinygltf::Image* aImage, const int aIndex, std::string* aError, std::string* aWarning, int, int,
+               const unsigned char* aBytes, int aSize, void* aModel)
 {
-    ImageData decoded;
-    if (aSize <= 0 || !ImageFile::Decode(aBytes, static_cast<std::size_t>(aSize), decoded, 4)) {
-        // A broken texture leaves the mesh usable.
-        if (aWarning)
-            *aWarning += "image " + std::to_string(aIndex) + " could not be decoded\n";
-        aImage->image.clear();
-        aImage->width = 0;
-        aImage->height = 0;
+    (void)aError;
+    aImage->image.clear();
+    aImage->width = 0;
+    aImage->height = 0;
+    aImage->as_is = true;
+    if (aImage->bufferView >= 0) {
+        const auto* model = static_cast<const tinygltf::Model*>(aModel);
+        std::string why;
+        const std::uint8_t* bytes = nullptr;
+        std::size_t length = 0;
+        if (static_cast<std::size_t>(aImage->bufferView) < model->bufferViews.size()) {
+            length = model->bufferViews[static_cast<std::size_t>(aImage->bufferView)].byteLength;
+            bytes = ViewBytes(*model, aImage->bufferView, 0, 1, length, 1, why);
+        }
+        if (!bytes || length == 0) {
+            if (aWarning)
+                *aWarning += "image " + std::to_string(aIndex) + " lies outside its buffer\n";
+            return true;
+        }
+        aImage->image.assign(bytes, bytes + length);
         return true;
     }
-    (void)aError;
-    aImage->width = decoded.width;
-    aImage->height = decoded.height;
-    aImage->component = 4;
-    aImage->bits = 8;
-    aImage->pixel_type = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
-    aImage->image = std::move(decoded.pixels);
+    if (aSize > 0)
+        aImage->image.assign(aBytes, aBytes + aSize);
     return true;
 }
 
-std::shared_ptr<Texture2D> ImageTexture(const tinygltf::Model& aModel, int aTextureIndex)
-{
-    if (aTextureIndex < 0 || static_cast<std::size_t>(aTextureIndex) >= aModel.textures.size())
-        return nullptr;
-    const int source = aModel.textures[static_cast<std::size_t>(aTextureIndex)].source;
-    if (source < 0 || static_cast<std::size_t>(source) >= aModel.images.size())
-        return nullptr;
-    const tinygltf::Image& image = aModel.images[static_cast<std::size_t>(source)];
-    if (image.width <= 0 || image.height <= 0 || image.image.empty())
-        return nullptr;
-    ImageData data;
-    data.width = image.width;
-    data.height = image.height;
-    data.channels = 4;
-    data.pixels = image.image;
-    auto texture = Texture2D::FromImage(data);
-    if (texture)
-        texture->SetName(image.name);
-    return texture;
-}
+struct FileAccess {
+    // Empty: no outside file may be read.
+    std::filesystem::path folder;
+};
 
-bool RefuseFile(std::vector<unsigned char>*, std::string* aError, const std::string& aPath, void*)
+// An outside file is read only when it lies inside the model's own folder:
+// a relative name without "..", no absolute path, no link leading out.
+bool ReadConfinedFile(std::vector<unsigned char>* aOut, std::string* aError, const std::string& aPath, void* aAccess)
 {
-    if (aError)
-        *aError += "external file " + aPath + " is not allowed\n";
-    return false;
-}
-
-// Claims every file exists so that the refusal below names the reason.
-bool AnyFile(const std::string&, void*)
-{
+    const auto* access = static_cast<const FileAccess*>(aAccess);
+    auto refuse = [&](const std::string& aWhy) {
+        if (aError)
+            *aError += "external file " + aPath + " is not allowed: " + aWhy + "\n";
+        return false;
+    };
+    if (access->folder.empty())
+        return refuse("the model is read from memory");
+    const std::string prefix = access->folder.string() + "/";
+    if (aPath.compare(0, prefix.size(), prefix) != 0)
+        return refuse("outside the model's folder");
+    const std::filesystem::path relative(aPath.substr(prefix.size()));
+    if (relative.empty() || relative.is_absolute() || relative.has_root_name() || relative.has_root_directory())
+        return refuse("absolute path");
+    for (const auto& part : relative) {
+        if (part == "..")
+            return refuse("leads out of the model's folder");
+    }
+    std::error_code error;
+    const auto folder = std::filesystem::canonical(access->folder, error);
+    const auto target = std::filesystem::canonical(access->folder / relative, error);
+    if (error)
+        return refuse("no such file");
+    const auto [folderEnd, targetAt] = std::mismatch(folder.begin(), folder.end(), target.begin(), target.end());
+    if (folderEnd != folder.end() || !std::filesystem::is_regular_file(target, error))
+        return refuse("outside the model's folder");
+    std::ifstream stream(target, std::ios::binary);
+    if (!stream)
+        return refuse("unreadable");
+    aOut->assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
     return true;
+}
+
+// Claims every file exists so that the reader above names the reason for a
+// refusal, and only the model's folder is ever looked in.
+bool FileInFolder(const std::string& aPath, void* aAccess)
+{
+    const auto* access = static_cast<const FileAccess*>(aAccess);
+    return access->folder.empty() ||
+           aPath.compare(0, access->folder.string().size() + 1, access->folder.string() + "/") == 0;
 }
 
 std::string SameName(const std::string& aPath, void*)
@@ -325,109 +508,333 @@ bool RefuseWrite(std::string*, const std::string&, const std::vector<unsigned ch
     return false;
 }
 
+// Decodes textures on first use; one texture per image and sampler.
+class TextureCache {
+public:
+    explicit TextureCache(const tinygltf::Model& aModel) : _model(aModel) {}
+
+    std::shared_ptr<Texture2D> Get(int aTextureIndex, const std::string& aModelName)
+    {
+        if (aTextureIndex < 0 || static_cast<std::size_t>(aTextureIndex) >= _model.textures.size())
+            return nullptr;
+        const tinygltf::Texture& texture = _model.textures[static_cast<std::size_t>(aTextureIndex)];
+        if (texture.source < 0 || static_cast<std::size_t>(texture.source) >= _model.images.size())
+            return nullptr;
+        const int sampler = texture.sampler >= 0 && static_cast<std::size_t>(texture.sampler) < _model.samplers.size()
+                                ? texture.sampler
+                                : -1;
+        const auto key = std::make_pair(texture.source, sampler);
+        if (auto it = _textures.find(key); it != _textures.end())
+            return it->second;
+        auto& made = _textures[key];
+        const tinygltf::Image& image = _model.images[static_cast<std::size_t>(texture.source)];
+        ImageData data;
+        if (image.image.empty() || !ImageFile::Decode(image.image.data(), image.image.size(), data, 4)) {
+            LogWarning("Render: glTF " + aModelName + ": image " + std::to_string(texture.source) +
+                       " could not be decoded");
+            return nullptr;
+        }
+        FilterMode filter = FilterMode::Trilinear;
+        TextureWrapMode wrap = TextureWrapMode::Repeat;
+        if (sampler >= 0) {
+            const tinygltf::Sampler& source = _model.samplers[static_cast<std::size_t>(sampler)];
+            if (source.minFilter == TINYGLTF_TEXTURE_FILTER_NEAREST ||
+                (source.minFilter == -1 && source.magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST))
+                filter = FilterMode::Point;
+            else if (source.minFilter == TINYGLTF_TEXTURE_FILTER_LINEAR)
+                filter = FilterMode::Bilinear;
+            // The engine wraps both axes alike: clamp only when both clamp.
+            if (source.wrapS == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE &&
+                source.wrapT == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE)
+                wrap = TextureWrapMode::Clamp;
+        }
+        auto result =
+            Texture2D::Create(data.width, data.height, TextureFormat::RGBA32, filter == FilterMode::Trilinear);
+        if (!result)
+            return nullptr;
+        std::vector<Color32> pixels(static_cast<std::size_t>(data.width) * static_cast<std::size_t>(data.height));
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            const std::uint8_t* p = data.pixels.data() + i * 4;
+            pixels[i] = Color32(p[0], p[1], p[2], p[3]);
+        }
+        if (!result->SetPixels32(pixels))
+            return nullptr;
+        result->SetFilterMode(filter);
+        result->SetWrapMode(wrap);
+        result->SetName(image.name.empty() ? texture.name : image.name);
+        made = std::move(result);
+        return made;
+    }
+
+private:
+    const tinygltf::Model& _model;
+    std::map<std::pair<int, int>, std::shared_ptr<Texture2D>> _textures;
+};
+
+Color ColorOf(const std::vector<double>& aFactor, const Color& aDefault)
+{
+    if (aFactor.size() == 4)
+        return Color(static_cast<float>(aFactor[0]), static_cast<float>(aFactor[1]), static_cast<float>(aFactor[2]),
+                     static_cast<float>(aFactor[3]));
+    if (aFactor.size() == 3)
+        return Color(static_cast<float>(aFactor[0]), static_cast<float>(aFactor[1]), static_cast<float>(aFactor[2]),
+                     1.0f);
+    return aDefault;
+}
+
+GltfModel::Material ConvertMaterial(const tinygltf::Material& aSource, TextureCache& aTextures,
+                                    const std::string& aModelName)
+{
+    GltfModel::Material converted;
+    converted.name = aSource.name;
+    const auto& pbr = aSource.pbrMetallicRoughness;
+    converted.baseColor = ColorOf(pbr.baseColorFactor, Color(1.0f));
+    converted.metallic = static_cast<float>(pbr.metallicFactor);
+    converted.roughness = static_cast<float>(pbr.roughnessFactor);
+    converted.baseColorTexture = aTextures.Get(pbr.baseColorTexture.index, aModelName);
+    converted.baseColorTexCoord = pbr.baseColorTexture.texCoord;
+    if (auto it = pbr.baseColorTexture.extensions.find("KHR_texture_transform");
+        it != pbr.baseColorTexture.extensions.end()) {
+        auto pair = [&it](const char* aName, glm::vec2 aDefault) {
+            const tinygltf::Value& value = it->second.Get(aName);
+            if (value.IsArray() && value.ArrayLen() == 2 && value.Get(0).IsNumber() && value.Get(1).IsNumber())
+                return glm::vec2(value.Get(0).GetNumberAsDouble(), value.Get(1).GetNumberAsDouble());
+            return aDefault;
+        };
+        const glm::vec2 offset = pair("offset", glm::vec2(0.0f));
+        const glm::vec2 scale = pair("scale", glm::vec2(1.0f));
+        // With v' = 1 - v on both sides of uv * scale + offset.
+        converted.baseColorTransform = glm::vec4(scale.x, scale.y, offset.x, 1.0f - offset.y - scale.y);
+    }
+    converted.metallicRoughnessTexture = aTextures.Get(pbr.metallicRoughnessTexture.index, aModelName);
+    converted.metallicRoughnessTexCoord = pbr.metallicRoughnessTexture.texCoord;
+    converted.normalTexture = aTextures.Get(aSource.normalTexture.index, aModelName);
+    converted.normalTexCoord = aSource.normalTexture.texCoord;
+    converted.normalScale = static_cast<float>(aSource.normalTexture.scale);
+    converted.occlusionTexture = aTextures.Get(aSource.occlusionTexture.index, aModelName);
+    converted.occlusionTexCoord = aSource.occlusionTexture.texCoord;
+    converted.occlusionStrength = static_cast<float>(aSource.occlusionTexture.strength);
+    converted.emissive = ColorOf(aSource.emissiveFactor, Color(0.0f, 0.0f, 0.0f, 1.0f));
+    converted.emissive.a = 1.0f;
+    converted.emissiveTexture = aTextures.Get(aSource.emissiveTexture.index, aModelName);
+    converted.emissiveTexCoord = aSource.emissiveTexture.texCoord;
+    if (auto it = aSource.extensions.find("KHR_materials_emissive_strength"); it != aSource.extensions.end()) {
+        const tinygltf::Value& strength = it->second.Get("emissiveStrength");
+        if (strength.IsNumber())
+            converted.emissiveStrength = static_cast<float>(strength.GetNumberAsDouble());
+    }
+    if (aSource.alphaMode == "MASK")
+        converted.alphaMode = GltfAlphaMode::Mask;
+    else if (aSource.alphaMode == "BLEND")
+        converted.alphaMode = GltfAlphaMode::Blend;
+    converted.alphaCutoff = static_cast<float>(aSource.alphaCutoff);
+    converted.doubleSided = aSource.doubleSided;
+    return converted;
+}
+
+// Mirroring X is M' = S M S with S = diag(-1, 1, 1): the same conversion the
+// translation/rotation/scale form gets.
+void DecomposeMatrix(const std::vector<double>& aMatrix, GltfModel::Node& aNode)
+{
+    glm::mat4 m(1.0f);
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 4; ++row)
+            m[column][row] = static_cast<float>(aMatrix[static_cast<std::size_t>(column * 4 + row)]);
+    }
+    const glm::mat4 mirror =
+        glm::mat4(glm::vec4(-1, 0, 0, 0), glm::vec4(0, 1, 0, 0), glm::vec4(0, 0, 1, 0), glm::vec4(0, 0, 0, 1));
+    m = mirror * m * mirror;
+    aNode.position = glm::vec3(m[3]);
+    glm::vec3 scale(glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2])));
+    if (glm::determinant(glm::mat3(m)) < 0.0f)
+        scale.x = -scale.x;
+    if (scale.x == 0.0f || scale.y == 0.0f || scale.z == 0.0f) {
+        aNode.scale = scale;
+        return;
+    }
+    const glm::mat3 rotation(glm::vec3(m[0]) / scale.x, glm::vec3(m[1]) / scale.y, glm::vec3(m[2]) / scale.z);
+    aNode.rotation = glm::normalize(glm::quat_cast(rotation));
+    aNode.scale = scale;
+}
+
+// Links the nodes into trees in one pass; a node with two parents or a loop
+// makes the file unusable. Nodes not reached from a parentless node lie on a
+// loop.
+bool LinkNodes(const tinygltf::Model& aSource, GltfModel& aModel, std::vector<int>& aParents, std::string& aError)
+{
+    const std::size_t count = aSource.nodes.size();
+    aParents.assign(count, -1);
+    for (std::size_t i = 0; i < count; ++i) {
+        for (int child : aSource.nodes[i].children) {
+            if (child < 0 || static_cast<std::size_t>(child) >= count)
+                continue;
+            if (aParents[static_cast<std::size_t>(child)] >= 0 || static_cast<std::size_t>(child) == i) {
+                aError = "node " + std::to_string(child) + " has more than one parent or is its own child";
+                return false;
+            }
+            aParents[static_cast<std::size_t>(child)] = static_cast<int>(i);
+            aModel.nodes[i].children.push_back(child);
+        }
+    }
+    std::vector<int> stack;
+    std::size_t reached = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (aParents[i] < 0)
+            stack.push_back(static_cast<int>(i));
+    }
+    while (!stack.empty()) {
+        const int node = stack.back();
+        stack.pop_back();
+        ++reached;
+        const auto& children = aModel.nodes[static_cast<std::size_t>(node)].children;
+        stack.insert(stack.end(), children.begin(), children.end());
+    }
+    if (reached != count) {
+        aError = "the node tree has a loop";
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
-std::shared_ptr<GltfModel> GltfLoader::LoadFromMemory(const std::vector<std::uint8_t>& aBytes,
-                                                      const std::string& aName)
+std::shared_ptr<GltfModel> GltfLoader::Load(const std::vector<std::uint8_t>& aBytes, const std::string& aName,
+                                            const std::string& aFolder, int aRequiredMesh)
 {
     tinygltf::Model source;
     std::string error;
     std::string warning;
     bool loaded = false;
+    FileAccess access;
+    if (!aFolder.empty()) {
+        std::error_code failure;
+        access.folder = std::filesystem::absolute(aFolder, failure).lexically_normal();
+        if (!access.folder.empty() && access.folder.filename().empty())
+            access.folder = access.folder.parent_path();
+    }
     try {
         tinygltf::TinyGLTF loader;
-        loader.SetImageLoader(&LoadImage, nullptr);
-        loader.SetFsCallbacks({&AnyFile, &SameName, &RefuseFile, &RefuseWrite, nullptr});
+        loader.SetImageLoader(&KeepImage, &source);
+        loader.SetFsCallbacks({&FileInFolder, &SameName, &ReadConfinedFile, &RefuseWrite, &access});
+        const std::string base = access.folder.string();
+        auto first =
+            std::find_if(aBytes.begin(), aBytes.end(), [](std::uint8_t aByte) { return !std::isspace(aByte); });
         if (aBytes.size() >= 4 && std::memcmp(aBytes.data(), "glTF", 4) == 0)
-            loaded = loader.LoadBinaryFromMemory(&source, &error, &warning, aBytes.data(),
-                                                 static_cast<unsigned int>(aBytes.size()), "");
+            loaded = aBytes.size() <= UINT32_MAX &&
+                     loader.LoadBinaryFromMemory(&source, &error, &warning, aBytes.data(),
+                                                 static_cast<unsigned int>(aBytes.size()), base);
+        else if (first != aBytes.end() && *first == '{')
+            loaded = aBytes.size() <= UINT32_MAX &&
+                     loader.LoadASCIIFromString(&source, &error, &warning, reinterpret_cast<const char*>(aBytes.data()),
+                                                static_cast<unsigned int>(aBytes.size()), base);
         else
-            error = "not a binary glTF file";
+            error = "not a glTF file";
     } catch (const std::exception& e) {
         error = e.what();
         loaded = false;
     }
     if (!warning.empty())
         LogWarning("Render: glTF " + aName + ": " + warning);
+    if (loaded) {
+        for (const std::string& extension : source.extensionsRequired) {
+            if (std::find(std::begin(kSupportedRequired), std::end(kSupportedRequired), extension) ==
+                std::end(kSupportedRequired)) {
+                error = "it requires the unsupported extension " + extension;
+                loaded = false;
+                break;
+            }
+        }
+    }
     if (!loaded) {
         LogError("Render: glTF " + aName + " could not be read: " + error);
         return nullptr;
     }
 
     auto model = std::make_shared<GltfModel>();
-    for (const tinygltf::Material& material : source.materials) {
-        GltfModel::Material converted;
-        converted.name = material.name;
-        const auto& factor = material.pbrMetallicRoughness.baseColorFactor;
-        if (factor.size() == 4)
-            converted.baseColor = Color(factor[0], factor[1], factor[2], factor[3]);
-        converted.metallic = static_cast<float>(material.pbrMetallicRoughness.metallicFactor);
-        converted.roughness = static_cast<float>(material.pbrMetallicRoughness.roughnessFactor);
-        converted.baseColorTexture = ImageTexture(source, material.pbrMetallicRoughness.baseColorTexture.index);
-        model->materials.push_back(std::move(converted));
+    TextureCache textures(source);
+    for (const tinygltf::Material& material : source.materials)
+        model->materials.push_back(ConvertMaterial(material, textures, aName));
+    if (auto it = source.extensions.find("KHR_materials_variants"); it != source.extensions.end()) {
+        const tinygltf::Value& variants = it->second.Get("variants");
+        for (std::size_t i = 0; variants.IsArray() && i < variants.ArrayLen(); ++i) {
+            const tinygltf::Value& name = variants.Get(static_cast<int>(i)).Get("name");
+            model->variants.push_back(name.IsString() ? name.Get<std::string>() : std::string());
+        }
     }
-    for (const tinygltf::Mesh& sourceMesh : source.meshes) {
+    for (std::size_t i = 0; i < source.meshes.size(); ++i) {
+        const tinygltf::Mesh& sourceMesh = source.meshes[i];
         auto mesh = Mesh::Create(sourceMesh.name);
         std::vector<int> materials;
+        std::vector<std::map<int, int>> variants;
         std::string meshError;
-        if (!ConvertMesh(source, sourceMesh, *mesh, materials, meshError)) {
-            LogError("Render: glTF " + aName + " could not be read: " + meshError);
-            return nullptr;
+        if (!ConvertMesh(source, sourceMesh, *mesh, materials, variants, model->variants.size(), meshError)) {
+            if (static_cast<int>(i) == aRequiredMesh) {
+                LogError("Render: glTF " + aName + " could not be read: " + meshError);
+                return nullptr;
+            }
+            LogWarning("Render: glTF " + aName + ": " + meshError + "; the mesh is left out");
+            mesh = nullptr;
+            materials.clear();
+            variants.clear();
         }
         for (int& material : materials) {
             if (material >= static_cast<int>(model->materials.size()))
                 material = -1;
         }
+        for (auto& mappings : variants) {
+            if (auto own = mappings.find(-1);
+                own != mappings.end() && own->second >= static_cast<int>(model->materials.size()))
+                own->second = -1;
+        }
         model->meshes.push_back(std::move(mesh));
         model->meshMaterials.push_back(std::move(materials));
+        model->meshVariants.push_back(std::move(variants));
     }
-    const int nodeCount = static_cast<int>(source.nodes.size());
+    if (aRequiredMesh >= static_cast<int>(model->meshes.size())) {
+        LogError("Render: glTF " + aName + " holds no mesh " + std::to_string(aRequiredMesh));
+        return nullptr;
+    }
     for (const tinygltf::Node& sourceNode : source.nodes) {
         GltfModel::Node node;
         node.name = sourceNode.name;
-        node.mesh = sourceNode.mesh < static_cast<int>(model->meshes.size()) ? sourceNode.mesh : -1;
-        if (sourceNode.translation.size() == 3)
-            node.position = MirrorX(glm::vec3(sourceNode.translation[0], sourceNode.translation[1],
-                                              sourceNode.translation[2]));
-        if (sourceNode.rotation.size() == 4) {
-            // Mirroring X negates the rotation's Y and Z axis components.
-            node.rotation = glm::quat(static_cast<float>(sourceNode.rotation[3]),
-                                      static_cast<float>(sourceNode.rotation[0]),
-                                      static_cast<float>(-sourceNode.rotation[1]),
-                                      static_cast<float>(-sourceNode.rotation[2]));
+        if (sourceNode.mesh >= 0 && sourceNode.mesh < static_cast<int>(model->meshes.size()) &&
+            model->meshes[static_cast<std::size_t>(sourceNode.mesh)])
+            node.mesh = sourceNode.mesh;
+        if (sourceNode.matrix.size() == 16) {
+            DecomposeMatrix(sourceNode.matrix, node);
+        } else {
+            if (sourceNode.translation.size() == 3)
+                node.position =
+                    MirrorX(glm::vec3(sourceNode.translation[0], sourceNode.translation[1], sourceNode.translation[2]));
+            if (sourceNode.rotation.size() == 4) {
+                // Mirroring X negates the rotation's Y and Z axis components.
+                node.rotation =
+                    glm::quat(static_cast<float>(sourceNode.rotation[3]), static_cast<float>(sourceNode.rotation[0]),
+                              static_cast<float>(-sourceNode.rotation[1]), static_cast<float>(-sourceNode.rotation[2]));
+            }
+            if (sourceNode.scale.size() == 3)
+                node.scale = glm::vec3(sourceNode.scale[0], sourceNode.scale[1], sourceNode.scale[2]);
         }
-        if (sourceNode.scale.size() == 3)
-            node.scale = glm::vec3(sourceNode.scale[0], sourceNode.scale[1], sourceNode.scale[2]);
         model->nodes.push_back(std::move(node));
     }
-    // Keep the node links a tree: a child with a parent already, or one that
-    // would close a loop, is dropped.
-    std::vector<int> parents(static_cast<std::size_t>(nodeCount), -1);
-    auto isAncestor = [&parents](int aCandidate, int aNode) {
-        for (int current = aNode; current >= 0; current = parents[static_cast<std::size_t>(current)]) {
-            if (current == aCandidate)
-                return true;
-        }
-        return false;
-    };
-    for (int i = 0; i < nodeCount; ++i) {
-        for (int child : source.nodes[static_cast<std::size_t>(i)].children) {
-            if (child < 0 || child >= nodeCount || parents[static_cast<std::size_t>(child)] >= 0 ||
-                isAncestor(child, i))
-                continue;
-            parents[static_cast<std::size_t>(child)] = i;
-            model->nodes[static_cast<std::size_t>(i)].children.push_back(child);
-        }
+    std::vector<int> parents;
+    std::string nodeError;
+    if (!LinkNodes(source, *model, parents, nodeError)) {
+        LogError("Render: glTF " + aName + " could not be read: " + nodeError);
+        return nullptr;
     }
+    const int nodeCount = static_cast<int>(model->nodes.size());
     if (!source.scenes.empty()) {
-        const int sceneIndex = source.defaultScene >= 0 &&
-                                       source.defaultScene < static_cast<int>(source.scenes.size())
+        const int sceneIndex = source.defaultScene >= 0 && source.defaultScene < static_cast<int>(source.scenes.size())
                                    ? source.defaultScene
                                    : 0;
+        std::vector<bool> listed(model->nodes.size(), false);
         for (int root : source.scenes[static_cast<std::size_t>(sceneIndex)].nodes) {
             if (root >= 0 && root < nodeCount && parents[static_cast<std::size_t>(root)] < 0 &&
-                std::find(model->rootNodes.begin(), model->rootNodes.end(), root) == model->rootNodes.end())
+                !listed[static_cast<std::size_t>(root)]) {
+                listed[static_cast<std::size_t>(root)] = true;
                 model->rootNodes.push_back(root);
+            }
         }
     } else {
         for (int i = 0; i < nodeCount; ++i) {
@@ -438,23 +845,26 @@ std::shared_ptr<GltfModel> GltfLoader::LoadFromMemory(const std::vector<std::uin
     return model;
 }
 
-std::shared_ptr<GltfModel> GltfLoader::LoadFromFile(const std::string& aPath)
+std::shared_ptr<GltfModel> GltfLoader::LoadFromMemory(const std::vector<std::uint8_t>& aBytes, const std::string& aName,
+                                                      int aRequiredMesh)
+{
+    return Load(aBytes, aName, "", aRequiredMesh);
+}
+
+std::shared_ptr<GltfModel> GltfLoader::LoadFromFile(const std::string& aPath, int aRequiredMesh)
 {
     std::vector<std::uint8_t> bytes;
     if (!ImageFile::ReadBytes(aPath, bytes))
         return nullptr;
-    return LoadFromMemory(bytes, aPath);
+    std::string folder = std::filesystem::path(aPath).parent_path().string();
+    return Load(bytes, aPath, folder.empty() ? "." : folder, aRequiredMesh);
 }
 
 std::shared_ptr<Mesh> GltfLoader::LoadMesh(const std::string& aPath)
 {
-    auto model = LoadFromFile(aPath);
+    auto model = LoadFromFile(aPath, 0);
     if (!model)
         return nullptr;
-    if (model->meshes.empty()) {
-        LogError("Render: glTF " + aPath + " holds no mesh");
-        return nullptr;
-    }
     return model->meshes.front();
 }
 

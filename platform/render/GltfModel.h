@@ -4,7 +4,10 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,15 +17,40 @@ namespace Render {
 class Mesh;
 class Texture2D;
 
+enum class GltfAlphaMode { Opaque, Mask, Blend };
+
 // What a glTF file holds, in the engine's space: meshes (one submesh per
 // primitive), their materials and the node tree.
 struct GltfModel {
+    // Factors are linear; colour textures hold sRGB texels, the others linear
+    // data. Materials naming the same image and sampler share one texture.
     struct Material {
         std::string name;
         Color baseColor{1.0f};
         std::shared_ptr<Texture2D> baseColorTexture;
+        int baseColorTexCoord = 0;
+        // KHR_texture_transform of the base colour texture as the engine's
+        // scale (xy) and offset (zw) of flipped texture coordinates; rotation
+        // is not carried over.
+        glm::vec4 baseColorTransform{1.0f, 1.0f, 0.0f, 0.0f};
         float metallic = 1.0f;
         float roughness = 1.0f;
+        // Roughness in G, metalness in B.
+        std::shared_ptr<Texture2D> metallicRoughnessTexture;
+        int metallicRoughnessTexCoord = 0;
+        std::shared_ptr<Texture2D> normalTexture;
+        int normalTexCoord = 0;
+        float normalScale = 1.0f;
+        std::shared_ptr<Texture2D> occlusionTexture;
+        int occlusionTexCoord = 0;
+        float occlusionStrength = 1.0f;
+        Color emissive{0.0f, 0.0f, 0.0f, 1.0f};
+        float emissiveStrength = 1.0f;
+        std::shared_ptr<Texture2D> emissiveTexture;
+        int emissiveTexCoord = 0;
+        GltfAlphaMode alphaMode = GltfAlphaMode::Opaque;
+        float alphaCutoff = 0.5f;
+        bool doubleSided = false;
     };
 
     struct Node {
@@ -34,12 +62,38 @@ struct GltfModel {
         std::vector<int> children;
     };
 
+    // A mesh that could not be read is null here (and no node shows it).
     std::vector<std::shared_ptr<Mesh>> meshes;
     // Per mesh, the material index of each submesh (-1: none).
     std::vector<std::vector<int>> meshMaterials;
     std::vector<Material> materials;
     std::vector<Node> nodes;
     std::vector<int> rootNodes;
+    // Material variants (KHR_materials_variants) by name, and per mesh and
+    // submesh the material each variant gives it (variant -> material; -1
+    // holds the submesh's own material, for variants that name none).
+    std::vector<std::string> variants;
+    std::vector<std::vector<std::map<int, int>>> meshVariants;
+
+    // Puts the materials of the named variant on the submeshes it names;
+    // false for an unknown name.
+    bool SelectVariant(const std::string& aName)
+    {
+        const auto found = std::find(variants.begin(), variants.end(), aName);
+        if (found == variants.end())
+            return false;
+        const int variant = static_cast<int>(found - variants.begin());
+        for (std::size_t mesh = 0; mesh < meshVariants.size() && mesh < meshMaterials.size(); ++mesh) {
+            for (std::size_t sub = 0; sub < meshVariants[mesh].size() && sub < meshMaterials[mesh].size(); ++sub) {
+                const auto& mappings = meshVariants[mesh][sub];
+                if (auto it = mappings.find(variant); it != mappings.end())
+                    meshMaterials[mesh][sub] = it->second;
+                else if (auto own = mappings.find(-1); own != mappings.end())
+                    meshMaterials[mesh][sub] = own->second;
+            }
+        }
+        return true;
+    }
 };
 
 } // namespace Render

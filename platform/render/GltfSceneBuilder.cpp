@@ -9,38 +9,129 @@
 #include "platform/render/RenderLog.h"
 #include "platform/render/Texture2D.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/geometric.hpp>
+#include <glm/mat3x3.hpp>
+#include <glm/matrix.hpp>
+
 namespace Render {
 
 namespace {
 
-void BuildNode(const GltfModel& aModel, int aIndex, Engine::Transform* aParent,
-               const std::vector<std::shared_ptr<Material>>& aMaterials, std::vector<bool>& aVisited)
+// Deeper trees are flattened: a node below this depth hangs from its
+// ancestor at the limit with the pose it would have had, so the engine never
+// walks a hierarchy deeper than this.
+constexpr int kMaxDepth = 64;
+
+glm::mat4 LocalMatrix(const GltfModel::Node& aNode)
 {
-    if (aIndex < 0 || aIndex >= static_cast<int>(aModel.nodes.size()) || aVisited[static_cast<std::size_t>(aIndex)])
+    return glm::translate(glm::mat4(1.0f), aNode.position) * glm::mat4_cast(aNode.rotation) *
+           glm::scale(glm::mat4(1.0f), aNode.scale);
+}
+
+void SetPose(Engine::Transform& aTransform, const glm::mat4& aMatrix)
+{
+    glm::vec3 scale(glm::length(glm::vec3(aMatrix[0])), glm::length(glm::vec3(aMatrix[1])),
+                    glm::length(glm::vec3(aMatrix[2])));
+    if (glm::determinant(glm::mat3(aMatrix)) < 0.0f)
+        scale.x = -scale.x;
+    aTransform.SetLocalPosition(glm::vec3(aMatrix[3]));
+    if (scale.x != 0.0f && scale.y != 0.0f && scale.z != 0.0f)
+        aTransform.SetLocalRotation(glm::quat_cast(glm::mat3(
+            glm::vec3(aMatrix[0]) / scale.x, glm::vec3(aMatrix[1]) / scale.y, glm::vec3(aMatrix[2]) / scale.z)));
+    aTransform.SetLocalScale(scale);
+}
+
+void AddRenderer(const GltfModel& aModel, const GltfModel::Node& aNode, Engine::GameObject& aObject,
+                 const std::vector<std::shared_ptr<Material>>& aMaterials)
+{
+    if (aNode.mesh < 0 || aNode.mesh >= static_cast<int>(aModel.meshes.size()) ||
+        !aModel.meshes[static_cast<std::size_t>(aNode.mesh)])
         return;
-    aVisited[static_cast<std::size_t>(aIndex)] = true;
-    const GltfModel::Node& node = aModel.nodes[static_cast<std::size_t>(aIndex)];
-    Engine::GameObject* object = Engine::GameObject::Create(node.name.empty() ? "Node" : node.name);
-    Engine::Transform* transform = object->GetTransform();
-    transform->SetParent(aParent, false);
-    transform->SetLocalPosition(node.position);
-    transform->SetLocalRotation(node.rotation);
-    transform->SetLocalScale(node.scale);
-    if (node.mesh >= 0 && node.mesh < static_cast<int>(aModel.meshes.size())) {
-        const auto mesh = aModel.meshes[static_cast<std::size_t>(node.mesh)];
-        object->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
-        std::vector<std::shared_ptr<Material>> materials;
-        const auto& slots = aModel.meshMaterials[static_cast<std::size_t>(node.mesh)];
-        for (int slot : slots) {
-            if (slot >= 0 && slot < static_cast<int>(aMaterials.size()))
-                materials.push_back(aMaterials[static_cast<std::size_t>(slot)]);
-            else
-                materials.push_back(aMaterials.empty() ? nullptr : aMaterials.back());
-        }
-        object->AddComponent<MeshRenderer>()->SetSharedMaterials(std::move(materials));
+    const auto mesh = aModel.meshes[static_cast<std::size_t>(aNode.mesh)];
+    aObject.AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+    std::vector<std::shared_ptr<Material>> materials;
+    const auto& slots = aModel.meshMaterials[static_cast<std::size_t>(aNode.mesh)];
+    for (int slot : slots) {
+        if (slot >= 0 && slot < static_cast<int>(aMaterials.size()))
+            materials.push_back(aMaterials[static_cast<std::size_t>(slot)]);
+        else
+            materials.push_back(aMaterials.empty() ? nullptr : aMaterials.back());
     }
-    for (int child : node.children)
-        BuildNode(aModel, child, transform, aMaterials, aVisited);
+    aObject.AddComponent<MeshRenderer>()->SetSharedMaterials(std::move(materials));
+}
+
+// Walks the tree with an explicit stack, parents before children.
+void BuildTree(const GltfModel& aModel, int aRoot, Engine::Transform* aParent,
+               const std::vector<std::shared_ptr<Material>>& aMaterials, std::vector<bool>& aVisited, bool& aFlattened)
+{
+    struct Pending {
+        int node;
+        Engine::Transform* parent;
+        int depth;
+        // The pose relative to the parent when the tree was flattened here.
+        glm::mat4 offset;
+    };
+    std::vector<Pending> stack{{aRoot, aParent, 0, glm::mat4(1.0f)}};
+    while (!stack.empty()) {
+        const Pending item = stack.back();
+        stack.pop_back();
+        if (item.node < 0 || item.node >= static_cast<int>(aModel.nodes.size()) ||
+            aVisited[static_cast<std::size_t>(item.node)])
+            continue;
+        aVisited[static_cast<std::size_t>(item.node)] = true;
+        const GltfModel::Node& node = aModel.nodes[static_cast<std::size_t>(item.node)];
+        Engine::GameObject* object = Engine::GameObject::Create(node.name.empty() ? "Node" : node.name);
+        Engine::Transform* transform = object->GetTransform();
+        transform->SetParent(item.parent, false);
+        const bool deep = item.depth >= kMaxDepth;
+        if (deep) {
+            aFlattened = true;
+            SetPose(*transform, item.offset * LocalMatrix(node));
+        } else {
+            transform->SetLocalPosition(node.position);
+            transform->SetLocalRotation(node.rotation);
+            transform->SetLocalScale(node.scale);
+        }
+        AddRenderer(aModel, node, *object, aMaterials);
+        // Children in reverse so that they are made in their file order.
+        for (auto it = node.children.rbegin(); it != node.children.rend(); ++it) {
+            if (deep)
+                stack.push_back({*it, item.parent, item.depth, item.offset * LocalMatrix(node)});
+            else
+                stack.push_back({*it, transform, item.depth + 1, glm::mat4(1.0f)});
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+std::string PbrShaderName(const GltfModel::Material& aSource)
+{
+    std::string name = aSource.alphaMode == GltfAlphaMode::Blend ? "PBR/Transparent" : "PBR/Standard";
+    return aSource.doubleSided ? name + " Double Sided" : name;
+}
+
+void SetPbrProperties(Material& aMaterial, const GltfModel::Material& aSource)
+{
+    auto texture = [&aMaterial](const char* aName, const std::shared_ptr<Texture2D>& aTexture) {
+        if (aTexture)
+            aMaterial.SetTexture(aName, aTexture);
+    };
+    aMaterial.SetFloat("_Metallic", aSource.metallic);
+    aMaterial.SetFloat("_Roughness", aSource.roughness);
+    texture("_MetallicRoughnessTex", aSource.metallicRoughnessTexture);
+    texture("_BumpMap", aSource.normalTexture);
+    aMaterial.SetFloat("_BumpScale", aSource.normalScale);
+    texture("_OcclusionTex", aSource.occlusionTexture);
+    aMaterial.SetFloat("_OcclusionStrength", aSource.occlusionTexture ? aSource.occlusionStrength : 0.0f);
+    const Color emissive = aSource.emissive * aSource.emissiveStrength;
+    aMaterial.SetColor("_EmissionColor", Color(emissive.r, emissive.g, emissive.b, 1.0f));
+    texture("_EmissionTex", aSource.emissiveTexture);
+    aMaterial.SetFloat("_AlphaCutoff", aSource.alphaMode == GltfAlphaMode::Mask ? aSource.alphaCutoff : 0.0f);
 }
 
 } // namespace
@@ -48,22 +139,30 @@ void BuildNode(const GltfModel& aModel, int aIndex, Engine::Transform* aParent,
 std::vector<std::shared_ptr<Material>> GltfSceneBuilder::CreateMaterials(const GltfModel& aModel,
                                                                          const std::string& aShaderName)
 {
+    const bool pbr = aShaderName == kPbr;
     std::vector<std::shared_ptr<Material>> materials;
     for (const GltfModel::Material& source : aModel.materials) {
-        auto material = Material::Create(aShaderName);
+        auto material = Material::Create(pbr ? PbrShaderName(source) : aShaderName);
         if (!material)
             return {};
         material->SetName(source.name);
         material->SetColor(source.baseColor);
-        if (source.baseColorTexture)
+        if (source.baseColorTexture) {
             material->SetMainTexture(source.baseColorTexture);
+            material->SetMainTextureScale(glm::vec2(source.baseColorTransform));
+            material->SetMainTextureOffset(glm::vec2(source.baseColorTransform.z, source.baseColorTransform.w));
+        }
+        if (pbr)
+            SetPbrProperties(*material, source);
         materials.push_back(std::move(material));
     }
     // Primitives without a material get a plain one.
-    auto fallback = Material::Create(aShaderName);
+    auto fallback = Material::Create(pbr ? PbrShaderName({}) : aShaderName);
     if (!fallback)
         return {};
     fallback->SetName("Default");
+    if (pbr)
+        SetPbrProperties(*fallback, {});
     materials.push_back(std::move(fallback));
     return materials;
 }
@@ -80,8 +179,12 @@ Engine::GameObject* GltfSceneBuilder::Instantiate(const GltfModel& aModel, const
         return nullptr;
     Engine::GameObject* root = Engine::GameObject::Create(aName);
     std::vector<bool> visited(aModel.nodes.size(), false);
+    bool flattened = false;
     for (int node : aModel.rootNodes)
-        BuildNode(aModel, node, root->GetTransform(), materials, visited);
+        BuildTree(aModel, node, root->GetTransform(), materials, visited, flattened);
+    if (flattened)
+        LogWarning("Render: glTF model " + aName + " is deeper than " + std::to_string(kMaxDepth) +
+                   " levels; the deeper nodes hang from their ancestor at that depth");
     return root;
 }
 

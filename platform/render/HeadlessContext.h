@@ -21,6 +21,7 @@ public:
 private:
     HeadlessContext() = default;
     bool Initialize();
+    bool InitializePlatform();
     bool InitializeDisplay(void* aDisplay);
 
     void* _display = nullptr;

@@ -1,5 +1,6 @@
 #include "src/assets/AssetFileManifestReader.h"
 
+#include "platform/engine/JsonLimited.h"
 #include "src/assets/AssetFileChecks.h"
 
 #include <nlohmann/json.hpp>
@@ -57,8 +58,11 @@ AssetFileManifestReader::Result AssetFileManifestReader::Read(const std::string&
     result.StructureVersion = aStructureVersion;
     result.ManifestVersion = aManifestVersion;
 
-    const Json document = Json::parse(aText, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    const Json document = Engine::ReadJsonLimited(aText, Engine::JsonKind::Feed, "", &result.Error);
+    if (document.is_discarded()) {
+        return result;
+    }
+    if (!document.is_object()) {
         result.Error = "not a JSON object";
         return result;
     }

@@ -13,6 +13,7 @@
 
 #include "platform/content/AssetBundle.h"
 #include "platform/content/AssetBundleCreateRequest.h"
+#include "platform/engine/JsonLimited.h"
 #include "platform/mvc/Facade.h"
 #include "platform/net/WebRequest.h"
 #include "platform/os/Files.h"
@@ -27,7 +28,7 @@ std::string ReadAssetsRootSetting(const char* aKey, const char* aDefault)
     if (!text) {
         return aDefault;
     }
-    const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+    const nlohmann::json document = Engine::ReadJsonLimited(*text, Engine::JsonKind::Asset, "application data");
     if (!document.is_object() || !document.contains(CachingLoaderProxy::CONTENT_NETWORK_KEY)) {
         return aDefault;
     }
@@ -63,7 +64,7 @@ void AssetManagerProxy::LoadManifests()
     }
     AppLogger::Log("Start LoadManifests");
     Mvc::Facade* facade = GetFacade();
-    auto* loader = facade ? facade->RetrieveProxy<CachingLoaderProxy>(CachingLoaderProxy::NAME) : nullptr;
+    auto* loader = facade ? facade->Retrieve<CachingLoaderProxy>() : nullptr;
     if (!loader) {
         return;
     }

@@ -1,5 +1,6 @@
 #include "src/assets/AssetMappingProxy.h"
 
+#include "platform/engine/JsonLimited.h"
 #include "src/catalogue/JsonRead.h"
 #include "src/catalogue/PartVO.h"
 #include "src/utilities/AppLogger.h"
@@ -54,7 +55,7 @@ int WholeNumber(const json& aValue, const char* aKey)
 {
     int number = 0;
     if (!JsonRead::IntValue(aValue, number)) {
-        Fail(aKey, "holds " + aValue.dump() + ", not a whole number");
+        Fail(aKey, "holds " + Engine::DescribeJson(aValue) + ", not a whole number");
     }
     return number;
 }
@@ -78,7 +79,7 @@ std::vector<std::string> TextList(const json& aObject, const char* aKey)
     std::vector<std::string> texts;
     for (const json& entry : List(aObject, aKey)) {
         if (!entry.is_string()) {
-            Fail(aKey, "holds " + entry.dump() + ", not a string");
+            Fail(aKey, "holds " + Engine::DescribeJson(entry) + ", not a string");
         }
         texts.push_back(entry.get<std::string>());
     }
@@ -88,7 +89,7 @@ std::vector<std::string> TextList(const json& aObject, const char* aKey)
 const json& Entry(const json& aValue, const char* aList)
 {
     if (!aValue.is_object()) {
-        Fail(aList, "holds " + aValue.dump() + ", not an object");
+        Fail(aList, "holds " + Engine::DescribeJson(aValue) + ", not an object");
     }
     return aValue;
 }
@@ -180,7 +181,17 @@ bool IsBlank(const std::string& aText)
 template <class Read, class Keep>
 void ReadFeed(const char* aFeed, const std::string& aText, Read aRead, Keep aKeep)
 {
-    const json document = json::parse(aText, nullptr, false);
+    std::string error;
+    Engine::JsonRefusal refusal = Engine::JsonRefusal::None;
+    const json document =
+        Engine::ReadJsonLimited(aText, Engine::JsonKind::Feed, std::string(aFeed) + " feed", &error, &refusal);
+    if (document.is_discarded()) {
+        // A text that is no JSON at all records nothing quietly; one over the limits is reported.
+        if (refusal != Engine::JsonRefusal::NotJson) {
+            AppLogger::LogWarning("{0}; nothing of it is read", error);
+        }
+        return;
+    }
     if (!document.is_array()) {
         return;
     }

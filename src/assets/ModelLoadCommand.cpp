@@ -40,40 +40,17 @@ ModelLoaderProxy* ModelLoadCommand::GetModelProxy()
 {
     if (!_ModelProxy) {
         if (Mvc::Facade* facade = GetFacade()) {
-            _ModelProxy = facade->RetrieveProxy<ModelLoaderProxy>(ModelLoaderProxy::NAME);
+            _ModelProxy = facade->Retrieve<ModelLoaderProxy>();
         }
     }
     return _ModelProxy;
-}
-
-void ModelLoadCommand::Execute(const Mvc::Notification& aNotification)
-{
-    const std::string& name = aNotification.GetName();
-    const Mvc::Body& body = aNotification.GetBody();
-    if (name == ModelNotes::REQUEST_LOAD_MODEL) {
-        const std::string* code = body.As<std::string>();
-        LoadByCode(code ? *code : std::string());
-    } else if (name == ModelNotes::REQUEST_LOAD_MODEL_BY_CONFIG) {
-        LoadByConfig(body.Record<ModelConfigVO>(), false);
-    } else if (name == ModelNotes::REQUEST_LOAD_MODEL_BY_CONFIG_FOR_SCREENSHOT) {
-        LoadByConfig(body.Record<ModelConfigVO>(), true);
-    } else if (name == ModelNotes::MODEL_BUNDLE_RESULT) {
-        OnBundleResult(body.Record<AssetManagerRequestResult>(), false);
-    } else if (name == ModelNotes::MODEL_BUNDLE_RESULT_SCREENSHOT) {
-        OnBundleResult(body.Record<AssetManagerRequestResult>(), true);
-    } else if (name == ModelNotes::REQUEST_CLEAR_MODEL_ASSETS) {
-        ReleasePreviousBundles(std::nullopt);
-    } else if (name == ModelNotes::REQUEST_CACHE_ASSET_BUNDLES) {
-        const auto* names = body.As<std::vector<std::string>>();
-        RequestAssetBundles(names ? *names : std::vector<std::string>());
-    }
 }
 
 void ModelLoadCommand::LoadByCode(const std::string& aCode)
 {
     std::shared_ptr<::ModelVO> model;
     if (Mvc::Facade* facade = GetFacade()) {
-        if (auto* products = facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME)) {
+        if (auto* products = facade->Retrieve<ProductDataProxy>()) {
             model = products->GetModelByCode(aCode, 0);
         }
     }
@@ -99,7 +76,7 @@ void ModelLoadCommand::RequestModel(const std::shared_ptr<::ModelVO>& aModel,
     const int year = ModelYearOf(*aModel);
     std::shared_ptr<AssetMapVO> mapping;
     if (Mvc::Facade* facade = GetFacade()) {
-        if (auto* mappings = facade->RetrieveProxy<AssetMappingProxy>(AssetMappingProxy::NAME)) {
+        if (auto* mappings = facade->Retrieve<AssetMappingProxy>()) {
             mapping = mappings->GetAssetMapOfBike(aModel->Code, year);
         }
     }
@@ -162,7 +139,7 @@ void ModelLoadCommand::ReleasePreviousBundles(const std::optional<std::string>& 
         return;
     }
     Mvc::Facade* facade = GetFacade();
-    auto* manager = facade ? facade->RetrieveProxy<AssetManagerProxy>(AssetManagerProxy::NAME) : nullptr;
+    auto* manager = facade ? facade->Retrieve<AssetManagerProxy>() : nullptr;
     if (manager) {
         const std::vector<std::string> names = mapping->AssetBundles;
         manager->ClearAssetBundleCache(names, !aNewModel.has_value(), true);
@@ -206,7 +183,7 @@ void ModelLoadCommand::AssembleBike(const std::shared_ptr<::ModelVO>& aModel, st
         }
     }
 
-    Mvc::Body loaded;
+    std::optional<Engine::Ref<Engine::GameObject>> loaded;
     if (bike) {
         loaded = Engine::Ref<Engine::GameObject>(bike);
     }

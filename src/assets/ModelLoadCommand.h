@@ -31,19 +31,33 @@ public:
         std::shared_ptr<::ModelVO> ModelVO;
     };
 
-    void Execute(const Mvc::Notification& aNotification) override;
+    // The handlers of the notes ModelNotes::Register maps to this command.
+    void LoadByCode(const std::string& aCode);
+    void RequestLoadByConfig(const std::shared_ptr<ModelConfigVO>& aConfig) { LoadByConfig(aConfig, false); }
+    void RequestLoadByConfigForScreenshot(const std::shared_ptr<ModelConfigVO>& aConfig)
+    {
+        LoadByConfig(aConfig, true);
+    }
+    void OnModelBundleResult(const std::shared_ptr<AssetManagerRequestResult>& aResult)
+    {
+        OnBundleResult(aResult, false);
+    }
+    void OnScreenshotBundleResult(const std::shared_ptr<AssetManagerRequestResult>& aResult)
+    {
+        OnBundleResult(aResult, true);
+    }
+    void ClearModelAssets() { ReleasePreviousBundles(std::nullopt); }
+    void RequestAssetBundles(const std::vector<std::string>& aBundleNames);
 
     // Looked up on first use; null when not registered.
     ModelLoaderProxy* GetModelProxy();
 
 private:
-    void LoadByCode(const std::string& aCode);
     void LoadByConfig(const std::shared_ptr<ModelConfigVO>& aConfig, bool aScreenshot);
     void RequestModel(const std::shared_ptr<::ModelVO>& aModel, const std::shared_ptr<ModelConfigVO>& aConfig,
                       bool aScreenshot);
     void OnBundleResult(const std::shared_ptr<AssetManagerRequestResult>& aResult, bool aScreenshot);
     void ReleasePreviousBundles(const std::optional<std::string>& aNewModel);
-    void RequestAssetBundles(const std::vector<std::string>& aBundleNames);
     void AssembleBike(const std::shared_ptr<::ModelVO>& aModel, std::shared_ptr<ModelConfigVO> aConfig,
                       bool aScreenshot);
     void FailLoad();

@@ -302,7 +302,7 @@ Engine::GameObject* ModelLoaderProxy::LoadDefaultModel(const std::string& aModel
     }
     std::shared_ptr<AssetMapVO> mapping;
     if (Mvc::Facade* facade = GetFacade()) {
-        if (auto* mappings = facade->RetrieveProxy<AssetMappingProxy>(AssetMappingProxy::NAME)) {
+        if (auto* mappings = facade->Retrieve<AssetMappingProxy>()) {
             mapping = mappings->GetAssetMapOfBike(aModel, aModelYear);
         }
     }

@@ -26,13 +26,13 @@ SegmentAssetsProxy::SegmentAssetsProxy() : Mvc::Proxy(NAME) {}
 AssetManagerProxy* SegmentAssetsProxy::GetAssetManager() const
 {
     Mvc::Facade* facade = GetFacade();
-    return facade ? facade->RetrieveProxy<AssetManagerProxy>(AssetManagerProxy::NAME) : nullptr;
+    return facade ? facade->Retrieve<AssetManagerProxy>() : nullptr;
 }
 
 ProductDataProxy* SegmentAssetsProxy::GetProductData() const
 {
     Mvc::Facade* facade = GetFacade();
-    return facade ? facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME) : nullptr;
+    return facade ? facade->Retrieve<ProductDataProxy>() : nullptr;
 }
 
 std::string SegmentAssetsProxy::GetSceneBundleName(Segments aSegment)
@@ -56,7 +56,7 @@ void SegmentAssetsProxy::ResetAssetCache()
 std::optional<std::vector<std::string>> SegmentAssetsProxy::GetBundlesOfModel(const ModelVO& aModel)
 {
     Mvc::Facade* facade = GetFacade();
-    auto* mapping = facade ? facade->RetrieveProxy<AssetMappingProxy>(AssetMappingProxy::NAME) : nullptr;
+    auto* mapping = facade ? facade->Retrieve<AssetMappingProxy>() : nullptr;
     const int year = aModel.ModelDetails ? aModel.ModelDetails->ProductModelYear : 0;
     std::shared_ptr<AssetMapVO> map = mapping ? mapping->GetAssetMapOfBike(aModel.Code, year) : nullptr;
     if (!map) {
@@ -158,7 +158,7 @@ SegmentAssetsProxy::StatusList SegmentAssetsProxy::CreateSegmentStatus()
         status->Segment = segment->SegmentID;
         status->ShortName = segment->ShortName;
         status->LongName = segment->Title;
-        if (auto* themes = GetFacade() ? GetFacade()->RetrieveProxy<ThemesProxy>(ThemesProxy::NAME) : nullptr) {
+        if (auto* themes = GetFacade() ? GetFacade()->Retrieve<ThemesProxy>() : nullptr) {
             if (auto theme = themes->GetSegmentColorTheme(segment->SegmentID, ThemesProxy::SEGMENT_THEME_ID)) {
                 status->SegmentColor = theme->color;
             }

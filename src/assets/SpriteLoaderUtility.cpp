@@ -15,7 +15,7 @@ SegmentAssetsProxy* GetSegmentAssets()
         return nullptr;
     }
     ApplicationFacade* facade = ApplicationFacade::GetInstance();
-    return facade ? facade->RetrieveProxy<SegmentAssetsProxy>(SegmentAssetsProxy::NAME) : nullptr;
+    return facade ? facade->Retrieve<SegmentAssetsProxy>() : nullptr;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "platform/text/Ascii.h"
 
 #include "platform/mvc/Facade.h"
+#include "platform/engine/JsonLimited.h"
 #include "platform/net/WebRequest.h"
 #include "platform/os/Files.h"
 #include "platform/text/Percent.h"
@@ -61,7 +62,7 @@ std::string ReadContentNetworkSetting(const char* aKey, const char* aDefault)
     auto text = ResourceLoader::ReadText(ProductDataProxy::APP_DATA_RESOURCE);
     if (!text)
         return aDefault;
-    const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+    const nlohmann::json document = Engine::ReadJsonLimited(*text, Engine::JsonKind::Asset, "application data");
     if (!document.is_object() || !document.contains(CachingLoaderProxy::CONTENT_NETWORK_KEY))
         return aDefault;
     const nlohmann::json& settings = document[CachingLoaderProxy::CONTENT_NETWORK_KEY];
@@ -380,6 +381,8 @@ Engine::Routine CachingLoaderProxy::LoadFile(std::shared_ptr<FeedItemVO> aItem)
     // and the item falls back to its built-in copy.
     request->SetTimeout(_feedTimeout);
     request->SetConnectTimeout(std::min(_feedTimeout, request->GetConnectTimeout()));
+    // A feed longer than its readers accept is cut off while it arrives.
+    request->SetMaxResponseBytes(Engine::ReaderLimits::Get(Engine::JsonKind::Feed).MaxBytes);
     co_await request->SendWebRequest();
     auto guard = alive.lock();
     if (!guard || !*guard)
@@ -457,7 +460,7 @@ CoreBehaviour* CachingLoaderProxy::GetAppBehaviour()
     if (CoreBehaviour* behaviour = _appBehaviour.Get())
         return behaviour;
     Mvc::Facade* facade = GetFacade();
-    auto* application = facade ? facade->RetrieveProxy<ApplicationProxy>(ApplicationProxy::NAME) : nullptr;
+    auto* application = facade ? facade->Retrieve<ApplicationProxy>() : nullptr;
     _appBehaviour = application ? application->GetApplicationBehaviour() : nullptr;
     return _appBehaviour.Get();
 }

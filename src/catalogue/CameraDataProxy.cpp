@@ -1,5 +1,6 @@
 #include "src/catalogue/CameraDataProxy.h"
 
+#include "platform/engine/JsonLimited.h"
 #include "platform/mvc/Facade.h"
 #include "src/catalogue/JsonRead.h"
 #include "src/catalogue/ProductDataProxy.h"
@@ -33,7 +34,7 @@ bool Contains(const std::vector<std::string>& aList, const std::string& aKey)
 float Number(const json& aValue, const char* aKey)
 {
     if (!aValue.is_number()) {
-        Fail(std::string("\"") + aKey + "\" holds " + aValue.dump() + ", not a number");
+        Fail(std::string("\"") + aKey + "\" holds " + Engine::DescribeJson(aValue) + ", not a number");
     }
     return aValue.get<float>();
 }
@@ -103,7 +104,7 @@ std::vector<std::string> Keys(const json& aObject, const char* aKey)
             continue;
         }
         if (!entry.is_string()) {
-            Fail(std::string("\"") + aKey + "\" holds " + entry.dump() + ", not a string");
+            Fail(std::string("\"") + aKey + "\" holds " + Engine::DescribeJson(entry) + ", not a string");
         }
         if (!entry.get_ref<const std::string&>().empty()) {
             keys.push_back(Text::ToLowerAscii(entry.get<std::string>()));
@@ -115,7 +116,7 @@ std::vector<std::string> Keys(const json& aObject, const char* aKey)
 std::shared_ptr<CameraMapVO> ReadPreset(const json& aEntry)
 {
     if (!aEntry.is_object()) {
-        Fail("a preset is not an object: " + aEntry.dump());
+        Fail("a preset is not an object but " + Engine::DescribeJson(aEntry));
     }
     auto preset = std::make_shared<CameraMapVO>();
     preset->Views = Keys(aEntry, "views");
@@ -157,8 +158,14 @@ CameraDataProxy::CameraDataProxy() : Mvc::Proxy(NAME) {}
 
 void CameraDataProxy::OnDataLoaded(FeedTypes, const std::string& aText)
 {
-    const json document = json::parse(aText, nullptr, false);
+    std::string error;
+    Engine::JsonRefusal refusal = Engine::JsonRefusal::None;
+    const json document = Engine::ReadJsonLimited(aText, Engine::JsonKind::Feed, "camera presets", &error, &refusal);
     if (document.is_discarded()) {
+        // A text that is no JSON at all is ignored quietly; one over the limits is reported.
+        if (refusal != Engine::JsonRefusal::NotJson) {
+            AppLogger::LogWarning("CameraDataProxy: {0}; the previous presets stay", error);
+        }
         return;
     }
     try {

@@ -8,16 +8,14 @@
 
 #include <memory>
 
-void CameraTargetCommand::Execute(const Mvc::Notification& aNotification)
+void CameraTargetCommand::Execute(const std::shared_ptr<CameraTargetParams>& aParams)
 {
-    const auto body = aNotification.GetBody().Record<CameraTargetParams>();
-    const CameraTargetParams params = body ? *body : CameraTargetParams{};
-    Mvc::Facade* facade = GetFacade();
-    const auto* cameraData = facade ? facade->RetrieveProxy<CameraDataProxy>(CameraDataProxy::NAME) : nullptr;
+    const CameraTargetParams params = aParams ? *aParams : CameraTargetParams{};
+    const auto* cameraData = Retrieve<CameraDataProxy>();
     if (!cameraData) {
         return;
     }
-    const std::string& name = aNotification.GetName();
+    const std::string& name = GetNotification().GetName();
     AppLogger::Log("CameraTargetCommand -> " + name);
 
     std::shared_ptr<CameraTargetVO> target;

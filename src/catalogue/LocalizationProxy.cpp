@@ -1,6 +1,7 @@
 #include "src/catalogue/LocalizationProxy.h"
 
 #include "platform/engine/Application.h"
+#include "platform/engine/JsonLimited.h"
 #include "platform/mvc/Facade.h"
 #include "src/catalogue/CachingLoaderProxy.h"
 #include "src/catalogue/FeedItemVO.h"
@@ -71,17 +72,17 @@ std::string WithLineBreaks(const std::string& aText)
 // the older format; nothing for any other text.
 std::optional<nlohmann::json> LocaleEntries(const std::string& aText)
 {
-    nlohmann::json root;
-    std::string error = "the root is not a list";
-    try {
-        root = nlohmann::json::parse(aText);
-    } catch (const nlohmann::json::exception& aError) {
-        error = aError.what();
+    std::string error;
+    Engine::JsonRefusal refusal = Engine::JsonRefusal::None;
+    nlohmann::json root = Engine::ReadJsonLimited(aText, Engine::JsonKind::Feed, "locale feed", &error, &refusal);
+    if (refusal == Engine::JsonRefusal::TooLong || refusal == Engine::JsonRefusal::TooDeep) {
+        AppLogger::LogWarning("{0}; no texts are read from it", error);
+        return std::nullopt;
     }
     if (root.is_array()) {
         return root;
     }
-    AppLogger::Log("Old locale feed format: {0}", error);
+    AppLogger::Log("Old locale feed format: {0}", refusal == Engine::JsonRefusal::NotJson ? error : "the root is not a list");
     if (root.is_object()) {
         const auto resources = root.find("resources");
         if (resources != root.end() && resources->is_array()) {
@@ -98,7 +99,7 @@ LocalizationProxy::LocalizationProxy() : Mvc::Proxy(NAME) {}
 void LocalizationProxy::OnRegister()
 {
     Mvc::Facade* facade = GetFacade();
-    if (auto* catalogue = facade ? facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME) : nullptr) {
+    if (auto* catalogue = facade ? facade->Retrieve<ProductDataProxy>() : nullptr) {
         _registrationTitleCodes = catalogue->GetRegistrationTitleCodes();
     }
 }
@@ -125,7 +126,7 @@ void LocalizationProxy::SetCurrentLocaleID(const std::string& aLocaleID)
 std::string LocalizationProxy::GetDealerService() const
 {
     Mvc::Facade* facade = GetFacade();
-    auto* catalogue = facade ? facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME) : nullptr;
+    auto* catalogue = facade ? facade->Retrieve<ProductDataProxy>() : nullptr;
     if (!catalogue || !catalogue->GetCurrentSegment() || catalogue->GetCurrentSegment()->DealerService.empty()) {
         return DEFAULT_DEALER_SERVICE;
     }
@@ -135,7 +136,7 @@ std::string LocalizationProxy::GetDealerService() const
 void LocalizationProxy::LoadNewLocaleData(const std::string& aLocaleID)
 {
     Mvc::Facade* facade = GetFacade();
-    auto* loader = facade ? facade->RetrieveProxy<CachingLoaderProxy>(CachingLoaderProxy::NAME) : nullptr;
+    auto* loader = facade ? facade->Retrieve<CachingLoaderProxy>() : nullptr;
     if (!loader) {
         return;
     }
@@ -164,7 +165,7 @@ void LocalizationProxy::ReloadLocale()
     }
     _reloadLocale = true;
     Mvc::Facade* facade = GetFacade();
-    if (auto* loader = facade ? facade->RetrieveProxy<CachingLoaderProxy>(CachingLoaderProxy::NAME) : nullptr) {
+    if (auto* loader = facade ? facade->Retrieve<CachingLoaderProxy>() : nullptr) {
         loader->SetNeedsUpdate(false);
     }
     LoadNewLocaleData(_currentLocaleID);
@@ -180,7 +181,7 @@ void LocalizationProxy::UpdateSegment()
 void LocalizationProxy::UpdateSegmentPrefix()
 {
     Mvc::Facade* facade = GetFacade();
-    auto* catalogue = facade ? facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME) : nullptr;
+    auto* catalogue = facade ? facade->Retrieve<ProductDataProxy>() : nullptr;
     if (catalogue && catalogue->GetCurrentSegment()) {
         _segmentPrefix = catalogue->GetCurrentSegment()->LocalePrefix;
     }

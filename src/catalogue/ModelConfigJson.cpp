@@ -1,5 +1,7 @@
 #include "src/catalogue/ModelConfigJson.h"
 
+#include "platform/engine/JsonLimited.h"
+
 #include "src/catalogue/JsonRead.h"
 #include "platform/text/Ascii.h"
 
@@ -47,6 +49,11 @@ nlohmann::json PartToJson(const PartVO& aPart)
 }
 
 } // namespace
+
+nlohmann::json ModelConfigJson::Parse(std::string_view aText, std::string* aError)
+{
+    return Engine::ReadJsonLimited(aText, Engine::JsonKind::Document, "configuration document", aError);
+}
 
 nlohmann::json ModelConfigJson::ToJson(ModelConfigVO& aConfig, bool aLocalFormat)
 {

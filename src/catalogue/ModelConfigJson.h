@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The configuration document: the local form of "bike.json" and the service
@@ -31,6 +32,10 @@ public:
     // The document of aConfig. Writing "createDate" settles an empty creation
     // date to LastModDate, as reading the date does.
     static nlohmann::json ToJson(ModelConfigVO& aConfig, bool aLocalFormat);
+
+    // The document from stored or received text, within the limits of a
+    // configuration document; a discarded value with aError set otherwise.
+    static nlohmann::json Parse(std::string_view aText, std::string* aError = nullptr);
 
     // Fills the plain members of aConfig from aDocument (keys that are missing
     // keep the constructor's values; "id" reads -1 when missing) and returns

@@ -12,14 +12,10 @@
 #include <string>
 #include <vector>
 
-void ProductDataLoadedCommand::Execute(const Mvc::Notification& aNotification)
+void ProductDataLoadedCommand::Execute()
 {
-    if (aNotification.GetName() != CoreNotes::PRODUCT_DATA_LOADED) {
-        return;
-    }
-    Mvc::Facade* facade = GetFacade();
-    auto* catalogue = facade ? facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME) : nullptr;
-    auto* mapping = facade ? facade->RetrieveProxy<AssetMappingProxy>(AssetMappingProxy::NAME) : nullptr;
+    auto* catalogue = Retrieve<ProductDataProxy>();
+    auto* mapping = Retrieve<AssetMappingProxy>();
     if (!catalogue || !mapping || !catalogue->IsComplete()) {
         AppLogger::LogError(START_FAILED_MESSAGE);
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/mvc/SimpleCommand.h"
+#include "platform/mvc/Command.h"
 
 #include <memory>
 
@@ -14,11 +14,11 @@ class ProductDataProxy;
 // visibility, builds each model's part trees, points the configurator's
 // current configuration at the new records, then announces
 // "CoreNotes.ProductDataComplete".
-class ProductDataLoadedCommand : public Mvc::SimpleCommand {
+class ProductDataLoadedCommand : public Mvc::Command<> {
 public:
     static constexpr const char* START_FAILED_MESSAGE = "Error loading data. The Application cannot start!";
 
-    void Execute(const Mvc::Notification& aNotification) override;
+    void Execute() override;
 
 private:
     // False when the model has no bike mapping and must go.

@@ -1,5 +1,7 @@
 #include "src/catalogue/ProductDataProxy.h"
 
+#include "platform/content/BundleArchive.h"
+#include "platform/engine/JsonLimited.h"
 #include "platform/engine/Log.h"
 #include "src/catalogue/JsonRead.h"
 #include "src/catalogue/OfflineDealerCredentials.h"
@@ -92,6 +94,24 @@ void ProductDataProxy::OnAppDataFailed(const std::string& aMessage)
     AppLogger::LogWarning(aMessage);
 }
 
+void ProductDataProxy::ReadReaderLimits(const nlohmann::json& aLimits)
+{
+    std::string problems = Engine::ApplyReaderLimitSettings(aLimits);
+    if (const auto* bundles = JsonRead::Member(aLimits, "bundles")) {
+        const auto* bytes = JsonRead::Member(*bundles, "maxBytes");
+        const auto* ratio = JsonRead::Member(*bundles, "maxInflateRatio");
+        if ((bytes && !bytes->is_number_unsigned()) || (ratio && !ratio->is_number_unsigned())) {
+            problems += "reader limits of bundles are not {\"maxBytes\", \"maxInflateRatio\"} positive numbers\n";
+        } else {
+            Engine::BundleArchive::SetLimits({bytes ? bytes->get<std::uint64_t>() : 0, ratio ? ratio->get<std::uint64_t>() : 0});
+        }
+    }
+    if (!problems.empty()) {
+        problems.pop_back();
+        AppLogger::LogWarning("AppData {0}: {1}", std::string(READER_LIMITS_KEY), problems);
+    }
+}
+
 void ProductDataProxy::OnAppDataLoaded(const std::string& aId, const std::string& aPath, const std::string& aText)
 {
     if (aText.empty()) {
@@ -99,8 +119,15 @@ void ProductDataProxy::OnAppDataLoaded(const std::string& aId, const std::string
         return;
     }
     AppLogger::LogWarning("AppData file: {0} loaded!", aPath);
-    const nlohmann::json document = nlohmann::json::parse(aText, nullptr, false);
+    std::string error;
+    const nlohmann::json document = Engine::ReadJsonLimited(aText, Engine::JsonKind::Asset, "AppData file", &error);
+    if (document.is_discarded()) {
+        AppLogger::LogWarning(error);
+    }
     if (document.is_object()) {
+        if (const auto* limits = JsonRead::Member(document, READER_LIMITS_KEY)) {
+            ReadReaderLimits(*limits);
+        }
         if (const auto* buildInfo = JsonRead::Member(document, "buildInfo")) {
             ReadBuildInfo(*buildInfo);
         } else {
@@ -202,7 +229,8 @@ void ProductDataProxy::ReadOfflineDealerSetting()
         return;
     }
     const std::optional<std::string> text = Os::ReadFile(file);
-    const auto accounts = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    const auto accounts =
+        text ? Engine::ReadJsonLimited(*text, Engine::JsonKind::Document, "offline dealer accounts") : nlohmann::json();
     if (!accounts.is_array()) {
         AppLogger::LogWarning("Offline dealer accounts not read from {0}", std::string(file));
         return;

@@ -32,6 +32,9 @@ public:
     static constexpr const char* NAME = "ProductDataProxy";
     static constexpr const char* APP_DATA_ID = "appData";
     static constexpr const char* APP_DATA_RESOURCE = "Segments/Global/Resources/Data/appdata";
+    // The application data's limits of the readers of outside data
+    // (docs/architecture.md, "Reading outside data").
+    static constexpr const char* READER_LIMITS_KEY = "readerLimits";
     // Names a JSON file with offline dealer accounts (see OfflineDealers).
     static constexpr const char* OFFLINE_DEALERS_SETTING = "BIKELOFT_OFFLINE_DEALERS_FILE";
 
@@ -198,6 +201,7 @@ private:
     void ApplyModelFilters();
 
     void ReadBuildInfo(const nlohmann::json& aBuildInfo);
+    static void ReadReaderLimits(const nlohmann::json& aLimits);
     void ReadOfflineDealers(const nlohmann::json& aDealers);
     void ReadOfflineDealerSetting();
 

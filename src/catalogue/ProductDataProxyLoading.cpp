@@ -1,5 +1,6 @@
 #include "src/catalogue/ProductDataProxy.h"
 
+#include "platform/engine/JsonLimited.h"
 #include "platform/mvc/Facade.h"
 #include "src/assets/AssetMappingProxy.h"
 #include "src/catalogue/CachingLoaderProxy.h"
@@ -67,7 +68,7 @@ void ProductDataProxy::LoadStaticData()
     _feedsToLoad = 0;
     _feedsCompleted = 0;
     Mvc::Facade* facade = GetFacade();
-    auto* loader = facade ? facade->RetrieveProxy<CachingLoaderProxy>(CachingLoaderProxy::NAME) : nullptr;
+    auto* loader = facade ? facade->Retrieve<CachingLoaderProxy>() : nullptr;
     if (!loader) {
         AppLogger::LogWarning("ProductDataProxy::LoadStaticData -> no CachingLoaderProxy; the feeds are not loaded");
         return;
@@ -92,7 +93,7 @@ void ProductDataProxy::LoadProductData(bool aOverride)
     _feedsToLoad = 0;
     _feedsCompleted = 0;
     Mvc::Facade* facade = GetFacade();
-    auto* loader = facade ? facade->RetrieveProxy<CachingLoaderProxy>(CachingLoaderProxy::NAME) : nullptr;
+    auto* loader = facade ? facade->Retrieve<CachingLoaderProxy>() : nullptr;
     if (!loader) {
         AppLogger::LogWarning("ProductDataProxy::LoadProductData -> no CachingLoaderProxy; the segments feed is not loaded");
         return;
@@ -106,7 +107,7 @@ void ProductDataProxy::QueueFeed(FeedTypes aType,
                                  void (ProductDataProxy::*aOnText)(const std::string&, FeedTypes, const std::string&))
 {
     Mvc::Facade* facade = GetFacade();
-    auto* loader = facade ? facade->RetrieveProxy<CachingLoaderProxy>(CachingLoaderProxy::NAME) : nullptr;
+    auto* loader = facade ? facade->Retrieve<CachingLoaderProxy>() : nullptr;
     if (!loader) {
         return;
     }
@@ -173,7 +174,13 @@ void ProductDataProxy::OnDataLoadingFailed(const std::string& aMessage, FeedType
 
 void ProductDataProxy::OnFiltersLoaded(const std::string&, FeedTypes, const std::string& aObj)
 {
-    const nlohmann::json document = nlohmann::json::parse(aObj, nullptr, false);
+    std::string error;
+    Engine::JsonRefusal refusal = Engine::JsonRefusal::None;
+    const nlohmann::json document =
+        Engine::ReadJsonLimited(aObj, Engine::JsonKind::Feed, "filters feed", &error, &refusal);
+    if (refusal == Engine::JsonRefusal::TooLong || refusal == Engine::JsonRefusal::TooDeep) {
+        AppLogger::LogWarning("{0}; no filters are read", error);
+    }
     const auto* types = JsonRead::Member(document, "types");
     if (types && types->is_array()) {
         std::vector<std::shared_ptr<ModelFilterVO>> filters;
@@ -203,7 +210,13 @@ void ProductDataProxy::OnFiltersLoaded(const std::string&, FeedTypes, const std:
 void ProductDataProxy::OnKeyFeaturesLoaded(const std::string&, FeedTypes, const std::string& aObj)
 {
     KeyFeatureMapping.clear();
-    const nlohmann::json document = nlohmann::json::parse(aObj, nullptr, false);
+    std::string error;
+    Engine::JsonRefusal refusal = Engine::JsonRefusal::None;
+    const nlohmann::json document =
+        Engine::ReadJsonLimited(aObj, Engine::JsonKind::Feed, "key features feed", &error, &refusal);
+    if (refusal == Engine::JsonRefusal::TooLong || refusal == Engine::JsonRefusal::TooDeep) {
+        AppLogger::LogWarning("{0}; no key features are read", error);
+    }
     if (document.is_array()) {
         for (const auto& entry : document) {
             if (!entry.is_object()) {
@@ -230,7 +243,7 @@ void ProductDataProxy::OnKeyFeaturesLoaded(const std::string&, FeedTypes, const 
 void ProductDataProxy::OnCameraDataLoaded(const std::string&, FeedTypes aType, const std::string& aObj)
 {
     Mvc::Facade* facade = GetFacade();
-    if (auto* cameraData = facade ? facade->RetrieveProxy<CameraDataProxy>(CameraDataProxy::NAME) : nullptr) {
+    if (auto* cameraData = facade ? facade->Retrieve<CameraDataProxy>() : nullptr) {
         cameraData->OnDataLoaded(aType, aObj);
     }
     SendNotification(CoreNotes::CAMERA_DATA_LOADED);
@@ -240,7 +253,7 @@ void ProductDataProxy::OnCameraDataLoaded(const std::string&, FeedTypes aType, c
 void ProductDataProxy::OnMappingLoaded(const std::string& aId, FeedTypes aType, const std::string& aObj)
 {
     Mvc::Facade* facade = GetFacade();
-    if (auto* mapping = facade ? facade->RetrieveProxy<AssetMappingProxy>(AssetMappingProxy::NAME) : nullptr) {
+    if (auto* mapping = facade ? facade->Retrieve<AssetMappingProxy>() : nullptr) {
         if (aType == FeedTypes::BIKEMAPPING) {
             mapping->OnDataLoaded(aId, aType, aObj);
         } else if (aType == FeedTypes::AUDIOMAPPING) {

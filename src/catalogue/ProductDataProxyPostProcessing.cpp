@@ -7,7 +7,7 @@
 void ProductDataProxy::DoSupersededMapping()
 {
     Mvc::Facade* facade = GetFacade();
-    if (auto* mapping = facade ? facade->RetrieveProxy<AssetMappingProxy>(AssetMappingProxy::NAME) : nullptr) {
+    if (auto* mapping = facade ? facade->Retrieve<AssetMappingProxy>() : nullptr) {
         mapping->DoSupersededMapping(_parts);
     }
 }

@@ -1,5 +1,6 @@
 #include "src/catalogue/ProductDataProxy.h"
 
+#include "platform/engine/JsonLimited.h"
 #include "platform/mvc/Facade.h"
 #include "src/catalogue/CachingLoaderProxy.h"
 #include "src/catalogue/JsonRead.h"
@@ -263,8 +264,12 @@ std::shared_ptr<PartVO> ProductDataProxy::ParsePartVO(const json& aEntry)
 
 void ProductDataProxy::OnSegmentDataLoaded(const std::string&, FeedTypes, const std::string& aObj)
 {
-    const json document = json::parse(aObj, nullptr, false);
-    if (document.is_object()) {
+    std::string error;
+    Engine::JsonRefusal refusal = Engine::JsonRefusal::None;
+    const json document = Engine::ReadJsonLimited(aObj, Engine::JsonKind::Feed, "segments feed", &error, &refusal);
+    if (refusal == Engine::JsonRefusal::TooLong || refusal == Engine::JsonRefusal::TooDeep) {
+        AppLogger::LogWarning("{0}; its models and parts are not read", error);
+    } else if (document.is_object()) {
         ReadSegmentsFeed(document);
         SendNotification(CoreNotes::ADDITIONAL_DATA_LOADED, FeedTypes::ASSETS);
         SendNotification(CoreNotes::ADDITIONAL_DATA_LOADED, FeedTypes::SPECIFICATIONS);
@@ -283,7 +288,7 @@ void ProductDataProxy::ReadSegmentsFeed(const json& aDocument)
                 _parts.push_back(part);
             }
         } catch (const std::exception& aError) {
-            AppLogger::LogWarning("Error Parsing PartVO! {0} - {1}", aError.what(), entry.dump());
+            AppLogger::LogWarning("Error Parsing PartVO! {0} - {1}", aError.what(), Engine::DescribeJson(entry));
         }
     }
     _accessoryData.insert(_accessoryData.end(), summaries.begin(), summaries.end());
@@ -314,7 +319,7 @@ void ProductDataProxy::ReadSegmentEntry(const json& aEntry, SegmentVO& aSegment)
             model = ReadModel(entry, aSegment);
         } catch (const std::exception& aError) {
             // One broken model must not cost the rest of the range.
-            AppLogger::LogWarning("Error Parsing ModelVO! {0} - {1}", aError.what(), entry.dump());
+            AppLogger::LogWarning("Error Parsing ModelVO! {0} - {1}", aError.what(), Engine::DescribeJson(entry));
         }
         if (model) {
             (model->OutOfStock ? aSegment.OutOfStockModels : aSegment.Models).push_back(model);
@@ -342,7 +347,7 @@ void ProductDataProxy::ReadSegmentEntry(const json& aEntry, SegmentVO& aSegment)
     }
 
     Mvc::Facade* facade = GetFacade();
-    if (auto* loader = facade ? facade->RetrieveProxy<CachingLoaderProxy>(CachingLoaderProxy::NAME) : nullptr) {
+    if (auto* loader = facade ? facade->Retrieve<CachingLoaderProxy>() : nullptr) {
         loader->SetCurrentSegmentFolder(aSegment.ServerPath);
     }
     aSegment.IsLoaded = true;
@@ -351,7 +356,7 @@ void ProductDataProxy::ReadSegmentEntry(const json& aEntry, SegmentVO& aSegment)
 std::shared_ptr<ModelVO> ProductDataProxy::ReadModel(const json& aEntry, const SegmentVO& aSegment) const
 {
     if (!aEntry.is_object()) {
-        AppLogger::LogWarning("Skipping a model entry that is no object: {0}", aEntry.dump());
+        AppLogger::LogWarning("Skipping a model entry that is no object: {0}", Engine::DescribeJson(aEntry));
         return nullptr;
     }
     auto model = std::make_shared<ModelVO>();
@@ -362,7 +367,8 @@ std::shared_ptr<ModelVO> ProductDataProxy::ReadModel(const json& aEntry, const S
         model->Code = details->ProductModelCode;
     }
     if (model->Code.empty()) {
-        AppLogger::LogWarning("Skipping a model without ProductModelID or ProductModelCode: {0}", aEntry.dump());
+        AppLogger::LogWarning("Skipping a model without ProductModelID or ProductModelCode: {0}",
+                              Engine::DescribeJson(aEntry));
         return nullptr;
     }
     JsonRead::String(aEntry, "ID", model->ID);
@@ -370,8 +376,8 @@ std::shared_ptr<ModelVO> ProductDataProxy::ReadModel(const json& aEntry, const S
     JsonRead::String(aEntry, "DefaultColor", model->DefaultModelColor);
     if (const json* year = JsonRead::Member(aEntry, "ProductModelYear");
         year && !JsonRead::IntValue(*year, details->ProductModelYear)) {
-        AppLogger::LogWarning("Model {0}: ProductModelYear {1} is no whole number; read as no year", model->Code,
-                              year->dump());
+        AppLogger::LogWarning("Model {0}: ProductModelYear holds {1}, no whole number; read as no year", model->Code,
+                              Engine::DescribeJson(*year));
     }
     JsonRead::String(aEntry, "ProductName", details->ProductName);
     JsonRead::String(aEntry, "ProductNameShort", details->ProductNameShort);
@@ -398,7 +404,8 @@ std::shared_ptr<ModelVO> ProductDataProxy::ReadModel(const json& aEntry, const S
             model->PriceDetails->FirstCurrencyPrice = PriceMember(*price, "FirstCurrencyPrice");
             JsonRead::String(*price, "ModelDescription", model->PriceDetails->Description);
         } else {
-            AppLogger::LogWarning("Model {0}: Price {1} is no price object; read as no price", model->Code, price->dump());
+            AppLogger::LogWarning("Model {0}: Price holds {1}, no price object; read as no price", model->Code,
+                                  Engine::DescribeJson(*price));
         }
     }
     ReadModelParts(ListMember(aEntry, "PartCategories"), *model);

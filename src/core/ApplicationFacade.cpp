@@ -5,6 +5,7 @@
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/MessageBoxNotes.h"
 #include "src/core/notes/ModelNotes.h"
+#include "src/utilities/AppLogger.h"
 
 #include <memory>
 
@@ -39,3 +40,11 @@ void ApplicationFacade::StartApplication(CoreBehaviour* aBehaviour)
 void ApplicationFacade::DestroyApplication() { SendNotification(CoreNotes::CORE_APPLICATION_DESTROYED); }
 
 void ApplicationFacade::SendResizeChange() { SendNotification(CoreNotes::SCREEN_SIZE_CHANGED); }
+
+void ApplicationFacade::ReportError(const std::string& aMessage)
+{
+    try {
+        AppLogger::LogError(aMessage);
+    } catch (const AppLoggerException&) {
+    }
+}

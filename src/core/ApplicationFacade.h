@@ -29,6 +29,10 @@ public:
     void DestroyApplication();
     void SendResizeChange();
 
+    // Into the application log as an error; the debug build's throw is caught
+    // here, so a wrong body never breaks off the send that carried it.
+    void ReportError(const std::string& aMessage) override;
+
 protected:
     void InitializeController() override;
 

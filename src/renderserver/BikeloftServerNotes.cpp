@@ -12,10 +12,10 @@
 
 void BikeloftServerNotes::Register(Mvc::Facade& aFacade)
 {
-    aFacade.RegisterCommand<Server::LoadSceneCommand>(LOAD_SEGMENT_SCENE);
-    aFacade.RegisterCommand<Server::LoadSceneCommand>(SCENE_BUNDLE_LOAD_RESULT);
-    aFacade.RegisterCommand<Server::LoadSceneCommand>(SWITCH_SEGMENT_SCENE);
-    aFacade.RegisterCommand<Server::LoadSceneCommand>(LOAD_ALL_SEGMENT_SCENES);
+    aFacade.RegisterCommand(LOAD_SEGMENT_SCENE, &Server::LoadSceneCommand::LoadScene);
+    aFacade.RegisterCommand(SCENE_BUNDLE_LOAD_RESULT, &Server::LoadSceneCommand::OnSceneBundleResult);
+    aFacade.RegisterCommand(SWITCH_SEGMENT_SCENE, &Server::LoadSceneCommand::SwitchScene);
+    aFacade.RegisterCommand(LOAD_ALL_SEGMENT_SCENES, &Server::LoadSceneCommand::LoadAllScenes);
     aFacade.RegisterCommand<Server::LoadModelsCommand>(LOAD_ALL_MODELS);
     aFacade.RegisterCommand<RenderServerReadyCommand>(SEGMENT_SCENE_LOADED);
     aFacade.RegisterCommand<RenderRequestErrorCommand>(RENDER_ERROR);
@@ -24,12 +24,12 @@ void BikeloftServerNotes::Register(Mvc::Facade& aFacade)
     aFacade.RegisterCommand<RenderServerLogCommand>(LOG_INFO);
     aFacade.RegisterCommand<RenderServerLogCommand>(LOG_DEBUG);
     aFacade.RegisterCommand<RenderServerLogCommand>(LOG_WARNING);
-    aFacade.RegisterCommand<RenderRequestFlowCommand>(START_RENDER_REQUEST);
-    aFacade.RegisterCommand<RenderRequestFlowCommand>(SEGMENT_SCENE_CHANGED);
-    aFacade.RegisterCommand<RenderRequestCommand>(ADD_RENDER_REQUEST);
-    aFacade.RegisterCommand<RenderRequestCommand>(RENDER_SERVER_READY);
-    aFacade.RegisterCommand<RenderRequestCommand>(CANCEL_CURRENT_RENDER_REQUEST);
-    aFacade.RegisterCommand<RenderRequestCommand>(CANCEL_SPECIFIC_RENDER_REQUEST);
-    aFacade.RegisterCommand<RenderRequestCommand>(CANCEL_ALL_RENDER_REQUESTS);
-    aFacade.RegisterCommand<RenderRequestCommand>(RENDER_REQUEST_COMPLETE);
+    aFacade.RegisterCommand(START_RENDER_REQUEST, &RenderRequestFlowCommand::HandleStartRenderRequest);
+    aFacade.RegisterCommand(SEGMENT_SCENE_CHANGED, &RenderRequestFlowCommand::HandleSceneChanged);
+    aFacade.RegisterCommand(ADD_RENDER_REQUEST, &RenderRequestCommand::AddRequest);
+    aFacade.RegisterCommand(RENDER_SERVER_READY, &RenderRequestCommand::OnServerReady);
+    aFacade.RegisterCommand(CANCEL_CURRENT_RENDER_REQUEST, &RenderRequestCommand::CancelCurrentRequest);
+    aFacade.RegisterCommand(CANCEL_SPECIFIC_RENDER_REQUEST, &RenderRequestCommand::CancelSpecificRequest);
+    aFacade.RegisterCommand(CANCEL_ALL_RENDER_REQUESTS, &RenderRequestCommand::CancelAllRequests);
+    aFacade.RegisterCommand(RENDER_REQUEST_COMPLETE, &RenderRequestCommand::CompleteRequest);
 }

@@ -77,20 +77,20 @@ void ServerRunner::Step(bool aPaced)
 WebSocketProxy* ServerRunner::GetChannel() const
 {
     Mvc::Facade* facade = Mvc::Facade::RetrieveCore(_facadeKey);
-    return facade ? facade->RetrieveProxy<WebSocketProxy>(WebSocketProxy::NAME) : nullptr;
+    return facade ? facade->Retrieve<WebSocketProxy>() : nullptr;
 }
 
 bool ServerRunner::IsReady() const
 {
     Mvc::Facade* facade = Mvc::Facade::RetrieveCore(_facadeKey);
-    const auto* server = facade ? facade->RetrieveProxy<ServerProxy>(ServerProxy::NAME) : nullptr;
+    const auto* server = facade ? facade->Retrieve<ServerProxy>() : nullptr;
     return server && server->IsReady();
 }
 
 bool ServerRunner::IsConnected() const
 {
     Mvc::Facade* facade = Mvc::Facade::RetrieveCore(_facadeKey);
-    const auto* server = facade ? facade->RetrieveProxy<ServerProxy>(ServerProxy::NAME) : nullptr;
+    const auto* server = facade ? facade->Retrieve<ServerProxy>() : nullptr;
     return server && server->IsConnected();
 }
 

@@ -10,24 +10,16 @@
 
 CameraMediator::CameraMediator() : Mvc::Mediator(NAME) {}
 
-std::vector<std::string> CameraMediator::ListNotificationInterests() const
+void CameraMediator::RegisterHandlers(Handlers& aHandlers)
 {
-    return {CoreNotes::CAMERA_TARGET_CHANGE, CoreNotes::CAMERA_TARGET_CHANGE_LIMITS, CoreNotes::CAMERA_DATA_LOADED,
-            CoreNotes::CAMERA_IGNORE_INPUT};
-}
-
-void CameraMediator::HandleNotification(const Mvc::Notification& aNotification)
-{
-    const std::string& name = aNotification.GetName();
-    if (name == CoreNotes::CAMERA_TARGET_CHANGE) {
-        HandleCameraTargetChanged(aNotification.GetBody().Record<CameraTargetVO>(), false);
-    } else if (name == CoreNotes::CAMERA_TARGET_CHANGE_LIMITS) {
-        HandleCameraTargetChanged(aNotification.GetBody().Record<CameraTargetVO>(), true);
-    } else if (name == CoreNotes::CAMERA_IGNORE_INPUT) {
-        if (const bool* ignore = aNotification.GetBody().As<bool>()) {
-            HandleCameraIgnore(*ignore);
-        }
-    }
+    aHandlers
+        .On(CoreNotes::CAMERA_TARGET_CHANGE,
+            [this](const std::shared_ptr<CameraTargetVO>& aTarget) { HandleCameraTargetChanged(aTarget, false); })
+        .On(CoreNotes::CAMERA_TARGET_CHANGE_LIMITS,
+            [this](const std::shared_ptr<CameraTargetVO>& aTarget) { HandleCameraTargetChanged(aTarget, true); })
+        // Heard, but the camera has nothing to do with new presets until a target follows.
+        .On(CoreNotes::CAMERA_DATA_LOADED, [] {})
+        .On(CoreNotes::CAMERA_IGNORE_INPUT, &CameraMediator::HandleCameraIgnore);
 }
 
 CameraMotionBehavior* CameraMediator::GetCamera()

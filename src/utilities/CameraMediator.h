@@ -20,9 +20,6 @@ public:
 
     CameraMediator();
 
-    std::vector<std::string> ListNotificationInterests() const override;
-    void HandleNotification(const Mvc::Notification& aNotification) override;
-
     // The orbit camera on the main camera, looked up again once the cached
     // one is gone; null when there is none.
     CameraMotionBehavior* GetCamera();
@@ -31,6 +28,9 @@ public:
 
     void HandleCameraTargetChanged(const std::shared_ptr<CameraTargetVO>& aTarget, bool aKeepCurrentView);
     void HandleCameraIgnore(bool aIgnore);
+
+protected:
+    void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
     Engine::Ref<CameraMotionBehavior> _Camera;

@@ -1,5 +1,6 @@
 #include "src/utilities/FormatUtil.h"
 
+#include "platform/engine/JsonLimited.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/utilities/AppLogger.h"
 #include "src/utilities/CultureInfo.h"
@@ -94,7 +95,7 @@ std::optional<double> ParseInvariant(const std::string& aText)
 
 float NotAPrice(const nlohmann::json& aValue)
 {
-    AppLogger::LogWarning("PriceParse: " + aValue.dump() + " is not a number; read as no price");
+    AppLogger::LogWarning("PriceParse: " + Engine::DescribeJson(aValue) + " is not a number; read as no price");
     return 0.0f;
 }
 

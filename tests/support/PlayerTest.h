@@ -1,21 +1,18 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 
 #include "platform/engine/Player.h"
 #include "platform/engine/Time.h"
+#include "tests/support/RuntimeTest.h"
 
 namespace Engine::Testing {
 
-// A headless player for one test: the engine is reset before and after it,
-// frames advance by the fixed capture delta (1/60 s unless the test sets another).
-class PlayerTest : public ::testing::Test {
+// A headless player for one test on the test runtime (reset before and after
+// it); frames advance by the fixed capture delta (1/60 s unless the test sets
+// another).
+class PlayerTest : public RuntimeTest {
 protected:
-    void SetUp() override { Player::Reset(); }
-    void TearDown() override { Player::Reset(); }
-
     static void StepFrames(int aFrames)
     {
         for (int i = 0; i < aFrames; ++i) {

@@ -25,13 +25,12 @@
 namespace {
 
 // Takes the offline road of the applications' start: built-in copies only.
-class LoadBuiltInCatalogueCommand : public Mvc::SimpleCommand {
+class LoadBuiltInCatalogueCommand : public Mvc::Command<> {
 public:
-    void Execute(const Mvc::Notification&) override
+    void Execute() override
     {
-        Mvc::Facade* facade = GetFacade();
-        auto* loader = facade ? facade->RetrieveProxy<CachingLoaderProxy>(CachingLoaderProxy::NAME) : nullptr;
-        auto* catalogue = facade ? facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME) : nullptr;
+        auto* loader = Retrieve<CachingLoaderProxy>();
+        auto* catalogue = Retrieve<ProductDataProxy>();
         if (!loader || !catalogue) {
             return;
         }
@@ -193,9 +192,9 @@ int CatalogueSummary::Run(const std::vector<std::string>& aArguments, std::ostre
 
     int status = 1;
     ApplicationFacade* facade = ApplicationFacade::GetInstance();
-    auto* catalogue = facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME);
-    auto* mapping = facade->RetrieveProxy<AssetMappingProxy>(AssetMappingProxy::NAME);
-    auto* cameras = facade->RetrieveProxy<CameraDataProxy>(CameraDataProxy::NAME);
+    auto* catalogue = facade->Retrieve<ProductDataProxy>();
+    auto* mapping = facade->Retrieve<AssetMappingProxy>();
+    auto* cameras = facade->Retrieve<CameraDataProxy>();
     if (catalogue && mapping && cameras && catalogue->isProductDataComplete) {
         Write(*catalogue, *mapping, *cameras, aOut);
         status = 0;

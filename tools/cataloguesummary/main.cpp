@@ -2,6 +2,10 @@
 
 #include "tools/cataloguesummary/CatalogueSummary.h"
 
+#include "src/core/CoreRuntime.h"
+
+#include "platform/runtime/Runtime.h"
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -9,5 +13,11 @@
 int main(int aArgc, char** aArgv)
 {
     const std::vector<std::string> arguments(aArgv + 1, aArgv + aArgc);
+    Engine::Runtime runtime;
+    CoreRuntime::AddLayers(runtime);
+    if (!runtime.Start()) {
+        std::cerr << "catalogue-summary: the runtime could not start\n";
+        return 1;
+    }
     return CatalogueSummary::Run(arguments, std::cout, std::cerr);
 }

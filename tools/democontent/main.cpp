@@ -9,6 +9,7 @@
 #include "platform/os/CommandLine.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture2D.h"
+#include "platform/runtime/Runtime.h"
 
 #include <chrono>
 #include <fstream>
@@ -103,6 +104,12 @@ int main(int argc, char** argv)
     app.footer(kFooter);
     if (const std::optional<int> status = commandLine.Parse(argc, argv))
         return *status;
+    // Its tear-down ends the graphics device before the process exits.
+    Engine::Runtime runtime;
+    if (!runtime.Start()) {
+        std::cerr << "democontent: the runtime could not start\n";
+        return 1;
+    }
     if (!preview.empty()) {
         if (png.empty())
             return commandLine.Fail("--preview needs --png FILE", std::cerr);

@@ -2,6 +2,8 @@
 
 #include "platform/content/AssetResolver.h"
 
+#include "platform/engine/JsonLimited.h"
+
 #include "platform/render/Material.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Texture2D.h"
@@ -29,8 +31,13 @@ bool ReadVector(const nlohmann::json& aValue, size_t aMin, glm::vec4& aOut) {
 
 std::shared_ptr<Render::Material> ReadMaterialDocument(std::string_view aBytes, const std::string& aName,
                                                        const AssetResolver& aResolver, std::string& aError) {
-    nlohmann::json doc = nlohmann::json::parse(aBytes, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    std::string error;
+    nlohmann::json doc = ReadJsonLimited(aBytes, JsonKind::Asset, "the document", &error);
+    if (doc.is_discarded()) {
+        aError = error;
+        return nullptr;
+    }
+    if (!doc.is_object()) {
         aError = "not a JSON object";
         return nullptr;
     }

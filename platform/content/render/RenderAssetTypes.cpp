@@ -25,15 +25,18 @@ namespace Engine {
 
 namespace {
 
-std::vector<std::uint8_t> Bytes(const std::string& aBytes) {
+std::vector<std::uint8_t> Bytes(const std::string& aBytes)
+{
     return {aBytes.begin(), aBytes.end()};
 }
 
-std::string DisplayName(const AssetSource& aSource) {
+std::string DisplayName(const AssetSource& aSource)
+{
     return std::string(AssetNames::Stem(aSource.Name));
 }
 
-std::shared_ptr<Render::Texture2D> DecodeTexture(const AssetSource& aSource, std::string& aError) {
+std::shared_ptr<Render::Texture2D> DecodeTexture(const AssetSource& aSource, std::string& aError)
+{
     auto texture = Render::Texture2D::LoadFromBytes(Bytes(aSource.Bytes));
     if (!texture) {
         aError = "not a readable PNG or JPEG image";
@@ -43,11 +46,13 @@ std::shared_ptr<Render::Texture2D> DecodeTexture(const AssetSource& aSource, std
     return texture;
 }
 
-std::shared_ptr<void> LoadTexture(const AssetSource& aSource, std::string& aError) {
+std::shared_ptr<void> LoadTexture(const AssetSource& aSource, std::string& aError)
+{
     return DecodeTexture(aSource, aError);
 }
 
-std::shared_ptr<void> LoadSprite(const AssetSource& aSource, std::string& aError) {
+std::shared_ptr<void> LoadSprite(const AssetSource& aSource, std::string& aError)
+{
     auto texture = DecodeTexture(aSource, aError);
     if (!texture)
         return nullptr;
@@ -60,13 +65,15 @@ std::shared_ptr<void> LoadSprite(const AssetSource& aSource, std::string& aError
     return sprite;
 }
 
-std::shared_ptr<void> LoadMaterial(const AssetSource& aSource, std::string& aError) {
+std::shared_ptr<void> LoadMaterial(const AssetSource& aSource, std::string& aError)
+{
     return ReadMaterialDocument(aSource.Bytes, DisplayName(aSource), aSource.Resolver, aError);
 }
 
 // A mesh asset is the first mesh of its glTF binary file.
-std::shared_ptr<void> LoadMesh(const AssetSource& aSource, std::string& aError) {
-    auto model = Render::GltfLoader::LoadFromMemory(Bytes(aSource.Bytes), DisplayName(aSource));
+std::shared_ptr<void> LoadMesh(const AssetSource& aSource, std::string& aError)
+{
+    auto model = Render::GltfLoader::LoadFromMemory(Bytes(aSource.Bytes), DisplayName(aSource), 0);
     if (!model || model->meshes.empty() || !model->meshes.front()) {
         aError = "not a glTF binary with a mesh";
         return nullptr;
@@ -78,7 +85,8 @@ std::shared_ptr<void> LoadMesh(const AssetSource& aSource, std::string& aError) 
 
 // "Shaders/Unlit/Color" finds "Unlit/Color": the longest tail of the path
 // that names a built-in shader.
-std::shared_ptr<void> LoadShader(const std::string& aPath, std::string& aError) {
+std::shared_ptr<void> LoadShader(const std::string& aPath, std::string& aError)
+{
     const auto names = Render::Shader::GetBuiltinNames();
     for (size_t start = 0; start < aPath.size();) {
         const std::string tail = aPath.substr(start);
@@ -93,14 +101,16 @@ std::shared_ptr<void> LoadShader(const std::string& aPath, std::string& aError) 
     return nullptr;
 }
 
-void RegisterMeshComponents() {
+void RegisterMeshComponents()
+{
     ComponentRegistry::Register<Render::MeshFilter>("MeshFilter");
     ComponentRegistry::Register<Render::MeshRenderer>("MeshRenderer");
 }
 
 } // namespace
 
-void RegisterRenderAssetTypes() {
+void RegisterRenderAssetTypes()
+{
     AssetTypes::Register<Render::Texture2D>("texture", {AssetKind::Texture, AssetKind::Sprite},
                                             {".png", ".jpg", ".jpeg"}, LoadTexture);
     AssetTypes::Register<Render::Sprite>("sprite", {AssetKind::Sprite, AssetKind::Texture}, {".png", ".jpg", ".jpeg"},

@@ -46,23 +46,11 @@ std::optional<MessageKeys> MessageOf(ErrorType aError)
 
 } // namespace
 
-void AssetBundleCommand::Execute(const Mvc::Notification& aNotification)
-{
-    const std::string& name = aNotification.GetName();
-    if (name == AssetManagerNotes::ADD_REQUEST) {
-        HandleAddRequest(aNotification.GetBody());
-    } else if (name == AssetManagerNotes::ASSET_REQUEST_RESULT) {
-        HandleAssetRequestResult(aNotification.GetBody());
-    } else if (name == AssetManagerNotes::ASSET_REQUEST_ERROR) {
-        HandleAssetRequestError(aNotification.GetBody());
-    }
-}
-
 AssetManagerProxy* AssetBundleCommand::GetAssetManager()
 {
     if (!_AssetManagerProxy) {
         if (Mvc::Facade* facade = GetFacade()) {
-            _AssetManagerProxy = facade->RetrieveProxy<AssetManagerProxy>(AssetManagerProxy::NAME);
+            _AssetManagerProxy = facade->Retrieve<AssetManagerProxy>();
         }
     }
     return _AssetManagerProxy;
@@ -85,9 +73,9 @@ std::string AssetBundleCommand::GetNotificationErrorName(NotificationErrorType a
     return std::to_string(static_cast<int>(aType));
 }
 
-void AssetBundleCommand::HandleAddRequest(const Mvc::Body& aBody)
+void AssetBundleCommand::HandleAddRequest(const std::shared_ptr<AssetManagerRequest>& aRequest)
 {
-    std::shared_ptr<AssetManagerRequest> request = aBody.Record<AssetManagerRequest>();
+    std::shared_ptr<AssetManagerRequest> request = aRequest;
     if (!request) {
         return;
     }
@@ -96,9 +84,9 @@ void AssetBundleCommand::HandleAddRequest(const Mvc::Body& aBody)
     }
 }
 
-void AssetBundleCommand::HandleAssetRequestResult(const Mvc::Body& aBody)
+void AssetBundleCommand::HandleAssetRequestResult(const std::shared_ptr<AssetManagerRequestResult>& aResult)
 {
-    const std::shared_ptr<AssetManagerRequestResult> result = aBody.Record<AssetManagerRequestResult>();
+    const std::shared_ptr<AssetManagerRequestResult>& result = aResult;
     if (!result || !result->Request || !result->Request->CompleteNotification) {
         return;
     }
@@ -109,9 +97,9 @@ void AssetBundleCommand::HandleAssetRequestResult(const Mvc::Body& aBody)
     SendNotification(complete.GetName(), body, complete.GetType());
 }
 
-void AssetBundleCommand::HandleAssetRequestError(const Mvc::Body& aBody)
+void AssetBundleCommand::HandleAssetRequestError(const std::shared_ptr<AssetManagerRequestError>& aError)
 {
-    const std::shared_ptr<AssetManagerRequestError> error = aBody.Record<AssetManagerRequestError>();
+    const std::shared_ptr<AssetManagerRequestError>& error = aError;
     if (!error) {
         return;
     }
@@ -137,7 +125,7 @@ void AssetBundleCommand::showMessage(NotificationErrorType aType)
         }
     }
     Mvc::Facade* facade = GetFacade();
-    auto* localization = facade ? facade->RetrieveProxy<LocalizationProxy>(LocalizationProxy::NAME) : nullptr;
+    auto* localization = facade ? facade->Retrieve<LocalizationProxy>() : nullptr;
     auto params = std::make_shared<MessageBoxParams>();
     params->Header = localization ? localization->GetText(headerKey, "NA") : "NA";
     params->Body = localization ? localization->GetText(bodyKey, "NA") : "NA";

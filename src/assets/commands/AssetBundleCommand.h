@@ -5,9 +5,12 @@
 #include "platform/mvc/SimpleCommand.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class AssetManagerProxy;
+class AssetManagerRequest;
+class AssetManagerRequestResult;
 
 // Takes bundle requests from the bus and turns each request's completion into
 // the notification its requester named, or into a message box after an error.
@@ -24,7 +27,10 @@ public:
     // The message box's OK-button flag.
     static constexpr std::uint32_t BUTTONS_OK = 2;
 
-    void Execute(const Mvc::Notification& aNotification) override;
+    // The handlers of the notes AssetManagerNotes::Register maps to this command.
+    void HandleAddRequest(const std::shared_ptr<AssetManagerRequest>& aRequest);
+    void HandleAssetRequestResult(const std::shared_ptr<AssetManagerRequestResult>& aResult);
+    void HandleAssetRequestError(const std::shared_ptr<AssetManagerRequestError>& aError);
 
     // Null when the proxy is not registered.
     AssetManagerProxy* GetAssetManager();
@@ -32,9 +38,6 @@ public:
     static std::string GetNotificationErrorName(NotificationErrorType aType);
 
 private:
-    void HandleAddRequest(const Mvc::Body& aBody);
-    void HandleAssetRequestResult(const Mvc::Body& aBody);
-    void HandleAssetRequestError(const Mvc::Body& aBody);
     void showMessage(NotificationErrorType aType);
 
     AssetManagerProxy* _AssetManagerProxy = nullptr;

@@ -34,10 +34,10 @@ std::string ToUpper(std::string aText)
 
 } // namespace
 
-void AssetBundleDownloadProgressCommand::Execute(const Mvc::Notification& aNotification)
+void AssetBundleDownloadProgressCommand::Execute(const std::shared_ptr<AssetManagerDownloadProgress>& aParams)
 {
-    const std::string& name = aNotification.GetName();
-    const auto params = aNotification.GetBody().Record<AssetManagerDownloadProgress>();
+    const std::string& name = GetNotification().GetName();
+    const std::shared_ptr<AssetManagerDownloadProgress>& params = aParams;
     if (name == AssetManagerNotes::DOWNLOAD_STARTED) {
         HandleDownloadStarted(params);
     } else if (name == AssetManagerNotes::DOWNLOAD_PROGRESS) {
@@ -51,7 +51,7 @@ AssetManagerProxy* AssetBundleDownloadProgressCommand::GetAssetManager()
 {
     if (!_AssetManagerProxy) {
         if (Mvc::Facade* facade = GetFacade()) {
-            _AssetManagerProxy = facade->RetrieveProxy<AssetManagerProxy>(AssetManagerProxy::NAME);
+            _AssetManagerProxy = facade->Retrieve<AssetManagerProxy>();
         }
     }
     return _AssetManagerProxy;
@@ -60,8 +60,8 @@ AssetManagerProxy* AssetBundleDownloadProgressCommand::GetAssetManager()
 std::string AssetBundleDownloadProgressCommand::GetStatusText(const std::string& aBundleName)
 {
     Mvc::Facade* facade = GetFacade();
-    auto* localization = facade ? facade->RetrieveProxy<LocalizationProxy>(LocalizationProxy::NAME) : nullptr;
-    auto* segments = facade ? facade->RetrieveProxy<SegmentAssetsProxy>(SegmentAssetsProxy::NAME) : nullptr;
+    auto* localization = facade ? facade->Retrieve<LocalizationProxy>() : nullptr;
+    auto* segments = facade ? facade->Retrieve<SegmentAssetsProxy>() : nullptr;
     auto text = [localization](const char* aKey) {
         return localization ? localization->GetText(aKey, "NA") : std::string("NA");
     };
@@ -125,7 +125,7 @@ void AssetBundleDownloadProgressCommand::HandleDownloadFinished(const std::share
                      std::make_shared<DownloadProgressUpdateParams>(std::nullopt, aParams ? 100 : 0,
                                                                     DownloadProgressUpdateParams::UPDATE_PERCENT));
     Mvc::Facade* facade = GetFacade();
-    if (auto* application = facade ? facade->RetrieveProxy<ApplicationProxy>(ApplicationProxy::NAME) : nullptr) {
+    if (auto* application = facade ? facade->Retrieve<ApplicationProxy>() : nullptr) {
         auto self = std::make_shared<AssetBundleDownloadProgressCommand>(*this);
         self->_AssetManagerProxy = nullptr;
         application->StartCoroutine(Engine::RoutineFactory([self] { return DelayedProgressClose(self); }));
@@ -153,9 +153,9 @@ Render::Color AssetBundleDownloadProgressCommand::GetColorOfBundleName(const std
 {
     const Render::Color white(1.0f, 1.0f, 1.0f, 1.0f);
     Mvc::Facade* facade = GetFacade();
-    auto* segments = facade ? facade->RetrieveProxy<SegmentAssetsProxy>(SegmentAssetsProxy::NAME) : nullptr;
-    auto* themes = facade ? facade->RetrieveProxy<ThemesProxy>(ThemesProxy::NAME) : nullptr;
-    auto* productData = facade ? facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME) : nullptr;
+    auto* segments = facade ? facade->Retrieve<SegmentAssetsProxy>() : nullptr;
+    auto* themes = facade ? facade->Retrieve<ThemesProxy>() : nullptr;
+    auto* productData = facade ? facade->Retrieve<ProductDataProxy>() : nullptr;
     if (!segments || !themes || !productData) {
         return white;
     }

@@ -3,7 +3,7 @@
 #include "src/assets/AssetManagerDownloadProgress.h"
 
 #include "platform/engine/Routine.h"
-#include "platform/mvc/SimpleCommand.h"
+#include "platform/mvc/Command.h"
 #include "platform/render/Color.h"
 
 #include <memory>
@@ -13,12 +13,12 @@ class AssetManagerProxy;
 
 // Shows download progress: the download-progress popup with a cancel button
 // for bike and scene bundles, the loading indicator for image bundles.
-class AssetBundleDownloadProgressCommand : public Mvc::SimpleCommand {
+class AssetBundleDownloadProgressCommand : public Mvc::Command<std::shared_ptr<AssetManagerDownloadProgress>> {
 public:
     static constexpr double CLOSE_DELAY_SECONDS = 0.5;
     static constexpr const char* IMAGES_TYPE = "images";
 
-    void Execute(const Mvc::Notification& aNotification) override;
+    void Execute(const std::shared_ptr<AssetManagerDownloadProgress>& aParams) override;
 
     AssetManagerProxy* GetAssetManager();
     // The popup's cancel button.

@@ -7,33 +7,41 @@
 
 #include "platform/mvc/Facade.h"
 
-void DownloadDeleteAssetsCommand::Execute(const Mvc::Notification& aNotification)
+void DownloadDeleteAssetsCommand::DownloadModels(const std::vector<std::string>& aBundleNames)
 {
-    const std::string& name = aNotification.GetName();
-    AppLogger::LogWarning("DownloadDeleteAssetsCommand => {0}", name);
-    const auto* names = aNotification.GetBody().As<std::vector<std::string>>();
-    if (name == ModelNotes::REQUEST_DOWLOAD_MODELS) {
-        if (names) {
-            HandleRequest(*names, false, ModelNotes::DOWNLOAD_DELETE_MODELS_RESULT);
-        }
-    } else if (name == ModelNotes::REQUEST_DOWLOAD_MODELS_UPDATE) {
-        if (names) {
-            HandleRequest(*names, false, ModelNotes::UPDATED_MODELS_RESULT);
-        }
-    } else if (name == ModelNotes::REQUEST_DELETE_MODELS) {
-        if (names) {
-            HandleRequest(*names, true, ModelNotes::DOWNLOAD_DELETE_MODELS_RESULT);
-        }
-    } else if (name == ModelNotes::DOWNLOAD_DELETE_MODELS_RESULT || name == ModelNotes::UPDATED_MODELS_RESULT) {
-        HandleResult(aNotification.GetBody());
-    }
+    AppLogger::LogWarning("DownloadDeleteAssetsCommand => {0}", std::string(ModelNotes::REQUEST_DOWLOAD_MODELS));
+    HandleRequest(aBundleNames, false, ModelNotes::DOWNLOAD_DELETE_MODELS_RESULT);
+}
+
+void DownloadDeleteAssetsCommand::UpdateModels(const std::vector<std::string>& aBundleNames)
+{
+    AppLogger::LogWarning("DownloadDeleteAssetsCommand => {0}", std::string(ModelNotes::REQUEST_DOWLOAD_MODELS_UPDATE));
+    HandleRequest(aBundleNames, false, ModelNotes::UPDATED_MODELS_RESULT);
+}
+
+void DownloadDeleteAssetsCommand::DeleteModels(const std::vector<std::string>& aBundleNames)
+{
+    AppLogger::LogWarning("DownloadDeleteAssetsCommand => {0}", std::string(ModelNotes::REQUEST_DELETE_MODELS));
+    HandleRequest(aBundleNames, true, ModelNotes::DOWNLOAD_DELETE_MODELS_RESULT);
+}
+
+void DownloadDeleteAssetsCommand::OnDownloadDeleteResult(const std::shared_ptr<AssetManagerRequestResult>& aResult)
+{
+    AppLogger::LogWarning("DownloadDeleteAssetsCommand => {0}", std::string(ModelNotes::DOWNLOAD_DELETE_MODELS_RESULT));
+    HandleResult(aResult);
+}
+
+void DownloadDeleteAssetsCommand::OnUpdatedResult(const std::shared_ptr<AssetManagerRequestResult>& aResult)
+{
+    AppLogger::LogWarning("DownloadDeleteAssetsCommand => {0}", std::string(ModelNotes::UPDATED_MODELS_RESULT));
+    HandleResult(aResult);
 }
 
 AssetManagerProxy* DownloadDeleteAssetsCommand::GetAssetManager()
 {
     if (!_AssetManagerProxy) {
         if (Mvc::Facade* facade = GetFacade()) {
-            _AssetManagerProxy = facade->RetrieveProxy<AssetManagerProxy>(AssetManagerProxy::NAME);
+            _AssetManagerProxy = facade->Retrieve<AssetManagerProxy>();
         }
     }
     return _AssetManagerProxy;
@@ -54,14 +62,14 @@ void DownloadDeleteAssetsCommand::HandleRequest(const std::vector<std::string>& 
     manager->AddAssetRequest(std::move(request));
 }
 
-void DownloadDeleteAssetsCommand::HandleResult(const Mvc::Body& aBody)
+void DownloadDeleteAssetsCommand::HandleResult(const std::shared_ptr<AssetManagerRequestResult>& aResult)
 {
-    const std::shared_ptr<AssetManagerRequestResult> result = aBody.Record<AssetManagerRequestResult>();
+    const std::shared_ptr<AssetManagerRequestResult>& result = aResult;
     if (!result) {
         return;
     }
     Mvc::Facade* facade = GetFacade();
-    if (auto* segments = facade ? facade->RetrieveProxy<SegmentAssetsProxy>(SegmentAssetsProxy::NAME) : nullptr) {
+    if (auto* segments = facade ? facade->Retrieve<SegmentAssetsProxy>() : nullptr) {
         segments->ResetAssetCache();
     }
     SendNotification(ModelNotes::MODEL_ASSETS_UPDATED, result);

@@ -10,9 +10,9 @@
 
 #include <algorithm>
 
-void UpdateAssetsCommand::Execute(const Mvc::Notification& aNotification)
+void UpdateAssetsCommand::Execute()
 {
-    const std::string& name = aNotification.GetName();
+    const std::string& name = GetNotification().GetName();
     if (name == ModelNotes::REQUEST_UPDATE_ASSETS || name == ModelNotes::REQUEST_FORCE_UPDATE_ASSETS) {
         ReloadAssetManifests();
     } else if (name == AssetManagerNotes::MANIFEST_RELOADED) {
@@ -23,7 +23,7 @@ void UpdateAssetsCommand::Execute(const Mvc::Notification& aNotification)
 void UpdateAssetsCommand::ReloadAssetManifests()
 {
     Mvc::Facade* facade = GetFacade();
-    if (auto* manager = facade ? facade->RetrieveProxy<AssetManagerProxy>(AssetManagerProxy::NAME) : nullptr) {
+    if (auto* manager = facade ? facade->Retrieve<AssetManagerProxy>() : nullptr) {
         manager->ReloadManifests();
     }
 }
@@ -42,7 +42,7 @@ std::vector<std::string> UpdateAssetsCommand::GetListOfAssetBundles()
 {
     std::vector<std::string> names;
     Mvc::Facade* facade = GetFacade();
-    auto* segments = facade ? facade->RetrieveProxy<SegmentAssetsProxy>(SegmentAssetsProxy::NAME) : nullptr;
+    auto* segments = facade ? facade->Retrieve<SegmentAssetsProxy>() : nullptr;
     if (!segments) {
         return names;
     }
@@ -72,7 +72,7 @@ std::vector<std::string> UpdateAssetsCommand::GetListOfAssetBundles()
 void UpdateAssetsCommand::ReloadCurrentFeeds()
 {
     Mvc::Facade* facade = GetFacade();
-    if (auto* localization = facade ? facade->RetrieveProxy<LocalizationProxy>(LocalizationProxy::NAME) : nullptr) {
+    if (auto* localization = facade ? facade->Retrieve<LocalizationProxy>() : nullptr) {
         localization->ReloadLocale();
     }
 }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "platform/mvc/SimpleCommand.h"
+#include "platform/mvc/Command.h"
 
 #include <string>
 #include <vector>
 
 // Reloads the asset manifests on request, then asks for every bundle the
 // store lacks.
-class UpdateAssetsCommand : public Mvc::SimpleCommand {
+class UpdateAssetsCommand : public Mvc::Command<> {
 public:
-    void Execute(const Mvc::Notification& aNotification) override;
+    void Execute() override;
 
     // Missing scene bundles of every segment, then the bundles of every bike
     // group not stored (out-of-stock groups too), each once.

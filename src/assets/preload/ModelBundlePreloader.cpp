@@ -42,8 +42,8 @@ std::vector<std::string> ModelBundlePreloader::CollectModelBundles(const Product
 void ModelBundlePreloader::LoadAllModels(Mvc::Notifier& aNotifier)
 {
     Mvc::Facade* facade = aNotifier.GetFacade();
-    auto* data = facade ? facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME) : nullptr;
-    auto* mapping = facade ? facade->RetrieveProxy<AssetMappingProxy>(AssetMappingProxy::NAME) : nullptr;
+    auto* data = facade ? facade->Retrieve<ProductDataProxy>() : nullptr;
+    auto* mapping = facade ? facade->Retrieve<AssetMappingProxy>() : nullptr;
     if (!data || !mapping || data->GetSegments().empty()) {
         return;
     }

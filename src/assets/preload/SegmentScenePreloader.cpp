@@ -103,7 +103,7 @@ void SegmentScenePreloader::HandleLoadScene(const std::string* aSceneName, bool 
         return;
     }
     Mvc::Facade* facade = _notifier.GetFacade();
-    auto* data = facade ? facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME) : nullptr;
+    auto* data = facade ? facade->Retrieve<ProductDataProxy>() : nullptr;
     const std::shared_ptr<SegmentVO> segment = data ? data->GetSegmentByName(*aSceneName) : nullptr;
     if (!segment) {
         return;
@@ -119,7 +119,7 @@ void SegmentScenePreloader::HandleLoadScene(const std::string* aSceneName, bool 
 void SegmentScenePreloader::HandleLoadAllScenes(bool aAddScene)
 {
     Mvc::Facade* facade = _notifier.GetFacade();
-    auto* data = facade ? facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME) : nullptr;
+    auto* data = facade ? facade->Retrieve<ProductDataProxy>() : nullptr;
     if (!data) {
         return;
     }
@@ -149,7 +149,7 @@ void SegmentScenePreloader::RequestAssetBundles(const std::vector<std::string>& 
     request->Type = addScene ? RequestType::ASSETBUNDLE_AND_LOAD : RequestType::ASSETBUNDLE;
     if (aSegment != Segments::NONE) {
         Mvc::Facade* facade = _notifier.GetFacade();
-        auto* segmentAssets = facade ? facade->RetrieveProxy<SegmentAssetsProxy>(SegmentAssetsProxy::NAME) : nullptr;
+        auto* segmentAssets = facade ? facade->Retrieve<SegmentAssetsProxy>() : nullptr;
         if (segmentAssets && !segmentAssets->IsSceneAvailable(aSegment)) {
             request->Type = addScene ? RequestType::DOWNLOAD_AND_LOAD : RequestType::DOWNLOAD;
         }
@@ -371,8 +371,8 @@ void SegmentScenePreloader::ApplyModelSpecificChanges(const SwitchSceneVO& aSwit
 void SegmentScenePreloader::ClearCachedSceneAsset(const std::string& aSceneName)
 {
     Mvc::Facade* facade = _notifier.GetFacade();
-    auto* data = facade ? facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME) : nullptr;
-    auto* assets = facade ? facade->RetrieveProxy<AssetManagerProxy>(AssetManagerProxy::NAME) : nullptr;
+    auto* data = facade ? facade->Retrieve<ProductDataProxy>() : nullptr;
+    auto* assets = facade ? facade->Retrieve<AssetManagerProxy>() : nullptr;
     const std::shared_ptr<SegmentVO> segment = data ? data->GetSegmentByName(aSceneName) : nullptr;
     if (!segment || segment->SegmentID == Segments::NONE || !assets) {
         return;

@@ -8,16 +8,12 @@
 
 namespace Core {
 
-void PrepareApplicationCommand::Execute(const Mvc::Notification& aNotification)
+void PrepareApplicationCommand::Execute()
 {
-    if (aNotification.GetName() != CoreNotes::START_CORE_APPLICATION) {
+    if (!GetFacade()) {
         return;
     }
-    Mvc::Facade* facade = GetFacade();
-    if (!facade) {
-        return;
-    }
-    auto* productData = facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME);
+    auto* productData = Retrieve<ProductDataProxy>();
     if (productData && productData->IsInitialized()) {
         SendNotification(CoreNotes::CORE_APPLICATION_PREPARED);
         return;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/mvc/SimpleCommand.h"
+#include "platform/mvc/Command.h"
 
 namespace Core {
 
-class PrepareApplicationCommand : public Mvc::SimpleCommand {
+class PrepareApplicationCommand : public Mvc::Command<> {
 public:
-    void Execute(const Mvc::Notification& aNotification) override;
+    void Execute() override;
 };
 
 } // namespace Core

@@ -13,7 +13,7 @@
 
 namespace Core {
 
-void PrepareControllerCommand::Execute(const Mvc::Notification&)
+void PrepareControllerCommand::Execute()
 {
     Mvc::Facade* facade = GetFacade();
     if (!facade) {

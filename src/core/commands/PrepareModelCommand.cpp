@@ -11,14 +11,13 @@
 
 namespace Core {
 
-void PrepareModelCommand::Execute(const Mvc::Notification& aNotification)
+void PrepareModelCommand::Execute(const Engine::Ref<CoreBehaviour>& aBehaviour)
 {
     Mvc::Facade* facade = GetFacade();
     if (!facade) {
         return;
     }
-    const auto* behaviour = aNotification.GetBody().As<Engine::Ref<CoreBehaviour>>();
-    CoreBehaviour* host = behaviour ? behaviour->Get() : nullptr;
+    CoreBehaviour* host = aBehaviour.Get();
     facade->RegisterProxy(std::make_shared<ApplicationProxy>(host));
     facade->RegisterProxy(std::make_shared<AssetManagerProxy>(host));
 }

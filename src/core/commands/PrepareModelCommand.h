@@ -1,12 +1,15 @@
 #pragma once
 
-#include "platform/mvc/SimpleCommand.h"
+#include "platform/engine/Ref.h"
+#include "platform/mvc/Command.h"
+
+class CoreBehaviour;
 
 namespace Core {
 
-class PrepareModelCommand : public Mvc::SimpleCommand {
+class PrepareModelCommand : public Mvc::Command<Engine::Ref<CoreBehaviour>> {
 public:
-    void Execute(const Mvc::Notification& aNotification) override;
+    void Execute(const Engine::Ref<CoreBehaviour>& aBehaviour) override;
 };
 
 } // namespace Core

@@ -8,7 +8,7 @@
 
 namespace Core {
 
-void PrepareViewCommand::Execute(const Mvc::Notification&)
+void PrepareViewCommand::Execute()
 {
     if (Mvc::Facade* facade = GetFacade()) {
         facade->RegisterMediator(std::make_shared<CameraMediator>());

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/mvc/SimpleCommand.h"
+#include "platform/mvc/Command.h"
 
 namespace Core {
 
-class PrepareViewCommand : public Mvc::SimpleCommand {
+class PrepareViewCommand : public Mvc::Command<> {
 public:
-    void Execute(const Mvc::Notification& aNotification) override;
+    void Execute() override;
 };
 
 } // namespace Core

@@ -6,7 +6,7 @@
 
 void AssetManagerNotes::Register(Mvc::Facade& aFacade)
 {
-    aFacade.RegisterCommand<AssetBundleCommand>(ADD_REQUEST);
-    aFacade.RegisterCommand<AssetBundleCommand>(ASSET_REQUEST_RESULT);
-    aFacade.RegisterCommand<AssetBundleCommand>(ASSET_REQUEST_ERROR);
+    aFacade.RegisterCommand(ADD_REQUEST, &AssetBundleCommand::HandleAddRequest);
+    aFacade.RegisterCommand(ASSET_REQUEST_RESULT, &AssetBundleCommand::HandleAssetRequestResult);
+    aFacade.RegisterCommand(ASSET_REQUEST_ERROR, &AssetBundleCommand::HandleAssetRequestError);
 }

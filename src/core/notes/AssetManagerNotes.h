@@ -1,5 +1,15 @@
 #pragma once
 
+#include "platform/mvc/Note.h"
+
+#include <memory>
+#include <string>
+
+class AssetManagerDownloadProgress;
+class AssetManagerRequest;
+class AssetManagerRequestError;
+class AssetManagerRequestResult;
+
 namespace Mvc {
 class Facade;
 }
@@ -9,21 +19,21 @@ class AssetManagerNotes {
 public:
     static constexpr const char* NAME = "AssetManagerNotes";
 
-    static constexpr const char* INITIALIZED = "AssetManagerNotesInitialized";
-    static constexpr const char* MANIFEST_LOADED = "AssetManagerNotesManifestLoaded";
-    static constexpr const char* MANIFEST_RELOADED = "AssetManagerNotesManifestReloaded";
-    static constexpr const char* MANIFEST_LOADING_FAILED = "AssetManagerNotesManifestLoadingFailed";
-    static constexpr const char* ADD_REQUEST = "AssetManagerNotesAddRequest";
+    static constexpr Mvc::Note<> INITIALIZED{"AssetManagerNotesInitialized"};
+    static constexpr Mvc::Note<> MANIFEST_LOADED{"AssetManagerNotesManifestLoaded"};
+    static constexpr Mvc::Note<> MANIFEST_RELOADED{"AssetManagerNotesManifestReloaded"};
+    static constexpr Mvc::Note<> MANIFEST_LOADING_FAILED{"AssetManagerNotesManifestLoadingFailed"};
+    static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequest>> ADD_REQUEST{"AssetManagerNotesAddRequest"};
     // One name for both: a result body for a finished request, none once the queue has emptied.
-    static constexpr const char* ASSET_REQUEST_RESULT = "AssetManagerNotesAssetRequestResult";
-    static constexpr const char* ASSET_REQUESTS_COMPLETE = "AssetManagerNotesAssetRequestResult";
-    static constexpr const char* ASSET_REQUEST_ERROR = "AssetManagerNotesAssetRequestError";
-    static constexpr const char* DOWNLOAD_STARTED = "AssetManagerNotesDownloadStarted";
-    static constexpr const char* DOWNLOAD_FINISHED = "AssetManagerNotesDownloadFinished";
-    static constexpr const char* DOWNLOAD_PROGRESS = "AssetManagerNotesDownloadProgress";
-    static constexpr const char* BUNDLE_DOWNLOAD_STARTED = "AssetManagerNotesBundleDownloadStarted";
-    static constexpr const char* BUNDLE_DOWNLOAD_FINISHED = "AssetManagerNotesBundleDownloadFinished";
-    static constexpr const char* BUNDLE_DOWNLOAD_ERROR = "AssetManagerNotesBundleDownloadError";
+    static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestResult>> ASSET_REQUEST_RESULT{"AssetManagerNotesAssetRequestResult"};
+    static constexpr Mvc::Note<> ASSET_REQUESTS_COMPLETE{"AssetManagerNotesAssetRequestResult"};
+    static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestError>> ASSET_REQUEST_ERROR{"AssetManagerNotesAssetRequestError"};
+    static constexpr Mvc::Note<std::shared_ptr<AssetManagerDownloadProgress>> DOWNLOAD_STARTED{"AssetManagerNotesDownloadStarted"};
+    static constexpr Mvc::Note<std::shared_ptr<AssetManagerDownloadProgress>> DOWNLOAD_FINISHED{"AssetManagerNotesDownloadFinished"};
+    static constexpr Mvc::Note<std::shared_ptr<AssetManagerDownloadProgress>> DOWNLOAD_PROGRESS{"AssetManagerNotesDownloadProgress"};
+    static constexpr Mvc::Note<std::string> BUNDLE_DOWNLOAD_STARTED{"AssetManagerNotesBundleDownloadStarted"};
+    static constexpr Mvc::Note<> BUNDLE_DOWNLOAD_FINISHED{"AssetManagerNotesBundleDownloadFinished"};
+    static constexpr Mvc::Note<std::string> BUNDLE_DOWNLOAD_ERROR{"AssetManagerNotesBundleDownloadError"};
 
     static void Register(Mvc::Facade& aFacade);
 };

@@ -12,7 +12,7 @@ void CoreNotes::Register(Mvc::Facade& aFacade)
 
     aFacade.RegisterCommand<ProductDataLoadedCommand>(PRODUCT_DATA_LOADED);
 
-    for (const char* name : {REQUEST_CAMERA_TARGET_BY_VIEW, REQUEST_CAMERA_TARGET_BY_PART_TYPE,
+    for (const auto& name : {REQUEST_CAMERA_TARGET_BY_VIEW, REQUEST_CAMERA_TARGET_BY_PART_TYPE,
                              REQUEST_CAMERA_TARGET_BY_CAT_TYPE, REQUEST_CAMERA_TARGET_BY_PRESET_ID,
                              REQUEST_DEFAULT_CAMERA_TARGET, REQUEST_CAMERA_TARGET_BY_ARTIST}) {
         aFacade.RegisterCommand<CameraTargetCommand>(name);

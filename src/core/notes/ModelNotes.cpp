@@ -7,17 +7,17 @@
 
 void ModelNotes::Register(Mvc::Facade& aFacade)
 {
-    aFacade.RegisterCommand<ModelLoadCommand>(REQUEST_LOAD_MODEL);
-    aFacade.RegisterCommand<ModelLoadCommand>(REQUEST_LOAD_MODEL_BY_CONFIG);
-    aFacade.RegisterCommand<ModelLoadCommand>(REQUEST_LOAD_MODEL_BY_CONFIG_FOR_SCREENSHOT);
-    aFacade.RegisterCommand<ModelLoadCommand>(MODEL_BUNDLE_RESULT);
-    aFacade.RegisterCommand<ModelLoadCommand>(MODEL_BUNDLE_RESULT_SCREENSHOT);
-    aFacade.RegisterCommand<ModelLoadCommand>(REQUEST_CLEAR_MODEL_ASSETS);
-    aFacade.RegisterCommand<ModelLoadCommand>(REQUEST_CACHE_ASSET_BUNDLES);
+    aFacade.RegisterCommand(REQUEST_LOAD_MODEL, &ModelLoadCommand::LoadByCode);
+    aFacade.RegisterCommand(REQUEST_LOAD_MODEL_BY_CONFIG, &ModelLoadCommand::RequestLoadByConfig);
+    aFacade.RegisterCommand(REQUEST_LOAD_MODEL_BY_CONFIG_FOR_SCREENSHOT, &ModelLoadCommand::RequestLoadByConfigForScreenshot);
+    aFacade.RegisterCommand(MODEL_BUNDLE_RESULT, &ModelLoadCommand::OnModelBundleResult);
+    aFacade.RegisterCommand(MODEL_BUNDLE_RESULT_SCREENSHOT, &ModelLoadCommand::OnScreenshotBundleResult);
+    aFacade.RegisterCommand(REQUEST_CLEAR_MODEL_ASSETS, &ModelLoadCommand::ClearModelAssets);
+    aFacade.RegisterCommand(REQUEST_CACHE_ASSET_BUNDLES, &ModelLoadCommand::RequestAssetBundles);
 
-    aFacade.RegisterCommand<DownloadDeleteAssetsCommand>(REQUEST_DOWLOAD_MODELS);
-    aFacade.RegisterCommand<DownloadDeleteAssetsCommand>(REQUEST_DELETE_MODELS);
-    aFacade.RegisterCommand<DownloadDeleteAssetsCommand>(DOWNLOAD_DELETE_MODELS_RESULT);
-    aFacade.RegisterCommand<DownloadDeleteAssetsCommand>(REQUEST_DOWLOAD_MODELS_UPDATE);
-    aFacade.RegisterCommand<DownloadDeleteAssetsCommand>(UPDATED_MODELS_RESULT);
+    aFacade.RegisterCommand(REQUEST_DOWLOAD_MODELS, &DownloadDeleteAssetsCommand::DownloadModels);
+    aFacade.RegisterCommand(REQUEST_DELETE_MODELS, &DownloadDeleteAssetsCommand::DeleteModels);
+    aFacade.RegisterCommand(DOWNLOAD_DELETE_MODELS_RESULT, &DownloadDeleteAssetsCommand::OnDownloadDeleteResult);
+    aFacade.RegisterCommand(REQUEST_DOWLOAD_MODELS_UPDATE, &DownloadDeleteAssetsCommand::UpdateModels);
+    aFacade.RegisterCommand(UPDATED_MODELS_RESULT, &DownloadDeleteAssetsCommand::OnUpdatedResult);
 }

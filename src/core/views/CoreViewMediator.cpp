@@ -43,37 +43,23 @@ CoreViewMediator::~CoreViewMediator()
     UnwireView();
 }
 
-std::vector<std::string> CoreViewMediator::ListNotificationInterests() const
+void CoreViewMediator::RegisterHandlers(Handlers& aHandlers)
 {
-    return {CoreNotes::CORE_APPLICATION_PREPARED, CoreNotes::PRODUCT_DATA_COMPLETE, CoreNotes::APPLICATION_READY,
-            CoreNotes::SCREEN_SIZE_CHANGED,       ModelNotes::SEGMENT_UPDATED,      ModelNotes::MODEL_UPDATED,
-            CoreNotes::CAMERA_ANGLE_CHANGE};
-}
-
-void CoreViewMediator::HandleNotification(const Mvc::Notification& aNotification)
-{
-    const std::string& name = aNotification.GetName();
-    if (name == CoreNotes::CORE_APPLICATION_PREPARED) {
-        HandleCoreApplicationPrepared();
-    } else if (name == CoreNotes::PRODUCT_DATA_COMPLETE) {
-        HandleProductDataLoaded();
-    } else if (name == CoreNotes::APPLICATION_READY) {
-        HandleApplicationReady();
-    } else if (name == CoreNotes::SCREEN_SIZE_CHANGED) {
-        HandleScreenSizeUpdated();
-    } else if (name == ModelNotes::SEGMENT_UPDATED) {
-        auto segment = aNotification.GetBody().Record<SegmentVO>();
-        SetSegmentParameters(segment);
-        HandleSegmentUpdated(segment);
-    } else if (name == ModelNotes::MODEL_UPDATED) {
-        auto model = aNotification.GetBody().Record<ModelVO>();
-        SetCurrentModel(model);
-        HandleModelUpdated(model);
-    } else if (name == CoreNotes::CAMERA_ANGLE_CHANGE) {
-        HandleCameraAngleUpdated(aNotification.GetBody().Record<CameraTargetVO>());
-    } else {
-        Mvc::Mediator::HandleNotification(aNotification);
-    }
+    aHandlers.On(CoreNotes::CORE_APPLICATION_PREPARED, &CoreViewMediator::HandleCoreApplicationPrepared)
+        .On(CoreNotes::PRODUCT_DATA_COMPLETE, &CoreViewMediator::HandleProductDataLoaded)
+        .On(CoreNotes::APPLICATION_READY, &CoreViewMediator::HandleApplicationReady)
+        .On(CoreNotes::SCREEN_SIZE_CHANGED, &CoreViewMediator::HandleScreenSizeUpdated)
+        .On(ModelNotes::SEGMENT_UPDATED,
+            [this](const std::shared_ptr<SegmentVO>& aSegment) {
+                SetSegmentParameters(aSegment);
+                HandleSegmentUpdated(aSegment);
+            })
+        .On(ModelNotes::MODEL_UPDATED,
+            [this](const std::shared_ptr<ModelVO>& aModel) {
+                SetCurrentModel(aModel);
+                HandleModelUpdated(aModel);
+            })
+        .On(CoreNotes::CAMERA_ANGLE_CHANGE, &CoreViewMediator::HandleCameraAngleUpdated);
 }
 
 void CoreViewMediator::OnRemove()

@@ -44,8 +44,6 @@ public:
     // The view was created by this mediator (not adopted from the scene).
     bool IsInstantiated = false;
 
-    std::vector<std::string> ListNotificationInterests() const override;
-    void HandleNotification(const Mvc::Notification& aNotification) override;
     void OnRemove() override;
 
     virtual void SetSegmentParameters(std::shared_ptr<SegmentVO> aSegment);
@@ -68,6 +66,11 @@ public:
     Engine::GameObject* GetViewObject() const { return _viewObject.Get(); }
     Engine::GameObject* GetUI() const { return _UI.Get(); }
     CoreViewBehavior* GetBaseView() const { return _BaseView.Get(); }
+
+protected:
+    // The core notes, each to its virtual hook; a derived mediator calls this
+    // to keep them.
+    void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
     void UnwireView();

@@ -138,7 +138,7 @@ struct RenderHttpChannel::Pending {
         Reply reply = BusyReply("The render server is shutting down");
         try {
             Mvc::Facade* facade = Mvc::Facade::RetrieveCore(FacadeKey);
-            if (auto* channel = facade ? facade->RetrieveProxy<WebSocketProxy>(WebSocketProxy::NAME) : nullptr) {
+            if (auto* channel = facade ? facade->Retrieve<WebSocketProxy>() : nullptr) {
                 reply = Job(*channel);
             }
         } catch (const std::exception& aError) {

@@ -1,5 +1,7 @@
 #include "src/renderserver/channel/RenderRequestJson.h"
 
+#include "platform/engine/JsonLimited.h"
+
 #include <array>
 #include <vector>
 
@@ -46,8 +48,13 @@ bool ReadList(const nlohmann::json& aValue, const std::string& aKey, std::vector
 
 std::optional<RenderRequestVO> Parse(const std::string& aText, std::string& aError)
 {
-    const nlohmann::json document = nlohmann::json::parse(aText, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    Engine::JsonRefusal refusal = Engine::JsonRefusal::None;
+    const nlohmann::json document =
+        Engine::ReadJsonLimited(aText, Engine::JsonKind::Request, "the body", &aError, &refusal);
+    if (refusal == Engine::JsonRefusal::TooLong || refusal == Engine::JsonRefusal::TooDeep) {
+        return std::nullopt;
+    }
+    if (!document.is_object()) {
         aError = "the body must be a JSON object";
         return std::nullopt;
     }

@@ -7,7 +7,7 @@
 
 #include "platform/mvc/Facade.h"
 
-void DestroyControllerCommand::Execute(const Mvc::Notification&)
+void DestroyControllerCommand::Execute()
 {
     Mvc::Facade* facade = GetFacade();
     if (!facade) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/mvc/SimpleCommand.h"
+#include "platform/mvc/Command.h"
 
 
 // Removes the render server's proxies when the application ends.
-class DestroyControllerCommand : public Mvc::SimpleCommand {
+class DestroyControllerCommand : public Mvc::Command<> {
 public:
-    void Execute(const Mvc::Notification& aNotification) override;
+    void Execute() override;
 };
 

@@ -4,6 +4,6 @@
 
 namespace Server {
 
-void LoadModelsCommand::Execute(const Mvc::Notification&) { ModelBundlePreloader::LoadAllModels(*this); }
+void LoadModelsCommand::Execute() { ModelBundlePreloader::LoadAllModels(*this); }
 
 } // namespace Server

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/mvc/SimpleCommand.h"
+#include "platform/mvc/Command.h"
 
 namespace Server {
 
 // Asks the model loader to keep the bundles of every catalogue model in memory.
-class LoadModelsCommand : public Mvc::SimpleCommand {
+class LoadModelsCommand : public Mvc::Command<> {
 public:
-    void Execute(const Mvc::Notification& aNotification) override;
+    void Execute() override;
 };
 
 } // namespace Server

@@ -23,19 +23,21 @@ SegmentScenePreloadConfig LoadSceneCommand::GetPreloadConfig()
     return config;
 }
 
-void LoadSceneCommand::Execute(const Mvc::Notification& aNotification)
+void LoadSceneCommand::LoadAllScenes() { SegmentScenePreloader(*this, GetPreloadConfig()).HandleLoadAllScenes(true); }
+
+void LoadSceneCommand::LoadScene(const std::string& aName)
 {
-    SegmentScenePreloader preloader(*this, GetPreloadConfig());
-    const std::string& name = aNotification.GetName();
-    if (name == BikeloftServerNotes::LOAD_ALL_SEGMENT_SCENES) {
-        preloader.HandleLoadAllScenes(true);
-    } else if (name == BikeloftServerNotes::LOAD_SEGMENT_SCENE) {
-        preloader.HandleLoadScene(aNotification.GetBody().As<std::string>(), true);
-    } else if (name == BikeloftServerNotes::SCENE_BUNDLE_LOAD_RESULT) {
-        preloader.HandleAssetBundleResult(aNotification.GetBody().Record<AssetManagerRequestResult>());
-    } else if (name == BikeloftServerNotes::SWITCH_SEGMENT_SCENE) {
-        preloader.HandleSwitchScene(aNotification.GetBody().Record<SwitchSceneVO>());
-    }
+    SegmentScenePreloader(*this, GetPreloadConfig()).HandleLoadScene(&aName, true);
+}
+
+void LoadSceneCommand::OnSceneBundleResult(const std::shared_ptr<AssetManagerRequestResult>& aResult)
+{
+    SegmentScenePreloader(*this, GetPreloadConfig()).HandleAssetBundleResult(aResult);
+}
+
+void LoadSceneCommand::SwitchScene(const std::shared_ptr<SwitchSceneVO>& aSwitch)
+{
+    SegmentScenePreloader(*this, GetPreloadConfig()).HandleSwitchScene(aSwitch);
 }
 
 } // namespace Server

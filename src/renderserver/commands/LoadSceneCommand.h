@@ -11,7 +11,11 @@ namespace Server {
 // render flow switches between them.
 class LoadSceneCommand : public Mvc::SimpleCommand {
 public:
-    void Execute(const Mvc::Notification& aNotification) override;
+    // The handlers of the notes BikeloftServerNotes::Register maps to this command.
+    void LoadAllScenes();
+    void LoadScene(const std::string& aName);
+    void OnSceneBundleResult(const std::shared_ptr<AssetManagerRequestResult>& aResult);
+    void SwitchScene(const std::shared_ptr<SwitchSceneVO>& aSwitch);
 
     static SegmentScenePreloadConfig GetPreloadConfig();
 };

@@ -29,9 +29,9 @@ void ModelBundleProbeCommand::ResetProcessState()
 
 void ModelBundleProbeCommand::Start(Mvc::Facade& aFacade)
 {
-    auto* server = aFacade.RetrieveProxy<ServerProxy>(ServerProxy::NAME);
-    auto* data = aFacade.RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME);
-    auto* mapping = aFacade.RetrieveProxy<AssetMappingProxy>(AssetMappingProxy::NAME);
+    auto* server = aFacade.Retrieve<ServerProxy>();
+    auto* data = aFacade.Retrieve<ProductDataProxy>();
+    auto* mapping = aFacade.Retrieve<AssetMappingProxy>();
     if (started || !server || server->IsReady() || !data || !mapping) {
         return;
     }
@@ -59,24 +59,24 @@ void ModelBundleProbeCommand::Request(Mvc::Facade& aFacade, const std::string& a
     aFacade.SendNotification(AssetManagerNotes::ADD_REQUEST, request);
 }
 
-void ModelBundleProbeCommand::Execute(const Mvc::Notification& aNotification)
+void ModelBundleProbeCommand::Execute(const std::shared_ptr<AssetManagerRequestResult>& aResult)
 {
     Mvc::Facade* facade = GetFacade();
     if (!facade || pending <= 0) {
         return;
     }
-    const std::string& bundleName = aNotification.GetType();
-    if (aNotification.GetName() == PROBE_DOWNLOADED) {
+    const std::string& bundleName = GetNotification().GetType();
+    if (GetNotification().GetName() == PROBE_DOWNLOADED) {
         // Downloaded or not, what is stored now is loaded.
         Request(*facade, bundleName, false);
         return;
     }
-    if (aNotification.GetName() != PROBE_RESULT) {
+    if (GetNotification().GetName() != PROBE_RESULT) {
         return;
     }
-    const std::shared_ptr<AssetManagerRequestResult> result = aNotification.GetBody().Record<AssetManagerRequestResult>();
+    const std::shared_ptr<AssetManagerRequestResult>& result = aResult;
     Engine::AssetBundle* bundle = result ? result->GetBundle(bundleName) : nullptr;
-    auto* loader = facade->RetrieveProxy<ModelLoaderProxy>(ModelLoaderProxy::NAME);
+    auto* loader = facade->Retrieve<ModelLoaderProxy>();
     if (bundle && loader) {
         loader->CacheAssetBundle(bundleName, bundle);
     } else {
@@ -90,9 +90,9 @@ void ModelBundleProbeCommand::Execute(const Mvc::Notification& aNotification)
 
 void ModelBundleProbeCommand::Finish(Mvc::Facade& aFacade)
 {
-    auto* server = aFacade.RetrieveProxy<ServerProxy>(ServerProxy::NAME);
-    auto* data = aFacade.RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME);
-    auto* mapping = aFacade.RetrieveProxy<AssetMappingProxy>(AssetMappingProxy::NAME);
+    auto* server = aFacade.Retrieve<ServerProxy>();
+    auto* data = aFacade.Retrieve<ProductDataProxy>();
+    auto* mapping = aFacade.Retrieve<AssetMappingProxy>();
     if (!server || !data || !mapping) {
         return;
     }

@@ -1,9 +1,13 @@
 #pragma once
 
-#include "platform/mvc/SimpleCommand.h"
+#include "platform/mvc/Command.h"
+#include "platform/mvc/Note.h"
 
+#include <memory>
 #include <set>
 #include <string>
+
+class AssetManagerRequestResult;
 
 namespace Mvc {
 class Facade;
@@ -16,13 +20,15 @@ namespace Server {
 // bundle is downloaded when missing and loaded on its own: those that load are
 // cached, the models that need one that does not are marked unavailable with
 // the reason, and the readiness check runs again without them.
-class ModelBundleProbeCommand : public Mvc::SimpleCommand {
+class ModelBundleProbeCommand : public Mvc::Command<std::shared_ptr<AssetManagerRequestResult>> {
 public:
     // The completions of one bundle's download and of its load; the type is the bundle name.
-    static constexpr const char* PROBE_DOWNLOADED = "BikeloftServer.ModelBundleProbeDownloaded";
-    static constexpr const char* PROBE_RESULT = "BikeloftServer.ModelBundleProbeResult";
+    static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestResult>> PROBE_DOWNLOADED{
+        "BikeloftServer.ModelBundleProbeDownloaded"};
+    static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestResult>> PROBE_RESULT{
+        "BikeloftServer.ModelBundleProbeResult"};
 
-    void Execute(const Mvc::Notification& aNotification) override;
+    void Execute(const std::shared_ptr<AssetManagerRequestResult>& aResult) override;
 
     // Starts the probe once per process, unless the server is ready already.
     static void Start(Mvc::Facade& aFacade);

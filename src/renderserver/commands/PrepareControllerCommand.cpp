@@ -11,7 +11,7 @@
 
 namespace Server {
 
-void PrepareControllerCommand::Execute(const Mvc::Notification&)
+void PrepareControllerCommand::Execute()
 {
     Mvc::Facade* facade = GetFacade();
     if (!facade) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/mvc/SimpleCommand.h"
+#include "platform/mvc/Command.h"
 
 namespace Server {
 
 // Registers the render server's proxies.
-class PrepareControllerCommand : public Mvc::SimpleCommand {
+class PrepareControllerCommand : public Mvc::Command<> {
 public:
-    void Execute(const Mvc::Notification& aNotification) override;
+    void Execute() override;
 };
 
 } // namespace Server

@@ -14,7 +14,7 @@
 
 #include "platform/mvc/Facade.h"
 
-void PrepareCoreNotesCommand::Execute(const Mvc::Notification&)
+void PrepareCoreNotesCommand::Execute()
 {
     Mvc::Facade* facade = GetFacade();
     if (!facade) {
@@ -24,7 +24,7 @@ void PrepareCoreNotesCommand::Execute(const Mvc::Notification&)
     facade->RegisterCommand<Server::UpdateAssetsCommand>(AssetManagerNotes::MANIFEST_RELOADED);
     facade->RegisterCommand<ProductDataCompleteCommand>(CoreNotes::PRODUCT_DATA_COMPLETE);
     facade->RegisterCommand<RenderServerReadyCommand>(ModelNotes::ASSET_BUNDLES_CACHED);
-    facade->RegisterCommand<RenderRequestFlowCommand>(ModelNotes::MODEL_LOADED_FOR_SCREENSHOT);
+    facade->RegisterCommand(ModelNotes::MODEL_LOADED_FOR_SCREENSHOT, &RenderRequestFlowCommand::OnModelLoadedForScreenshot);
     facade->RegisterCommand<DestroyControllerCommand>(CoreNotes::CORE_APPLICATION_DESTROYED);
 
     // The preload needs the manifests and the stored bundles: it waits for the
@@ -38,5 +38,5 @@ void PrepareCoreNotesCommand::Execute(const Mvc::Notification&)
     // A content network that is down at start is tried again until the manifests are in.
     facade->RegisterCommand<Server::RetryManifestsCommand>(AssetManagerNotes::MANIFEST_LOADING_FAILED);
     // A failed bike load ends its render at once instead of waiting for the watchdog.
-    facade->RegisterCommand<RenderRequestFlowCommand>(ModelNotes::MODEL_LOAD_FAILED);
+    facade->RegisterCommand(ModelNotes::MODEL_LOAD_FAILED, &RenderRequestFlowCommand::HandleModelLoadFailed);
 }

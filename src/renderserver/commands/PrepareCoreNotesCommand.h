@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/mvc/SimpleCommand.h"
+#include "platform/mvc/Command.h"
 
 
 // Binds the shared notifications the render server answers with its own commands.
-class PrepareCoreNotesCommand : public Mvc::SimpleCommand {
+class PrepareCoreNotesCommand : public Mvc::Command<> {
 public:
-    void Execute(const Mvc::Notification& aNotification) override;
+    void Execute() override;
 };
 

@@ -2,6 +2,6 @@
 
 namespace Server {
 
-void PrepareModelCommand::Execute(const Mvc::Notification&) {}
+void PrepareModelCommand::Execute() {}
 
 } // namespace Server

@@ -2,6 +2,6 @@
 
 namespace Server {
 
-void PrepareViewCommand::Execute(const Mvc::Notification&) {}
+void PrepareViewCommand::Execute() {}
 
 } // namespace Server

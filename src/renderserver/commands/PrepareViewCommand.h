@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/mvc/SimpleCommand.h"
+#include "platform/mvc/Command.h"
 
 namespace Server {
 
 // The render server has no views.
-class PrepareViewCommand : public Mvc::SimpleCommand {
+class PrepareViewCommand : public Mvc::Command<> {
 public:
-    void Execute(const Mvc::Notification& aNotification) override;
+    void Execute() override;
 };
 
 } // namespace Server

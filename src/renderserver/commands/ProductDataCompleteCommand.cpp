@@ -8,7 +8,7 @@
 
 #include "platform/mvc/Facade.h"
 
-void ProductDataCompleteCommand::Execute(const Mvc::Notification&)
+void ProductDataCompleteCommand::Execute()
 {
     AppLogger::Log("APPLICATION_READY");
     if (!skipUpdate) {
@@ -16,7 +16,7 @@ void ProductDataCompleteCommand::Execute(const Mvc::Notification&)
         SendNotification(ModelNotes::REQUEST_UPDATE_ASSETS);
     }
     Mvc::Facade* facade = GetFacade();
-    if (auto* segmentAssets = facade ? facade->RetrieveProxy<SegmentAssetsProxy>(SegmentAssetsProxy::NAME) : nullptr) {
+    if (auto* segmentAssets = facade ? facade->Retrieve<SegmentAssetsProxy>() : nullptr) {
         segmentAssets->ResetAssetCache();
     }
     SendNotification(CoreNotes::APPLICATION_READY);

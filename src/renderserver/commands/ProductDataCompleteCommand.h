@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/mvc/SimpleCommand.h"
+#include "platform/mvc/Command.h"
 
 // Once the catalogue is built: the asset update check (once per process),
 // "CoreNotes.AppliationReady", then the preload as soon as the assets allow.
-class ProductDataCompleteCommand : public Mvc::SimpleCommand {
+class ProductDataCompleteCommand : public Mvc::Command<> {
 public:
-    void Execute(const Mvc::Notification& aNotification) override;
+    void Execute() override;
 
     static bool IsUpdateSkipped() { return skipUpdate; }
     // A fresh process's state, for tests that start the server more than once.

@@ -7,34 +7,51 @@
 
 #include <string>
 
-void RenderRequestCommand::Execute(const Mvc::Notification& aNotification)
+RenderRequestProxy* RenderRequestCommand::GetProxy() const { return Retrieve<RenderRequestProxy>(); }
+
+void RenderRequestCommand::AddRequest(const std::shared_ptr<RenderRequestVO>& aRequest)
 {
-    Mvc::Facade* facade = GetFacade();
-    auto* proxy = facade ? facade->RetrieveProxy<RenderRequestProxy>(RenderRequestProxy::NAME) : nullptr;
-    if (!proxy) {
-        return;
-    }
-    const std::string& name = aNotification.GetName();
-    const std::shared_ptr<RenderRequestVO> request = aNotification.GetBody().Record<RenderRequestVO>();
-    if (name == BikeloftServerNotes::ADD_RENDER_REQUEST) {
-        proxy->AddRequest(request);
+    if (RenderRequestProxy* proxy = GetProxy()) {
+        proxy->AddRequest(aRequest);
         if (!proxy->IsRendering()) {
             proxy->StartRenderQueue();
         }
-    } else if (name == BikeloftServerNotes::RENDER_SERVER_READY) {
-        const bool* ready = aNotification.GetBody().As<bool>();
-        if (ready && *ready && !proxy->IsRendering()) {
-            proxy->StartRenderQueue();
-        }
-    } else if (name == BikeloftServerNotes::CANCEL_CURRENT_RENDER_REQUEST) {
+    }
+}
+
+void RenderRequestCommand::OnServerReady(const bool& aReady)
+{
+    RenderRequestProxy* proxy = GetProxy();
+    if (proxy && aReady && !proxy->IsRendering()) {
+        proxy->StartRenderQueue();
+    }
+}
+
+void RenderRequestCommand::CancelCurrentRequest()
+{
+    if (RenderRequestProxy* proxy = GetProxy()) {
         proxy->CancelRequest(proxy->GetCurrentRequest());
-    } else if (name == BikeloftServerNotes::CANCEL_SPECIFIC_RENDER_REQUEST) {
-        proxy->CancelRequest(request ? request : proxy->GetCurrentRequest());
-    } else if (name == BikeloftServerNotes::CANCEL_ALL_RENDER_REQUESTS) {
+    }
+}
+
+void RenderRequestCommand::CancelSpecificRequest(const std::shared_ptr<RenderRequestVO>& aRequest)
+{
+    if (RenderRequestProxy* proxy = GetProxy()) {
+        proxy->CancelRequest(aRequest ? aRequest : proxy->GetCurrentRequest());
+    }
+}
+
+void RenderRequestCommand::CancelAllRequests()
+{
+    if (RenderRequestProxy* proxy = GetProxy()) {
         proxy->CancelAllRequests();
-    } else if (name == BikeloftServerNotes::RENDER_REQUEST_COMPLETE) {
-        if (request) {
-            proxy->SetRenderComplete(request);
-        }
+    }
+}
+
+void RenderRequestCommand::CompleteRequest(const std::shared_ptr<RenderRequestVO>& aRequest)
+{
+    RenderRequestProxy* proxy = GetProxy();
+    if (proxy && aRequest) {
+        proxy->SetRenderComplete(aRequest);
     }
 }

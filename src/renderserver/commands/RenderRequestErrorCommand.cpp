@@ -19,7 +19,7 @@ void RenderRequestErrorCommand::Execute(const Mvc::Notification& aNotification)
     }
     const std::string message = HandleRenderRequestError(error);
     Mvc::Facade* facade = GetFacade();
-    if (auto* channel = facade ? facade->RetrieveProxy<WebSocketProxy>(WebSocketProxy::NAME) : nullptr) {
+    if (auto* channel = facade ? facade->Retrieve<WebSocketProxy>() : nullptr) {
         channel->HandleRenderError(error, message);
     }
 }

@@ -7,7 +7,9 @@
 #include <string>
 
 // Turns a render error into the requester's message and hands both to the
-// request channel, which reports them for the request they belong to.
+// request channel, which reports them for the request they belong to. It
+// reads the body itself: an unreadable one still fails the request (as an
+// internal error) instead of leaving the requester waiting for the watchdog.
 class RenderRequestErrorCommand : public Mvc::SimpleCommand {
 public:
     void Execute(const Mvc::Notification& aNotification) override;

@@ -1,3 +1,3 @@
 #include "src/renderserver/commands/RenderServerLogCommand.h"
 
-void RenderServerLogCommand::Execute(const Mvc::Notification&) {}
+void RenderServerLogCommand::Execute() {}

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/mvc/SimpleCommand.h"
+#include "platform/mvc/Command.h"
 
 
 // Bound to the server's log notifications; they have no action of their own.
-class RenderServerLogCommand : public Mvc::SimpleCommand {
+class RenderServerLogCommand : public Mvc::Command<> {
 public:
-    void Execute(const Mvc::Notification& aNotification) override;
+    void Execute() override;
 };
 

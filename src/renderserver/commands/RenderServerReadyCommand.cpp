@@ -21,10 +21,10 @@ int ModelYearOf(const ModelVO& aModel) { return aModel.ModelDetails ? aModel.Mod
 
 bool AllModelsAndScenesLoaded(Mvc::Facade& aFacade)
 {
-    const auto* server = aFacade.RetrieveProxy<ServerProxy>(ServerProxy::NAME);
-    auto* productData = aFacade.RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME);
-    auto* mapping = aFacade.RetrieveProxy<AssetMappingProxy>(AssetMappingProxy::NAME);
-    auto* modelLoader = aFacade.RetrieveProxy<ModelLoaderProxy>(ModelLoaderProxy::NAME);
+    const auto* server = aFacade.Retrieve<ServerProxy>();
+    auto* productData = aFacade.Retrieve<ProductDataProxy>();
+    auto* mapping = aFacade.Retrieve<AssetMappingProxy>();
+    auto* modelLoader = aFacade.Retrieve<ModelLoaderProxy>();
     if (!productData || !mapping || !modelLoader) {
         return false;
     }
@@ -74,9 +74,9 @@ bool AllModelsAndScenesLoaded(Mvc::Facade& aFacade)
 
 } // namespace
 
-void RenderServerReadyCommand::Execute(const Mvc::Notification& aNotification)
+void RenderServerReadyCommand::Execute()
 {
-    const std::string& name = aNotification.GetName();
+    const std::string& name = GetNotification().GetName();
     if (name != ModelNotes::ASSET_BUNDLES_CACHED && name != BikeloftServerNotes::SEGMENT_SCENE_LOADED) {
         return;
     }
@@ -85,7 +85,7 @@ void RenderServerReadyCommand::Execute(const Mvc::Notification& aNotification)
         return;
     }
     AppLogger::Log("AllModelsAndScenesLoaded ---- Everything loaded, we can continue!");
-    auto* server = facade->RetrieveProxy<ServerProxy>(ServerProxy::NAME);
+    auto* server = facade->Retrieve<ServerProxy>();
     if (server) {
         server->SetServerReady(true);
         AppLogger::LogWarning("ServerProxy -> IsServerReady : {0} ", server->IsServerReady());

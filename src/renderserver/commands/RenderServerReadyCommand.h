@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/mvc/SimpleCommand.h"
+#include "platform/mvc/Command.h"
 
 
 // Declares the server ready once every segment scene is loaded and every model bundle cached.
-class RenderServerReadyCommand : public Mvc::SimpleCommand {
+class RenderServerReadyCommand : public Mvc::Command<> {
 public:
-    void Execute(const Mvc::Notification& aNotification) override;
+    void Execute() override;
 };
 

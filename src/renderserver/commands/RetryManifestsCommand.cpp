@@ -20,7 +20,7 @@ Engine::Routine ReloadLater(std::string aFacadeKey, double aSeconds)
 {
     co_await Engine::WaitForSecondsRealtime{aSeconds};
     Mvc::Facade* facade = Mvc::Facade::RetrieveCore(aFacadeKey);
-    if (auto* assets = facade ? facade->RetrieveProxy<AssetManagerProxy>(AssetManagerProxy::NAME) : nullptr) {
+    if (auto* assets = facade ? facade->Retrieve<AssetManagerProxy>() : nullptr) {
         assets->ReloadManifests();
     }
 }
@@ -32,16 +32,16 @@ double RetryManifestsCommand::DelayOf(int aAttempt)
     return std::min(LONGEST_DELAY_SECONDS, FIRST_DELAY_SECONDS * std::pow(2.0, std::clamp(aAttempt, 0, 16)));
 }
 
-void RetryManifestsCommand::Execute(const Mvc::Notification& aNotification)
+void RetryManifestsCommand::Execute()
 {
     Mvc::Facade* facade = GetFacade();
     if (!facade) {
         return;
     }
-    if (aNotification.GetName() != AssetManagerNotes::MANIFEST_LOADING_FAILED) {
+    if (GetNotification().GetName() != AssetManagerNotes::MANIFEST_LOADING_FAILED) {
         return;
     }
-    auto* application = facade->RetrieveProxy<ApplicationProxy>(ApplicationProxy::NAME);
+    auto* application = facade->Retrieve<ApplicationProxy>();
     if (!application || !application->GetApplicationBehaviour()) {
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/mvc/SimpleCommand.h"
+#include "platform/mvc/Command.h"
 
 #include <string>
 
@@ -9,12 +9,12 @@ namespace Server {
 // A failed asset manifest load is tried again, after 1 s, then 2, 4, ... up
 // to 30 s between attempts, until the manifests are in: a content network
 // that is down when the server starts does not keep it from ever becoming ready.
-class RetryManifestsCommand : public Mvc::SimpleCommand {
+class RetryManifestsCommand : public Mvc::Command<> {
 public:
     static constexpr double FIRST_DELAY_SECONDS = 1.0;
     static constexpr double LONGEST_DELAY_SECONDS = 30.0;
 
-    void Execute(const Mvc::Notification& aNotification) override;
+    void Execute() override;
 
     // The wait before attempt aAttempt (counted from 0).
     static double DelayOf(int aAttempt);

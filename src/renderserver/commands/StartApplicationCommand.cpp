@@ -21,7 +21,7 @@ const char* Flag(bool aValue) { return aValue ? "True" : "False"; }
 
 } // namespace
 
-void StartApplicationCommand::Execute(const Mvc::Notification&)
+void StartApplicationCommand::Execute()
 {
     AppLogger::LogWarning("BikeloftServer -> StartApplicationCommand");
     auto* facade = dynamic_cast<ApplicationFacade*>(GetFacade());
@@ -30,9 +30,9 @@ void StartApplicationCommand::Execute(const Mvc::Notification&)
     }
     CoreBehaviour* behaviour = facade->GetAppBehavior();
     const RenderServerSettings& settings = BikeloftServerBehaviour::GetSettingsOf(behaviour);
-    auto* productData = facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME);
-    auto* loader = facade->RetrieveProxy<CachingLoaderProxy>(CachingLoaderProxy::NAME);
-    auto* assets = facade->RetrieveProxy<AssetManagerProxy>(AssetManagerProxy::NAME);
+    auto* productData = facade->Retrieve<ProductDataProxy>();
+    auto* loader = facade->Retrieve<CachingLoaderProxy>();
+    auto* assets = facade->Retrieve<AssetManagerProxy>();
     if (!productData || !loader || !assets) {
         AppLogger::LogWarning("BikeloftServer -> StartApplicationCommand: the core proxies are missing");
         return;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/mvc/SimpleCommand.h"
+#include "platform/mvc/Command.h"
 
 namespace Server {
 
 // Chooses the feed and asset roots by build environment and starts the catalogue load.
-class StartApplicationCommand : public Mvc::SimpleCommand {
+class StartApplicationCommand : public Mvc::Command<> {
 public:
-    void Execute(const Mvc::Notification& aNotification) override;
+    void Execute() override;
 };
 
 } // namespace Server

@@ -7,10 +7,10 @@
 
 namespace Server {
 
-void StartPreloadCommand::Execute(const Mvc::Notification& aNotification)
+void StartPreloadCommand::Execute()
 {
     if (!assetsUpdated) {
-        AppLogger::Log("StartPreloadCommand -> asset update ended with {0}", aNotification.GetName());
+        AppLogger::Log("StartPreloadCommand -> asset update ended with {0}", GetNotification().GetName());
     }
     assetsUpdated = true;
     if (Mvc::Facade* facade = GetFacade()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/mvc/SimpleCommand.h"
+#include "platform/mvc/Command.h"
 
 namespace Mvc {
 class Facade;
@@ -11,9 +11,9 @@ namespace Server {
 // Starts the scene and model preload once per process, when both the
 // catalogue is complete and the asset update check has ended (no download
 // needed, the downloads done, or a download failed: what is stored is used).
-class StartPreloadCommand : public Mvc::SimpleCommand {
+class StartPreloadCommand : public Mvc::Command<> {
 public:
-    void Execute(const Mvc::Notification& aNotification) override;
+    void Execute() override;
 
     static void SetCatalogueComplete(Mvc::Facade& aFacade);
     static bool IsPreloadStarted() { return started; }

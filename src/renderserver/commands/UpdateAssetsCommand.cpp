@@ -25,16 +25,16 @@ void AddOnce(std::vector<std::string>& aList, const std::string& aName)
 
 } // namespace
 
-void UpdateAssetsCommand::Execute(const Mvc::Notification& aNotification)
+void UpdateAssetsCommand::Execute()
 {
-    const std::string& name = aNotification.GetName();
+    const std::string& name = GetNotification().GetName();
     AppLogger::LogWarning("UpdateAssetsCommand -> " + name);
     Mvc::Facade* facade = GetFacade();
     if (!facade) {
         return;
     }
     if (name == ModelNotes::REQUEST_UPDATE_ASSETS) {
-        if (auto* assets = facade->RetrieveProxy<AssetManagerProxy>(AssetManagerProxy::NAME)) {
+        if (auto* assets = facade->Retrieve<AssetManagerProxy>()) {
             assets->ReloadManifests();
         }
         return;
@@ -43,7 +43,7 @@ void UpdateAssetsCommand::Execute(const Mvc::Notification& aNotification)
         return;
     }
     std::vector<std::string> bundles;
-    if (auto* segmentAssets = facade->RetrieveProxy<SegmentAssetsProxy>(SegmentAssetsProxy::NAME)) {
+    if (auto* segmentAssets = facade->Retrieve<SegmentAssetsProxy>()) {
         segmentAssets->ResetAssetCache();
         // A copy: the status queries below may rebuild the cached list.
         const SegmentAssetsProxy::StatusList statuses = segmentAssets->GetSegmentsStatus();

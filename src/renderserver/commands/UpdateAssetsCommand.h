@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/mvc/SimpleCommand.h"
+#include "platform/mvc/Command.h"
 
 namespace Server {
 
 // Reloads the asset manifests, then asks for every bundle the local store lacks.
-class UpdateAssetsCommand : public Mvc::SimpleCommand {
+class UpdateAssetsCommand : public Mvc::Command<> {
 public:
-    void Execute(const Mvc::Notification& aNotification) override;
+    void Execute() override;
 };
 
 } // namespace Server

@@ -41,22 +41,7 @@ int ModelYearOf(const ModelVO& aModel) { return aModel.ModelDetails ? aModel.Mod
 RenderRequestProxy* RenderRequestFlowCommand::GetRequestProxy() const
 {
     Mvc::Facade* facade = GetFacade();
-    return facade ? facade->RetrieveProxy<RenderRequestProxy>(RenderRequestProxy::NAME) : nullptr;
-}
-
-void RenderRequestFlowCommand::Execute(const Mvc::Notification& aNotification)
-{
-    const std::string& name = aNotification.GetName();
-    if (name == BikeloftServerNotes::START_RENDER_REQUEST) {
-        HandleStartRenderRequest(aNotification.GetBody().Record<RenderRequestVO>());
-    } else if (name == ModelNotes::MODEL_LOADED_FOR_SCREENSHOT) {
-        const auto* bike = aNotification.GetBody().As<Engine::Ref<Engine::GameObject>>();
-        HandleModelLoadedForScreenshot(bike ? bike->Get() : nullptr);
-    } else if (name == ModelNotes::MODEL_LOAD_FAILED) {
-        HandleModelLoadFailed();
-    } else if (name == BikeloftServerNotes::SEGMENT_SCENE_CHANGED) {
-        HandleSceneChanged();
-    }
+    return facade ? facade->Retrieve<RenderRequestProxy>() : nullptr;
 }
 
 void RenderRequestFlowCommand::ReadBikeId(const std::string& aBikeId, int& aYear, std::string& aCode)
@@ -79,7 +64,7 @@ void RenderRequestFlowCommand::HandleStartRenderRequest(const std::shared_ptr<Re
 {
     RenderRequestProxy* requests = GetRequestProxy();
     Mvc::Facade* facade = GetFacade();
-    auto* data = facade ? facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME) : nullptr;
+    auto* data = facade ? facade->Retrieve<ProductDataProxy>() : nullptr;
     if (!aRequest || !requests || !data || requests->GetCurrentRequest() != aRequest) {
         return;
     }
@@ -95,7 +80,7 @@ void RenderRequestFlowCommand::HandleStartRenderRequest(const std::shared_ptr<Re
         return;
     }
 
-    const auto* server = facade->RetrieveProxy<ServerProxy>(ServerProxy::NAME);
+    const auto* server = facade->Retrieve<ServerProxy>();
     const std::string bikeId = Server::ModelBundleProbeCommand::BikeIdOf(model->Code, ModelYearOf(*model));
     if (const std::optional<std::string> reason = server ? server->GetUnavailableReason(bikeId) : std::nullopt) {
         AppLogger::LogWarning("RenderRequestFlowCommand -> {0} is unavailable: {1}", bikeId, *reason);
@@ -126,7 +111,7 @@ void RenderRequestFlowCommand::HandleStartRenderRequest(const std::shared_ptr<Re
     }
 
     // The model loader drops a model without bike mapping silently; fail it here.
-    auto* mapping = facade->RetrieveProxy<AssetMappingProxy>(AssetMappingProxy::NAME);
+    auto* mapping = facade->Retrieve<AssetMappingProxy>();
     if (!mapping || !mapping->GetAssetMapOfBike(model->Code, ModelYearOf(*model))) {
         AppLogger::LogWarning("No Bike mapping data for model: {0} - {1} is unknown!", model->Code, ModelYearOf(*model));
         SendRenderError(RenderError::MODEL_LOAD_ERROR);
@@ -168,12 +153,12 @@ void RenderRequestFlowCommand::HandleModelLoadedForScreenshot(Engine::GameObject
         return;
     }
     Mvc::Facade* facade = GetFacade();
-    auto* data = facade ? facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME) : nullptr;
+    auto* data = facade ? facade->Retrieve<ProductDataProxy>() : nullptr;
     if (!data) {
         return;
     }
     // A bike without one of its parts is the wrong picture, not a picture.
-    if (auto* loader = facade->RetrieveProxy<ModelLoaderProxy>(ModelLoaderProxy::NAME);
+    if (auto* loader = facade->Retrieve<ModelLoaderProxy>();
         loader && !loader->GetMissingPrefabs().empty()) {
         const std::string& part = loader->GetMissingPrefabs().front();
         AppLogger::LogWarning("RenderRequestFlowCommand -> the part {0} of {1} could not be loaded", part,
@@ -207,7 +192,7 @@ void RenderRequestFlowCommand::HandleModelLoadedForScreenshot(Engine::GameObject
 std::shared_ptr<CameraTargetVO> RenderRequestFlowCommand::GetCameraTargetOfCameraRequest(const std::string& aCamera) const
 {
     Mvc::Facade* facade = GetFacade();
-    auto* cameras = facade ? facade->RetrieveProxy<CameraDataProxy>(CameraDataProxy::NAME) : nullptr;
+    auto* cameras = facade ? facade->Retrieve<CameraDataProxy>() : nullptr;
     if (!cameras) {
         return nullptr;
     }
@@ -344,7 +329,7 @@ void RenderRequestFlowCommand::HandleScreenshotComplete(const std::vector<std::u
                                                         const std::string& aExtension)
 {
     Mvc::Facade* facade = GetFacade();
-    if (auto* channel = facade ? facade->RetrieveProxy<WebSocketProxy>(WebSocketProxy::NAME) : nullptr) {
+    if (auto* channel = facade ? facade->Retrieve<WebSocketProxy>() : nullptr) {
         channel->HandleScreenshotComplete(aBytes, aExtension);
     }
 }

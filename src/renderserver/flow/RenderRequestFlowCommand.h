@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,10 +42,13 @@ public:
     int AntiAliasing = 2;
     int Upscale = 1;
 
-    void Execute(const Mvc::Notification& aNotification) override;
-
+    // The handlers of the notes this command is mapped to.
     void HandleStartRenderRequest(const std::shared_ptr<RenderRequestVO>& aRequest);
     void HandleModelLoadedForScreenshot(Engine::GameObject* aBike);
+    void OnModelLoadedForScreenshot(const std::optional<Engine::Ref<Engine::GameObject>>& aBike)
+    {
+        HandleModelLoadedForScreenshot(aBike ? aBike->Get() : nullptr);
+    }
     void HandleModelLoadFailed();
     void HandleSceneChanged();
 

@@ -91,7 +91,7 @@ void RenderRequestProxy::CancelAllRequests()
 bool RenderRequestProxy::MayRender() const
 {
     Mvc::Facade* facade = GetFacade();
-    auto* server = facade ? facade->RetrieveProxy<ServerProxy>(ServerProxy::NAME) : nullptr;
+    auto* server = facade ? facade->Retrieve<ServerProxy>() : nullptr;
     return server && server->IsReady() && server->IsConnected();
 }
 

@@ -27,7 +27,7 @@ namespace {
 
 RenderRequestProxy* QueueOf(Mvc::Facade* aFacade)
 {
-    return aFacade ? aFacade->RetrieveProxy<RenderRequestProxy>(RenderRequestProxy::NAME) : nullptr;
+    return aFacade ? aFacade->Retrieve<RenderRequestProxy>() : nullptr;
 }
 
 Engine::Routine CompleteLater(std::string aFacadeKey, std::shared_ptr<RenderRequestVO> aRequest)
@@ -54,7 +54,7 @@ void WebSocketProxy::ReadSettings()
     auto* facade = dynamic_cast<ApplicationFacade*>(GetFacade());
     const RenderServerSettings& settings =
         BikeloftServerBehaviour::GetSettingsOf(facade ? facade->GetAppBehavior() : nullptr);
-    auto* productData = facade ? facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME) : nullptr;
+    auto* productData = facade ? facade->Retrieve<ProductDataProxy>() : nullptr;
     const SocketIOConfigVO config = productData ? productData->SocketIOConfig : SocketIOConfigVO();
 
     _defaultImageFileName = config.DefaultImageFileName.empty() ? "image.jpg" : config.DefaultImageFileName;
@@ -78,7 +78,7 @@ void WebSocketProxy::OnRegister()
     if (!settings.ChannelEnabled || !host) {
         return;
     }
-    auto* productData = facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME);
+    auto* productData = facade->Retrieve<ProductDataProxy>();
     const SocketIOConfigVO config = productData ? productData->SocketIOConfig : SocketIOConfigVO();
 
     RenderHttpChannel::Options options;
@@ -118,7 +118,7 @@ std::string WebSocketProxy::GetChannelHost() const { return _channel ? _channel-
 void WebSocketProxy::SetConnected(bool aConnected)
 {
     Mvc::Facade* facade = GetFacade();
-    if (auto* server = facade ? facade->RetrieveProxy<ServerProxy>(ServerProxy::NAME) : nullptr) {
+    if (auto* server = facade ? facade->Retrieve<ServerProxy>() : nullptr) {
         server->SetServerConnected(aConnected);
     }
 }
@@ -240,7 +240,7 @@ WebSocketProxy::SubmitResult WebSocketProxy::Submit(const std::shared_ptr<Render
     } else {
         // Refused rather than queued: a request that waits for a server that is
         // not ready, or beyond the queue's bound, could be lost; the requester retries.
-        const auto* server = GetFacade()->RetrieveProxy<ServerProxy>(ServerProxy::NAME);
+        const auto* server = GetFacade()->Retrieve<ServerProxy>();
         if (!server || !server->IsReady()) {
             result.Why = Refusal::NOT_READY;
             result.Message = "The render server is not ready yet";
@@ -359,7 +359,7 @@ WebSocketProxy::ServerState WebSocketProxy::GetServerState() const
 {
     ServerState state;
     Mvc::Facade* facade = GetFacade();
-    if (const auto* server = facade ? facade->RetrieveProxy<ServerProxy>(ServerProxy::NAME) : nullptr) {
+    if (const auto* server = facade ? facade->Retrieve<ServerProxy>() : nullptr) {
         state.Ready = server->IsReady();
         state.Connected = server->IsConnected();
         state.Unavailable = server->GetUnavailableModels();
@@ -446,7 +446,7 @@ void WebSocketProxy::CompleteCurrent(const std::shared_ptr<RenderRequestVO>& aRe
     if (!facade) {
         return;
     }
-    auto* application = facade->RetrieveProxy<ApplicationProxy>(ApplicationProxy::NAME);
+    auto* application = facade->Retrieve<ApplicationProxy>();
     if (aDeferred && application && application->GetApplicationBehaviour()) {
         const std::string key = facade->GetMultitonKey();
         application->StartCoroutine(Engine::RoutineFactory([key, aRequest] { return CompleteLater(key, aRequest); }));

@@ -37,27 +37,12 @@ void DownloadProgressViewMediator::Unwire()
     }
 }
 
-std::vector<std::string> DownloadProgressViewMediator::ListNotificationInterests() const
+void DownloadProgressViewMediator::RegisterHandlers(Handlers& aHandlers)
 {
-    std::vector<std::string> interests = CoreViewMediator::ListNotificationInterests();
-    interests.insert(interests.end(),
-                     {SharedViewNotes::SHOW_DOWNLOAD_PROGRESS_POPUP, SharedViewNotes::UPDATE_DOWNLOAD_PROGRESS_POPUP,
-                      SharedViewNotes::CLOSE_DOWNLOAD_PROGRESS_POPUP});
-    return interests;
-}
-
-void DownloadProgressViewMediator::HandleNotification(const Mvc::Notification& aNotification)
-{
-    const std::string& name = aNotification.GetName();
-    if (name == SharedViewNotes::SHOW_DOWNLOAD_PROGRESS_POPUP) {
-        Show(aNotification.GetBody().Record<DownloadProgressShowParams>());
-    } else if (name == SharedViewNotes::UPDATE_DOWNLOAD_PROGRESS_POPUP) {
-        UpdateDownloadProgress(aNotification.GetBody().Record<DownloadProgressUpdateParams>());
-    } else if (name == SharedViewNotes::CLOSE_DOWNLOAD_PROGRESS_POPUP) {
-        HandleCloseView();
-    } else {
-        CoreViewMediator::HandleNotification(aNotification);
-    }
+    CoreViewMediator::RegisterHandlers(aHandlers);
+    aHandlers.On(SharedViewNotes::SHOW_DOWNLOAD_PROGRESS_POPUP, &DownloadProgressViewMediator::Show)
+        .On(SharedViewNotes::UPDATE_DOWNLOAD_PROGRESS_POPUP, &DownloadProgressViewMediator::UpdateDownloadProgress)
+        .On(SharedViewNotes::CLOSE_DOWNLOAD_PROGRESS_POPUP, &DownloadProgressViewMediator::HandleCloseView);
 }
 
 void DownloadProgressViewMediator::InstantiateComponent()

@@ -22,8 +22,6 @@ public:
     DownloadProgressViewMediator();
     ~DownloadProgressViewMediator() override;
 
-    std::vector<std::string> ListNotificationInterests() const override;
-    void HandleNotification(const Mvc::Notification& aNotification) override;
     void OnRemove() override;
 
     void Show(const std::shared_ptr<DownloadProgressShowParams>& aParams);
@@ -33,6 +31,9 @@ public:
     void HandleCloseView() override;
 
     DownloadProgressViewBehavior* GetPopup() const { return _view.Get(); }
+
+protected:
+    void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
     void OnButtonClick(const std::string& aId);

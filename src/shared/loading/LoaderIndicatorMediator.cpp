@@ -52,24 +52,12 @@ LoaderIndicatorMediator::LoaderIndicatorMediator() : CoreViewMediator(NAME)
     SiblingIndex = OVERLAY_SIBLING_INDEX;
 }
 
-std::vector<std::string> LoaderIndicatorMediator::ListNotificationInterests() const
+void LoaderIndicatorMediator::RegisterHandlers(Handlers& aHandlers)
 {
-    return {CoreNotes::LOADING_START, CoreNotes::LOADING_FINISH, CoreNotes::LOADING_PROGRESS_INFO,
-            CoreNotes::LOADING_START_FORCED};
-}
-
-void LoaderIndicatorMediator::HandleNotification(const Mvc::Notification& aNotification)
-{
-    const std::string& name = aNotification.GetName();
-    if (name == CoreNotes::LOADING_START || name == CoreNotes::LOADING_START_FORCED) {
-        Show();
-    } else if (name == CoreNotes::LOADING_FINISH) {
-        HandleCloseView();
-    } else if (name == CoreNotes::LOADING_PROGRESS_INFO) {
-        HandleProgress(aNotification.GetBody().Record<LoadingProgressVO>());
-    } else {
-        CoreViewMediator::HandleNotification(aNotification);
-    }
+    aHandlers.On(CoreNotes::LOADING_START, &LoaderIndicatorMediator::Show)
+        .On(CoreNotes::LOADING_FINISH, &LoaderIndicatorMediator::HandleCloseView)
+        .On(CoreNotes::LOADING_PROGRESS_INFO, &LoaderIndicatorMediator::HandleProgress)
+        .On(CoreNotes::LOADING_START_FORCED, &LoaderIndicatorMediator::Show);
 }
 
 void LoaderIndicatorMediator::Show()
@@ -132,7 +120,7 @@ std::string LoaderIndicatorMediator::GetMessage(const LoadingProgressVO& aInfo) 
         return GARAGE_WITHOUT_PROGRESS;
     }
     Mvc::Facade* facade = GetFacade();
-    auto* localization = facade ? facade->RetrieveProxy<LocalizationProxy>(LocalizationProxy::NAME) : nullptr;
+    auto* localization = facade ? facade->Retrieve<LocalizationProxy>() : nullptr;
     std::string text = localization ? localization->GetText(message->key, message->fallback) : message->fallback;
     if (message->progress) {
         ReplaceAll(text, "{0}", std::to_string(aInfo.Progress));

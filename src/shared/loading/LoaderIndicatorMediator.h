@@ -21,9 +21,6 @@ public:
 
     LoaderIndicatorMediator();
 
-    std::vector<std::string> ListNotificationInterests() const override;
-    void HandleNotification(const Mvc::Notification& aNotification) override;
-
     void Show();
     void HandleProgress(const std::shared_ptr<LoadingProgressVO>& aInfo);
     void InstantiateComponent() override;
@@ -32,6 +29,10 @@ public:
     // The localised message of a progress report.
     std::string GetMessage(const LoadingProgressVO& aInfo) const;
     LoadProgressBehavior* GetProgressView() const { return _view.Get(); }
+
+protected:
+    // Only the loading notes: the overlay ignores segment and camera changes.
+    void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
     Engine::Ref<LoadProgressBehavior> _view;

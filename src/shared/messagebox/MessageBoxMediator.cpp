@@ -61,18 +61,9 @@ void MessageBoxMediator::OnRemove()
     CoreViewMediator::OnRemove();
 }
 
-std::vector<std::string> MessageBoxMediator::ListNotificationInterests() const
+void MessageBoxMediator::RegisterHandlers(Handlers& aHandlers)
 {
-    return {MessageBoxNotes::SHOW_MESSAGE_BOX};
-}
-
-void MessageBoxMediator::HandleNotification(const Mvc::Notification& aNotification)
-{
-    if (aNotification.GetName() == MessageBoxNotes::SHOW_MESSAGE_BOX) {
-        HandleShowMessage(aNotification.GetBody().Record<MessageBoxParams>());
-        return;
-    }
-    CoreViewMediator::HandleNotification(aNotification);
+    aHandlers.On(MessageBoxNotes::SHOW_MESSAGE_BOX, &MessageBoxMediator::HandleShowMessage);
 }
 
 void MessageBoxMediator::InstantiateComponent()
@@ -102,7 +93,7 @@ void MessageBoxMediator::HandleShowMessage(const std::shared_ptr<MessageBoxParam
     _resultNotifications = aParams->ResultNotification;
 
     Mvc::Facade* facade = GetFacade();
-    if (auto* localization = facade ? facade->RetrieveProxy<LocalizationProxy>(LocalizationProxy::NAME) : nullptr) {
+    if (auto* localization = facade ? facade->Retrieve<LocalizationProxy>() : nullptr) {
         if (!aParams->ButtonLabels) {
             aParams->ButtonLabels.emplace();
         }
@@ -196,7 +187,7 @@ void MessageBoxMediator::HandleCloseView()
         return;
     }
     Mvc::Facade* facade = GetFacade();
-    auto* application = facade ? facade->RetrieveProxy<ApplicationProxy>(ApplicationProxy::NAME) : nullptr;
+    auto* application = facade ? facade->Retrieve<ApplicationProxy>() : nullptr;
     if (!application) {
         // Nothing can wait without the application's routine queue; the
         // waiting box opens at once rather than never.

@@ -27,9 +27,6 @@ public:
     MessageBoxMediator();
     ~MessageBoxMediator() override;
 
-    std::vector<std::string> ListNotificationInterests() const override;
-    void HandleNotification(const Mvc::Notification& aNotification) override;
-
     void HandleShowMessage(const std::shared_ptr<MessageBoxParams>& aParams);
     void InstantiateComponent() override;
     void HandleCloseView() override;
@@ -37,6 +34,9 @@ public:
 
     MessageBoxBehavior* GetBox() const { return _box.Get(); }
     std::size_t GetQueueLength() const { return _queue.size(); }
+
+protected:
+    void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
     void OnMessageResult(const std::string& aId, std::uint32_t aCode);

@@ -1,5 +1,6 @@
 #include "src/shared/themes/ThemesProxy.h"
 
+#include "platform/engine/JsonLimited.h"
 #include "platform/content/Font.h"
 #include "platform/content/Resources.h"
 #include "platform/mvc/Facade.h"
@@ -81,7 +82,7 @@ ThemesProxy* ThemesProxy::FindInstance()
         return nullptr;
     }
     ApplicationFacade* facade = ApplicationFacade::GetInstance();
-    return facade ? facade->RetrieveProxy<ThemesProxy>(NAME) : nullptr;
+    return facade ? facade->Retrieve<ThemesProxy>() : nullptr;
 }
 
 ProductDataProxy* ThemesProxy::GetDataProxy() const
@@ -255,11 +256,8 @@ std::shared_ptr<BaseThemeVO> ThemesProxy::ParseItem(const json& aItem, std::size
 
 bool ThemesProxy::ParseThemeFile(const std::string& aThemesFileContent)
 {
-    json root;
-    try {
-        root = json::parse(aThemesFileContent);
-    } catch (const json::exception& e) {
-        _parseError = e.what();
+    const json root = Engine::ReadJsonLimited(aThemesFileContent, Engine::JsonKind::Asset, "", &_parseError);
+    if (root.is_discarded()) {
         return false;
     }
     const auto themes = root.is_object() ? root.find("themes") : root.end();

@@ -23,7 +23,7 @@ void AssetManagerTestComponent::Update()
     if (cancelDownloads) {
         cancelDownloads = false;
         if (Mvc::Facade* facade = GetFacade()) {
-            if (auto* proxy = facade->RetrieveProxy<AssetManagerProxy>(AssetManagerProxy::NAME)) {
+            if (auto* proxy = facade->Retrieve<AssetManagerProxy>()) {
                 proxy->CancelDownloads();
             }
         }

@@ -18,7 +18,7 @@ void CameraTargetTestComponent::Update()
     if (!facade) {
         return;
     }
-    if (auto* productData = facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME)) {
+    if (auto* productData = facade->Retrieve<ProductDataProxy>()) {
         productData->SetCurrentSegment(productData->GetSegmentByEnum(CurrentSegment));
     }
     // One parameter object for every request of this trigger: later requests

@@ -1,5 +1,6 @@
 #include "src/utilities/effects/EffectsAssets.h"
 
+#include "platform/engine/JsonLimited.h"
 #include "platform/content/AssetNames.h"
 #include "platform/content/AssetResolver.h"
 #include "platform/content/AssetTypes.h"
@@ -24,8 +25,11 @@ constexpr int kVersion = 1;
 bool ParseDocument(const Engine::AssetSource& aSource, const char* aFormat, nlohmann::json& aDocument,
                    std::string& aError)
 {
-    aDocument = nlohmann::json::parse(aSource.Bytes, nullptr, false);
-    if (aDocument.is_discarded() || !aDocument.is_object()) {
+    aDocument = Engine::ReadJsonLimited(aSource.Bytes, Engine::JsonKind::Asset, "the document", &aError);
+    if (aDocument.is_discarded()) {
+        return false;
+    }
+    if (!aDocument.is_object()) {
         aError = "not a JSON object";
         return false;
     }

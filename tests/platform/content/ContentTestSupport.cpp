@@ -57,10 +57,8 @@ std::filesystem::path BuilderPath()
 
 void Fixture::SetUp()
 {
-    Engine::Player::Reset();
     RegisterTestComponents();
     Marker::sAwakeCount = 0;
-    Engine::Resources::Clear();
     Engine::Resources::SetRoot(ResourceDir());
     Engine::Log::SetSink(Engine::LogType::Error, [this](const std::string& aText) { errors.push_back(aText); });
     Engine::Log::SetSink(Engine::LogType::Warning, [this](const std::string& aText) { warnings.push_back(aText); });
@@ -70,10 +68,7 @@ void Fixture::SetUp()
 
 void Fixture::TearDown()
 {
-    Engine::AssetBundle::UnloadAllAssetBundles(true);
-    Engine::Resources::Clear();
-    Engine::Resources::SetRoot({});
-    Engine::Player::Reset();
+    RuntimeTest::TearDown();
 }
 
 bool Fixture::StepUntil(const std::function<bool()>& aDone, int aMaxFrames)

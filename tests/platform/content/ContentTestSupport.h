@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/RuntimeTest.h"
 #include "platform/content/TextAsset.h"
 
 #include "platform/engine/ComponentT.h"
@@ -49,7 +50,7 @@ std::filesystem::path BuilderPath();
 
 // Every test starts from an empty engine, no loaded bundles, an empty
 // resource cache rooted at the test resources, and captured log lines.
-class Fixture : public ::testing::Test {
+class Fixture : public Engine::Testing::RuntimeTest {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -1,3 +1,4 @@
+#include "tests/support/RuntimeTest.h"
 #include "InputTestDriver.h"
 
 #include "platform/engine/GameObject.h"
@@ -25,7 +26,7 @@ struct Report {
 };
 
 // The four recognisers set up and related as the application does.
-class GestureTest : public ::testing::Test {
+class GestureTest : public Engine::Testing::RuntimeTest {
 protected:
     InputTestDriver driver;
     TapGestureRecognizer tap;

@@ -1,3 +1,4 @@
+#include "tests/support/RuntimeTest.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/MacroCommand.h"
 
@@ -11,10 +12,9 @@ namespace {
 
 std::vector<std::string> gTrace;
 
-class FacadeTest : public ::testing::Test {
+class FacadeTest : public Engine::Testing::RuntimeTest {
 protected:
     void SetUp() override { gTrace.clear(); }
-    void TearDown() override { Mvc::Facade::RemoveCore(kKey); }
     static constexpr const char* kKey = "FacadeTest";
     Mvc::Facade& F() { return *Mvc::Facade::GetInstance(kKey); }
 };

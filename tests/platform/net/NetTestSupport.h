@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/RuntimeTest.h"
 #include "platform/net/WebClient.h"
 #include "platform/net/WebRequest.h"
 #include "tools/contentstub/ContentStub.h"
@@ -24,7 +25,7 @@ using namespace std::chrono_literals;
 
 // A folder of files served by a stub on a free port; the client's defaults
 // are short so that a fault shows as a failure, not as a stuck test.
-class StubFixture : public ::testing::Test {
+class StubFixture : public Engine::Testing::RuntimeTest {
 protected:
     void SetUp() override
     {
@@ -47,6 +48,7 @@ protected:
         Net::WebClient::SetSettings({});
         std::error_code ec;
         fs::remove_all(_root, ec);
+        RuntimeTest::TearDown();
     }
 
     void WriteFile(const std::string& aPath, const std::string& aText)

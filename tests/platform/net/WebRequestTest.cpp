@@ -321,6 +321,23 @@ TEST_F(WebRequestTest, BlockingRequestsNeedNoDispatch)
     EXPECT_EQ(Net::WebClient::GetRunningCount(), 0);
 }
 
+TEST_F(WebRequestTest, AReplyOverItsLengthLimitFailsWhileItArrives)
+{
+    WriteFile("big.json", std::string(300000, ' ') + "[]");
+    auto request = Net::WebRequest::Get(Url("big.json"));
+    request->SetMaxResponseBytes(100000);
+    EXPECT_FALSE(request->SendBlocking());
+    EXPECT_EQ(request->GetResult(), Result::ConnectionError);
+    EXPECT_TRUE(request->IsNetworkError());
+    EXPECT_EQ(request->GetError(), "the reply is longer than 100000 bytes");
+    EXPECT_LE(request->GetText().size(), 100000u);
+
+    auto fits = Net::WebRequest::Get(Url("big.json"));
+    fits->SetMaxResponseBytes(300002);
+    EXPECT_TRUE(fits->SendBlocking());
+    EXPECT_EQ(fits->GetText().size(), 300002u);
+}
+
 TEST_F(WebRequestTest, ShutdownHandsBackRunningRequestsAsAborted)
 {
     WriteFile("feed.json", "{}");

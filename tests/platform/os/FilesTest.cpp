@@ -1,3 +1,4 @@
+#include "tests/support/RuntimeTest.h"
 #include "platform/os/AppData.h"
 #include "platform/os/CommandLine.h"
 #include "platform/os/Files.h"
@@ -13,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TempFolder : public ::testing::Test {
+class TempFolder : public Engine::Testing::RuntimeTest {
 protected:
     void SetUp() override
     {
@@ -25,6 +26,7 @@ protected:
     {
         std::error_code ec;
         fs::remove_all(_root, ec);
+        RuntimeTest::TearDown();
     }
     fs::path _root;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/RuntimeTest.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Player.h"
 #include "platform/engine/Screen.h"
@@ -27,7 +28,7 @@ inline bool StartHeadlessDevice()
 
 // Fresh engine and renderer state per test, a small screen (llvmpipe under
 // the sanitizers is slow) and the errors of the engine log collected.
-class RenderFixture : public ::testing::Test {
+class RenderFixture : public Engine::Testing::RuntimeTest {
 protected:
     static constexpr int kWidth = 64;
     static constexpr int kHeight = 48;
@@ -35,8 +36,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(StartHeadlessDevice());
-        Engine::Player::Reset();
-        Render::Renderer::Reset();
         Engine::Screen::SetSize(kWidth, kHeight);
         Engine::Log::SetSink(Engine::LogType::Error, [this](const std::string& aMessage) { errors.push_back(aMessage); });
         Engine::Log::SetSink(Engine::LogType::Log, [](const std::string&) {});
@@ -45,9 +44,7 @@ protected:
     void TearDown() override
     {
         EXPECT_TRUE(Render::GlCheck("test end")) << "a GL error was left pending";
-        Render::Renderer::Reset();
-        Engine::Player::Reset();
-        Engine::Log::ResetSinks();
+        RuntimeTest::TearDown();
     }
 
     bool HasError(const std::string& aPart) const

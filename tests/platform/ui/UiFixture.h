@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/RuntimeTest.h"
 #include "platform/content/Resources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -25,14 +26,13 @@ namespace UiTest {
 
 // A fresh engine with an 800 x 600 screen, the UI installed, one root
 // canvas "UI" and an event system; warnings and errors are collected.
-class UiFixture : public ::testing::Test {
+class UiFixture : public Engine::Testing::RuntimeTest {
 protected:
     static constexpr int kWidth = 800;
     static constexpr int kHeight = 600;
 
     void SetUp() override
     {
-        Engine::Player::Reset();
         Engine::Screen::SetSize(kWidth, kHeight);
         Engine::Log::SetSink(Engine::LogType::Error, [this](const std::string& aText) { errors.push_back(aText); });
         Engine::Log::SetSink(Engine::LogType::Warning, [this](const std::string& aText) { warnings.push_back(aText); });
@@ -52,9 +52,7 @@ protected:
     void TearDown() override
     {
         driver.reset();
-        UI::UISystem::Uninstall();
-        Engine::Player::Reset();
-        Engine::Log::ResetSinks();
+        RuntimeTest::TearDown();
     }
 
     // A child object with a rect transform: anchors, pivot, position, size.

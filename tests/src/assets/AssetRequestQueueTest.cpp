@@ -19,7 +19,7 @@ class AssetRequestQueueTest : public AssetStoreFixture {
 protected:
     void RegisterProgressCommand()
     {
-        for (const char* name : {AssetManagerNotes::DOWNLOAD_STARTED, AssetManagerNotes::DOWNLOAD_PROGRESS,
+        for (const auto& name : {AssetManagerNotes::DOWNLOAD_STARTED, AssetManagerNotes::DOWNLOAD_PROGRESS,
                                  AssetManagerNotes::DOWNLOAD_FINISHED}) {
             _facade->RegisterCommand<AssetBundleDownloadProgressCommand>(name);
         }

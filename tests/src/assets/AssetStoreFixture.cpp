@@ -15,6 +15,7 @@
 #include <chrono>
 #include <fstream>
 #include <thread>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -28,7 +29,7 @@ void AssetStoreFixture::SetUp()
     Mvc::Facade::RemoveCore(ApplicationFacade::KEY);
 
     _base = fs::temp_directory_path() /
-            ("bikeloft-assets-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("bikeloft-assets-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(_base);
     _data = _base / "data";
     _served = _base / "served";
@@ -47,7 +48,7 @@ void AssetStoreFixture::SetUp()
     StepFrames(1);
     _facade = ApplicationFacade::GetInstance();
     ASSERT_TRUE(_facade);
-    _manager = _facade->RetrieveProxy<AssetManagerProxy>(AssetManagerProxy::NAME);
+    _manager = _facade->Retrieve<AssetManagerProxy>();
     ASSERT_TRUE(_manager);
     _manager->SetServerPath(_stub->BaseUrl());
 }

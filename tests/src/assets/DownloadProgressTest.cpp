@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         AssetStoreFixture::SetUp();
-        for (const char* name : {AssetManagerNotes::DOWNLOAD_STARTED, AssetManagerNotes::DOWNLOAD_PROGRESS,
+        for (const auto& name : {AssetManagerNotes::DOWNLOAD_STARTED, AssetManagerNotes::DOWNLOAD_PROGRESS,
                                  AssetManagerNotes::DOWNLOAD_FINISHED}) {
             _facade->RegisterCommand<AssetBundleDownloadProgressCommand>(name);
         }

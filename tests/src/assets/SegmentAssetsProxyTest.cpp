@@ -28,9 +28,9 @@ protected:
     void SetUp() override
     {
         AssetStoreFixture::SetUp();
-        _segments = _facade->RetrieveProxy<SegmentAssetsProxy>(SegmentAssetsProxy::NAME);
+        _segments = _facade->Retrieve<SegmentAssetsProxy>();
         ASSERT_TRUE(_segments);
-        auto* productData = _facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME);
+        auto* productData = _facade->Retrieve<ProductDataProxy>();
         ASSERT_TRUE(productData);
         AddModel(productData, Segments::CIRCUITA, "M1", "Alpha", false, {"bikes/beta", "bikes/alpha"});
         AddModel(productData, Segments::CIRCUITA, "M2", "Alpha S", false, {"bikes/alpha"});
@@ -41,7 +41,7 @@ protected:
         AddModel(productData, Segments::DUNERIG, "D1", "Digger", false, {"bikes/alpha"});
         productData->GetSegmentByEnum(Segments::DUNERIG)->IsActive = false;
         productData->GetSegmentByEnum(Segments::CIRCUITA)->Title = "Circuit";
-        auto* mapping = _facade->RetrieveProxy<AssetMappingProxy>(AssetMappingProxy::NAME);
+        auto* mapping = _facade->Retrieve<AssetMappingProxy>();
         ASSERT_TRUE(mapping);
         mapping->OnDataLoaded("", FeedTypes::BIKEMAPPING, _mapping.dump());
     }
@@ -142,7 +142,7 @@ TEST_F(SegmentAssetsProxyTest, StatusCountsWhatEachGroupAndSegmentStillNeeds)
 TEST_F(SegmentAssetsProxyTest, UpdateAssetsRequestsEveryMissingBundleOnceAndThenNothing)
 {
     ASSERT_TRUE(LoadManifests());
-    for (const char* name :
+    for (const auto& name :
          {ModelNotes::REQUEST_UPDATE_ASSETS, ModelNotes::REQUEST_FORCE_UPDATE_ASSETS, AssetManagerNotes::MANIFEST_RELOADED}) {
         _facade->RegisterCommand<UpdateAssetsCommand>(name);
     }

@@ -1,3 +1,5 @@
+#include "src/core/CoreRuntime.h"
+#include "tests/support/RuntimeTest.h"
 #include "src/utilities/AppLogger.h"
 
 #include "platform/engine/Application.h"
@@ -47,11 +49,12 @@ void WaitForFreshSecond()
     }
 }
 
-class AppLoggerTest : public ::testing::Test {
+class AppLoggerTest : public Engine::Testing::RuntimeTest {
 protected:
+    AppLoggerTest() : RuntimeTest(&CoreRuntime::AddLayers) {}
+
     void SetUp() override
     {
-        AppLogger::Reset();
         _folder = fs::temp_directory_path() /
                   ("bikeloft-logger-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -67,7 +70,7 @@ protected:
 
     void TearDown() override
     {
-        AppLogger::Reset();
+        RuntimeTest::TearDown();
         fs::remove_all(_folder);
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/core/CoreRuntime.h"
+#include "tests/support/RuntimeTest.h"
 #include "tests/support/EngineLogCapture.h"
 
 #include "src/core/ApplicationFacade.h"
@@ -13,6 +15,8 @@
 #include "platform/engine/Player.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -43,28 +47,23 @@ protected:
 
 // A clean engine, logger and facade registry per test; engine console output
 // is captured by level.
-class CoreTestFixture : public ::testing::Test {
+class CoreTestFixture : public Engine::Testing::RuntimeTest {
 protected:
+    CoreTestFixture() : RuntimeTest(&CoreRuntime::AddLayers) {}
+
     void SetUp() override
     {
-        Engine::Player::Reset();
-        AppLogger::Reset();
-        Mvc::Facade::RemoveCore(ApplicationFacade::KEY);
         _dataFolder = std::filesystem::temp_directory_path() /
-                      ("bikeloft-core-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                      ("bikeloft-core-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_dataFolder);
         std::filesystem::create_directories(_dataFolder);
         Engine::Application::SetPersistentDataPath(_dataFolder.string());
-        ResourceLoader::SetContentRoot({});
         _log.emplace();
     }
 
     void TearDown() override
     {
-        Engine::Player::Reset();
-        Mvc::Facade::RemoveCore(ApplicationFacade::KEY);
-        AppLogger::Reset();
-        ResourceLoader::SetContentRoot({});
+        RuntimeTest::TearDown();
         std::filesystem::remove_all(_dataFolder);
         if (!_emptyContent.empty()) {
             std::filesystem::remove_all(_emptyContent);
@@ -83,7 +82,7 @@ protected:
     {
         _emptyContent = _dataFolder.parent_path() /
                         ("bikeloft-core-empty-" +
-                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                         std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(_emptyContent);
         ResourceLoader::SetContentRoot(_emptyContent);
     }

@@ -1,3 +1,5 @@
+#include "src/core/CoreRuntime.h"
+#include "tests/support/RuntimeTest.h"
 #include "tests/support/RunProgram.h"
 
 #include <gtest/gtest.h>
@@ -32,8 +34,10 @@ std::string ReadLog(const fs::path& aFolder)
     return text;
 }
 
-class HeadlessJobTest : public ::testing::Test {
+class HeadlessJobTest : public Engine::Testing::RuntimeTest {
 protected:
+    HeadlessJobTest() : RuntimeTest(&CoreRuntime::AddLayers) {}
+
     void SetUp() override
     {
         // This test runs from <build>/tests/src/core.
@@ -45,10 +49,14 @@ protected:
             GTEST_SKIP() << "bikeloft-headless is not built";
         }
         _folder = fs::temp_directory_path() /
-                  ("bikeloft-headless-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("bikeloft-headless-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(_folder);
     }
-    void TearDown() override { fs::remove_all(_folder); }
+    void TearDown() override
+    {
+        fs::remove_all(_folder);
+        RuntimeTest::TearDown();
+    }
 
     fs::path _program;
     fs::path _folder;

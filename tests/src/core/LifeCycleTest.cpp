@@ -84,9 +84,9 @@ TEST_F(LifeCycleTest, WithTheBuiltInDataTheCoreIsPreparedAndTheApplicationStarts
         EXPECT_TRUE(_facade->HasProxy(name)) << name;
     }
     EXPECT_TRUE(_facade->HasMediator(CameraMediator::NAME));
-    EXPECT_TRUE(_facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME)->IsInitialized());
-    EXPECT_EQ(_facade->RetrieveProxy<ApplicationProxy>(ApplicationProxy::NAME)->GetApplicationBehaviour(), behaviour);
-    EXPECT_EQ(_facade->RetrieveProxy<AssetManagerProxy>(AssetManagerProxy::NAME)->GetAppBehaviour(), behaviour);
+    EXPECT_TRUE(_facade->Retrieve<ProductDataProxy>()->IsInitialized());
+    EXPECT_EQ(_facade->Retrieve<ApplicationProxy>()->GetApplicationBehaviour(), behaviour);
+    EXPECT_EQ(_facade->Retrieve<AssetManagerProxy>()->GetAppBehaviour(), behaviour);
     EXPECT_TRUE(behaviour->IsInitialized());
 
     // Called again: the base does nothing more.
@@ -103,7 +103,7 @@ TEST_F(LifeCycleTest, WithoutTheBuiltInDataTheStartUpWaitsWithAWarning)
     EXPECT_TRUE(HasWarning("Waiting for segment feed to finish loading"));
     EXPECT_FALSE(_recorder->Has(CoreNotes::CORE_APPLICATION_PREPARED)) << _recorder->Dump();
     EXPECT_EQ(PreparedProbe::sRuns, 0);
-    EXPECT_FALSE(_facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME)->IsInitialized());
+    EXPECT_FALSE(_facade->Retrieve<ProductDataProxy>()->IsInitialized());
 }
 
 TEST_F(LifeCycleTest, AnApplicationCanTakeOverTheCoreStartUp)

@@ -1,7 +1,11 @@
+#include "src/core/CoreRuntime.h"
+#include "tests/support/RuntimeTest.h"
 #include "src/utilities/CachingLoader.h"
 #include "src/utilities/ResourceLoader.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,12 +24,14 @@ void WriteFile(const fs::path& aPath, const std::string& aText)
     std::ofstream(aPath) << aText;
 }
 
-class ResourceLoaderTest : public ::testing::Test {
+class ResourceLoaderTest : public Engine::Testing::RuntimeTest {
 protected:
+    ResourceLoaderTest() : RuntimeTest(&CoreRuntime::AddLayers) {}
+
     void SetUp() override
     {
         _root = fs::temp_directory_path() /
-                ("bikeloft-resources-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("bikeloft-resources-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(_root);
         WriteFile(_root / "Data/doc.json", "{\"from\":\"json\"}");
         WriteFile(_root / "Data/plain.txt", "plain text");
@@ -35,7 +41,7 @@ protected:
     }
     void TearDown() override
     {
-        ResourceLoader::SetContentRoot({});
+        RuntimeTest::TearDown();
         fs::remove_all(_root);
     }
 

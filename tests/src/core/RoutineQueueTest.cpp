@@ -195,7 +195,7 @@ TEST_F(RoutineQueueTest, FailingRequestsAreLoggedAndTheOthersStillStartOnce)
 
 TEST_F(RoutineQueueTest, InvokeNextUpdateRunsTheActionInTheFrameAfterTheDrain)
 {
-    auto* proxy = _behaviour->GetFacade()->RetrieveProxy<ApplicationProxy>(ApplicationProxy::NAME);
+    auto* proxy = _behaviour->GetFacade()->Retrieve<ApplicationProxy>();
     ASSERT_NE(proxy, nullptr);
     EXPECT_EQ(proxy->GetApplicationBehaviour(), _behaviour);
     int ranInFrame = 0;

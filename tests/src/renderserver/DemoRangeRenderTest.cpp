@@ -39,7 +39,7 @@ protected:
     std::vector<std::string> Range() const
     {
         std::vector<std::string> bikes;
-        auto* data = ApplicationFacade::GetInstance()->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME);
+        auto* data = ApplicationFacade::GetInstance()->Retrieve<ProductDataProxy>();
         for (const auto& segment : data ? data->GetSegments() : ProductDataProxy::SegmentList{}) {
             for (const auto& model : segment ? segment->Models : ProductDataProxy::ModelList{}) {
                 const int year = model->ModelDetails ? model->ModelDetails->ProductModelYear : 0;

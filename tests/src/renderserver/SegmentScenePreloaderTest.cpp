@@ -64,7 +64,7 @@ TEST_F(SegmentScenePreloaderTest, EachSegmentRequestsItsImagesAndSceneBundlesToB
 {
     _facade->SendNotification(BikeloftServerNotes::LOAD_SEGMENT_SCENE, std::string("Circuita"));
     _facade->SendNotification(BikeloftServerNotes::LOAD_SEGMENT_SCENE, std::string("NoSuchSegment"));
-    _facade->SendNotification(BikeloftServerNotes::LOAD_SEGMENT_SCENE, 42);
+    _facade->SendNotification(std::string(BikeloftServerNotes::LOAD_SEGMENT_SCENE), 42);
     ASSERT_EQ(Requests().size(), 1u);
     const auto request = Requests().front();
     EXPECT_EQ(request->AssetBundleNames, (std::vector<std::string>{"circuita/assets", "circuita/scene"}));
@@ -117,7 +117,7 @@ TEST_F(SegmentScenePreloaderTest, TheSwitchShowsOneSceneAndASwitchToTheActiveSce
     EXPECT_TRUE(vintaro->IsActiveSelf()) << "no root object changes";
     EXPECT_EQ(_recorder->Count(BikeloftServerNotes::SEGMENT_SCENE_CHANGED), 2);
 
-    _facade->SendNotification(BikeloftServerNotes::SWITCH_SEGMENT_SCENE, std::string("Vintaro"));
+    _facade->SendNotification(std::string(BikeloftServerNotes::SWITCH_SEGMENT_SCENE), std::string("Vintaro"));
     EXPECT_EQ(_recorder->Count(BikeloftServerNotes::SEGMENT_SCENE_CHANGED), 2) << "a plain name is no switch";
 }
 

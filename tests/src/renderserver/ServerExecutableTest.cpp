@@ -1,3 +1,5 @@
+#include "src/renderserver/ServerRuntime.h"
+#include "tests/support/RuntimeTest.h"
 #include "tests/support/RunProgram.h"
 #include "tools/contentstub/ContentStub.h"
 
@@ -21,8 +23,10 @@ namespace fs = std::filesystem;
 using Testing::RunProgram;
 using Testing::RunResult;
 
-class ServerExecutableTest : public ::testing::Test {
+class ServerExecutableTest : public Engine::Testing::RuntimeTest {
 protected:
+    ServerExecutableTest() : RuntimeTest(&ServerRuntime::AddLayers) {}
+
     void SetUp() override
     {
         const char* binary = std::getenv("BIKELOFT_BINARY_DIR");
@@ -37,7 +41,11 @@ protected:
         fs::remove_all(_folder);
         fs::create_directories(_folder);
     }
-    void TearDown() override { fs::remove_all(_folder); }
+    void TearDown() override
+    {
+        fs::remove_all(_folder);
+        RuntimeTest::TearDown();
+    }
 
     RunResult Run(const std::vector<std::string>& aArguments) { return RunProgram(_program, aArguments, _folder / "stderr.txt"); }
 

@@ -36,7 +36,7 @@ protected:
         _facade->RegisterCommand<NoFlowCommand>(ModelNotes::REQUEST_UPDATE_ASSETS);
     }
 
-    ProductDataProxy* Catalogue() const { return _facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME); }
+    ProductDataProxy* Catalogue() const { return _facade->Retrieve<ProductDataProxy>(); }
 
     std::unique_ptr<NotificationRecorder> _recorder;
 };
@@ -76,7 +76,7 @@ TEST_F(ServerStartUpTest, TheUpdateCheckRunsOncePerProcess)
 
 TEST_F(ServerStartUpTest, ThePreloadWaitsForTheEndOfTheUpdateCheck)
 {
-    for (const char* updateEnd : {AssetManagerNotes::BUNDLE_DOWNLOAD_FINISHED, ModelNotes::MODEL_ASSETS_UPDATED,
+    for (const std::string& updateEnd : std::initializer_list<std::string>{AssetManagerNotes::BUNDLE_DOWNLOAD_FINISHED, ModelNotes::MODEL_ASSETS_UPDATED,
                                   AssetManagerNotes::BUNDLE_DOWNLOAD_ERROR}) {
         for (const bool catalogueFirst : {true, false}) {
             SCOPED_TRACE(std::string(updateEnd) + (catalogueFirst ? ", catalogue first" : ", update first"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/renderserver/ServerRuntime.h"
+#include "tests/support/RuntimeTest.h"
 #include "src/assets/preload/SegmentScenePreloader.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/core/notes/CoreNotes.h"
@@ -28,6 +30,8 @@
 #include "tests/support/NotificationRecorder.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -85,18 +89,12 @@ inline std::shared_ptr<RenderRequestVO> MakeRequest(const std::string& aBikeId)
 }
 
 // A clean engine, logger and facade per test, with the log captured by level.
-class ServerTest : public ::testing::Test {
+class ServerTest : public Engine::Testing::RuntimeTest {
 protected:
+    ServerTest() : RuntimeTest(&ServerRuntime::AddLayers) {}
+
     void SetUp() override
     {
-        Engine::Player::Reset();
-        AppLogger::Reset();
-        Mvc::Facade::RemoveCore(ApplicationFacade::KEY);
-        ProductDataCompleteCommand::ResetProcessState();
-        Server::StartPreloadCommand::ResetProcessState();
-        Server::RetryManifestsCommand::ResetProcessState();
-        Server::ModelBundleProbeCommand::ResetProcessState();
-        SegmentScenePreloader::Reset();
         // The process id keeps runs of the same test in other builds out of this folder.
         _dataFolder = std::filesystem::temp_directory_path() /
                       ("bikeloft-server-" + std::to_string(::getpid()) + "-" +
@@ -104,19 +102,13 @@ protected:
         std::filesystem::remove_all(_dataFolder);
         std::filesystem::create_directories(_dataFolder);
         Engine::Application::SetPersistentDataPath(_dataFolder.string());
-        ResourceLoader::SetContentRoot({});
         _log.emplace();
     }
 
     void TearDown() override
     {
         StopServer();
-        RenderRequestFlowCommand::ReleaseCaptureTargets();
-        Engine::Player::Reset();
-        Mvc::Facade::RemoveCore(ApplicationFacade::KEY);
-        AppLogger::Reset();
-        SegmentScenePreloader::Reset();
-        ResourceLoader::SetContentRoot({});
+        RuntimeTest::TearDown();
         std::filesystem::remove_all(_dataFolder);
     }
 
@@ -194,14 +186,14 @@ protected:
         return future.get();
     }
 
-    ServerProxy* Server() const { return _facade ? _facade->RetrieveProxy<ServerProxy>(ServerProxy::NAME) : nullptr; }
+    ServerProxy* Server() const { return _facade ? _facade->Retrieve<ServerProxy>() : nullptr; }
     RenderRequestProxy* Queue() const
     {
-        return _facade ? _facade->RetrieveProxy<RenderRequestProxy>(RenderRequestProxy::NAME) : nullptr;
+        return _facade ? _facade->Retrieve<RenderRequestProxy>() : nullptr;
     }
     WebSocketProxy* Channel() const
     {
-        return _facade ? _facade->RetrieveProxy<WebSocketProxy>(WebSocketProxy::NAME) : nullptr;
+        return _facade ? _facade->Retrieve<WebSocketProxy>() : nullptr;
     }
 
     void MakeReady()

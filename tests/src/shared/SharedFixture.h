@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/core/CoreRuntime.h"
+#include "tests/support/RuntimeTest.h"
 #include "platform/content/Resources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -46,17 +48,16 @@ protected:
 
 // Engine, UI, the application facade and the source tree's built-in
 // resources per test; the root "UI" is a screen canvas of 800 x 600.
-class SharedFixture : public ::testing::Test {
+class SharedFixture : public Engine::Testing::RuntimeTest {
 protected:
+    SharedFixture() : RuntimeTest(&CoreRuntime::AddLayers) {}
+
     void SetUp() override
     {
-        Engine::Player::Reset();
-        Engine::Resources::Clear();
         Engine::Screen::SetSize(800, 600);
         Engine::Log::SetSink(Engine::LogType::Log, [](const std::string&) {});
         Engine::Log::SetSink(Engine::LogType::Warning, [this](const std::string& aText) { engineWarnings.push_back(aText); });
         Engine::Log::SetSink(Engine::LogType::Error, [this](const std::string& aText) { engineErrors.push_back(aText); });
-        AppLogger::Reset();
         AppLogger::SetThrowErrors(false);
         AppLogger::SetThrowWarnings(false);
         AppLogger::SetLogCallback([](const std::string&) {});
@@ -74,7 +75,6 @@ protected:
         }
         UI::UISystem::Install();
         ComponentTypes::RegisterAll();
-        Mvc::Facade::RemoveCore(ApplicationFacade::KEY);
         facade = ApplicationFacade::GetInstance();
         driver = std::make_unique<UI::Testing::UiDriver>();
     }
@@ -82,13 +82,7 @@ protected:
     void TearDown() override
     {
         driver.reset();
-        Mvc::Facade::RemoveCore(ApplicationFacade::KEY);
-        UI::UISystem::Uninstall();
-        Engine::Player::Reset();
-        Engine::Resources::Clear();
-        ResourceLoader::SetContentRoot({});
-        Engine::Log::ResetSinks();
-        AppLogger::Reset();
+        RuntimeTest::TearDown();
     }
 
     Engine::GameObject* MakeUiRoot()

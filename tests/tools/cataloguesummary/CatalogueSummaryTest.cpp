@@ -1,3 +1,5 @@
+#include "src/core/CoreRuntime.h"
+#include "tests/support/RuntimeTest.h"
 #include "tools/cataloguesummary/CatalogueSummary.h"
 
 #include "platform/engine/Player.h"
@@ -6,24 +8,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <unistd.h>
 
 namespace {
 
-class CatalogueSummaryTest : public ::testing::Test {
+class CatalogueSummaryTest : public Engine::Testing::RuntimeTest {
 protected:
-    void SetUp() override
-    {
-        Engine::Player::Reset();
-        Mvc::Facade::RemoveCore(ApplicationFacade::KEY);
-    }
-    void TearDown() override
-    {
-        Engine::Player::Reset();
-        Mvc::Facade::RemoveCore(ApplicationFacade::KEY);
-    }
+    CatalogueSummaryTest() : RuntimeTest(&CoreRuntime::AddLayers) {}
+
 
     int Run(std::vector<std::string> aArguments)
     {
@@ -80,6 +76,28 @@ TEST_F(CatalogueSummaryTest, ContentWithoutFeedsDoesNotComplete)
     EXPECT_EQ(Run({"--content", empty.string()}), 1);
     EXPECT_NE(_err.str().find("the catalogue did not complete"), std::string::npos) << _err.str();
     std::filesystem::remove_all(empty);
+}
+
+TEST_F(CatalogueSummaryTest, DeeplyNestedBuiltInFeedsAreRefusedWithWarnings)
+{
+    // The built-in content with its feeds replaced by 200 KB of nested lists.
+    namespace fs = std::filesystem;
+    const fs::path copy = fs::temp_directory_path() / ("catalogue-summary-deep-" + std::to_string(::getpid()));
+    fs::remove_all(copy);
+    fs::copy(fs::path(std::getenv("BIKELOFT_SOURCE_DIR")) / "content", copy, fs::copy_options::recursive);
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const fs::path feeds = copy / "Segments/Global/Resources/Data/fallback/v4.0";
+    for (const char* feed : {"app/cameradata.json", "app/bikemapping.json", "app/audiomapping.json",
+                             "zor-prod-eu/en/segments/index.json"}) {
+        std::ofstream(feeds / feed, std::ios::binary | std::ios::trunc) << deep;
+    }
+    Run({"--warnings", "--content", copy.string()});
+    const std::string said = _err.str();
+    for (const char* reader : {"camera presets: nests deeper than", "bikemapping feed: nests deeper than",
+                               "audiomapping feed: nests deeper than", "segments feed: nests deeper than"}) {
+        EXPECT_NE(said.find(reader), std::string::npos) << reader << "\n" << said;
+    }
+    fs::remove_all(copy);
 }
 
 } // namespace

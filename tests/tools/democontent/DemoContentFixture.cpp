@@ -55,7 +55,6 @@ std::filesystem::path SourceContent()
 void Fixture::SetUp()
 {
     ASSERT_TRUE(Render::GraphicsDevice::IsReady() || Render::GraphicsDevice::InitHeadless());
-    Engine::Player::Reset();
     Engine::SceneManager::CreateScene("Main");
     Engine::Log::SetSink(Engine::LogType::Error, [this](const std::string& aText) { errors.push_back(aText); });
     Engine::Log::SetSink(Engine::LogType::Warning, [](const std::string&) {});
@@ -66,9 +65,7 @@ void Fixture::SetUp()
 
 void Fixture::TearDown()
 {
-    Engine::AssetBundle::UnloadAllAssetBundles(true);
-    Engine::Resources::Clear();
-    Engine::Player::Reset();
+    RuntimeTest::TearDown();
 }
 
 bool Fixture::StepUntil(const std::function<bool()>& aDone, int aMaxFrames)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/RuntimeTest.h"
 #include "tools/democontent/DemoCatalogue.h"
 
 #include "platform/engine/Log.h"
@@ -21,7 +22,7 @@ std::filesystem::path SourceContent();
 
 // Every test: a fresh engine with the headless renderer, the demo catalogue
 // read, no bundles loaded, errors of the engine log collected.
-class Fixture : public ::testing::Test {
+class Fixture : public Engine::Testing::RuntimeTest {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -17,6 +17,8 @@
 #include <functional>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace DemoContentTest {
 namespace {
 
@@ -142,7 +144,8 @@ class DemoContentModels : public Fixture {};
 // on the floor around the origin, facing +Z, its size that of its kind.
 TEST_F(DemoContentModels, EveryModelStandsOnTheFloorFacingForward)
 {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "democontent-models";
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) / ("democontent-models-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     DemoContent::SourceTree tree(folder);
     for (const DemoContent::MappingEntry& entry : catalogue.GetMapping()) {
@@ -173,6 +176,7 @@ TEST_F(DemoContentModels, EveryModelStandsOnTheFloorFacingForward)
         ASSERT_TRUE(front && rear);
         EXPECT_GT(front->GetBounds().center.z, rear->GetBounds().center.z + 0.8f) << "the front is towards +Z";
     }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(DemoContentModels, TheSameCatalogueGivesTheSameFiles)
@@ -180,7 +184,8 @@ TEST_F(DemoContentModels, TheSameCatalogueGivesTheSameFiles)
     const DemoContent::MappingEntry& entry = catalogue.GetMapping().front();
     std::vector<std::filesystem::path> folders;
     for (int run = 0; run < 2; ++run) {
-        folders.push_back(std::filesystem::path(::testing::TempDir()) / ("democontent-run" + std::to_string(run)));
+        folders.push_back(std::filesystem::path(::testing::TempDir()) / ("democontent-run" + std::to_string(run) + "-" +
+                                                                           std::to_string(::getpid())));
         std::filesystem::remove_all(folders.back());
         DemoContent::SourceTree tree(folders.back());
         DemoContent::ModelContent model(catalogue, entry);
@@ -198,6 +203,9 @@ TEST_F(DemoContentModels, TheSameCatalogueGivesTheSameFiles)
         ++files;
     }
     EXPECT_GT(files, 10);
+    for (const auto& folder : folders) {
+        std::filesystem::remove_all(folder);
+    }
 }
 
 } // namespace

@@ -68,7 +68,7 @@ protected:
             return std::filesystem::exists(file) ? Bundle(aName) : nullptr;
         };
         _facade->RegisterProxy(std::make_shared<ProductDataProxy>());
-        auto* products = _facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME);
+        auto* products = _facade->Retrieve<ProductDataProxy>();
         auto segment = std::make_shared<SegmentVO>();
         segment->Models = {MakeModel("TST"), MakeModel("DEP"), MakeModel("NOPE"), MakeModel("BAD"), MakeModel("EMPTY")};
         products->GetSegments().push_back(segment);

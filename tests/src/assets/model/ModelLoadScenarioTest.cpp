@@ -2,6 +2,8 @@
 // the fixture bundles from a content-network stand-in, the model-load flow
 // assembles them, and a camera renders what stands on screen.
 
+#include "src/core/CoreRuntime.h"
+#include "tests/support/RuntimeTest.h"
 #include "ModelTestSupport.h"
 
 #include "src/assets/AssetManagerProxy.h"
@@ -34,6 +36,7 @@
 #include <functional>
 #include <optional>
 #include <thread>
+#include <unistd.h>
 
 using namespace ModelTest;
 namespace fs = std::filesystem;
@@ -54,8 +57,10 @@ std::shared_ptr<ModelVO> MakeModel(const std::string& aCode)
 
 } // namespace
 
-class ModelLoadScenarioTest : public ::testing::Test {
+class ModelLoadScenarioTest : public Engine::Testing::RuntimeTest {
 protected:
+    ModelLoadScenarioTest() : RuntimeTest(&CoreRuntime::AddLayers) {}
+
     static constexpr int kWidth = 64;
     static constexpr int kHeight = 48;
 
@@ -64,22 +69,17 @@ protected:
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
         ASSERT_TRUE(Render::GraphicsDevice::InitHeadless());
-        Engine::Player::Reset();
-        Render::Renderer::Reset();
         Engine::Screen::SetSize(kWidth, kHeight);
         _log.emplace();
-        AppLogger::Reset();
-        Mvc::Facade::RemoveCore(ApplicationFacade::KEY);
 
         _base = fs::temp_directory_path() /
-                ("bikeloft-model-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("bikeloft-model-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(_base);
         fs::create_directories(_base / "data");
         fs::create_directories(_base / "served");
         fs::copy(BundleFolder(), _base / "served" / "v1.2", fs::copy_options::recursive);
         Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);
         Engine::Application::SetPersistentDataPath((_base / "data").string());
-        ResourceLoader::SetContentRoot({});
         _stub = std::make_unique<ContentStub>(_base / "served");
         ASSERT_TRUE(_stub->Start());
 
@@ -87,17 +87,17 @@ protected:
         Engine::Player::Step();
         _facade = ApplicationFacade::GetInstance();
         ASSERT_TRUE(_facade);
-        _manager = _facade->RetrieveProxy<AssetManagerProxy>(AssetManagerProxy::NAME);
-        _proxy = _facade->RetrieveProxy<ModelLoaderProxy>(ModelLoaderProxy::NAME);
+        _manager = _facade->Retrieve<AssetManagerProxy>();
+        _proxy = _facade->Retrieve<ModelLoaderProxy>();
         ASSERT_TRUE(_manager && _proxy);
         _manager->SetServerPath(_stub->BaseUrl());
 
         // The catalogue and the mapping as the feeds would leave them.
-        _facade->RetrieveProxy<AssetMappingProxy>(AssetMappingProxy::NAME)
+        _facade->Retrieve<AssetMappingProxy>()
             ->OnDataLoaded("bikemapping", FeedTypes{}, kBikeMapping);
         auto segment = std::make_shared<SegmentVO>();
         segment->Models = {MakeModel("TST"), MakeModel("DEP")};
-        _facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME)->GetSegments().push_back(segment);
+        _facade->Retrieve<ProductDataProxy>()->GetSegments().push_back(segment);
 
         _recorder.emplace(*_facade);
         _manager->LoadManifests();
@@ -119,11 +119,7 @@ protected:
         if (_stub) {
             _stub->Stop();
         }
-        Engine::AssetBundle::UnloadAllAssetBundles(true);
-        Render::Renderer::Reset();
-        Engine::Player::Reset();
-        Mvc::Facade::RemoveCore(ApplicationFacade::KEY);
-        AppLogger::Reset();
+        RuntimeTest::TearDown();
         _log.reset();
         std::error_code ec;
         fs::remove_all(_base, ec);

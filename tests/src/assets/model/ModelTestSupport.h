@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/core/CoreRuntime.h"
+#include "tests/support/RuntimeTest.h"
 #include "src/assets/AssetMappingProxy.h"
 #include "src/assets/ModelLoaderProxy.h"
 #include "src/catalogue/PartVO.h"
@@ -109,36 +111,32 @@ inline std::shared_ptr<PartVO> MakePart(const std::string& aId, const std::vecto
 
 // An engine, a facade with the mapping and model proxies, and the logger's
 // lines by level. Bundles are loaded from the fixture files on demand.
-class ModelFixture : public ::testing::Test {
+class ModelFixture : public Engine::Testing::RuntimeTest {
 protected:
+    ModelFixture() : RuntimeTest(&CoreRuntime::AddLayers) {}
+
     static constexpr const char* kFacadeKey = "ModelTest";
 
     void SetUp() override
     {
-        Engine::Player::Reset();
-        AppLogger::Reset();
         AppLogger::SetThrowErrors(false);
         AppLogger::SetThrowWarnings(false);
         AppLogger::SetLogCallback([this](const std::string& aText) { Record(_logs, aText); });
         AppLogger::SetLogWarningCallback([this](const std::string& aText) { Record(_warnings, aText); });
         AppLogger::SetLogErrorCallback([this](const std::string& aText) { Record(_errors, aText); });
-        Mvc::Facade::RemoveCore(kFacadeKey);
         _facade = Mvc::Facade::GetInstance(kFacadeKey);
         auto mappings = std::make_shared<AssetMappingProxy>();
         mappings->OnDataLoaded("bikemapping", FeedTypes{}, kBikeMapping);
         ASSERT_FALSE(mappings->GetAssetMaps().empty());
         _facade->RegisterProxy(mappings);
         _facade->RegisterProxy(std::make_shared<ModelLoaderProxy>());
-        _proxy = _facade->RetrieveProxy<ModelLoaderProxy>(ModelLoaderProxy::NAME);
+        _proxy = _facade->Retrieve<ModelLoaderProxy>();
     }
 
     void TearDown() override
     {
         _proxy = nullptr;
-        Mvc::Facade::RemoveCore(kFacadeKey);
-        Engine::AssetBundle::UnloadAllAssetBundles(true);
-        Engine::Player::Reset();
-        AppLogger::Reset();
+        RuntimeTest::TearDown();
         EXPECT_TRUE(_errors.empty()) << _errors.front();
     }
 

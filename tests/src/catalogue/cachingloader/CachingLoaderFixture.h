@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/core/CoreRuntime.h"
+#include "tests/support/RuntimeTest.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Player.h"
@@ -43,8 +45,10 @@ protected:
 // The loader on a facade of its own with an application behaviour, an app
 // data folder, built-in copies and a content-network stub, all in a temporary
 // folder.
-class CachingLoaderFixture : public ::testing::Test {
+class CachingLoaderFixture : public Engine::Testing::RuntimeTest {
 protected:
+    CachingLoaderFixture() : RuntimeTest(&CoreRuntime::AddLayers) {}
+
     static constexpr const char* FACADE_KEY = "CachingLoaderTest";
 
     void SetUp() override
@@ -56,10 +60,8 @@ protected:
         fs::create_directories(_root / "content");
         fs::create_directories(_root / "server");
 
-        Engine::Player::Reset();
         Engine::Application::SetPersistentDataPath((_root / "appdata").string());
         ResourceLoader::SetContentRoot(_root / "content");
-        AppLogger::Reset();
         AppLogger::SetThrowWarnings(false);
         AppLogger::SetThrowErrors(false);
         AppLogger::SetLogCallback([this](const std::string& aText) { _logs.push_back(aText); });
@@ -84,11 +86,8 @@ protected:
     {
         Net::WebClient::Shutdown();
         _recorder.reset();
-        Engine::Player::Reset();
-        Mvc::Facade::RemoveCore(FACADE_KEY);
+        RuntimeTest::TearDown();
         _stub.reset();
-        ResourceLoader::SetContentRoot({});
-        AppLogger::Reset();
         std::error_code ec;
         fs::remove_all(_root, ec);
     }

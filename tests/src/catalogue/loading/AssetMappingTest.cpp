@@ -1,3 +1,5 @@
+#include "src/core/CoreRuntime.h"
+#include "tests/support/RuntimeTest.h"
 #include "src/assets/AssetMappingProxy.h"
 #include "src/catalogue/PartVO.h"
 #include "tests/src/catalogue/support/CatalogueTestSupport.h"
@@ -10,8 +12,10 @@ namespace {
 
 using json = nlohmann::json;
 
-class AssetMappingTest : public ::testing::Test {
+class AssetMappingTest : public Engine::Testing::RuntimeTest {
 protected:
+    AssetMappingTest() : RuntimeTest(&CoreRuntime::AddLayers) {}
+
     void ReadBikes(const json& aFeed) { _proxy.OnDataLoaded("", FeedTypes::BIKEMAPPING, aFeed.dump()); }
     void ReadAudio(const json& aFeed) { _proxy.OnAudioDataLoaded("", FeedTypes::AUDIOMAPPING, aFeed.dump()); }
     void ReadSuperseded(const json& aFeed)

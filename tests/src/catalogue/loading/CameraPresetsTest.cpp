@@ -1,3 +1,5 @@
+#include "src/core/CoreRuntime.h"
+#include "tests/support/RuntimeTest.h"
 #include "src/catalogue/CameraDataProxy.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "tests/src/catalogue/support/CatalogueTestSupport.h"
@@ -12,8 +14,10 @@ namespace {
 
 using json = nlohmann::json;
 
-class CameraPresetsTest : public ::testing::Test {
+class CameraPresetsTest : public Engine::Testing::RuntimeTest {
 protected:
+    CameraPresetsTest() : RuntimeTest(&CoreRuntime::AddLayers) {}
+
     void SetUp() override
     {
         _facade = Mvc::Facade::GetInstance("CameraPresetsTest");
@@ -30,7 +34,6 @@ protected:
             _catalogue->GetSegments().push_back(segment);
         }
     }
-    void TearDown() override { Mvc::Facade::RemoveCore("CameraPresetsTest"); }
 
     void Read(const json& aFeed) { _cameras->OnDataLoaded(FeedTypes::CAMERADATA, aFeed.dump()); }
     void InSegment(const char* aName) { _catalogue->SetCurrentSegment(_catalogue->GetSegmentByName(aName)); }

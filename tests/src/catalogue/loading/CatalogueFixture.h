@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/core/CoreRuntime.h"
+#include "tests/support/RuntimeTest.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Player.h"
@@ -37,10 +39,10 @@ public:
     void Execute(const Mvc::Notification&) override
     {
         Mvc::Facade* facade = GetFacade();
-        auto* loader = facade->RetrieveProxy<CachingLoaderProxy>(CachingLoaderProxy::NAME);
+        auto* loader = facade->Retrieve<CachingLoaderProxy>();
         loader->SetHasInternet(false);
         loader->SetForceFallback(true);
-        facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME)->LoadFeedData();
+        facade->Retrieve<ProductDataProxy>()->LoadFeedData();
     }
 };
 
@@ -63,8 +65,10 @@ protected:
 //   SX       SX1 and NOMAP (no bike mapping)
 //   Circuita no feed entry; Quadruns no models, parent of Dunerig DN1.
 // Tests change the documents before Start().
-class CatalogueFixture : public ::testing::Test {
+class CatalogueFixture : public Engine::Testing::RuntimeTest {
 protected:
+    CatalogueFixture() : RuntimeTest(&CoreRuntime::AddLayers) {}
+
     void SetUp() override
     {
         _root = fs::temp_directory_path() /
@@ -72,8 +76,6 @@ protected:
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(_root);
         fs::create_directories(_root / "appdata");
-        Engine::Player::Reset();
-        Mvc::Facade::RemoveCore(ApplicationFacade::KEY);
         Engine::Application::SetPersistentDataPath((_root / "appdata").string());
         AppData = DefaultAppData();
         Segments = DefaultSegments();
@@ -90,9 +92,7 @@ protected:
     void TearDown() override
     {
         _recorder.reset();
-        Engine::Player::Reset();
-        Mvc::Facade::RemoveCore(ApplicationFacade::KEY);
-        ResourceLoader::SetContentRoot({});
+        RuntimeTest::TearDown();
         std::error_code ignored;
         fs::remove_all(_root, ignored);
     }
@@ -130,9 +130,9 @@ protected:
         Engine::Player::Step();
     }
 
-    ProductDataProxy& Catalogue() const { return *_facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME); }
-    AssetMappingProxy& Mapping() const { return *_facade->RetrieveProxy<AssetMappingProxy>(AssetMappingProxy::NAME); }
-    CameraDataProxy& CameraData() const { return *_facade->RetrieveProxy<CameraDataProxy>(CameraDataProxy::NAME); }
+    ProductDataProxy& Catalogue() const { return *_facade->Retrieve<ProductDataProxy>(); }
+    AssetMappingProxy& Mapping() const { return *_facade->Retrieve<AssetMappingProxy>(); }
+    CameraDataProxy& CameraData() const { return *_facade->Retrieve<CameraDataProxy>(); }
 
     std::shared_ptr<ModelVO> Model(const std::string& aCode) const { return Catalogue().GetModelByCode(aCode, 0); }
 

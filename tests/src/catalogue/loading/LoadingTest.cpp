@@ -13,7 +13,7 @@ protected:
     {
         std::vector<std::string> lines;
         for (const auto& line : _recorder->GetLines()) {
-            for (const char* name : {CoreNotes::CAMERA_DATA_LOADED, CoreNotes::ADDITIONAL_DATA_LOADED,
+            for (std::string_view name : std::initializer_list<std::string_view>{CoreNotes::CAMERA_DATA_LOADED, CoreNotes::ADDITIONAL_DATA_LOADED,
                                      CoreNotes::PRODUCT_DATA_LOADED, CoreNotes::PRODUCT_DATA_COMPLETE,
                                      CoreNotes::LOADING_FINISH}) {
                 if (line.rfind(std::string(name) + "|", 0) == 0) {
@@ -54,7 +54,7 @@ TEST_F(LoadingTest, TheFirstLoadReadsEveryFeedAndCompletesOnce)
     EXPECT_EQ(CameraData().GetCameraData().size(), 10u);
     EXPECT_EQ(Catalogue().KeyFeatureMapping.size(), 2u);
     // The loader was left on the last segment it read.
-    EXPECT_EQ(_facade->RetrieveProxy<CachingLoaderProxy>(CachingLoaderProxy::NAME)->GetCurrentSegmentFolder(), "dunerig");
+    EXPECT_EQ(_facade->Retrieve<CachingLoaderProxy>()->GetCurrentSegmentFolder(), "dunerig");
 }
 
 TEST_F(LoadingTest, ALanguageChangeReadsOnlyTheSegmentsFeedAgainAndCompletesAgain)
@@ -150,7 +150,7 @@ TEST_F(LoadingTest, WithoutTheMappingProxyTheCatalogueDoesNotComplete)
     auto catalogue = std::make_shared<ProductDataProxy>();
     _facade->RegisterProxy(std::make_shared<CachingLoaderProxy>());
     _facade->RegisterProxy(catalogue);
-    auto* loader = _facade->RetrieveProxy<CachingLoaderProxy>(CachingLoaderProxy::NAME);
+    auto* loader = _facade->Retrieve<CachingLoaderProxy>();
     loader->SetHasInternet(false);
     loader->SetForceFallback(true);
     catalogue->LoadFeedData();

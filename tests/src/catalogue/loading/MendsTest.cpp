@@ -109,8 +109,8 @@ TEST_F(MendsTest, ABrokenModelOrPriceCostsOnlyItself)
     EXPECT_TRUE(_log.WarnedAbout("Skipping a model entry that is no object"));
     EXPECT_TRUE(_log.WarnedAbout("Skipping a model without ProductModelID or ProductModelCode"));
     EXPECT_TRUE(_log.WarnedAbout("Error Parsing PartVO!"));
-    EXPECT_TRUE(_log.WarnedAbout("Model CHEAP: Price \"cheap\" is no price object; read as no price"));
-    EXPECT_TRUE(_log.WarnedAbout("Model SOON: ProductModelYear \"soon\" is no whole number; read as no year"));
+    EXPECT_TRUE(_log.WarnedAbout("Model CHEAP: Price holds a text of 5 bytes, no price object; read as no price"));
+    EXPECT_TRUE(_log.WarnedAbout("Model SOON: ProductModelYear holds a text of 4 bytes, no whole number; read as no year"));
 
     std::vector<std::string> codes;
     for (const auto& model : Catalogue().GetSegmentByName("SX")->Models) {

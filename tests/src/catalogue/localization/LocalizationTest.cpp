@@ -1,3 +1,5 @@
+#include "src/core/CoreRuntime.h"
+#include "tests/support/RuntimeTest.h"
 #include "platform/engine/Application.h"
 #include "platform/mvc/Facade.h"
 #include "src/catalogue/CachingLoaderProxy.h"
@@ -29,8 +31,10 @@ std::string Feed(std::vector<nlohmann::json> aEntries)
     return nlohmann::json(std::move(aEntries)).dump();
 }
 
-class LocalizationTest : public ::testing::Test {
+class LocalizationTest : public Engine::Testing::RuntimeTest {
 protected:
+    LocalizationTest() : RuntimeTest(&CoreRuntime::AddLayers) {}
+
     void SetUp() override
     {
         _dataFolder = std::filesystem::temp_directory_path() /
@@ -53,7 +57,7 @@ protected:
     void TearDown() override
     {
         _recorder.reset();
-        Mvc::Facade::RemoveCore("LocalizationTest");
+        RuntimeTest::TearDown();
         Engine::Application::SetPersistentDataPath(_previousDataPath);
         std::error_code error;
         std::filesystem::remove_all(_dataFolder, error);

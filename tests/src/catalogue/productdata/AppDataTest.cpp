@@ -1,3 +1,5 @@
+#include "src/core/CoreRuntime.h"
+#include "tests/support/RuntimeTest.h"
 #include "platform/mvc/Facade.h"
 #include "src/catalogue/OfflineDealerCredentials.h"
 #include "src/catalogue/ProductDataProxy.h"
@@ -17,11 +19,13 @@ using CatalogueTest::LogCapture;
 
 namespace {
 
-class AppDataTest : public ::testing::Test {
+class AppDataTest : public Engine::Testing::RuntimeTest {
 protected:
+    AppDataTest() : RuntimeTest(&CoreRuntime::AddLayers) {}
+
     void TearDown() override
     {
-        ResourceLoader::SetContentRoot({});
+        RuntimeTest::TearDown();
         unsetenv(ProductDataProxy::OFFLINE_DEALERS_SETTING);
         std::error_code error;
         if (!_folder.empty()) {
@@ -58,7 +62,7 @@ TEST_F(AppDataTest, BuiltInApplicationDataIsReadOnRegistration)
 {
     auto* facade = Mvc::Facade::GetInstance("AppDataTest");
     facade->RegisterProxy(std::make_shared<ProductDataProxy>());
-    auto* proxy = facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME);
+    auto* proxy = facade->Retrieve<ProductDataProxy>();
     ASSERT_NE(proxy, nullptr);
 
     EXPECT_TRUE(proxy->IsInitialized());
@@ -192,7 +196,7 @@ TEST_F(AppDataTest, MissingResourceLeavesTheCatalogueUninitialised)
     ResourceLoader::SetContentRoot(TempFolder());
     auto* facade = Mvc::Facade::GetInstance("AppDataMissingTest");
     facade->RegisterProxy(std::make_shared<ProductDataProxy>());
-    auto* proxy = facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME);
+    auto* proxy = facade->Retrieve<ProductDataProxy>();
     EXPECT_FALSE(proxy->IsInitialized());
     EXPECT_TRUE(proxy->GetSegments().empty());
     EXPECT_EQ(proxy->BuildInfo.EnvironmentInfo, SERVER_ENVIRONMENT::STAGING);
@@ -220,7 +224,7 @@ TEST_F(AppDataTest, OfflineDealerPasswordsNeverStayInTheClear)
 
     auto* facade = Mvc::Facade::GetInstance("AppDataDealersTest");
     facade->RegisterProxy(std::make_shared<ProductDataProxy>());
-    auto* registered = facade->RetrieveProxy<ProductDataProxy>(ProductDataProxy::NAME);
+    auto* registered = facade->Retrieve<ProductDataProxy>();
     ASSERT_TRUE(registered->OfflineDealers.is_array());
     const auto& account = registered->OfflineDealers.back();
     EXPECT_TRUE(OfflineDealerCredentials::CheckPassword(account, "s3cret"));

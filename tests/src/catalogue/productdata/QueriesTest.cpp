@@ -1,3 +1,5 @@
+#include "src/core/CoreRuntime.h"
+#include "tests/support/RuntimeTest.h"
 #include "platform/mvc/Facade.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/core/notes/ModelNotes.h"
@@ -26,8 +28,10 @@ std::shared_ptr<SegmentVO> MakeSegment(const std::string& aName, const std::stri
 // Vintaro: VN850 (2024, in stock), VN1200 (no year), OLD (out of stock);
 // SX: SX125 (2024), VN850 (2023, the same code in another segment);
 // Quadruns with its child Dunerig.
-class QueriesTest : public ::testing::Test {
+class QueriesTest : public Engine::Testing::RuntimeTest {
 protected:
+    QueriesTest() : RuntimeTest(&CoreRuntime::AddLayers) {}
+
     void SetUp() override
     {
         _facade = Mvc::Facade::GetInstance("QueriesTest");
@@ -68,7 +72,6 @@ protected:
                                            {{"PartCode", "BAG"}, {"Title", "Bag"}}};
     }
 
-    void TearDown() override { Mvc::Facade::RemoveCore("QueriesTest"); }
 
     LogCapture _log;
     Mvc::Facade* _facade = nullptr;

@@ -1,3 +1,5 @@
+#include "src/core/CoreRuntime.h"
+#include "tests/support/RuntimeTest.h"
 #include "src/catalogue/ModelConfigJson.h"
 #include "tests/src/catalogue/support/CatalogueTestSupport.h"
 
@@ -9,8 +11,10 @@ using namespace CatalogueTest;
 
 namespace {
 
-class ModelConfigJsonTest : public ::testing::Test {
+class ModelConfigJsonTest : public Engine::Testing::RuntimeTest {
 protected:
+    ModelConfigJsonTest() : RuntimeTest(&CoreRuntime::AddLayers) {}
+
     void SetUp() override
     {
         _model = Model("ABC123", 2022, 10000.0f, "C1");

@@ -1,3 +1,5 @@
+#include "src/core/CoreRuntime.h"
+#include "tests/support/RuntimeTest.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ModelConfigVO.h"
 #include "tests/src/catalogue/support/CatalogueTestSupport.h"
@@ -17,8 +19,10 @@ struct ModelPriceCase {
     float Expected;
 };
 
-class ModelPriceTest : public ::testing::Test {
+class ModelPriceTest : public Engine::Testing::RuntimeTest {
 protected:
+    ModelPriceTest() : RuntimeTest(&CoreRuntime::AddLayers) {}
+
     LogCapture _log;
 };
 

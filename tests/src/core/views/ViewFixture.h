@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/core/CoreRuntime.h"
+#include "tests/support/RuntimeTest.h"
 #include "platform/content/Resources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -85,14 +87,14 @@ public:
 // Engine, UI and a facade of their own per test; the root "UI" is a screen
 // canvas of 800 x 600 with two placeholder children, so views land at
 // sibling index 2.
-class ViewFixture : public ::testing::Test {
+class ViewFixture : public Engine::Testing::RuntimeTest {
 protected:
+    ViewFixture() : RuntimeTest(&CoreRuntime::AddLayers) {}
+
     static constexpr const char* kFacadeKey = "CoreViewTest";
 
     void SetUp() override
     {
-        Engine::Player::Reset();
-        Engine::Resources::Clear();
         Engine::Screen::SetSize(800, 600);
         Engine::Log::SetSink(Engine::LogType::Log, [](const std::string&) {});
         Engine::Log::SetSink(Engine::LogType::Warning, [this](const std::string& aText) { warnings.push_back(aText); });
@@ -111,12 +113,7 @@ protected:
     void TearDown() override
     {
         driver.reset();
-        Mvc::Facade::RemoveCore(kFacadeKey);
-        UI::UISystem::Uninstall();
-        Engine::Player::Reset();
-        Engine::Resources::Clear();
-        Engine::Log::ResetSinks();
-        AppLogger::Reset();
+        RuntimeTest::TearDown();
     }
 
     Engine::GameObject* MakeUiRoot()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/core/CoreRuntime.h"
+#include "tests/support/RuntimeTest.h"
 #include "tests/platform/render/SceneBuilder.h"
 
 #include "platform/content/Resources.h"
@@ -35,24 +37,15 @@ namespace EffectsTest {
 // Engine, renderer state and sensors fresh for every test, the product's
 // shaders registered; warnings and errors of AppLogger are logged, not
 // thrown, as in the applications.
-class EngineFixture : public ::testing::Test {
+class EngineFixture : public Engine::Testing::RuntimeTest {
 protected:
+    EngineFixture() : RuntimeTest(&CoreRuntime::AddLayers) {}
+
     void SetUp() override
     {
         AppLogger::SetThrowErrors(false);
         AppLogger::SetThrowWarnings(false);
-        Engine::Player::Reset();
-        Render::Renderer::Reset();
-        Input::Gyroscope::Reset();
         ProductShaders::Register();
-    }
-
-    void TearDown() override
-    {
-        Render::Renderer::Reset();
-        Engine::Player::Reset();
-        Input::Gyroscope::Reset();
-        Engine::Log::ResetSinks();
     }
 
     static void Step(int aFrames = 1)

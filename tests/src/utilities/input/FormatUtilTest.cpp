@@ -1,3 +1,5 @@
+#include "src/core/CoreRuntime.h"
+#include "tests/support/RuntimeTest.h"
 #include "src/utilities/CultureInfo.h"
 #include "src/utilities/DateTime.h"
 #include "src/utilities/FormatUtil.h"
@@ -8,9 +10,15 @@
 
 namespace {
 
-class FormatUtilTest : public ::testing::Test {
+class FormatUtilTest : public Engine::Testing::RuntimeTest {
 protected:
-    void TearDown() override { CultureInfo::SetCurrentCulture("en-US"); }
+    FormatUtilTest() : RuntimeTest(&CoreRuntime::AddLayers) {}
+
+    void TearDown() override
+    {
+        CultureInfo::SetCurrentCulture("en-US");
+        RuntimeTest::TearDown();
+    }
 };
 
 TEST_F(FormatUtilTest, BytesFollowTheUnitTable)

@@ -1,3 +1,5 @@
+#include "src/core/CoreRuntime.h"
+#include "tests/support/RuntimeTest.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Player.h"
 #include "src/utilities/FileProvider.h"
@@ -13,13 +15,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class IntentShareTest : public ::testing::Test {
+class IntentShareTest : public Engine::Testing::RuntimeTest {
 protected:
+    IntentShareTest() : RuntimeTest(&CoreRuntime::AddLayers) {}
+
     fs::path data;
 
     void SetUp() override
     {
-        Engine::Player::Reset();
         data = fs::temp_directory_path() / ("bikeloft-share-" + std::to_string(::getpid()));
         fs::remove_all(data);
         fs::create_directories(data / "configs");
@@ -31,7 +34,7 @@ protected:
     {
         IntentShare::SetShareSheet(nullptr);
         fs::remove_all(data);
-        Engine::Player::Reset();
+        RuntimeTest::TearDown();
     }
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/core/CoreRuntime.h"
+#include "tests/support/RuntimeTest.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Player.h"
 #include "platform/input/GestureSystem.h"
@@ -18,18 +20,17 @@
 
 // A headless player with scripted input, the main scene's input controller
 // and a record of the notifications sent on the application facade.
-class PlayerFixture : public ::testing::Test {
+class PlayerFixture : public Engine::Testing::RuntimeTest {
 protected:
+    PlayerFixture() : RuntimeTest(&CoreRuntime::AddLayers) {}
+
     Input::ScriptedInput* script = nullptr;
     InputController* controller = nullptr;
     std::vector<std::string> sent;
 
     void SetUp() override
     {
-        Engine::Player::Reset();
-        Input::GestureSystem::Instance().Reset();
         Input::GestureSystem::Instance().SetPixelsPerUnit(96.0f);
-        InputController::ResetStatics();
         auto source = std::make_unique<Input::ScriptedInput>();
         script = source.get();
         Input::InputSystem::Install(std::move(source));
@@ -37,15 +38,6 @@ protected:
         _listener = facade->AddSendListener([this](const Mvc::Notification& aNote) {
             sent.push_back(aNote.GetName() + "|" + aNote.GetBody().ToString());
         });
-    }
-
-    void TearDown() override
-    {
-        Input::InputSystem::Uninstall();
-        Engine::Player::Reset();
-        Input::GestureSystem::Instance().Reset();
-        InputController::ResetStatics();
-        Mvc::Facade::RemoveCore(ApplicationFacade::KEY);
     }
 
     InputController* AddController()

@@ -1,3 +1,5 @@
+#include "src/core/CoreRuntime.h"
+#include "tests/support/RuntimeTest.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Player.h"
@@ -14,20 +16,10 @@
 
 namespace {
 
-class ScreenScaleTest : public ::testing::Test {
+class ScreenScaleTest : public Engine::Testing::RuntimeTest {
 protected:
-    void SetUp() override
-    {
-        Engine::Player::Reset();
-        DPIUtility::Reset();
-        Memory::Reset();
-    }
-    void TearDown() override
-    {
-        Engine::Player::Reset();
-        DPIUtility::Reset();
-        Memory::Reset();
-    }
+    ScreenScaleTest() : RuntimeTest(&CoreRuntime::AddLayers) {}
+
 };
 
 TEST_F(ScreenScaleTest, DragThresholdFollowsTheDensity)

@@ -1,0 +1,131 @@
+#include "platform/engine/JsonLimited.h"
+
+#include <cstdint>
+#include <utility>
+
+namespace Engine {
+
+namespace {
+
+std::string Prefixed(std::string_view aWhat, const std::string& aReason) {
+    return aWhat.empty() ? aReason : std::string(aWhat) + ": " + aReason;
+}
+
+std::string Count(std::size_t aCount, const char* aOne, const char* aMany) {
+    return std::to_string(aCount) + " " + (aCount == 1 ? aOne : aMany);
+}
+
+} // namespace
+
+nlohmann::json ReadJsonLimited(std::string_view aText, const JsonLimits& aLimits, std::string_view aWhat,
+                               std::string* aError, JsonRefusal* aRefusal) {
+    if (aRefusal)
+        *aRefusal = JsonRefusal::None;
+    auto refuse = [&](JsonRefusal aWhy, const std::string& aReason) {
+        if (aError)
+            *aError = Prefixed(aWhat, aReason);
+        if (aRefusal)
+            *aRefusal = aWhy;
+        return nlohmann::json(nlohmann::json::value_t::discarded);
+    };
+    if (aText.size() > aLimits.MaxBytes)
+        return refuse(JsonRefusal::TooLong, "is " + std::to_string(aText.size()) + " bytes, more than the limit of " +
+                      std::to_string(aLimits.MaxBytes));
+
+    // The parser reports each list or object with the number of containers
+    // around it; one too deep is dropped at once (its contents are scanned but
+    // never stored), so the parse stays linear and flat.
+    bool tooDeep = false;
+    const int maxDepth = aLimits.MaxDepth;
+    nlohmann::json::parser_callback_t callback = [&tooDeep, maxDepth](int aDepth, nlohmann::json::parse_event_t aEvent,
+                                                                      nlohmann::json&) {
+        if ((aEvent == nlohmann::json::parse_event_t::object_start ||
+             aEvent == nlohmann::json::parse_event_t::array_start) &&
+            aDepth >= maxDepth) {
+            tooDeep = true;
+            return false;
+        }
+        return true;
+    };
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(aText.begin(), aText.end(), callback, true, false);
+    } catch (const nlohmann::json::parse_error& e) {
+        // The position only: the parser's own text quotes input bytes.
+        return refuse(JsonRefusal::NotJson, "is not valid JSON (error at byte " + std::to_string(e.byte) + ")");
+    } catch (const nlohmann::json::exception&) {
+        return refuse(JsonRefusal::NotJson, "is not valid JSON");
+    }
+    if (tooDeep)
+        return refuse(JsonRefusal::TooDeep, "nests deeper than " + std::to_string(maxDepth) + " levels");
+    if (document.is_discarded())
+        return refuse(JsonRefusal::NotJson, "is not valid JSON");
+    return document;
+}
+
+nlohmann::json ReadJsonLimited(std::string_view aText, JsonKind aKind, std::string_view aWhat, std::string* aError,
+                               JsonRefusal* aRefusal) {
+    return ReadJsonLimited(aText, ReaderLimits::Get(aKind), aWhat, aError, aRefusal);
+}
+
+std::string ApplyReaderLimitSettings(const nlohmann::json& aSettings) {
+    // Deeper values would let recursive steps after the parse exhaust the stack.
+    constexpr std::uint64_t kMaxSettableDepth = 1000;
+    static constexpr std::pair<const char*, JsonKind> kKinds[] = {
+        {"feeds", JsonKind::Feed},         {"manifests", JsonKind::Manifest}, {"templates", JsonKind::Template},
+        {"scenes", JsonKind::Scene},       {"assets", JsonKind::Asset},       {"documents", JsonKind::Document},
+        {"requests", JsonKind::Request},
+    };
+    if (!aSettings.is_object())
+        return "reader limits are " + DescribeJson(aSettings) + ", not an object\n";
+    std::string problems;
+    for (const auto& [name, kind] : kKinds) {
+        const auto found = aSettings.find(name);
+        if (found == aSettings.end())
+            continue;
+        JsonLimits limits{};
+        const nlohmann::json& entry = *found;
+        const auto bytes = entry.is_object() ? entry.find("maxBytes") : entry.end();
+        const auto depth = entry.is_object() ? entry.find("maxDepth") : entry.end();
+        bool good = entry.is_object();
+        if (good && bytes != entry.end()) {
+            good = bytes->is_number_unsigned() && bytes->get<std::uint64_t>() > 0;
+            limits.MaxBytes = good ? std::size_t(bytes->get<std::uint64_t>()) : 0;
+        }
+        if (good && depth != entry.end()) {
+            good = depth->is_number_unsigned() && depth->get<std::uint64_t>() > 0 && depth->get<std::uint64_t>() <= kMaxSettableDepth;
+            limits.MaxDepth = good ? int(depth->get<std::uint64_t>()) : 0;
+        }
+        if (good)
+            ReaderLimits::Set(kind, limits);
+        else
+            problems += std::string("reader limits of ") + name + " are not {\"maxBytes\", \"maxDepth\"} positive numbers\n";
+    }
+    return problems;
+}
+
+std::string DescribeJson(const nlohmann::json& aValue) {
+    switch (aValue.type()) {
+    case nlohmann::json::value_t::object:
+        return "an object of " + Count(aValue.size(), "member", "members");
+    case nlohmann::json::value_t::array:
+        return "a list of " + Count(aValue.size(), "entry", "entries");
+    case nlohmann::json::value_t::string:
+        return "a text of " + Count(aValue.get_ref<const std::string&>().size(), "byte", "bytes");
+    case nlohmann::json::value_t::binary:
+        return "binary data of " + Count(aValue.get_binary().size(), "byte", "bytes");
+    case nlohmann::json::value_t::boolean:
+        return aValue.get<bool>() ? "true" : "false";
+    case nlohmann::json::value_t::number_integer:
+    case nlohmann::json::value_t::number_unsigned:
+    case nlohmann::json::value_t::number_float:
+        return "the number " + aValue.dump();
+    case nlohmann::json::value_t::null:
+        return "null";
+    case nlohmann::json::value_t::discarded:
+        return "no value";
+    }
+    return "a value";
+}
+
+} // namespace Engine

@@ -1,0 +1,192 @@
+#include "platform/render/CubemapFilter.h"
+
+#include "platform/render/Cubemap.h"
+
+#include <glm/geometric.hpp>
+#include <glm/vec3.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace Render {
+
+namespace {
+
+// Large enough for sharp reflections on product surfaces, small enough that
+// filtering stays well under a second.
+constexpr int kMaxSize = 64;
+// The resolution of the source the blurred levels are gathered from.
+constexpr int kGatherSize = 16;
+
+using Faces = std::array<std::vector<glm::vec3>, 6>;
+
+// The direction through texel (aX, aY) of a face, as GL samples cube maps.
+glm::vec3 Direction(int aFace, int aX, int aY, int aSize)
+{
+    const float s = 2.0f * (static_cast<float>(aX) + 0.5f) / static_cast<float>(aSize) - 1.0f;
+    const float t = 2.0f * (static_cast<float>(aY) + 0.5f) / static_cast<float>(aSize) - 1.0f;
+    switch (aFace) {
+    case 0:
+        return glm::normalize(glm::vec3(1.0f, -t, -s));
+    case 1:
+        return glm::normalize(glm::vec3(-1.0f, -t, s));
+    case 2:
+        return glm::normalize(glm::vec3(s, 1.0f, t));
+    case 3:
+        return glm::normalize(glm::vec3(s, -1.0f, -t));
+    case 4:
+        return glm::normalize(glm::vec3(s, -t, 1.0f));
+    default:
+        return glm::normalize(glm::vec3(-s, -t, -1.0f));
+    }
+}
+
+float SolidAngle(int aX, int aY, int aSize)
+{
+    const float s = 2.0f * (static_cast<float>(aX) + 0.5f) / static_cast<float>(aSize) - 1.0f;
+    const float t = 2.0f * (static_cast<float>(aY) + 0.5f) / static_cast<float>(aSize) - 1.0f;
+    return 1.0f / std::pow(1.0f + s * s + t * t, 1.5f);
+}
+
+// Box-filters linear faces down to aSize.
+Faces Shrink(const Faces& aFaces, int aFrom, int aSize)
+{
+    Faces result;
+    const int step = aFrom / aSize;
+    for (std::size_t face = 0; face < 6; ++face) {
+        result[face].assign(static_cast<std::size_t>(aSize * aSize), glm::vec3(0.0f));
+        for (int y = 0; y < aFrom; ++y) {
+            for (int x = 0; x < aFrom; ++x)
+                result[face][static_cast<std::size_t>((y / step) * aSize + x / step)] +=
+                    aFaces[face][static_cast<std::size_t>(y * aFrom + x)] / static_cast<float>(step * step);
+        }
+    }
+    return result;
+}
+
+std::vector<Color32> Encode(const std::vector<glm::vec3>& aFace)
+{
+    std::vector<Color32> pixels;
+    pixels.reserve(aFace.size());
+    for (const glm::vec3& c : aFace) {
+        const glm::vec3 e = glm::pow(glm::clamp(c, glm::vec3(0.0f), glm::vec3(1.0f)), glm::vec3(1.0f / 2.2f));
+        pixels.emplace_back(Color(e.r, e.g, e.b, 1.0f));
+    }
+    return pixels;
+}
+
+// Each texel gathers the source around its direction with a lobe of the
+// given power: the specular lobe for a roughness, power 1 the cosine lobe
+// of diffuse irradiance.
+std::vector<glm::vec3> Gather(const Faces& aSource, int aSourceSize, int aFace, int aSize, float aPower)
+{
+    std::vector<glm::vec3> result(static_cast<std::size_t>(aSize * aSize));
+    for (int y = 0; y < aSize; ++y) {
+        for (int x = 0; x < aSize; ++x) {
+            const glm::vec3 centre = Direction(aFace, x, y, aSize);
+            glm::vec3 sum(0.0f);
+            float weights = 0.0f;
+            for (int face = 0; face < 6; ++face) {
+                for (int sy = 0; sy < aSourceSize; ++sy) {
+                    for (int sx = 0; sx < aSourceSize; ++sx) {
+                        const float cosine = glm::dot(centre, Direction(face, sx, sy, aSourceSize));
+                        if (cosine <= 0.0f)
+                            continue;
+                        const float weight = std::pow(cosine, aPower) * SolidAngle(sx, sy, aSourceSize);
+                        sum +=
+                            aSource[static_cast<std::size_t>(face)][static_cast<std::size_t>(sy * aSourceSize + sx)] *
+                            weight;
+                        weights += weight;
+                    }
+                }
+            }
+            result[static_cast<std::size_t>(y * aSize + x)] = weights > 0.0f ? sum / weights : glm::vec3(0.0f);
+        }
+    }
+    return result;
+}
+
+std::shared_ptr<Cubemap> Filter(const Cubemap& aSource)
+{
+    int size = 1;
+    while (size * 2 <= std::min(aSource.GetWidth(), kMaxSize))
+        size *= 2;
+    Faces linear;
+    for (std::size_t face = 0; face < 6; ++face) {
+        const auto& pixels = aSource.GetPixels32(static_cast<CubemapFace>(face));
+        linear[face].resize(pixels.size());
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            const Color c = pixels[i].ToColor();
+            linear[face][i] = glm::pow(glm::vec3(c.r, c.g, c.b), glm::vec3(2.2f));
+        }
+    }
+    // Sources of sizes that are no power of two are sampled to the nearest.
+    Faces base;
+    const int from = aSource.GetWidth();
+    for (std::size_t face = 0; face < 6; ++face) {
+        base[face].resize(static_cast<std::size_t>(size * size));
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const int sx = (2 * x + 1) * from / (2 * size);
+                const int sy = (2 * y + 1) * from / (2 * size);
+                base[face][static_cast<std::size_t>(y * size + x)] =
+                    linear[face][static_cast<std::size_t>(sy * from + sx)];
+            }
+        }
+    }
+    const int gatherSize = std::min(size, kGatherSize);
+    const Faces gather = Shrink(base, size, gatherSize);
+
+    auto result = Cubemap::Create(size);
+    if (!result)
+        return nullptr;
+    for (std::size_t face = 0; face < 6; ++face)
+        result->SetPixels32(static_cast<CubemapFace>(face), Encode(base[face]));
+    int levels = 1;
+    for (int s = size; s > 1; s /= 2)
+        ++levels;
+    std::vector<std::array<std::vector<Color32>, 6>> mips;
+    for (int level = 1, levelSize = size / 2; level < levels; ++level, levelSize = std::max(levelSize / 2, 1)) {
+        const float roughness = static_cast<float>(level) / static_cast<float>(levels - 1);
+        const float alpha = std::max(roughness * roughness, 1e-3f);
+        // The Phong power of a lobe as wide as GGX's at this roughness.
+        const float power = level == levels - 1 ? 1.0f : std::max(2.0f / (alpha * alpha) - 2.0f, 1.0f);
+        std::array<std::vector<Color32>, 6> faces;
+        for (int face = 0; face < 6; ++face)
+            faces[static_cast<std::size_t>(face)] = Encode(Gather(gather, gatherSize, face, levelSize, power));
+        mips.push_back(std::move(faces));
+    }
+    if (!mips.empty())
+        result->SetMipLevels(std::move(mips));
+    result->SetFilterMode(FilterMode::Trilinear);
+    result->SetName(aSource.GetName() + " (prefiltered)");
+    return result;
+}
+
+} // namespace
+
+std::shared_ptr<Cubemap> CubemapFilter::Prefiltered(const std::shared_ptr<Cubemap>& aSource)
+{
+    if (!aSource)
+        return nullptr;
+    struct Entry {
+        std::weak_ptr<Cubemap> source;
+        std::weak_ptr<Cubemap> result;
+    };
+    static std::map<const Cubemap*, Entry> cache;
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (it->second.source.expired() || it->second.result.expired())
+            it = cache.erase(it);
+        else
+            ++it;
+    }
+    if (auto it = cache.find(aSource.get()); it != cache.end())
+        return it->second.result.lock();
+    auto result = Filter(*aSource);
+    if (result)
+        cache[aSource.get()] = {aSource, result};
+    return result;
+}
+
+} // namespace Render

@@ -1,0 +1,29 @@
+#include "src/renderserver/ServerRuntime.h"
+
+#include "src/core/CoreRuntime.h"
+#include "src/renderserver/commands/ModelBundleProbeCommand.h"
+#include "src/renderserver/commands/ProductDataCompleteCommand.h"
+#include "src/renderserver/commands/RetryManifestsCommand.h"
+#include "src/renderserver/commands/StartPreloadCommand.h"
+#include "src/renderserver/flow/RenderRequestFlowCommand.h"
+
+#include "platform/runtime/Runtime.h"
+
+namespace {
+
+void ResetServerStatics()
+{
+    RenderRequestFlowCommand::ReleaseCaptureTargets();
+    ProductDataCompleteCommand::ResetProcessState();
+    Server::StartPreloadCommand::ResetProcessState();
+    Server::RetryManifestsCommand::ResetProcessState();
+    Server::ModelBundleProbeCommand::ResetProcessState();
+}
+
+} // namespace
+
+void ServerRuntime::AddLayers(Engine::Runtime& aRuntime)
+{
+    CoreRuntime::AddLayers(aRuntime);
+    aRuntime.AddLayer({"renderserver", {}, &ResetServerStatics, &ResetServerStatics});
+}

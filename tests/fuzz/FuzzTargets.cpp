@@ -1,0 +1,57 @@
+#include "tests/fuzz/FuzzTargets.h"
+
+#include "platform/engine/Log.h"
+#include "src/utilities/AppLogger.h"
+
+namespace Fuzz {
+
+const std::vector<Target>& GetTargets()
+{
+    // A new reader of outside data adds its line here and a seed folder.
+    static const std::vector<Target> targets{
+        {"bundle-manifest", BundleManifest},
+        {"asset-table", AssetTable},
+        {"bundle-archive", BundleArchive},
+        {"template", Template},
+        {"scene", Scene},
+        {"image", Image},
+        {"gltf", Gltf},
+        {"camera-presets", CameraPresets},
+        {"locale-feed", LocaleFeed},
+        {"bike-mapping", BikeMapping},
+        {"audio-mapping", AudioMapping},
+        {"superseded-mapping", SupersededMapping},
+        {"segments-feed", SegmentsFeed},
+        {"asset-file-manifest", AssetFileManifest},
+        {"config-document", ConfigDocument},
+        {"render-request", RenderRequest},
+    };
+    return targets;
+}
+
+const Target* FindTarget(std::string_view aName)
+{
+    for (const Target& target : GetTargets()) {
+        if (aName == target.Name) {
+            return &target;
+        }
+    }
+    return nullptr;
+}
+
+void Prepare()
+{
+    AppLogger::Reset();
+    AppLogger::SetThrowErrors(false);
+    AppLogger::SetThrowWarnings(false);
+    AppLogger::SetWriteLogFiles(false);
+    AppLogger::SetLogCallback([](const std::string&) {});
+    AppLogger::SetLogWarningCallback([](const std::string&) {});
+    AppLogger::SetLogErrorCallback([](const std::string&) {});
+    for (auto type : {Engine::LogType::Log, Engine::LogType::Warning, Engine::LogType::Error}) {
+        Engine::Log::SetSink(type, [](const std::string&) {});
+    }
+}
+
+} // namespace Fuzz
+

@@ -1,0 +1,401 @@
+#include "RenderFixture.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/GltfLoader.h"
+#include "platform/render/GltfSceneBuilder.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Texture2D.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace RenderTest {
+namespace {
+
+class RenderGltfLoaderTest : public RenderFixture {
+protected:
+    void SetUp() override
+    {
+        RenderFixture::SetUp();
+        Engine::Log::SetSink(Engine::LogType::Warning,
+                             [this](const std::string& aMessage) { warnings.push_back(aMessage); });
+    }
+
+    bool HasWarning(const std::string& aPart) const
+    {
+        for (const std::string& warning : warnings) {
+            if (warning.find(aPart) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+
+    std::vector<std::string> warnings;
+};
+
+void Put32(std::vector<std::uint8_t>& aBytes, std::uint32_t aValue)
+{
+    for (int i = 0; i < 4; ++i)
+        aBytes.push_back(static_cast<std::uint8_t>(aValue >> (8 * i)));
+}
+
+// A binary glTF of the given JSON and binary chunk.
+std::vector<std::uint8_t> Glb(std::string aJson, std::vector<std::uint8_t> aBinary = {})
+{
+    while (aJson.size() % 4 != 0)
+        aJson += ' ';
+    while (aBinary.size() % 4 != 0)
+        aBinary.push_back(0);
+    std::vector<std::uint8_t> bytes = {'g', 'l', 'T', 'F', 2, 0, 0, 0};
+    Put32(bytes, static_cast<std::uint32_t>(12 + 8 + aJson.size() + (aBinary.empty() ? 0 : 8 + aBinary.size())));
+    Put32(bytes, static_cast<std::uint32_t>(aJson.size()));
+    Put32(bytes, 0x4E4F534Au);
+    bytes.insert(bytes.end(), aJson.begin(), aJson.end());
+    if (!aBinary.empty()) {
+        Put32(bytes, static_cast<std::uint32_t>(aBinary.size()));
+        Put32(bytes, 0x004E4942u);
+        bytes.insert(bytes.end(), aBinary.begin(), aBinary.end());
+    }
+    return bytes;
+}
+
+std::vector<std::uint8_t> Bytes(const std::string& aText)
+{
+    return {aText.begin(), aText.end()};
+}
+
+template <typename T>
+void Append(std::vector<std::uint8_t>& aBytes, std::initializer_list<T> aValues)
+{
+    for (T value : aValues) {
+        std::uint8_t raw[sizeof(T)];
+        std::memcpy(raw, &value, sizeof(T));
+        aBytes.insert(aBytes.end(), raw, raw + sizeof(T));
+    }
+}
+
+// One triangle: positions at 0 (36 bytes), uint16 indices at 36 (6 bytes),
+// then two spare float3 values at 44 for sparse substitutions and their
+// uint8 indices at 68.
+std::vector<std::uint8_t> TriangleData()
+{
+    std::vector<std::uint8_t> bin;
+    Append<float>(bin, {0, 0, 0, 1, 0, 0, 0, 1, 0});
+    Append<std::uint16_t>(bin, {0, 1, 2, 7});
+    Append<float>(bin, {5, 6, 7, 8, 9, 10});
+    Append<std::uint8_t>(bin, {2, 0, 0, 0});
+    return bin;
+}
+
+std::string
+TriangleJson(const std::string& aPositions = R"("bufferView":0,"count":3)",
+             const std::string& aIndices = R"("bufferView":1,"count":3)",
+             const std::string& aViews = R"({"buffer":0,"byteLength":36},{"buffer":0,"byteOffset":36,"byteLength":6})",
+             const std::string& aExtra = "")
+{
+    return R"({"asset":{"version":"2.0"},"buffers":[{"byteLength":72}],"bufferViews":[)" + aViews +
+           R"(,{"buffer":0,"byteOffset":44,"byteLength":24},{"buffer":0,"byteOffset":68,"byteLength":4}],)"
+           R"("accessors":[{"componentType":5126,"type":"VEC3",)" +
+           aPositions + R"(},{"componentType":5123,"type":"SCALAR",)" + aIndices +
+           R"(}],"meshes":[{"name":"tri","primitives":[{"attributes":{"POSITION":0},"indices":1}]}],)"
+           R"("nodes":[{"mesh":0}],"scenes":[{"nodes":[0]}])" +
+           aExtra + "}";
+}
+
+// Hostile accessors and views give a clean error naming the mesh, never a
+// crash, an abort or a read outside the file.
+TEST_F(RenderGltfLoaderTest, HostileAccessorsAreRefusedCleanly)
+{
+    struct Case {
+        const char* name;
+        std::string json;
+    };
+    const Case cases[] = {
+        {"count overflowing a size", TriangleJson(R"("bufferView":0,"count":4611686018427387905)")},
+        {"count of 2^64-1", TriangleJson(R"("bufferView":0,"count":18446744073709551615)")},
+        {"offset near 2^64", TriangleJson(R"("bufferView":0,"count":3,"byteOffset":18446744073709551600)")},
+        {"count beyond its view", TriangleJson(R"("bufferView":0,"count":4)")},
+        {"offset beyond its view", TriangleJson(R"("bufferView":0,"count":3,"byteOffset":40)")},
+        {"view beyond its buffer", TriangleJson(R"("bufferView":0,"count":3)", R"("bufferView":1,"count":3)",
+                                                R"({"buffer":0,"byteOffset":18446744073709551600,"byteLength":36},)"
+                                                R"({"buffer":0,"byteOffset":36,"byteLength":6})")},
+        {"stride below the element", TriangleJson(R"("bufferView":0,"count":3)", R"("bufferView":1,"count":3)",
+                                                  R"({"buffer":0,"byteLength":36,"byteStride":4},)"
+                                                  R"({"buffer":0,"byteOffset":36,"byteLength":6})")},
+        {"index beyond the vertices",
+         TriangleJson(R"("bufferView":0,"count":3)", R"("bufferView":1,"count":3,"byteOffset":2)",
+                      R"({"buffer":0,"byteLength":36},{"buffer":0,"byteOffset":36,"byteLength":8})")},
+        {"missing view", TriangleJson(R"("bufferView":9,"count":3)")},
+        {"no data at all", TriangleJson(R"("count":3)")},
+        {"float indices",
+         TriangleJson(R"("bufferView":0,"count":3)", R"("bufferView":1,"count":3,"componentType":5126)")},
+        {"sparse index beyond the count",
+         TriangleJson(R"("bufferView":0,"count":1,"sparse":{"count":1,"indices":{"bufferView":3,"componentType":5121},)"
+                      R"("values":{"bufferView":2}})")},
+        {"sparse count above the count",
+         TriangleJson(R"("bufferView":0,"count":3,"sparse":{"count":9,"indices":{"bufferView":3,"componentType":5121},)"
+                      R"("values":{"bufferView":2}})")},
+        {"sparse values beyond their view",
+         TriangleJson(R"("bufferView":0,"count":3,"sparse":{"count":1,"indices":{"bufferView":3,"componentType":5121},)"
+                      R"("values":{"bufferView":2,"byteOffset":20}})")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors.clear();
+        EXPECT_EQ(Render::GltfLoader::LoadFromMemory(Glb(c.json, TriangleData()), "hostile.glb", 0), nullptr);
+        EXPECT_TRUE(HasError("mesh tri")) << (errors.empty() ? "no error" : errors.front());
+        // Not asked for, the mesh is only left out.
+        warnings.clear();
+        auto model = Render::GltfLoader::LoadFromMemory(Glb(c.json, TriangleData()), "hostile.glb");
+        ASSERT_TRUE(model);
+        ASSERT_EQ(model->meshes.size(), 1u);
+        EXPECT_FALSE(model->meshes[0]);
+        EXPECT_EQ(model->nodes[0].mesh, -1);
+        EXPECT_TRUE(HasWarning("left out"));
+    }
+    errors.clear();
+    auto good = Render::GltfLoader::LoadFromMemory(Glb(TriangleJson(), TriangleData()), "good.glb", 0);
+    ASSERT_TRUE(good);
+    EXPECT_EQ(good->meshes[0]->GetTriangles(0).size(), 3u);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(RenderGltfLoaderTest, ImagesOutsideTheirBufferAndRequiredExtensions)
+{
+    // tinygltf hands over an image view unchecked; it must be refused, not read.
+    const std::string image = R"(,"images":[{"bufferView":0,"mimeType":"image/png"}])";
+    auto withImage = Render::GltfLoader::LoadFromMemory(
+        Glb(TriangleJson(R"("bufferView":0,"count":3)", R"("bufferView":1,"count":3)",
+                         R"({"buffer":0,"byteOffset":18446744073709551600,"byteLength":4096},)"
+                         R"({"buffer":0,"byteOffset":36,"byteLength":6})",
+                         image),
+            TriangleData()));
+    EXPECT_TRUE(HasWarning("outside its buffer"));
+    (void)withImage;
+
+    errors.clear();
+    EXPECT_FALSE(Render::GltfLoader::LoadFromMemory(Glb(
+        TriangleJson(
+            {R"("bufferView":0,"count":3)"}, R"("bufferView":1,"count":3)",
+            R"({"buffer":0,"byteLength":36},{"buffer":0,"byteOffset":36,"byteLength":6})",
+            R"(,"extensionsUsed":["KHR_draco_mesh_compression"],"extensionsRequired":["KHR_draco_mesh_compression"])"),
+        TriangleData())));
+    EXPECT_TRUE(HasError("unsupported extension KHR_draco_mesh_compression"));
+    EXPECT_TRUE(Render::GltfLoader::LoadFromMemory(Glb(
+        TriangleJson({R"("bufferView":0,"count":3)"}, R"("bufferView":1,"count":3)",
+                     R"({"buffer":0,"byteLength":36},{"buffer":0,"byteOffset":36,"byteLength":6})",
+                     R"(,"extensionsUsed":["KHR_mesh_quantization"],"extensionsRequired":["KHR_mesh_quantization"])"),
+        TriangleData())));
+}
+
+TEST_F(RenderGltfLoaderTest, SparseAccessorsLoad)
+{
+    // Vertex 2 replaced from the spare values; and an accessor without a
+    // view: zeros with the same substitution.
+    const std::string sparse = R"("sparse":{"count":1,"indices":{"bufferView":3,"componentType":5121},)"
+                               R"("values":{"bufferView":2}})";
+    auto model = Render::GltfLoader::LoadFromMemory(
+        Glb(TriangleJson(R"("bufferView":0,"count":3,)" + sparse), TriangleData()), "sparse.glb", 0);
+    ASSERT_TRUE(model);
+    const auto& vertices = model->meshes[0]->GetVertices();
+    ASSERT_EQ(vertices.size(), 3u);
+    EXPECT_EQ(vertices[1], glm::vec3(-1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(vertices[2], glm::vec3(-5.0f, 6.0f, 7.0f));
+
+    auto zeros =
+        Render::GltfLoader::LoadFromMemory(Glb(TriangleJson(R"("count":3,)" + sparse), TriangleData()), "zeros.glb", 0);
+    ASSERT_TRUE(zeros);
+    EXPECT_EQ(zeros->meshes[0]->GetVertices()[0], glm::vec3(0.0f));
+    EXPECT_EQ(zeros->meshes[0]->GetVertices()[2], glm::vec3(-5.0f, 6.0f, 7.0f));
+}
+
+TEST_F(RenderGltfLoaderTest, MaterialVariantsAreReadAndSelectedByName)
+{
+    std::string json =
+        TriangleJson(R"("bufferView":0,"count":3)", R"("bufferView":1,"count":3)",
+                     R"({"buffer":0,"byteLength":36},{"buffer":0,"byteOffset":36,"byteLength":6})",
+                     R"(,"materials":[{"name":"street"},{"name":"racing"}],)"
+                     R"("extensions":{"KHR_materials_variants":{"variants":[{"name":"Street"},{"name":"Racing"}]}})");
+    const std::string primitive = R"("indices":1})";
+    json.replace(json.find(primitive), primitive.size(),
+                 R"("indices":1,"material":0,"extensions":{"KHR_materials_variants":{"mappings":[)"
+                 R"({"material":1,"variants":[1]},{"material":7,"variants":[0]},{"material":0,"variants":[9]}]}}})");
+    auto model = Render::GltfLoader::LoadFromMemory(Glb(json, TriangleData()), "variants.glb", 0);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->variants, (std::vector<std::string>{"Street", "Racing"}));
+    EXPECT_EQ(model->meshMaterials[0][0], 0);
+    EXPECT_TRUE(model->SelectVariant("Racing"));
+    EXPECT_EQ(model->meshMaterials[0][0], 1);
+    EXPECT_TRUE(model->SelectVariant("Street")) << "a variant naming a missing material gives the own one";
+    EXPECT_EQ(model->meshMaterials[0][0], 0);
+    EXPECT_FALSE(model->SelectVariant("Rally"));
+}
+
+std::string Number(float aValue)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(aValue));
+    return text;
+}
+
+// A matrix node gives the same world pose as the equivalent translation,
+// rotation and scale, also with a mirroring scale and under a 0.01 root.
+TEST_F(RenderGltfLoaderTest, NodeMatrixMatchesTranslationRotationScale)
+{
+    const glm::vec3 t(1.0f, 2.0f, -3.0f);
+    const glm::quat r = glm::normalize(glm::quat(0.8f, 0.1f, 0.5f, -0.3f));
+    for (const glm::vec3 s : {glm::vec3(2.0f, 1.0f, 0.5f), glm::vec3(1.0f, -1.0f, 1.0f)}) {
+        SCOPED_TRACE(s.y);
+        const glm::mat4 m = glm::translate(glm::mat4(1.0f), t) * glm::mat4_cast(r) * glm::scale(glm::mat4(1.0f), s);
+        std::string matrix;
+        for (int i = 0; i < 16; ++i)
+            matrix += (i ? "," : "") + Number(m[i / 4][i % 4]);
+        const std::string json =
+            R"({"asset":{"version":"2.0"},"nodes":[{"name":"Root","scale":[0.01,0.01,0.01],"children":[1,2]},)"
+            R"({"name":"Trs","translation":[)" +
+            Number(t.x) + "," + Number(t.y) + "," + Number(t.z) + R"(],"rotation":[)" + Number(r.x) + "," +
+            Number(r.y) + "," + Number(r.z) + "," + Number(r.w) + R"(],"scale":[)" + Number(s.x) + "," + Number(s.y) +
+            "," + Number(s.z) +
+            R"(]},)"
+            R"({"name":"Matrix","matrix":[)" +
+            matrix + R"(]}],"scenes":[{"nodes":[0]}]})";
+        auto model = Render::GltfLoader::LoadFromMemory(Bytes(json), "matrix.gltf");
+        ASSERT_TRUE(model);
+        Engine::GameObject* root = Render::GltfSceneBuilder::Instantiate(*model, "Model");
+        ASSERT_TRUE(root);
+        const auto* trs = root->GetTransform()->Find("Root/Trs");
+        const auto* byMatrix = root->GetTransform()->Find("Root/Matrix");
+        ASSERT_TRUE(trs && byMatrix);
+        const glm::mat4 expected = trs->GetLocalToWorldMatrix();
+        const glm::mat4 actual = byMatrix->GetLocalToWorldMatrix();
+        for (int i = 0; i < 16; ++i)
+            EXPECT_NEAR(actual[i / 4][i % 4], expected[i / 4][i % 4], 1e-5f) << i;
+        EXPECT_NEAR(byMatrix->GetPosition().x, -0.01f, 1e-6f) << "X mirrored, 0.01 root applied";
+        Engine::DestroyImmediate(root);
+    }
+}
+
+TEST_F(RenderGltfLoaderTest, DeepChainsLoadAndInstantiateAndLoopsAreRefused)
+{
+    constexpr int kDepth = 100000;
+    std::string json = R"({"asset":{"version":"2.0"},"nodes":[)";
+    for (int i = 0; i < kDepth; ++i) {
+        json += R"({"name":"n)" + std::to_string(i) + R"(","translation":[0,0.001,0])";
+        if (i + 1 < kDepth)
+            json += R"(,"children":[)" + std::to_string(i + 1) + "]";
+        json += i + 1 < kDepth ? "}," : "}";
+    }
+    json += "]}";
+    auto model = Render::GltfLoader::LoadFromMemory(Bytes(json), "deep.gltf");
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->rootNodes, std::vector<int>{0});
+    Engine::GameObject* root = Render::GltfSceneBuilder::Instantiate(*model, "Deep");
+    ASSERT_TRUE(root);
+    Engine::GameObject* leaf = Engine::GameObject::Find("n" + std::to_string(kDepth - 1));
+    ASSERT_TRUE(leaf);
+    EXPECT_NEAR(leaf->GetTransform()->GetPosition().y, kDepth * 0.001f, 0.05f) << "the flattened pose adds up";
+    EXPECT_TRUE(HasWarning("deeper than"));
+    Engine::DestroyImmediate(root);
+
+    const struct {
+        const char* name;
+        const char* nodes;
+    } loops[] = {
+        {"two-node loop", R"([{"children":[1]},{"children":[0]}])"},
+        {"own child", R"([{"children":[0]}])"},
+        {"two parents", R"([{"children":[2]},{"children":[2]},{}])"},
+        {"loop below a root", R"([{"children":[1]},{"children":[2]},{"children":[1]}])"},
+    };
+    for (const auto& loop : loops) {
+        SCOPED_TRACE(loop.name);
+        errors.clear();
+        EXPECT_FALSE(Render::GltfLoader::LoadFromMemory(
+            Bytes(std::string(R"({"asset":{"version":"2.0"},"nodes":)") + loop.nodes + "}"), "loop.gltf"));
+        EXPECT_FALSE(errors.empty());
+    }
+}
+
+std::string Base64(const std::vector<std::uint8_t>& aBytes)
+{
+    static const char* const kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    for (std::size_t i = 0; i < aBytes.size(); i += 3) {
+        const std::size_t present = std::min<std::size_t>(3, aBytes.size() - i);
+        std::uint32_t group = 0;
+        for (std::size_t k = 0; k < 3; ++k)
+            group = (group << 8) | (k < present ? aBytes[i + k] : 0u);
+        for (std::size_t k = 0; k < 4; ++k)
+            text += k <= present ? kDigits[(group >> (18 - 6 * k)) & 63] : '=';
+    }
+    return text;
+}
+
+void WriteFile(const std::filesystem::path& aPath, const std::string& aText)
+{
+    std::ofstream(aPath, std::ios::binary) << aText;
+}
+
+// .gltf files read outside buffers and images from their own folder only;
+// data URIs work anywhere. Images are decoded only when a material uses
+// them, and materials share a texture.
+TEST_F(RenderGltfLoaderTest, GltfFilesReadOnlyTheirOwnFolderAndShareTextures)
+{
+    const auto root = std::filesystem::path(::testing::TempDir()) / "gltf-folder";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "model" / "textures");
+    const std::vector<std::uint8_t> bin = TriangleData();
+    WriteFile(root / "model" / "tri.bin", std::string(bin.begin(), bin.end()));
+    WriteFile(root / "secret.bin", std::string(bin.begin(), bin.end()));
+    const std::vector<std::uint8_t> png = Render::Texture2D::Create(2, 2)->EncodeToPNG();
+    WriteFile(root / "model" / "textures" / "paint.png", std::string(png.begin(), png.end()));
+    std::filesystem::create_symlink(root / "secret.bin", root / "model" / "link.bin");
+
+    auto gltf = [](const std::string& aBufferUri) {
+        std::string json =
+            TriangleJson(R"("bufferView":0,"count":3)", R"("bufferView":1,"count":3)",
+                         R"({"buffer":0,"byteLength":36},{"buffer":0,"byteOffset":36,"byteLength":6})",
+                         R"(,"images":[{"uri":"textures/paint.png"},{"uri":"data:image/png;base64,bm90IGFuIGltYWdl"}],)"
+                         R"("textures":[{"source":0},{"source":0},{"source":1}],)"
+                         R"("materials":[{"pbrMetallicRoughness":{"baseColorTexture":{"index":0}}},)"
+                         R"({"pbrMetallicRoughness":{"baseColorTexture":{"index":1,"extensions":{"KHR_texture_transform":)"
+            R"({"offset":[0.5,0.25],"scale":[2,4]}}}}}])");
+        const std::string from = R"("buffers":[{"byteLength":72}])";
+        json.replace(json.find(from), from.size(), R"("buffers":[{"byteLength":72,"uri":")" + aBufferUri + R"("}])");
+        return json;
+    };
+    WriteFile(root / "model" / "good.gltf", gltf("tri.bin"));
+    auto model = Render::GltfLoader::LoadFromFile((root / "model" / "good.gltf").string(), 0);
+    ASSERT_TRUE(model) << (errors.empty() ? "" : errors.front());
+    ASSERT_EQ(model->materials.size(), 2u);
+    ASSERT_TRUE(model->materials[0].baseColorTexture);
+    EXPECT_EQ(model->materials[0].baseColorTexture, model->materials[1].baseColorTexture);
+    EXPECT_EQ(model->materials[1].baseColorTransform, glm::vec4(2.0f, 4.0f, 0.5f, -3.25f)) << "flipped to our rows";
+    EXPECT_FALSE(HasWarning("could not be decoded")) << "the unused broken image is never decoded";
+
+    WriteFile(root / "model" / "data.gltf", gltf("data:application/octet-stream;base64," + Base64(bin)));
+    EXPECT_TRUE(Render::GltfLoader::LoadFromFile((root / "model" / "data.gltf").string(), 0));
+    // From memory, only data URIs.
+    EXPECT_TRUE(Render::GltfLoader::LoadFromMemory(Bytes(gltf("data:application/octet-stream;base64," + Base64(bin))),
+                                                   "memory.gltf", 0));
+
+    for (const std::string& uri : {std::string("../secret.bin"), (root / "secret.bin").string(),
+                                   std::string("link.bin"), std::string("textures/../../secret.bin")}) {
+        SCOPED_TRACE(uri);
+        errors.clear();
+        WriteFile(root / "model" / "bad.gltf", gltf(uri));
+        EXPECT_FALSE(Render::GltfLoader::LoadFromFile((root / "model" / "bad.gltf").string()));
+        EXPECT_TRUE(HasError("not allowed")) << (errors.empty() ? "no error" : errors.front());
+    }
+    errors.clear();
+    EXPECT_FALSE(Render::GltfLoader::LoadFromMemory(Bytes(gltf("tri.bin")), "memory.gltf"));
+    EXPECT_TRUE(HasError("not allowed"));
+}
+
+} // namespace
+} // namespace RenderTest

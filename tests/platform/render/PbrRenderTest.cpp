@@ -1,0 +1,209 @@
+#include "RenderFixture.h"
+#include "SceneBuilder.h"
+
+#include "platform/engine/Player.h"
+#include "platform/render/Cubemap.h"
+#include "platform/render/CubemapFilter.h"
+#include "platform/render/GltfSceneBuilder.h"
+#include "platform/render/Light.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Shader.h"
+
+namespace RenderTest {
+namespace {
+
+using Render::Color;
+using Render::Color32;
+
+class RenderPbrTest : public RenderFixture {
+protected:
+    std::shared_ptr<Render::Texture2D> RenderScreen()
+    {
+        Render::Renderer::Install();
+        Engine::Player::Step();
+        return ReadTarget(kWidth, kHeight);
+    }
+
+    static int Luminance(const Color32& aColor) { return (aColor.r + aColor.g + aColor.b) / 3; }
+
+    // A material as the scene builder makes it from glTF.
+    static std::shared_ptr<Render::Material> Pbr(const Render::GltfModel::Material& aSource)
+    {
+        Render::GltfModel model;
+        model.materials = {aSource};
+        return Render::GltfSceneBuilder::CreateMaterials(model, Render::GltfSceneBuilder::kPbr).front();
+    }
+
+    static void AddSun(const glm::vec3& aDegrees, const Color& aColor = Color(1.0f))
+    {
+        auto* light = Engine::GameObject::Create("Sun")->AddComponent<Render::Light>();
+        light->SetType(Render::LightType::Directional);
+        light->SetColor(aColor);
+        light->GetTransform()->SetEulerAngles(aDegrees);
+    }
+};
+
+// Under one light and one cube map, a polished sphere has a small, bright
+// highlight and a rough one a wide, dim one.
+TEST_F(RenderPbrTest, RoughAndPolishedSpheresDifferInHighlightSize)
+{
+    MakeCamera(Color(0, 0, 0, 1));
+    AddSun({20.0f, -20.0f, 0.0f});
+    Render::RenderSettings::SetAmbientLight(Color(0.0f));
+    Render::GltfModel::Material source;
+    source.baseColor = Color(0.2f, 0.2f, 0.2f, 1.0f);
+    source.metallic = 0.0f;
+    source.roughness = 0.15f;
+    auto polished = Pbr(source);
+    source.roughness = 0.7f;
+    auto rough = Pbr(source);
+    const auto cube = Render::Cubemap::CreateSolid(4, Color(0.1f, 0.1f, 0.1f, 1.0f));
+    polished->SetTexture("_Cube", cube);
+    rough->SetTexture("_Cube", cube);
+    auto* sphere = MakeObject("Sphere", Render::Mesh::CreateSphere(1.6f, 48, 32), polished);
+
+    struct Highlight {
+        int peak = 0;
+        int area = 0;
+    };
+    auto measure = [&] {
+        auto image = RenderScreen();
+        Highlight result;
+        std::vector<int> values;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x)
+                values.push_back(Luminance(image->GetPixel32(x, y)));
+        }
+        result.peak = *std::max_element(values.begin(), values.end());
+        for (int value : values)
+            result.area += value > result.peak * 3 / 4 ? 1 : 0;
+        return result;
+    };
+    const Highlight sharp = measure();
+    sphere->SetSharedMaterial(rough);
+    const Highlight wide = measure();
+    EXPECT_GT(sharp.peak, wide.peak + 30);
+    EXPECT_LT(sharp.area * 3, wide.area) << sharp.area << " vs " << wide.area;
+
+    // Without a roughness, the legacy shininess sets it.
+    auto legacy = Render::Material::Create("PBR/Standard");
+    legacy->SetColor(Color(0.2f, 0.2f, 0.2f, 1.0f));
+    legacy->SetTexture("_Cube", cube);
+    legacy->SetFloat("_Shininess", 1.0f);
+    sphere->SetSharedMaterial(legacy);
+    const Highlight shiny = measure();
+    legacy->SetFloat("_Shininess", 0.02f);
+    const Highlight dull = measure();
+    EXPECT_GT(shiny.peak, dull.peak + 30);
+    EXPECT_LT(shiny.area * 3, dull.area);
+}
+
+// With a cube map lit only from above, a rough metal reflects some of that
+// light towards the camera where a polished one mirrors the black horizon;
+// the filtered cube map is made once.
+TEST_F(RenderPbrTest, PrefilteredCubeMapBlursReflectionsByRoughness)
+{
+    MakeCamera(Color(0, 0, 0, 1));
+    Render::RenderSettings::SetAmbientLight(Color(0.0f));
+    auto sky = Render::Cubemap::CreateSolid(16, Color(0.0f, 0.0f, 0.0f, 1.0f));
+    sky->SetPixels32(Render::CubemapFace::PositiveY, std::vector<Color32>(256, Color32(255, 255, 255, 255)));
+    const auto filtered = Render::CubemapFilter::Prefiltered(sky);
+    ASSERT_TRUE(filtered);
+    EXPECT_EQ(filtered->GetMipLevelCount(), 5);
+    EXPECT_EQ(Render::CubemapFilter::Prefiltered(sky), filtered);
+
+    Render::GltfModel::Material source;
+    source.metallic = 1.0f;
+    source.roughness = 0.05f;
+    auto polished = Pbr(source);
+    source.roughness = 0.8f;
+    auto rough = Pbr(source);
+    polished->SetTexture("_Cube", filtered);
+    rough->SetTexture("_Cube", filtered);
+    auto* sphere = MakeObject("Sphere", Render::Mesh::CreateSphere(1.6f, 48, 32), polished);
+    const Color32 mirror = RenderScreen()->GetPixel32(kWidth / 2, kHeight / 2);
+    sphere->SetSharedMaterial(rough);
+    const Color32 blurred = RenderScreen()->GetPixel32(kWidth / 2, kHeight / 2);
+    EXPECT_LT(Luminance(mirror), 20);
+    EXPECT_GT(Luminance(blurred), Luminance(mirror) + 25);
+}
+
+// MASK cuts where alpha is below the cutoff, BLEND shows what lies behind,
+// an opaque material hides it.
+TEST_F(RenderPbrTest, AlphaModesCutAndBlend)
+{
+    MakeCamera(Color(0, 0, 0, 1));
+    Render::RenderSettings::SetAmbientLight(Color(0.0f));
+    MakeObject("Behind", Render::Mesh::CreateQuad(10.0f, 10.0f), UnlitColor(Color(1.0f, 0.0f, 0.0f, 1.0f)),
+               {0.0f, 0.0f, 2.0f});
+    // Left half transparent, right half opaque.
+    auto halves = Render::Texture2D::Create(2, 1);
+    halves->SetPixels32({Color32(255, 255, 255, 0), Color32(255, 255, 255, 255)});
+    halves->SetFilterMode(Render::FilterMode::Point);
+    halves->SetWrapMode(Render::TextureWrapMode::Clamp);
+    Render::GltfModel::Material source;
+    source.baseColor = Color(0.0f, 0.0f, 0.0f, 1.0f);
+    source.emissive = Color(0.0f, 1.0f, 0.0f, 1.0f);
+    source.baseColorTexture = halves;
+    auto* front = MakeObject("Front", Render::Mesh::CreateQuad(10.0f, 10.0f), Pbr(source));
+
+    auto left = [&] { return RenderScreen()->GetPixel32(kWidth / 4, kHeight / 2); };
+    auto right = [&] { return RenderScreen()->GetPixel32(3 * kWidth / 4, kHeight / 2); };
+    EXPECT_GT(left().g, 100) << "opaque ignores alpha";
+    EXPECT_LT(left().r, 10);
+
+    source.alphaMode = Render::GltfAlphaMode::Mask;
+    front->SetSharedMaterial(Pbr(source));
+    EXPECT_TRUE(ColorNear(left(), Color32(255, 0, 0, 255), 2)) << "cut";
+    EXPECT_GT(right().g, 100);
+    EXPECT_LT(right().r, 10);
+
+    source.alphaMode = Render::GltfAlphaMode::Blend;
+    source.baseColorTexture = nullptr;
+    source.baseColor = Color(0.0f, 0.0f, 0.0f, 0.5f);
+    front->SetSharedMaterial(Pbr(source));
+    EXPECT_EQ(front->GetSharedMaterial()->GetShader()->GetName(), "PBR/Transparent");
+    const Color32 mixed = right();
+    EXPECT_GT(mixed.r, 100) << "behind shows through";
+    EXPECT_GT(mixed.g, 50) << "and the surface too";
+}
+
+// Seen from behind, only a double-sided plane shows.
+TEST_F(RenderPbrTest, DoubleSidedPlaneShowsFromBehind)
+{
+    MakeCamera(Color(0, 0, 1, 1));
+    Render::GltfModel::Material source;
+    source.emissive = Color(1.0f, 1.0f, 1.0f, 1.0f);
+    auto* plane = MakeObject("Plane", Render::Mesh::CreateQuad(10.0f, 10.0f), Pbr(source));
+    plane->GetTransform()->SetEulerAngles({0.0f, 180.0f, 0.0f});
+    EXPECT_TRUE(ColorNear(RenderScreen()->GetPixel32(kWidth / 2, kHeight / 2), Color32(0, 0, 255, 255), 2));
+    source.doubleSided = true;
+    plane->SetSharedMaterial(Pbr(source));
+    EXPECT_EQ(plane->GetSharedMaterial()->GetShader()->GetName(), "PBR/Standard Double Sided");
+    EXPECT_GT(RenderScreen()->GetPixel32(kWidth / 2, kHeight / 2).r, 150);
+}
+
+// A normal map tilting the surface away from the light darkens a quad the
+// light falls on square.
+TEST_F(RenderPbrTest, NormalMappedQuadDiffersFromAFlatOne)
+{
+    MakeCamera(Color(0, 0, 0, 1));
+    Render::RenderSettings::SetAmbientLight(Color(0.0f));
+    AddSun({0.0f, 0.0f, 0.0f});
+    Render::GltfModel::Material source;
+    source.baseColor = Color(0.5f, 0.5f, 0.5f, 1.0f);
+    source.metallic = 0.0f;
+    source.roughness = 1.0f;
+    auto* quad = MakeObject("Quad", Render::Mesh::CreateQuad(10.0f, 10.0f), Pbr(source));
+    const Color32 flat = RenderScreen()->GetPixel32(kWidth / 2, kHeight / 2);
+    auto tilted = Render::Texture2D::Create(1, 1);
+    tilted->SetPixels32({Color32(230, 128, 180, 255)});
+    source.normalTexture = tilted;
+    quad->SetSharedMaterial(Pbr(source));
+    const Color32 mapped = RenderScreen()->GetPixel32(kWidth / 2, kHeight / 2);
+    EXPECT_GT(Luminance(flat), 40);
+    EXPECT_LT(Luminance(mapped) + 15, Luminance(flat)) << Luminance(mapped) << " vs " << Luminance(flat);
+}
+
+} // namespace
+} // namespace RenderTest
