@@ -6,6 +6,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${BIKELOFT_TEST_BUILD:-$ROOT/build/test}"
 
 bash "$ROOT/scripts/install-deps.sh"
+bash "$ROOT/scripts/lint.sh"
 
 # The build runs sanitized tools (the demo content generator), so the
 # sanitizer settings hold for it as well as for the tests.

@@ -1,5 +1,8 @@
 #include "apps/bikeloft-headless/HeadlessPreparedCommand.h"
 
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
-void HeadlessPreparedCommand::Execute() { AppLogger::Log(MESSAGE); }
+void HeadlessPreparedCommand::Execute()
+{
+    AppLogger::Log(MESSAGE);
+}

@@ -4,9 +4,9 @@
 #include "apps/bikeloft-headless/HeadlessBehaviour.h"
 #include "src/core/ComponentTypes.h"
 #include "src/core/CoreRuntime.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 #include "src/utilities/ApplicationOptions.h"
-#include "src/utilities/ResourceLoader.h"
+#include "src/utilities/resources/ResourceLoader.h"
 #include "src/utilities/effects/ProductShaders.h"
 
 #include "platform/content/SceneLoadOperation.h"
@@ -37,7 +37,8 @@ struct Options {
 // Nothing to go on, else the exit status.
 std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
 {
-    Os::CommandLine commandLine("bikeloft-headless", "Starts an application behaviour headless for a number of frames.");
+    Os::CommandLine commandLine("bikeloft-headless",
+                                "Starts an application behaviour headless for a number of frames.");
     CLI::App& app = commandLine.Options();
     app.add_option("--frames", aOptions.Frames, "frames to run (default 120)")
         ->type_name("N")
@@ -69,7 +70,8 @@ int main(int aArgc, char** aArgv)
     std::filesystem::path emptyContent;
     if (options.NoAppData) {
         // A content root without the application data shows the failure path.
-        emptyContent = std::filesystem::temp_directory_path() / ("bikeloft-headless-empty-" + std::to_string(::getpid()));
+        emptyContent =
+            std::filesystem::temp_directory_path() / ("bikeloft-headless-empty-" + std::to_string(::getpid()));
         std::error_code made;
         std::filesystem::create_directories(emptyContent, made);
         ResourceLoader::SetContentRoot(emptyContent);

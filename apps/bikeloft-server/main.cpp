@@ -7,8 +7,8 @@
 #include "src/renderserver/ServerRunner.h"
 #include "src/renderserver/ServerRuntime.h"
 #include "src/renderserver/proxies/WebSocketProxy.h"
-#include "src/utilities/AppLogger.h"
-#include "src/utilities/ResourceLoader.h"
+#include "src/utilities/logging/AppLogger.h"
+#include "src/utilities/resources/ResourceLoader.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
@@ -28,7 +28,10 @@ namespace {
 
 std::atomic<bool> gStop{false};
 
-void OnSignal(int) { gStop = true; }
+void OnSignal(int)
+{
+    gStop = true;
+}
 
 void PrintLogFile()
 {
@@ -108,8 +111,9 @@ int Run(const ServerOptions& aOptions)
         runner.GetChannel()->SetConnected(true);
         const ServerRunner::RenderResult result = runner.Render(request, aOptions.RenderTimeout + 5.0, &gStop);
         if (result.Done) {
-            std::cout << "Rendered " << (std::filesystem::absolute(aOptions.OutFile).parent_path() / result.File).string()
-                      << " in " << result.Seconds << " s" << std::endl;
+            std::cout << "Rendered "
+                      << (std::filesystem::absolute(aOptions.OutFile).parent_path() / result.File).string() << " in "
+                      << result.Seconds << " s" << std::endl;
         } else {
             std::cerr << "bikeloft-server: " << (result.Message.empty() ? "the render failed" : result.Message) << "\n";
             status = 1;

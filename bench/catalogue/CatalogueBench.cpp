@@ -10,8 +10,8 @@
 #include "src/catalogue/CameraDataProxy.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/core/ApplicationFacade.h"
-#include "src/utilities/AppLogger.h"
-#include "src/utilities/ResourceLoader.h"
+#include "src/utilities/logging/AppLogger.h"
+#include "src/utilities/resources/ResourceLoader.h"
 
 #include <nlohmann/json.hpp>
 

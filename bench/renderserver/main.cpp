@@ -58,8 +58,8 @@ std::optional<int> Parse(int aArgc, char** aArgv, Options& aOptions)
         return status;
     }
     if (aOptions.Assets.empty() || !fs::exists(aOptions.Assets / "v1.2" / "assetfilesmanifest.json")) {
-        return commandLine.Fail("no built bundles at \"" + aOptions.Assets.string() + "\" (give --assets DIR holding v1.2/)",
-                                std::cerr);
+        return commandLine.Fail(
+            "no built bundles at \"" + aOptions.Assets.string() + "\" (give --assets DIR holding v1.2/)", std::cerr);
     }
     return std::nullopt;
 }

@@ -29,7 +29,8 @@ std::vector<std::unique_ptr<AssetBundle>> gBundles;
 
 const std::vector<AssetKind> kTemplateKinds{AssetKind::Template};
 
-std::unique_ptr<BundleReadResult> ReadBundleChecked(const std::filesystem::path& aPath) {
+std::unique_ptr<BundleReadResult> ReadBundleChecked(const std::filesystem::path& aPath)
+{
     auto result = std::make_unique<BundleReadResult>();
     std::string error;
     result->archive = BundleArchive::ReadFile(aPath, error);
@@ -61,7 +62,8 @@ std::unique_ptr<BundleReadResult> ReadBundleChecked(const std::filesystem::path&
 }
 
 // Runs on the worker thread: nothing may escape it.
-std::unique_ptr<BundleReadResult> ReadBundle(const std::filesystem::path& aPath) {
+std::unique_ptr<BundleReadResult> ReadBundle(const std::filesystem::path& aPath)
+{
     try {
         return ReadBundleChecked(aPath);
     } catch (const std::exception& e) {
@@ -75,7 +77,8 @@ std::unique_ptr<BundleReadResult> ReadBundle(const std::filesystem::path& aPath)
 
 // Loading
 
-AssetBundleCreateRequest::AssetBundleCreateRequest(std::filesystem::path aPath) : _path(std::move(aPath)) {
+AssetBundleCreateRequest::AssetBundleCreateRequest(std::filesystem::path aPath) : _path(std::move(aPath))
+{
     auto read = [path = _path] { return ReadBundle(path); };
     try {
         _reading = std::async(std::launch::async, read);
@@ -85,12 +88,14 @@ AssetBundleCreateRequest::AssetBundleCreateRequest(std::filesystem::path aPath) 
     }
 }
 
-AssetBundleCreateRequest::~AssetBundleCreateRequest() {
+AssetBundleCreateRequest::~AssetBundleCreateRequest()
+{
     if (_reading.valid())
         _reading.wait();
 }
 
-bool AssetBundleCreateRequest::Advance() {
+bool AssetBundleCreateRequest::Advance()
+{
     if (_done)
         return true;
     if (_reading.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
@@ -110,9 +115,11 @@ bool AssetBundleCreateRequest::Advance() {
 }
 
 AssetBundleRequest::AssetBundleRequest(AssetBundle* aBundle, std::string aName, std::type_index aType)
-    : _bundle(aBundle), _name(std::move(aName)), _type(aType) {}
+    : _bundle(aBundle), _name(std::move(aName)), _type(aType)
+{}
 
-bool AssetBundleRequest::Advance() {
+bool AssetBundleRequest::Advance()
+{
     if (AssetBundle* bundle = _bundle.Get()) {
         if (_type == std::type_index(typeid(GameObject)))
             _prefab = Ref<GameObject>(bundle->LoadTemplate(_name));
@@ -123,13 +130,15 @@ bool AssetBundleRequest::Advance() {
     return true;
 }
 
-std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const std::filesystem::path& aPath) {
+std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const std::filesystem::path& aPath)
+{
     auto request = std::make_shared<AssetBundleCreateRequest>(aPath);
     ContentDriver::AddOperation(request);
     return request;
 }
 
-AssetBundle* AssetBundle::LoadFromFile(const std::filesystem::path& aPath) {
+AssetBundle* AssetBundle::LoadFromFile(const std::filesystem::path& aPath)
+{
     std::unique_ptr<BundleReadResult> result = ReadBundle(aPath);
     if (!result->archive) {
         Log::Error("AssetBundle: cannot load " + aPath.string() + ": " + result->error);
@@ -139,7 +148,8 @@ AssetBundle* AssetBundle::LoadFromFile(const std::filesystem::path& aPath) {
 }
 
 AssetBundle* AssetBundle::Register(std::filesystem::path aFile, std::unique_ptr<BundleArchive> aArchive,
-                                   AssetTable aTable) {
+                                   AssetTable aTable)
+{
     std::string name = aTable.GetBundleName();
     if (name.empty())
         name = aFile.filename().string();
@@ -157,27 +167,31 @@ AssetBundle* AssetBundle::Register(std::filesystem::path aFile, std::unique_ptr<
 
 AssetBundle::AssetBundle(std::string aName, std::filesystem::path aFile, std::unique_ptr<BundleArchive> aArchive,
                          AssetTable aTable)
-    : Object(std::move(aName)), _file(std::move(aFile)), _archive(std::move(aArchive)), _table(std::move(aTable)) {
+    : Object(std::move(aName)), _file(std::move(aFile)), _archive(std::move(aArchive)), _table(std::move(aTable))
+{
     _loaded.resize(_table.GetEntries().size());
 }
 
 AssetBundle::~AssetBundle() = default;
 
-std::vector<AssetBundle*> AssetBundle::GetAllLoadedAssetBundles() {
+std::vector<AssetBundle*> AssetBundle::GetAllLoadedAssetBundles()
+{
     std::vector<AssetBundle*> out;
     for (const auto& bundle : gBundles)
         out.push_back(bundle.get());
     return out;
 }
 
-void AssetBundle::UnloadAllAssetBundles(bool aUnloadAllLoadedObjects) {
+void AssetBundle::UnloadAllAssetBundles(bool aUnloadAllLoadedObjects)
+{
     while (!gBundles.empty())
         gBundles.back()->Unload(aUnloadAllLoadedObjects);
 }
 
 // Names
 
-std::vector<std::string> AssetBundle::GetAllAssetNames() const {
+std::vector<std::string> AssetBundle::GetAllAssetNames() const
+{
     std::vector<std::string> names;
     for (const auto& entry : _table.GetEntries())
         if (entry.Kind != AssetKind::Scene)
@@ -185,7 +199,8 @@ std::vector<std::string> AssetBundle::GetAllAssetNames() const {
     return names;
 }
 
-std::vector<std::string> AssetBundle::GetAllScenePaths() const {
+std::vector<std::string> AssetBundle::GetAllScenePaths() const
+{
     std::vector<std::string> paths;
     for (const auto& entry : _table.GetEntries())
         if (entry.Kind == AssetKind::Scene)
@@ -193,15 +208,18 @@ std::vector<std::string> AssetBundle::GetAllScenePaths() const {
     return paths;
 }
 
-bool AssetBundle::IsStreamedSceneAssetBundle() const {
+bool AssetBundle::IsStreamedSceneAssetBundle() const
+{
     return !GetAllScenePaths().empty();
 }
 
-bool AssetBundle::Contains(std::string_view aName) const {
+bool AssetBundle::Contains(std::string_view aName) const
+{
     return FindEntry(aName, nullptr) >= 0;
 }
 
-int AssetBundle::FindEntry(std::string_view aName, const std::vector<AssetKind>* aKinds) const {
+int AssetBundle::FindEntry(std::string_view aName, const std::vector<AssetKind>* aKinds) const
+{
     const auto& entries = _table.GetEntries();
     auto accepted = [&](const AssetTable::Entry& aEntry) {
         return !aKinds || std::find(aKinds->begin(), aKinds->end(), aEntry.Kind) != aKinds->end();
@@ -216,7 +234,8 @@ int AssetBundle::FindEntry(std::string_view aName, const std::vector<AssetKind>*
     return -1;
 }
 
-const std::string* AssetBundle::FindSceneDocument(std::string_view aNameOrPath, std::string& aPath) const {
+const std::string* AssetBundle::FindSceneDocument(std::string_view aNameOrPath, std::string& aPath) const
+{
     static const std::vector<AssetKind> kScene{AssetKind::Scene};
     const int index = FindEntry(aNameOrPath, &kScene);
     if (index < 0)
@@ -228,12 +247,14 @@ const std::string* AssetBundle::FindSceneDocument(std::string_view aNameOrPath, 
 
 // Assets
 
-GameObject* AssetBundle::LoadTemplate(std::string_view aName) {
+GameObject* AssetBundle::LoadTemplate(std::string_view aName)
+{
     const int index = FindEntry(aName, &kTemplateKinds);
     return index < 0 ? nullptr : LoadTemplateAt(index);
 }
 
-GameObject* AssetBundle::LoadTemplateAt(int aIndex) {
+GameObject* AssetBundle::LoadTemplateAt(int aIndex)
+{
     Loaded& loaded = _loaded[size_t(aIndex)];
     if (GameObject* prefab = loaded.prefab.Get())
         return prefab;
@@ -258,7 +279,8 @@ GameObject* AssetBundle::LoadTemplateAt(int aIndex) {
     return prefab;
 }
 
-std::shared_ptr<void> AssetBundle::LoadShared(std::string_view aName, std::type_index aType) {
+std::shared_ptr<void> AssetBundle::LoadShared(std::string_view aName, std::type_index aType)
+{
     const AssetTypes::Type* type = AssetTypes::Find(aType);
     if (!type) {
         Log::Error("AssetBundle " + GetName() + ": \"" + std::string(aName) + "\": no loader for the asked type");
@@ -268,7 +290,8 @@ std::shared_ptr<void> AssetBundle::LoadShared(std::string_view aName, std::type_
     return index < 0 ? nullptr : LoadSharedAt(index, aType);
 }
 
-std::shared_ptr<void> AssetBundle::LoadSharedAt(int aIndex, std::type_index aType) {
+std::shared_ptr<void> AssetBundle::LoadSharedAt(int aIndex, std::type_index aType)
+{
     Loaded& loaded = _loaded[size_t(aIndex)];
     if (auto it = loaded.shared.find(aType); it != loaded.shared.end())
         return it->second;
@@ -293,7 +316,8 @@ std::shared_ptr<void> AssetBundle::LoadSharedAt(int aIndex, std::type_index aTyp
     return asset;
 }
 
-std::vector<GameObject*> AssetBundle::LoadAllTemplates() {
+std::vector<GameObject*> AssetBundle::LoadAllTemplates()
+{
     std::vector<GameObject*> out;
     const auto& entries = _table.GetEntries();
     for (size_t i = 0; i < entries.size(); ++i)
@@ -303,7 +327,8 @@ std::vector<GameObject*> AssetBundle::LoadAllTemplates() {
     return out;
 }
 
-std::vector<std::shared_ptr<void>> AssetBundle::LoadAllShared(std::type_index aType) {
+std::vector<std::shared_ptr<void>> AssetBundle::LoadAllShared(std::type_index aType)
+{
     std::vector<std::shared_ptr<void>> out;
     const AssetTypes::Type* type = AssetTypes::Find(aType);
     if (!type)
@@ -316,18 +341,21 @@ std::vector<std::shared_ptr<void>> AssetBundle::LoadAllShared(std::type_index aT
     return out;
 }
 
-std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(std::string_view aName, std::type_index aType) {
+std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(std::string_view aName, std::type_index aType)
+{
     auto request = std::make_shared<AssetBundleRequest>(this, std::string(aName), aType);
     ContentDriver::AddOperation(request);
     return request;
 }
 
-void AssetBundle::Unload(bool aUnloadAllLoadedObjects) {
+void AssetBundle::Unload(bool aUnloadAllLoadedObjects)
+{
     if (aUnloadAllLoadedObjects)
         for (auto& loaded : _loaded)
             if (GameObject* prefab = loaded.prefab.Get())
                 DestroyImmediate(prefab);
-    auto it = std::find_if(gBundles.begin(), gBundles.end(), [this](const auto& aOwned) { return aOwned.get() == this; });
+    auto it =
+        std::find_if(gBundles.begin(), gBundles.end(), [this](const auto& aOwned) { return aOwned.get() == this; });
     if (it == gBundles.end())
         return;
     std::unique_ptr<AssetBundle> self = std::move(*it);

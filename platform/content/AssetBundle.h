@@ -47,7 +47,7 @@ public:
     bool IsStreamedSceneAssetBundle() const;
     bool Contains(std::string_view aName) const;
 
-    template<class T>
+    template <class T>
     auto LoadAsset(std::string_view aName)
     {
         if constexpr (std::is_same_v<T, GameObject>) {
@@ -57,7 +57,7 @@ public:
         }
     }
     // Every asset that loads as a T, in table order.
-    template<class T>
+    template <class T>
     auto LoadAllAssets()
     {
         if constexpr (std::is_same_v<T, GameObject>) {
@@ -70,7 +70,7 @@ public:
         }
     }
     // Loads in the next frame.
-    template<class T>
+    template <class T>
     std::shared_ptr<AssetBundleRequest> LoadAssetAsync(std::string_view aName)
     {
         return LoadAssetAsync(aName, typeid(T));

@@ -52,7 +52,7 @@ public:
     bool IsDone() const override { return _done; }
     float GetProgress() const override { return _done ? 1.0f : 0.0f; }
 
-    template<class T>
+    template <class T>
     auto GetAsset() const
     {
         if constexpr (std::is_same_v<T, GameObject>) {

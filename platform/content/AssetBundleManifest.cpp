@@ -10,7 +10,8 @@
 
 namespace Engine {
 
-std::optional<AssetBundleManifest> AssetBundleManifest::Parse(std::string_view aJson, std::string& aError) {
+std::optional<AssetBundleManifest> AssetBundleManifest::Parse(std::string_view aJson, std::string& aError)
+{
     std::string error;
     nlohmann::json doc = ReadJsonLimited(aJson, JsonKind::Manifest, "bundle manifest", &error);
     if (doc.is_discarded()) {
@@ -62,7 +63,8 @@ std::optional<AssetBundleManifest> AssetBundleManifest::Parse(std::string_view a
     return manifest;
 }
 
-std::string AssetBundleManifest::Serialize() const {
+std::string AssetBundleManifest::Serialize() const
+{
     nlohmann::ordered_json bundles = nlohmann::ordered_json::array();
     for (const auto& bundle : _bundles)
         bundles.push_back({{"name", bundle.Name}, {"hash", bundle.Hash}, {"dependencies", bundle.Dependencies}});
@@ -73,14 +75,16 @@ std::string AssetBundleManifest::Serialize() const {
     return doc.dump(2);
 }
 
-std::vector<std::string> AssetBundleManifest::GetAllAssetBundles() const {
+std::vector<std::string> AssetBundleManifest::GetAllAssetBundles() const
+{
     std::vector<std::string> names;
     for (const auto& bundle : _bundles)
         names.push_back(bundle.Name);
     return names;
 }
 
-std::vector<std::string> AssetBundleManifest::GetAllDependencies(std::string_view aName) const {
+std::vector<std::string> AssetBundleManifest::GetAllDependencies(std::string_view aName) const
+{
     std::vector<std::string> out;
     const Bundle* bundle = Find(aName);
     if (!bundle)
@@ -119,22 +123,26 @@ std::vector<std::string> AssetBundleManifest::GetAllDependencies(std::string_vie
     return out;
 }
 
-std::vector<std::string> AssetBundleManifest::GetDirectDependencies(std::string_view aName) const {
+std::vector<std::string> AssetBundleManifest::GetDirectDependencies(std::string_view aName) const
+{
     const Bundle* bundle = Find(aName);
     return bundle ? bundle->Dependencies : std::vector<std::string>{};
 }
 
-std::string AssetBundleManifest::GetAssetBundleHash(std::string_view aName) const {
+std::string AssetBundleManifest::GetAssetBundleHash(std::string_view aName) const
+{
     const Bundle* bundle = Find(aName);
     return bundle ? bundle->Hash : std::string();
 }
 
-void AssetBundleManifest::Add(Bundle aBundle) {
+void AssetBundleManifest::Add(Bundle aBundle)
+{
     _index.emplace(aBundle.Name, _bundles.size());
     _bundles.push_back(std::move(aBundle));
 }
 
-const AssetBundleManifest::Bundle* AssetBundleManifest::Find(std::string_view aName) const {
+const AssetBundleManifest::Bundle* AssetBundleManifest::Find(std::string_view aName) const
+{
     const auto found = _index.find(aName);
     return found == _index.end() ? nullptr : &_bundles[found->second];
 }

@@ -11,7 +11,8 @@ Ref<GameObject> gHolder;
 
 } // namespace
 
-Transform* AssetHolder::GetParent() {
+Transform* AssetHolder::GetParent()
+{
     if (GameObject* holder = gHolder.Get())
         return holder->GetTransform();
     GameObject* holder = GameObject::Create(kObjectName);

@@ -44,21 +44,24 @@ constexpr std::array<std::pair<std::string_view, AssetKind>, 16> kExtensions{{
 
 } // namespace
 
-std::string_view AssetKindName(AssetKind aKind) {
+std::string_view AssetKindName(AssetKind aKind)
+{
     for (const auto& [kind, name] : kNames)
         if (kind == aKind)
             return name;
     return "";
 }
 
-std::optional<AssetKind> AssetKindFromName(std::string_view aName) {
+std::optional<AssetKind> AssetKindFromName(std::string_view aName)
+{
     for (const auto& [kind, name] : kNames)
         if (name == aName)
             return kind;
     return std::nullopt;
 }
 
-std::optional<AssetKind> AssetKindFromExtension(std::string_view aExtension) {
+std::optional<AssetKind> AssetKindFromExtension(std::string_view aExtension)
+{
     const std::string lower = AssetNames::ToLower(aExtension);
     for (const auto& [extension, kind] : kExtensions)
         if (extension == lower)

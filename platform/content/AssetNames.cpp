@@ -4,14 +4,16 @@
 
 namespace Engine::AssetNames {
 
-std::string ToLower(std::string_view aText) {
+std::string ToLower(std::string_view aText)
+{
     std::string out(aText);
     for (char& c : out)
         c = char(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 
-bool EqualsIgnoreCase(std::string_view aLeft, std::string_view aRight) {
+bool EqualsIgnoreCase(std::string_view aLeft, std::string_view aRight)
+{
     if (aLeft.size() != aRight.size())
         return false;
     for (size_t i = 0; i < aLeft.size(); ++i)
@@ -20,12 +22,14 @@ bool EqualsIgnoreCase(std::string_view aLeft, std::string_view aRight) {
     return true;
 }
 
-std::string_view FileName(std::string_view aName) {
+std::string_view FileName(std::string_view aName)
+{
     const size_t slash = aName.find_last_of('/');
     return slash == std::string_view::npos ? aName : aName.substr(slash + 1);
 }
 
-std::string_view Stem(std::string_view aName) {
+std::string_view Stem(std::string_view aName)
+{
     std::string_view file = FileName(aName);
     const size_t dot = file.find_last_of('.');
     return dot == std::string_view::npos || dot == 0 ? file : file.substr(0, dot);
@@ -33,7 +37,8 @@ std::string_view Stem(std::string_view aName) {
 
 namespace {
 
-std::string_view WithoutExtension(std::string_view aName) {
+std::string_view WithoutExtension(std::string_view aName)
+{
     const size_t slash = aName.find_last_of('/');
     const size_t dot = aName.find_last_of('.');
     if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash) || dot == slash + 1)
@@ -43,14 +48,16 @@ std::string_view WithoutExtension(std::string_view aName) {
 
 } // namespace
 
-bool Matches(std::string_view aFullName, std::string_view aQuery) {
+bool Matches(std::string_view aFullName, std::string_view aQuery)
+{
     if (aQuery.empty())
         return false;
     return EqualsIgnoreCase(aFullName, aQuery) || EqualsIgnoreCase(FileName(aFullName), aQuery) ||
            EqualsIgnoreCase(WithoutExtension(aFullName), aQuery) || EqualsIgnoreCase(Stem(aFullName), aQuery);
 }
 
-bool IsSafeRelativePath(std::string_view aName) {
+bool IsSafeRelativePath(std::string_view aName)
+{
     if (aName.empty() || aName.front() == '/')
         return false;
     size_t start = 0;

@@ -21,7 +21,7 @@ public:
     // A template asset (the not-awake original that Instantiate copies).
     virtual GameObject* ResolveTemplate(const std::string& aName, std::string& aError) const = 0;
 
-    template<class T>
+    template <class T>
     std::shared_ptr<T> Resolve(const std::string& aName, std::string& aError) const
     {
         return std::static_pointer_cast<T>(ResolveShared(typeid(T), aName, aError));

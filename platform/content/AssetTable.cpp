@@ -10,7 +10,8 @@
 
 namespace Engine {
 
-std::optional<AssetTable> AssetTable::Parse(std::string_view aJson, std::string& aError) {
+std::optional<AssetTable> AssetTable::Parse(std::string_view aJson, std::string& aError)
+{
     std::string error;
     nlohmann::json doc = ReadJsonLimited(aJson, JsonKind::Manifest, "asset table", &error);
     if (doc.is_discarded()) {
@@ -25,7 +26,8 @@ std::optional<AssetTable> AssetTable::Parse(std::string_view aJson, std::string&
         aError = "asset table has no \"format\": \"bikeloft-bundle\"";
         return std::nullopt;
     }
-    if (!doc.contains("version") || !doc["version"].is_number_integer() || doc["version"].get<int>() != kFormatVersion) {
+    if (!doc.contains("version") || !doc["version"].is_number_integer() ||
+        doc["version"].get<int>() != kFormatVersion) {
         aError = "asset table version is not " + std::to_string(kFormatVersion);
         return std::nullopt;
     }
@@ -70,10 +72,12 @@ std::optional<AssetTable> AssetTable::Parse(std::string_view aJson, std::string&
     return table;
 }
 
-std::string AssetTable::Serialize() const {
+std::string AssetTable::Serialize() const
+{
     nlohmann::ordered_json assets = nlohmann::ordered_json::array();
     for (const auto& entry : _entries)
-        assets.push_back({{"name", entry.Name}, {"kind", std::string(AssetKindName(entry.Kind))}, {"entry", entry.Entry}});
+        assets.push_back(
+            {{"name", entry.Name}, {"kind", std::string(AssetKindName(entry.Kind))}, {"entry", entry.Entry}});
     nlohmann::ordered_json doc;
     doc["format"] = "bikeloft-bundle";
     doc["version"] = kFormatVersion;

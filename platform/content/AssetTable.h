@@ -17,7 +17,7 @@ public:
     static constexpr int kFormatVersion = 1;
 
     struct Entry {
-        std::string Name;  // as the source tree names it, e.g. "bike_frame.prefab"
+        std::string Name; // as the source tree names it, e.g. "bike_frame.prefab"
         AssetKind Kind = AssetKind::Text;
         std::string Entry; // archive entry holding the bytes
     };

@@ -6,7 +6,8 @@ namespace Engine {
 
 namespace {
 
-std::vector<AssetTypes::Type>& Types() {
+std::vector<AssetTypes::Type>& Types()
+{
     static std::vector<AssetTypes::Type> types;
     return types;
 }
@@ -15,7 +16,8 @@ std::vector<AssetTypes::Type>& Types() {
 
 // Asset types are registered and looked up on the main thread only; the flag
 // is set first so the built-in registrations can call Add themselves.
-void AssetTypes::RegisterBuiltIns() {
+void AssetTypes::RegisterBuiltIns()
+{
     static bool registered = false;
     if (registered)
         return;
@@ -24,7 +26,8 @@ void AssetTypes::RegisterBuiltIns() {
     RegisterRenderAssetTypes();
 }
 
-void AssetTypes::Add(Type aType) {
+void AssetTypes::Add(Type aType)
+{
     RegisterBuiltIns();
     auto& types = Types();
     auto it = std::find_if(types.begin(), types.end(), [&](const Type& aOld) { return aOld.Id == aType.Id; });
@@ -34,7 +37,8 @@ void AssetTypes::Add(Type aType) {
         types.push_back(std::move(aType));
 }
 
-const AssetTypes::Type* AssetTypes::Find(std::type_index aType) {
+const AssetTypes::Type* AssetTypes::Find(std::type_index aType)
+{
     RegisterBuiltIns();
     for (const auto& type : Types())
         if (type.Id == aType)
@@ -42,7 +46,8 @@ const AssetTypes::Type* AssetTypes::Find(std::type_index aType) {
     return nullptr;
 }
 
-bool AssetTypes::Accepts(const Type& aType, AssetKind aKind) {
+bool AssetTypes::Accepts(const Type& aType, AssetKind aKind)
+{
     return std::find(aType.Kinds.begin(), aType.Kinds.end(), aKind) != aType.Kinds.end();
 }
 

@@ -15,10 +15,10 @@ class AssetResolver;
 
 // The bytes of one asset and where they came from.
 struct AssetSource {
-    std::string Name;                 // asset name in its bundle, or resource path
+    std::string Name; // asset name in its bundle, or resource path
     const std::string& Bytes;
-    std::filesystem::path File;       // the file of a built-in resource; empty in a bundle
-    const AssetResolver& Resolver;    // for assets this one names
+    std::filesystem::path File;    // the file of a built-in resource; empty in a bundle
+    const AssetResolver& Resolver; // for assets this one names
 };
 
 // The asset types that Resources::Load and AssetBundle::LoadAsset know, other
@@ -40,7 +40,7 @@ public:
         NamedLoader LoadNamed;
     };
 
-    template<class T>
+    template <class T>
     static void Register(std::string aLabel, std::vector<AssetKind> aKinds, std::vector<std::string> aExtensions,
                          Loader aLoad)
     {

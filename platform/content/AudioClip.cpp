@@ -7,24 +7,28 @@ namespace Engine {
 
 namespace {
 
-std::uint32_t ReadU32(const std::string& aBytes, size_t aOffset) {
+std::uint32_t ReadU32(const std::string& aBytes, size_t aOffset)
+{
     const auto* p = reinterpret_cast<const unsigned char*>(aBytes.data() + aOffset);
     return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
 }
 
-std::uint16_t ReadU16(const std::string& aBytes, size_t aOffset) {
+std::uint16_t ReadU16(const std::string& aBytes, size_t aOffset)
+{
     const auto* p = reinterpret_cast<const unsigned char*>(aBytes.data() + aOffset);
     return std::uint16_t(p[0] | (p[1] << 8));
 }
 
-std::int64_t ReadI64(const std::string& aBytes, size_t aOffset) {
+std::int64_t ReadI64(const std::string& aBytes, size_t aOffset)
+{
     std::uint64_t value = 0;
     for (int i = 7; i >= 0; --i)
         value = (value << 8) | static_cast<unsigned char>(aBytes[aOffset + size_t(i)]);
     return static_cast<std::int64_t>(value);
 }
 
-float DecodeSample(const unsigned char* aSample, int aBits, bool aFloat) {
+float DecodeSample(const unsigned char* aSample, int aBits, bool aFloat)
+{
     if (aFloat) {
         float value;
         std::memcpy(&value, aSample, sizeof value);
@@ -42,9 +46,8 @@ float DecodeSample(const unsigned char* aSample, int aBits, bool aFloat) {
         return float(value) / 8388608.0f;
     }
     default: {
-        std::int32_t value =
-            std::int32_t(std::uint32_t(aSample[0]) | (std::uint32_t(aSample[1]) << 8) |
-                         (std::uint32_t(aSample[2]) << 16) | (std::uint32_t(aSample[3]) << 24));
+        std::int32_t value = std::int32_t(std::uint32_t(aSample[0]) | (std::uint32_t(aSample[1]) << 8) |
+                                          (std::uint32_t(aSample[2]) << 16) | (std::uint32_t(aSample[3]) << 24));
         return float(double(value) / 2147483648.0);
     }
     }
@@ -52,7 +55,8 @@ float DecodeSample(const unsigned char* aSample, int aBits, bool aFloat) {
 
 } // namespace
 
-std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string aName, std::string aBytes, std::string& aError) {
+std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string aName, std::string aBytes, std::string& aError)
+{
     auto clip = std::shared_ptr<AudioClip>(new AudioClip());
     clip->_name = std::move(aName);
     clip->_bytes = std::move(aBytes);
@@ -70,11 +74,13 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string aName, std::string a
     return ok ? clip : nullptr;
 }
 
-float AudioClip::GetLength() const {
+float AudioClip::GetLength() const
+{
     return _frequency > 0 ? float(double(_frames) / _frequency) : 0.0f;
 }
 
-bool AudioClip::ReadWav(std::string& aError) {
+bool AudioClip::ReadWav(std::string& aError)
+{
     const std::string& bytes = _bytes;
     int format = 0;
     int bits = 0;
@@ -130,7 +136,8 @@ bool AudioClip::ReadWav(std::string& aError) {
     return false;
 }
 
-bool AudioClip::ReadOgg(std::string& aError) {
+bool AudioClip::ReadOgg(std::string& aError)
+{
     const std::string& bytes = _bytes;
     // First page: the Vorbis identification header.
     if (bytes.size() < 27) {

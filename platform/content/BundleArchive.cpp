@@ -19,18 +19,21 @@ constexpr std::size_t kReadChunk = std::size_t(1) << 20;
 std::mutex gLimitsMutex;
 BundleArchive::Limits gLimits;
 
-std::string ZipErrorText(zip_error_t* aError) {
+std::string ZipErrorText(zip_error_t* aError)
+{
     return zip_error_strerror(aError);
 }
 
 } // namespace
 
-BundleArchive::Limits BundleArchive::GetLimits() {
+BundleArchive::Limits BundleArchive::GetLimits()
+{
     std::lock_guard lock(gLimitsMutex);
     return gLimits;
 }
 
-void BundleArchive::SetLimits(Limits aLimits) {
+void BundleArchive::SetLimits(Limits aLimits)
+{
     const Limits defaults;
     if (aLimits.MaxTotalBytes == 0)
         aLimits.MaxTotalBytes = defaults.MaxTotalBytes;
@@ -40,7 +43,8 @@ void BundleArchive::SetLimits(Limits aLimits) {
     gLimits = aLimits;
 }
 
-std::unique_ptr<BundleArchive> BundleArchive::ReadFile(const std::filesystem::path& aPath, std::string& aError) {
+std::unique_ptr<BundleArchive> BundleArchive::ReadFile(const std::filesystem::path& aPath, std::string& aError)
+{
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(aPath, ec);
     if (!ec && size > GetLimits().MaxTotalBytes) {
@@ -55,7 +59,8 @@ std::unique_ptr<BundleArchive> BundleArchive::ReadFile(const std::filesystem::pa
     return ReadMemory(std::move(*bytes), aError);
 }
 
-std::unique_ptr<BundleArchive> BundleArchive::ReadMemory(std::string aBytes, std::string& aError) {
+std::unique_ptr<BundleArchive> BundleArchive::ReadMemory(std::string aBytes, std::string& aError)
+{
     if (aBytes.empty()) {
         aError = "empty file";
         return nullptr;
@@ -103,8 +108,8 @@ std::unique_ptr<BundleArchive> BundleArchive::ReadMemory(std::string aBytes, std
         }
         total += stat.size;
         if (stat.size > 4096 && (stat.size - 4096) / limits.MaxInflateRatio > packed) {
-            aError = "archive entry " + name + " expands more than " + std::to_string(limits.MaxInflateRatio) +
-                     " times";
+            aError =
+                "archive entry " + name + " expands more than " + std::to_string(limits.MaxInflateRatio) + " times";
             zip_discard(zip);
             return nullptr;
         }
@@ -144,12 +149,14 @@ std::unique_ptr<BundleArchive> BundleArchive::ReadMemory(std::string aBytes, std
     return archive;
 }
 
-const std::string* BundleArchive::Find(std::string_view aEntry) const {
+const std::string* BundleArchive::Find(std::string_view aEntry) const
+{
     auto it = _entries.find(aEntry);
     return it == _entries.end() ? nullptr : &it->second;
 }
 
-std::vector<std::string> BundleArchive::GetEntryNames() const {
+std::vector<std::string> BundleArchive::GetEntryNames() const
+{
     std::vector<std::string> names;
     names.reserve(_entries.size());
     for (const auto& [name, data] : _entries)

@@ -4,10 +4,12 @@
 
 namespace Engine {
 
-BundleResolver::BundleResolver(AssetBundle* aBundle) : _bundle(aBundle) {}
+BundleResolver::BundleResolver(AssetBundle* aBundle) : _bundle(aBundle)
+{}
 
 std::shared_ptr<void> BundleResolver::ResolveShared(std::type_index aType, const std::string& aName,
-                                                    std::string& aError) const {
+                                                    std::string& aError) const
+{
     for (AssetBundle* bundle : Order())
         if (auto asset = bundle->LoadShared(aName, aType))
             return asset;
@@ -15,7 +17,8 @@ std::shared_ptr<void> BundleResolver::ResolveShared(std::type_index aType, const
     return nullptr;
 }
 
-GameObject* BundleResolver::ResolveTemplate(const std::string& aName, std::string& aError) const {
+GameObject* BundleResolver::ResolveTemplate(const std::string& aName, std::string& aError) const
+{
     for (AssetBundle* bundle : Order())
         if (GameObject* prefab = bundle->LoadTemplate(aName))
             return prefab;
@@ -23,7 +26,8 @@ GameObject* BundleResolver::ResolveTemplate(const std::string& aName, std::strin
     return nullptr;
 }
 
-std::vector<AssetBundle*> BundleResolver::Order() const {
+std::vector<AssetBundle*> BundleResolver::Order() const
+{
     std::vector<AssetBundle*> order;
     if (AssetBundle* own = _bundle.Get())
         order.push_back(own);

@@ -13,11 +13,13 @@ constexpr time_t kEntryTime = 315532800;
 
 } // namespace
 
-void BundleWriter::AddEntry(std::string aName, std::string aBytes) {
+void BundleWriter::AddEntry(std::string aName, std::string aBytes)
+{
     _entries.emplace_back(std::move(aName), std::move(aBytes));
 }
 
-bool BundleWriter::Write(const std::filesystem::path& aPath, std::string& aError) const {
+bool BundleWriter::Write(const std::filesystem::path& aPath, std::string& aError) const
+{
     std::error_code ec;
     if (aPath.has_parent_path())
         std::filesystem::create_directories(aPath.parent_path(), ec);

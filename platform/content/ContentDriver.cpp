@@ -14,7 +14,8 @@ int gHook = 0;
 // Player::Reset drops every hook. Removing and adding again on each new piece
 // of work keeps exactly one hook; a hook that was gone means the engine was
 // reset, and the work started before belongs to a world that is no more.
-void EnsureHook() {
+void EnsureHook()
+{
     if (gHook && !Player::RemoveHook(gHook))
         gWork.clear();
     gHook = Player::AddHook(Player::Phase::Input, [] { ContentDriver::Tick(); });
@@ -22,18 +23,21 @@ void EnsureHook() {
 
 } // namespace
 
-void ContentDriver::Add(std::shared_ptr<PendingWork> aWork) {
+void ContentDriver::Add(std::shared_ptr<PendingWork> aWork)
+{
     if (!aWork)
         return;
     EnsureHook();
     gWork.push_back(std::move(aWork));
 }
 
-int ContentDriver::GetPendingCount() {
+int ContentDriver::GetPendingCount()
+{
     return static_cast<int>(gWork.size());
 }
 
-void ContentDriver::Tick() {
+void ContentDriver::Tick()
+{
     // Work started by a step joins the next round.
     std::vector<std::shared_ptr<PendingWork>> round;
     round.swap(gWork);
@@ -45,7 +49,8 @@ void ContentDriver::Tick() {
     gWork.swap(keep);
 }
 
-void ContentDriver::Reset() {
+void ContentDriver::Reset()
+{
     if (gHook)
         Player::RemoveHook(gHook);
     gHook = 0;

@@ -18,7 +18,7 @@ class ContentDriver {
 public:
     static void Add(std::shared_ptr<PendingWork> aWork);
     // An operation with a bool Advance(); kept alive until it is over.
-    template<class T>
+    template <class T>
     static void AddOperation(std::shared_ptr<T> aOperation)
     {
         struct Work final : PendingWork {

@@ -21,15 +21,18 @@ namespace Engine {
 
 namespace {
 
-std::string DisplayName(const AssetSource& aSource) {
+std::string DisplayName(const AssetSource& aSource)
+{
     return std::string(AssetNames::Stem(aSource.Name));
 }
 
-std::shared_ptr<void> LoadText(const AssetSource& aSource, std::string&) {
+std::shared_ptr<void> LoadText(const AssetSource& aSource, std::string&)
+{
     return std::make_shared<TextAsset>(DisplayName(aSource), aSource.Bytes);
 }
 
-std::shared_ptr<void> LoadJson(const AssetSource& aSource, std::string& aError) {
+std::shared_ptr<void> LoadJson(const AssetSource& aSource, std::string& aError)
+{
     std::string error;
     nlohmann::json doc = ReadJsonLimited(aSource.Bytes, JsonKind::Asset, "the document", &error);
     if (doc.is_discarded()) {
@@ -39,21 +42,24 @@ std::shared_ptr<void> LoadJson(const AssetSource& aSource, std::string& aError) 
     return std::make_shared<JsonAsset>(DisplayName(aSource), std::move(doc));
 }
 
-std::shared_ptr<void> LoadAudioClip(const AssetSource& aSource, std::string& aError) {
+std::shared_ptr<void> LoadAudioClip(const AssetSource& aSource, std::string& aError)
+{
     auto clip = AudioClip::FromBytes(DisplayName(aSource), aSource.Bytes, aError);
     if (clip)
         clip->SetPath(aSource.File);
     return clip;
 }
 
-std::filesystem::path FontFolder() {
+std::filesystem::path FontFolder()
+{
     const char* env = std::getenv("BIKELOFT_FONT_DIR");
     return env && *env ? std::filesystem::path(env) : std::filesystem::path(BIKELOFT_FONT_DIR);
 }
 
 // A font file in the resources, or a ".font" document {"file": "DejaVuSans.ttf"}
 // naming a file beside it or in the system font folder.
-std::shared_ptr<void> LoadFont(const AssetSource& aSource, std::string& aError) {
+std::shared_ptr<void> LoadFont(const AssetSource& aSource, std::string& aError)
+{
     if (aSource.File.empty()) {
         aError = "fonts load from the built-in resources only";
         return nullptr;
@@ -80,14 +86,16 @@ std::shared_ptr<void> LoadFont(const AssetSource& aSource, std::string& aError) 
     return nullptr;
 }
 
-std::shared_ptr<void> LoadManifest(const AssetSource& aSource, std::string& aError) {
+std::shared_ptr<void> LoadManifest(const AssetSource& aSource, std::string& aError)
+{
     auto manifest = AssetBundleManifest::Parse(aSource.Bytes, aError);
     return manifest ? std::make_shared<AssetBundleManifest>(std::move(*manifest)) : nullptr;
 }
 
 } // namespace
 
-void RegisterCoreAssetTypes() {
+void RegisterCoreAssetTypes()
+{
     AssetTypes::Register<TextAsset>("text", {AssetKind::Text, AssetKind::Json},
                                     {".txt", ".json", ".bytes", ".csv", ".xml"}, LoadText);
     AssetTypes::Register<JsonAsset>("JSON document", {AssetKind::Json}, {".json"}, LoadJson);

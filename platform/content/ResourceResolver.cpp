@@ -9,22 +9,26 @@ namespace Engine {
 
 namespace {
 
-std::string FolderOf(const std::string& aPath) {
+std::string FolderOf(const std::string& aPath)
+{
     const size_t slash = aPath.find_last_of('/');
     return slash == std::string::npos ? std::string() : aPath.substr(0, slash);
 }
 
-bool IsNamedType(std::type_index aType) {
+bool IsNamedType(std::type_index aType)
+{
     const AssetTypes::Type* type = AssetTypes::Find(aType);
     return type && type->LoadNamed;
 }
 
 } // namespace
 
-ResourceResolver::ResourceResolver(const std::string& aDocumentPath) : _folder(FolderOf(aDocumentPath)) {}
+ResourceResolver::ResourceResolver(const std::string& aDocumentPath) : _folder(FolderOf(aDocumentPath))
+{}
 
 std::shared_ptr<void> ResourceResolver::ResolveShared(std::type_index aType, const std::string& aName,
-                                                      std::string& aError) const {
+                                                      std::string& aError) const
+{
     for (const auto& path : Candidates(aName))
         if (!Resources::FindFile(path, aType).empty())
             return Resources::LoadShared(path, aType);
@@ -35,7 +39,8 @@ std::shared_ptr<void> ResourceResolver::ResolveShared(std::type_index aType, con
     return nullptr;
 }
 
-GameObject* ResourceResolver::ResolveTemplate(const std::string& aName, std::string& aError) const {
+GameObject* ResourceResolver::ResolveTemplate(const std::string& aName, std::string& aError) const
+{
     for (const auto& path : Candidates(aName))
         if (!Resources::FindFile(path, typeid(GameObject)).empty())
             return Resources::LoadTemplate(path);
@@ -43,7 +48,8 @@ GameObject* ResourceResolver::ResolveTemplate(const std::string& aName, std::str
     return nullptr;
 }
 
-std::vector<std::string> ResourceResolver::Candidates(const std::string& aName) const {
+std::vector<std::string> ResourceResolver::Candidates(const std::string& aName) const
+{
     std::vector<std::string> out;
     if (!_folder.empty())
         out.push_back(_folder + "/" + aName);

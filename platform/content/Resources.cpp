@@ -39,15 +39,16 @@ std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> gShared
 std::map<std::string, Ref<GameObject>> gTemplates;
 std::set<std::string> gLoadingTemplates;
 
-fs::path ExecutableFolder() {
+fs::path ExecutableFolder()
+{
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     return ec ? fs::path() : exe.parent_path();
 }
 
-
 // Resource paths are relative, '/'-separated and stay below the root.
-std::optional<std::string> Normalise(std::string_view aPath) {
+std::optional<std::string> Normalise(std::string_view aPath)
+{
     std::string path(aPath);
     while (!path.empty() && path.back() == '/')
         path.pop_back();
@@ -56,13 +57,15 @@ std::optional<std::string> Normalise(std::string_view aPath) {
     return path;
 }
 
-bool IsFile(const fs::path& aPath) {
+bool IsFile(const fs::path& aPath)
+{
     std::error_code ec;
     return fs::is_regular_file(aPath, ec);
 }
 
 fs::path FindWithExtensions(const fs::path& aRoot, const std::string& aPath,
-                            const std::vector<std::string>& aExtensions) {
+                            const std::vector<std::string>& aExtensions)
+{
     for (const auto& extension : aExtensions) {
         fs::path candidate = aRoot / (aPath + extension);
         if (IsFile(candidate))
@@ -78,14 +81,16 @@ fs::path FindWithExtensions(const fs::path& aRoot, const std::string& aPath,
 
 // Resources the build generates (the demo content's manifests) live beside the
 // build, not in the source tree; they are searched after the content folder.
-fs::path GeneratedRoot() {
+fs::path GeneratedRoot()
+{
     const char* env = std::getenv("BIKELOFT_GENERATED_CONTENT_DIR");
     if (env && *env)
         return fs::path(env);
     return fs::path(BIKELOFT_GENERATED_CONTENT_DIR);
 }
 
-fs::path FindInRoots(const std::string& aPath, const std::vector<std::string>& aExtensions) {
+fs::path FindInRoots(const std::string& aPath, const std::vector<std::string>& aExtensions)
+{
     fs::path found = FindWithExtensions(Resources::GetRoot(), aPath, aExtensions);
     const fs::path generated = GeneratedRoot();
     if (found.empty() && !generated.empty())
@@ -95,7 +100,8 @@ fs::path FindInRoots(const std::string& aPath, const std::vector<std::string>& a
 
 } // namespace
 
-fs::path Resources::GetRoot() {
+fs::path Resources::GetRoot()
+{
     const char* env = std::getenv("BIKELOFT_CONTENT_DIR");
     if (env && *env)
         return fs::path(env);
@@ -110,18 +116,21 @@ fs::path Resources::GetRoot() {
     return fs::path(BIKELOFT_CONTENT_SOURCE_DIR);
 }
 
-void Resources::SetInstalledContentMarker(const std::string& aFolder) {
+void Resources::SetInstalledContentMarker(const std::string& aFolder)
+{
     gInstalledMarker = aFolder;
 }
 
-void Resources::SetRoot(const fs::path& aFolder) {
+void Resources::SetRoot(const fs::path& aFolder)
+{
     if (aFolder.empty())
         gSetting.reset();
     else
         gSetting = aFolder;
 }
 
-fs::path Resources::FindFile(std::string_view aPath, std::type_index aType) {
+fs::path Resources::FindFile(std::string_view aPath, std::type_index aType)
+{
     auto path = Normalise(aPath);
     if (!path)
         return {};
@@ -131,7 +140,8 @@ fs::path Resources::FindFile(std::string_view aPath, std::type_index aType) {
     return type ? FindInRoots(*path, type->Extensions) : fs::path();
 }
 
-GameObject* Resources::LoadTemplate(std::string_view aPath) {
+GameObject* Resources::LoadTemplate(std::string_view aPath)
+{
     auto path = Normalise(aPath);
     if (!path) {
         Log::Error("Resources: \"" + std::string(aPath) + "\" is not a resource path");
@@ -169,7 +179,8 @@ GameObject* Resources::LoadTemplate(std::string_view aPath) {
     return object;
 }
 
-std::shared_ptr<void> Resources::LoadShared(std::string_view aPath, std::type_index aType) {
+std::shared_ptr<void> Resources::LoadShared(std::string_view aPath, std::type_index aType)
+{
     const AssetTypes::Type* type = AssetTypes::Find(aType);
     if (!type) {
         Log::Error("Resources: \"" + std::string(aPath) + "\": no loader for the asked type");
@@ -207,7 +218,8 @@ std::shared_ptr<void> Resources::LoadShared(std::string_view aPath, std::type_in
     return asset;
 }
 
-void Resources::UnloadUnusedAssets() {
+void Resources::UnloadUnusedAssets()
+{
     // Dropping a material can leave its textures unused: repeat until stable.
     for (bool dropped = true; dropped;) {
         dropped = false;
@@ -222,7 +234,8 @@ void Resources::UnloadUnusedAssets() {
     }
 }
 
-void Resources::Clear() {
+void Resources::Clear()
+{
     gShared.clear();
     for (auto& [path, ref] : gTemplates)
         if (GameObject* object = ref.Get())

@@ -20,7 +20,7 @@ class Object;
 // by path. A missing or malformed resource gives null and a logged reason.
 class Resources {
 public:
-    template<class T>
+    template <class T>
     static auto Load(std::string_view aPath)
     {
         if constexpr (std::is_same_v<T, GameObject>) {

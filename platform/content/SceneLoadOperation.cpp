@@ -24,9 +24,10 @@ constexpr float kHeldProgress = 0.9000001f;
 
 } // namespace
 
-SceneLoadOperation::SceneLoadOperation(std::string aName, std::string aPath, std::string aDocument,
-                                       LoadSceneMode aMode, AssetBundle* aBundle)
-    : _name(std::move(aName)), _path(std::move(aPath)), _document(std::move(aDocument)), _mode(aMode) {
+SceneLoadOperation::SceneLoadOperation(std::string aName, std::string aPath, std::string aDocument, LoadSceneMode aMode,
+                                       AssetBundle* aBundle)
+    : _name(std::move(aName)), _path(std::move(aPath)), _document(std::move(aDocument)), _mode(aMode)
+{
     if (aBundle)
         _resolver = std::make_unique<BundleResolver>(aBundle);
     else
@@ -35,7 +36,8 @@ SceneLoadOperation::SceneLoadOperation(std::string aName, std::string aPath, std
 
 SceneLoadOperation::~SceneLoadOperation() = default;
 
-void SceneLoadOperation::Fail(const std::string& aError) {
+void SceneLoadOperation::Fail(const std::string& aError)
+{
     _error = aError;
     Log::Error("Scene '" + _name + "' (" + _path + ") could not be loaded: " + aError);
     if (_reader)
@@ -48,7 +50,8 @@ void SceneLoadOperation::Fail(const std::string& aError) {
     _progress = 1.0f;
 }
 
-bool SceneLoadOperation::Advance() {
+bool SceneLoadOperation::Advance()
+{
     try {
         return Step();
     } catch (const std::exception& e) {
@@ -57,7 +60,8 @@ bool SceneLoadOperation::Advance() {
     }
 }
 
-bool SceneLoadOperation::Step() {
+bool SceneLoadOperation::Step()
+{
     if (_stage == Stage::Start) {
         std::string error;
         _json = std::make_unique<nlohmann::json>(ReadJsonLimited(_document, JsonKind::Scene, "", &error));
@@ -128,7 +132,8 @@ bool SceneLoadOperation::Step() {
     return _stage == Stage::Done;
 }
 
-bool SceneUnloadOperation::Advance() {
+bool SceneUnloadOperation::Advance()
+{
     const std::string name = _scene.GetName();
     _failed = !_scene.IsValid() || !SceneManager::UnloadScene(_scene);
     if (_failed)

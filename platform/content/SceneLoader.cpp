@@ -20,14 +20,16 @@ namespace {
 constexpr const char* kSceneExtension = ".scene";
 constexpr const char* kSceneFolder = "Scenes";
 
-bool IsFile(const fs::path& aPath) {
+bool IsFile(const fs::path& aPath)
+{
     std::error_code ec;
     return fs::is_regular_file(aPath, ec);
 }
 
 } // namespace
 
-std::string SceneLoader::FindBuiltInScene(const std::string& aNameOrPath) {
+std::string SceneLoader::FindBuiltInScene(const std::string& aNameOrPath)
+{
     std::string path = aNameOrPath;
     if (!AssetNames::IsSafeRelativePath(path))
         return {};
@@ -42,7 +44,8 @@ std::string SceneLoader::FindBuiltInScene(const std::string& aNameOrPath) {
     return {};
 }
 
-std::shared_ptr<SceneLoadOperation> SceneLoader::LoadSceneAsync(const std::string& aNameOrPath, LoadSceneMode aMode) {
+std::shared_ptr<SceneLoadOperation> SceneLoader::LoadSceneAsync(const std::string& aNameOrPath, LoadSceneMode aMode)
+{
     std::string path;
     std::string document;
     AssetBundle* owner = nullptr;
@@ -56,7 +59,8 @@ std::shared_ptr<SceneLoadOperation> SceneLoader::LoadSceneAsync(const std::strin
     if (!owner) {
         path = FindBuiltInScene(aNameOrPath);
         if (path.empty()) {
-            Log::Error("Scene '" + aNameOrPath + "' couldn't be loaded: it is in no loaded bundle and no built-in scene");
+            Log::Error("Scene '" + aNameOrPath +
+                       "' couldn't be loaded: it is in no loaded bundle and no built-in scene");
             return nullptr;
         }
         std::optional<std::string> text = Os::ReadFile(Resources::GetRoot() / path);
@@ -72,7 +76,8 @@ std::shared_ptr<SceneLoadOperation> SceneLoader::LoadSceneAsync(const std::strin
     return operation;
 }
 
-std::shared_ptr<SceneUnloadOperation> SceneLoader::UnloadSceneAsync(const Scene& aScene) {
+std::shared_ptr<SceneUnloadOperation> SceneLoader::UnloadSceneAsync(const Scene& aScene)
+{
     if (!aScene.IsValid()) {
         Log::Error("UnloadSceneAsync: the scene is not valid");
         return nullptr;
@@ -82,7 +87,8 @@ std::shared_ptr<SceneUnloadOperation> SceneLoader::UnloadSceneAsync(const Scene&
     return operation;
 }
 
-std::shared_ptr<SceneUnloadOperation> SceneLoader::UnloadSceneAsync(const std::string& aNameOrPath) {
+std::shared_ptr<SceneUnloadOperation> SceneLoader::UnloadSceneAsync(const std::string& aNameOrPath)
+{
     Scene scene = SceneManager::GetSceneByName(aNameOrPath);
     if (!scene.IsValid())
         scene = SceneManager::GetSceneByPath(aNameOrPath);

@@ -9,7 +9,8 @@
 namespace Engine {
 
 GameObject* BuildTemplateAsset(std::string_view aBytes, const std::string& aName, const std::string& aDocumentName,
-                               const AssetResolver& aResolver, std::string& aError) {
+                               const AssetResolver& aResolver, std::string& aError)
+{
     std::string error;
     nlohmann::json document = ReadJsonLimited(aBytes, JsonKind::Template, aDocumentName, &error);
     if (document.is_discarded()) {

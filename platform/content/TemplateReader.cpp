@@ -18,7 +18,8 @@ namespace {
 
 thread_local TemplateReader* tCurrent = nullptr;
 
-bool ReadVec3(const nlohmann::json& aValue, glm::vec3& aOut) {
+bool ReadVec3(const nlohmann::json& aValue, glm::vec3& aOut)
+{
     if (!aValue.is_array() || aValue.size() != 3)
         return false;
     for (int i = 0; i < 3; ++i) {
@@ -29,7 +30,8 @@ bool ReadVec3(const nlohmann::json& aValue, glm::vec3& aOut) {
     return true;
 }
 
-bool ReadQuat(const nlohmann::json& aValue, glm::quat& aOut) {
+bool ReadQuat(const nlohmann::json& aValue, glm::quat& aOut)
+{
     if (!aValue.is_array() || aValue.size() != 4)
         return false;
     float v[4];
@@ -42,29 +44,34 @@ bool ReadQuat(const nlohmann::json& aValue, glm::quat& aOut) {
     return true;
 }
 
-std::string Join(const std::string& aPath, const std::string& aName) {
+std::string Join(const std::string& aPath, const std::string& aName)
+{
     return aPath.empty() ? aName : aPath + "/" + aName;
 }
 
 } // namespace
 
 TemplateReader::TemplateReader(const AssetResolver& aResolver, std::string aDocumentName)
-    : _resolver(aResolver), _documentName(std::move(aDocumentName)) {
+    : _resolver(aResolver), _documentName(std::move(aDocumentName))
+{
     AssetTypes::RegisterBuiltIns();
 }
 
-TemplateReader::~TemplateReader() {
+TemplateReader::~TemplateReader()
+{
     if (tCurrent == this)
         tCurrent = _outer;
 }
 
-bool TemplateReader::Fail(const std::string& aMessage) {
+bool TemplateReader::Fail(const std::string& aMessage)
+{
     if (_error.empty())
         _error = _documentName + ": " + aMessage;
     return false;
 }
 
-bool TemplateReader::CheckFormat(const nlohmann::json& aDocument, const char* aFormat) {
+bool TemplateReader::CheckFormat(const nlohmann::json& aDocument, const char* aFormat)
+{
     if (!aDocument.is_object())
         return Fail("not a JSON object");
     if (!aDocument.contains("format") || aDocument["format"] != aFormat)
@@ -75,7 +82,8 @@ bool TemplateReader::CheckFormat(const nlohmann::json& aDocument, const char* aF
     return true;
 }
 
-const nlohmann::json* TemplateReader::OpenTemplate(const nlohmann::json& aDocument) {
+const nlohmann::json* TemplateReader::OpenTemplate(const nlohmann::json& aDocument)
+{
     if (!CheckFormat(aDocument, kTemplateFormat))
         return nullptr;
     if (!aDocument.contains("root") || !aDocument["root"].is_object()) {
@@ -85,7 +93,8 @@ const nlohmann::json* TemplateReader::OpenTemplate(const nlohmann::json& aDocume
     return &aDocument["root"];
 }
 
-const nlohmann::json* TemplateReader::OpenScene(const nlohmann::json& aDocument) {
+const nlohmann::json* TemplateReader::OpenScene(const nlohmann::json& aDocument)
+{
     _sceneMode = true;
     if (!CheckFormat(aDocument, kSceneFormat))
         return nullptr;
@@ -96,7 +105,8 @@ const nlohmann::json* TemplateReader::OpenScene(const nlohmann::json& aDocument)
     return &aDocument["roots"];
 }
 
-GameObject* TemplateReader::BuildObject(const nlohmann::json& aObject, const Scene& aScene, Transform* aParent) {
+GameObject* TemplateReader::BuildObject(const nlohmann::json& aObject, const Scene& aScene, Transform* aParent)
+{
     if (HasError())
         return nullptr;
     if (!aObject.is_object() || !aObject.contains("name") || !aObject["name"].is_string()) {
@@ -121,7 +131,8 @@ GameObject* TemplateReader::BuildObject(const nlohmann::json& aObject, const Sce
 // objects as deeply as they like. Children are created when they are reached,
 // so objects, components and sibling order come out as a recursive walk would
 // make them.
-bool TemplateReader::BuildInto(const nlohmann::json& aObject, GameObject& aTarget, const std::string& aPath) {
+bool TemplateReader::BuildInto(const nlohmann::json& aObject, GameObject& aTarget, const std::string& aPath)
+{
     struct Step {
         const nlohmann::json* object;
         GameObject* target; // null: create it below parent
@@ -166,7 +177,8 @@ bool TemplateReader::BuildInto(const nlohmann::json& aObject, GameObject& aTarge
     return true;
 }
 
-bool TemplateReader::BuildOne(const nlohmann::json& aObject, GameObject& aTarget, const std::string& aPath) {
+bool TemplateReader::BuildOne(const nlohmann::json& aObject, GameObject& aTarget, const std::string& aPath)
+{
     ++_objectCount;
     if (aObject.contains("active")) {
         if (!aObject["active"].is_boolean())
@@ -192,7 +204,8 @@ bool TemplateReader::BuildOne(const nlohmann::json& aObject, GameObject& aTarget
             return Fail("object \"" + aPath + "\": the rect transform could not be added");
         if (!ApplyTransform(rect, *transform, aPath))
             return false;
-        _pending.push_back({Ref<Component>(component), entry, &rect, nullptr, "object \"" + aPath + "\", RectTransform"});
+        _pending.push_back(
+            {Ref<Component>(component), entry, &rect, nullptr, "object \"" + aPath + "\", RectTransform"});
     } else if (aObject.contains("transform")) {
         if (!aObject["transform"].is_object())
             return Fail("object \"" + aPath + "\": \"transform\" is not an object");
@@ -204,7 +217,8 @@ bool TemplateReader::BuildOne(const nlohmann::json& aObject, GameObject& aTarget
     return true;
 }
 
-bool TemplateReader::ApplyTransform(const nlohmann::json& aTransform, Transform& aTarget, const std::string& aPath) {
+bool TemplateReader::ApplyTransform(const nlohmann::json& aTransform, Transform& aTarget, const std::string& aPath)
+{
     glm::vec3 vector{0.0f};
     if (aTransform.contains("position")) {
         if (!ReadVec3(aTransform["position"], vector))
@@ -229,7 +243,8 @@ bool TemplateReader::ApplyTransform(const nlohmann::json& aTransform, Transform&
     return true;
 }
 
-bool TemplateReader::AddComponents(const nlohmann::json& aList, GameObject& aTarget, const std::string& aPath) {
+bool TemplateReader::AddComponents(const nlohmann::json& aList, GameObject& aTarget, const std::string& aPath)
+{
     if (!aList.is_array())
         return Fail("object \"" + aPath + "\": \"components\" is not a list");
     for (const auto& item : aList) {
@@ -254,17 +269,20 @@ bool TemplateReader::AddComponents(const nlohmann::json& aList, GameObject& aTar
         Component* component = ComponentRegistry::Create(aTarget, type);
         if (!component)
             return Fail("object \"" + aPath + "\": component \"" + type + "\" could not be added");
-        if (auto* transform = dynamic_cast<Transform*>(component); transform && entry->properties->IsEmpty() && properties) {
+        if (auto* transform = dynamic_cast<Transform*>(component);
+            transform && entry->properties->IsEmpty() && properties) {
             if (!ApplyTransform(*properties, *transform, aPath))
                 return false;
             continue;
         }
-        _pending.push_back({Ref<Component>(component), entry, properties, enabled, "object \"" + aPath + "\", " + type});
+        _pending.push_back(
+            {Ref<Component>(component), entry, properties, enabled, "object \"" + aPath + "\", " + type});
     }
     return true;
 }
 
-bool TemplateReader::ApplyProperties() {
+bool TemplateReader::ApplyProperties()
+{
     if (HasError())
         return false;
     _outer = tCurrent;
@@ -278,11 +296,11 @@ bool TemplateReader::ApplyProperties() {
         _currentWhere = pending.where;
         if (pending.entry && pending.properties) {
             // A value of the wrong kind costs that property only: the default stays.
-            pending.entry->properties->Read(
-                *component, *pending.properties, *this, [this, &pending](const std::string& aName, const std::string& aProblem) {
-                    Log::Warning(_documentName + ": " + pending.where + ": property \"" + aName + "\" " + aProblem +
-                                 "; the default is kept");
-                });
+            pending.entry->properties->Read(*component, *pending.properties, *this,
+                                            [this, &pending](const std::string& aName, const std::string& aProblem) {
+                                                Log::Warning(_documentName + ": " + pending.where + ": property \"" +
+                                                             aName + "\" " + aProblem + "; the default is kept");
+                                            });
         }
         if (HasError())
             break;
@@ -296,19 +314,22 @@ bool TemplateReader::ApplyProperties() {
     return !HasError();
 }
 
-void TemplateReader::DestroyBuilt() {
+void TemplateReader::DestroyBuilt()
+{
     for (auto it = _roots.rbegin(); it != _roots.rend(); ++it)
         if (GameObject* object = it->Get())
             DestroyImmediate(object);
     Release();
 }
 
-void TemplateReader::Release() {
+void TemplateReader::Release()
+{
     _roots.clear();
     _pending.clear();
 }
 
-GameObject* TemplateReader::FindByPath(const std::string& aPath) const {
+GameObject* TemplateReader::FindByPath(const std::string& aPath) const
+{
     if (_roots.empty())
         return nullptr;
     // A template's paths start below its root; a scene's first segment names a root.
@@ -336,7 +357,8 @@ GameObject* TemplateReader::FindByPath(const std::string& aPath) const {
     return nullptr;
 }
 
-GameObject* TemplateReader::ResolveObject(const nlohmann::json& aValue) {
+GameObject* TemplateReader::ResolveObject(const nlohmann::json& aValue)
+{
     if (aValue.is_null())
         return nullptr;
     if (!TemplateReferences::IsObjectReference(aValue)) {
@@ -351,7 +373,8 @@ GameObject* TemplateReader::ResolveObject(const nlohmann::json& aValue) {
 }
 
 Component* TemplateReader::ResolveComponent(const nlohmann::json& aValue,
-                                            const std::function<bool(const Component*)>& aAccepts) {
+                                            const std::function<bool(const Component*)>& aAccepts)
+{
     if (aValue.is_null())
         return nullptr;
     GameObject* object = ResolveObject(aValue);
@@ -378,7 +401,8 @@ Component* TemplateReader::ResolveComponent(const nlohmann::json& aValue,
     return nullptr;
 }
 
-std::shared_ptr<void> TemplateReader::ResolveAsset(const nlohmann::json& aValue, std::type_index aType) {
+std::shared_ptr<void> TemplateReader::ResolveAsset(const nlohmann::json& aValue, std::type_index aType)
+{
     if (aValue.is_null())
         return nullptr;
     if (!TemplateReferences::IsAssetReference(aValue)) {
@@ -393,7 +417,8 @@ std::shared_ptr<void> TemplateReader::ResolveAsset(const nlohmann::json& aValue,
     return asset;
 }
 
-GameObject* TemplateReader::ResolveTemplate(const nlohmann::json& aValue) {
+GameObject* TemplateReader::ResolveTemplate(const nlohmann::json& aValue)
+{
     if (aValue.is_null())
         return nullptr;
     if (!TemplateReferences::IsAssetReference(aValue)) {
@@ -410,21 +435,25 @@ GameObject* TemplateReader::ResolveTemplate(const nlohmann::json& aValue) {
 
 // TemplateReferences: the hooks' view of the reader that runs them.
 
-bool TemplateReferences::IsReading() {
+bool TemplateReferences::IsReading()
+{
     return tCurrent != nullptr;
 }
 
-bool TemplateReferences::IsObjectReference(const nlohmann::json& aValue) {
+bool TemplateReferences::IsObjectReference(const nlohmann::json& aValue)
+{
     return aValue.is_object() && aValue.contains("ref") && aValue["ref"].is_string();
 }
 
-bool TemplateReferences::IsAssetReference(const nlohmann::json& aValue) {
+bool TemplateReferences::IsAssetReference(const nlohmann::json& aValue)
+{
     return aValue.is_object() && aValue.contains("asset") && aValue["asset"].is_string();
 }
 
 namespace {
 
-bool NotReading(const char* aWhat) {
+bool NotReading(const char* aWhat)
+{
     if (tCurrent)
         return false;
     Log::Error(std::string("TemplateReferences::") + aWhat + " called outside the reading of a template or scene");
@@ -433,24 +462,29 @@ bool NotReading(const char* aWhat) {
 
 } // namespace
 
-GameObject* TemplateReferences::GetObject(const nlohmann::json& aValue) {
+GameObject* TemplateReferences::GetObject(const nlohmann::json& aValue)
+{
     return NotReading("GetObject") ? nullptr : tCurrent->ResolveObject(aValue);
 }
 
 Component* TemplateReferences::GetComponent(const nlohmann::json& aValue,
-                                            const std::function<bool(const Component*)>& aAccepts) {
+                                            const std::function<bool(const Component*)>& aAccepts)
+{
     return NotReading("GetComponent") ? nullptr : tCurrent->ResolveComponent(aValue, aAccepts);
 }
 
-std::shared_ptr<void> TemplateReferences::GetAsset(const nlohmann::json& aValue, std::type_index aType) {
+std::shared_ptr<void> TemplateReferences::GetAsset(const nlohmann::json& aValue, std::type_index aType)
+{
     return NotReading("GetAsset") ? nullptr : tCurrent->ResolveAsset(aValue, aType);
 }
 
-GameObject* TemplateReferences::GetTemplate(const nlohmann::json& aValue) {
+GameObject* TemplateReferences::GetTemplate(const nlohmann::json& aValue)
+{
     return NotReading("GetTemplate") ? nullptr : tCurrent->ResolveTemplate(aValue);
 }
 
-void TemplateReferences::ReportError(const std::string& aMessage) {
+void TemplateReferences::ReportError(const std::string& aMessage)
+{
     if (!NotReading("ReportError"))
         tCurrent->Fail(tCurrent->_currentWhere + ": " + aMessage);
 }

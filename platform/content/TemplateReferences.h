@@ -33,7 +33,7 @@ public:
     // and, when the reference gives "component", of that registered name.
     static Component* GetComponent(const nlohmann::json& aValue,
                                    const std::function<bool(const Component*)>& aAccepts = {});
-    template<class T>
+    template <class T>
     static T* GetComponent(const nlohmann::json& aValue)
     {
         return dynamic_cast<T*>(GetComponent(
@@ -41,7 +41,7 @@ public:
     }
 
     static std::shared_ptr<void> GetAsset(const nlohmann::json& aValue, std::type_index aType);
-    template<class T>
+    template <class T>
     static std::shared_ptr<T> GetAsset(const nlohmann::json& aValue)
     {
         return std::static_pointer_cast<T>(GetAsset(aValue, typeid(T)));

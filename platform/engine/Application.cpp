@@ -68,22 +68,21 @@ std::string XdgFolder(const char* aVariable, const char* aFallback)
 std::string LanguageFromLocale(const std::string& aLocale)
 {
     static const std::map<std::string, std::string> names = {
-        {"af", "Afrikaans"},  {"ar", "Arabic"},     {"be", "Belarusian"}, {"bg", "Bulgarian"},
-        {"ca", "Catalan"},    {"cs", "Czech"},      {"da", "Danish"},     {"de", "German"},
-        {"el", "Greek"},      {"en", "English"},    {"es", "Spanish"},    {"et", "Estonian"},
-        {"eu", "Basque"},     {"fi", "Finnish"},    {"fo", "Faroese"},    {"fr", "French"},
-        {"he", "Hebrew"},     {"hi", "Hindi"},      {"hr", "SerboCroatian"}, {"hu", "Hungarian"},
-        {"id", "Indonesian"}, {"is", "Icelandic"},  {"it", "Italian"},    {"ja", "Japanese"},
-        {"ko", "Korean"},     {"lt", "Lithuanian"}, {"lv", "Latvian"},    {"nb", "Norwegian"},
-        {"nl", "Dutch"},      {"nn", "Norwegian"},  {"no", "Norwegian"},  {"pl", "Polish"},
-        {"pt", "Portuguese"}, {"ro", "Romanian"},   {"ru", "Russian"},    {"sk", "Slovak"},
-        {"sl", "Slovenian"},  {"sr", "SerboCroatian"}, {"sv", "Swedish"}, {"th", "Thai"},
-        {"tr", "Turkish"},    {"uk", "Ukrainian"},  {"vi", "Vietnamese"},
+        {"af", "Afrikaans"},  {"ar", "Arabic"},        {"be", "Belarusian"},    {"bg", "Bulgarian"},
+        {"ca", "Catalan"},    {"cs", "Czech"},         {"da", "Danish"},        {"de", "German"},
+        {"el", "Greek"},      {"en", "English"},       {"es", "Spanish"},       {"et", "Estonian"},
+        {"eu", "Basque"},     {"fi", "Finnish"},       {"fo", "Faroese"},       {"fr", "French"},
+        {"he", "Hebrew"},     {"hi", "Hindi"},         {"hr", "SerboCroatian"}, {"hu", "Hungarian"},
+        {"id", "Indonesian"}, {"is", "Icelandic"},     {"it", "Italian"},       {"ja", "Japanese"},
+        {"ko", "Korean"},     {"lt", "Lithuanian"},    {"lv", "Latvian"},       {"nb", "Norwegian"},
+        {"nl", "Dutch"},      {"nn", "Norwegian"},     {"no", "Norwegian"},     {"pl", "Polish"},
+        {"pt", "Portuguese"}, {"ro", "Romanian"},      {"ru", "Russian"},       {"sk", "Slovak"},
+        {"sl", "Slovenian"},  {"sr", "SerboCroatian"}, {"sv", "Swedish"},       {"th", "Thai"},
+        {"tr", "Turkish"},    {"uk", "Ukrainian"},     {"vi", "Vietnamese"},
     };
     std::string code = aLocale.substr(0, aLocale.find_first_of("_.@"));
     if (code == "zh") {
-        bool traditional = aLocale.find("TW") != std::string::npos ||
-                           aLocale.find("HK") != std::string::npos;
+        bool traditional = aLocale.find("TW") != std::string::npos || aLocale.find("HK") != std::string::npos;
         return traditional ? "ChineseTraditional" : "ChineseSimplified";
     }
     auto it = names.find(code);

@@ -7,7 +7,8 @@ namespace Engine {
 
 Component::Component() = default;
 
-Component::Component(const Component& aOther) : Object(aOther) {}
+Component::Component(const Component& aOther) : Object(aOther)
+{}
 
 Component::~Component() = default;
 

@@ -30,15 +30,15 @@ public:
     const std::string& GetName() const override;
     void SetName(const std::string& aName) override;
 
-    template<class T>
+    template <class T>
     T* GetComponent() const;
-    template<class T>
+    template <class T>
     std::vector<T*> GetComponents() const;
-    template<class T>
+    template <class T>
     T* GetComponentInChildren(bool aIncludeInactive = false) const;
-    template<class T>
+    template <class T>
     std::vector<T*> GetComponentsInChildren(bool aIncludeInactive = false) const;
-    template<class T>
+    template <class T>
     T* GetComponentInParent(bool aIncludeInactive = false) const;
 
     // Called once, when the component is added to an object that is active in
@@ -58,9 +58,9 @@ public:
     // Whether Destroy or DestroyImmediate has started on it.
     bool IsDestroying() const { return _destroying; }
 
-    template<class T>
+    template <class T>
     static void Remap(Ref<T>& aRef, const ObjectMap& aMap);
-    template<class T>
+    template <class T>
     static void Remap(T*& aPointer, const ObjectMap& aMap);
 
 protected:
@@ -86,7 +86,7 @@ private:
     bool _destroying = false;
 };
 
-template<class T>
+template <class T>
 void Component::Remap(Ref<T>& aRef, const ObjectMap& aMap)
 {
     if (!aRef.IsSet()) {
@@ -102,7 +102,7 @@ void Component::Remap(Ref<T>& aRef, const ObjectMap& aMap)
     }
 }
 
-template<class T>
+template <class T>
 void Component::Remap(T*& aPointer, const ObjectMap& aMap)
 {
     if (!aPointer) {

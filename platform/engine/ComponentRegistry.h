@@ -31,7 +31,7 @@ public:
     // A later registration of the name replaces the earlier one. The type's
     // properties come from its static DescribeProperties(PropertyTable<T>),
     // a base class's when it declares none of its own.
-    template<class T>
+    template <class T>
     static void Register(const std::string& aName)
     {
         Entry entry;

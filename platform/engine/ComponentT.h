@@ -11,7 +11,7 @@ namespace Engine {
 //     class Camera : public Engine::ComponentT<Camera, Engine::Behaviour> { ... };
 // A class derived from such a component derives from ComponentT again with
 // its own name: ComponentT<Special, Spinner>.
-template<class TDerived, class TBase = MonoBehaviour>
+template <class TDerived, class TBase = MonoBehaviour>
 class ComponentT : public TBase {
 public:
     using TBase::TBase;

@@ -13,7 +13,7 @@ namespace Engine {
 
 // A listener list. Listeners run in the order they were added; a listener
 // removed while the event runs is not called any more.
-template<class... TArgs>
+template <class... TArgs>
 class Event {
 public:
     using Listener = std::function<void(TArgs...)>;
@@ -27,8 +27,8 @@ public:
 
     bool RemoveListener(int aId)
     {
-        auto it = std::find_if(_listeners.begin(), _listeners.end(),
-                               [aId](const Entry& aEntry) { return aEntry.id == aId; });
+        auto it =
+            std::find_if(_listeners.begin(), _listeners.end(), [aId](const Entry& aEntry) { return aEntry.id == aId; });
         if (it == _listeners.end()) {
             return false;
         }

@@ -9,8 +9,7 @@ namespace Engine {
 namespace {
 
 // aActive: whether aObject itself is active in the hierarchy.
-bool Visit(GameObject* aObject, bool aActive, bool aIncludeInactive,
-           const std::function<bool(GameObject*)>& aVisit)
+bool Visit(GameObject* aObject, bool aActive, bool aIncludeInactive, const std::function<bool(GameObject*)>& aVisit)
 {
     if (!aActive && !aIncludeInactive) {
         return true;
@@ -129,8 +128,7 @@ bool GameObject::IsDestroyDueInHierarchy() const
 void GameObject::SetLayer(int aLayer)
 {
     if (aLayer < 0 || aLayer > 31) {
-        Log::Error("Layer " + std::to_string(aLayer) + " of '" + GetName() +
-                   "' is out of range 0 to 31");
+        Log::Error("Layer " + std::to_string(aLayer) + " of '" + GetName() + "' is out of range 0 to 31");
         return;
     }
     _layer = aLayer;
@@ -154,8 +152,7 @@ Component* GameObject::GetComponentAt(int aIndex) const
     return _components[static_cast<std::size_t>(aIndex)].get();
 }
 
-void GameObject::VisitHierarchy(bool aIncludeInactive,
-                                const std::function<bool(GameObject*)>& aVisit) const
+void GameObject::VisitHierarchy(bool aIncludeInactive, const std::function<bool(GameObject*)>& aVisit) const
 {
     GameObject* self = const_cast<GameObject*>(this);
     Visit(self, IsActiveInHierarchy(), aIncludeInactive, aVisit);

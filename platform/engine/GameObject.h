@@ -32,9 +32,9 @@ public:
     // ("UI/Menu"; a leading '/' starts at the scene roots).
     static GameObject* Find(const std::string& aName);
 
-    template<class T>
+    template <class T>
     static T* FindObjectOfType(bool aIncludeInactive = false);
-    template<class T>
+    template <class T>
     static std::vector<T*> FindObjectsOfType(bool aIncludeInactive = false);
 
     ~GameObject() override;
@@ -57,7 +57,7 @@ public:
 
     // Awake and OnEnable run inside the call when the object is active.
     // A transform type replaces the plain Transform (keeping place and values).
-    template<class T, class... TArgs>
+    template <class T, class... TArgs>
     T* AddComponent(TArgs&&... aArgs)
     {
         return dynamic_cast<T*>(AddComponent(std::make_unique<T>(std::forward<TArgs>(aArgs)...)));
@@ -65,18 +65,18 @@ public:
     // Null (with an error) when the object is being destroyed.
     Component* AddComponent(std::unique_ptr<Component> aComponent);
 
-    template<class T>
+    template <class T>
     T* GetComponent() const;
-    template<class T>
+    template <class T>
     std::vector<T*> GetComponents() const;
     // Self first, then depth-first in child order; objects inactive in the
     // hierarchy count only with aIncludeInactive.
-    template<class T>
+    template <class T>
     T* GetComponentInChildren(bool aIncludeInactive = false) const;
-    template<class T>
+    template <class T>
     std::vector<T*> GetComponentsInChildren(bool aIncludeInactive = false) const;
     // Self first, then the parents upwards.
-    template<class T>
+    template <class T>
     T* GetComponentInParent(bool aIncludeInactive = false) const;
 
     int GetComponentCount() const { return static_cast<int>(_components.size()); }
@@ -104,7 +104,7 @@ private:
     bool _destroying = false;
 };
 
-template<class T>
+template <class T>
 T* GameObject::GetComponent() const
 {
     for (const auto& component : _components) {
@@ -115,7 +115,7 @@ T* GameObject::GetComponent() const
     return nullptr;
 }
 
-template<class T>
+template <class T>
 std::vector<T*> GameObject::GetComponents() const
 {
     std::vector<T*> result;
@@ -127,7 +127,7 @@ std::vector<T*> GameObject::GetComponents() const
     return result;
 }
 
-template<class T>
+template <class T>
 T* GameObject::GetComponentInChildren(bool aIncludeInactive) const
 {
     T* found = nullptr;
@@ -138,7 +138,7 @@ T* GameObject::GetComponentInChildren(bool aIncludeInactive) const
     return found;
 }
 
-template<class T>
+template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool aIncludeInactive) const
 {
     std::vector<T*> result;
@@ -151,7 +151,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool aIncludeInactive) const
     return result;
 }
 
-template<class T>
+template <class T>
 T* GameObject::GetComponentInParent(bool aIncludeInactive) const
 {
     for (const GameObject* object = this; object; object = object->GetParentObject()) {
@@ -165,7 +165,7 @@ T* GameObject::GetComponentInParent(bool aIncludeInactive) const
     return nullptr;
 }
 
-template<class T>
+template <class T>
 T* GameObject::FindObjectOfType(bool aIncludeInactive)
 {
     T* found = nullptr;
@@ -176,7 +176,7 @@ T* GameObject::FindObjectOfType(bool aIncludeInactive)
     return found;
 }
 
-template<class T>
+template <class T>
 std::vector<T*> GameObject::FindObjectsOfType(bool aIncludeInactive)
 {
     std::vector<T*> result;
@@ -189,32 +189,31 @@ std::vector<T*> GameObject::FindObjectsOfType(bool aIncludeInactive)
     return result;
 }
 
-template<class T>
+template <class T>
 T* Component::GetComponent() const
 {
     return _gameObject ? _gameObject->GetComponent<T>() : nullptr;
 }
 
-template<class T>
+template <class T>
 std::vector<T*> Component::GetComponents() const
 {
     return _gameObject ? _gameObject->GetComponents<T>() : std::vector<T*>{};
 }
 
-template<class T>
+template <class T>
 T* Component::GetComponentInChildren(bool aIncludeInactive) const
 {
     return _gameObject ? _gameObject->GetComponentInChildren<T>(aIncludeInactive) : nullptr;
 }
 
-template<class T>
+template <class T>
 std::vector<T*> Component::GetComponentsInChildren(bool aIncludeInactive) const
 {
-    return _gameObject ? _gameObject->GetComponentsInChildren<T>(aIncludeInactive)
-                       : std::vector<T*>{};
+    return _gameObject ? _gameObject->GetComponentsInChildren<T>(aIncludeInactive) : std::vector<T*>{};
 }
 
-template<class T>
+template <class T>
 T* Component::GetComponentInParent(bool aIncludeInactive) const
 {
     return _gameObject ? _gameObject->GetComponentInParent<T>(aIncludeInactive) : nullptr;
@@ -226,9 +225,8 @@ GameObject* InstantiateMapped(GameObject* aOriginal, Transform* aParent, ObjectM
 } // namespace detail
 
 // Copy of the component's object tree; returns the copy's matching component.
-template<class T>
-    requires(std::is_base_of_v<Component, T>)
-T* Instantiate(T* aOriginal, Transform* aParent = nullptr)
+template <class T>
+requires(std::is_base_of_v<Component, T>) T* Instantiate(T* aOriginal, Transform* aParent = nullptr)
 {
     ObjectMap map;
     if (!aOriginal || !aOriginal->GetGameObject()) {

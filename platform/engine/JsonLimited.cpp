@@ -7,18 +7,21 @@ namespace Engine {
 
 namespace {
 
-std::string Prefixed(std::string_view aWhat, const std::string& aReason) {
+std::string Prefixed(std::string_view aWhat, const std::string& aReason)
+{
     return aWhat.empty() ? aReason : std::string(aWhat) + ": " + aReason;
 }
 
-std::string Count(std::size_t aCount, const char* aOne, const char* aMany) {
+std::string Count(std::size_t aCount, const char* aOne, const char* aMany)
+{
     return std::to_string(aCount) + " " + (aCount == 1 ? aOne : aMany);
 }
 
 } // namespace
 
 nlohmann::json ReadJsonLimited(std::string_view aText, const JsonLimits& aLimits, std::string_view aWhat,
-                               std::string* aError, JsonRefusal* aRefusal) {
+                               std::string* aError, JsonRefusal* aRefusal)
+{
     if (aRefusal)
         *aRefusal = JsonRefusal::None;
     auto refuse = [&](JsonRefusal aWhy, const std::string& aReason) {
@@ -30,7 +33,7 @@ nlohmann::json ReadJsonLimited(std::string_view aText, const JsonLimits& aLimits
     };
     if (aText.size() > aLimits.MaxBytes)
         return refuse(JsonRefusal::TooLong, "is " + std::to_string(aText.size()) + " bytes, more than the limit of " +
-                      std::to_string(aLimits.MaxBytes));
+                                                std::to_string(aLimits.MaxBytes));
 
     // The parser reports each list or object with the number of containers
     // around it; one too deep is dropped at once (its contents are scanned but
@@ -64,16 +67,18 @@ nlohmann::json ReadJsonLimited(std::string_view aText, const JsonLimits& aLimits
 }
 
 nlohmann::json ReadJsonLimited(std::string_view aText, JsonKind aKind, std::string_view aWhat, std::string* aError,
-                               JsonRefusal* aRefusal) {
+                               JsonRefusal* aRefusal)
+{
     return ReadJsonLimited(aText, ReaderLimits::Get(aKind), aWhat, aError, aRefusal);
 }
 
-std::string ApplyReaderLimitSettings(const nlohmann::json& aSettings) {
+std::string ApplyReaderLimitSettings(const nlohmann::json& aSettings)
+{
     // Deeper values would let recursive steps after the parse exhaust the stack.
     constexpr std::uint64_t kMaxSettableDepth = 1000;
     static constexpr std::pair<const char*, JsonKind> kKinds[] = {
-        {"feeds", JsonKind::Feed},         {"manifests", JsonKind::Manifest}, {"templates", JsonKind::Template},
-        {"scenes", JsonKind::Scene},       {"assets", JsonKind::Asset},       {"documents", JsonKind::Document},
+        {"feeds", JsonKind::Feed},       {"manifests", JsonKind::Manifest}, {"templates", JsonKind::Template},
+        {"scenes", JsonKind::Scene},     {"assets", JsonKind::Asset},       {"documents", JsonKind::Document},
         {"requests", JsonKind::Request},
     };
     if (!aSettings.is_object())
@@ -93,18 +98,21 @@ std::string ApplyReaderLimitSettings(const nlohmann::json& aSettings) {
             limits.MaxBytes = good ? std::size_t(bytes->get<std::uint64_t>()) : 0;
         }
         if (good && depth != entry.end()) {
-            good = depth->is_number_unsigned() && depth->get<std::uint64_t>() > 0 && depth->get<std::uint64_t>() <= kMaxSettableDepth;
+            good = depth->is_number_unsigned() && depth->get<std::uint64_t>() > 0 &&
+                   depth->get<std::uint64_t>() <= kMaxSettableDepth;
             limits.MaxDepth = good ? int(depth->get<std::uint64_t>()) : 0;
         }
         if (good)
             ReaderLimits::Set(kind, limits);
         else
-            problems += std::string("reader limits of ") + name + " are not {\"maxBytes\", \"maxDepth\"} positive numbers\n";
+            problems +=
+                std::string("reader limits of ") + name + " are not {\"maxBytes\", \"maxDepth\"} positive numbers\n";
     }
     return problems;
 }
 
-std::string DescribeJson(const nlohmann::json& aValue) {
+std::string DescribeJson(const nlohmann::json& aValue)
+{
     switch (aValue.type()) {
     case nlohmann::json::value_t::object:
         return "an object of " + Count(aValue.size(), "member", "members");

@@ -25,19 +25,22 @@ constexpr std::array<JsonLimits, kKindCount> kDefaults{{
 std::mutex gMutex;
 std::array<JsonLimits, kKindCount> gLimits = kDefaults;
 
-std::size_t Index(JsonKind aKind) {
+std::size_t Index(JsonKind aKind)
+{
     const auto index = std::size_t(aKind);
     return index < kKindCount ? index : 0;
 }
 
 } // namespace
 
-JsonLimits ReaderLimits::Get(JsonKind aKind) {
+JsonLimits ReaderLimits::Get(JsonKind aKind)
+{
     std::lock_guard lock(gMutex);
     return gLimits[Index(aKind)];
 }
 
-void ReaderLimits::Set(JsonKind aKind, JsonLimits aLimits) {
+void ReaderLimits::Set(JsonKind aKind, JsonLimits aLimits)
+{
     const JsonLimits fallback = kDefaults[Index(aKind)];
     if (aLimits.MaxBytes == 0)
         aLimits.MaxBytes = fallback.MaxBytes;
@@ -47,11 +50,13 @@ void ReaderLimits::Set(JsonKind aKind, JsonLimits aLimits) {
     gLimits[Index(aKind)] = aLimits;
 }
 
-JsonLimits ReaderLimits::GetDefault(JsonKind aKind) {
+JsonLimits ReaderLimits::GetDefault(JsonKind aKind)
+{
     return kDefaults[Index(aKind)];
 }
 
-void ReaderLimits::ResetDefaults() {
+void ReaderLimits::ResetDefaults()
+{
     std::lock_guard lock(gMutex);
     gLimits = kDefaults;
 }

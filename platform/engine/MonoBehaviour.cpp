@@ -6,12 +6,12 @@
 
 namespace Engine {
 
-MonoBehaviour::MonoBehaviour(const MonoBehaviour& aOther) : Behaviour(aOther) {}
+MonoBehaviour::MonoBehaviour(const MonoBehaviour& aOther) : Behaviour(aOther)
+{}
 
 MonoBehaviour::~MonoBehaviour() = default;
 
-Coroutine MonoBehaviour::Launch(Routine aRoutine, const std::string& aName,
-                                const RoutineFactory* aFactory)
+Coroutine MonoBehaviour::Launch(Routine aRoutine, const std::string& aName, const RoutineFactory* aFactory)
 {
     if (!aRoutine.IsValid()) {
         return {};
@@ -19,8 +19,7 @@ Coroutine MonoBehaviour::Launch(Routine aRoutine, const std::string& aName,
     GameObject* object = GetGameObject();
     if (!IsAlive() || IsDestroying() || !object || !object->IsActiveInHierarchy()) {
         std::string label = aName.empty() ? std::string() : " '" + aName + "'";
-        Log::Error("Routine" + label + " not started: the object '" + GetName() +
-                   "' is inactive or destroyed");
+        Log::Error("Routine" + label + " not started: the object '" + GetName() + "' is inactive or destroyed");
         return {};
     }
     return detail::Scheduler::Get().Start(this, std::move(aRoutine), aName, aFactory);

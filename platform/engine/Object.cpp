@@ -13,16 +13,17 @@ namespace {
 std::atomic<int> gNextInstanceId{0};
 }
 
-Object::Object() : Object(std::string()) {}
+Object::Object() : Object(std::string())
+{}
 
 Object::Object(std::string aName)
-    : _name(std::move(aName)), _instanceId(++gNextInstanceId),
-      _life(std::make_shared<detail::ObjectLife>())
+    : _name(std::move(aName)), _instanceId(++gNextInstanceId), _life(std::make_shared<detail::ObjectLife>())
 {
     _life->object = this;
 }
 
-Object::Object(const Object& aOther) : Object(aOther._name) {}
+Object::Object(const Object& aOther) : Object(aOther._name)
+{}
 
 Object::~Object()
 {
@@ -45,8 +46,8 @@ GameObject* Instantiate(GameObject* aOriginal, Transform* aParent)
     return detail::InstantiateMapped(aOriginal, aParent, map);
 }
 
-GameObject* Instantiate(GameObject* aOriginal, const glm::vec3& aPosition,
-                        const glm::quat& aRotation, Transform* aParent)
+GameObject* Instantiate(GameObject* aOriginal, const glm::vec3& aPosition, const glm::quat& aRotation,
+                        Transform* aParent)
 {
     ObjectMap map;
     GameObject* copy = detail::InstantiateMapped(aOriginal, aParent, map);
@@ -61,8 +62,8 @@ GameObject* Instantiate(GameObject* aOriginal, const Scene& aScene)
     detail::World& world = detail::World::Get();
     detail::SceneData* scene = world.FindScene(aScene.GetHandle());
     if (!scene) {
-        Log::Error("Instantiate: invalid scene for the copy of '" +
-                   (aOriginal ? aOriginal->GetName() : std::string()) + "'");
+        Log::Error("Instantiate: invalid scene for the copy of '" + (aOriginal ? aOriginal->GetName() : std::string()) +
+                   "'");
         return nullptr;
     }
     ObjectMap map;

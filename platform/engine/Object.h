@@ -71,8 +71,8 @@ void DestroyImmediate(Object* aObject);
 // "(Clone)". With a parent the copy keeps the original's local values below
 // it; without one it is a root of the active scene at the original's world pose.
 GameObject* Instantiate(GameObject* aOriginal, Transform* aParent = nullptr);
-GameObject* Instantiate(GameObject* aOriginal, const glm::vec3& aPosition,
-                        const glm::quat& aRotation, Transform* aParent = nullptr);
+GameObject* Instantiate(GameObject* aOriginal, const glm::vec3& aPosition, const glm::quat& aRotation,
+                        Transform* aParent = nullptr);
 // A root copy in the given scene (one still loading keeps it asleep).
 GameObject* Instantiate(GameObject* aOriginal, const Scene& aScene);
 
@@ -84,16 +84,16 @@ void DontDestroyOnLoad(Object* aObject);
 
 namespace Engine {
 
-template<class T>
+template <class T>
 class Ref;
 
-template<class T>
+template <class T>
 void Destroy(const Ref<T>& aRef, float aDelay = 0.0f)
 {
     Destroy(aRef.Get(), aDelay);
 }
 
-template<class T>
+template <class T>
 void DestroyImmediate(const Ref<T>& aRef)
 {
     DestroyImmediate(aRef.Get());

@@ -53,8 +53,8 @@ void RunHooks(Player::Phase aPhase)
                      [](const Hook& aLeft, const Hook& aRight) { return aLeft.order < aRight.order; });
     for (const Hook& hook : due) {
         const auto& hooks = State().hooks;
-        bool registered = std::any_of(hooks.begin(), hooks.end(),
-                                      [&hook](const Hook& aHook) { return aHook.id == hook.id; });
+        bool registered =
+            std::any_of(hooks.begin(), hooks.end(), [&hook](const Hook& aHook) { return aHook.id == hook.id; });
         if (!registered) {
             continue;
         }
@@ -68,7 +68,7 @@ void RunHooks(Player::Phase aPhase)
     }
 }
 
-template<class F>
+template <class F>
 void ForEachBehaviour(const char* aWhat, F&& aCall)
 {
     for (const Ref<MonoBehaviour>& ref : detail::World::Get().ActiveBehaviours()) {
@@ -160,8 +160,8 @@ void Player::Run(int aFrames)
         Step();
         int target = Application::GetTargetFrameRate();
         if (Time::GetCaptureDeltaTime() <= 0.0f && target > 0) {
-            std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
-                                                      std::chrono::duration<double>(1.0 / target)));
+            std::this_thread::sleep_until(
+                start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target)));
         }
     }
 }

@@ -8,7 +8,7 @@ namespace Engine {
 
 namespace {
 
-template<int N>
+template <int N>
 bool ReadNumbers(const nlohmann::json& aJson, float (&aOut)[N])
 {
     if (!aJson.is_array() || aJson.size() != N) {

@@ -77,15 +77,14 @@ private:
 
 namespace detail {
 
-template<class R>
-struct RefTarget {
-};
-template<class C>
+template <class R>
+struct RefTarget {};
+template <class C>
 struct RefTarget<Ref<C>> {
     using Type = C;
     static constexpr bool kList = false;
 };
-template<class C>
+template <class C>
 struct RefTarget<std::vector<Ref<C>>> {
     using Type = C;
     static constexpr bool kList = true;
@@ -94,7 +93,7 @@ struct RefTarget<std::vector<Ref<C>>> {
 bool IsObjectReference(const nlohmann::json& aValue);
 bool IsAssetReference(const nlohmann::json& aValue);
 
-template<class C>
+template <class C>
 C* ResolveReference(const nlohmann::json& aValue, PropertyContext& aContext)
 {
     if constexpr (std::is_same_v<C, GameObject>) {
@@ -105,7 +104,7 @@ C* ResolveReference(const nlohmann::json& aValue, PropertyContext& aContext)
     }
 }
 
-template<class C>
+template <class C>
 void RemapOne(Ref<C>& aRef, const ObjectMap& aMap)
 {
     if (C* current = aRef.Get()) {
@@ -126,7 +125,7 @@ void RemapOne(Ref<C>& aRef, const ObjectMap& aMap)
 //           .Reference("rotAsset", &rotateAsset::rotAsset)
 //           .Asset("BlurShader", &MirrorReflection::BlurShader);
 // A derived class starts with its base's: Selectable::DescribeProperties(aTable).
-template<class T>
+template <class T>
 class PropertyTable {
 public:
     explicit PropertyTable(PropertyList& aList) : _list(aList) {}
@@ -134,14 +133,14 @@ public:
     PropertyList& GetList() const { return _list; }
 
     // A base class's DescribeProperties declares its part into the same table.
-    template<class B, class = std::enable_if_t<std::is_base_of_v<B, T> && !std::is_same_v<B, T>>>
+    template <class B, class = std::enable_if_t<std::is_base_of_v<B, T> && !std::is_same_v<B, T>>>
     operator PropertyTable<B>() const
     {
         return PropertyTable<B>(_list);
     }
 
     // A plain member value.
-    template<class B, class V>
+    template <class B, class V>
     PropertyTable& Field(const char* aName, V B::*aMember)
     {
         static_assert(std::is_base_of_v<B, T>);
@@ -151,7 +150,7 @@ public:
     }
 
     // A value behind a getter and a setter (member functions or callables).
-    template<class G, class S>
+    template <class G, class S>
     PropertyTable& Field(const char* aName, G aGetter, S aSetter)
     {
         using V = std::decay_t<std::invoke_result_t<G, const T&>>;
@@ -176,7 +175,7 @@ public:
 
     // An enumeration written by the names of its values; aNames is a list
     // of {name, value} pairs that outlives nothing (it is copied).
-    template<class B, class E, class Names>
+    template <class B, class E, class Names>
     PropertyTable& Enum(const char* aName, E B::*aMember, const Names& aNames)
     {
         static_assert(std::is_base_of_v<B, T>);
@@ -185,7 +184,7 @@ public:
             [aMember](T& aObject, E aValue) { aObject.*aMember = aValue; }, aNames);
     }
 
-    template<class G, class S, class Names>
+    template <class G, class S, class Names>
     PropertyTable& Enum(const char* aName, G aGetter, S aSetter, const Names& aNames)
     {
         using E = std::decay_t<decltype(std::begin(aNames)->second)>;
@@ -226,23 +225,22 @@ public:
     // An object or component of the same document ({"ref": path}, with an
     // optional "component"): a Ref<C> or a list of them. Read into the member,
     // or through aSetter (taking C*) where setting it has to do more.
-    template<class B, class R>
+    template <class B, class R>
     PropertyTable& Reference(const char* aName, R B::*aMember)
     {
         return AddReference(aName, aMember, PropertyEntry::Kind::Reference, nullptr);
     }
-    template<class B, class C, class S>
+    template <class B, class C, class S>
     PropertyTable& Reference(const char* aName, Ref<C> B::*aMember, S aSetter)
     {
-        return AddReference(aName, aMember, PropertyEntry::Kind::Reference, std::function<void(T&, C*)>(
-                                                                               [aSetter](T& aObject, C* aTarget) {
-                                                                                   std::invoke(aSetter, aObject, aTarget);
-                                                                               }));
+        return AddReference(
+            aName, aMember, PropertyEntry::Kind::Reference,
+            std::function<void(T&, C*)>([aSetter](T& aObject, C* aTarget) { std::invoke(aSetter, aObject, aTarget); }));
     }
 
     // A reference the component sets itself (not in documents); kept pointing
     // into the copy on Instantiate.
-    template<class B, class R>
+    template <class B, class R>
     PropertyTable& InternalReference(const char* aName, R B::*aMember)
     {
         return AddReference(aName, aMember, PropertyEntry::Kind::InternalReference, nullptr);
@@ -250,13 +248,14 @@ public:
 
     // An asset ({"asset": name}) held by a std::shared_ptr member or behind a
     // setter. Assets are shared, so copies keep the same one.
-    template<class B, class A>
+    template <class B, class A>
     PropertyTable& Asset(const char* aName, std::shared_ptr<A> B::*aMember)
     {
         static_assert(std::is_base_of_v<B, T>);
-        return Asset<A>(aName, [aMember](T& aObject, std::shared_ptr<A> aAsset) { aObject.*aMember = std::move(aAsset); });
+        return Asset<A>(aName,
+                        [aMember](T& aObject, std::shared_ptr<A> aAsset) { aObject.*aMember = std::move(aAsset); });
     }
-    template<class A, class S>
+    template <class A, class S>
     PropertyTable& Asset(const char* aName, S aSetter)
     {
         PropertyEntry entry;
@@ -283,7 +282,7 @@ public:
     }
 
     // A list of assets ([{"asset": name}, ...]) behind a setter.
-    template<class A, class S>
+    template <class A, class S>
     PropertyTable& AssetList(const char* aName, S aSetter)
     {
         PropertyEntry entry;
@@ -338,7 +337,7 @@ public:
     }
 
 private:
-    template<class B, class R, class S>
+    template <class B, class R, class S>
     PropertyTable& AddReference(const char* aName, R B::*aMember, PropertyEntry::Kind aKind, S aSetter)
     {
         static_assert(std::is_base_of_v<B, T>);

@@ -3,6 +3,6 @@
 // For headers that declare a component's DescribeProperties
 // (platform/engine/PropertyTable.h).
 namespace Engine {
-template<class T>
+template <class T>
 class PropertyTable;
 }

@@ -17,47 +17,47 @@ namespace Engine {
 // How one kind of property value is written in template and scene documents.
 // Read leaves aValue as it was when the JSON value has the wrong shape and
 // says what was expected in aProblem.
-template<class V, class = void>
+template <class V, class = void>
 struct PropertyValue;
 
-template<>
+template <>
 struct PropertyValue<bool> {
     static bool Read(const nlohmann::json& aJson, bool& aValue, std::string& aProblem);
     static nlohmann::json Write(bool aValue) { return aValue; }
 };
 
-template<>
+template <>
 struct PropertyValue<int> {
     static bool Read(const nlohmann::json& aJson, int& aValue, std::string& aProblem);
     static nlohmann::json Write(int aValue) { return aValue; }
 };
 
 // Masks: a negative whole number stands for its bit pattern (-1 is every bit).
-template<>
+template <>
 struct PropertyValue<std::uint32_t> {
     static bool Read(const nlohmann::json& aJson, std::uint32_t& aValue, std::string& aProblem);
     static nlohmann::json Write(std::uint32_t aValue) { return aValue; }
 };
 
-template<>
+template <>
 struct PropertyValue<float> {
     static bool Read(const nlohmann::json& aJson, float& aValue, std::string& aProblem);
     static nlohmann::json Write(float aValue) { return aValue; }
 };
 
-template<>
+template <>
 struct PropertyValue<std::string> {
     static bool Read(const nlohmann::json& aJson, std::string& aValue, std::string& aProblem);
     static nlohmann::json Write(const std::string& aValue) { return aValue; }
 };
 
-template<>
+template <>
 struct PropertyValue<glm::vec2> {
     static bool Read(const nlohmann::json& aJson, glm::vec2& aValue, std::string& aProblem);
     static nlohmann::json Write(const glm::vec2& aValue) { return nlohmann::json::array({aValue.x, aValue.y}); }
 };
 
-template<>
+template <>
 struct PropertyValue<glm::vec3> {
     static bool Read(const nlohmann::json& aJson, glm::vec3& aValue, std::string& aProblem);
     static nlohmann::json Write(const glm::vec3& aValue)
@@ -68,7 +68,7 @@ struct PropertyValue<glm::vec3> {
 
 // Colours (Render::Color): [r, g, b] or [r, g, b, a] in 0..1 (alpha 1 when
 // left out), or "#RRGGBB" / "#RRGGBBAA".
-template<>
+template <>
 struct PropertyValue<glm::vec4> {
     static bool Read(const nlohmann::json& aJson, glm::vec4& aValue, std::string& aProblem);
     static nlohmann::json Write(const glm::vec4& aValue)
@@ -78,7 +78,7 @@ struct PropertyValue<glm::vec4> {
 };
 
 // [x, y, width, height].
-template<>
+template <>
 struct PropertyValue<Rect> {
     static bool Read(const nlohmann::json& aJson, Rect& aValue, std::string& aProblem);
     static nlohmann::json Write(const Rect& aValue)
@@ -88,7 +88,7 @@ struct PropertyValue<Rect> {
 };
 
 // Enumerations without a name list are written as their whole number.
-template<class E>
+template <class E>
 struct PropertyValue<E, std::enable_if_t<std::is_enum_v<E>>> {
     static bool Read(const nlohmann::json& aJson, E& aValue, std::string& aProblem)
     {
@@ -103,7 +103,7 @@ struct PropertyValue<E, std::enable_if_t<std::is_enum_v<E>>> {
 };
 
 // A list replaces the whole list; one bad item leaves the list as it was.
-template<class V>
+template <class V>
 struct PropertyValue<std::vector<V>> {
     static bool Read(const nlohmann::json& aJson, std::vector<V>& aValue, std::string& aProblem)
     {

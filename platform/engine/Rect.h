@@ -29,14 +29,13 @@ struct Rect {
     // Inclusive of the minimum edges, exclusive of the maximum ones.
     bool Contains(const glm::vec2& aPoint) const
     {
-        return aPoint.x >= GetXMin() && aPoint.x < GetXMax() && aPoint.y >= GetYMin() &&
-               aPoint.y < GetYMax();
+        return aPoint.x >= GetXMin() && aPoint.x < GetXMax() && aPoint.y >= GetYMin() && aPoint.y < GetYMax();
     }
 
     bool Overlaps(const Rect& aOther) const
     {
-        return aOther.GetXMax() > GetXMin() && aOther.GetXMin() < GetXMax() &&
-               aOther.GetYMax() > GetYMin() && aOther.GetYMin() < GetYMax();
+        return aOther.GetXMax() > GetXMin() && aOther.GetXMin() < GetXMax() && aOther.GetYMax() > GetYMin() &&
+               aOther.GetYMin() < GetYMax();
     }
 
     bool operator==(const Rect&) const = default;

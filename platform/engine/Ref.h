@@ -12,7 +12,7 @@ namespace Engine {
 // Weak handle to a game object or component. Get() is null once the object
 // has been destroyed. Two Refs are equal when they name the same object (also
 // after it is gone); comparing with nullptr asks whether it is still alive.
-template<class T>
+template <class T>
 class Ref {
 public:
     Ref() = default;
@@ -23,10 +23,9 @@ public:
             _life = static_cast<const Object*>(aObject)->GetLife();
         }
     }
-    template<class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& aOther) : _life(aOther._life), _ptr(aOther._ptr)
-    {
-    }
+    {}
 
     T* Get() const { return _life && _life->object ? _ptr : nullptr; }
     T* operator->() const { return Get(); }
@@ -42,7 +41,7 @@ public:
     }
 
     // Null unless the object is alive and a U.
-    template<class U>
+    template <class U>
     Ref<U> As() const
     {
         return Ref<U>(dynamic_cast<U*>(Get()));
@@ -52,32 +51,32 @@ public:
     const void* GetKey() const { return _life.get(); }
 
 private:
-    template<class U>
+    template <class U>
     friend class Ref;
 
     std::shared_ptr<detail::ObjectLife> _life;
     T* _ptr = nullptr;
 };
 
-template<class T, class U>
+template <class T, class U>
 bool operator==(const Ref<T>& aLeft, const Ref<U>& aRight)
 {
     return aLeft.GetKey() == aRight.GetKey();
 }
 
-template<class T>
+template <class T>
 bool operator==(const Ref<T>& aLeft, std::nullptr_t)
 {
     return !aLeft;
 }
 
-template<class T, class U, class = std::enable_if_t<std::is_convertible_v<U*, const Object*>>>
+template <class T, class U, class = std::enable_if_t<std::is_convertible_v<U*, const Object*>>>
 bool operator==(const Ref<T>& aLeft, U* aRight)
 {
     return static_cast<const Object*>(aLeft.Get()) == static_cast<const Object*>(aRight);
 }
 
-template<class T, class U>
+template <class T, class U>
 bool operator<(const Ref<T>& aLeft, const Ref<U>& aRight)
 {
     return std::less<const void*>()(aLeft.GetKey(), aRight.GetKey());
@@ -85,7 +84,7 @@ bool operator<(const Ref<T>& aLeft, const Ref<U>& aRight)
 
 } // namespace Engine
 
-template<class T>
+template <class T>
 struct std::hash<Engine::Ref<T>> {
     std::size_t operator()(const Engine::Ref<T>& aRef) const noexcept
     {

@@ -40,8 +40,7 @@ glm::quat AngleAxis(float aDegrees, const glm::vec3& aAxis)
 
 glm::quat QuaternionFromEuler(const glm::vec3& aDegrees)
 {
-    return AngleAxis(aDegrees.y, Axis::Up) * AngleAxis(aDegrees.x, Axis::Right) *
-           AngleAxis(aDegrees.z, Axis::Forward);
+    return AngleAxis(aDegrees.y, Axis::Up) * AngleAxis(aDegrees.x, Axis::Right) * AngleAxis(aDegrees.z, Axis::Forward);
 }
 
 glm::vec3 EulerFromQuaternion(const glm::quat& aRotation)

@@ -118,10 +118,7 @@ struct ChildAwaiter {
 
 struct FinalAwaiter {
     bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(Routine::Handle aHandle) noexcept
-    {
-        return FinishFrame(aHandle);
-    }
+    std::coroutine_handle<> await_suspend(Routine::Handle aHandle) noexcept { return FinishFrame(aHandle); }
     void await_resume() const noexcept {}
 };
 
@@ -139,10 +136,7 @@ struct Routine::promise_type {
     void unhandled_exception() noexcept { error = std::current_exception(); }
 
     detail::WaitAwaiter await_transform(WaitForNextFrame) { return Wait(detail::WaitKind::NextFrame); }
-    detail::WaitAwaiter await_transform(WaitForSeconds aWait)
-    {
-        return Wait(detail::WaitKind::Seconds, aWait.seconds);
-    }
+    detail::WaitAwaiter await_transform(WaitForSeconds aWait) { return Wait(detail::WaitKind::Seconds, aWait.seconds); }
     detail::WaitAwaiter await_transform(WaitForSecondsRealtime aWait)
     {
         return Wait(detail::WaitKind::SecondsRealtime, aWait.seconds);
@@ -171,9 +165,9 @@ struct Routine::promise_type {
         awaiter.ready = aOperation.IsDone();
         return awaiter;
     }
-    template<class T>
-        requires std::derived_from<T, AsyncOperation>
-    detail::WaitAwaiter await_transform(const std::shared_ptr<T>& aOperation)
+    template <class T>
+    requires std::derived_from<T, AsyncOperation> detail::WaitAwaiter
+    await_transform(const std::shared_ptr<T>& aOperation)
     {
         detail::WaitAwaiter awaiter = Wait(detail::WaitKind::Async);
         awaiter.spec.operation = aOperation.get();

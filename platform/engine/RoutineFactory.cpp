@@ -4,13 +4,11 @@ namespace Engine {
 
 RoutineFactory::RoutineFactory(std::function<Routine()> aMake)
     : _make(std::move(aMake)), _token(std::make_shared<const int>(0))
-{
-}
+{}
 
 RoutineFactory::RoutineFactory(const void* aTarget, std::string aKey, std::function<Routine()> aMake)
     : _make(std::move(aMake)), _target(aTarget), _key(std::move(aKey))
-{
-}
+{}
 
 Routine RoutineFactory::operator()() const
 {

@@ -29,16 +29,15 @@ public:
     // Member function of aTarget; extra arguments are bound but do not take
     // part in equality. A target that is an engine object is watched: once it
     // is destroyed the factory makes an empty routine.
-    template<class T, class C, class... TParams, class... TArgs>
-        requires std::is_base_of_v<C, T>
+    template <class T, class C, class... TParams, class... TArgs>
+    requires std::is_base_of_v<C, T>
     static RoutineFactory Bind(T* aTarget, Routine (C::*aMethod)(TParams...), TArgs&&... aArgs)
     {
         return Make(aTarget, aMethod, std::forward<TArgs>(aArgs)...);
     }
-    template<class T, class C, class... TParams, class... TArgs>
-        requires std::is_base_of_v<C, T>
-    static RoutineFactory Bind(T* aTarget, Routine (C::*aMethod)(TParams...) const,
-                               TArgs&&... aArgs)
+    template <class T, class C, class... TParams, class... TArgs>
+    requires std::is_base_of_v<C, T>
+    static RoutineFactory Bind(T* aTarget, Routine (C::*aMethod)(TParams...) const, TArgs&&... aArgs)
     {
         return Make(aTarget, aMethod, std::forward<TArgs>(aArgs)...);
     }
@@ -54,27 +53,25 @@ public:
     std::size_t Hash() const;
 
 private:
-    template<class T, class M, class... TArgs>
+    template <class T, class M, class... TArgs>
     static RoutineFactory Make(T* aTarget, M aMethod, TArgs&&... aArgs)
     {
         const void* target = IdentityOf(aTarget);
         std::string key = MethodKey(aMethod);
         if constexpr (std::is_base_of_v<Object, T>) {
             Ref<T> watched(aTarget);
-            return RoutineFactory(target, std::move(key),
-                                  [watched, aMethod, ... args = std::decay_t<TArgs>(aArgs)]() {
-                                      T* live = watched.Get();
-                                      return live ? (live->*aMethod)(args...) : Routine();
-                                  });
+            return RoutineFactory(target, std::move(key), [watched, aMethod, ... args = std::decay_t<TArgs>(aArgs)]() {
+                T* live = watched.Get();
+                return live ? (live->*aMethod)(args...) : Routine();
+            });
         } else {
-            return RoutineFactory(target, std::move(key),
-                                  [aTarget, aMethod, ... args = std::decay_t<TArgs>(aArgs)]() {
-                                      return (aTarget->*aMethod)(args...);
-                                  });
+            return RoutineFactory(target, std::move(key), [aTarget, aMethod, ... args = std::decay_t<TArgs>(aArgs)]() {
+                return (aTarget->*aMethod)(args...);
+            });
         }
     }
 
-    template<class T>
+    template <class T>
     static const void* IdentityOf(T* aTarget)
     {
         if constexpr (std::is_polymorphic_v<T>) {
@@ -84,7 +81,7 @@ private:
         }
     }
 
-    template<class M>
+    template <class M>
     static std::string MethodKey(M aMethod)
     {
         std::string key = typeid(M).name();
@@ -103,10 +100,7 @@ private:
 
 } // namespace Engine
 
-template<>
+template <>
 struct std::hash<Engine::RoutineFactory> {
-    std::size_t operator()(const Engine::RoutineFactory& aFactory) const noexcept
-    {
-        return aFactory.Hash();
-    }
+    std::size_t operator()(const Engine::RoutineFactory& aFactory) const noexcept { return aFactory.Hash(); }
 };

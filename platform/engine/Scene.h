@@ -42,10 +42,7 @@ private:
 
 } // namespace Engine
 
-template<>
+template <>
 struct std::hash<Engine::Scene> {
-    std::size_t operator()(const Engine::Scene& aScene) const noexcept
-    {
-        return std::hash<int>()(aScene.GetHandle());
-    }
+    std::size_t operator()(const Engine::Scene& aScene) const noexcept { return std::hash<int>()(aScene.GetHandle()); }
 };

@@ -53,8 +53,7 @@ Scene SceneManager::CreateScene(const std::string& aName)
             return Scene();
         }
     }
-    detail::SceneData* scene =
-        detail::World::Get().CreateSceneData(aName, "", detail::SceneData::State::Loaded);
+    detail::SceneData* scene = detail::World::Get().CreateSceneData(aName, "", detail::SceneData::State::Loaded);
     return Scene(scene->handle);
 }
 
@@ -133,8 +132,7 @@ bool SceneManager::MoveGameObjectToScene(GameObject* aObject, const Scene& aScen
 
 Scene SceneManager::BeginLoadScene(const std::string& aName, const std::string& aPath)
 {
-    detail::SceneData* scene =
-        detail::World::Get().CreateSceneData(aName, aPath, detail::SceneData::State::Loading);
+    detail::SceneData* scene = detail::World::Get().CreateSceneData(aName, aPath, detail::SceneData::State::Loading);
     return Scene(scene->handle);
 }
 

@@ -15,10 +15,9 @@ namespace Engine {
 Transform::Transform() = default;
 
 Transform::Transform(const Transform& aOther)
-    : Component(aOther), _localPosition(aOther._localPosition),
-      _localRotation(aOther._localRotation), _localScale(aOther._localScale)
-{
-}
+    : Component(aOther), _localPosition(aOther._localPosition), _localRotation(aOther._localRotation),
+      _localScale(aOther._localScale)
+{}
 
 Transform::~Transform() = default;
 
@@ -46,8 +45,7 @@ void Transform::SetParent(Transform* aParent, bool aWorldPositionStays)
         return;
     }
     GameObject* parentObject = aParent ? aParent->GetGameObject() : nullptr;
-    if (object->IsDestroying() || (parentObject && parentObject->IsDestroying()) ||
-        (aParent && !parentObject)) {
+    if (object->IsDestroying() || (parentObject && parentObject->IsDestroying()) || (aParent && !parentObject)) {
         Log::Error("'" + object->GetName() + "' cannot change parent while it or the parent is destroyed");
         return;
     }
@@ -311,8 +309,8 @@ glm::quat Transform::GetRotation() const
 
 void Transform::SetRotation(const glm::quat& aRotation)
 {
-    _localRotation = _parent ? glm::normalize(glm::inverse(_parent->GetRotation()) * aRotation)
-                             : glm::normalize(aRotation);
+    _localRotation =
+        _parent ? glm::normalize(glm::inverse(_parent->GetRotation()) * aRotation) : glm::normalize(aRotation);
     LocalChanged();
 }
 

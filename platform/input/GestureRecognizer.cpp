@@ -148,7 +148,8 @@ const Touch* GestureRecognizer::FindTouch(const std::vector<Touch>& aTouches, in
 
 int GestureRecognizer::DownCount(const std::vector<Touch>& aTouches)
 {
-    return static_cast<int>(std::count_if(aTouches.begin(), aTouches.end(), [](const Touch& aTouch) { return aTouch.IsDown(); }));
+    return static_cast<int>(
+        std::count_if(aTouches.begin(), aTouches.end(), [](const Touch& aTouch) { return aTouch.IsDown(); }));
 }
 
 } // namespace Input

@@ -39,8 +39,9 @@ public:
     template <class T>
     void AddComponentTypeToDenyPassThrough()
     {
-        _denying.try_emplace(std::type_index(typeid(T)),
-                             [](const Engine::Component* aComponent) { return dynamic_cast<const T*>(aComponent) != nullptr; });
+        _denying.try_emplace(std::type_index(typeid(T)), [](const Engine::Component* aComponent) {
+            return dynamic_cast<const T*>(aComponent) != nullptr;
+        });
     }
     void ClearComponentTypesToDenyPassThrough() { _denying.clear(); }
 

@@ -50,8 +50,8 @@ void ApplyTouch(const TouchEvent& aEvent)
         if (touch) {
             return; // the finger is already down
         }
-        s.touches.push_back(
-            Touch{aEvent.fingerId, aEvent.position, {0.0f, 0.0f}, aEvent.position, TouchPhase::Began, aEvent.fromMouse});
+        s.touches.push_back(Touch{
+            aEvent.fingerId, aEvent.position, {0.0f, 0.0f}, aEvent.position, TouchPhase::Began, aEvent.fromMouse});
         return;
     case TouchEvent::Kind::Move:
         if (touch) {
@@ -102,7 +102,8 @@ int InputState::GetTouchCount()
 const Touch* InputState::GetTouch(int aIndex)
 {
     const auto& touches = S().touches;
-    return aIndex >= 0 && aIndex < static_cast<int>(touches.size()) ? &touches[static_cast<std::size_t>(aIndex)] : nullptr;
+    return aIndex >= 0 && aIndex < static_cast<int>(touches.size()) ? &touches[static_cast<std::size_t>(aIndex)]
+                                                                    : nullptr;
 }
 
 bool InputState::GetKey(KeyCode aKey)

@@ -111,7 +111,8 @@ ScriptedInput& ScriptedInput::Pinch(int aFirstFinger, int aSecondFinger, glm::ve
     place(aFromDistance, true);
     NextFrame();
     for (int i = 1; i <= aSteps; ++i) {
-        place(aFromDistance + (aToDistance - aFromDistance) * (static_cast<float>(i) / static_cast<float>(aSteps)), false);
+        place(aFromDistance + (aToDistance - aFromDistance) * (static_cast<float>(i) / static_cast<float>(aSteps)),
+              false);
         NextFrame();
     }
     const glm::vec2 half(aToDistance * 0.5f, 0.0f);

@@ -38,31 +38,56 @@ KeyCode SdlInputSource::TranslateKey(int aSdlKey)
         return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (aSdlKey - SDLK_F1));
     }
     switch (aSdlKey) {
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_TAB: return KeyCode::Tab;
-    case SDLK_RETURN: return KeyCode::Return;
-    case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
-    case SDLK_ESCAPE: return KeyCode::Escape;
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_DELETE: return KeyCode::Delete;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_INSERT: return KeyCode::Insert;
-    case SDLK_HOME: return KeyCode::Home;
-    case SDLK_END: return KeyCode::End;
-    case SDLK_PAGEUP: return KeyCode::PageUp;
-    case SDLK_PAGEDOWN: return KeyCode::PageDown;
-    case SDLK_RSHIFT: return KeyCode::RightShift;
-    case SDLK_LSHIFT: return KeyCode::LeftShift;
-    case SDLK_RCTRL: return KeyCode::RightControl;
-    case SDLK_LCTRL: return KeyCode::LeftControl;
-    case SDLK_RALT: return KeyCode::RightAlt;
-    case SDLK_LALT: return KeyCode::LeftAlt;
-    case SDLK_RGUI: return KeyCode::RightCommand;
-    case SDLK_LGUI: return KeyCode::LeftCommand;
-    default: return KeyCode::None;
+    case SDLK_BACKSPACE:
+        return KeyCode::Backspace;
+    case SDLK_TAB:
+        return KeyCode::Tab;
+    case SDLK_RETURN:
+        return KeyCode::Return;
+    case SDLK_KP_ENTER:
+        return KeyCode::KeypadEnter;
+    case SDLK_ESCAPE:
+        return KeyCode::Escape;
+    case SDLK_SPACE:
+        return KeyCode::Space;
+    case SDLK_DELETE:
+        return KeyCode::Delete;
+    case SDLK_UP:
+        return KeyCode::UpArrow;
+    case SDLK_DOWN:
+        return KeyCode::DownArrow;
+    case SDLK_RIGHT:
+        return KeyCode::RightArrow;
+    case SDLK_LEFT:
+        return KeyCode::LeftArrow;
+    case SDLK_INSERT:
+        return KeyCode::Insert;
+    case SDLK_HOME:
+        return KeyCode::Home;
+    case SDLK_END:
+        return KeyCode::End;
+    case SDLK_PAGEUP:
+        return KeyCode::PageUp;
+    case SDLK_PAGEDOWN:
+        return KeyCode::PageDown;
+    case SDLK_RSHIFT:
+        return KeyCode::RightShift;
+    case SDLK_LSHIFT:
+        return KeyCode::LeftShift;
+    case SDLK_RCTRL:
+        return KeyCode::RightControl;
+    case SDLK_LCTRL:
+        return KeyCode::LeftControl;
+    case SDLK_RALT:
+        return KeyCode::RightAlt;
+    case SDLK_LALT:
+        return KeyCode::LeftAlt;
+    case SDLK_RGUI:
+        return KeyCode::RightCommand;
+    case SDLK_LGUI:
+        return KeyCode::LeftCommand;
+    default:
+        return KeyCode::None;
     }
 }
 
@@ -110,8 +135,8 @@ void SdlInputSource::Poll(std::vector<InputEvent>& aEvents)
             if (event.button.which == SDL_TOUCH_MOUSEID) {
                 break;
             }
-            const int button = event.button.button == SDL_BUTTON_LEFT    ? 0
-                               : event.button.button == SDL_BUTTON_RIGHT ? 1
+            const int button = event.button.button == SDL_BUTTON_LEFT     ? 0
+                               : event.button.button == SDL_BUTTON_RIGHT  ? 1
                                : event.button.button == SDL_BUTTON_MIDDLE ? 2
                                                                           : -1;
             if (button >= 0) {
@@ -129,7 +154,7 @@ void SdlInputSource::Poll(std::vector<InputEvent>& aEvents)
             // Real touch screens: normalised coordinates, origin top-left.
             const glm::vec2 position(event.tfinger.x * static_cast<float>(Engine::Screen::GetWidth()),
                                      (1.0f - event.tfinger.y) * static_cast<float>(Engine::Screen::GetHeight()));
-            const auto kind = event.type == SDL_FINGERDOWN   ? TouchEvent::Kind::Press
+            const auto kind = event.type == SDL_FINGERDOWN ? TouchEvent::Kind::Press
                               : event.type == SDL_FINGERUP ? TouchEvent::Kind::Release
                                                            : TouchEvent::Kind::Move;
             // Finger ids are offset so they never meet the emulated ones.

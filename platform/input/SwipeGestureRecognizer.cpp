@@ -34,9 +34,10 @@ void SwipeGestureRecognizer::OnProcess(const std::vector<Touch>& aTouches)
     const float dy = GetDistanceY();
     const float distance = std::hypot(dx, dy);
     const float duration = std::max(GetTime() - _startTime, 1.0f / 1000.0f);
-    const auto main = std::fabs(dx) >= std::fabs(dy)
-                          ? (dx >= 0.0f ? SwipeGestureRecognizerDirection::Right : SwipeGestureRecognizerDirection::Left)
-                          : (dy >= 0.0f ? SwipeGestureRecognizerDirection::Up : SwipeGestureRecognizerDirection::Down);
+    const auto main =
+        std::fabs(dx) >= std::fabs(dy)
+            ? (dx >= 0.0f ? SwipeGestureRecognizerDirection::Right : SwipeGestureRecognizerDirection::Left)
+            : (dy >= 0.0f ? SwipeGestureRecognizerDirection::Up : SwipeGestureRecognizerDirection::Down);
     const bool direction = Direction == SwipeGestureRecognizerDirection::Any || Direction == main;
     if (!direction || distance < MinimumDistanceUnits * GetPixelsPerUnit() ||
         distance / duration < MinimumSpeedUnits * GetPixelsPerUnit()) {

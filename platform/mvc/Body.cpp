@@ -31,8 +31,14 @@ std::string ShortestText(F aValue)
 }
 } // namespace
 
-std::string NumberText(double aValue) { return ShortestText(aValue); }
-std::string NumberText(float aValue) { return ShortestText(aValue); }
+std::string NumberText(double aValue)
+{
+    return ShortestText(aValue);
+}
+std::string NumberText(float aValue)
+{
+    return ShortestText(aValue);
+}
 
 } // namespace Detail
 

@@ -17,8 +17,11 @@ std::string NumberText(double aValue);
 std::string NumberText(float aValue);
 
 template <class T>
-concept HasToString = requires(const T& aValue) {
-    { aValue.ToString() } -> std::convertible_to<std::string>;
+concept HasToString = requires(const T& aValue)
+{
+    {
+        aValue.ToString()
+        } -> std::convertible_to<std::string>;
 };
 
 template <class T>
@@ -73,12 +76,10 @@ public:
     Body(std::string_view aText) : Body(std::string(aText)) {}
 
     template <class T, class D = std::decay_t<T>>
-        requires(!std::is_same_v<D, Body> && !std::is_same_v<D, std::nullptr_t> &&
-                 !std::is_same_v<D, const char*> && !std::is_same_v<D, char*> &&
-                 !std::is_same_v<D, std::string_view>)
-    Body(T&& aValue) : _holder(std::make_shared<const Holder<D>>(std::forward<T>(aValue)))
-    {
-    }
+    requires(!std::is_same_v<D, Body> && !std::is_same_v<D, std::nullptr_t> && !std::is_same_v<D, const char*> &&
+             !std::is_same_v<D, char*> && !std::is_same_v<D, std::string_view>) Body(T&& aValue)
+        : _holder(std::make_shared<const Holder<D>>(std::forward<T>(aValue)))
+    {}
 
     bool IsNone() const { return !_holder; }
 
@@ -123,8 +124,7 @@ private:
     public:
         template <class U>
         explicit Holder(U&& aValue) : _value(std::forward<U>(aValue))
-        {
-        }
+        {}
         const std::type_info& Type() const override { return typeid(T); }
         const void* Value() const override { return &_value; }
         std::string Text() const override { return Detail::Describe(_value); }

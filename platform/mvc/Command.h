@@ -82,10 +82,11 @@ public:
             ReportBodyMismatch(*target, *notification, aExpected, DemangledName(typeid(C)));
         };
         if constexpr (std::is_invocable_v<H, C&>) {
-            Deliver<B>(aNotification.GetBody(), [target, handler] { (target->*handler)(); }, report);
+            Deliver<B>(
+                aNotification.GetBody(), [target, handler] { (target->*handler)(); }, report);
         } else {
-            Deliver<B>(aNotification.GetBody(), [target, handler](const B& aBody) { (target->*handler)(aBody); },
-                       report);
+            Deliver<B>(
+                aNotification.GetBody(), [target, handler](const B& aBody) { (target->*handler)(aBody); }, report);
         }
     }
 

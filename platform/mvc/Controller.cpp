@@ -2,7 +2,8 @@
 
 namespace Mvc {
 
-Controller::Controller(std::string aKey, View& aView) : _key(std::move(aKey)), _view(aView) {}
+Controller::Controller(std::string aKey, View& aView) : _key(std::move(aKey)), _view(aView)
+{}
 
 void Controller::RegisterCommand(const std::string& aName, CommandFactory aFactory)
 {
@@ -11,14 +12,17 @@ void Controller::RegisterCommand(const std::string& aName, CommandFactory aFacto
     }
     if (!_commands.count(aName)) {
         Controller* self = this;
-        _view.RegisterObserver(aName, std::make_shared<Observer>(
-                                          [self](const Notification& aNote) { self->ExecuteCommand(aNote); }, self,
-                                          shared_from_this()));
+        _view.RegisterObserver(
+            aName, std::make_shared<Observer>([self](const Notification& aNote) { self->ExecuteCommand(aNote); }, self,
+                                              shared_from_this()));
     }
     _commands[aName] = std::move(aFactory);
 }
 
-bool Controller::HasCommand(const std::string& aName) const { return _commands.count(aName) > 0; }
+bool Controller::HasCommand(const std::string& aName) const
+{
+    return _commands.count(aName) > 0;
+}
 
 void Controller::RemoveCommand(const std::string& aName)
 {

@@ -57,7 +57,10 @@ Facade* Facade::RetrieveCore(const std::string& aKey)
     return found == registry.Facades.end() ? nullptr : found->second.get();
 }
 
-bool Facade::HasCore(const std::string& aKey) { return RetrieveCore(aKey) != nullptr; }
+bool Facade::HasCore(const std::string& aKey)
+{
+    return RetrieveCore(aKey) != nullptr;
+}
 
 void Facade::RemoveCore(const std::string& aKey)
 {
@@ -94,12 +97,9 @@ void Facade::RemoveAllCores()
 }
 
 Facade::Facade(std::string aKey)
-    : _key(std::move(aKey)),
-      _model(std::make_shared<Model>(_key)),
-      _view(std::make_shared<View>(_key)),
+    : _key(std::move(aKey)), _model(std::make_shared<Model>(_key)), _view(std::make_shared<View>(_key)),
       _controller(std::make_shared<Controller>(_key, *_view))
-{
-}
+{}
 
 Facade::~Facade() = default;
 
@@ -110,9 +110,12 @@ void Facade::InitializeFacade()
     InitializeView();
 }
 
-void Facade::InitializeModel() {}
-void Facade::InitializeController() {}
-void Facade::InitializeView() {}
+void Facade::InitializeModel()
+{}
+void Facade::InitializeController()
+{}
+void Facade::InitializeView()
+{}
 
 void Facade::DropActors()
 {
@@ -129,7 +132,10 @@ void Facade::RegisterCommand(const std::string& aName, Controller::CommandFactor
     }
 }
 
-bool Facade::HasCommand(const std::string& aName) const { return _controller && _controller->HasCommand(aName); }
+bool Facade::HasCommand(const std::string& aName) const
+{
+    return _controller && _controller->HasCommand(aName);
+}
 
 void Facade::RemoveCommand(const std::string& aName)
 {
@@ -156,7 +162,10 @@ std::shared_ptr<Proxy> Facade::RemoveProxy(const std::string& aName)
     return model ? model->RemoveProxy(aName) : nullptr;
 }
 
-bool Facade::HasProxy(const std::string& aName) const { return _model && _model->HasProxy(aName); }
+bool Facade::HasProxy(const std::string& aName) const
+{
+    return _model && _model->HasProxy(aName);
+}
 
 void Facade::RegisterMediator(std::shared_ptr<Mediator> aMediator)
 {
@@ -176,7 +185,10 @@ std::shared_ptr<Mediator> Facade::RemoveMediator(const std::string& aName)
     return view ? view->RemoveMediator(aName) : nullptr;
 }
 
-bool Facade::HasMediator(const std::string& aName) const { return _view && _view->HasMediator(aName); }
+bool Facade::HasMediator(const std::string& aName) const
+{
+    return _view && _view->HasMediator(aName);
+}
 
 void Facade::SendNotification(const std::string& aName, const Body& aBody, const std::string& aType)
 {
@@ -192,7 +204,10 @@ void Facade::NotifyObservers(const Notification& aNotification)
     }
 }
 
-void Facade::ReportError(const std::string& aMessage) { ReportErrorWithoutFacade(aMessage); }
+void Facade::ReportError(const std::string& aMessage)
+{
+    ReportErrorWithoutFacade(aMessage);
+}
 
 void Facade::ReportErrorWithoutFacade(const std::string& aMessage)
 {

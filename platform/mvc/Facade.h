@@ -66,7 +66,7 @@ public:
     // One object of the member's class per notification; aHandler gets the typed body:
     //   RegisterCommand(ModelNotes::REQUEST_LOAD_MODEL, &ModelLoadCommand::LoadByCode);
     template <class B, class H>
-        requires std::is_member_function_pointer_v<H>
+    requires std::is_member_function_pointer_v<H>
     void RegisterCommand(const Note<B>& aNote, H aHandler)
     {
         using C = typename Detail::MemberOf<H>::Class;
@@ -115,14 +115,13 @@ public:
         SendNotification(std::string(aNote.GetName()), Body(), "");
     }
     template <class B, class U>
-        requires Detail::BodyFrom<B, U>
+    requires Detail::BodyFrom<B, U>
     void SendNotification(const Note<B>& aNote, U&& aBody, const std::string& aType = "")
     {
         SendNotification(std::string(aNote.GetName()), Detail::MakeBody<B>(std::forward<U>(aBody)), aType);
     }
     template <class B, class U>
-        requires(!Detail::BodyFrom<B, U>)
-    void SendNotification(const Note<B>&, U&&, const std::string& = "")
+    requires(!Detail::BodyFrom<B, U>) void SendNotification(const Note<B>&, U&&, const std::string& = "")
     {
         static_assert(Detail::AlwaysFalse<U>, "the body is not of the notification's body type");
     }

@@ -27,8 +27,8 @@ bool Mediator::Handlers::Dispatch(const Notification& aNotification) const
 
 void Mediator::Handlers::Add(std::string aName, std::function<void(const Notification&)> aHandler)
 {
-    auto found = std::find_if(_entries.begin(), _entries.end(),
-                              [&aName](const auto& aEntry) { return aEntry.first == aName; });
+    auto found =
+        std::find_if(_entries.begin(), _entries.end(), [&aName](const auto& aEntry) { return aEntry.first == aName; });
     if (found != _entries.end()) {
         found->second = std::move(aHandler);
     } else {
@@ -36,7 +36,8 @@ void Mediator::Handlers::Add(std::string aName, std::function<void(const Notific
     }
 }
 
-Mediator::Mediator(std::string aName) : _mediatorName(std::move(aName)) {}
+Mediator::Mediator(std::string aName) : _mediatorName(std::move(aName))
+{}
 
 Mediator::~Mediator() = default;
 
@@ -51,10 +52,19 @@ const Mediator::Handlers& Mediator::GetHandlers() const
     return *_handlers;
 }
 
-std::vector<std::string> Mediator::ListNotificationInterests() const { return GetHandlers().Names(); }
-void Mediator::HandleNotification(const Notification& aNotification) { GetHandlers().Dispatch(aNotification); }
-void Mediator::RegisterHandlers(Handlers&) {}
-void Mediator::OnRegister() {}
-void Mediator::OnRemove() {}
+std::vector<std::string> Mediator::ListNotificationInterests() const
+{
+    return GetHandlers().Names();
+}
+void Mediator::HandleNotification(const Notification& aNotification)
+{
+    GetHandlers().Dispatch(aNotification);
+}
+void Mediator::RegisterHandlers(Handlers&)
+{}
+void Mediator::OnRegister()
+{}
+void Mediator::OnRemove()
+{}
 
 } // namespace Mvc

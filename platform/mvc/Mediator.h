@@ -23,8 +23,7 @@ public:
         explicit Handlers(Mediator& aOwner) : _owner(aOwner) {}
 
         template <class B, class M, class R, class... A>
-            requires std::is_base_of_v<Mediator, M>
-        Handlers& On(const Note<B>& aNote, R (M::*aMethod)(A...))
+        requires std::is_base_of_v<Mediator, M> Handlers& On(const Note<B>& aNote, R (M::*aMethod)(A...))
         {
             M* self = dynamic_cast<M*>(&_owner);
             if (!self) {
@@ -40,16 +39,16 @@ public:
         }
 
         template <class B, class F>
-            requires(!std::is_member_function_pointer_v<F>)
-        Handlers& On(const Note<B>& aNote, F aHandler)
+        requires(!std::is_member_function_pointer_v<F>) Handlers& On(const Note<B>& aNote, F aHandler)
         {
             static_assert(Detail::HandlerOf<B, F>, "the handler does not take the notification's body type");
             Mediator* owner = &_owner;
             Add(aNote.GetName(), [owner, aHandler](const Notification& aNotification) mutable {
                 const Notification* notification = &aNotification;
-                Detail::Deliver<B>(aNotification.GetBody(), aHandler, [owner, notification](const std::string& aExpected) {
-                    Detail::ReportBodyMismatch(*owner, *notification, aExpected, owner->GetMediatorName());
-                });
+                Detail::Deliver<B>(
+                    aNotification.GetBody(), aHandler, [owner, notification](const std::string& aExpected) {
+                        Detail::ReportBodyMismatch(*owner, *notification, aExpected, owner->GetMediatorName());
+                    });
             });
             return *this;
         }

@@ -2,7 +2,8 @@
 
 namespace Mvc {
 
-Model::Model(std::string aKey) : _key(std::move(aKey)) {}
+Model::Model(std::string aKey) : _key(std::move(aKey))
+{}
 
 void Model::RegisterProxy(std::shared_ptr<Proxy> aProxy)
 {
@@ -27,7 +28,10 @@ std::shared_ptr<Proxy> Model::RetrieveProxy(const std::string& aName) const
     return found == _proxies.end() ? nullptr : found->second;
 }
 
-bool Model::HasProxy(const std::string& aName) const { return _proxies.count(aName) > 0; }
+bool Model::HasProxy(const std::string& aName) const
+{
+    return _proxies.count(aName) > 0;
+}
 
 std::shared_ptr<Proxy> Model::RemoveProxy(const std::string& aName)
 {

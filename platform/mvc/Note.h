@@ -66,7 +66,7 @@ struct BodyValue<std::optional<T>> {
 template <class B, class U, class V = typename BodyValue<B>::Type>
 concept BodyFrom = !std::is_void_v<B> && !std::is_same_v<std::decay_t<U>, Body> &&
                    ((IsOptional<B>::value && std::is_same_v<std::decay_t<U>, B>) ||
-                    (std::is_convertible_v<U, V> && requires(U&& aValue) { V{std::forward<U>(aValue)}; }));
+                    (std::is_convertible_v<U, V> && requires(U && aValue) { V{std::forward<U>(aValue)}; }));
 
 // A notification of body type B may be sent without a body.
 template <class B>
@@ -142,11 +142,11 @@ void Deliver(const Body& aBody, F&& aHandler, const auto& aReport)
 
 // A handler for a notification of body type B takes nothing or the body.
 template <class B, class F>
-concept HandlerOf = std::is_invocable_v<F> || (!std::is_void_v<B> && std::is_invocable_v<F, const B&>);
+concept HandlerOf = std::is_invocable_v<F> ||(!std::is_void_v<B> && std::is_invocable_v<F, const B&>);
 
 // A member handler of class C for a notification of body type B.
 template <class H, class C, class B>
-concept MemberHandlerOf = std::is_invocable_v<H, C&> || (!std::is_void_v<B> && std::is_invocable_v<H, C&, const B&>);
+concept MemberHandlerOf = std::is_invocable_v<H, C&> ||(!std::is_void_v<B> && std::is_invocable_v<H, C&, const B&>);
 
 template <class B>
 inline constexpr bool AlwaysFalse = false;

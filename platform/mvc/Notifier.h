@@ -27,14 +27,13 @@ public:
         SendNotification(std::string(aNote.GetName()), Body(), "");
     }
     template <class B, class U>
-        requires Detail::BodyFrom<B, U>
+    requires Detail::BodyFrom<B, U>
     void SendNotification(const Note<B>& aNote, U&& aBody, const std::string& aType = "")
     {
         SendNotification(std::string(aNote.GetName()), Detail::MakeBody<B>(std::forward<U>(aBody)), aType);
     }
     template <class B, class U>
-        requires(!Detail::BodyFrom<B, U>)
-    void SendNotification(const Note<B>&, U&&, const std::string& = "")
+    requires(!Detail::BodyFrom<B, U>) void SendNotification(const Note<B>&, U&&, const std::string& = "")
     {
         static_assert(Detail::AlwaysFalse<U>, "the body is not of the notification's body type");
     }

@@ -2,9 +2,12 @@
 
 namespace Mvc {
 
-Proxy::Proxy(std::string aName) : _proxyName(std::move(aName)) {}
+Proxy::Proxy(std::string aName) : _proxyName(std::move(aName))
+{}
 
-void Proxy::OnRegister() {}
-void Proxy::OnRemove() {}
+void Proxy::OnRegister()
+{}
+void Proxy::OnRemove()
+{}
 
 } // namespace Mvc

@@ -2,6 +2,7 @@
 
 namespace Mvc {
 
-void SimpleCommand::Execute(const Notification&) {}
+void SimpleCommand::Execute(const Notification&)
+{}
 
 } // namespace Mvc

@@ -4,7 +4,8 @@
 
 namespace Mvc {
 
-View::View(std::string aKey) : _key(std::move(aKey)) {}
+View::View(std::string aKey) : _key(std::move(aKey))
+{}
 
 void View::RegisterObserver(const std::string& aName, std::shared_ptr<Observer> aObserver)
 {
@@ -62,9 +63,9 @@ void View::RegisterMediator(std::shared_ptr<Mediator> aMediator)
     MediatorEntry entry{aMediator, aMediator->ListNotificationInterests()};
     Mediator* raw = aMediator.get();
     for (const auto& interest : entry.Interests) {
-        RegisterObserver(interest,
-                         std::make_shared<Observer>([raw](const Notification& aNote) { raw->HandleNotification(aNote); },
-                                                    raw, aMediator));
+        RegisterObserver(
+            interest, std::make_shared<Observer>([raw](const Notification& aNote) { raw->HandleNotification(aNote); },
+                                                 raw, aMediator));
     }
     _mediators[name] = std::move(entry);
     aMediator->OnRegister();
@@ -76,7 +77,10 @@ std::shared_ptr<Mediator> View::RetrieveMediator(const std::string& aName) const
     return found == _mediators.end() ? nullptr : found->second.Instance;
 }
 
-bool View::HasMediator(const std::string& aName) const { return _mediators.count(aName) > 0; }
+bool View::HasMediator(const std::string& aName) const
+{
+    return _mediators.count(aName) > 0;
+}
 
 std::shared_ptr<Mediator> View::RemoveMediator(const std::string& aName)
 {

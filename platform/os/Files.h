@@ -10,8 +10,7 @@ namespace Os {
 // Writes the whole file or leaves the old one in place: the bytes go to a
 // temporary file in the same folder, are flushed to disk and then renamed over
 // the target. On failure returns false and, when given, fills aError.
-bool WriteFileAtomic(const std::filesystem::path& aPath, std::string_view aBytes,
-                     std::string* aError = nullptr);
+bool WriteFileAtomic(const std::filesystem::path& aPath, std::string_view aBytes, std::string* aError = nullptr);
 
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& aPath, std::string* aError = nullptr);

@@ -133,8 +133,7 @@ glm::mat4 Camera::CalculateObliqueMatrix(const glm::vec4& aClipPlane) const
     glm::mat4 projection = GetProjectionMatrix();
     auto sign = [](float aValue) { return aValue > 0.0f ? 1.0f : (aValue < 0.0f ? -1.0f : 0.0f); };
     // The far corner of the view volume opposite the plane, in camera space.
-    const glm::vec4 corner =
-        glm::inverse(projection) * glm::vec4(sign(aClipPlane.x), sign(aClipPlane.y), 1.0f, 1.0f);
+    const glm::vec4 corner = glm::inverse(projection) * glm::vec4(sign(aClipPlane.x), sign(aClipPlane.y), 1.0f, 1.0f);
     const glm::vec4 scaled = aClipPlane * (2.0f / glm::dot(aClipPlane, corner));
     // Third row becomes the scaled plane minus the fourth row.
     for (int column = 0; column < 4; ++column)
@@ -206,7 +205,6 @@ Ray Camera::ScreenPointToRay(const glm::vec3& aPosition) const
     return ViewportPointToRay(ScreenToViewportPoint(aPosition));
 }
 
-
 void Camera::DescribeProperties(Engine::PropertyTable<Camera> aTable)
 {
     aTable.Field("fieldOfView", &Camera::GetFieldOfView, &Camera::SetFieldOfView)
@@ -226,7 +224,9 @@ void Camera::DescribeProperties(Engine::PropertyTable<Camera> aTable)
                 aCamera.SetClearFlags(static_cast<CameraClearFlags>(aJson.get<int>()));
                 return true;
             },
-            [](const Camera& aCamera, nlohmann::json& aJson) { aJson["clearFlags"] = static_cast<int>(aCamera.GetClearFlags()); })
+            [](const Camera& aCamera, nlohmann::json& aJson) {
+                aJson["clearFlags"] = static_cast<int>(aCamera.GetClearFlags());
+            })
         .Field("backgroundColor", &Camera::GetBackgroundColor, &Camera::SetBackgroundColor)
         .Field("main", &Camera::IsMain, &Camera::SetMain);
 }

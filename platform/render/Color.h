@@ -19,14 +19,11 @@ struct Color32 {
     std::uint8_t a = 0;
 
     constexpr Color32() = default;
-    constexpr Color32(std::uint8_t aR, std::uint8_t aG, std::uint8_t aB, std::uint8_t aA)
-        : r(aR), g(aG), b(aB), a(aA)
-    {
-    }
+    constexpr Color32(std::uint8_t aR, std::uint8_t aG, std::uint8_t aB, std::uint8_t aA) : r(aR), g(aG), b(aB), a(aA)
+    {}
     explicit Color32(const Color& aColor)
         : r(ToByte(aColor.r)), g(ToByte(aColor.g)), b(ToByte(aColor.b)), a(ToByte(aColor.a))
-    {
-    }
+    {}
 
     Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
     friend bool operator==(const Color32&, const Color32&) = default;

@@ -26,7 +26,7 @@ bool EndsWith(const std::string& aText, const char* aSuffix, std::size_t aLength
 }
 
 // Looks a value up from the highest level down: block, material, globals.
-template<class T, class TFind>
+template <class T, class TFind>
 const T* Resolve(const ShaderProperties* aBlock, const ShaderProperties& aMaterial, TFind aFind)
 {
     if (aBlock) {
@@ -46,10 +46,9 @@ const ShaderProperty* DeclaredOrHidden(const Shader& aShader, const std::string&
 
 glm::vec4 ResolveVector(const std::string& aName, const ShaderProperties* aBlock, const Material& aMaterial)
 {
-    const glm::vec4* value = Resolve<glm::vec4>(aBlock, aMaterial.GetProperties(),
-                                                [&](const ShaderProperties& aProperties) {
-                                                    return aProperties.FindVector(aName);
-                                                });
+    const glm::vec4* value =
+        Resolve<glm::vec4>(aBlock, aMaterial.GetProperties(),
+                           [&](const ShaderProperties& aProperties) { return aProperties.FindVector(aName); });
     if (value)
         return *value;
     if (EndsWith(aName, "_ST", 3))
@@ -92,9 +91,14 @@ void ApplyState(const ShaderRenderState& aState, bool aInvertCulling)
         case BlendMode::Alpha:
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             break;
-        case BlendMode::Additive: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE); break;
-        case BlendMode::Premultiplied: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
-        case BlendMode::Off: break;
+        case BlendMode::Additive:
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            break;
+        case BlendMode::Premultiplied:
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Off:
+            break;
         }
     }
     glDepthMask(aState.zWrite ? GL_TRUE : GL_FALSE);
@@ -225,8 +229,8 @@ bool DrawCall::Draw(const PassContext& aPass, Mesh& aMesh, int aSubMesh, Materia
         } else if (uniform.type == GL_FLOAT_VEC3) {
             glUniform3fv(uniform.location, 1, glm::value_ptr(glm::vec3(ResolveVector(name, aBlock, aMaterial))));
         } else if (uniform.type == GL_FLOAT_MAT4) {
-            const glm::mat4* value = Resolve<glm::mat4>(aBlock, aMaterial.GetProperties(),
-                                                        [&](const ShaderProperties& aP) { return aP.FindMatrix(name); });
+            const glm::mat4* value = Resolve<glm::mat4>(
+                aBlock, aMaterial.GetProperties(), [&](const ShaderProperties& aP) { return aP.FindMatrix(name); });
             const glm::mat4 matrix = value ? *value : glm::mat4(1.0f);
             glUniformMatrix4fv(uniform.location, 1, GL_FALSE, glm::value_ptr(matrix));
         }

@@ -15,9 +15,9 @@ class ShaderProperties;
 
 // A light as the shaders see it.
 struct LightData {
-    glm::vec4 position{0.0f};  // w 0: xyz is the direction towards the light
-    glm::vec4 color{0.0f};     // colour × intensity
-    glm::vec4 spot{0.0f, 0.0f, 1.0f, -2.0f};  // xyz light forward, w cosine of the cone (−2: no cone)
+    glm::vec4 position{0.0f};                // w 0: xyz is the direction towards the light
+    glm::vec4 color{0.0f};                   // colour × intensity
+    glm::vec4 spot{0.0f, 0.0f, 1.0f, -2.0f}; // xyz light forward, w cosine of the cone (−2: no cone)
     float range = 10.0f;
 };
 
@@ -40,8 +40,8 @@ public:
 
     // False when the shader has no program (it failed to build) or the mesh
     // cannot be drawn; nothing is drawn then.
-    static bool Draw(const PassContext& aPass, Mesh& aMesh, int aSubMesh, Material& aMaterial,
-                     const glm::mat4& aModel, const ShaderProperties* aBlock = nullptr);
+    static bool Draw(const PassContext& aPass, Mesh& aMesh, int aSubMesh, Material& aMaterial, const glm::mat4& aModel,
+                     const ShaderProperties* aBlock = nullptr);
 };
 
 } // namespace Render

@@ -9,8 +9,7 @@ namespace Render {
 
 GlHandle::GlHandle(GlHandle&& aOther) noexcept
     : _kind(aOther._kind), _name(std::exchange(aOther._name, 0u)), _generation(std::exchange(aOther._generation, 0u))
-{
-}
+{}
 
 GlHandle& GlHandle::operator=(GlHandle&& aOther) noexcept
 {
@@ -37,13 +36,26 @@ unsigned GlHandle::Create()
         return 0;
     GLuint name = 0;
     switch (_kind) {
-    case Kind::Texture: glGenTextures(1, &name); break;
-    case Kind::Buffer: glGenBuffers(1, &name); break;
-    case Kind::Framebuffer: glGenFramebuffers(1, &name); break;
-    case Kind::Renderbuffer: glGenRenderbuffers(1, &name); break;
-    case Kind::VertexArray: glGenVertexArrays(1, &name); break;
-    case Kind::Program: name = glCreateProgram(); break;
-    case Kind::Shader: return 0;
+    case Kind::Texture:
+        glGenTextures(1, &name);
+        break;
+    case Kind::Buffer:
+        glGenBuffers(1, &name);
+        break;
+    case Kind::Framebuffer:
+        glGenFramebuffers(1, &name);
+        break;
+    case Kind::Renderbuffer:
+        glGenRenderbuffers(1, &name);
+        break;
+    case Kind::VertexArray:
+        glGenVertexArrays(1, &name);
+        break;
+    case Kind::Program:
+        name = glCreateProgram();
+        break;
+    case Kind::Shader:
+        return 0;
     }
     Adopt(name);
     return _name;
@@ -63,13 +75,27 @@ void GlHandle::Reset()
     if (name == 0)
         return;
     switch (_kind) {
-    case Kind::Texture: glDeleteTextures(1, &name); break;
-    case Kind::Buffer: glDeleteBuffers(1, &name); break;
-    case Kind::Framebuffer: glDeleteFramebuffers(1, &name); break;
-    case Kind::Renderbuffer: glDeleteRenderbuffers(1, &name); break;
-    case Kind::VertexArray: glDeleteVertexArrays(1, &name); break;
-    case Kind::Program: glDeleteProgram(name); break;
-    case Kind::Shader: glDeleteShader(name); break;
+    case Kind::Texture:
+        glDeleteTextures(1, &name);
+        break;
+    case Kind::Buffer:
+        glDeleteBuffers(1, &name);
+        break;
+    case Kind::Framebuffer:
+        glDeleteFramebuffers(1, &name);
+        break;
+    case Kind::Renderbuffer:
+        glDeleteRenderbuffers(1, &name);
+        break;
+    case Kind::VertexArray:
+        glDeleteVertexArrays(1, &name);
+        break;
+    case Kind::Program:
+        glDeleteProgram(name);
+        break;
+    case Kind::Shader:
+        glDeleteShader(name);
+        break;
     }
 }
 

@@ -141,7 +141,8 @@ int GltfWriter::AddMesh(const Mesh& aMesh, const std::vector<int>& aSubMeshMater
             _data->AddAccessor(view, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TYPE_SCALAR, indices.size());
         const std::size_t slot = static_cast<std::size_t>(submesh);
         const int material = slot < aSubMeshMaterials.size() ? aSubMeshMaterials[slot] : -1;
-        primitive.material = material >= 0 && material < static_cast<int>(_data->model.materials.size()) ? material : -1;
+        primitive.material =
+            material >= 0 && material < static_cast<int>(_data->model.materials.size()) ? material : -1;
         mesh.primitives.push_back(primitive);
     }
     _data->model.meshes.push_back(mesh);

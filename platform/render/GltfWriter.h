@@ -35,7 +35,8 @@ public:
     int AddMesh(const Mesh& aMesh, const std::vector<int>& aSubMeshMaterials = {});
     // aParent -1 makes a root node. Returns the node index, or -1 for a bad
     // mesh or parent index.
-    int AddNode(const std::string& aName, int aMesh = -1, int aParent = -1, const glm::vec3& aPosition = glm::vec3(0.0f),
+    int AddNode(const std::string& aName, int aMesh = -1, int aParent = -1,
+                const glm::vec3& aPosition = glm::vec3(0.0f),
                 const glm::quat& aRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
                 const glm::vec3& aScale = glm::vec3(1.0f));
 

@@ -74,9 +74,8 @@ bool Graphics::Blit(const std::shared_ptr<Texture>& aSource, const std::shared_p
     return BlitPass(aSource, aDestination, aMaterial, {});
 }
 
-bool Graphics::BlitMultiTap(const std::shared_ptr<Texture>& aSource,
-                            const std::shared_ptr<RenderTexture>& aDestination, Material& aMaterial,
-                            const std::vector<glm::vec2>& aOffsets)
+bool Graphics::BlitMultiTap(const std::shared_ptr<Texture>& aSource, const std::shared_ptr<RenderTexture>& aDestination,
+                            Material& aMaterial, const std::vector<glm::vec2>& aOffsets)
 {
     return BlitPass(aSource, aDestination, aMaterial, aOffsets);
 }

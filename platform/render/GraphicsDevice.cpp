@@ -193,8 +193,8 @@ bool GraphicsDevice::IsValidSize(int aWidth, int aHeight, const char* aWhat)
     if (IsReady() && State().maxTextureSize > 0)
         limit = std::min(limit, State().maxTextureSize);
     if (aWidth < 1 || aHeight < 1 || aWidth > limit || aHeight > limit) {
-        LogError(std::string("Render: ") + aWhat + ": size " + std::to_string(aWidth) + "x" +
-                 std::to_string(aHeight) + " is outside 1.." + std::to_string(limit));
+        LogError(std::string("Render: ") + aWhat + ": size " + std::to_string(aWidth) + "x" + std::to_string(aHeight) +
+                 " is outside 1.." + std::to_string(limit));
         return false;
     }
     return true;

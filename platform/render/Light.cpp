@@ -40,7 +40,6 @@ void Light::OnDisable()
     lights.erase(std::remove(lights.begin(), lights.end(), this), lights.end());
 }
 
-
 void Light::DescribeProperties(Engine::PropertyTable<Light> aTable)
 {
     aTable

@@ -20,8 +20,7 @@ std::shared_ptr<Material> Material::Create(const std::string& aShaderName)
 }
 
 Material::Material(std::shared_ptr<Shader> aShader) : _shader(std::move(aShader))
-{
-}
+{}
 
 std::shared_ptr<Material> Material::Clone() const
 {

@@ -99,8 +99,8 @@ std::shared_ptr<Mesh> Mesh::CreateQuad(float aWidth, float aHeight)
     std::vector<glm::vec3> normals;
     std::vector<glm::vec2> uvs;
     std::vector<std::uint32_t> indices;
-    AddFace(vertices, normals, uvs, indices, glm::vec3(0.0f), glm::vec3(0, 0, -1), glm::vec3(0, 1, 0),
-            aWidth * 0.5f, aHeight * 0.5f);
+    AddFace(vertices, normals, uvs, indices, glm::vec3(0.0f), glm::vec3(0, 0, -1), glm::vec3(0, 1, 0), aWidth * 0.5f,
+            aHeight * 0.5f);
     return Finish("Quad", std::move(vertices), std::move(normals), std::move(uvs), std::move(indices));
 }
 
@@ -368,9 +368,9 @@ bool Mesh::DrawSubMesh(int aSubMesh)
     if (submesh.empty())
         return true;
     glBindVertexArray(_vertexArray.Get());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(submesh.size()), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(_submeshOffsets[static_cast<std::size_t>(aSubMesh)] *
-                                                 sizeof(std::uint32_t)));
+    glDrawElements(
+        GL_TRIANGLES, static_cast<GLsizei>(submesh.size()), GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(_submeshOffsets[static_cast<std::size_t>(aSubMesh)] * sizeof(std::uint32_t)));
     glBindVertexArray(0);
     return true;
 }

@@ -12,8 +12,7 @@ namespace Render {
 MeshRenderer::MeshRenderer(const MeshRenderer& aOther)
     : Engine::ComponentT<MeshRenderer, Engine::Component>(aOther), _enabled(aOther._enabled),
       _materials(aOther._materials), _owned(aOther._materials.size(), false), _block(aOther._block)
-{
-}
+{}
 
 void MeshRenderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> aMaterials)
 {

@@ -11,7 +11,7 @@ class QualitySettings {
 public:
     struct Level {
         std::string name;
-        int antiAliasing = 0;  // 0 (off), 2, 4 or 8 samples
+        int antiAliasing = 0; // 0 (off), 2, 4 or 8 samples
         int pixelLightCount = 4;
     };
 

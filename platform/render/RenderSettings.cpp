@@ -25,22 +25,70 @@ Settings& Current()
 
 } // namespace
 
-bool RenderSettings::GetFog() { return Current().fog; }
-void RenderSettings::SetFog(bool aFog) { Current().fog = aFog; }
-FogMode RenderSettings::GetFogMode() { return Current().fogMode; }
-void RenderSettings::SetFogMode(FogMode aMode) { Current().fogMode = aMode; }
-Color RenderSettings::GetFogColor() { return Current().fogColor; }
-void RenderSettings::SetFogColor(const Color& aColor) { Current().fogColor = aColor; }
-float RenderSettings::GetFogDensity() { return Current().fogDensity; }
-void RenderSettings::SetFogDensity(float aDensity) { Current().fogDensity = aDensity; }
-float RenderSettings::GetFogStartDistance() { return Current().fogStart; }
-void RenderSettings::SetFogStartDistance(float aDistance) { Current().fogStart = aDistance; }
-float RenderSettings::GetFogEndDistance() { return Current().fogEnd; }
-void RenderSettings::SetFogEndDistance(float aDistance) { Current().fogEnd = aDistance; }
-std::shared_ptr<Material> RenderSettings::GetSkybox() { return Current().skybox; }
-void RenderSettings::SetSkybox(std::shared_ptr<Material> aMaterial) { Current().skybox = std::move(aMaterial); }
-Color RenderSettings::GetAmbientLight() { return Current().ambient; }
-void RenderSettings::SetAmbientLight(const Color& aColor) { Current().ambient = aColor; }
+bool RenderSettings::GetFog()
+{
+    return Current().fog;
+}
+void RenderSettings::SetFog(bool aFog)
+{
+    Current().fog = aFog;
+}
+FogMode RenderSettings::GetFogMode()
+{
+    return Current().fogMode;
+}
+void RenderSettings::SetFogMode(FogMode aMode)
+{
+    Current().fogMode = aMode;
+}
+Color RenderSettings::GetFogColor()
+{
+    return Current().fogColor;
+}
+void RenderSettings::SetFogColor(const Color& aColor)
+{
+    Current().fogColor = aColor;
+}
+float RenderSettings::GetFogDensity()
+{
+    return Current().fogDensity;
+}
+void RenderSettings::SetFogDensity(float aDensity)
+{
+    Current().fogDensity = aDensity;
+}
+float RenderSettings::GetFogStartDistance()
+{
+    return Current().fogStart;
+}
+void RenderSettings::SetFogStartDistance(float aDistance)
+{
+    Current().fogStart = aDistance;
+}
+float RenderSettings::GetFogEndDistance()
+{
+    return Current().fogEnd;
+}
+void RenderSettings::SetFogEndDistance(float aDistance)
+{
+    Current().fogEnd = aDistance;
+}
+std::shared_ptr<Material> RenderSettings::GetSkybox()
+{
+    return Current().skybox;
+}
+void RenderSettings::SetSkybox(std::shared_ptr<Material> aMaterial)
+{
+    Current().skybox = std::move(aMaterial);
+}
+Color RenderSettings::GetAmbientLight()
+{
+    return Current().ambient;
+}
+void RenderSettings::SetAmbientLight(const Color& aColor)
+{
+    Current().ambient = aColor;
+}
 
 void RenderSettings::Reset()
 {

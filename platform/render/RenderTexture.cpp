@@ -266,8 +266,7 @@ void RenderTexture::CollectTemporaries(int aFrames)
     }
     pool.erase(std::remove_if(pool.begin(), pool.end(),
                               [&](const PoolEntry& aEntry) {
-                                  return !aEntry.inUse && aEntry.idleFrames > aFrames &&
-                                         aEntry.texture != Active();
+                                  return !aEntry.inUse && aEntry.idleFrames > aFrames && aEntry.texture != Active();
                               }),
                pool.end());
 }

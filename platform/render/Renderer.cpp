@@ -93,7 +93,9 @@ std::vector<LightData> CollectLights(const glm::vec3& aCameraPosition)
             continue;
         (light->GetType() == LightType::Directional ? directional : local).push_back(light);
     }
-    auto brighter = [](const Light* aLeft, const Light* aRight) { return aLeft->GetIntensity() > aRight->GetIntensity(); };
+    auto brighter = [](const Light* aLeft, const Light* aRight) {
+        return aLeft->GetIntensity() > aRight->GetIntensity();
+    };
     std::stable_sort(directional.begin(), directional.end(), brighter);
     // Point and spot lights nearest in effect first, as many as the quality
     // level allows.
@@ -123,8 +125,8 @@ std::vector<LightData> CollectLights(const glm::vec3& aCameraPosition)
         data.color = glm::vec4(glm::vec3(light->GetColor()) * light->GetIntensity(), 1.0f);
         data.range = light->GetRange();
         if (light->GetType() == LightType::Spot) {
-            data.spot = glm::vec4(light->GetTransform()->GetForward(),
-                                  std::cos(glm::radians(light->GetSpotAngle() * 0.5f)));
+            data.spot =
+                glm::vec4(light->GetTransform()->GetForward(), std::cos(glm::radians(light->GetSpotAngle() * 0.5f)));
         }
         lights.push_back(data);
         ++localCount;
@@ -161,7 +163,8 @@ void ClearTarget(const Camera& aCamera)
         glClearDepthf(1.0f);
         glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         break;
-    case CameraClearFlags::Nothing: break;
+    case CameraClearFlags::Nothing:
+        break;
     }
 }
 
@@ -330,7 +333,8 @@ int Renderer::AddOverlay(std::function<void()> aDraw, int aOrder)
 bool Renderer::RemoveOverlay(int aId)
 {
     auto& overlays = State().overlays;
-    auto it = std::find_if(overlays.begin(), overlays.end(), [aId](const Overlay& aOverlay) { return aOverlay.id == aId; });
+    auto it =
+        std::find_if(overlays.begin(), overlays.end(), [aId](const Overlay& aOverlay) { return aOverlay.id == aId; });
     if (it == overlays.end())
         return false;
     overlays.erase(it);

@@ -16,8 +16,8 @@ public:
         std::string name;  // without "[0]" for arrays
         unsigned type = 0; // GL type enum
         int location = -1;
-        int size = 1;      // array length
-        int unit = -1;     // texture unit for samplers
+        int size = 1;  // array length
+        int unit = -1; // texture unit for samplers
     };
 
     // Null (with the compiler's log) when compiling or linking fails.

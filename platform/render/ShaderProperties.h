@@ -57,7 +57,7 @@ public:
     const std::unordered_map<std::string, std::shared_ptr<Texture>>& GetTextures() const { return _textures; }
 
 private:
-    template<class TMap>
+    template <class TMap>
     static const typename TMap::mapped_type* Find(const TMap& aMap, const std::string& aName)
     {
         auto it = aMap.find(aName);

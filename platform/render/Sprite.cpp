@@ -14,8 +14,8 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> aTexture, cons
     }
     const auto width = static_cast<float>(aTexture->GetWidth());
     const auto height = static_cast<float>(aTexture->GetHeight());
-    if (aRect.width <= 0.0f || aRect.height <= 0.0f || aRect.x < 0.0f || aRect.y < 0.0f ||
-        aRect.GetXMax() > width || aRect.GetYMax() > height) {
+    if (aRect.width <= 0.0f || aRect.height <= 0.0f || aRect.x < 0.0f || aRect.y < 0.0f || aRect.GetXMax() > width ||
+        aRect.GetYMax() > height) {
         LogError("Render: sprite rectangle lies outside its texture " + aTexture->GetName());
         return nullptr;
     }

@@ -18,8 +18,7 @@
 namespace Render {
 
 SpriteBatch::SpriteBatch() : _mesh(Mesh::Create("SpriteBatch"))
-{
-}
+{}
 
 SpriteBatch::~SpriteBatch() = default;
 
@@ -36,8 +35,8 @@ bool SpriteBatch::Begin(const std::shared_ptr<RenderTexture>& aTarget)
         return false;
     _target = aTarget;
     _targetSize = aTarget ? glm::ivec2(aTarget->GetWidth(), aTarget->GetHeight()) : GraphicsDevice::GetScreenSize();
-    _projection = glm::ortho(0.0f, static_cast<float>(_targetSize.x), 0.0f, static_cast<float>(_targetSize.y), -1.0f,
-                             1.0f);
+    _projection =
+        glm::ortho(0.0f, static_cast<float>(_targetSize.x), 0.0f, static_cast<float>(_targetSize.y), -1.0f, 1.0f);
     _material = _defaultMaterial;
     _texture.reset();
     _scissor = false;
@@ -159,7 +158,9 @@ void SpriteBatch::ApplyScissorAndStencil()
         glDisable(GL_SCISSOR_TEST);
     }
     switch (_stencil) {
-    case StencilMode::Off: glDisable(GL_STENCIL_TEST); break;
+    case StencilMode::Off:
+        glDisable(GL_STENCIL_TEST);
+        break;
     case StencilMode::Push:
         glEnable(GL_STENCIL_TEST);
         glStencilMask(0xff);
@@ -191,8 +192,8 @@ void SpriteBatch::Prepare(const std::shared_ptr<Texture>& aTexture)
     }
 }
 
-void SpriteBatch::DrawQuad(const std::shared_ptr<Texture>& aTexture, const Engine::Rect& aRect,
-                           const Engine::Rect& aUV, const Color& aColor)
+void SpriteBatch::DrawQuad(const std::shared_ptr<Texture>& aTexture, const Engine::Rect& aRect, const Engine::Rect& aUV,
+                           const Color& aColor)
 {
     const glm::vec3 corners[4] = {{aRect.GetXMin(), aRect.GetYMin(), 0.0f},
                                   {aRect.GetXMax(), aRect.GetYMin(), 0.0f},

@@ -25,8 +25,12 @@ void Texture::ApplySampler(unsigned aTarget, bool aHasMipmaps)
         minFilter = aHasMipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
         magFilter = GL_NEAREST;
         break;
-    case FilterMode::Bilinear: minFilter = aHasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR; break;
-    case FilterMode::Trilinear: minFilter = aHasMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR; break;
+    case FilterMode::Bilinear:
+        minFilter = aHasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
+        break;
+    case FilterMode::Trilinear:
+        minFilter = aHasMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
+        break;
     }
     // Cube maps always clamp, or their seams show.
     const GLint wrap = (_wrapMode == TextureWrapMode::Repeat && !IsCube()) ? GL_REPEAT : GL_CLAMP_TO_EDGE;

@@ -23,7 +23,8 @@ std::shared_ptr<Texture2D> Texture2D::Create(int aWidth, int aHeight, TextureFor
 
 std::shared_ptr<Texture2D> Texture2D::FromImage(const ImageData& aImage)
 {
-    auto texture = Create(aImage.width, aImage.height, aImage.channels == 3 ? TextureFormat::RGB24 : TextureFormat::RGBA32);
+    auto texture =
+        Create(aImage.width, aImage.height, aImage.channels == 3 ? TextureFormat::RGB24 : TextureFormat::RGBA32);
     if (!texture)
         return nullptr;
     const std::size_t count = texture->_pixels.size();
@@ -210,8 +211,8 @@ bool Texture2D::ReadPixels(int aX, int aY, int aWidth, int aHeight, int aDestX, 
     if (!GraphicsDevice::Require("Texture2D::ReadPixels"))
         return false;
     std::shared_ptr<RenderTexture> source = RenderTexture::GetActive();
-    const glm::ivec2 sourceSize = source ? glm::ivec2(source->GetWidth(), source->GetHeight())
-                                         : GraphicsDevice::GetScreenSize();
+    const glm::ivec2 sourceSize =
+        source ? glm::ivec2(source->GetWidth(), source->GetHeight()) : GraphicsDevice::GetScreenSize();
     if (aWidth <= 0 || aHeight <= 0 || aX < 0 || aY < 0 || aX + aWidth > sourceSize.x || aY + aHeight > sourceSize.y) {
         LogError("Render: ReadPixels: rectangle (" + std::to_string(aX) + ", " + std::to_string(aY) + ", " +
                  std::to_string(aWidth) + ", " + std::to_string(aHeight) + ") is outside the " +

@@ -6,8 +6,7 @@
 
 namespace Render {
 
-std::unique_ptr<WindowContext> WindowContext::Create(const std::string& aTitle, int aWidth, int aHeight,
-                                                     int aSamples)
+std::unique_ptr<WindowContext> WindowContext::Create(const std::string& aTitle, int aWidth, int aHeight, int aSamples)
 {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         LogError(std::string("Render: SDL video could not start: ") + SDL_GetError());
@@ -23,8 +22,8 @@ std::unique_ptr<WindowContext> WindowContext::Create(const std::string& aTitle, 
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, aSamples > 1 ? aSamples : 0);
 
     std::unique_ptr<WindowContext> context(new WindowContext());
-    context->_window = SDL_CreateWindow(aTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, aWidth,
-                                        aHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    context->_window = SDL_CreateWindow(aTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, aWidth, aHeight,
+                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!context->_window) {
         LogError(std::string("Render: window could not be created: ") + SDL_GetError());
         return nullptr;

@@ -60,8 +60,7 @@ bool StartGraphics(const Runtime::Options& aOptions)
     case Runtime::Graphics::Headless:
         return Render::GraphicsDevice::InitHeadless();
     case Runtime::Graphics::Window:
-        return Render::GraphicsDevice::InitWindow(aOptions.WindowTitle, aOptions.WindowWidth,
-                                                  aOptions.WindowHeight);
+        return Render::GraphicsDevice::InitWindow(aOptions.WindowTitle, aOptions.WindowWidth, aOptions.WindowHeight);
     }
     return false;
 }
@@ -80,7 +79,8 @@ void StopGraphics()
 
 } // namespace
 
-Runtime::Runtime() : Runtime(Options{}) {}
+Runtime::Runtime() : Runtime(Options{})
+{}
 
 Runtime::Runtime(Options aOptions) : _options(std::move(aOptions))
 {
@@ -101,7 +101,8 @@ void Runtime::AddPlatformLayers()
                   return true;
               },
               [] { Player::Reset(); }, [] { Player::Reset(); }});
-    AddLayer({"os", {},
+    AddLayer({"os",
+              {},
               [] {
                   Os::AppData::SetApplicationName(Os::AppData::DEFAULT_NAME);
                   Os::AppData::SetOverride({});
@@ -129,7 +130,8 @@ void Runtime::AddPlatformLayers()
                   return true;
               },
               &ResetUi, &ResetUi});
-    AddLayer({"net", {},
+    AddLayer({"net",
+              {},
               [] {
                   Net::WebClient::Shutdown();
                   Net::WebClient::SetSettings(Net::HttpSettings{});

@@ -46,7 +46,7 @@ int Component(const std::string& aProperty, const std::string& aBase)
     return -2;
 }
 
-template<class TVec>
+template <class TVec>
 TVec With(TVec aVector, int aComponent, float aValue)
 {
     if (aComponent < 0) {
@@ -142,9 +142,7 @@ bool ApplyProperty(Engine::GameObject& aObject, const std::string& aProperty, fl
 } // namespace
 
 Animator::Animator(const Animator& aOther)
-    : Engine::ComponentT<Animator>(aOther),
-      _controller(aOther._controller),
-      _controllerPath(aOther._controllerPath),
+    : Engine::ComponentT<Animator>(aOther), _controller(aOther._controller), _controllerPath(aOther._controllerPath),
       _speed(aOther._speed)
 {
     ResetToDefaults();
@@ -507,12 +505,13 @@ bool ReadController(Animator& aAnimator, const nlohmann::json& aJson, std::strin
 
 void Animator::DescribeProperties(Engine::PropertyTable<Animator> aTable)
 {
-    aTable.Custom("controller", &ReadController,
-                  [](const Animator& aAnimator, nlohmann::json& aJson) {
-                      // No controller reads back as null, not as a path that names none.
-                      const std::string& path = aAnimator.GetControllerPath();
-                      aJson["controller"] = path.empty() ? nlohmann::json() : nlohmann::json(path);
-                  })
+    aTable
+        .Custom("controller", &ReadController,
+                [](const Animator& aAnimator, nlohmann::json& aJson) {
+                    // No controller reads back as null, not as a path that names none.
+                    const std::string& path = aAnimator.GetControllerPath();
+                    aJson["controller"] = path.empty() ? nlohmann::json() : nlohmann::json(path);
+                })
         .Field("speed", &Animator::GetSpeed, &Animator::SetSpeed);
 }
 

@@ -40,8 +40,8 @@ bool ParseType(const std::string& aText, AnimatorParameterType& aType)
 bool ParseMode(const std::string& aText, ConditionMode& aMode)
 {
     static const std::pair<const char*, ConditionMode> modes[] = {
-        {"if", ConditionMode::If},         {"ifNot", ConditionMode::IfNot},   {"greater", ConditionMode::Greater},
-        {"less", ConditionMode::Less},     {"equals", ConditionMode::Equals}, {"notEqual", ConditionMode::NotEqual},
+        {"if", ConditionMode::If},     {"ifNot", ConditionMode::IfNot},   {"greater", ConditionMode::Greater},
+        {"less", ConditionMode::Less}, {"equals", ConditionMode::Equals}, {"notEqual", ConditionMode::NotEqual},
     };
     for (const auto& [name, mode] : modes) {
         if (aText == name) {
@@ -124,8 +124,7 @@ float AnimationCurve::Evaluate(float aTime) const
     if (aTime >= keys.back().time) {
         return keys.back().value;
     }
-    auto next = std::upper_bound(keys.begin(), keys.end(), aTime,
-                                 [](float t, const Key& k) { return t < k.time; });
+    auto next = std::upper_bound(keys.begin(), keys.end(), aTime, [](float t, const Key& k) { return t < k.time; });
     auto prev = next - 1;
     const float span = next->time - prev->time;
     if (span <= 0.0f) {
@@ -150,7 +149,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
         }
         auto value = parameterJson.find("default");
         if (value != parameterJson.end()) {
-            parameter.defaultValue = value->is_boolean() ? (value->get<bool>() ? 1.0f : 0.0f)
+            parameter.defaultValue = value->is_boolean()  ? (value->get<bool>() ? 1.0f : 0.0f)
                                      : value->is_number() ? value->get<float>()
                                                           : 0.0f;
         }

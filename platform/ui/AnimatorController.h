@@ -24,7 +24,7 @@ struct AnimationCurve {
         float value = 0.0f;
     };
     std::string path;
-    std::string property; // "CanvasGroup.alpha", "RectTransform.anchoredPosition.x", ...
+    std::string property;  // "CanvasGroup.alpha", "RectTransform.anchoredPosition.x", ...
     std::vector<Key> keys; // sorted by time
     float Evaluate(float aTime) const;
 };

@@ -35,7 +35,10 @@ void Button::DescribeProperties(Engine::PropertyTable<Button> aTable)
         [](Button& aButton, const nlohmann::json& aJson, std::string& aProblem) {
             return TemplateMethods::Read(aJson, aButton._persistentOnClick, aProblem);
         },
-        {}, [](Button& aButton, const Engine::ObjectMap& aMap) { TemplateMethods::Remap(aButton._persistentOnClick, aMap); });
+        {},
+        [](Button& aButton, const Engine::ObjectMap& aMap) {
+            TemplateMethods::Remap(aButton._persistentOnClick, aMap);
+        });
 }
 
 } // namespace UI

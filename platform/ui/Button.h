@@ -17,8 +17,7 @@ public:
     Button() = default;
     Button(const Button& aOther)
         : Engine::ComponentT<Button, Selectable>(aOther), _persistentOnClick(aOther._persistentOnClick)
-    {
-    }
+    {}
 
     // Code listeners, and the template's calls (added on creation, so
     // RemoveAllListeners removes those too).

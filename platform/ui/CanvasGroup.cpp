@@ -11,7 +11,7 @@ namespace UI {
 namespace {
 
 // Visits the enabled groups from the object upwards until one ignores its parents.
-template<class TVisit>
+template <class TVisit>
 void VisitGroups(const Engine::GameObject* aObject, TVisit&& aVisit)
 {
     for (const Engine::Transform* t = aObject ? aObject->GetTransform() : nullptr; t; t = t->GetParent()) {

@@ -43,8 +43,13 @@ void CanvasScaler::Handle()
 
 namespace {
 
-constexpr std::pair<const char*, CanvasScaler::ScaleMode> kScaleModeNames[] = {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize}, {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize}};
-constexpr std::pair<const char*, CanvasScaler::ScreenMatchMode> kMatchModeNames[] = {{"MatchWidthOrHeight", CanvasScaler::ScreenMatchMode::MatchWidthOrHeight}, {"Expand", CanvasScaler::ScreenMatchMode::Expand}, {"Shrink", CanvasScaler::ScreenMatchMode::Shrink}};
+constexpr std::pair<const char*, CanvasScaler::ScaleMode> kScaleModeNames[] = {
+    {"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
+    {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize}};
+constexpr std::pair<const char*, CanvasScaler::ScreenMatchMode> kMatchModeNames[] = {
+    {"MatchWidthOrHeight", CanvasScaler::ScreenMatchMode::MatchWidthOrHeight},
+    {"Expand", CanvasScaler::ScreenMatchMode::Expand},
+    {"Shrink", CanvasScaler::ScreenMatchMode::Shrink}};
 
 } // namespace
 

@@ -21,8 +21,8 @@ struct CanvasItem {
     bool blocksRaycasts = true; // all groups above let rays through
     bool visible = true;        // false for a mask graphic that is not shown
     bool clipped = false;
-    Engine::Rect clipRect;      // screen pixels, when clipped
-    int depth = 0;              // drawing index within the canvas
+    Engine::Rect clipRect; // screen pixels, when clipped
+    int depth = 0;         // drawing index within the canvas
 };
 
 // Walks a root canvas's tree in drawing order (parents before children,

@@ -20,13 +20,18 @@ void ContentSizeFitter::Fit(int aAxis)
 
 namespace {
 
-constexpr std::pair<const char*, ContentSizeFitter::FitMode> kFitModeNames[] = {{"Unconstrained", ContentSizeFitter::FitMode::Unconstrained}, {"MinSize", ContentSizeFitter::FitMode::MinSize}, {"PreferredSize", ContentSizeFitter::FitMode::PreferredSize}};
+constexpr std::pair<const char*, ContentSizeFitter::FitMode> kFitModeNames[] = {
+    {"Unconstrained", ContentSizeFitter::FitMode::Unconstrained},
+    {"MinSize", ContentSizeFitter::FitMode::MinSize},
+    {"PreferredSize", ContentSizeFitter::FitMode::PreferredSize}};
 
 } // namespace
 
 void ContentSizeFitter::DescribeProperties(Engine::PropertyTable<ContentSizeFitter> aTable)
 {
-    aTable.Enum("horizontalFit", &ContentSizeFitter::GetHorizontalFit, &ContentSizeFitter::SetHorizontalFit, kFitModeNames)
+    aTable
+        .Enum("horizontalFit", &ContentSizeFitter::GetHorizontalFit, &ContentSizeFitter::SetHorizontalFit,
+              kFitModeNames)
         .Enum("verticalFit", &ContentSizeFitter::GetVerticalFit, &ContentSizeFitter::SetVerticalFit, kFitModeNames);
 }
 

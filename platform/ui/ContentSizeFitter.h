@@ -7,7 +7,8 @@
 namespace UI {
 
 // Sizes its own rectangle to its minimum or preferred layout size.
-class ContentSizeFitter : public Engine::ComponentT<ContentSizeFitter, Engine::Behaviour>, public ILayoutSelfController {
+class ContentSizeFitter : public Engine::ComponentT<ContentSizeFitter, Engine::Behaviour>,
+                          public ILayoutSelfController {
 public:
     static void DescribeProperties(Engine::PropertyTable<ContentSizeFitter> aTable);
     enum class FitMode { Unconstrained, MinSize, PreferredSize };

@@ -144,8 +144,8 @@ void EventSystem::Press(PointerEventData& aData)
 
     DeselectIfSelectionChanged(current);
 
-    Engine::GameObject* pressed =
-        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(current, [&](IPointerDownHandler& h) { h.OnPointerDown(aData); });
+    Engine::GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        current, [&](IPointerDownHandler& h) { h.OnPointerDown(aData); });
     if (!pressed) {
         pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
     }
@@ -178,7 +178,7 @@ void EventSystem::Move(PointerEventData& aData)
         const float threshold = static_cast<float>(_dragThreshold);
         if (!aData.useDragThreshold || moved.x * moved.x + moved.y * moved.y >= threshold * threshold) {
             ExecuteEvents::Execute<IBeginDragHandler>(aData.pointerDrag.Get(),
-                                                       [&](IBeginDragHandler& h) { h.OnBeginDrag(aData); });
+                                                      [&](IBeginDragHandler& h) { h.OnBeginDrag(aData); });
             aData.dragging = true;
         }
     }
@@ -186,7 +186,7 @@ void EventSystem::Move(PointerEventData& aData)
         // A drag takes the pointer from whatever was pressed below it.
         if (aData.pointerPress && !(aData.pointerPress == aData.pointerDrag)) {
             ExecuteEvents::Execute<IPointerUpHandler>(aData.pointerPress.Get(),
-                                                       [&](IPointerUpHandler& h) { h.OnPointerUp(aData); });
+                                                      [&](IPointerUpHandler& h) { h.OnPointerUp(aData); });
             aData.eligibleForClick = false;
             aData.pointerPress.Reset();
             aData.rawPointerPress.Reset();
@@ -206,7 +206,7 @@ void EventSystem::Release(PointerEventData& aData)
     Engine::GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
     if (aData.pointerPress && aData.pointerPress == clickHandler && aData.eligibleForClick) {
         ExecuteEvents::Execute<IPointerClickHandler>(clickHandler,
-                                                      [&](IPointerClickHandler& h) { h.OnPointerClick(aData); });
+                                                     [&](IPointerClickHandler& h) { h.OnPointerClick(aData); });
     } else if (aData.pointerDrag && aData.dragging) {
         ExecuteEvents::ExecuteHierarchy<IDropHandler>(current, [&](IDropHandler& h) { h.OnDrop(aData); });
     }
@@ -214,7 +214,8 @@ void EventSystem::Release(PointerEventData& aData)
     aData.pointerPress.Reset();
     aData.rawPointerPress.Reset();
     if (aData.pointerDrag && aData.dragging) {
-        ExecuteEvents::Execute<IEndDragHandler>(aData.pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(aData); });
+        ExecuteEvents::Execute<IEndDragHandler>(aData.pointerDrag.Get(),
+                                                [&](IEndDragHandler& h) { h.OnEndDrag(aData); });
     }
     aData.dragging = false;
     aData.pointerDrag.Reset();
@@ -228,7 +229,8 @@ void EventSystem::HandleEnterExit(PointerEventData& aData, Engine::GameObject* a
         const auto hovered = aData.hovered;
         for (auto it = hovered.rbegin(); it != hovered.rend(); ++it) {
             if (Engine::GameObject* object = it->Get()) {
-                ExecuteEvents::Execute<IPointerExitHandler>(object, [&](IPointerExitHandler& h) { h.OnPointerExit(aData); });
+                ExecuteEvents::Execute<IPointerExitHandler>(object,
+                                                            [&](IPointerExitHandler& h) { h.OnPointerExit(aData); });
             }
         }
         aData.hovered.clear();

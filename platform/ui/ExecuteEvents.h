@@ -12,7 +12,7 @@ namespace UI {
 // Only enabled behaviours of objects active in the hierarchy receive them.
 class ExecuteEvents {
 public:
-    template<class T>
+    template <class T>
     static std::vector<Engine::Ref<Engine::Component>> GetHandlers(const Engine::GameObject* aObject)
     {
         std::vector<Engine::Ref<Engine::Component>> handlers;
@@ -28,14 +28,14 @@ public:
         return handlers;
     }
 
-    template<class T>
+    template <class T>
     static bool CanHandle(const Engine::GameObject* aObject)
     {
         return !GetHandlers<T>(aObject).empty();
     }
 
     // Calls aCall(T&) on every handler of the object; false when it has none.
-    template<class T, class TCall>
+    template <class T, class TCall>
     static bool Execute(const Engine::GameObject* aObject, TCall&& aCall)
     {
         const auto handlers = GetHandlers<T>(aObject);
@@ -49,7 +49,7 @@ public:
     }
 
     // The object itself or its nearest parent that handles T.
-    template<class T>
+    template <class T>
     static Engine::GameObject* GetEventHandler(Engine::GameObject* aObject)
     {
         for (Engine::GameObject* object = aObject; object; object = object->GetParentObject()) {
@@ -61,7 +61,7 @@ public:
     }
 
     // Runs the handlers of GetEventHandler<T>; returns that object or null.
-    template<class T, class TCall>
+    template <class T, class TCall>
     static Engine::GameObject* ExecuteHierarchy(Engine::GameObject* aObject, TCall&& aCall)
     {
         Engine::GameObject* handler = GetEventHandler<T>(aObject);

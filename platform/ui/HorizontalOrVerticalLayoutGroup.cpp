@@ -97,8 +97,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int aAxis, bool aIsVe
     }
     float minMaxLerp = 0.0f;
     if (GetTotalMinSize(aAxis) != GetTotalPreferredSize(aAxis)) {
-        minMaxLerp = std::clamp((size - GetTotalMinSize(aAxis)) / (GetTotalPreferredSize(aAxis) - GetTotalMinSize(aAxis)),
-                                0.0f, 1.0f);
+        minMaxLerp = std::clamp(
+            (size - GetTotalMinSize(aAxis)) / (GetTotalPreferredSize(aAxis) - GetTotalMinSize(aAxis)), 0.0f, 1.0f);
     }
     for (RectTransform* child : children) {
         float min = 0.0f;

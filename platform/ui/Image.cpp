@@ -22,8 +22,8 @@ constexpr float kReferencePixelsPerUnit = 100.0f;
 
 struct SpriteView {
     Render::Texture* texture = nullptr;
-    glm::vec2 size{0.0f};      // pixels
-    glm::vec4 border{0.0f};    // left, bottom, right, top in pixels
+    glm::vec2 size{0.0f};   // pixels
+    glm::vec4 border{0.0f}; // left, bottom, right, top in pixels
     glm::vec2 uvMin{0.0f};
     glm::vec2 uvMax{1.0f};
     float pixelsPerUnit = 100.0f;
@@ -49,7 +49,10 @@ SpriteView View(const Render::Sprite* aSprite)
     return view;
 }
 
-glm::vec2 Lerp(glm::vec2 a, glm::vec2 b, glm::vec2 t) { return a + (b - a) * t; }
+glm::vec2 Lerp(glm::vec2 a, glm::vec2 b, glm::vec2 t)
+{
+    return a + (b - a) * t;
+}
 
 glm::vec2 Rotate(glm::vec2 aVector, float aRadians)
 {
@@ -250,8 +253,7 @@ void Image::PopulateSliced(VertexHelper& aHelper) const
             if (xs[x + 1] <= xs[x] || ys[y + 1] <= ys[y]) {
                 continue;
             }
-            aHelper.AddQuad({xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, {us[x], vs[y]}, {us[x + 1], vs[y + 1]},
-                            GetColor());
+            aHelper.AddQuad({xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, {us[x], vs[y]}, {us[x + 1], vs[y + 1]}, GetColor());
         }
     }
 }
@@ -354,8 +356,15 @@ void Image::PopulateFilled(VertexHelper& aHelper) const
 
 namespace {
 
-constexpr std::pair<const char*, Image::Type> kTypeNames[] = {{"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced}, {"Tiled", Image::Type::Tiled}, {"Filled", Image::Type::Filled}};
-constexpr std::pair<const char*, Image::FillMethod> kFillMethodNames[] = {{"Horizontal", Image::FillMethod::Horizontal}, {"Vertical", Image::FillMethod::Vertical}, {"Radial90", Image::FillMethod::Radial90}, {"Radial180", Image::FillMethod::Radial180}, {"Radial360", Image::FillMethod::Radial360}};
+constexpr std::pair<const char*, Image::Type> kTypeNames[] = {{"Simple", Image::Type::Simple},
+                                                              {"Sliced", Image::Type::Sliced},
+                                                              {"Tiled", Image::Type::Tiled},
+                                                              {"Filled", Image::Type::Filled}};
+constexpr std::pair<const char*, Image::FillMethod> kFillMethodNames[] = {{"Horizontal", Image::FillMethod::Horizontal},
+                                                                          {"Vertical", Image::FillMethod::Vertical},
+                                                                          {"Radial90", Image::FillMethod::Radial90},
+                                                                          {"Radial180", Image::FillMethod::Radial180},
+                                                                          {"Radial360", Image::FillMethod::Radial360}};
 
 } // namespace
 

@@ -30,7 +30,10 @@ public:
     // Shown instead of the sprite while set (a selectable's state sprites).
     const std::shared_ptr<Render::Sprite>& GetOverrideSprite() const { return _overrideSprite; }
     void SetOverrideSprite(std::shared_ptr<Render::Sprite> aSprite);
-    const std::shared_ptr<Render::Sprite>& GetActiveSprite() const { return _overrideSprite ? _overrideSprite : _sprite; }
+    const std::shared_ptr<Render::Sprite>& GetActiveSprite() const
+    {
+        return _overrideSprite ? _overrideSprite : _sprite;
+    }
 
     Type GetType() const { return _type; }
     void SetType(Type aType);

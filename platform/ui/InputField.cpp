@@ -14,23 +14,22 @@ namespace UI {
 
 namespace {
 
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-bool IsLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c > 0x7F; }
+bool IsDigit(char32_t c)
+{
+    return c >= U'0' && c <= U'9';
+}
+bool IsLetter(char32_t c)
+{
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c > 0x7F;
+}
 
 } // namespace
 
 InputField::InputField(const InputField& aOther)
-    : Engine::ComponentT<InputField, Selectable>(aOther),
-      _text(aOther._text),
-      _chars(aOther._chars),
-      _textComponent(aOther._textComponent),
-      _placeholder(aOther._placeholder),
-      _characterLimit(aOther._characterLimit),
-      _contentType(aOther._contentType),
-      _lineType(aOther._lineType),
-      _readOnly(aOther._readOnly)
-{
-}
+    : Engine::ComponentT<InputField, Selectable>(aOther), _text(aOther._text), _chars(aOther._chars),
+      _textComponent(aOther._textComponent), _placeholder(aOther._placeholder), _characterLimit(aOther._characterLimit),
+      _contentType(aOther._contentType), _lineType(aOther._lineType), _readOnly(aOther._readOnly)
+{}
 
 void InputField::Start()
 {
@@ -277,8 +276,20 @@ void InputField::OnKeyDown(KeyCode aKey)
 
 namespace {
 
-constexpr std::pair<const char*, InputField::ContentType> kContentTypeNames[] = {{"Standard", InputField::ContentType::Standard}, {"Autocorrected", InputField::ContentType::Autocorrected}, {"IntegerNumber", InputField::ContentType::IntegerNumber}, {"DecimalNumber", InputField::ContentType::DecimalNumber}, {"Alphanumeric", InputField::ContentType::Alphanumeric}, {"Name", InputField::ContentType::Name}, {"EmailAddress", InputField::ContentType::EmailAddress}, {"Password", InputField::ContentType::Password}, {"Pin", InputField::ContentType::Pin}};
-constexpr std::pair<const char*, InputField::LineType> kLineTypeNames[] = {{"SingleLine", InputField::LineType::SingleLine}, {"MultiLineSubmit", InputField::LineType::MultiLineSubmit}, {"MultiLineNewline", InputField::LineType::MultiLineNewline}};
+constexpr std::pair<const char*, InputField::ContentType> kContentTypeNames[] = {
+    {"Standard", InputField::ContentType::Standard},
+    {"Autocorrected", InputField::ContentType::Autocorrected},
+    {"IntegerNumber", InputField::ContentType::IntegerNumber},
+    {"DecimalNumber", InputField::ContentType::DecimalNumber},
+    {"Alphanumeric", InputField::ContentType::Alphanumeric},
+    {"Name", InputField::ContentType::Name},
+    {"EmailAddress", InputField::ContentType::EmailAddress},
+    {"Password", InputField::ContentType::Password},
+    {"Pin", InputField::ContentType::Pin}};
+constexpr std::pair<const char*, InputField::LineType> kLineTypeNames[] = {
+    {"SingleLine", InputField::LineType::SingleLine},
+    {"MultiLineSubmit", InputField::LineType::MultiLineSubmit},
+    {"MultiLineNewline", InputField::LineType::MultiLineNewline}};
 
 } // namespace
 

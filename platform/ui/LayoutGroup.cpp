@@ -51,8 +51,8 @@ float LayoutGroup::GetAlignmentOnAxis(int aAxis) const
 
 float LayoutGroup::GetStartOffset(int aAxis, float aRequiredSpaceWithoutPadding) const
 {
-    const float required =
-        aRequiredSpaceWithoutPadding + static_cast<float>(aAxis == 0 ? _padding.GetHorizontal() : _padding.GetVertical());
+    const float required = aRequiredSpaceWithoutPadding +
+                           static_cast<float>(aAxis == 0 ? _padding.GetHorizontal() : _padding.GetVertical());
     const RectTransform* rect = GetRectTransform();
     const float available = rect ? rect->GetRect().GetSize()[aAxis] : 0.0f;
     const float surplus = available - required;

@@ -18,7 +18,7 @@ bool IsLive(Engine::Component* aComponent)
     return !behaviour || behaviour->IsEnabled();
 }
 
-template<class T>
+template <class T>
 std::vector<T*> Collect(Engine::GameObject& aObject)
 {
     std::vector<T*> found;

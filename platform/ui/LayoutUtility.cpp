@@ -27,7 +27,8 @@ float Property(const RectTransform& aRect, int aAxis, Kind aKind, float aDefault
         if (!element) {
             continue;
         }
-        if (const auto* behaviour = dynamic_cast<const Engine::Behaviour*>(component); behaviour && !behaviour->IsEnabled()) {
+        if (const auto* behaviour = dynamic_cast<const Engine::Behaviour*>(component);
+            behaviour && !behaviour->IsEnabled()) {
             continue;
         }
         float candidate = -1.0f;

@@ -32,9 +32,11 @@ void RawImage::OnPopulateMesh(VertexHelper& aHelper, float)
 void RawImage::DescribeProperties(Engine::PropertyTable<RawImage> aTable)
 {
     Graphic::DescribeProperties(aTable);
-    aTable.Asset<Render::Texture2D>("texture", [](RawImage& aImage, std::shared_ptr<Render::Texture2D> aTexture) {
-              aImage.SetTexture(std::move(aTexture));
-          })
+    aTable
+        .Asset<Render::Texture2D>("texture",
+                                  [](RawImage& aImage, std::shared_ptr<Render::Texture2D> aTexture) {
+                                      aImage.SetTexture(std::move(aTexture));
+                                  })
         .Field("uvRect", &RawImage::GetUvRect, &RawImage::SetUvRect);
 }
 

@@ -20,7 +20,8 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
     if (std::abs(normal.z) < 1e-6f) {
         return false;
     }
-    const float z = origin.z - (normal.x * (aScreenPoint.x - origin.x) + normal.y * (aScreenPoint.y - origin.y)) / normal.z;
+    const float z =
+        origin.z - (normal.x * (aScreenPoint.x - origin.x) + normal.y * (aScreenPoint.y - origin.y)) / normal.z;
     const glm::vec3 world(aScreenPoint, z);
     const glm::vec3 local = aRect.InverseTransformPoint(world);
     aLocalPoint = glm::vec2(local);

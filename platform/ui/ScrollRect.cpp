@@ -35,20 +35,12 @@ float SmoothDamp(float aCurrent, float aTarget, float& aVelocity, float aSmoothT
 } // namespace
 
 ScrollRect::ScrollRect(const ScrollRect& aOther)
-    : Engine::ComponentT<ScrollRect>(aOther),
-      _content(aOther._content),
-      _viewport(aOther._viewport),
-      _horizontal(aOther._horizontal),
-      _vertical(aOther._vertical),
-      _movementType(aOther._movementType),
-      _elasticity(aOther._elasticity),
-      _inertia(aOther._inertia),
-      _decelerationRate(aOther._decelerationRate),
-      _scrollSensitivity(aOther._scrollSensitivity),
-      _persistentBeginDrag(aOther._persistentBeginDrag),
+    : Engine::ComponentT<ScrollRect>(aOther), _content(aOther._content), _viewport(aOther._viewport),
+      _horizontal(aOther._horizontal), _vertical(aOther._vertical), _movementType(aOther._movementType),
+      _elasticity(aOther._elasticity), _inertia(aOther._inertia), _decelerationRate(aOther._decelerationRate),
+      _scrollSensitivity(aOther._scrollSensitivity), _persistentBeginDrag(aOther._persistentBeginDrag),
       _persistentEndDrag(aOther._persistentEndDrag)
-{
-}
+{}
 
 void ScrollRect::SetPersistentDragCalls(std::vector<PersistentCall> aBegin, std::vector<PersistentCall> aEnd)
 {
@@ -356,7 +348,8 @@ void ScrollRect::LateUpdate()
                 if (_scrolling) {
                     smoothTime *= 3.0f;
                 }
-                position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, smoothTime, deltaTime);
+                position[axis] =
+                    SmoothDamp(position[axis], position[axis] + offset[axis], speed, smoothTime, deltaTime);
                 if (std::abs(speed) < 1.0f) {
                     speed = 0.0f;
                 }
@@ -395,7 +388,10 @@ void ScrollRect::LateUpdate()
 
 namespace {
 
-constexpr std::pair<const char*, ScrollRect::MovementType> kMovementTypeNames[] = {{"Unrestricted", ScrollRect::MovementType::Unrestricted}, {"Elastic", ScrollRect::MovementType::Elastic}, {"Clamped", ScrollRect::MovementType::Clamped}};
+constexpr std::pair<const char*, ScrollRect::MovementType> kMovementTypeNames[] = {
+    {"Unrestricted", ScrollRect::MovementType::Unrestricted},
+    {"Elastic", ScrollRect::MovementType::Elastic},
+    {"Clamped", ScrollRect::MovementType::Clamped}};
 
 } // namespace
 
@@ -407,7 +403,9 @@ void ScrollRect::DescribeProperties(Engine::PropertyTable<ScrollRect> aTable)
         };
     };
     auto remap = [](std::vector<PersistentCall> ScrollRect::*aCalls) {
-        return [aCalls](ScrollRect& aScroll, const Engine::ObjectMap& aMap) { TemplateMethods::Remap(aScroll.*aCalls, aMap); };
+        return [aCalls](ScrollRect& aScroll, const Engine::ObjectMap& aMap) {
+            TemplateMethods::Remap(aScroll.*aCalls, aMap);
+        };
     };
     aTable.Reference("content", &ScrollRect::_content, &ScrollRect::SetContent)
         .Reference("viewport", &ScrollRect::_viewport, &ScrollRect::SetViewport)

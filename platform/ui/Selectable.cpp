@@ -12,15 +12,10 @@
 namespace UI {
 
 Selectable::Selectable(const Selectable& aOther)
-    : Engine::MonoBehaviour(aOther),
-      _interactable(aOther._interactable),
-      _transition(aOther._transition),
-      _targetGraphic(aOther._targetGraphic),
-      _colors(aOther._colors),
-      _spriteState(aOther._spriteState),
+    : Engine::MonoBehaviour(aOther), _interactable(aOther._interactable), _transition(aOther._transition),
+      _targetGraphic(aOther._targetGraphic), _colors(aOther._colors), _spriteState(aOther._spriteState),
       _navigable(aOther._navigable)
-{
-}
+{}
 
 bool Selectable::IsInteractable() const
 {
@@ -236,7 +231,10 @@ void Selectable::OnDeselect(BaseEventData&)
 
 namespace {
 
-constexpr std::pair<const char*, Selectable::Transition> kTransitionNames[] = {{"None", Selectable::Transition::None}, {"ColorTint", Selectable::Transition::ColorTint}, {"SpriteSwap", Selectable::Transition::SpriteSwap}};
+constexpr std::pair<const char*, Selectable::Transition> kTransitionNames[] = {
+    {"None", Selectable::Transition::None},
+    {"ColorTint", Selectable::Transition::ColorTint},
+    {"SpriteSwap", Selectable::Transition::SpriteSwap}};
 
 bool ReadColors(Selectable& aSelectable, const nlohmann::json& aJson, std::string& aProblem)
 {
@@ -245,9 +243,10 @@ bool ReadColors(Selectable& aSelectable, const nlohmann::json& aJson, std::strin
         return false;
     }
     ColorBlock block = aSelectable.GetColors();
-    for (auto [key, color] : {std::pair{"normalColor", &block.normalColor}, std::pair{"highlightedColor", &block.highlightedColor},
-                              std::pair{"pressedColor", &block.pressedColor}, std::pair{"selectedColor", &block.selectedColor},
-                              std::pair{"disabledColor", &block.disabledColor}}) {
+    for (auto [key, color] :
+         {std::pair{"normalColor", &block.normalColor}, std::pair{"highlightedColor", &block.highlightedColor},
+          std::pair{"pressedColor", &block.pressedColor}, std::pair{"selectedColor", &block.selectedColor},
+          std::pair{"disabledColor", &block.disabledColor}}) {
         if (aJson.contains(key) && !Engine::PropertyValue<Render::Color>::Read(aJson[key], *color, aProblem)) {
             aProblem = std::string("has \"") + key + "\" that " + aProblem;
             return false;
@@ -266,12 +265,10 @@ void WriteColors(const Selectable& aSelectable, nlohmann::json& aJson)
 {
     using V = Engine::PropertyValue<Render::Color>;
     const ColorBlock& colors = aSelectable.GetColors();
-    aJson["colors"] = {{"normalColor", V::Write(colors.normalColor)},
-                       {"highlightedColor", V::Write(colors.highlightedColor)},
-                       {"pressedColor", V::Write(colors.pressedColor)},
-                       {"selectedColor", V::Write(colors.selectedColor)},
-                       {"disabledColor", V::Write(colors.disabledColor)},
-                       {"colorMultiplier", colors.colorMultiplier}};
+    aJson["colors"] = {
+        {"normalColor", V::Write(colors.normalColor)},     {"highlightedColor", V::Write(colors.highlightedColor)},
+        {"pressedColor", V::Write(colors.pressedColor)},   {"selectedColor", V::Write(colors.selectedColor)},
+        {"disabledColor", V::Write(colors.disabledColor)}, {"colorMultiplier", colors.colorMultiplier}};
 }
 
 // The sprites are assets of the document: {"pressedSprite": {"asset": name}, ...}.
@@ -282,8 +279,9 @@ bool ReadSpriteState(Selectable& aSelectable, const nlohmann::json& aJson, std::
         return false;
     }
     SpriteState state = aSelectable.GetSpriteState();
-    for (auto [key, sprite] : {std::pair{"highlightedSprite", &state.highlightedSprite}, std::pair{"pressedSprite", &state.pressedSprite},
-                               std::pair{"selectedSprite", &state.selectedSprite}, std::pair{"disabledSprite", &state.disabledSprite}}) {
+    for (auto [key, sprite] :
+         {std::pair{"highlightedSprite", &state.highlightedSprite}, std::pair{"pressedSprite", &state.pressedSprite},
+          std::pair{"selectedSprite", &state.selectedSprite}, std::pair{"disabledSprite", &state.disabledSprite}}) {
         if (!aJson.contains(key)) {
             continue;
         }

@@ -10,16 +10,10 @@
 namespace UI {
 
 Slider::Slider(const Slider& aOther)
-    : Engine::ComponentT<Slider, Selectable>(aOther),
-      _minValue(aOther._minValue),
-      _maxValue(aOther._maxValue),
-      _wholeNumbers(aOther._wholeNumbers),
-      _direction(aOther._direction),
-      _value(aOther._value),
-      _fillRect(aOther._fillRect),
-      _handleRect(aOther._handleRect)
-{
-}
+    : Engine::ComponentT<Slider, Selectable>(aOther), _minValue(aOther._minValue), _maxValue(aOther._maxValue),
+      _wholeNumbers(aOther._wholeNumbers), _direction(aOther._direction), _value(aOther._value),
+      _fillRect(aOther._fillRect), _handleRect(aOther._handleRect)
+{}
 
 void Slider::Start()
 {
@@ -181,7 +175,11 @@ void Slider::OnInitializePotentialDrag(PointerEventData& aData)
 
 namespace {
 
-constexpr std::pair<const char*, Slider::Direction> kDirectionNames[] = {{"LeftToRight", Slider::Direction::LeftToRight}, {"RightToLeft", Slider::Direction::RightToLeft}, {"BottomToTop", Slider::Direction::BottomToTop}, {"TopToBottom", Slider::Direction::TopToBottom}};
+constexpr std::pair<const char*, Slider::Direction> kDirectionNames[] = {
+    {"LeftToRight", Slider::Direction::LeftToRight},
+    {"RightToLeft", Slider::Direction::RightToLeft},
+    {"BottomToTop", Slider::Direction::BottomToTop},
+    {"TopToBottom", Slider::Direction::TopToBottom}};
 
 } // namespace
 

@@ -11,7 +11,9 @@ class RectTransform;
 
 // A value between a minimum and a maximum, shown by a fill rectangle and a
 // handle and changed by pressing or dragging along the slider.
-class Slider : public Engine::ComponentT<Slider, Selectable>, public IDragHandler, public IInitializePotentialDragHandler {
+class Slider : public Engine::ComponentT<Slider, Selectable>,
+               public IDragHandler,
+               public IInitializePotentialDragHandler {
 public:
     static void DescribeProperties(Engine::PropertyTable<Slider> aTable);
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };

@@ -71,8 +71,10 @@ bool TemplateMethods::Read(const nlohmann::json& aValue, std::vector<PersistentC
             return false;
         }
         const std::string method = item["method"].get<std::string>();
-        Engine::Component* target = Engine::TemplateReferences::GetComponent(
-            item["target"], [&](const Engine::Component* aComponent) { return static_cast<bool>(Find(*aComponent, method)); });
+        Engine::Component* target =
+            Engine::TemplateReferences::GetComponent(item["target"], [&](const Engine::Component* aComponent) {
+                return static_cast<bool>(Find(*aComponent, method));
+            });
         if (!target) {
             aProblem = "calls \"" + method + "\" on a component that does not offer it";
             return false;

@@ -27,11 +27,11 @@ class TemplateMethods {
 public:
     using Invoker = std::function<void(Engine::Component&, const std::string& aArgument)>;
 
-    template<class T>
+    template <class T>
     static void Register(const std::string& aMethod, std::function<void(T&, const std::string&)> aCall)
     {
-        Add(aMethod,
-            [](const Engine::Component& aComponent) { return dynamic_cast<const T*>(&aComponent) != nullptr; },
+        Add(
+            aMethod, [](const Engine::Component& aComponent) { return dynamic_cast<const T*>(&aComponent) != nullptr; },
             [aCall](Engine::Component& aComponent, const std::string& aArgument) {
                 aCall(static_cast<T&>(aComponent), aArgument);
             });

@@ -28,7 +28,8 @@ bool IsMarkupTag(const std::string& aTag)
 
 } // namespace
 
-Text::Text() : _font(Font::GetDefault()) {}
+Text::Text() : _font(Font::GetDefault())
+{}
 
 void Text::SetText(const std::string& aText)
 {
@@ -195,9 +196,14 @@ void Text::OnPopulateMesh(VertexHelper& aHelper, float aPixelsPerUnit)
 
 namespace {
 
-constexpr std::pair<const char*, FontStyle> kFontStyleNames[] = {{"Normal", FontStyle::Normal}, {"Bold", FontStyle::Bold}, {"Italic", FontStyle::Italic}, {"BoldAndItalic", FontStyle::BoldAndItalic}};
-constexpr std::pair<const char*, HorizontalWrapMode> kHorizontalModeNames[] = {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}};
-constexpr std::pair<const char*, VerticalWrapMode> kVerticalModeNames[] = {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}};
+constexpr std::pair<const char*, FontStyle> kFontStyleNames[] = {{"Normal", FontStyle::Normal},
+                                                                 {"Bold", FontStyle::Bold},
+                                                                 {"Italic", FontStyle::Italic},
+                                                                 {"BoldAndItalic", FontStyle::BoldAndItalic}};
+constexpr std::pair<const char*, HorizontalWrapMode> kHorizontalModeNames[] = {
+    {"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}};
+constexpr std::pair<const char*, VerticalWrapMode> kVerticalModeNames[] = {{"Truncate", VerticalWrapMode::Truncate},
+                                                                           {"Overflow", VerticalWrapMode::Overflow}};
 
 // A font name ("DejaVuSans") or a font asset of the document.
 bool ReadFont(Text& aText, const nlohmann::json& aJson, std::string& aProblem)

@@ -22,7 +22,10 @@ struct Pass {
     float widest = 0.0f;
 };
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
+bool IsSpace(char32_t c)
+{
+    return c == U' ' || c == U'\t';
+}
 
 float Advance(Font& aFont, char32_t c, int aPixelSize, FontStyle aStyle)
 {
@@ -211,8 +214,8 @@ TextLayout TextGenerator::Generate(const std::string& aText, const TextGeneratio
         for (int i = 0; i < shown; ++i) {
             const Line& line = pass.lines[static_cast<std::size_t>(i)];
             layout.width = std::max(layout.width, line.width / ppu);
-            const float baseline = std::round(
-                blockTop - pass.metrics.ascender - static_cast<float>(i) * pass.metrics.lineHeight * settings.lineSpacing);
+            const float baseline = std::round(blockTop - pass.metrics.ascender -
+                                              static_cast<float>(i) * pass.metrics.lineHeight * settings.lineSpacing);
             float pen = rect.x * ppu;
             if (column == 1) {
                 pen = (rect.x + rect.width * 0.5f) * ppu - line.width * 0.5f;
@@ -236,8 +239,8 @@ TextLayout TextGenerator::Generate(const std::string& aText, const TextGeneratio
                     quad.min = glm::vec2(left, top - static_cast<float>(glyph->height)) / ppu;
                     quad.max = glm::vec2(left + static_cast<float>(glyph->width), top) / ppu;
                     quad.atlasMin = glm::vec2(static_cast<float>(glyph->atlasX), static_cast<float>(glyph->atlasY));
-                    quad.atlasMax = quad.atlasMin +
-                                    glm::vec2(static_cast<float>(glyph->width), static_cast<float>(glyph->height));
+                    quad.atlasMax =
+                        quad.atlasMin + glm::vec2(static_cast<float>(glyph->width), static_cast<float>(glyph->height));
                     layout.quads.push_back(quad);
                 }
                 pen += glyph->advance;

@@ -61,10 +61,10 @@ struct GlyphQuad {
 
 struct TextLayout {
     std::vector<GlyphQuad> quads;
-    int lineCount = 0;        // lines shown
-    int totalLineCount = 0;   // lines before truncation
-    float width = 0.0f;       // widest shown line, units
-    float height = 0.0f;      // height of the shown block, units
+    int lineCount = 0;      // lines shown
+    int totalLineCount = 0; // lines before truncation
+    float width = 0.0f;     // widest shown line, units
+    float height = 0.0f;    // height of the shown block, units
     int fontSizeUsed = 0;
     std::uint64_t atlasGeneration = 0;
 };

@@ -7,12 +7,9 @@
 namespace UI {
 
 Toggle::Toggle(const Toggle& aOther)
-    : Engine::ComponentT<Toggle, Selectable>(aOther),
-      _isOn(aOther._isOn),
-      _graphic(aOther._graphic),
+    : Engine::ComponentT<Toggle, Selectable>(aOther), _isOn(aOther._isOn), _graphic(aOther._graphic),
       _group(aOther._group)
-{
-}
+{}
 
 Toggle::~Toggle() = default;
 

@@ -15,8 +15,9 @@ class ToggleGroup : public Engine::ComponentT<ToggleGroup, Engine::Behaviour> {
 public:
     static void DescribeProperties(Engine::PropertyTable<ToggleGroup> aTable);
     ToggleGroup() = default;
-    ToggleGroup(const ToggleGroup& aOther) : Engine::ComponentT<ToggleGroup, Engine::Behaviour>(aOther),
-        _allowSwitchOff(aOther._allowSwitchOff) {}
+    ToggleGroup(const ToggleGroup& aOther)
+        : Engine::ComponentT<ToggleGroup, Engine::Behaviour>(aOther), _allowSwitchOff(aOther._allowSwitchOff)
+    {}
 
     bool GetAllowSwitchOff() const { return _allowSwitchOff; }
     void SetAllowSwitchOff(bool aAllow) { _allowSwitchOff = aAllow; }

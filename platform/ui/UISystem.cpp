@@ -138,8 +138,8 @@ void UISystem::Install()
                        Engine::Player::Phase::Input, [token] { ProcessInput(); }, kInputOrder),
                    token};
     token = std::make_shared<Token>();
-    hooks.layout = {Engine::Player::AddHook(Engine::Player::Phase::PreRender, [token] { Canvas::ForceUpdateCanvases(); }),
-                    token};
+    hooks.layout = {
+        Engine::Player::AddHook(Engine::Player::Phase::PreRender, [token] { Canvas::ForceUpdateCanvases(); }), token};
     token = std::make_shared<Token>();
     hooks.overlay = {Render::Renderer::AddOverlay([token] { UIRenderer::DrawCanvases(); }), token};
     Input::GestureSystem::Instance().SetHitTest(HitsAt);

@@ -8,8 +8,8 @@
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/core/CoreBehaviour.h"
 #include "src/core/notes/AssetManagerNotes.h"
-#include "src/utilities/AppLogger.h"
-#include "src/utilities/ResourceLoader.h"
+#include "src/utilities/logging/AppLogger.h"
+#include "src/utilities/resources/ResourceLoader.h"
 
 #include "platform/content/AssetBundle.h"
 #include "platform/content/AssetBundleCreateRequest.h"
@@ -42,9 +42,13 @@ std::string ReadAssetsRootSetting(const char* aKey, const char* aDefault)
 
 } // namespace
 
-AssetManagerProxy::AssetManagerProxy(CoreBehaviour* aBehaviour) : Mvc::Proxy(NAME), _behaviour(aBehaviour) {}
+AssetManagerProxy::AssetManagerProxy(CoreBehaviour* aBehaviour) : Mvc::Proxy(NAME), _behaviour(aBehaviour)
+{}
 
-AssetManagerProxy::~AssetManagerProxy() { *_alive = false; }
+AssetManagerProxy::~AssetManagerProxy()
+{
+    *_alive = false;
+}
 
 const std::string& AssetManagerProxy::GetServerPath()
 {
@@ -246,8 +250,8 @@ std::vector<std::string> AssetManagerProxy::GetAssetBundleNamesOfType(const std:
     return names;
 }
 
-std::vector<AssetManagerProxy::ManifestEntry> AssetManagerProxy::GetListedDependencies(
-    const std::string& aBundleName) const
+std::vector<AssetManagerProxy::ManifestEntry>
+AssetManagerProxy::GetListedDependencies(const std::string& aBundleName) const
 {
     std::vector<ManifestEntry> listed;
     if (!_AssetBundleManifest) {

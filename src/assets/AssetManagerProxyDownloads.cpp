@@ -3,7 +3,7 @@
 #include "src/assets/AssetFileChecks.h"
 #include "src/core/CoreBehaviour.h"
 #include "src/core/notes/AssetManagerNotes.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 #include "platform/engine/Waits.h"
 #include "platform/net/WebRequest.h"
@@ -58,8 +58,7 @@ void AssetManagerProxy::AddDownloadRequest(const ManifestEntry& aItem, const std
     download->AssetBundleName = aAssetBundleName;
     if (const std::shared_ptr<AssetRequestItemVO> head = GetHead()) {
         const std::vector<std::string>& names = head->Request->AssetBundleNames;
-        download->Index =
-            static_cast<int>(std::find(names.begin(), names.end(), aAssetBundleName) - names.begin());
+        download->Index = static_cast<int>(std::find(names.begin(), names.end(), aAssetBundleName) - names.begin());
         download->TotalDownloads = static_cast<int>(names.size());
     }
     _DownloadQueue.push_back(std::move(download));

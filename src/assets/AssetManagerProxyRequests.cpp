@@ -2,7 +2,7 @@
 
 #include "src/core/CoreBehaviour.h"
 #include "src/core/notes/AssetManagerNotes.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 #include "platform/content/AssetBundle.h"
 #include "platform/content/AssetBundleCreateRequest.h"
@@ -158,8 +158,8 @@ void AssetManagerProxy::RetrieveAssetBundle(const std::string& aBundleName)
                 }
             }
             CoreBehaviour* behaviour = _behaviour.Get();
-            if (!behaviour ||
-                !behaviour->StartCoroutine(LoadAssetBundlesFromFile(_alive, GetHead(), entry, std::move(dependencies)))) {
+            if (!behaviour || !behaviour->StartCoroutine(
+                                  LoadAssetBundlesFromFile(_alive, GetHead(), entry, std::move(dependencies)))) {
                 AppLogger::LogWarning("Cannot load {0}: no active application behaviour", aBundleName);
                 AddAssetRequestError(ErrorType::STORAGE_FAILED, false);
                 CheckRequestsComplete();

@@ -1,7 +1,7 @@
 #include "src/assets/AssetManagerProxy.h"
 
-#include "src/utilities/AppLogger.h"
-#include "src/utilities/IOUtils.h"
+#include "src/utilities/logging/AppLogger.h"
+#include "src/utilities/system/IOUtils.h"
 
 #include "platform/content/AssetBundle.h"
 #include "platform/os/Files.h"
@@ -60,8 +60,7 @@ void AssetManagerProxy::DeleteOtherStructureFolders(const fs::path& aRoot)
     }
 }
 
-std::optional<fs::path> AssetManagerProxy::GetStoredFilePath(const AssetFileManifestVO* aAssetVO,
-                                                            bool aCheckFileExists)
+std::optional<fs::path> AssetManagerProxy::GetStoredFilePath(const AssetFileManifestVO* aAssetVO, bool aCheckFileExists)
 {
     if (!aAssetVO || aAssetVO->Hash.empty() || aAssetVO->StoredFilePath.empty()) {
         return std::nullopt;
@@ -85,8 +84,8 @@ bool AssetManagerProxy::IsFileDownloaded(const AssetFileManifestVO* aAssetVO, bo
     return path && (aCheckFileHash || fs::is_directory(*path, ec));
 }
 
-int AssetManagerProxy::GetAssetFileSize(const std::string& aBundleName, bool aIncludeDependencies,
-                                        bool aSkipDownloaded, bool aSkipMainBundle)
+int AssetManagerProxy::GetAssetFileSize(const std::string& aBundleName, bool aIncludeDependencies, bool aSkipDownloaded,
+                                        bool aSkipMainBundle)
 {
     if (!HasManifests()) {
         return -1;
@@ -128,8 +127,8 @@ bool AssetManagerProxy::DeleteFile(const AssetFileManifestVO* aItem, bool aSilen
     if (!ec) {
         return true;
     }
-    AppLogger::LogWarning("Error deleting file: {0} - error: {1}", (file ? *file : folder.value_or(fs::path())).string(),
-                          ec.message());
+    AppLogger::LogWarning("Error deleting file: {0} - error: {1}",
+                          (file ? *file : folder.value_or(fs::path())).string(), ec.message());
     if (!aSilentDelete) {
         AddAssetRequestError(ErrorType::DELETE_FAILED, false);
     }

@@ -24,8 +24,7 @@ public:
     AssetManagerRequestError() = default;
     AssetManagerRequestError(std::shared_ptr<AssetManagerRequest> aRequest, ErrorType aError)
         : Request(std::move(aRequest)), Error(aError)
-    {
-    }
+    {}
 
     std::shared_ptr<AssetManagerRequest> Request;
     ErrorType Error = ErrorType::NONE;

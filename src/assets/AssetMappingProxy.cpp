@@ -3,7 +3,7 @@
 #include "platform/engine/JsonLimited.h"
 #include "src/catalogue/JsonRead.h"
 #include "src/catalogue/PartVO.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 #include "platform/text/Ascii.h"
 
 #include <nlohmann/json.hpp>
@@ -209,7 +209,8 @@ void ReadFeed(const char* aFeed, const std::string& aText, Read aRead, Keep aKee
 
 } // namespace
 
-AssetMappingProxy::AssetMappingProxy() : Mvc::Proxy(NAME) {}
+AssetMappingProxy::AssetMappingProxy() : Mvc::Proxy(NAME)
+{}
 
 void AssetMappingProxy::OnDataLoaded(const std::string&, FeedTypes, const std::string& aObj)
 {
@@ -289,9 +290,8 @@ void AssetMappingProxy::DoSupersededMapping(const std::vector<std::shared_ptr<Pa
                 continue;
             }
             const std::string& successor = found->second;
-            const bool known = std::any_of(aParts.begin(), aParts.end(), [&successor](const auto& aPart) {
-                return aPart && aPart->ID == successor;
-            });
+            const bool known = std::any_of(aParts.begin(), aParts.end(),
+                                           [&successor](const auto& aPart) { return aPart && aPart->ID == successor; });
             if (known) {
                 part->ID = successor;
             }

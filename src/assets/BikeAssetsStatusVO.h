@@ -12,8 +12,7 @@ public:
                        int aSize, bool aDownloaded, bool aOutOfStock)
         : AssetBundleNames(std::move(aAssetBundles)), ModelCodes(std::move(aModelCodes)), Name(std::move(aName)),
           Size(aSize), Downloaded(aDownloaded), OutOfStock(aOutOfStock)
-    {
-    }
+    {}
 
     std::vector<std::string> AssetBundleNames;
     std::vector<std::string> ModelCodes;

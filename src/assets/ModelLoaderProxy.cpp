@@ -3,7 +3,7 @@
 
 #include "src/assets/AssetMappingProxy.h"
 #include "src/catalogue/PartVO.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 #include "platform/content/AssetBundle.h"
 #include "platform/engine/GameObject.h"
@@ -24,20 +24,18 @@ constexpr const char* NO_MAPPING = "no bike mapping is assembled";
 
 ModelLoaderProxy::CACHED_PREFAB::CACHED_PREFAB(Engine::GameObject* aPrefab, Engine::Transform* aParent)
     : prefab(aPrefab), parent(aParent)
-{
-}
+{}
 
 ModelLoaderProxy::PART_RENDERER::PART_RENDERER(Render::MeshRenderer* aRenderer, std::string aPartType)
     : renderer(aRenderer), partType(std::move(aPartType))
-{
-}
+{}
 
 ModelLoaderProxy::TMP_PART::TMP_PART(Engine::GameObject* aPart, Engine::Transform* aParent, bool aClone)
     : part(aPart), parent(aParent), clone(aClone)
-{
-}
+{}
 
-ModelLoaderProxy::ModelLoaderProxy() : Mvc::Proxy(NAME) {}
+ModelLoaderProxy::ModelLoaderProxy() : Mvc::Proxy(NAME)
+{}
 
 // --- Helpers -----------------------------------------------------------------------
 

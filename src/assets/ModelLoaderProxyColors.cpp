@@ -3,7 +3,7 @@
 #include "src/assets/ModelLoaderProxy.h"
 
 #include "src/catalogue/PartVO.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -65,8 +65,7 @@ void ModelLoaderProxy::SetPartColor(Engine::GameObject* aPartObject, const Asset
     ColorizePart(*aAssetPartVO, aPartObject, *aColorKey);
 }
 
-void ModelLoaderProxy::SetPartPreviewColor(const std::string& aColor, const PartVO& aPart,
-                                           Engine::GameObject* aObject)
+void ModelLoaderProxy::SetPartPreviewColor(const std::string& aColor, const PartVO& aPart, Engine::GameObject* aObject)
 {
     for (const auto& entry : GetConfigParts()) {
         if (!entry || !IsSamePartId(entry->ID, aPart.ID)) {

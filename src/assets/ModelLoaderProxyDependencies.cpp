@@ -3,7 +3,7 @@
 #include "src/assets/ModelLoaderProxy.h"
 
 #include "src/catalogue/PartVO.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 #include <algorithm>
 

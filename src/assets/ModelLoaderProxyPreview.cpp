@@ -4,7 +4,7 @@
 #include "src/assets/ModelLoaderProxy.h"
 
 #include "src/catalogue/PartVO.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -18,9 +18,8 @@ namespace {
 
 void AddRendererOnce(ModelLoaderProxy::RendererList& aList, Render::MeshRenderer* aRenderer)
 {
-    if (aRenderer && std::none_of(aList.begin(), aList.end(), [aRenderer](const auto& aRef) {
-            return aRef.Get() == aRenderer;
-        })) {
+    if (aRenderer &&
+        std::none_of(aList.begin(), aList.end(), [aRenderer](const auto& aRef) { return aRef.Get() == aRenderer; })) {
         aList.emplace_back(aRenderer);
     }
 }
@@ -114,8 +113,7 @@ void ModelLoaderProxy::CheckDefaultPartColor(const PartVO* aPart, const AssetPar
     SetPartColor(aObject, aAssetPart, aPart, aPart->Colors[index]->Key, true);
 }
 
-ModelLoaderProxy::ObjectList ModelLoaderProxy::CreatePartsBranchOfPartVO(const PartList& aParts,
-                                                                         bool aSkipDefaultParts)
+ModelLoaderProxy::ObjectList ModelLoaderProxy::CreatePartsBranchOfPartVO(const PartList& aParts, bool aSkipDefaultParts)
 {
     ClearTempBranches(true);
     ObjectList result;

@@ -21,7 +21,8 @@ bool Contains(const std::vector<std::string>& aList, const std::string& aName)
 
 } // namespace
 
-SegmentAssetsProxy::SegmentAssetsProxy() : Mvc::Proxy(NAME) {}
+SegmentAssetsProxy::SegmentAssetsProxy() : Mvc::Proxy(NAME)
+{}
 
 AssetManagerProxy* SegmentAssetsProxy::GetAssetManager() const
 {
@@ -90,8 +91,8 @@ SegmentAssetsProxy::BikeGroupMap SegmentAssetsProxy::CreateModelToBundleMapping(
     return mapping;
 }
 
-SegmentAssetsProxy::BikeGroups SegmentAssetsProxy::CreateModelMapOfModels(
-    const std::vector<std::shared_ptr<ModelVO>>& aModels, bool aIsOutOfStock)
+SegmentAssetsProxy::BikeGroups
+SegmentAssetsProxy::CreateModelMapOfModels(const std::vector<std::shared_ptr<ModelVO>>& aModels, bool aIsOutOfStock)
 {
     BikeGroups groups;
     for (const auto& model : aModels) {
@@ -118,8 +119,8 @@ SegmentAssetsProxy::BikeGroups SegmentAssetsProxy::CreateModelMapOfModels(
     return groups;
 }
 
-std::shared_ptr<SegmentAssetBikeMappingVO> SegmentAssetsProxy::GetAssetBikeMappingVO(
-    const std::vector<std::string>& assetBundles, const BikeGroups& aList)
+std::shared_ptr<SegmentAssetBikeMappingVO>
+SegmentAssetsProxy::GetAssetBikeMappingVO(const std::vector<std::string>& assetBundles, const BikeGroups& aList)
 {
     for (const auto& group : aList) {
         for (const std::string& name : assetBundles) {
@@ -187,7 +188,7 @@ SegmentAssetsProxy::StatusList SegmentAssetsProxy::CreateSegmentStatus()
 }
 
 std::shared_ptr<BikeAssetsStatusVO> SegmentAssetsProxy::CreateBikeStatus(const SegmentAssetBikeMappingVO& aGroup,
-                                                                          int& aNotDownloaded, int& aDownloaded)
+                                                                         int& aNotDownloaded, int& aDownloaded)
 {
     AssetManagerProxy* manager = GetAssetManager();
     // The group's figures cover all its bundles: what is left to fetch, and
@@ -223,7 +224,7 @@ std::shared_ptr<SegmentAssetsStatusVO> SegmentAssetsProxy::GetSingleSegmentStatu
 }
 
 std::vector<std::shared_ptr<BikeAssetsStatusVO>> SegmentAssetsProxy::GetBikeStatusOfSegment(Segments segment,
-                                                                                             bool aFilterAvailable)
+                                                                                            bool aFilterAvailable)
 {
     std::vector<std::shared_ptr<BikeAssetsStatusVO>> bikes;
     if (const auto status = GetSingleSegmentStatus(segment)) {
@@ -293,8 +294,9 @@ int SegmentAssetsProxy::GetSegmentDependencyFileSize(Segments aSegment, bool aSk
     return bikeDependencies + required;
 }
 
-std::optional<std::vector<std::string>> SegmentAssetsProxy::GetAssetBundleNamesOfModel(
-    Segments segment, const std::string& aModelCode, bool aIncludeRequiredBundlesIfNotDownloaded)
+std::optional<std::vector<std::string>>
+SegmentAssetsProxy::GetAssetBundleNamesOfModel(Segments segment, const std::string& aModelCode,
+                                               bool aIncludeRequiredBundlesIfNotDownloaded)
 {
     GetSegmentsStatus();
     std::vector<std::string> names;

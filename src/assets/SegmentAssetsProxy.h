@@ -62,8 +62,8 @@ public:
     std::vector<std::string> GetRequiredBundlesOfSegment(Segments aSegment, bool aSkipDownloaded);
     int GetSegmentDependencyFileSize(Segments aSegment, bool aSkipDownloaded, bool aOnlyScene);
     const BikeGroupMap& GetSegmentAssetBikeMapping();
-    static std::shared_ptr<SegmentAssetBikeMappingVO> GetAssetBikeMappingVO(const std::vector<std::string>& assetBundles,
-                                                                            const BikeGroups& aList);
+    static std::shared_ptr<SegmentAssetBikeMappingVO>
+    GetAssetBikeMappingVO(const std::vector<std::string>& assetBundles, const BikeGroups& aList);
     // Empty for an empty name or no match.
     std::string GetModelNamesOfAssetBundle(const std::string& aBundle);
     std::string GetSegmentNameOfAssetBundle(const std::string& aBundle);

@@ -2,7 +2,7 @@
 
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 #include "platform/text/Ascii.h"
 
 #include "platform/content/Resources.h"
@@ -11,7 +11,8 @@
 
 #include <exception>
 
-void SegmentAssetsProxy::ImageAssetBundles(const std::vector<AssetManagerRequestResult::BundleEntry>& aAssetBundleResult)
+void SegmentAssetsProxy::ImageAssetBundles(
+    const std::vector<AssetManagerRequestResult::BundleEntry>& aAssetBundleResult)
 {
     _ImageAssets.clear();
     ProductDataProxy* productData = GetProductData();
@@ -64,7 +65,7 @@ std::shared_ptr<Render::Sprite> SegmentAssetsProxy::GetImageAsset(const std::str
         }
     } catch (const std::exception& aError) {
         AppLogger::LogWarning("GetImageAsset -> Asset Not found or cannot instantiate: {0} - {1} - error: {2}", name,
-                            SegmentTables::EnumName(aSegment), aError.what());
+                              SegmentTables::EnumName(aSegment), aError.what());
     }
     return GetFallbackSprite(aShowFallback);
 }
@@ -93,8 +94,9 @@ std::shared_ptr<Render::Texture2D> SegmentAssetsProxy::GetTextureAsset(const std
             return sprite->GetTexture();
         }
     } catch (const std::exception& aError) {
-        AppLogger::LogWarning("GetTextureAsset -> Texture Asset Not found or cannot instantiate: {0} - {1} - error: {2}",
-                            name, SegmentTables::EnumName(aSegment), aError.what());
+        AppLogger::LogWarning(
+            "GetTextureAsset -> Texture Asset Not found or cannot instantiate: {0} - {1} - error: {2}", name,
+            SegmentTables::EnumName(aSegment), aError.what());
     }
     return nullptr;
 }

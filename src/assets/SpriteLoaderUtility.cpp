@@ -20,8 +20,8 @@ SegmentAssetsProxy* GetSegmentAssets()
 
 } // namespace
 
-std::shared_ptr<Render::Sprite> SpriteLoaderUtility::LoadSegmentSprite(const std::string& assetPath,
-                                                                       Segments segmentId, bool aShowFallbackImage)
+std::shared_ptr<Render::Sprite> SpriteLoaderUtility::LoadSegmentSprite(const std::string& assetPath, Segments segmentId,
+                                                                       bool aShowFallbackImage)
 {
     SegmentAssetsProxy* proxy = GetSegmentAssets();
     return proxy ? proxy->GetImageAsset(assetPath, segmentId, aShowFallbackImage) : nullptr;

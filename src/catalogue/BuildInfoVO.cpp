@@ -46,8 +46,7 @@ std::optional<Triple> ParseBound(const std::string& aBound)
 
 BuildInfoVO::BuildInfoVO(std::optional<VersionInfoVO> aVersion, SERVER_ENVIRONMENT aEnvironment)
     : VersionInfo(aVersion.value_or(VersionInfoVO{})), EnvironmentInfo(aEnvironment)
-{
-}
+{}
 
 std::string BuildInfoVO::GetVersionString() const
 {

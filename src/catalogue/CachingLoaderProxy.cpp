@@ -11,9 +11,9 @@
 #include "src/core/CoreBehaviour.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/LoadingProgressVO.h"
-#include "src/utilities/AppLogger.h"
-#include "src/utilities/IOUtils.h"
-#include "src/utilities/ResourceLoader.h"
+#include "src/utilities/logging/AppLogger.h"
+#include "src/utilities/system/IOUtils.h"
+#include "src/utilities/resources/ResourceLoader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -74,7 +74,8 @@ std::string ReadContentNetworkSetting(const char* aKey, const char* aDefault)
 
 } // namespace
 
-CachingLoaderProxy::CachingLoaderProxy() : Mvc::Proxy(NAME) {}
+CachingLoaderProxy::CachingLoaderProxy() : Mvc::Proxy(NAME)
+{}
 
 CachingLoaderProxy::~CachingLoaderProxy()
 {
@@ -283,8 +284,7 @@ void CachingLoaderProxy::AddRequest(std::shared_ptr<FeedItemVO> aItem)
         _queue.push_back(std::move(aItem));
 }
 
-void CachingLoaderProxy::StartLoading(std::int32_t aCurrentPart, std::int32_t aTotalParts, std::int32_t,
-                                      std::int32_t)
+void CachingLoaderProxy::StartLoading(std::int32_t aCurrentPart, std::int32_t aTotalParts, std::int32_t, std::int32_t)
 {
     _currentPart = aCurrentPart;
     _totalParts = aTotalParts;
@@ -394,7 +394,8 @@ void CachingLoaderProxy::OnFileLoaded(const std::shared_ptr<FeedItemVO>& aItem, 
 {
     if (!aRequest.IsNetworkError() && aRequest.GetResponseCode() < 400) {
         if (_totalFeeds >= 2) {
-            const float share = static_cast<float>(_totalFeeds - _totalFeedsRemaining) / static_cast<float>(_totalFeeds);
+            const float share =
+                static_cast<float>(_totalFeeds - _totalFeedsRemaining) / static_cast<float>(_totalFeeds);
             const float progress =
                 (share + static_cast<float>(_currentPart)) / static_cast<float>(_totalParts + 1) * 100.0f;
             SendProgress(true, static_cast<int>(progress));

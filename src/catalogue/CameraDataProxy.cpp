@@ -4,7 +4,7 @@
 #include "platform/mvc/Facade.h"
 #include "src/catalogue/JsonRead.h"
 #include "src/catalogue/ProductDataProxy.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 #include "platform/text/Ascii.h"
 
 #include <nlohmann/json.hpp>
@@ -154,7 +154,8 @@ std::shared_ptr<CameraMapVO> ReadPreset(const json& aEntry)
 
 } // namespace
 
-CameraDataProxy::CameraDataProxy() : Mvc::Proxy(NAME) {}
+CameraDataProxy::CameraDataProxy() : Mvc::Proxy(NAME)
+{}
 
 void CameraDataProxy::OnDataLoaded(FeedTypes, const std::string& aText)
 {

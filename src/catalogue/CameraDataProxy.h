@@ -53,7 +53,8 @@ public:
     std::shared_ptr<CameraTargetVO> GetPhotoTargetByIndex(int aIndex) const;
 
     // The first candidate listing the model code, else the first candidate.
-    std::shared_ptr<CameraTargetVO> GetTargetOfModel(const CameraMapList& aCandidates, const std::string& aModelCode) const;
+    std::shared_ptr<CameraTargetVO> GetTargetOfModel(const CameraMapList& aCandidates,
+                                                     const std::string& aModelCode) const;
     // Presets of the current segment, else those for every segment, else all.
     CameraMapList FilterBySegment(const CameraMapList& aCandidates) const;
     CameraMapList GetPhotoTargets() const;

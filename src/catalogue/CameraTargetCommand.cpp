@@ -4,7 +4,7 @@
 #include "src/catalogue/CameraDataProxy.h"
 #include "src/catalogue/CameraTargetParams.h"
 #include "src/core/notes/CoreNotes.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 #include <memory>
 
@@ -34,6 +34,6 @@ void CameraTargetCommand::Execute(const std::shared_ptr<CameraTargetParams>& aPa
         AppLogger::Log(NO_TARGET_MESSAGE + name);
         return;
     }
-    SendNotification(params.ResetCameraLimits ? CoreNotes::CAMERA_TARGET_CHANGE_LIMITS : CoreNotes::CAMERA_TARGET_CHANGE,
-                     target);
+    SendNotification(
+        params.ResetCameraLimits ? CoreNotes::CAMERA_TARGET_CHANGE_LIMITS : CoreNotes::CAMERA_TARGET_CHANGE, target);
 }

@@ -4,8 +4,7 @@
 
 CountryIDVO::CountryIDVO(const std::string& aCode, const std::string& aCulture)
     : ID(GetCountryID(aCode, aCulture)), Code(aCode), Culture(aCulture)
-{
-}
+{}
 
 CountryIDVO::CountryIDVO(const std::string& aId) : ID(aId)
 {

@@ -18,8 +18,7 @@ public:
     FeedItemVO(std::string aId, FeedTypes aType, LoadResultSuccess aOnSuccess = nullptr,
                LoadResultFailure aOnFailure = nullptr)
         : ID(std::move(aId)), Type(aType), OnSuccess(std::move(aOnSuccess)), OnFailure(std::move(aOnFailure))
-    {
-    }
+    {}
 
     // Added to the path of the kinds that take an id; handed back on success.
     std::string ID;

@@ -11,8 +11,7 @@ struct LocaleVO {
     LocaleVO() = default;
     LocaleVO(std::string aCountryID, std::string aLocaleID)
         : CountryID(std::move(aCountryID)), LocaleID(std::move(aLocaleID))
-    {
-    }
+    {}
 
     std::string ToString() const { return CountryID + "," + LocaleID; }
 };

@@ -8,7 +8,7 @@
 #include "src/catalogue/LocaleVO.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/core/notes/LocalizationNotes.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,20 +26,48 @@ struct LanguageRow {
 
 // In the engine's numbering of device languages.
 constexpr std::array<LanguageRow, 43> Languages = {{
-    {"Afrikaans", "af-ZA"},     {"Arabic", "ar-SA"},      {"Basque", "eu-ES"},
-    {"Belarusian", "be-BY"},    {"Bulgarian", "en-EU"},   {"Catalan", "ca-ES"},
-    {"Chinese", "zh-CN"},       {"Czech", "cs-CZ"},       {"Danish", "da-DK"},
-    {"Dutch", "nl-NL"},         {"English", "en-GB"},     {"Estonian", "et-EE"},
-    {"Faroese", "fo-FO"},       {"Finnish", "fi-FI"},     {"French", "fr-FR"},
-    {"German", "de-DE"},        {"Greek", "el-GR"},       {"Hebrew", "iw-IL"},
-    {"Hungarian", "hu-HU"},     {"Icelandic", "is-IS"},   {"Indonesian", "in-ID"},
-    {"Italian", "it-IT"},       {"Japanese", "ja-JP"},    {"Korean", "ko-KR"},
-    {"Latvian", "lv-LV"},       {"Lithuanian", "lt-LT"},  {"Norwegian", "no-NO"},
-    {"Polish", "pl-PL"},        {"Portuguese", "pt-PT"},  {"Romanian", "ro-RO"},
-    {"Russian", "ru-RU"},       {"Serbo-Croatian", "sr-RS"}, {"Slovak", "sk-SK"},
-    {"Slovenian", "sl-SI"},     {"Spanish", "es-ES"},     {"Swedish", "sv-SE"},
-    {"Thai", "th-TH"},          {"Turkish", "tr-TR"},     {"Ukrainian", "uk-UA"},
-    {"Vietnamese", "vi-VN"},    {"Chinese (simplified)", "en-EU"}, {"Chinese (traditional)", "en-EU"},
+    {"Afrikaans", "af-ZA"},
+    {"Arabic", "ar-SA"},
+    {"Basque", "eu-ES"},
+    {"Belarusian", "be-BY"},
+    {"Bulgarian", "en-EU"},
+    {"Catalan", "ca-ES"},
+    {"Chinese", "zh-CN"},
+    {"Czech", "cs-CZ"},
+    {"Danish", "da-DK"},
+    {"Dutch", "nl-NL"},
+    {"English", "en-GB"},
+    {"Estonian", "et-EE"},
+    {"Faroese", "fo-FO"},
+    {"Finnish", "fi-FI"},
+    {"French", "fr-FR"},
+    {"German", "de-DE"},
+    {"Greek", "el-GR"},
+    {"Hebrew", "iw-IL"},
+    {"Hungarian", "hu-HU"},
+    {"Icelandic", "is-IS"},
+    {"Indonesian", "in-ID"},
+    {"Italian", "it-IT"},
+    {"Japanese", "ja-JP"},
+    {"Korean", "ko-KR"},
+    {"Latvian", "lv-LV"},
+    {"Lithuanian", "lt-LT"},
+    {"Norwegian", "no-NO"},
+    {"Polish", "pl-PL"},
+    {"Portuguese", "pt-PT"},
+    {"Romanian", "ro-RO"},
+    {"Russian", "ru-RU"},
+    {"Serbo-Croatian", "sr-RS"},
+    {"Slovak", "sk-SK"},
+    {"Slovenian", "sl-SI"},
+    {"Spanish", "es-ES"},
+    {"Swedish", "sv-SE"},
+    {"Thai", "th-TH"},
+    {"Turkish", "tr-TR"},
+    {"Ukrainian", "uk-UA"},
+    {"Vietnamese", "vi-VN"},
+    {"Chinese (simplified)", "en-EU"},
+    {"Chinese (traditional)", "en-EU"},
     {"Unknown", "en-EU"},
 }};
 
@@ -82,7 +110,8 @@ std::optional<nlohmann::json> LocaleEntries(const std::string& aText)
     if (root.is_array()) {
         return root;
     }
-    AppLogger::Log("Old locale feed format: {0}", refusal == Engine::JsonRefusal::NotJson ? error : "the root is not a list");
+    AppLogger::Log("Old locale feed format: {0}",
+                   refusal == Engine::JsonRefusal::NotJson ? error : "the root is not a list");
     if (root.is_object()) {
         const auto resources = root.find("resources");
         if (resources != root.end() && resources->is_array()) {
@@ -94,7 +123,8 @@ std::optional<nlohmann::json> LocaleEntries(const std::string& aText)
 
 } // namespace
 
-LocalizationProxy::LocalizationProxy() : Mvc::Proxy(NAME) {}
+LocalizationProxy::LocalizationProxy() : Mvc::Proxy(NAME)
+{}
 
 void LocalizationProxy::OnRegister()
 {

@@ -2,7 +2,7 @@
 
 #include "platform/mvc/Proxy.h"
 #include "src/catalogue/FeedTypes.h"
-#include "src/utilities/CultureInfo.h"
+#include "src/utilities/formatting/CultureInfo.h"
 
 #include <memory>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "src/catalogue/ModelAccessoryBundleVO.h"
 
 #include "src/catalogue/LocalizationProxy.h"
-#include "src/utilities/CultureInfo.h"
-#include "src/utilities/FormatUtil.h"
+#include "src/utilities/formatting/CultureInfo.h"
+#include "src/utilities/formatting/FormatUtil.h"
 
 namespace {
 

@@ -41,8 +41,7 @@ public:
     // keep the constructor's values; "id" reads -1 when missing) and returns
     // the model year and the items. aIndex is the slot; with -1 the
     // document's own "index" applies. Null when aDocument is no object.
-    static std::optional<Document> ReadFields(const nlohmann::json& aDocument, ModelConfigVO& aConfig,
-                                              int aIndex = -1);
+    static std::optional<Document> ReadFields(const nlohmann::json& aDocument, ModelConfigVO& aConfig, int aIndex = -1);
 
     // Turns the items into copies of aConfig.ModelData's parts with their
     // chosen colours, and picks the bundle whose entry the items hold. Items

@@ -1,7 +1,7 @@
 #include "src/catalogue/ModelConfigVO.h"
 
-#include "src/utilities/CultureInfo.h"
-#include "src/utilities/FormatUtil.h"
+#include "src/utilities/formatting/CultureInfo.h"
+#include "src/utilities/formatting/FormatUtil.h"
 #include "platform/text/Ascii.h"
 
 #include <ctime>
@@ -28,7 +28,8 @@ std::string NowText()
 
 } // namespace
 
-ModelConfigVO::ModelConfigVO() : _createDate(NowText()) {}
+ModelConfigVO::ModelConfigVO() : _createDate(NowText())
+{}
 
 const std::string& ModelConfigVO::GetCreateDate()
 {
@@ -103,8 +104,8 @@ std::optional<float> ModelConfigVO::SumPrice(bool aIncludeBike,
             continue;
         }
         // The bundle's price covers its parts and the entry standing for it.
-        if (Bundle && (ContainsId(Bundle->Parts, part->ID) ||
-                       part->PartType == ModelAccessoryBundleVO::BUNDLE_PART_TYPE)) {
+        if (Bundle &&
+            (ContainsId(Bundle->Parts, part->ID) || part->PartType == ModelAccessoryBundleVO::BUNDLE_PART_TYPE)) {
             continue;
         }
         const float price = part->GetPriceFloat();

@@ -1,8 +1,8 @@
 #include "src/catalogue/ModelVO.h"
 
 #include "src/catalogue/ModelAccessoryBundleVO.h"
-#include "src/utilities/CultureInfo.h"
-#include "src/utilities/FormatUtil.h"
+#include "src/utilities/formatting/CultureInfo.h"
+#include "src/utilities/formatting/FormatUtil.h"
 #include "platform/text/Ascii.h"
 
 namespace {

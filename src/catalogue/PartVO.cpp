@@ -1,34 +1,17 @@
 #include "src/catalogue/PartVO.h"
 
-#include "src/utilities/FormatUtil.h"
+#include "src/utilities/formatting/FormatUtil.h"
 
 PartVO::PartVO(const PartVO& aOther)
-    : ID(aOther.ID),
-      SKU(aOther.SKU),
-      ComponentID(aOther.ComponentID),
-      ParentID(aOther.ParentID),
-      PartType(aOther.PartType),
-      PartCategory(aOther.PartCategory),
-      PartCategoryTranslated(aOther.PartCategoryTranslated),
-      Name(aOther.Name),
-      Description(aOther.Description),
-      AudioFile(aOther.AudioFile),
-      Price(aOther.Price),
-      DefaultPart(aOther.DefaultPart),
-      EmptyPart(aOther.EmptyPart),
-      VisibilityType(aOther.VisibilityType),
-      NonVisiblePart(aOther.NonVisiblePart),
-      Colors(aOther.Colors),
-      Required(aOther.Required),
-      Optionals(aOther.Optionals),
-      StreetLegal(aOther.StreetLegal),
-      Conflicting(aOther.Conflicting),
-      ComponentsToMakeStreetLegal(aOther.ComponentsToMakeStreetLegal),
-      Logic(aOther.Logic),
-      SelectedColorKey(aOther.SelectedColorKey),
-      UsedAsRequiredPart(false)
-{
-}
+    : ID(aOther.ID), SKU(aOther.SKU), ComponentID(aOther.ComponentID), ParentID(aOther.ParentID),
+      PartType(aOther.PartType), PartCategory(aOther.PartCategory),
+      PartCategoryTranslated(aOther.PartCategoryTranslated), Name(aOther.Name), Description(aOther.Description),
+      AudioFile(aOther.AudioFile), Price(aOther.Price), DefaultPart(aOther.DefaultPart), EmptyPart(aOther.EmptyPart),
+      VisibilityType(aOther.VisibilityType), NonVisiblePart(aOther.NonVisiblePart), Colors(aOther.Colors),
+      Required(aOther.Required), Optionals(aOther.Optionals), StreetLegal(aOther.StreetLegal),
+      Conflicting(aOther.Conflicting), ComponentsToMakeStreetLegal(aOther.ComponentsToMakeStreetLegal),
+      Logic(aOther.Logic), SelectedColorKey(aOther.SelectedColorKey), UsedAsRequiredPart(false)
+{}
 
 std::shared_ptr<PartVO> PartVO::CopyOf(const std::shared_ptr<const PartVO>& aOther)
 {

@@ -6,7 +6,7 @@
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/core/notes/CoreNotes.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 #include <algorithm>
 #include <string>
@@ -80,9 +80,8 @@ bool ProductDataLoadedCommand::PrepareModel(const AssetMappingProxy& aMapping, c
         if (part->DefaultPart) {
             continue;
         }
-        const bool hasTemplate = std::any_of(map->ConfigParts.begin(), map->ConfigParts.end(), [&part](const auto& aEntry) {
-            return aEntry->ID == part->ID;
-        });
+        const bool hasTemplate = std::any_of(map->ConfigParts.begin(), map->ConfigParts.end(),
+                                             [&part](const auto& aEntry) { return aEntry->ID == part->ID; });
         if (!hasTemplate) {
             part->NonVisiblePart = true;
         }
@@ -93,8 +92,9 @@ bool ProductDataLoadedCommand::PrepareModel(const AssetMappingProxy& aMapping, c
 void ProductDataLoadedCommand::RebuildCurrentConfig(ProductDataProxy& aCatalogue)
 {
     Mvc::Facade* facade = GetFacade();
-    auto* configurator = facade ? dynamic_cast<ConfiguratorAccess*>(facade->RetrieveProxy(ConfiguratorAccess::PROXY_NAME).get())
-                                : nullptr;
+    auto* configurator =
+        facade ? dynamic_cast<ConfiguratorAccess*>(facade->RetrieveProxy(ConfiguratorAccess::PROXY_NAME).get())
+               : nullptr;
     if (!configurator || !aCatalogue.GetCurrentSegment() || !configurator->GetCurrentModelData()) {
         return;
     }

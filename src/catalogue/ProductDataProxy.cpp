@@ -6,8 +6,8 @@
 #include "src/catalogue/JsonRead.h"
 #include "src/catalogue/OfflineDealerCredentials.h"
 #include "src/core/notes/ModelNotes.h"
-#include "src/utilities/AppLogger.h"
-#include "src/utilities/ResourceLoader.h"
+#include "src/utilities/logging/AppLogger.h"
+#include "src/utilities/resources/ResourceLoader.h"
 #include "platform/text/Ascii.h"
 
 #include "platform/os/Files.h"
@@ -74,8 +74,7 @@ std::optional<int> EnvironmentNumber(const nlohmann::json& aValue, std::string& 
 
 ProductDataProxy::ProductDataProxy()
     : Mvc::Proxy(NAME), _registrationTitleCodes(std::make_shared<std::vector<std::string>>())
-{
-}
+{}
 
 void ProductDataProxy::OnRegister()
 {
@@ -103,7 +102,8 @@ void ProductDataProxy::ReadReaderLimits(const nlohmann::json& aLimits)
         if ((bytes && !bytes->is_number_unsigned()) || (ratio && !ratio->is_number_unsigned())) {
             problems += "reader limits of bundles are not {\"maxBytes\", \"maxInflateRatio\"} positive numbers\n";
         } else {
-            Engine::BundleArchive::SetLimits({bytes ? bytes->get<std::uint64_t>() : 0, ratio ? ratio->get<std::uint64_t>() : 0});
+            Engine::BundleArchive::SetLimits(
+                {bytes ? bytes->get<std::uint64_t>() : 0, ratio ? ratio->get<std::uint64_t>() : 0});
         }
     }
     if (!problems.empty()) {
@@ -152,7 +152,8 @@ void ProductDataProxy::OnAppDataLoaded(const std::string& aId, const std::string
             }
         }
 
-        if (const auto* onboarding = JsonRead::Member(document, "onboarding_data"); onboarding && onboarding->is_object()) {
+        if (const auto* onboarding = JsonRead::Member(document, "onboarding_data");
+            onboarding && onboarding->is_object()) {
             _onboardingData = *onboarding;
         }
         if (const auto* dealers = JsonRead::Member(document, "offlineDealers"); dealers && dealers->is_array()) {

@@ -103,8 +103,8 @@ public:
     std::shared_ptr<ModelVO> GetModelByCode(const std::string& aCode, int aYear) const;
     // In-stock models first. With a year (and a model that has one) the
     // product model code and year must match, else the Code.
-    std::shared_ptr<ModelVO> GetSegmentModelByCode(const std::shared_ptr<SegmentVO>& aSegment,
-                                                   const std::string& aCode, int aYear) const;
+    std::shared_ptr<ModelVO> GetSegmentModelByCode(const std::shared_ptr<SegmentVO>& aSegment, const std::string& aCode,
+                                                   int aYear) const;
     std::shared_ptr<ModelVO> GetModelVOBySKU(const std::string& aSku) const;
     // "" when no in-stock model has that SKU.
     std::string GetModelCodeBySKU(const std::string& aSku) const;
@@ -185,7 +185,8 @@ protected:
 private:
     void LoadStaticData();
     // Queues one feed whose text goes to aOnText (with this proxy still alive).
-    void QueueFeed(FeedTypes aType, void (ProductDataProxy::*aOnText)(const std::string&, FeedTypes, const std::string&));
+    void QueueFeed(FeedTypes aType,
+                   void (ProductDataProxy::*aOnText)(const std::string&, FeedTypes, const std::string&));
     void CheckComplete();
     void CountCompletedFeed();
     void OnFiltersLoaded(const std::string& aId, FeedTypes aType, const std::string& aObj);

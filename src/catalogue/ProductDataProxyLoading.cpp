@@ -8,7 +8,7 @@
 #include "src/catalogue/FeedItemVO.h"
 #include "src/catalogue/JsonRead.h"
 #include "src/core/notes/CoreNotes.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 #include <algorithm>
 #include <limits>
@@ -18,22 +18,38 @@ namespace {
 const char* FeedTypeName(FeedTypes aType)
 {
     switch (aType) {
-    case FeedTypes::SETTINGS: return "SETTINGS";
-    case FeedTypes::SEGMENT: return "SEGMENT";
-    case FeedTypes::CONFIG: return "CONFIG";
-    case FeedTypes::PRODUCT: return "PRODUCT";
-    case FeedTypes::SPECIFICATIONS: return "SPECIFICATIONS";
-    case FeedTypes::KEY_FEATURES: return "KEY_FEATURES";
-    case FeedTypes::ASSETS: return "ASSETS";
-    case FeedTypes::LOCALE: return "LOCALE";
-    case FeedTypes::SHOPCRAFTS: return "SHOPCRAFTS";
-    case FeedTypes::FILTERS: return "FILTERS";
-    case FeedTypes::CAMERADATA: return "CAMERADATA";
-    case FeedTypes::BIKEMAPPING: return "BIKEMAPPING";
-    case FeedTypes::AUDIOMAPPING: return "AUDIOMAPPING";
-    case FeedTypes::SUPERSEDED: return "SUPERSEDED";
-    case FeedTypes::CATEGORIES: return "CATEGORIES";
-    case FeedTypes::ASSETFILEMANIFEST: return "ASSETFILEMANIFEST";
+    case FeedTypes::SETTINGS:
+        return "SETTINGS";
+    case FeedTypes::SEGMENT:
+        return "SEGMENT";
+    case FeedTypes::CONFIG:
+        return "CONFIG";
+    case FeedTypes::PRODUCT:
+        return "PRODUCT";
+    case FeedTypes::SPECIFICATIONS:
+        return "SPECIFICATIONS";
+    case FeedTypes::KEY_FEATURES:
+        return "KEY_FEATURES";
+    case FeedTypes::ASSETS:
+        return "ASSETS";
+    case FeedTypes::LOCALE:
+        return "LOCALE";
+    case FeedTypes::SHOPCRAFTS:
+        return "SHOPCRAFTS";
+    case FeedTypes::FILTERS:
+        return "FILTERS";
+    case FeedTypes::CAMERADATA:
+        return "CAMERADATA";
+    case FeedTypes::BIKEMAPPING:
+        return "BIKEMAPPING";
+    case FeedTypes::AUDIOMAPPING:
+        return "AUDIOMAPPING";
+    case FeedTypes::SUPERSEDED:
+        return "SUPERSEDED";
+    case FeedTypes::CATEGORIES:
+        return "CATEGORIES";
+    case FeedTypes::ASSETFILEMANIFEST:
+        return "ASSETFILEMANIFEST";
     }
     return "UNKNOWN";
 }
@@ -95,7 +111,8 @@ void ProductDataProxy::LoadProductData(bool aOverride)
     Mvc::Facade* facade = GetFacade();
     auto* loader = facade ? facade->Retrieve<CachingLoaderProxy>() : nullptr;
     if (!loader) {
-        AppLogger::LogWarning("ProductDataProxy::LoadProductData -> no CachingLoaderProxy; the segments feed is not loaded");
+        AppLogger::LogWarning(
+            "ProductDataProxy::LoadProductData -> no CachingLoaderProxy; the segments feed is not loaded");
         return;
     }
     QueueFeed(FeedTypes::SEGMENT, &ProductDataProxy::OnSegmentDataLoaded);
@@ -283,10 +300,11 @@ void ProductDataProxy::ApplyModelFilters()
         // The segment's filter buttons: the filters that select one of its models.
         segment->ModelFilterMap.clear();
         for (const auto& filter : _modelFilters) {
-            const bool selectsOne = std::any_of(segment->Models.begin(), segment->Models.end(), [&filter](const auto& aModel) {
-                return std::find(filter->ModelCodes.begin(), filter->ModelCodes.end(), aModel->Code) !=
-                       filter->ModelCodes.end();
-            });
+            const bool selectsOne =
+                std::any_of(segment->Models.begin(), segment->Models.end(), [&filter](const auto& aModel) {
+                    return std::find(filter->ModelCodes.begin(), filter->ModelCodes.end(), aModel->Code) !=
+                           filter->ModelCodes.end();
+                });
             if (selectsOne) {
                 segment->ModelFilterMap.push_back(filter);
             }

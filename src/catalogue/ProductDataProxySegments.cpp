@@ -5,8 +5,8 @@
 #include "src/catalogue/CachingLoaderProxy.h"
 #include "src/catalogue/JsonRead.h"
 #include "src/core/notes/CoreNotes.h"
-#include "src/utilities/AppLogger.h"
-#include "src/utilities/FormatUtil.h"
+#include "src/utilities/logging/AppLogger.h"
+#include "src/utilities/formatting/FormatUtil.h"
 
 #include <algorithm>
 #include <cctype>
@@ -340,7 +340,8 @@ void ProductDataProxy::ReadSegmentEntry(const json& aEntry, SegmentVO& aSegment)
     }
     for (const auto& model : aSegment.Models) {
         for (const auto& code : model->LicenseCodes) {
-            if (std::find(aSegment.LicenseCodes.begin(), aSegment.LicenseCodes.end(), code) == aSegment.LicenseCodes.end()) {
+            if (std::find(aSegment.LicenseCodes.begin(), aSegment.LicenseCodes.end(), code) ==
+                aSegment.LicenseCodes.end()) {
                 aSegment.LicenseCodes.push_back(code);
             }
         }

@@ -5,11 +5,14 @@
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/MessageBoxNotes.h"
 #include "src/core/notes/ModelNotes.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 #include <memory>
 
-ApplicationFacade* ApplicationFacade::GetInstance() { return GetInstance(KEY); }
+ApplicationFacade* ApplicationFacade::GetInstance()
+{
+    return GetInstance(KEY);
+}
 
 ApplicationFacade* ApplicationFacade::GetInstance(const std::string& aKey)
 {
@@ -18,9 +21,13 @@ ApplicationFacade* ApplicationFacade::GetInstance(const std::string& aKey)
     return dynamic_cast<ApplicationFacade*>(facade);
 }
 
-ApplicationFacade::ApplicationFacade(std::string aKey) : Mvc::Facade(aKey), _instanceKey(std::move(aKey)) {}
+ApplicationFacade::ApplicationFacade(std::string aKey) : Mvc::Facade(aKey), _instanceKey(std::move(aKey))
+{}
 
-CoreBehaviour* ApplicationFacade::GetAppBehavior() const { return _appBehavior.Get(); }
+CoreBehaviour* ApplicationFacade::GetAppBehavior() const
+{
+    return _appBehavior.Get();
+}
 
 void ApplicationFacade::InitializeController()
 {
@@ -37,9 +44,15 @@ void ApplicationFacade::StartApplication(CoreBehaviour* aBehaviour)
     SendNotification(CoreNotes::START_CORE_APPLICATION, _appBehavior);
 }
 
-void ApplicationFacade::DestroyApplication() { SendNotification(CoreNotes::CORE_APPLICATION_DESTROYED); }
+void ApplicationFacade::DestroyApplication()
+{
+    SendNotification(CoreNotes::CORE_APPLICATION_DESTROYED);
+}
 
-void ApplicationFacade::SendResizeChange() { SendNotification(CoreNotes::SCREEN_SIZE_CHANGED); }
+void ApplicationFacade::SendResizeChange()
+{
+    SendNotification(CoreNotes::SCREEN_SIZE_CHANGED);
+}
 
 void ApplicationFacade::ReportError(const std::string& aMessage)
 {

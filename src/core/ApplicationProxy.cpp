@@ -1,7 +1,7 @@
 #include "src/core/ApplicationProxy.h"
 
 #include "src/core/CoreBehaviour.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 #include "platform/engine/Waits.h"
 
@@ -19,7 +19,8 @@ Engine::Routine InvokeAfterFrame(std::function<void()> aAction)
 
 } // namespace
 
-ApplicationProxy::ApplicationProxy(CoreBehaviour* aBehaviour) : Mvc::Proxy(NAME), _behaviour(aBehaviour) {}
+ApplicationProxy::ApplicationProxy(CoreBehaviour* aBehaviour) : Mvc::Proxy(NAME), _behaviour(aBehaviour)
+{}
 
 void ApplicationProxy::StartCoroutine(const Engine::RoutineFactory& aFactory)
 {

@@ -2,7 +2,7 @@
 
 #include "src/core/ApplicationFacade.h"
 #include "src/core/notes/CoreNotes.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
@@ -56,7 +56,10 @@ void CoreBehaviour::SetFacade(ApplicationFacade* aFacade)
     _facadeKey = aFacade ? aFacade->GetMultitonKey() : std::string();
 }
 
-void CoreBehaviour::Awake() { InitializeLogger(); }
+void CoreBehaviour::Awake()
+{
+    InitializeLogger();
+}
 
 void CoreBehaviour::Start()
 {
@@ -66,11 +69,20 @@ void CoreBehaviour::Start()
     OnStart();
 }
 
-void CoreBehaviour::Update() { OnUpdate(); }
+void CoreBehaviour::Update()
+{
+    OnUpdate();
+}
 
-void CoreBehaviour::OnStart() { InitializeApplication(); }
+void CoreBehaviour::OnStart()
+{
+    InitializeApplication();
+}
 
-void CoreBehaviour::OnUpdate() { DrainPendingRoutines(); }
+void CoreBehaviour::OnUpdate()
+{
+    DrainPendingRoutines();
+}
 
 void CoreBehaviour::InitializeLogger()
 {
@@ -95,7 +107,10 @@ void CoreBehaviour::InitializeApplication()
     _Initialized = true;
 }
 
-void CoreBehaviour::OnDisable() { AppLogger::Close(); }
+void CoreBehaviour::OnDisable()
+{
+    AppLogger::Close();
+}
 
 void CoreBehaviour::OnDestroy()
 {
@@ -115,7 +130,10 @@ void CoreBehaviour::OnApplicationPause(bool aPaused)
     }
 }
 
-void CoreBehaviour::QuitApplication() { _ApplicationStatus = ApplicationStatus::Quiting; }
+void CoreBehaviour::QuitApplication()
+{
+    _ApplicationStatus = ApplicationStatus::Quiting;
+}
 
 void CoreBehaviour::StartSafeCoroutine(const Engine::RoutineFactory& aFactory)
 {

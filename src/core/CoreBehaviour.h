@@ -32,7 +32,8 @@ public:
         Quit = 6,
     };
 
-    static constexpr const char* STOPPED_PLAYER_WARNING = "A co-routine was started while the player was already stopped.";
+    static constexpr const char* STOPPED_PLAYER_WARNING =
+        "A co-routine was started while the player was already stopped.";
 
     ~CoreBehaviour() override;
 

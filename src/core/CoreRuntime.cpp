@@ -2,13 +2,13 @@
 
 #include "src/assets/preload/SegmentScenePreloader.h"
 #include "src/catalogue/LocalizationProxy.h"
-#include "src/utilities/AppLogger.h"
-#include "src/utilities/CultureInfo.h"
-#include "src/utilities/DPIUtility.h"
-#include "src/utilities/InputController.h"
-#include "src/utilities/IntentShare.h"
-#include "src/utilities/Memory.h"
-#include "src/utilities/ResourceLoader.h"
+#include "src/utilities/logging/AppLogger.h"
+#include "src/utilities/formatting/CultureInfo.h"
+#include "src/utilities/input/DPIUtility.h"
+#include "src/utilities/input/InputController.h"
+#include "src/utilities/system/IntentShare.h"
+#include "src/utilities/system/Memory.h"
+#include "src/utilities/resources/ResourceLoader.h"
 
 #include "platform/runtime/Runtime.h"
 

@@ -22,8 +22,10 @@ public:
     static constexpr const char* NAME = "BikeloftServer.";
 
     static constexpr Mvc::Note<std::string> LOAD_SEGMENT_SCENE{"BikeloftServer.LoadSegmentScene"};
-    static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestResult>> SCENE_BUNDLE_LOAD_RESULT{"BikeloftServer.SceneBundleLoadResult"};
-    static constexpr Mvc::Note<std::shared_ptr<SwitchSceneVO>> SWITCH_SEGMENT_SCENE{"BikeloftServer.SwitchSegmentScene"};
+    static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestResult>> SCENE_BUNDLE_LOAD_RESULT{
+        "BikeloftServer.SceneBundleLoadResult"};
+    static constexpr Mvc::Note<std::shared_ptr<SwitchSceneVO>> SWITCH_SEGMENT_SCENE{
+        "BikeloftServer.SwitchSegmentScene"};
     static constexpr Mvc::Note<> LOAD_ALL_SEGMENT_SCENES{"BikeloftServer.LoadAllSegmentScenes"};
     static constexpr Mvc::Note<> LOAD_ALL_MODELS{"BikeloftServer.LoadAllModels"};
     static constexpr Mvc::Note<std::string> SEGMENT_SCENE_LOADED{"BikeloftServer.SegmentSceneLoaded"};
@@ -37,13 +39,16 @@ public:
     static constexpr Mvc::Note<> LOG_DEBUG{"BikeloftServer.LogDebug"};
     static constexpr Mvc::Note<> LOG_WARNING{"BikeloftServer.LogWarning"};
 
-    static constexpr Mvc::Note<std::shared_ptr<RenderRequestVO>> START_RENDER_REQUEST{"BikeloftServer.StartRenderRequest"};
+    static constexpr Mvc::Note<std::shared_ptr<RenderRequestVO>> START_RENDER_REQUEST{
+        "BikeloftServer.StartRenderRequest"};
     static constexpr Mvc::Note<std::shared_ptr<RenderRequestVO>> ADD_RENDER_REQUEST{"BikeloftServer.AddRenderRequest"};
     static constexpr Mvc::Note<bool> RENDER_SERVER_READY{"BikeloftServer.RenderServerReady"};
     static constexpr Mvc::Note<> CANCEL_CURRENT_RENDER_REQUEST{"BikeloftServer.CancelCurrentRenderRequest"};
-    static constexpr Mvc::Note<std::shared_ptr<RenderRequestVO>> CANCEL_SPECIFIC_RENDER_REQUEST{"BikeloftServer.CancelSpecificRenderRequest"};
+    static constexpr Mvc::Note<std::shared_ptr<RenderRequestVO>> CANCEL_SPECIFIC_RENDER_REQUEST{
+        "BikeloftServer.CancelSpecificRenderRequest"};
     static constexpr Mvc::Note<> CANCEL_ALL_RENDER_REQUESTS{"BikeloftServer.CancelAllRenderRequests"};
-    static constexpr Mvc::Note<std::shared_ptr<RenderRequestVO>> RENDER_REQUEST_COMPLETE{"BikeloftServer.RenderRequestComplete"};
+    static constexpr Mvc::Note<std::shared_ptr<RenderRequestVO>> RENDER_REQUEST_COMPLETE{
+        "BikeloftServer.RenderRequestComplete"};
     // Sent by the queue; no command is bound to it.
     static constexpr Mvc::Note<RenderStatus> RENDER_STATUS_CHANGED{"BikeloftServer.RenderStatusChanged"};
 

@@ -2,7 +2,7 @@
 
 #include "platform/text/Ascii.h"
 
-#include "src/utilities/CultureInfo.h"
+#include "src/utilities/formatting/CultureInfo.h"
 
 #include <cctype>
 #include <charconv>
@@ -14,7 +14,10 @@ namespace RequestText {
 
 namespace {
 
-bool IsBlank(char aChar) { return std::isspace(static_cast<unsigned char>(aChar)) != 0; }
+bool IsBlank(char aChar)
+{
+    return std::isspace(static_cast<unsigned char>(aChar)) != 0;
+}
 
 } // namespace
 

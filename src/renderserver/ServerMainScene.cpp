@@ -2,8 +2,8 @@
 
 #include "src/core/ComponentTypes.h"
 #include "src/renderserver/BikeloftServerBehaviour.h"
-#include "src/utilities/CameraMotionBehavior.h"
-#include "src/utilities/InputController.h"
+#include "src/utilities/camera/CameraMotionBehavior.h"
+#include "src/utilities/input/InputController.h"
 #include "src/utilities/effects/ProductShaders.h"
 
 #include "platform/engine/GameObject.h"

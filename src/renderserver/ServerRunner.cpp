@@ -26,7 +26,10 @@ constexpr int SCREEN_HEIGHT = 90;
 
 } // namespace
 
-ServerRunner::~ServerRunner() { Stop(); }
+ServerRunner::~ServerRunner()
+{
+    Stop();
+}
 
 bool ServerRunner::InitGraphics(std::string& aError)
 {

@@ -15,8 +15,7 @@ public:
     DownloadProgressUpdateParams(std::optional<std::string> aStatusLabel, std::int32_t aPercent,
                                  std::uint32_t aUpdateFlags)
         : StatusLabel(std::move(aStatusLabel)), Percent(aPercent), UpdateFlags(aUpdateFlags)
-    {
-    }
+    {}
 
     // None keeps the current text.
     std::optional<std::string> StatusLabel;

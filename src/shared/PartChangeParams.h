@@ -23,15 +23,11 @@ public:
                      std::shared_ptr<PartList> aAdded = nullptr, std::shared_ptr<PartList> aRemoved = nullptr,
                      std::shared_ptr<ModelAccessoryBundleVO> aBundle = nullptr,
                      std::shared_ptr<PartList> aSelectable = nullptr)
-        : Bundle(std::move(aBundle)),
-          InitialPart(std::move(aInitialPart)),
-          Action(aAction),
-          ViewState(aViewState),
+        : Bundle(std::move(aBundle)), InitialPart(std::move(aInitialPart)), Action(aAction), ViewState(aViewState),
           AddedParts(aAdded ? std::move(aAdded) : std::make_shared<PartList>()),
           RemovedParts(aRemoved ? std::move(aRemoved) : std::make_shared<PartList>()),
           SelectableParts(aSelectable ? std::move(aSelectable) : std::make_shared<PartList>())
-    {
-    }
+    {}
 
     std::shared_ptr<ModelAccessoryBundleVO> Bundle;
     std::shared_ptr<PartVO> InitialPart;

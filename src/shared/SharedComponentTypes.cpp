@@ -57,14 +57,14 @@ void SharedComponentTypes::Register()
     ComponentRegistry::Register<DownloadProgressViewBehavior>("DownloadProgressViewBehavior");
 
     // The answers a template may bind to buttons of the box.
-    UI::TemplateMethods::Register<MessageBoxBehavior>("OnClose",
-                                                      [](MessageBoxBehavior& aBox, const std::string&) { aBox.OnClose(); });
-    UI::TemplateMethods::Register<MessageBoxBehavior>("OnOK",
-                                                      [](MessageBoxBehavior& aBox, const std::string&) { aBox.OnOK(); });
-    UI::TemplateMethods::Register<MessageBoxBehavior>("OnYes",
-                                                      [](MessageBoxBehavior& aBox, const std::string&) { aBox.OnYes(); });
-    UI::TemplateMethods::Register<MessageBoxBehavior>("OnNo",
-                                                      [](MessageBoxBehavior& aBox, const std::string&) { aBox.OnNo(); });
+    UI::TemplateMethods::Register<MessageBoxBehavior>(
+        "OnClose", [](MessageBoxBehavior& aBox, const std::string&) { aBox.OnClose(); });
+    UI::TemplateMethods::Register<MessageBoxBehavior>(
+        "OnOK", [](MessageBoxBehavior& aBox, const std::string&) { aBox.OnOK(); });
+    UI::TemplateMethods::Register<MessageBoxBehavior>(
+        "OnYes", [](MessageBoxBehavior& aBox, const std::string&) { aBox.OnYes(); });
+    UI::TemplateMethods::Register<MessageBoxBehavior>(
+        "OnNo", [](MessageBoxBehavior& aBox, const std::string&) { aBox.OnNo(); });
     UI::TemplateMethods::Register<MessageBoxBehavior>(
         "OnResultHandler", [](MessageBoxBehavior& aBox, const std::string& aCode) {
             aBox.OnResultHandler(static_cast<std::uint32_t>(std::strtoul(aCode.c_str(), nullptr, 10)));

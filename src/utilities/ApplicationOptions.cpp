@@ -1,6 +1,6 @@
 #include "src/utilities/ApplicationOptions.h"
 
-#include "src/utilities/ResourceLoader.h"
+#include "src/utilities/resources/ResourceLoader.h"
 
 #include "platform/engine/Application.h"
 #include "platform/os/CommandLine.h"

@@ -1,13 +1,13 @@
 #include "src/utilities/UtilitiesComponents.h"
 
 #include "platform/engine/ComponentRegistry.h"
-#include "src/utilities/CameraMotionBehavior.h"
-#include "src/utilities/DynamicEventSystemThreshold.h"
-#include "src/utilities/EngineMessageReceiver.h"
-#include "src/utilities/InputBlocker.h"
-#include "src/utilities/InputController.h"
-#include "src/utilities/ViewNavigation.h"
-#include "src/utilities/VirtualKeyboardLauncher.h"
+#include "src/utilities/camera/CameraMotionBehavior.h"
+#include "src/utilities/input/DynamicEventSystemThreshold.h"
+#include "src/utilities/input/EngineMessageReceiver.h"
+#include "src/utilities/input/InputBlocker.h"
+#include "src/utilities/input/InputController.h"
+#include "src/utilities/input/ViewNavigation.h"
+#include "src/utilities/input/VirtualKeyboardLauncher.h"
 
 void UtilitiesComponents::Register()
 {

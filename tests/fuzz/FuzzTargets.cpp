@@ -1,7 +1,7 @@
 #include "tests/fuzz/FuzzTargets.h"
 
 #include "platform/engine/Log.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 namespace Fuzz {
 
@@ -54,4 +54,3 @@ void Prepare()
 }
 
 } // namespace Fuzz
-

@@ -51,4 +51,3 @@ void ConfigDocument(const std::uint8_t* aData, std::size_t aSize);
 void RenderRequest(const std::uint8_t* aData, std::size_t aSize);
 
 } // namespace Fuzz
-

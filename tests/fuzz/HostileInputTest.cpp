@@ -20,8 +20,8 @@
 #include "src/catalogue/ModelConfigJson.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/renderserver/channel/RenderRequestJson.h"
-#include "src/utilities/AppLogger.h"
-#include "src/utilities/FormatUtil.h"
+#include "src/utilities/logging/AppLogger.h"
+#include "src/utilities/formatting/FormatUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -291,8 +291,7 @@ TEST(JsonLimitedTest, PriceParseWarnsAboutANonNumberWithoutDumpingIt)
 {
     Messages messages;
     FormatUtil::PriceParse(json(std::string("12\xff")));
-    EXPECT_NE(messages.Text.find("PriceParse: a text of 3 bytes is not a number"), std::string::npos)
-        << messages.Text;
+    EXPECT_NE(messages.Text.find("PriceParse: a text of 3 bytes is not a number"), std::string::npos) << messages.Text;
 }
 
 TEST(JsonLimitedTest, TheApplicationDataSetsTheLimits)
@@ -305,9 +304,11 @@ TEST(JsonLimitedTest, TheApplicationDataSetsTheLimits)
                             {"bundles", {{"maxInflateRatio", 50}}}}}};
     ProductDataProxy().OnAppDataLoaded(ProductDataProxy::APP_DATA_ID, "appdata", appData.dump());
     EXPECT_EQ(Engine::ReaderLimits::Get(JsonKind::Feed).MaxBytes, 1000u);
-    EXPECT_EQ(Engine::ReaderLimits::Get(JsonKind::Feed).MaxDepth, Engine::ReaderLimits::GetDefault(JsonKind::Feed).MaxDepth);
+    EXPECT_EQ(Engine::ReaderLimits::Get(JsonKind::Feed).MaxDepth,
+              Engine::ReaderLimits::GetDefault(JsonKind::Feed).MaxDepth);
     EXPECT_EQ(Engine::ReaderLimits::Get(JsonKind::Request).MaxDepth, 4);
-    EXPECT_EQ(Engine::ReaderLimits::Get(JsonKind::Scene).MaxDepth, Engine::ReaderLimits::GetDefault(JsonKind::Scene).MaxDepth);
+    EXPECT_EQ(Engine::ReaderLimits::Get(JsonKind::Scene).MaxDepth,
+              Engine::ReaderLimits::GetDefault(JsonKind::Scene).MaxDepth);
     EXPECT_NE(messages.Text.find("reader limits of scenes are not"), std::string::npos) << messages.Text;
     EXPECT_EQ(Engine::BundleArchive::GetLimits().MaxInflateRatio, 50u);
     EXPECT_EQ(Engine::BundleArchive::GetLimits().MaxTotalBytes, Engine::BundleArchive::Limits().MaxTotalBytes);

@@ -67,8 +67,9 @@ public:
 
     int Count(const std::string& aName) const
     {
-        return static_cast<int>(std::count_if(_notifications.begin(), _notifications.end(),
-                                              [&aName](const Mvc::Notification& aNote) { return aNote.GetName() == aName; }));
+        return static_cast<int>(
+            std::count_if(_notifications.begin(), _notifications.end(),
+                          [&aName](const Mvc::Notification& aNote) { return aNote.GetName() == aName; }));
     }
 
     bool Has(const std::string& aName) const { return Count(aName) > 0; }
@@ -106,8 +107,7 @@ private:
     public:
         Listener(std::string aName, std::vector<std::string> aNames, NotificationRecorder* aOwner)
             : Mvc::Mediator(std::move(aName)), _names(std::move(aNames)), _owner(aOwner)
-        {
-        }
+        {}
         std::vector<std::string> ListNotificationInterests() const override { return _names; }
         void HandleNotification(const Mvc::Notification& aNote) override
         {

@@ -29,10 +29,10 @@ public:
         std::string path;
         bool activeSelf = false;
         bool activeInHierarchy = false;
-        Engine::Rect screenRect;   // bounding box in screen pixels
+        Engine::Rect screenRect; // bounding box in screen pixels
         bool hasText = false;
-        std::string text;          // the text component's text
-        float alpha = 1.0f;        // effective canvas-group alpha
+        std::string text;   // the text component's text
+        float alpha = 1.0f; // effective canvas-group alpha
     };
 
     // Makes sure an event system exists and stops the input layer's frame

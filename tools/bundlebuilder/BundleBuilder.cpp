@@ -53,8 +53,8 @@ struct Built {
     long long LastModDate = 0;
 };
 
-
-bool WriteFile(const fs::path& aPath, const std::string& aBytes, std::string& aError) {
+bool WriteFile(const fs::path& aPath, const std::string& aBytes, std::string& aError)
+{
     std::error_code ec;
     fs::create_directories(aPath.parent_path(), ec);
     const fs::path temp = aPath.string() + ".tmp";
@@ -77,7 +77,8 @@ bool WriteFile(const fs::path& aPath, const std::string& aBytes, std::string& aE
     return true;
 }
 
-long long ModifiedSeconds(const fs::path& aPath) {
+long long ModifiedSeconds(const fs::path& aPath)
+{
     std::error_code ec;
     auto stamp = fs::last_write_time(aPath, ec);
     if (ec)
@@ -86,7 +87,8 @@ long long ModifiedSeconds(const fs::path& aPath) {
     return std::chrono::duration_cast<std::chrono::seconds>(system.time_since_epoch()).count();
 }
 
-bool IsJsonKind(Engine::AssetKind aKind) {
+bool IsJsonKind(Engine::AssetKind aKind)
+{
     return aKind == Engine::AssetKind::Template || aKind == Engine::AssetKind::Scene ||
            aKind == Engine::AssetKind::Material || aKind == Engine::AssetKind::Json;
 }
@@ -95,11 +97,12 @@ class TreeReader {
 public:
     TreeReader(const Options& aOptions, Result& aResult) : _options(aOptions), _result(aResult) {}
 
-    std::vector<BundleSpec> Read() {
+    std::vector<BundleSpec> Read()
+    {
         std::vector<fs::path> declarations;
         std::error_code ec;
-        for (auto it = fs::recursive_directory_iterator(_options.Source, ec); !ec && it != fs::recursive_directory_iterator();
-             it.increment(ec)) {
+        for (auto it = fs::recursive_directory_iterator(_options.Source, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
             if (it->is_regular_file() && it->path().filename() == kSourceFile)
                 declarations.push_back(it->path());
         }
@@ -119,7 +122,8 @@ public:
 private:
     void Error(std::string aText) { _result.Errors.push_back(std::move(aText)); }
 
-    void ReadDeclaration(const fs::path& aFile, std::vector<BundleSpec>& aBundles) {
+    void ReadDeclaration(const fs::path& aFile, std::vector<BundleSpec>& aBundles)
+    {
         const std::string where = aFile.string();
         auto text = Os::ReadFile(aFile);
         nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
@@ -169,7 +173,8 @@ private:
         }
     }
 
-    void ReadAsset(const nlohmann::json& aItem, const fs::path& aBase, const std::string& aLabel, BundleSpec& aBundle) {
+    void ReadAsset(const nlohmann::json& aItem, const fs::path& aBase, const std::string& aLabel, BundleSpec& aBundle)
+    {
         std::string path;
         std::optional<Engine::AssetKind> kind;
         if (aItem.is_string()) {
@@ -214,7 +219,8 @@ private:
     }
 
     void AddAsset(const fs::path& aBase, const fs::path& aFile, std::optional<Engine::AssetKind> aKind,
-                  const std::string& aLabel, BundleSpec& aBundle) {
+                  const std::string& aLabel, BundleSpec& aBundle)
+    {
         AssetSpec asset;
         asset.File = aFile;
         asset.Name = fs::relative(aFile, aBase).generic_string();
@@ -231,7 +237,8 @@ private:
         aBundle.Assets.push_back(std::move(asset));
     }
 
-    void CheckAssets(const std::string& aLabel, const BundleSpec& aBundle) {
+    void CheckAssets(const std::string& aLabel, const BundleSpec& aBundle)
+    {
         std::set<std::string> names;
         for (const auto& asset : aBundle.Assets) {
             if (!names.insert(Engine::AssetNames::ToLower(asset.Name)).second)
@@ -244,7 +251,8 @@ private:
         }
     }
 
-    void CheckNames(const std::vector<BundleSpec>& aBundles) {
+    void CheckNames(const std::vector<BundleSpec>& aBundles)
+    {
         const std::string manifest = ManifestName(_options);
         std::set<std::string> names;
         for (const auto& bundle : aBundles) {
@@ -260,7 +268,8 @@ private:
                     Error("bundle \"" + name + "\" is a folder of bundle \"" + other + "\"");
     }
 
-    void CheckDependencies(const std::vector<BundleSpec>& aBundles) {
+    void CheckDependencies(const std::vector<BundleSpec>& aBundles)
+    {
         std::map<std::string, const BundleSpec*> byName;
         for (const auto& bundle : aBundles)
             byName.emplace(bundle.Name, &bundle);
@@ -289,7 +298,8 @@ private:
     }
 
 public:
-    static std::string ManifestName(const Options& aOptions) {
+    static std::string ManifestName(const Options& aOptions)
+    {
         return aOptions.ManifestBundle.empty() ? aOptions.Platform : aOptions.ManifestBundle;
     }
 
@@ -298,13 +308,15 @@ private:
     Result& _result;
 };
 
-std::string EntryFor(const AssetSpec& aAsset) {
+std::string EntryFor(const AssetSpec& aAsset)
+{
     return (aAsset.Kind == Engine::AssetKind::Scene ? "scenes/" : "assets/") + aAsset.Name;
 }
 
 bool WriteBundle(const fs::path& aFile, const std::string& aBundleName,
                  const std::vector<std::pair<Engine::AssetTable::Entry, std::string>>& aContent, Built& aBuilt,
-                 std::string& aError) {
+                 std::string& aError)
+{
     Engine::AssetTable table;
     table.SetBundleName(aBundleName);
     Engine::BundleWriter writer;
@@ -327,7 +339,8 @@ bool WriteBundle(const fs::path& aFile, const std::string& aBundleName,
 
 } // namespace
 
-Result Build(const Options& aOptions) {
+Result Build(const Options& aOptions)
+{
     Result result;
     std::error_code ec;
     if (aOptions.Source.empty() || !fs::is_directory(aOptions.Source, ec)) {

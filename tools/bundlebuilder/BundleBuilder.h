@@ -7,12 +7,12 @@
 namespace BundleBuilder {
 
 struct Options {
-    std::filesystem::path Source;             // tree with bundles.json files
-    std::filesystem::path Out;                // becomes the structure-version folder of the server
-    std::string Platform = "Linux";           // manifest platform and folder of the bundle files
-    std::string StructureVersion = "v1.2";    // "info"."version"
-    std::string ManifestVersion = "v1.0";     // "info"."manifestVersion"
-    std::string ManifestBundle;               // name of the manifest bundle; empty: the platform name
+    std::filesystem::path Source;          // tree with bundles.json files
+    std::filesystem::path Out;             // becomes the structure-version folder of the server
+    std::string Platform = "Linux";        // manifest platform and folder of the bundle files
+    std::string StructureVersion = "v1.2"; // "info"."version"
+    std::string ManifestVersion = "v1.0";  // "info"."manifestVersion"
+    std::string ManifestBundle;            // name of the manifest bundle; empty: the platform name
 };
 
 // One line per built file, for the command's output.

@@ -6,7 +6,8 @@
 
 namespace BundleBuilder {
 
-std::string Sha256Hex(std::string_view aBytes) {
+std::string Sha256Hex(std::string_view aBytes)
+{
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     EVP_Digest(aBytes.data(), aBytes.size(), digest, &length, EVP_sha256(), nullptr);

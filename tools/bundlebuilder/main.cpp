@@ -19,7 +19,8 @@ exit status is 1.)";
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     BundleBuilder::Options options;
     Os::CommandLine commandLine("bundlebuilder",
                                 "Turns a source tree into asset bundles, the manifest bundle and the asset file\n"

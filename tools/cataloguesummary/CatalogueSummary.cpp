@@ -13,8 +13,8 @@
 #include "src/core/ApplicationFacade.h"
 #include "src/core/CoreBehaviour.h"
 #include "src/core/notes/CoreNotes.h"
-#include "src/utilities/AppLogger.h"
-#include "src/utilities/ResourceLoader.h"
+#include "src/utilities/logging/AppLogger.h"
+#include "src/utilities/resources/ResourceLoader.h"
 
 #include <filesystem>
 #include <optional>
@@ -100,9 +100,8 @@ void WriteModel(const ModelVO& aModel, const AssetMappingProxy& aMapping, std::o
          << (aModel.OutOfStock ? " (out of stock)" : "") << "\n"
          << "    colours " << colours.size() << ": " << Join(colours, ", ") << "\n"
          << "    parts " << aModel.Parts.size() << " (" << hidden << " without 3D), types " << aModel.PartsTree.size()
-         << ", categories " << aModel.CategoryTree.size() << ", bundles " << aModel.Bundles.size()
-         << ", key features " << aModel.KeyFeatures.size() << ", price " << aModel.GetPriceString(std::nullopt, false)
-         << "\n";
+         << ", categories " << aModel.CategoryTree.size() << ", bundles " << aModel.Bundles.size() << ", key features "
+         << aModel.KeyFeatures.size() << ", price " << aModel.GetPriceString(std::nullopt, false) << "\n";
     if (map) {
         aOut << "    mapping " << Join(map->AssetBundles, ", ") << ": " << map->ConfigParts.size() << " entries\n";
     }
@@ -176,8 +175,10 @@ int CatalogueSummary::Run(const std::vector<std::string>& aArguments, std::ostre
     AppLogger::SetLogErrorCallback([&lines](const std::string& aText) { lines.push_back("error: " + aText); });
     // The engine console would mix its lines into the summary.
     Engine::Log::SetSink(Engine::LogType::Log, [](const std::string&) {});
-    Engine::Log::SetSink(Engine::LogType::Warning, [&lines](const std::string& aText) { lines.push_back("warning: " + aText); });
-    Engine::Log::SetSink(Engine::LogType::Error, [&lines](const std::string& aText) { lines.push_back("error: " + aText); });
+    Engine::Log::SetSink(Engine::LogType::Warning,
+                         [&lines](const std::string& aText) { lines.push_back("warning: " + aText); });
+    Engine::Log::SetSink(Engine::LogType::Error,
+                         [&lines](const std::string& aText) { lines.push_back("error: " + aText); });
 
     const ScratchFolder appData;
     const std::string previousData = Engine::Application::GetPersistentDataPath();

@@ -21,7 +21,8 @@ std::string ContentStub::RecordedRequest::GetHeader(const std::string& aName) co
     return found == Headers.end() ? std::string() : found->second;
 }
 
-ContentStub::ContentStub(std::filesystem::path aRoot) : _root(std::move(aRoot)) {}
+ContentStub::ContentStub(std::filesystem::path aRoot) : _root(std::move(aRoot))
+{}
 
 ContentStub::~ContentStub()
 {
@@ -147,8 +148,8 @@ int ContentStub::GetRequestCount(const std::string& aPath) const
 {
     const std::string path = NormalisePath(aPath);
     std::lock_guard lock(_mutex);
-    return static_cast<int>(std::count_if(_requests.begin(), _requests.end(),
-                                          [&](const RecordedRequest& r) { return r.Path == path; }));
+    return static_cast<int>(
+        std::count_if(_requests.begin(), _requests.end(), [&](const RecordedRequest& r) { return r.Path == path; }));
 }
 
 std::vector<ContentStub::RecordedRequest> ContentStub::GetRequests() const
@@ -166,9 +167,8 @@ void ContentStub::ResetRequests()
 std::optional<ContentStub::FailMode> ContentStub::ParseFailMode(const std::string& aText)
 {
     static const std::map<std::string, FailMode> modes = {
-        {"none", FailMode::None},         {"404", FailMode::NotFound},
-        {"500", FailMode::ServerError},   {"hang", FailMode::Hang},
-        {"close", FailMode::CloseEarly},  {"slow", FailMode::Slow},
+        {"none", FailMode::None}, {"404", FailMode::NotFound},     {"500", FailMode::ServerError},
+        {"hang", FailMode::Hang}, {"close", FailMode::CloseEarly}, {"slow", FailMode::Slow},
     };
     auto found = modes.find(Text::ToLowerAscii(aText));
     if (found == modes.end())
@@ -179,10 +179,14 @@ std::optional<ContentStub::FailMode> ContentStub::ParseFailMode(const std::strin
 std::string ContentStub::GetContentType(const std::filesystem::path& aFile)
 {
     static const std::map<std::string, std::string> types = {
-        {".json", "application/json"}, {".txt", "text/plain; charset=utf-8"},
-        {".html", "text/html; charset=utf-8"}, {".png", "image/png"},
-        {".jpg", "image/jpeg"},        {".jpeg", "image/jpeg"},
-        {".zip", "application/zip"},   {".xml", "application/xml"},
+        {".json", "application/json"},
+        {".txt", "text/plain; charset=utf-8"},
+        {".html", "text/html; charset=utf-8"},
+        {".png", "image/png"},
+        {".jpg", "image/jpeg"},
+        {".jpeg", "image/jpeg"},
+        {".zip", "application/zip"},
+        {".xml", "application/xml"},
     };
     auto found = types.find(Text::ToLowerAscii(aFile.extension().string()));
     return found == types.end() ? "application/octet-stream" : found->second;

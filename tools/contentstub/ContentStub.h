@@ -45,8 +45,8 @@ public:
         std::string Query;
         std::multimap<std::string, std::string> Headers; // names in lower case
         std::string Body;
-        std::multimap<std::string, std::string> Params;  // query and url-encoded form fields
-        std::vector<RecordedPart> Parts;                  // multipart form fields and files
+        std::multimap<std::string, std::string> Params; // query and url-encoded form fields
+        std::vector<RecordedPart> Parts;                // multipart form fields and files
 
         std::string GetHeader(const std::string& aName) const;
     };

@@ -23,8 +23,7 @@ float Clamp01(float aValue)
 Canvas::Canvas(int aWidth, int aHeight, const Render::Color& aFill)
     : _width(std::max(1, aWidth)), _height(std::max(1, aHeight)),
       _pixels(static_cast<std::size_t>(_width * _height), aFill)
-{
-}
+{}
 
 Render::Color Canvas::Get(int aX, int aY) const
 {
@@ -124,13 +123,16 @@ void Canvas::Line(float aX0, float aY0, float aX1, float aY1, float aThickness, 
 
 void Canvas::DrawImage(const Render::Texture2D& aImage, float aX, float aY, float aWidth, float aHeight, float aOpacity)
 {
-    const float scale = std::min(aWidth / static_cast<float>(aImage.GetWidth()), aHeight / static_cast<float>(aImage.GetHeight()));
+    const float scale =
+        std::min(aWidth / static_cast<float>(aImage.GetWidth()), aHeight / static_cast<float>(aImage.GetHeight()));
     const float width = static_cast<float>(aImage.GetWidth()) * scale;
     const float height = static_cast<float>(aImage.GetHeight()) * scale;
     const float left = aX + (aWidth - width) * 0.5f;
     const float top = aY + (aHeight - height) * 0.5f;
-    for (int y = std::max(0, static_cast<int>(top)); y < std::min(_height, static_cast<int>(std::ceil(top + height))); ++y) {
-        for (int x = std::max(0, static_cast<int>(left)); x < std::min(_width, static_cast<int>(std::ceil(left + width))); ++x) {
+    for (int y = std::max(0, static_cast<int>(top)); y < std::min(_height, static_cast<int>(std::ceil(top + height)));
+         ++y) {
+        for (int x = std::max(0, static_cast<int>(left));
+             x < std::min(_width, static_cast<int>(std::ceil(left + width))); ++x) {
             const float u = (static_cast<float>(x) + 0.5f - left) / width;
             const float v = 1.0f - (static_cast<float>(y) + 0.5f - top) / height;
             if (u < 0.0f || u > 1.0f || v < 0.0f || v > 1.0f)
@@ -152,7 +154,8 @@ std::shared_ptr<Render::Texture2D> Canvas::ToTexture() const
             const Render::Color& c = _pixels[static_cast<std::size_t>(y * _width + x)];
             const auto byte = [](float aValue) { return static_cast<std::uint8_t>(Clamp01(aValue) * 255.0f + 0.5f); };
             // Textures hold their rows from the bottom.
-            pixels[static_cast<std::size_t>((_height - 1 - y) * _width + x)] = Render::Color32(byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+            pixels[static_cast<std::size_t>((_height - 1 - y) * _width + x)] =
+                Render::Color32(byte(c.r), byte(c.g), byte(c.b), byte(c.a));
         }
     }
     texture->SetPixels32(pixels);
@@ -232,7 +235,8 @@ void TextPainter::Draw(Canvas& aCanvas, const std::string& aText, float aX, floa
             for (unsigned column = 0; column < bitmap.width; ++column) {
                 const unsigned char coverage = bitmap.buffer[row * static_cast<unsigned>(bitmap.pitch) + column];
                 if (coverage)
-                    aCanvas.Blend(left + static_cast<int>(column) + lean, y, aColour, static_cast<float>(coverage) / 255.0f);
+                    aCanvas.Blend(left + static_cast<int>(column) + lean, y, aColour,
+                                  static_cast<float>(coverage) / 255.0f);
             }
         }
         pen += static_cast<float>(glyph->advance.x) / 64.0f;

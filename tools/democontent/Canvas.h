@@ -35,7 +35,8 @@ public:
     void Line(float aX0, float aY0, float aX1, float aY1, float aThickness, const Render::Color& aColour);
     // Draws a texture (rows from the bottom, as textures hold them) scaled
     // to fit the box, keeping its aspect, centred.
-    void DrawImage(const Render::Texture2D& aImage, float aX, float aY, float aWidth, float aHeight, float aOpacity = 1.0f);
+    void DrawImage(const Render::Texture2D& aImage, float aX, float aY, float aWidth, float aHeight,
+                   float aOpacity = 1.0f);
 
     std::shared_ptr<Render::Texture2D> ToTexture() const;
     std::vector<std::uint8_t> ToPNG() const;

@@ -125,7 +125,8 @@ GeneratorResult GenerateDemoContent(const GeneratorOptions& aOptions)
                 ok = ok && tree.WriteBytes(assets, std::string("logo_") + style + "_" + code + ".png",
                                            DrawLogo(fonts, facts, theme, style).ToPNG(), "sprite");
             if (key == "circuita")
-                ok = ok && tree.WriteBytes(assets, "bigscreen_" + code + ".png", DrawSpecsScreen(fonts, facts, theme, image).ToPNG());
+                ok = ok && tree.WriteBytes(assets, "bigscreen_" + code + ".png",
+                                           DrawSpecsScreen(fonts, facts, theme, image).ToPNG());
             if (key == "longhaul" || key == "dunerig") {
                 const float yaws[3] = {kShotYaw, 60.0f, 150.0f};
                 for (int n = 1; n <= 3; ++n) {
@@ -179,7 +180,8 @@ GeneratorResult GenerateDemoContent(const GeneratorOptions& aOptions)
                     png = picture->EncodeToPNG();
             }
             if (png.empty())
-                png = DrawPartTile(fonts, part.Title.empty() ? part.Code : part.Title, code, ThemeOfSegment(segment)).ToPNG();
+                png = DrawPartTile(fonts, part.Title.empty() ? part.Code : part.Title, code, ThemeOfSegment(segment))
+                          .ToPNG();
             if (!tree.WriteBytes(kPartImagesBundle, asset, png, "sprite"))
                 return fail(tree.GetError());
         }

@@ -14,12 +14,12 @@ namespace DemoContent {
 //   <out>/resources/...           generated built-in resources: the fallback
 //                                 asset file manifest of that build
 struct GeneratorOptions {
-    std::filesystem::path ContentDir;  // the built-in resources with the demo catalogue
+    std::filesystem::path ContentDir; // the built-in resources with the demo catalogue
     std::filesystem::path OutDir;
     std::string Platform = "Linux";
     std::string StructureVersion = "v1.2";
     std::string ManifestVersion = "v1.0";
-    std::string FontDir;               // DejaVu fonts
+    std::string FontDir; // DejaVu fonts
 };
 
 struct GeneratorResult {
@@ -27,7 +27,7 @@ struct GeneratorResult {
     std::vector<std::string> Errors;
     int Models = 0;
     int Bundles = 0;
-    std::vector<std::pair<std::string, double>> Phases;  // name, seconds
+    std::vector<std::pair<std::string, double>> Phases; // name, seconds
 };
 
 GeneratorResult GenerateDemoContent(const GeneratorOptions& aOptions);

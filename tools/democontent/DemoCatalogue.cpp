@@ -257,7 +257,7 @@ bool DemoCatalogue::Load(const fs::path& aContentDir, std::string& aError)
             const std::string from = Text(item, "old");
             const std::string to = Text(item, "new");
             if (!from.empty() && !to.empty())
-                _superseded.emplace(from, to);  // the first pair of an old code wins
+                _superseded.emplace(from, to); // the first pair of an old code wins
         }
     }
     nlohmann::json cameras;
@@ -269,7 +269,8 @@ bool DemoCatalogue::Load(const fs::path& aContentDir, std::string& aError)
             Preset preset;
             preset.Segments = Texts(item, "segments");
             preset.View.Pivot = Vector3(data.value("position", nlohmann::json()), preset.View.Pivot);
-            const glm::vec3 attitude = Vector3(data.value("attitude", nlohmann::json()), glm::vec3(200.0f, 12.0f, 0.0f));
+            const glm::vec3 attitude =
+                Vector3(data.value("attitude", nlohmann::json()), glm::vec3(200.0f, 12.0f, 0.0f));
             preset.View.Attitude = {attitude.x, attitude.y};
             preset.View.Zoom = static_cast<float>(Number(data, "zoom")) - attitude.z;
             if (data.contains("fov") && data["fov"].is_number())
@@ -290,7 +291,8 @@ const CatalogueModel* DemoCatalogue::FindModel(const std::string& aCode) const
 
 const CataloguePart* DemoCatalogue::FindPart(const std::string& aCode) const
 {
-    auto it = std::find_if(_parts.begin(), _parts.end(), [&](const CataloguePart& aPart) { return aPart.Code == aCode; });
+    auto it =
+        std::find_if(_parts.begin(), _parts.end(), [&](const CataloguePart& aPart) { return aPart.Code == aCode; });
     return it == _parts.end() ? nullptr : &*it;
 }
 

@@ -17,20 +17,20 @@ struct CatalogueColour {
     std::string Key;
     std::string Name;
     std::optional<Render::Color> Colour;
-    std::string Variant;  // part colours: the variant's part code
+    std::string Variant; // part colours: the variant's part code
 };
 
 struct CatalogueModel {
     std::string Code;
-    std::string Name;       // product name
+    std::string Name; // product name
     std::string ShortName;
-    std::string Type;       // product type ("Cruiser")
+    std::string Type; // product type ("Cruiser")
     std::string DefaultColour;
     int Year = 0;
-    int EngineSize = 0;     // cc; 0 for electric
-    double Power = 0.0;     // kW
+    int EngineSize = 0; // cc; 0 for electric
+    double Power = 0.0; // kW
     std::vector<CatalogueColour> Colours;
-    std::string Segment;    // the segment's name ("SX")
+    std::string Segment; // the segment's name ("SX")
 };
 
 struct CataloguePart {
@@ -40,11 +40,11 @@ struct CataloguePart {
 };
 
 struct CatalogueSegment {
-    std::string Name;   // application data name: "SX"; bundles use it in lower case
-    std::string Key;    // feed key: "streetax"
-    std::string Short;  // "sx"
+    std::string Name;  // application data name: "SX"; bundles use it in lower case
+    std::string Key;   // feed key: "streetax"
+    std::string Short; // "sx"
     std::string Title;
-    std::vector<std::string> Models;  // codes, in-stock first
+    std::vector<std::string> Models; // codes, in-stock first
 };
 
 struct MappingColour {

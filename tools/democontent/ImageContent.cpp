@@ -13,7 +13,8 @@ namespace {
 
 std::string Upper(std::string aText)
 {
-    std::transform(aText.begin(), aText.end(), aText.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(aText.begin(), aText.end(), aText.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return aText;
 }
 
@@ -66,8 +67,9 @@ void DrawScenery(Canvas& aCanvas, const SegmentTheme& aTheme, int aNumber)
         for (int x = 0; x < w; ++x) {
             const float u = static_cast<float>(x) / static_cast<float>(w);
             const float phase = static_cast<float>(aNumber) * 1.7f + static_cast<float>(layer) * 2.3f;
-            const float height = (desert ? 0.06f : 0.14f) * static_cast<float>(h) *
-                                 (0.6f + 0.4f * std::sin(u * 6.0f + phase) + 0.25f * std::sin(u * 17.0f + phase * 2.0f));
+            const float height =
+                (desert ? 0.06f : 0.14f) * static_cast<float>(h) *
+                (0.6f + 0.4f * std::sin(u * 6.0f + phase) + 0.25f * std::sin(u * 17.0f + phase * 2.0f));
             for (int y = static_cast<int>(base - height); y < h; ++y)
                 aCanvas.Blend(x, y, colour);
         }
@@ -77,8 +79,9 @@ void DrawScenery(Canvas& aCanvas, const SegmentTheme& aTheme, int aNumber)
                      desert ? Render::Color(0.9f, 0.75f, 0.5f, 1) : Render::Color(0.3f, 0.3f, 0.32f, 1));
     if (!desert) {
         for (int i = 0; i < 6; ++i)
-            aCanvas.FillRect(static_cast<float>(w) * (0.05f + 0.17f * static_cast<float>(i)), static_cast<float>(h) * 0.895f,
-                             static_cast<float>(w) * 0.08f, 3.0f, Render::Color(0.95f, 0.95f, 0.9f, 1));
+            aCanvas.FillRect(static_cast<float>(w) * (0.05f + 0.17f * static_cast<float>(i)),
+                             static_cast<float>(h) * 0.895f, static_cast<float>(w) * 0.08f, 3.0f,
+                             Render::Color(0.95f, 0.95f, 0.9f, 1));
     }
     (void)aTheme;
 }
@@ -100,7 +103,8 @@ Canvas DrawLogo(Fonts& aFonts, const CatalogueModel& aModel, const SegmentTheme&
     for (int dx = -2; dx <= 2; dx += 2) {
         for (int dy = -2; dy <= 2; dy += 2) {
             if (dx != 0 || dy != 0)
-                aFonts.Bold.Draw(canvas, main, x + static_cast<float>(dx), baseline + static_cast<float>(dy), size, outline, 0.18f);
+                aFonts.Bold.Draw(canvas, main, x + static_cast<float>(dx), baseline + static_cast<float>(dy), size,
+                                 outline, 0.18f);
         }
     }
     aFonts.Bold.Draw(canvas, main, x, baseline, size, ink, 0.18f);
@@ -180,11 +184,13 @@ Canvas DrawPartTile(Fonts& aFonts, const std::string& aTitle, const std::string&
     float y = 120.0f - 17.0f * static_cast<float>(lines.size() - 1);
     for (const std::string& text : lines) {
         const int size = FitSize(aFonts.Bold, text, 200.0f, 26);
-        aFonts.Bold.Draw(canvas, text, 128.0f - aFonts.Bold.Measure(text, size) * 0.5f, y, size, {0.12f, 0.12f, 0.14f, 1});
+        aFonts.Bold.Draw(canvas, text, 128.0f - aFonts.Bold.Measure(text, size) * 0.5f, y, size,
+                         {0.12f, 0.12f, 0.14f, 1});
         y += 34.0f;
     }
     const int codeSize = FitSize(aFonts.Regular, aCode, 200.0f, 18);
-    aFonts.Regular.Draw(canvas, aCode, 128.0f - aFonts.Regular.Measure(aCode, codeSize) * 0.5f, 226.0f, codeSize, {1, 1, 1, 1});
+    aFonts.Regular.Draw(canvas, aCode, 128.0f - aFonts.Regular.Measure(aCode, codeSize) * 0.5f, 226.0f, codeSize,
+                        {1, 1, 1, 1});
     return canvas;
 }
 

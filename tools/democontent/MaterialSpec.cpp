@@ -15,7 +15,9 @@ namespace {
 
 nlohmann::json ColourJson(const Render::Color& aColour)
 {
-    const auto round = [](float aValue) { return static_cast<double>(static_cast<int>(aValue * 1000.0f + 0.5f)) / 1000.0; };
+    const auto round = [](float aValue) {
+        return static_cast<double>(static_cast<int>(aValue * 1000.0f + 0.5f)) / 1000.0;
+    };
     return nlohmann::json::array({round(aColour.r), round(aColour.g), round(aColour.b), round(aColour.a)});
 }
 
@@ -66,35 +68,45 @@ std::shared_ptr<Render::Material> MaterialSpec::ToMaterial() const
 std::optional<Render::Color> ParseHexColour(std::string_view aText)
 {
     std::string text(aText);
-    text.erase(std::remove_if(text.begin(), text.end(), [](unsigned char aChar) { return std::isspace(aChar); }), text.end());
+    text.erase(std::remove_if(text.begin(), text.end(), [](unsigned char aChar) { return std::isspace(aChar); }),
+               text.end());
     if (!text.empty() && text.front() == '#')
         text.erase(0, 1);
     else if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
         text.erase(0, 2);
-    if (text.size() != 6 || !std::all_of(text.begin(), text.end(), [](unsigned char aChar) { return std::isxdigit(aChar); }))
+    if (text.size() != 6 ||
+        !std::all_of(text.begin(), text.end(), [](unsigned char aChar) { return std::isxdigit(aChar); }))
         return std::nullopt;
     const unsigned value = static_cast<unsigned>(std::stoul(text, nullptr, 16));
-    return Render::Color(static_cast<float>((value >> 16) & 0xFF) / 255.0f, static_cast<float>((value >> 8) & 0xFF) / 255.0f,
-                         static_cast<float>(value & 0xFF) / 255.0f, 1.0f);
+    return Render::Color(static_cast<float>((value >> 16) & 0xFF) / 255.0f,
+                         static_cast<float>((value >> 8) & 0xFF) / 255.0f, static_cast<float>(value & 0xFF) / 255.0f,
+                         1.0f);
 }
 
 std::optional<Render::Color> ColourOfWord(std::string_view aName)
 {
     static const std::pair<const char*, Render::Color> kWords[] = {
-        {"red", {0.68f, 0.06f, 0.06f, 1}},    {"rd", {0.68f, 0.06f, 0.06f, 1}},
-        {"black", {0.05f, 0.05f, 0.06f, 1}},  {"blk", {0.05f, 0.05f, 0.06f, 1}},   {"bk", {0.05f, 0.05f, 0.06f, 1}},
-        {"white", {0.88f, 0.88f, 0.86f, 1}},  {"wht", {0.88f, 0.88f, 0.86f, 1}},   {"wh", {0.88f, 0.88f, 0.86f, 1}},
-        {"blue", {0.08f, 0.2f, 0.6f, 1}},     {"blu", {0.08f, 0.2f, 0.6f, 1}},     {"bl", {0.08f, 0.2f, 0.6f, 1}},
-        {"green", {0.08f, 0.36f, 0.16f, 1}},  {"grn", {0.08f, 0.36f, 0.16f, 1}},   {"gn", {0.08f, 0.36f, 0.16f, 1}},
-        {"yellow", {0.9f, 0.72f, 0.06f, 1}},  {"yel", {0.9f, 0.72f, 0.06f, 1}},    {"ylw", {0.9f, 0.72f, 0.06f, 1}},
-        {"orange", {0.9f, 0.38f, 0.04f, 1}},  {"org", {0.9f, 0.38f, 0.04f, 1}},    {"orn", {0.9f, 0.38f, 0.04f, 1}},
-        {"silver", {0.7f, 0.71f, 0.73f, 1}},  {"slv", {0.7f, 0.71f, 0.73f, 1}},    {"sil", {0.7f, 0.71f, 0.73f, 1}},
-        {"grey", {0.36f, 0.37f, 0.39f, 1}},   {"gray", {0.36f, 0.37f, 0.39f, 1}},  {"gry", {0.36f, 0.37f, 0.39f, 1}},
-        {"brown", {0.36f, 0.2f, 0.1f, 1}},    {"brn", {0.36f, 0.2f, 0.1f, 1}},     {"tan", {0.6f, 0.42f, 0.24f, 1}},
-        {"sand", {0.72f, 0.62f, 0.44f, 1}},   {"beige", {0.76f, 0.68f, 0.54f, 1}}, {"camo", {0.3f, 0.33f, 0.2f, 1}},
-        {"olive", {0.3f, 0.33f, 0.16f, 1}},   {"gold", {0.8f, 0.6f, 0.2f, 1}},     {"bronze", {0.55f, 0.38f, 0.2f, 1}},
-        {"purple", {0.36f, 0.12f, 0.5f, 1}},  {"pink", {0.86f, 0.4f, 0.6f, 1}},    {"matte", {0.15f, 0.15f, 0.16f, 1}},
-        {"chrome", {0.78f, 0.79f, 0.8f, 1}},  {"carbon", {0.1f, 0.1f, 0.11f, 1}},  {"titanium", {0.55f, 0.54f, 0.52f, 1}},
+        {"red", {0.68f, 0.06f, 0.06f, 1}},      {"rd", {0.68f, 0.06f, 0.06f, 1}},
+        {"black", {0.05f, 0.05f, 0.06f, 1}},    {"blk", {0.05f, 0.05f, 0.06f, 1}},
+        {"bk", {0.05f, 0.05f, 0.06f, 1}},       {"white", {0.88f, 0.88f, 0.86f, 1}},
+        {"wht", {0.88f, 0.88f, 0.86f, 1}},      {"wh", {0.88f, 0.88f, 0.86f, 1}},
+        {"blue", {0.08f, 0.2f, 0.6f, 1}},       {"blu", {0.08f, 0.2f, 0.6f, 1}},
+        {"bl", {0.08f, 0.2f, 0.6f, 1}},         {"green", {0.08f, 0.36f, 0.16f, 1}},
+        {"grn", {0.08f, 0.36f, 0.16f, 1}},      {"gn", {0.08f, 0.36f, 0.16f, 1}},
+        {"yellow", {0.9f, 0.72f, 0.06f, 1}},    {"yel", {0.9f, 0.72f, 0.06f, 1}},
+        {"ylw", {0.9f, 0.72f, 0.06f, 1}},       {"orange", {0.9f, 0.38f, 0.04f, 1}},
+        {"org", {0.9f, 0.38f, 0.04f, 1}},       {"orn", {0.9f, 0.38f, 0.04f, 1}},
+        {"silver", {0.7f, 0.71f, 0.73f, 1}},    {"slv", {0.7f, 0.71f, 0.73f, 1}},
+        {"sil", {0.7f, 0.71f, 0.73f, 1}},       {"grey", {0.36f, 0.37f, 0.39f, 1}},
+        {"gray", {0.36f, 0.37f, 0.39f, 1}},     {"gry", {0.36f, 0.37f, 0.39f, 1}},
+        {"brown", {0.36f, 0.2f, 0.1f, 1}},      {"brn", {0.36f, 0.2f, 0.1f, 1}},
+        {"tan", {0.6f, 0.42f, 0.24f, 1}},       {"sand", {0.72f, 0.62f, 0.44f, 1}},
+        {"beige", {0.76f, 0.68f, 0.54f, 1}},    {"camo", {0.3f, 0.33f, 0.2f, 1}},
+        {"olive", {0.3f, 0.33f, 0.16f, 1}},     {"gold", {0.8f, 0.6f, 0.2f, 1}},
+        {"bronze", {0.55f, 0.38f, 0.2f, 1}},    {"purple", {0.36f, 0.12f, 0.5f, 1}},
+        {"pink", {0.86f, 0.4f, 0.6f, 1}},       {"matte", {0.15f, 0.15f, 0.16f, 1}},
+        {"chrome", {0.78f, 0.79f, 0.8f, 1}},    {"carbon", {0.1f, 0.1f, 0.11f, 1}},
+        {"titanium", {0.55f, 0.54f, 0.52f, 1}},
     };
     const std::string name = Text::ToLowerAscii(aName);
     for (const auto& [word, colour] : kWords) {
@@ -114,14 +126,30 @@ MaterialSpec MaterialOfFinish(const std::string& aName, Finish aFinish, const st
         spec.Shininess = aShininess;
     };
     switch (aFinish) {
-    case Finish::Paint: set(aPaint.value_or(Render::Color(0.6f, 0.6f, 0.62f, 1.0f)), 0.55f, 0.55f); break;
-    case Finish::Black: set(aPaint.value_or(Render::Color(0.07f, 0.07f, 0.08f, 1.0f)), 0.25f, 0.3f); break;
-    case Finish::Chrome: set(aPaint.value_or(Render::Color(0.78f, 0.79f, 0.81f, 1.0f)), 1.0f, 0.85f); break;
-    case Finish::Metal: set(aPaint.value_or(Render::Color(0.46f, 0.47f, 0.49f, 1.0f)), 0.45f, 0.45f); break;
-    case Finish::Rubber: set(aPaint.value_or(Render::Color(0.05f, 0.05f, 0.05f, 1.0f)), 0.06f, 0.08f); break;
-    case Finish::Leather: set(aPaint.value_or(Render::Color(0.12f, 0.1f, 0.09f, 1.0f)), 0.15f, 0.18f); break;
-    case Finish::Glass: set(aPaint.value_or(Render::Color(0.2f, 0.24f, 0.28f, 1.0f)), 0.9f, 0.9f); break;
-    case Finish::Accent: set(aPaint.value_or(Render::Color(0.82f, 0.55f, 0.12f, 1.0f)), 0.6f, 0.5f); break;
+    case Finish::Paint:
+        set(aPaint.value_or(Render::Color(0.6f, 0.6f, 0.62f, 1.0f)), 0.55f, 0.55f);
+        break;
+    case Finish::Black:
+        set(aPaint.value_or(Render::Color(0.07f, 0.07f, 0.08f, 1.0f)), 0.25f, 0.3f);
+        break;
+    case Finish::Chrome:
+        set(aPaint.value_or(Render::Color(0.78f, 0.79f, 0.81f, 1.0f)), 1.0f, 0.85f);
+        break;
+    case Finish::Metal:
+        set(aPaint.value_or(Render::Color(0.46f, 0.47f, 0.49f, 1.0f)), 0.45f, 0.45f);
+        break;
+    case Finish::Rubber:
+        set(aPaint.value_or(Render::Color(0.05f, 0.05f, 0.05f, 1.0f)), 0.06f, 0.08f);
+        break;
+    case Finish::Leather:
+        set(aPaint.value_or(Render::Color(0.12f, 0.1f, 0.09f, 1.0f)), 0.15f, 0.18f);
+        break;
+    case Finish::Glass:
+        set(aPaint.value_or(Render::Color(0.2f, 0.24f, 0.28f, 1.0f)), 0.9f, 0.9f);
+        break;
+    case Finish::Accent:
+        set(aPaint.value_or(Render::Color(0.82f, 0.55f, 0.12f, 1.0f)), 0.6f, 0.5f);
+        break;
     case Finish::Lamp:
         spec.Shader = "Unlit/Color";
         spec.Color = aPaint.value_or(Render::Color(1.0f, 0.97f, 0.88f, 1.0f));

@@ -25,7 +25,7 @@ struct MaterialSpec {
     Render::Color Color{1.0f};
     Render::Color SpecColor{0.3f, 0.3f, 0.3f, 1.0f};
     float Shininess = 0.3f;
-    std::string MainTexture;  // asset name, or empty
+    std::string MainTexture; // asset name, or empty
 
     nlohmann::json ToDocument() const;
     // Without the texture, which only the bundles resolve.

@@ -49,7 +49,8 @@ glm::quat RotationBetween(const glm::vec3& aFrom, const glm::vec3& aTo)
     return glm::normalize(glm::quat(s * 0.5f, axis.x / s, axis.y / s, axis.z / s));
 }
 
-MeshBuilder::MeshBuilder(int aSlots) : _indices(static_cast<std::size_t>(std::max(1, aSlots))) {}
+MeshBuilder::MeshBuilder(int aSlots) : _indices(static_cast<std::size_t>(std::max(1, aSlots)))
+{}
 
 void MeshBuilder::SetSlot(int aSlot)
 {
@@ -140,8 +141,8 @@ void MeshBuilder::Bar(const glm::vec3& aFrom, const glm::vec3& aTo, float aThick
     Box((aFrom + aTo) * 0.5f, {length, aThickness, aThickness}, rotation);
 }
 
-void MeshBuilder::Cylinder(const glm::vec3& aFrom, const glm::vec3& aTo, float aRadiusFrom, float aRadiusTo,
-                           int aSides, bool aCaps)
+void MeshBuilder::Cylinder(const glm::vec3& aFrom, const glm::vec3& aTo, float aRadiusFrom, float aRadiusTo, int aSides,
+                           bool aCaps)
 {
     const glm::vec3 delta = aTo - aFrom;
     const float length = glm::length(delta);
@@ -178,7 +179,8 @@ void MeshBuilder::Cylinder(const glm::vec3& aFrom, const glm::vec3& aTo, float a
         for (int side = 0; side < sides; ++side) {
             const float angle = kTau * static_cast<float>(side) / static_cast<float>(sides);
             const glm::vec3 radial = u * std::cos(angle) + v * std::sin(angle);
-            AddVertex(centre + radial * radius, normal, glm::vec2(0.5f) + glm::vec2(std::cos(angle), std::sin(angle)) * 0.5f);
+            AddVertex(centre + radial * radius, normal,
+                      glm::vec2(0.5f) + glm::vec2(std::cos(angle), std::sin(angle)) * 0.5f);
         }
         for (int side = 0; side < sides; ++side)
             AddTriangle(hub, ring + static_cast<std::uint32_t>(side),
@@ -211,8 +213,9 @@ void MeshBuilder::Torus(const glm::vec3& aCentre, const glm::vec3& aAxis, float 
         for (int j = 0; j < minor; ++j) {
             const float phi = kTau * static_cast<float>(j) / static_cast<float>(minor);
             const glm::vec3 normal = radial * std::cos(phi) + axis * std::sin(phi);
-            AddVertex(ring + normal * aMinorRadius, normal,
-                      {static_cast<float>(i) / static_cast<float>(major), static_cast<float>(j) / static_cast<float>(minor)});
+            AddVertex(
+                ring + normal * aMinorRadius, normal,
+                {static_cast<float>(i) / static_cast<float>(major), static_cast<float>(j) / static_cast<float>(minor)});
         }
     }
     AddGrid(first, major, minor, true);
@@ -235,11 +238,13 @@ void MeshBuilder::Ellipsoid(const glm::vec3& aCentre, const glm::vec3& aRadii, i
         const float polar = glm::pi<float>() * static_cast<float>(stack) / static_cast<float>(stacks);
         for (int slice = 0; slice < slices; ++slice) {
             const float azimuth = kTau * static_cast<float>(slice) / static_cast<float>(slices);
-            const glm::vec3 unit(std::sin(polar) * std::cos(azimuth), std::cos(polar), std::sin(polar) * std::sin(azimuth));
+            const glm::vec3 unit(std::sin(polar) * std::cos(azimuth), std::cos(polar),
+                                 std::sin(polar) * std::sin(azimuth));
             const glm::vec3 position = aCentre + aRotation * (unit * aRadii);
             const glm::vec3 normal = aRotation * glm::normalize(unit / glm::max(aRadii, glm::vec3(1e-4f)));
             AddVertex(position, normal,
-                      {static_cast<float>(slice) / static_cast<float>(slices), static_cast<float>(stack) / static_cast<float>(stacks)});
+                      {static_cast<float>(slice) / static_cast<float>(slices),
+                       static_cast<float>(stack) / static_cast<float>(stacks)});
         }
     }
     AddGrid(first, stacks + 1, slices, true);
@@ -352,7 +357,8 @@ void MeshBuilder::Loft(const std::vector<Section>& aSections, int aSides, bool a
         for (int side = 0; side < sides; ++side)
             AddVertex(points[static_cast<std::size_t>(row * sides + side)], normal, {0.5f, 0.5f});
         for (int side = 0; side < sides; ++side)
-            AddTriangle(hub, ring + static_cast<std::uint32_t>(side), ring + static_cast<std::uint32_t>((side + 1) % sides));
+            AddTriangle(hub, ring + static_cast<std::uint32_t>(side),
+                        ring + static_cast<std::uint32_t>((side + 1) % sides));
     }
 }
 
@@ -425,8 +431,10 @@ void MeshBuilder::Surface(const std::function<glm::vec3(float, float)>& aPoint, 
                 const float s = static_cast<float>(column) * du;
                 const float t = static_cast<float>(row) * dv;
                 const glm::vec3 p = aPoint(s, t);
-                const glm::vec3 ds = aPoint(std::min(s + du * 0.5f, 1.0f), t) - aPoint(std::max(s - du * 0.5f, 0.0f), t);
-                const glm::vec3 dt = aPoint(s, std::min(t + dv * 0.5f, 1.0f)) - aPoint(s, std::max(t - dv * 0.5f, 0.0f));
+                const glm::vec3 ds =
+                    aPoint(std::min(s + du * 0.5f, 1.0f), t) - aPoint(std::max(s - du * 0.5f, 0.0f), t);
+                const glm::vec3 dt =
+                    aPoint(s, std::min(t + dv * 0.5f, 1.0f)) - aPoint(s, std::max(t - dv * 0.5f, 0.0f));
                 glm::vec3 normal = glm::cross(ds, dt);
                 if (glm::dot(normal, outward) < 0.0f)
                     normal = -normal;
@@ -444,8 +452,8 @@ void MeshBuilder::Surface(const std::function<glm::vec3(float, float)>& aPoint, 
     }
 }
 
-void MeshBuilder::Band(const glm::vec3& aCentre, float aRadius, float aHalfWidth, float aThickness,
-                       float aFromDegrees, float aToDegrees, int aSegments)
+void MeshBuilder::Band(const glm::vec3& aCentre, float aRadius, float aHalfWidth, float aThickness, float aFromDegrees,
+                       float aToDegrees, int aSegments)
 {
     const int segments = std::max(1, aSegments);
     const float inner = aRadius - aThickness * 0.5f;
@@ -454,15 +462,20 @@ void MeshBuilder::Band(const glm::vec3& aCentre, float aRadius, float aHalfWidth
         return aCentre + glm::vec3(std::cos(aAngle) * aRadiusAt, std::sin(aAngle) * aRadiusAt, aZ);
     };
     for (int i = 0; i < segments; ++i) {
-        const float a0 = glm::radians(aFromDegrees + (aToDegrees - aFromDegrees) * static_cast<float>(i) / static_cast<float>(segments));
-        const float a1 = glm::radians(aFromDegrees + (aToDegrees - aFromDegrees) * static_cast<float>(i + 1) / static_cast<float>(segments));
+        const float a0 = glm::radians(aFromDegrees + (aToDegrees - aFromDegrees) * static_cast<float>(i) /
+                                                         static_cast<float>(segments));
+        const float a1 = glm::radians(aFromDegrees + (aToDegrees - aFromDegrees) * static_cast<float>(i + 1) /
+                                                         static_cast<float>(segments));
         const glm::vec3 r0(std::cos(a0), std::sin(a0), 0.0f);
         const glm::vec3 r1(std::cos(a1), std::sin(a1), 0.0f);
         // Outer and inner faces, then the two flat sides.
-        AddQuad(AddVertex(point(a0, outer, -aHalfWidth), r0, {0, 0}), AddVertex(point(a1, outer, -aHalfWidth), r1, {1, 0}),
-                AddVertex(point(a1, outer, aHalfWidth), r1, {1, 1}), AddVertex(point(a0, outer, aHalfWidth), r0, {0, 1}));
-        AddQuad(AddVertex(point(a0, inner, -aHalfWidth), -r0, {0, 0}), AddVertex(point(a1, inner, -aHalfWidth), -r1, {1, 0}),
-                AddVertex(point(a1, inner, aHalfWidth), -r1, {1, 1}), AddVertex(point(a0, inner, aHalfWidth), -r0, {0, 1}));
+        AddQuad(
+            AddVertex(point(a0, outer, -aHalfWidth), r0, {0, 0}), AddVertex(point(a1, outer, -aHalfWidth), r1, {1, 0}),
+            AddVertex(point(a1, outer, aHalfWidth), r1, {1, 1}), AddVertex(point(a0, outer, aHalfWidth), r0, {0, 1}));
+        AddQuad(AddVertex(point(a0, inner, -aHalfWidth), -r0, {0, 0}),
+                AddVertex(point(a1, inner, -aHalfWidth), -r1, {1, 0}),
+                AddVertex(point(a1, inner, aHalfWidth), -r1, {1, 1}),
+                AddVertex(point(a0, inner, aHalfWidth), -r0, {0, 1}));
         for (float side : {-1.0f, 1.0f}) {
             const glm::vec3 normal(0.0f, 0.0f, side);
             AddQuad(AddVertex(point(a0, inner, side * aHalfWidth), normal, {0, 0}),
@@ -474,9 +487,12 @@ void MeshBuilder::Band(const glm::vec3& aCentre, float aRadius, float aHalfWidth
     for (float angle : {aFromDegrees, aToDegrees}) {
         const float a = glm::radians(angle);
         const float sign = angle == aFromDegrees ? -1.0f : 1.0f;
-        const glm::vec3 tangent = glm::vec3(-std::sin(a), std::cos(a), 0.0f) * sign * (aToDegrees >= aFromDegrees ? 1.0f : -1.0f);
-        AddQuad(AddVertex(point(a, inner, -aHalfWidth), tangent, {0, 0}), AddVertex(point(a, outer, -aHalfWidth), tangent, {1, 0}),
-                AddVertex(point(a, outer, aHalfWidth), tangent, {1, 1}), AddVertex(point(a, inner, aHalfWidth), tangent, {0, 1}));
+        const glm::vec3 tangent =
+            glm::vec3(-std::sin(a), std::cos(a), 0.0f) * sign * (aToDegrees >= aFromDegrees ? 1.0f : -1.0f);
+        AddQuad(AddVertex(point(a, inner, -aHalfWidth), tangent, {0, 0}),
+                AddVertex(point(a, outer, -aHalfWidth), tangent, {1, 0}),
+                AddVertex(point(a, outer, aHalfWidth), tangent, {1, 1}),
+                AddVertex(point(a, inner, aHalfWidth), tangent, {0, 1}));
     }
 }
 

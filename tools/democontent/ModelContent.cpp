@@ -21,16 +21,26 @@ namespace {
 const char* FinishWord(Finish aFinish)
 {
     switch (aFinish) {
-    case Finish::Paint: return "paint";
-    case Finish::Black: return "black";
-    case Finish::Chrome: return "chrome";
-    case Finish::Metal: return "metal";
-    case Finish::Rubber: return "rubber";
-    case Finish::Leather: return "leather";
-    case Finish::Glass: return "glass";
-    case Finish::Lamp: return "lamp";
-    case Finish::TailLamp: return "taillamp";
-    case Finish::Accent: return "accent";
+    case Finish::Paint:
+        return "paint";
+    case Finish::Black:
+        return "black";
+    case Finish::Chrome:
+        return "chrome";
+    case Finish::Metal:
+        return "metal";
+    case Finish::Rubber:
+        return "rubber";
+    case Finish::Leather:
+        return "leather";
+    case Finish::Glass:
+        return "glass";
+    case Finish::Lamp:
+        return "lamp";
+    case Finish::TailLamp:
+        return "taillamp";
+    case Finish::Accent:
+        return "accent";
     }
     return "black";
 }
@@ -81,7 +91,8 @@ std::vector<std::uint8_t> MeshToGlb(const Render::Mesh& aMesh)
 }
 
 ModelContent::ModelContent(const DemoCatalogue& aCatalogue, const MappingEntry& aEntry)
-    : _catalogue(aCatalogue), _entry(aEntry), _model(aCatalogue.FindModel(aEntry.Model)), _code(Text::ToLowerAscii(aEntry.Model))
+    : _catalogue(aCatalogue), _entry(aEntry), _model(aCatalogue.FindModel(aEntry.Model)),
+      _code(Text::ToLowerAscii(aEntry.Model))
 {
     _bundle = !_entry.Bundles.empty() ? _entry.Bundles.front() : std::string();
     _segment = _model ? _model->Segment : SegmentOfBundle(aCatalogue, _bundle);
@@ -94,13 +105,15 @@ ModelContent::ModelContent(const DemoCatalogue& aCatalogue, const MappingEntry& 
 
 ModelContent::Template* ModelContent::FindTemplate(const std::string& aName)
 {
-    auto it = std::find_if(_templates.begin(), _templates.end(), [&](const Template& aTemplate) { return aTemplate.Name == aName; });
+    auto it = std::find_if(_templates.begin(), _templates.end(),
+                           [&](const Template& aTemplate) { return aTemplate.Name == aName; });
     return it == _templates.end() ? nullptr : &*it;
 }
 
 const ModelContent::Template* ModelContent::FindTemplate(const std::string& aName) const
 {
-    auto it = std::find_if(_templates.begin(), _templates.end(), [&](const Template& aTemplate) { return aTemplate.Name == aName; });
+    auto it = std::find_if(_templates.begin(), _templates.end(),
+                           [&](const Template& aTemplate) { return aTemplate.Name == aName; });
     return it == _templates.end() ? nullptr : &*it;
 }
 
@@ -175,7 +188,7 @@ void ModelContent::Prepare()
     for (const MappingPart& part : _entry.Parts) {
         addTemplate(part.Prefab, part.Prefab);
         for (const MappingColour& colour : part.Colours)
-            addTemplate(colour.Prefab, part.Prefab);  // a colour's own template has its part's shape
+            addTemplate(colour.Prefab, part.Prefab); // a colour's own template has its part's shape
     }
 }
 
@@ -198,11 +211,13 @@ bool ModelContent::Write(SourceTree& aTree, std::string& aError)
                 if (name.empty() || _materials.count(name))
                     continue;
                 if (part.Id.empty()) {
-                    const Finish finish = owner && slot < owner->Finishes.size() ? owner->Finishes[slot] : Finish::Paint;
+                    const Finish finish =
+                        owner && slot < owner->Finishes.size() ? owner->Finishes[slot] : Finish::Paint;
                     AddMaterial(MaterialOfFinish(name, finish, ModelColour(colour.Key)));
                 } else {
                     const std::optional<Render::Color> paint = PartColour(part.Id, colour.Key);
-                    AddMaterial(PartColourMaterial(name, colour.Key, paint.value_or(Render::Color(0.5f, 0.5f, 0.5f, 1.0f))));
+                    AddMaterial(
+                        PartColourMaterial(name, colour.Key, paint.value_or(Render::Color(0.5f, 0.5f, 0.5f, 1.0f))));
                 }
             }
         }
@@ -232,7 +247,8 @@ bool ModelContent::Write(SourceTree& aTree, std::string& aError)
                 const std::string key = part.ModelColour.value_or(_entry.DefaultColour);
                 const Render::Color paint = ModelColour(key).value_or(Render::Color(0.5f, 0.5f, 0.5f, 1.0f));
                 const bool dark = Luminance(paint) < 0.4f;
-                Render::Color ink = dark ? Render::Color(0.9f, 0.9f, 0.88f, 1.0f) : Render::Color(0.08f, 0.08f, 0.09f, 1.0f);
+                Render::Color ink =
+                    dark ? Render::Color(0.9f, 0.9f, 0.88f, 1.0f) : Render::Color(0.08f, 0.08f, 0.09f, 1.0f);
                 if (slot > 0)
                     ink = dark ? Render::Color(0.85f, 0.62f, 0.15f, 1.0f) : Render::Color(0.7f, 0.08f, 0.08f, 1.0f);
                 name = entry->Name + (slot == 0 ? "_ink" : "_ink" + std::to_string(slot + 1));

@@ -51,10 +51,10 @@ public:
 private:
     struct Template {
         std::string Name;
-        std::string MeshAsset;  // empty: the template has no geometry
+        std::string MeshAsset; // empty: the template has no geometry
         std::shared_ptr<Render::Mesh> Mesh;
         std::vector<Finish> Finishes;
-        std::vector<std::string> Materials;  // per slot
+        std::vector<std::string> Materials; // per slot
         bool IsDecal = false;
     };
 
@@ -70,13 +70,13 @@ private:
     const CatalogueModel* _model = nullptr;
     std::string _segment;
     std::string _bundle;
-    std::string _code;  // lower case
+    std::string _code; // lower case
     VehicleShape _shape;
     bool _electric = false;
     std::vector<Template> _templates;
     std::map<std::string, MaterialSpec> _materials;
     std::map<std::string, std::shared_ptr<Render::Material>> _runtimeMaterials;
-    std::map<std::string, std::vector<std::uint8_t>> _meshFiles;  // asset name -> glb
+    std::map<std::string, std::vector<std::uint8_t>> _meshFiles; // asset name -> glb
 };
 
 } // namespace DemoContent

@@ -192,54 +192,102 @@ PartVariant VariantOfTemplate(std::string_view aTemplateName)
 const char* RoleName(PartRole aRole)
 {
     switch (aRole) {
-    case PartRole::Frame: return "frame";
-    case PartRole::Engine: return "engine";
-    case PartRole::Tank: return "tank";
-    case PartRole::Seat: return "seat";
-    case PartRole::FrontWheel: return "front wheel";
-    case PartRole::RearWheel: return "rear wheel";
-    case PartRole::Wheels: return "wheels";
-    case PartRole::Fork: return "fork";
-    case PartRole::Handlebar: return "handlebar";
-    case PartRole::Exhaust: return "exhaust";
-    case PartRole::ExhaustInsert: return "exhaust insert";
-    case PartRole::Mirrors: return "mirrors";
-    case PartRole::Screen: return "screen";
-    case PartRole::Headlight: return "headlight";
-    case PartRole::FrontFender: return "front fender";
-    case PartRole::RearFender: return "rear fender";
-    case PartRole::Fairing: return "fairing";
-    case PartRole::BellyPan: return "belly pan";
-    case PartRole::Body: return "body";
-    case PartRole::Panniers: return "panniers";
-    case PartRole::Topcase: return "top case";
-    case PartRole::SideBag: return "side bag";
-    case PartRole::BagHolder: return "bag holder";
-    case PartRole::CrashBars: return "crash bars";
-    case PartRole::SkidPlate: return "skid plate";
-    case PartRole::HandGuards: return "hand guards";
-    case PartRole::Rack: return "rack";
-    case PartRole::Backrest: return "backrest";
-    case PartRole::Footrests: return "footrests";
-    case PartRole::NumberPlate: return "number plate";
-    case PartRole::RollCage: return "roll cage";
-    case PartRole::Roof: return "roof";
-    case PartRole::SteeringWheel: return "steering wheel";
-    case PartRole::CargoBed: return "cargo bed";
-    case PartRole::Bumper: return "bumper";
-    case PartRole::Winch: return "winch";
-    case PartRole::LightBar: return "light bar";
-    case PartRole::SpareWheel: return "spare wheel";
-    case PartRole::Doors: return "doors";
-    case PartRole::PassengerPegs: return "passenger pegs";
-    case PartRole::Decal: return "decal";
-    case PartRole::LegCover: return "leg cover";
-    case PartRole::Basket: return "basket";
-    case PartRole::WinchMount: return "winch mount";
-    case PartRole::TopcasePad: return "top case pad";
-    case PartRole::FairingLamps: return "fairing lamps";
-    case PartRole::ElectricDrive: return "electric drive";
-    case PartRole::Generic: return "accessory";
+    case PartRole::Frame:
+        return "frame";
+    case PartRole::Engine:
+        return "engine";
+    case PartRole::Tank:
+        return "tank";
+    case PartRole::Seat:
+        return "seat";
+    case PartRole::FrontWheel:
+        return "front wheel";
+    case PartRole::RearWheel:
+        return "rear wheel";
+    case PartRole::Wheels:
+        return "wheels";
+    case PartRole::Fork:
+        return "fork";
+    case PartRole::Handlebar:
+        return "handlebar";
+    case PartRole::Exhaust:
+        return "exhaust";
+    case PartRole::ExhaustInsert:
+        return "exhaust insert";
+    case PartRole::Mirrors:
+        return "mirrors";
+    case PartRole::Screen:
+        return "screen";
+    case PartRole::Headlight:
+        return "headlight";
+    case PartRole::FrontFender:
+        return "front fender";
+    case PartRole::RearFender:
+        return "rear fender";
+    case PartRole::Fairing:
+        return "fairing";
+    case PartRole::BellyPan:
+        return "belly pan";
+    case PartRole::Body:
+        return "body";
+    case PartRole::Panniers:
+        return "panniers";
+    case PartRole::Topcase:
+        return "top case";
+    case PartRole::SideBag:
+        return "side bag";
+    case PartRole::BagHolder:
+        return "bag holder";
+    case PartRole::CrashBars:
+        return "crash bars";
+    case PartRole::SkidPlate:
+        return "skid plate";
+    case PartRole::HandGuards:
+        return "hand guards";
+    case PartRole::Rack:
+        return "rack";
+    case PartRole::Backrest:
+        return "backrest";
+    case PartRole::Footrests:
+        return "footrests";
+    case PartRole::NumberPlate:
+        return "number plate";
+    case PartRole::RollCage:
+        return "roll cage";
+    case PartRole::Roof:
+        return "roof";
+    case PartRole::SteeringWheel:
+        return "steering wheel";
+    case PartRole::CargoBed:
+        return "cargo bed";
+    case PartRole::Bumper:
+        return "bumper";
+    case PartRole::Winch:
+        return "winch";
+    case PartRole::LightBar:
+        return "light bar";
+    case PartRole::SpareWheel:
+        return "spare wheel";
+    case PartRole::Doors:
+        return "doors";
+    case PartRole::PassengerPegs:
+        return "passenger pegs";
+    case PartRole::Decal:
+        return "decal";
+    case PartRole::LegCover:
+        return "leg cover";
+    case PartRole::Basket:
+        return "basket";
+    case PartRole::WinchMount:
+        return "winch mount";
+    case PartRole::TopcasePad:
+        return "top case pad";
+    case PartRole::FairingLamps:
+        return "fairing lamps";
+    case PartRole::ElectricDrive:
+        return "electric drive";
+    case PartRole::Generic:
+        return "accessory";
     }
     return "accessory";
 }

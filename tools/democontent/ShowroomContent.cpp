@@ -69,8 +69,8 @@ MaterialSpec Picture(const std::string& aName, const std::string& aTexture)
 }
 
 // A framed picture facing aNormal: slot 0 the frame, aPictureSlot the canvas.
-void FramedPicture(MeshBuilder& aBuilder, const glm::vec3& aCentre, const glm::vec3& aNormal, float aWidth, float aHeight,
-                   int aPictureSlot, bool aOnPosts)
+void FramedPicture(MeshBuilder& aBuilder, const glm::vec3& aCentre, const glm::vec3& aNormal, float aWidth,
+                   float aHeight, int aPictureSlot, bool aOnPosts)
 {
     const glm::vec3 normal = glm::normalize(aNormal);
     const glm::vec3 right = glm::normalize(glm::cross(normal, kY));
@@ -81,15 +81,14 @@ void FramedPicture(MeshBuilder& aBuilder, const glm::vec3& aCentre, const glm::v
     aBuilder.Box(aCentre, {aWidth + 0.16f, aHeight + 0.16f, 0.05f}, turn);
     if (aOnPosts) {
         for (float side : {-0.4f, 0.4f})
-            aBuilder.Bar(aCentre + right * (side * aWidth) - kY * (aHeight * 0.5f), aCentre + right * (side * aWidth) - normal * 0.05f -
-                                                                                         kY * aCentre.y,
-                         0.08f);
+            aBuilder.Bar(aCentre + right * (side * aWidth) - kY * (aHeight * 0.5f),
+                         aCentre + right * (side * aWidth) - normal * 0.05f - kY * aCentre.y, 0.08f);
     } else {
         // An easel: two legs in front, one behind.
         const glm::vec3 foot = aCentre - kY * aCentre.y;
         for (float side : {-0.35f, 0.35f})
-            aBuilder.Bar(aCentre + right * (side * aWidth) + kY * (aHeight * 0.4f), foot + right * (side * aWidth * 1.3f) + normal * 0.35f,
-                         0.05f);
+            aBuilder.Bar(aCentre + right * (side * aWidth) + kY * (aHeight * 0.4f),
+                         foot + right * (side * aWidth * 1.3f) + normal * 0.35f, 0.05f);
         aBuilder.Bar(aCentre + kY * (aHeight * 0.45f) - normal * 0.05f, foot - normal * 0.6f, 0.05f);
         aBuilder.Box(aCentre - kY * (aHeight * 0.5f + 0.05f) + normal * 0.06f, {aWidth * 0.9f, 0.06f, 0.12f}, turn);
     }
@@ -100,12 +99,12 @@ void Props(ShowroomProps aProps, MeshBuilder& b, bool aLarge)
     const float back = aLarge ? -6.5f : -5.0f;
     switch (aProps) {
     case ShowroomProps::Workshop:
-        b.SetSlot(0);  // wood
+        b.SetSlot(0); // wood
         b.Box({-4.6f, 0.45f, back}, {2.4f, 0.08f, 0.9f});
         for (float x : {-5.65f, -3.55f})
             for (float z : {back - 0.35f, back + 0.35f})
                 b.Box({x, 0.2f, z}, {0.08f, 0.42f, 0.08f});
-        b.SetSlot(1);  // accent: tool chest
+        b.SetSlot(1); // accent: tool chest
         b.Box({4.6f, 0.55f, back}, {1.2f, 1.1f, 0.6f});
         b.SetSlot(2);
         for (int i = 0; i < 4; ++i)
@@ -114,10 +113,10 @@ void Props(ShowroomProps aProps, MeshBuilder& b, bool aLarge)
             b.Cylinder({x, 0.0f, back - 0.6f}, {x, 0.9f, back - 0.6f}, 0.29f, 0.29f, 20);
         break;
     case ShowroomProps::Street:
-        b.SetSlot(2);  // concrete
+        b.SetSlot(2); // concrete
         for (float x : {-4.5f, -3.3f, 3.6f})
             b.Box({x, 0.3f, back}, {1.0f, 0.6f, 0.6f});
-        b.SetSlot(1);  // cones
+        b.SetSlot(1); // cones
         for (float x : {-2.2f, 2.4f, 4.8f})
             b.Cylinder({x, 0.0f, back + 1.2f}, {x, 0.7f, back + 1.2f}, 0.18f, 0.02f, 16);
         b.SetSlot(3);
@@ -138,7 +137,7 @@ void Props(ShowroomProps aProps, MeshBuilder& b, bool aLarge)
                 b.Torus({x, 0.13f + 0.25f * static_cast<float>(level), back + 0.4f}, kY, 0.33f, 0.12f, 20, 8);
         break;
     case ShowroomProps::City:
-        b.SetSlot(0);  // benches
+        b.SetSlot(0); // benches
         for (float x : {-4.4f, 4.4f}) {
             b.Box({x, 0.45f, back}, {1.8f, 0.06f, 0.5f});
             b.Box({x, 0.75f, back - 0.22f}, {1.8f, 0.4f, 0.05f});
@@ -146,7 +145,7 @@ void Props(ShowroomProps aProps, MeshBuilder& b, bool aLarge)
         b.SetSlot(2);
         for (float x : {-5.1f, -3.7f, 3.7f, 5.1f})
             b.Box({x, 0.22f, back}, {0.06f, 0.44f, 0.46f});
-        b.SetSlot(1);  // planters with shrubs
+        b.SetSlot(1); // planters with shrubs
         for (float x : {-2.2f, 2.2f}) {
             b.Cylinder({x, 0.0f, back - 0.4f}, {x, 0.6f, back - 0.4f}, 0.45f, 0.4f, 20);
             b.SetSlot(3);
@@ -155,32 +154,32 @@ void Props(ShowroomProps aProps, MeshBuilder& b, bool aLarge)
         }
         break;
     case ShowroomProps::Travel:
-        b.SetSlot(1);  // luggage
+        b.SetSlot(1); // luggage
         b.Box({4.2f, 0.35f, back + 1.0f}, {0.75f, 0.7f, 0.3f});
         b.Box({4.9f, 0.25f, back + 1.1f}, {0.55f, 0.5f, 0.26f});
         b.SetSlot(2);
         b.Box({4.2f, 0.74f, back + 1.0f}, {0.3f, 0.04f, 0.06f});
-        b.SetSlot(3);  // a signpost
+        b.SetSlot(3); // a signpost
         b.Cylinder({-4.8f, 0.0f, back + 1.0f}, {-4.8f, 2.4f, back + 1.0f}, 0.05f, 0.05f, 12);
         b.SetSlot(0);
         b.Box({-4.4f, 2.1f, back + 1.0f}, {0.9f, 0.22f, 0.04f}, glm::angleAxis(0.3f, kY));
         b.Box({-5.2f, 1.7f, back + 1.0f}, {0.9f, 0.22f, 0.04f}, glm::angleAxis(-0.4f, kY));
         break;
     case ShowroomProps::Trail:
-        b.SetSlot(3);  // rocks
+        b.SetSlot(3); // rocks
         b.Ellipsoid({-4.6f, 0.3f, back + 0.2f}, {1.1f, 0.6f, 0.8f}, 14, 8, glm::angleAxis(0.5f, kY));
         b.Ellipsoid({-3.4f, 0.2f, back + 0.9f}, {0.5f, 0.35f, 0.45f}, 12, 8);
         b.Ellipsoid({4.8f, 0.4f, back}, {1.3f, 0.8f, 1.0f}, 14, 8, glm::angleAxis(-0.3f, kY));
-        b.SetSlot(0);  // logs
+        b.SetSlot(0); // logs
         b.Cylinder({2.4f, 0.18f, back + 1.2f}, {3.9f, 0.2f, back + 0.7f}, 0.18f, 0.16f, 14);
         b.Cylinder({2.6f, 0.5f, back + 1.1f}, {3.8f, 0.5f, back + 0.8f}, 0.15f, 0.14f, 14);
         break;
     case ShowroomProps::Farm:
-        b.SetSlot(1);  // hay bales
+        b.SetSlot(1); // hay bales
         for (float x : {-5.0f, -3.8f})
             b.Cylinder({x, 0.6f, back - 0.6f}, {x, 0.6f, back + 0.6f}, 0.6f, 0.6f, 24);
         b.Cylinder({-4.4f, 1.6f, back - 0.6f}, {-4.4f, 1.6f, back + 0.6f}, 0.6f, 0.6f, 24);
-        b.SetSlot(0);  // crates and a fence
+        b.SetSlot(0); // crates and a fence
         b.Box({4.4f, 0.4f, back + 0.4f}, {0.8f, 0.8f, 0.8f});
         b.Box({5.3f, 0.3f, back + 0.6f}, {0.6f, 0.6f, 0.6f});
         for (int i = 0; i < 6; ++i)
@@ -189,7 +188,7 @@ void Props(ShowroomProps aProps, MeshBuilder& b, bool aLarge)
             b.Box({0.0f, y, back - 1.5f}, {5.4f, 0.1f, 0.05f});
         break;
     case ShowroomProps::Dunes:
-        b.SetSlot(1);  // dunes
+        b.SetSlot(1); // dunes
         b.Ellipsoid({-6.0f, 0.0f, back - 1.0f}, {3.5f, 1.2f, 2.0f}, 20, 10);
         b.Ellipsoid({6.5f, 0.0f, back - 0.5f}, {3.0f, 0.9f, 2.2f}, 20, 10);
         b.SetSlot(3);
@@ -197,16 +196,16 @@ void Props(ShowroomProps aProps, MeshBuilder& b, bool aLarge)
         b.SetSlot(0);
         for (int i = 0; i < 5; ++i) {
             const float angle = glm::radians(72.0f * static_cast<float>(i));
-            b.Ellipsoid({3.7f + std::cos(angle) * 0.6f, 3.2f, back + 1.0f + std::sin(angle) * 0.6f}, {0.7f, 0.08f, 0.22f}, 10, 6,
-                        glm::angleAxis(-angle, kY));
+            b.Ellipsoid({3.7f + std::cos(angle) * 0.6f, 3.2f, back + 1.0f + std::sin(angle) * 0.6f},
+                        {0.7f, 0.08f, 0.22f}, 10, 6, glm::angleAxis(-angle, kY));
         }
         break;
     case ShowroomProps::Rally:
-        b.SetSlot(3);  // tyre walls
+        b.SetSlot(3); // tyre walls
         for (float x : {-6.0f, -5.2f, 5.2f, 6.0f})
             for (int level = 0; level < 3; ++level)
                 b.Torus({x, 0.16f + 0.3f * static_cast<float>(level), back + 0.2f}, kY, 0.4f, 0.15f, 20, 8);
-        b.SetSlot(2);  // the start arch
+        b.SetSlot(2); // the start arch
         for (float x : {-3.8f, 3.8f})
             b.Cylinder({x, 0.0f, back - 1.0f}, {x, 4.0f, back - 1.0f}, 0.12f, 0.12f, 14);
         b.SetSlot(1);
@@ -220,8 +219,7 @@ void Props(ShowroomProps aProps, MeshBuilder& b, bool aLarge)
 ShowroomContent::ShowroomContent(const CatalogueSegment& aSegment, const CameraView& aCamera, bool aLargeVehicles)
     : _segment(aSegment), _camera(aCamera), _large(aLargeVehicles), _theme(ThemeOfSegment(aSegment.Name)),
       _key(Text::ToLowerAscii(aSegment.Name))
-{
-}
+{}
 
 std::string ShowroomContent::SceneBundleName(const std::string& aSegmentName)
 {
@@ -267,8 +265,10 @@ bool ShowroomContent::Write(SourceTree& aTree, Fonts& aFonts, std::string& aErro
     floor.SetSlot(1);
     floor.Disc({0, 0.003f, 0}, kY, stage + 0.9f, stage + 1.0f, 64);
     children.push_back({{"name", "Floor"},
-                        {"components", renderer(mesh("floor", floor), nlohmann::json::array({material(Surface("floor", _theme.Floor, 0.25f, 0.4f)),
-                                                                                               material(Surface("floor_ring", _theme.Accent, 0.3f, 0.4f))}))}});
+                        {"components", renderer(mesh("floor", floor),
+                                                nlohmann::json::array(
+                                                    {material(Surface("floor", _theme.Floor, 0.25f, 0.4f)),
+                                                     material(Surface("floor_ring", _theme.Accent, 0.3f, 0.4f))}))}});
     MeshBuilder turntable(2);
     turntable.SetSlot(0);
     turntable.Cylinder({0, -0.03f, 0}, {0, 0.012f, 0}, stage, stage, 64);
@@ -278,10 +278,12 @@ bool ShowroomContent::Write(SourceTree& aTree, Fonts& aFonts, std::string& aErro
     glow.Name = "turntable_glow";
     glow.Shader = "Unlit/Color";
     glow.Color = _theme.Accent;
-    children.push_back({{"name", "Turntable"},
-                        {"components", renderer(mesh("turntable", turntable),
-                                                nlohmann::json::array({material(Surface("turntable", Shade(_theme.Floor, 0.55f), 0.5f, 0.6f)),
-                                                                       material(glow)}))}});
+    children.push_back(
+        {{"name", "Turntable"},
+         {"components",
+          renderer(mesh("turntable", turntable),
+                   nlohmann::json::array(
+                       {material(Surface("turntable", Shade(_theme.Floor, 0.55f), 0.5f, 0.6f)), material(glow)}))}});
     // The round backdrop all around, with an accent band and a skirting.
     MeshBuilder wall(3);
     wall.SetSlot(0);
@@ -291,41 +293,51 @@ bool ShowroomContent::Write(SourceTree& aTree, Fonts& aFonts, std::string& aErro
     wall.SetSlot(2);
     wall.Wall({0, 0, 0}, kRoomRadius - 0.02f, 0.25f, 0.0f, 360.0f, 96);
     children.push_back({{"name", "Backdrop"},
-                        {"components", renderer(mesh("backdrop", wall), nlohmann::json::array({material(Surface("wall", _theme.Wall, 0.05f, 0.1f)),
-                                                                                               material(Surface("wall_band", _theme.Accent, 0.1f, 0.2f)),
-                                                                                               material(Surface("wall_skirting", _theme.Trim, 0.2f, 0.3f))}))}});
+                        {"components", renderer(mesh("backdrop", wall),
+                                                nlohmann::json::array(
+                                                    {material(Surface("wall", _theme.Wall, 0.05f, 0.1f)),
+                                                     material(Surface("wall_band", _theme.Accent, 0.1f, 0.2f)),
+                                                     material(Surface("wall_skirting", _theme.Trim, 0.2f, 0.3f))}))}});
     MeshBuilder props(4);
     Props(_theme.Props, props, _large);
-    children.push_back({{"name", "Props"},
-                        {"components", renderer(mesh("props", props),
-                                                nlohmann::json::array({material(Surface("props_trim", _theme.Trim, 0.2f, 0.3f)),
-                                                                       material(Surface("props_accent", _theme.Accent, 0.3f, 0.4f)),
-                                                                       material(Surface("props_metal", {0.55f, 0.56f, 0.58f, 1}, 0.5f, 0.5f)),
-                                                                       material(Surface("props_dark", {0.12f, 0.12f, 0.13f, 1}, 0.1f, 0.2f))}))}});
+    children.push_back(
+        {{"name", "Props"},
+         {"components",
+          renderer(mesh("props", props),
+                   nlohmann::json::array({material(Surface("props_trim", _theme.Trim, 0.2f, 0.3f)),
+                                          material(Surface("props_accent", _theme.Accent, 0.3f, 0.4f)),
+                                          material(Surface("props_metal", {0.55f, 0.56f, 0.58f, 1}, 0.5f, 0.5f)),
+                                          material(Surface("props_dark", {0.12f, 0.12f, 0.13f, 1}, 0.1f, 0.2f))}))}});
 
     // Lights: a key and a fill from above, two lamps near the stage.
     const auto light = [](const std::string& aName, int aType, const glm::vec3& aPosition, const glm::vec3& aDirection,
                           float aIntensity, const Render::Color& aColour, float aRange) {
-        return nlohmann::json{{"name", aName},
-                              {"transform", Transform(aPosition, Engine::LookRotation(glm::normalize(aDirection)))},
-                              {"components", nlohmann::json::array({{{"type", "Light"},
-                                                                     {"properties",
-                                                                      {{"type", aType},
-                                                                       {"intensity", aIntensity},
-                                                                       {"range", aRange},
-                                                                       {"color", nlohmann::json::array({aColour.r, aColour.g, aColour.b, 1.0})}}}}})}};
+        return nlohmann::json{
+            {"name", aName},
+            {"transform", Transform(aPosition, Engine::LookRotation(glm::normalize(aDirection)))},
+            {"components",
+             nlohmann::json::array({{{"type", "Light"},
+                                     {"properties",
+                                      {{"type", aType},
+                                       {"intensity", aIntensity},
+                                       {"range", aRange},
+                                       {"color", nlohmann::json::array({aColour.r, aColour.g, aColour.b, 1.0})}}}}})}};
     };
-    children.push_back({{"name", "Lights"},
-                        {"children", nlohmann::json::array({light("KeyLight", 1, {2, 6, 5}, {-0.3f, -0.65f, -0.7f}, 0.95f, {1.0f, 0.97f, 0.92f, 1}, 10.0f),
-                                                            light("FillLight", 1, {-3, 5, -4}, {0.45f, -0.35f, 0.8f}, 0.4f, {0.85f, 0.9f, 1.0f, 1}, 10.0f),
-                                                            light("LampLeft", 2, {-3.0f, 3.2f, 1.5f}, {0, -1, 0}, 0.6f, {1.0f, 0.95f, 0.85f, 1}, 9.0f),
-                                                            light("LampRight", 2, {3.0f, 3.2f, -1.5f}, {0, -1, 0}, 0.5f, {0.9f, 0.95f, 1.0f, 1}, 9.0f)})}});
+    children.push_back(
+        {{"name", "Lights"},
+         {"children",
+          nlohmann::json::array(
+              {light("KeyLight", 1, {2, 6, 5}, {-0.3f, -0.65f, -0.7f}, 0.95f, {1.0f, 0.97f, 0.92f, 1}, 10.0f),
+               light("FillLight", 1, {-3, 5, -4}, {0.45f, -0.35f, 0.8f}, 0.4f, {0.85f, 0.9f, 1.0f, 1}, 10.0f),
+               light("LampLeft", 2, {-3.0f, 3.2f, 1.5f}, {0, -1, 0}, 0.6f, {1.0f, 0.95f, 0.85f, 1}, 9.0f),
+               light("LampRight", 2, {3.0f, 3.2f, -1.5f}, {0, -1, 0}, 0.5f, {0.9f, 0.95f, 1.0f, 1}, 9.0f)})}});
 
     // Where the segment's default camera looks from.
     const glm::quat orbit = Engine::QuaternionFromEuler(glm::vec3(_camera.Attitude.y, _camera.Attitude.x, 0.0f));
     const glm::vec3 cameraPosition = orbit * glm::vec3(0.0f, 0.0f, -_camera.Zoom) + _camera.Pivot;
     children.push_back({{"name", "CameraAnchor"},
-                        {"transform", Transform(cameraPosition, Engine::LookRotation(glm::normalize(_camera.Pivot - cameraPosition)))}});
+                        {"transform", Transform(cameraPosition, Engine::LookRotation(
+                                                                    glm::normalize(_camera.Pivot - cameraPosition)))}});
 
     // The dressed objects of three showrooms.
     const float back = _large ? -7.0f : -5.6f;
@@ -339,12 +351,15 @@ bool ShowroomContent::Write(SourceTree& aTree, Fonts& aFonts, std::string& aErro
         screen.SetSlot(1);
         screen.Box({0, 2.3f, back}, {5.0f, 2.9f, 0.06f});
         screen.Box({0, 0.45f, back}, {0.3f, 0.9f, 0.2f});
-        const nlohmann::json hologram = {{"name", "HologramScreen"},
-                                         {"components", renderer(mesh("hologram_screen", screen),
-                                                                 nlohmann::json::array({material(Picture("hologram_screen", texture)),
-                                                                                        material(Surface("hologram_frame", {0.08f, 0.08f, 0.09f, 1}, 0.6f, 0.7f))}))}};
+        const nlohmann::json hologram = {
+            {"name", "HologramScreen"},
+            {"components", renderer(mesh("hologram_screen", screen),
+                                    nlohmann::json::array(
+                                        {material(Picture("hologram_screen", texture)),
+                                         material(Surface("hologram_frame", {0.08f, 0.08f, 0.09f, 1}, 0.6f, 0.7f))}))}};
         children.push_back({{"name", "CR_Environment"},
-                            {"children", nlohmann::json::array({{{"name", "Environment_CR"}, {"children", nlohmann::json::array({hologram})}}})}});
+                            {"children", nlohmann::json::array({{{"name", "Environment_CR"},
+                                                                 {"children", nlohmann::json::array({hologram})}}})}});
     }
     if (_key == "longhaul" || _key == "dunerig") {
         const bool posts = _key == "dunerig";
@@ -359,21 +374,23 @@ bool ShowroomContent::Write(SourceTree& aTree, Fonts& aFonts, std::string& aErro
         FramedPicture(holders, {0.0f, 1.7f, back + 0.2f}, kZ, 2.4f, 1.8f, 3, posts);
         FramedPicture(holders, {-3.4f, 1.5f, back + 1.0f}, glm::vec3(0.5f, 0.0f, 1.0f), 2.0f, 1.5f, 2, posts);
         FramedPicture(holders, {3.4f, 1.5f, back + 1.0f}, glm::vec3(-0.5f, 0.0f, 1.0f), 2.0f, 1.5f, 1, posts);
-        children.push_back({{"name", posts ? "SbS_Accessories" : "LH_Accessories"},
-                            {"components", renderer(mesh(posts ? "sbs_accessories" : "lh_accessories", holders),
-                                                    nlohmann::json::array({material(Surface("holders", _theme.Trim, 0.2f, 0.3f)),
-                                                                           material(Picture("painting3", textures[2])),
-                                                                           material(Picture("painting2", textures[1])),
-                                                                           material(Picture("painting1", textures[0]))}))}});
+        children.push_back(
+            {{"name", posts ? "SbS_Accessories" : "LH_Accessories"},
+             {"components", renderer(mesh(posts ? "sbs_accessories" : "lh_accessories", holders),
+                                     nlohmann::json::array({material(Surface("holders", _theme.Trim, 0.2f, 0.3f)),
+                                                            material(Picture("painting3", textures[2])),
+                                                            material(Picture("painting2", textures[1])),
+                                                            material(Picture("painting1", textures[0]))}))}});
     }
 
     for (const MaterialSpec& spec : materials) {
         if (!aTree.WriteJson(bundle, spec.Name + ".mat", spec.ToDocument()))
             ok = false;
     }
-    const nlohmann::json scene = {{"format", "bikeloft-scene"},
-                                  {"version", 1},
-                                  {"roots", nlohmann::json::array({{{"name", ShowroomPaths::Root}, {"children", children}}})}};
+    const nlohmann::json scene = {
+        {"format", "bikeloft-scene"},
+        {"version", 1},
+        {"roots", nlohmann::json::array({{{"name", ShowroomPaths::Root}, {"children", children}}})}};
     if (!aTree.WriteJson(bundle, "Scenes/" + _segment.Name + ".scene", scene))
         ok = false;
     if (!ok)

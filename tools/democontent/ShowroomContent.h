@@ -38,7 +38,7 @@ private:
     CameraView _camera;
     bool _large;
     SegmentTheme _theme;
-    std::string _key;  // lower-case segment name
+    std::string _key; // lower-case segment name
 };
 
 } // namespace DemoContent

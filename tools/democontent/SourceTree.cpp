@@ -43,8 +43,8 @@ bool SourceTree::Write(const std::string& aBundle, const std::string& aAsset, co
     return true;
 }
 
-bool SourceTree::WriteBytes(const std::string& aBundle, const std::string& aAsset, const std::vector<std::uint8_t>& aBytes,
-                            const std::string& aKind)
+bool SourceTree::WriteBytes(const std::string& aBundle, const std::string& aAsset,
+                            const std::vector<std::uint8_t>& aBytes, const std::string& aKind)
 {
     return Write(aBundle, aAsset, reinterpret_cast<const char*>(aBytes.data()), aBytes.size(), aKind);
 }

@@ -36,7 +36,7 @@ private:
     struct Bundle {
         std::string Type;
         std::vector<std::string> Dependencies;
-        std::map<std::string, std::string> Assets;  // asset name -> kind override
+        std::map<std::string, std::string> Assets; // asset name -> kind override
     };
     bool Write(const std::string& aBundle, const std::string& aAsset, const char* aData, std::size_t aSize,
                const std::string& aKind);

@@ -27,7 +27,8 @@ namespace DemoContent {
 
 namespace {
 
-Engine::GameObject* AddLight(const char* aName, const glm::vec3& aDirection, float aIntensity, const Render::Color& aColour)
+Engine::GameObject* AddLight(const char* aName, const glm::vec3& aDirection, float aIntensity,
+                             const Render::Color& aColour)
 {
     Engine::GameObject* object = Engine::GameObject::Create(aName);
     object->GetTransform()->LookAt(object->GetTransform()->GetPosition() + aDirection);
@@ -38,7 +39,8 @@ Engine::GameObject* AddLight(const char* aName, const glm::vec3& aDirection, flo
     return object;
 }
 
-std::shared_ptr<Render::Texture2D> Capture(Render::Camera* aCamera, int aWidth, int aHeight, const Render::Color& aBackground)
+std::shared_ptr<Render::Texture2D> Capture(Render::Camera* aCamera, int aWidth, int aHeight,
+                                           const Render::Color& aBackground)
 {
     auto target = Render::RenderTexture::Make(aWidth, aHeight, 24, 4);
     if (!target)

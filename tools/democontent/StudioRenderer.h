@@ -32,8 +32,9 @@ public:
 
     // aYaw turns the camera from the vehicle's right side towards its front,
     // aPitch raises it (degrees).
-    static std::shared_ptr<Render::Texture2D> RenderCutout(const std::vector<StudioItem>& aItems, int aWidth, int aHeight,
-                                                           float aYaw, float aPitch, float aMargin = 1.08f);
+    static std::shared_ptr<Render::Texture2D> RenderCutout(const std::vector<StudioItem>& aItems, int aWidth,
+                                                           int aHeight, float aYaw, float aPitch,
+                                                           float aMargin = 1.08f);
 };
 
 } // namespace DemoContent

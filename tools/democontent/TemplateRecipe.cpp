@@ -58,7 +58,8 @@ std::vector<Step> StandardSteps(const std::string& aWord, const VehicleShape& aS
         if (kind == VehicleKind::Quad)
             return {MakeStep(PartRole::Frame, ""), MakeStep(PartRole::Engine, ""), MakeStep(PartRole::Handlebar, "")};
         if (kind == VehicleKind::SideBySide)
-            return {MakeStep(PartRole::Frame, ""), MakeStep(PartRole::Engine, ""), MakeStep(PartRole::SteeringWheel, "")};
+            return {MakeStep(PartRole::Frame, ""), MakeStep(PartRole::Engine, ""),
+                    MakeStep(PartRole::SteeringWheel, "")};
         std::vector<Step> steps = {MakeStep(PartRole::Frame, ""),
                                    MakeStep(aElectric ? PartRole::ElectricDrive : PartRole::Engine, ""),
                                    MakeStep(PartRole::Fork, ""), MakeStep(PartRole::Handlebar, "")};
@@ -123,14 +124,14 @@ bool PartSteps(const std::vector<std::string>& aTokens, const VehicleShape& aSha
     variant.Number = number;
     PartRole role = PartRole::Generic;
     static const std::map<std::string, PartRole> kTypes = {
-        {"seat", PartRole::Seat},       {"exh", PartRole::Exhaust},     {"hld", PartRole::BagHolder},
-        {"bag", PartRole::SideBag},     {"mir", PartRole::Mirrors},     {"crb", PartRole::CrashBars},
-        {"grd", PartRole::SkidPlate},   {"rck", PartRole::Rack},        {"top", PartRole::Topcase},
-        {"scr", PartRole::Screen},      {"whl", PartRole::Wheels},      {"apr", PartRole::LegCover},
-        {"bsk", PartRole::Basket},      {"bmp", PartRole::Bumper},      {"wmt", PartRole::WinchMount},
-        {"win", PartRole::Winch},       {"box", PartRole::CargoBed},    {"led", PartRole::LightBar},
-        {"rof", PartRole::Roof},        {"dbk", PartRole::ExhaustInsert}, {"pnr", PartRole::Panniers},
-        {"bkr", PartRole::Backrest},    {"hgd", PartRole::HandGuards},  {"skd", PartRole::SkidPlate},
+        {"seat", PartRole::Seat},     {"exh", PartRole::Exhaust},       {"hld", PartRole::BagHolder},
+        {"bag", PartRole::SideBag},   {"mir", PartRole::Mirrors},       {"crb", PartRole::CrashBars},
+        {"grd", PartRole::SkidPlate}, {"rck", PartRole::Rack},          {"top", PartRole::Topcase},
+        {"scr", PartRole::Screen},    {"whl", PartRole::Wheels},        {"apr", PartRole::LegCover},
+        {"bsk", PartRole::Basket},    {"bmp", PartRole::Bumper},        {"wmt", PartRole::WinchMount},
+        {"win", PartRole::Winch},     {"box", PartRole::CargoBed},      {"led", PartRole::LightBar},
+        {"rof", PartRole::Roof},      {"dbk", PartRole::ExhaustInsert}, {"pnr", PartRole::Panniers},
+        {"bkr", PartRole::Backrest},  {"hgd", PartRole::HandGuards},    {"skd", PartRole::SkidPlate},
     };
     if (auto it = kTypes.find(type); it != kTypes.end())
         role = it->second;
@@ -144,7 +145,9 @@ bool PartSteps(const std::vector<std::string>& aTokens, const VehicleShape& aSha
         variant.Sport = number == 1;
         variant.High = number == 2;
         break;
-    case PartRole::Mirrors: variant.Short = number >= 1; break;
+    case PartRole::Mirrors:
+        variant.Short = number >= 1;
+        break;
     case PartRole::Screen:
         if (aShape.Style == VehicleStyle::UrbanScooter) {
             variant.Short = true;
@@ -164,10 +167,17 @@ bool PartSteps(const std::vector<std::string>& aTokens, const VehicleShape& aSha
         if (suffix == "pad")
             role = PartRole::TopcasePad;
         break;
-    case PartRole::Roof: variant.Soft = number == 2; break;
-    case PartRole::CargoBed: variant.Short = aShape.Kind == VehicleKind::Quad; break;
-    case PartRole::Rack: variant.Front = suffix == "front"; break;
-    default: break;
+    case PartRole::Roof:
+        variant.Soft = number == 2;
+        break;
+    case PartRole::CargoBed:
+        variant.Short = aShape.Kind == VehicleKind::Quad;
+        break;
+    case PartRole::Rack:
+        variant.Front = suffix == "front";
+        break;
+    default:
+        break;
     }
     aSteps.push_back({role, variant});
     return true;
@@ -203,11 +213,13 @@ std::vector<Finish> BuildRecipe(const TemplateRecipe& aRecipe, const VehicleShap
 {
     // The vehicle parts are modelled front towards +X; the catalogue's
     // vehicles face +Z, their right side towards +X.
-    const glm::mat4 toWorld(glm::vec4(0, 0, 1, 0), glm::vec4(0, 1, 0, 0), glm::vec4(-1, 0, 0, 0), glm::vec4(0, 0, 0, 1));
+    const glm::mat4 toWorld(glm::vec4(0, 0, 1, 0), glm::vec4(0, 1, 0, 0), glm::vec4(-1, 0, 0, 0),
+                            glm::vec4(0, 0, 0, 1));
     std::vector<Finish> finishes;
-    const bool painted = std::any_of(aRecipe.Steps.begin(), aRecipe.Steps.end(), [&](const TemplateRecipe::Step& aStep) {
-        return aStep.Role == PartRole::Tank || aStep.Role == PartRole::Body || aStep.Role == PartRole::Fairing;
-    });
+    const bool painted =
+        std::any_of(aRecipe.Steps.begin(), aRecipe.Steps.end(), [&](const TemplateRecipe::Step& aStep) {
+            return aStep.Role == PartRole::Tank || aStep.Role == PartRole::Body || aStep.Role == PartRole::Fairing;
+        });
     if (painted)
         finishes.push_back(Finish::Paint);
     for (const TemplateRecipe::Step& step : aRecipe.Steps) {

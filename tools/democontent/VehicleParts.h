@@ -51,7 +51,7 @@ enum class PartRole {
     SpareWheel,
     Doors,
     PassengerPegs,
-    Decal,        // colour graphics on the painted bodywork
+    Decal, // colour graphics on the painted bodywork
     LegCover,
     Basket,
     WinchMount,
@@ -72,9 +72,9 @@ struct PartVariant {
     bool Rugged = false;
     bool Classic = false;
     bool Front = false;
-    bool Soft = false;   // fabric rather than a hard shell (sun tops)
-    int Number = 0;      // the part number of a catalogue part ("-02" gives 2), 0 for none
-    float Seed = 0.0f;  // [0, 1) from the whole name
+    bool Soft = false; // fabric rather than a hard shell (sun tops)
+    int Number = 0;    // the part number of a catalogue part ("-02" gives 2), 0 for none
+    float Seed = 0.0f; // [0, 1) from the whole name
 };
 
 // The surface of one material slot; the slot's default material and the

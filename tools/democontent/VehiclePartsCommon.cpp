@@ -59,7 +59,8 @@ void BuildWheel(MeshBuilder& aBuilder, const glm::vec3& aAxle, float aRadius, fl
     if (Knobbly(aStyle)) {
         const int knobs = fourWheels ? 22 : 26;
         for (int i = 0; i < knobs; ++i) {
-            const float angle = 2.0f * kPi * (static_cast<float>(i) + 0.5f * static_cast<float>(i % 2)) / static_cast<float>(knobs);
+            const float angle =
+                2.0f * kPi * (static_cast<float>(i) + 0.5f * static_cast<float>(i % 2)) / static_cast<float>(knobs);
             const glm::vec3 radial(std::cos(angle), std::sin(angle), 0.0f);
             const glm::quat turn = glm::angleAxis(angle, kZ);
             aBuilder.Box(aAxle + radial * (aRadius - 0.004f) + kZ * (width * (i % 2 == 0 ? 0.35f : -0.35f)),
@@ -70,9 +71,14 @@ void BuildWheel(MeshBuilder& aBuilder, const glm::vec3& aAxle, float aRadius, fl
     aBuilder.SetSlot(0);
     const float barrel = width * 0.78f;
     aBuilder.Lathe(aAxle, kZ,
-                   {{rim - 0.02f, -barrel}, {rim + 0.012f, -barrel}, {rim + 0.012f, -barrel + 0.012f},
-                    {rim - 0.008f, -barrel + 0.02f}, {rim - 0.008f, barrel - 0.02f}, {rim + 0.012f, barrel - 0.012f},
-                    {rim + 0.012f, barrel}, {rim - 0.02f, barrel}},
+                   {{rim - 0.02f, -barrel},
+                    {rim + 0.012f, -barrel},
+                    {rim + 0.012f, -barrel + 0.012f},
+                    {rim - 0.008f, -barrel + 0.02f},
+                    {rim - 0.008f, barrel - 0.02f},
+                    {rim + 0.012f, barrel - 0.012f},
+                    {rim + 0.012f, barrel},
+                    {rim - 0.02f, barrel}},
                    40, true);
     const float hubRadius = fourWheels ? 0.07f : 0.055f;
     if (Wired(aStyle)) {
@@ -93,8 +99,8 @@ void BuildWheel(MeshBuilder& aBuilder, const glm::vec3& aAxle, float aRadius, fl
         aBuilder.Torus(aAxle - kZ * (barrel - 0.005f), kZ, (rim + hubRadius) * 0.5f, 0.012f, 24, 6);
     } else {
         const int spokes = aStyle == VehicleStyle::UrbanScooter || aStyle == VehicleStyle::MaxiScooter ? 5
-                           : aSeed < 0.5f                                                         ? 5
-                                                                                                  : 3;
+                           : aSeed < 0.5f                                                              ? 5
+                                                                                                       : 3;
         for (int i = 0; i < spokes; ++i) {
             const float angle = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(spokes) + aSeed;
             for (float split : {-0.09f, 0.09f}) {
@@ -156,7 +162,8 @@ std::vector<Finish> BuildCommonPart(PartRole aRole, const PartVariant& aVariant,
             aBuilder.SetSlot(2);
             aBuilder.Tube({base, glm::mix(base, head, 0.6f) + glm::vec3(0.0f, 0.0f, side * 0.02f), head}, 0.008f, 8);
             aBuilder.SetSlot(0);
-            const glm::vec3 radii = aVariant.Classic ? glm::vec3(0.025f, 0.05f, 0.05f) : glm::vec3(0.025f, 0.04f, 0.07f);
+            const glm::vec3 radii =
+                aVariant.Classic ? glm::vec3(0.025f, 0.05f, 0.05f) : glm::vec3(0.025f, 0.04f, 0.07f);
             aBuilder.Ellipsoid(head, radii, 16, 10);
             aBuilder.SetSlot(1);
             aBuilder.Disc(head - glm::vec3(radii.x * 0.85f, 0.0f, 0.0f), {-1.0f, 0.0f, 0.0f}, 0.0f,
@@ -165,9 +172,10 @@ std::vector<Finish> BuildCommonPart(PartRole aRole, const PartVariant& aVariant,
         return {Finish::Black, Finish::Glass, Finish::Metal};
     }
     case PartRole::Headlight: {
-        const glm::vec3 centre = IsFourWheeler(aShape.Kind) ? glm::vec3(aShape.FrontAxle.x + 0.28f, aShape.DeckHeight + 0.36f, 0.0f)
-                                 : aShape.Kind == VehicleKind::Scooter ? aShape.HeadBottom + glm::vec3(0.2f, -0.02f, 0.0f)
-                                                                       : aShape.HeadBottom + glm::vec3(0.16f, 0.02f, 0.0f);
+        const glm::vec3 centre =
+            IsFourWheeler(aShape.Kind) ? glm::vec3(aShape.FrontAxle.x + 0.28f, aShape.DeckHeight + 0.36f, 0.0f)
+            : aShape.Kind == VehicleKind::Scooter ? aShape.HeadBottom + glm::vec3(0.2f, -0.02f, 0.0f)
+                                                  : aShape.HeadBottom + glm::vec3(0.16f, 0.02f, 0.0f);
         const float radius = aVariant.Classic || aShape.Style == VehicleStyle::Classic ? 0.09f : 0.07f;
         const std::vector<float> sides =
             IsFourWheeler(aShape.Kind) ? std::vector<float>{-aShape.BodyHalfWidth * 0.6f, aShape.BodyHalfWidth * 0.6f}
@@ -176,7 +184,10 @@ std::vector<Finish> BuildCommonPart(PartRole aRole, const PartVariant& aVariant,
             const glm::vec3 lamp = centre + glm::vec3(0.0f, 0.0f, z);
             aBuilder.SetSlot(0);
             aBuilder.Lathe(lamp, {1.0f, 0.0f, 0.0f},
-                           {{0.0f, -0.09f}, {radius * 0.6f, -0.085f}, {radius, -0.02f}, {radius + 0.006f, 0.02f},
+                           {{0.0f, -0.09f},
+                            {radius * 0.6f, -0.085f},
+                            {radius, -0.02f},
+                            {radius + 0.006f, 0.02f},
                             {radius * 0.9f, 0.025f}},
                            24);
             aBuilder.SetSlot(1);
@@ -198,8 +209,11 @@ std::vector<Finish> BuildCommonPart(PartRole aRole, const PartVariant& aVariant,
                 for (int i = 0; i <= 6; ++i) {
                     const float t = static_cast<float>(i) / 6.0f;
                     const float round = std::sqrt(std::max(0.0f, 1.0f - std::pow(2.0f * t - 1.0f, 8.0f)));
-                    sections.push_back({{centre.x - size.x * 0.5f + size.x * t, centre.y - 0.02f * (1.0f - t), centre.z},
-                                        size.y * 0.5f * (0.55f + 0.45f * round), size.z * 0.5f * (0.6f + 0.4f * round), 4.0f});
+                    sections.push_back(
+                        {{centre.x - size.x * 0.5f + size.x * t, centre.y - 0.02f * (1.0f - t), centre.z},
+                         size.y * 0.5f * (0.55f + 0.45f * round),
+                         size.z * 0.5f * (0.6f + 0.4f * round),
+                         4.0f});
                 }
                 aBuilder.Loft(sections, 20);
             }
@@ -228,7 +242,9 @@ std::vector<Finish> BuildCommonPart(PartRole aRole, const PartVariant& aVariant,
             const float t = static_cast<float>(i) / 6.0f;
             const float round = std::sqrt(std::max(0.0f, 1.0f - std::pow(2.0f * t - 1.0f, 6.0f)));
             sections.push_back({{centre.x - size.x * 0.5f + size.x * t, centre.y + 0.02f * t, centre.z},
-                                size.y * 0.5f * (0.5f + 0.5f * round), size.z * 0.5f * (0.6f + 0.4f * round), 3.5f});
+                                size.y * 0.5f * (0.5f + 0.5f * round),
+                                size.z * 0.5f * (0.6f + 0.4f * round),
+                                3.5f});
         }
         aBuilder.Loft(sections, 20);
         aBuilder.SetSlot(1);
@@ -247,14 +263,17 @@ std::vector<Finish> BuildCommonPart(PartRole aRole, const PartVariant& aVariant,
     }
     case PartRole::SideBag: {
         for (float side : {-1.0f, 1.0f}) {
-            const glm::vec3 centre(aShape.RearAxle.x + 0.12f, aShape.RearRadius + 0.24f, side * (aShape.RearTyre + 0.17f));
+            const glm::vec3 centre(aShape.RearAxle.x + 0.12f, aShape.RearRadius + 0.24f,
+                                   side * (aShape.RearTyre + 0.17f));
             aBuilder.SetSlot(0);
             std::vector<Section> sections;
             for (int i = 0; i <= 6; ++i) {
                 const float t = static_cast<float>(i) / 6.0f;
                 const float round = std::sqrt(std::max(0.0f, 1.0f - std::pow(2.0f * t - 1.0f, 4.0f)));
                 sections.push_back({{centre.x - 0.22f + 0.44f * t, centre.y - 0.03f * (1.0f - t), centre.z},
-                                    0.14f * (0.5f + 0.5f * round), 0.08f * (0.6f + 0.4f * round), 3.0f});
+                                    0.14f * (0.5f + 0.5f * round),
+                                    0.08f * (0.6f + 0.4f * round),
+                                    3.0f});
             }
             aBuilder.Loft(sections, 18);
             aBuilder.SetSlot(1);
@@ -283,9 +302,8 @@ std::vector<Finish> BuildCommonPart(PartRole aRole, const PartVariant& aVariant,
         return {Finish::Metal};
     }
     case PartRole::LightBar: {
-        const glm::vec3 centre = IsFourWheeler(aShape.Kind)
-                                     ? glm::vec3(0.1f, aShape.CageHeight + 0.05f, 0.0f)
-                                     : aShape.HeadBottom + glm::vec3(0.02f, -0.12f, 0.0f);
+        const glm::vec3 centre = IsFourWheeler(aShape.Kind) ? glm::vec3(0.1f, aShape.CageHeight + 0.05f, 0.0f)
+                                                            : aShape.HeadBottom + glm::vec3(0.02f, -0.12f, 0.0f);
         const float half = IsFourWheeler(aShape.Kind) ? aShape.BodyHalfWidth * 0.8f : 0.16f;
         aBuilder.SetSlot(0);
         aBuilder.Box(centre, {0.06f, 0.06f, half * 2.0f});
@@ -301,9 +319,10 @@ std::vector<Finish> BuildCommonPart(PartRole aRole, const PartVariant& aVariant,
     default: {
         // A small, tidy accessory box somewhere plausible, found by the name.
         const float t = aVariant.Seed;
-        const glm::vec3 centre = IsFourWheeler(aShape.Kind)
-                                     ? glm::vec3(-0.2f + 0.4f * t, aShape.DeckHeight + 0.3f, aShape.BodyHalfWidth + 0.02f)
-                                     : glm::vec3(aShape.SwingPivot.x + 0.1f - 0.3f * t, aShape.SeatHeight - 0.22f, 0.13f);
+        const glm::vec3 centre =
+            IsFourWheeler(aShape.Kind)
+                ? glm::vec3(-0.2f + 0.4f * t, aShape.DeckHeight + 0.3f, aShape.BodyHalfWidth + 0.02f)
+                : glm::vec3(aShape.SwingPivot.x + 0.1f - 0.3f * t, aShape.SeatHeight - 0.22f, 0.13f);
         aBuilder.SetSlot(0);
         aBuilder.Box(centre, {0.14f, 0.09f, 0.04f});
         aBuilder.SetSlot(1);

@@ -44,8 +44,10 @@ struct Cage {
 Cage CageOf(const VehicleShape& s)
 {
     const float w = s.BodyHalfWidth - 0.02f;
-    return {{0.52f, s.DeckHeight + 0.42f, w}, {0.06f, s.CageHeight, w - 0.06f},
-            {-0.86f, s.CageHeight - 0.02f, w - 0.06f}, {-0.92f, s.DeckHeight + 0.12f, w}};
+    return {{0.52f, s.DeckHeight + 0.42f, w},
+            {0.06f, s.CageHeight, w - 0.06f},
+            {-0.86f, s.CageHeight - 0.02f, w - 0.06f},
+            {-0.92f, s.DeckHeight + 0.12f, w}};
 }
 
 void Wheel(MeshBuilder& b, const VehicleShape& s, bool aFront, float aSeed)
@@ -70,7 +72,8 @@ void Suspension(MeshBuilder& b, const VehicleShape& s, bool aFront)
         b.Box(hub, {0.08f, 0.18f, 0.06f});
         b.SetSlot(2);
         const glm::vec3 low = hub + glm::vec3(0.0f, -0.02f, -side * 0.1f);
-        const glm::vec3 high(axle.x + (aFront ? -0.08f : 0.08f), s.DeckHeight + (IsQuad(s) ? 0.32f : 0.5f), side * (inner + 0.04f));
+        const glm::vec3 high(axle.x + (aFront ? -0.08f : 0.08f), s.DeckHeight + (IsQuad(s) ? 0.32f : 0.5f),
+                             side * (inner + 0.04f));
         b.Cylinder(low, high, 0.025f, 0.025f, 10);
         const glm::vec3 axis = glm::normalize(high - low);
         for (int i = 1; i < 8; ++i)
@@ -83,11 +86,16 @@ std::vector<Finish> Frame(const VehicleShape& s, MeshBuilder& b)
     b.SetSlot(0);
     if (IsQuad(s)) {
         for (float z : {-0.17f, 0.17f}) {
-            b.Tube({{s.FrontAxle.x + 0.2f, 0.3f, z}, {s.FrontAxle.x - 0.1f, 0.24f, z}, {s.RearAxle.x + 0.1f, 0.26f, z},
+            b.Tube({{s.FrontAxle.x + 0.2f, 0.3f, z},
+                    {s.FrontAxle.x - 0.1f, 0.24f, z},
+                    {s.RearAxle.x + 0.1f, 0.26f, z},
                     {s.RearAxle.x - 0.12f, 0.36f, z}},
                    0.022f, 10);
-            b.Tube({{s.FrontAxle.x + 0.2f, 0.3f, z}, {s.FrontAxle.x + 0.05f, 0.7f, z * 0.8f}, {0.1f, 0.72f, z * 0.8f},
-                    {s.RearAxle.x - 0.1f, 0.74f, z * 0.8f}, {s.RearAxle.x - 0.12f, 0.36f, z}},
+            b.Tube({{s.FrontAxle.x + 0.2f, 0.3f, z},
+                    {s.FrontAxle.x + 0.05f, 0.7f, z * 0.8f},
+                    {0.1f, 0.72f, z * 0.8f},
+                    {s.RearAxle.x - 0.1f, 0.74f, z * 0.8f},
+                    {s.RearAxle.x - 0.12f, 0.36f, z}},
                    0.02f, 10);
         }
         b.SetSlot(1);
@@ -95,8 +103,10 @@ std::vector<Finish> Frame(const VehicleShape& s, MeshBuilder& b)
     } else {
         b.Box({0.0f, s.DeckHeight - 0.03f, 0.0f}, {s.Wheelbase - 0.3f, 0.06f, s.BodyHalfWidth * 2.0f});
         for (float z : {-s.BodyHalfWidth, s.BodyHalfWidth})
-            b.Tube({{s.FrontAxle.x + 0.25f, s.DeckHeight + 0.05f, z * 0.8f}, {s.FrontAxle.x - 0.3f, s.DeckHeight, z},
-                    {s.RearAxle.x + 0.3f, s.DeckHeight, z}, {s.RearAxle.x - 0.3f, s.DeckHeight + 0.1f, z * 0.8f}},
+            b.Tube({{s.FrontAxle.x + 0.25f, s.DeckHeight + 0.05f, z * 0.8f},
+                    {s.FrontAxle.x - 0.3f, s.DeckHeight, z},
+                    {s.RearAxle.x + 0.3f, s.DeckHeight, z},
+                    {s.RearAxle.x - 0.3f, s.DeckHeight + 0.1f, z * 0.8f}},
                    0.03f, 10);
     }
     Suspension(b, s, true);
@@ -155,8 +165,8 @@ std::vector<Finish> SideBySideBody(const VehicleShape& s, MeshBuilder& b, bool a
         if ((front && !aFront) || (!front && !aRear))
             continue;
         for (float side : {-1.0f, 1.0f})
-            b.Band(At(front ? s.FrontAxle : s.RearAxle, side * s.Track), s.FrontRadius + 0.07f, s.FrontTyre + 0.04f, 0.012f,
-                   front ? 10.0f : 40.0f, front ? 140.0f : 170.0f, 14);
+            b.Band(At(front ? s.FrontAxle : s.RearAxle, side * s.Track), s.FrontRadius + 0.07f, s.FrontTyre + 0.04f,
+                   0.012f, front ? 10.0f : 40.0f, front ? 140.0f : 170.0f, 14);
     }
     if (aRear) {
         std::vector<Section> rear;
@@ -164,14 +174,15 @@ std::vector<Finish> SideBySideBody(const VehicleShape& s, MeshBuilder& b, bool a
         const float to = -0.98f;
         for (int i = 0; i <= 4; ++i) {
             const float t = static_cast<float>(i) / 4.0f;
-            rear.push_back({{from + (to - from) * t, s.DeckHeight + 0.2f, 0.0f}, 0.16f, w * (0.92f + 0.05f * Bump(t)), 4.0f});
+            rear.push_back(
+                {{from + (to - from) * t, s.DeckHeight + 0.2f, 0.0f}, 0.16f, w * (0.92f + 0.05f * Bump(t)), 4.0f});
         }
         b.Loft(rear, 20);
     }
     b.SetSlot(1);
     if (aFront) {
-        b.Box({0.42f, s.DeckHeight + 0.52f, 0.0f}, {0.14f, 0.16f, w * 1.9f});  // dashboard
-        b.Box({s.FrontAxle.x + 0.44f, s.DeckHeight + 0.16f, 0.0f}, {0.04f, 0.14f, w * 1.3f});  // grille
+        b.Box({0.42f, s.DeckHeight + 0.52f, 0.0f}, {0.14f, 0.16f, w * 1.9f});                 // dashboard
+        b.Box({s.FrontAxle.x + 0.44f, s.DeckHeight + 0.16f, 0.0f}, {0.04f, 0.14f, w * 1.3f}); // grille
     }
     b.SetSlot(2);
     if (aFront) {
@@ -196,11 +207,15 @@ std::vector<Finish> Tank(const VehicleShape& s, MeshBuilder& b)
     for (int i = 0; i <= 6; ++i) {
         const float t = static_cast<float>(i) / 6.0f;
         const float x = s.TankRearX + (s.TankFrontX - s.TankRearX) * t;
-        sections.push_back({{x, s.TankTop - 0.1f - 0.04f * t, 0.0f}, 0.1f * (0.7f + 0.3f * Bump(t)), 0.17f * (0.8f + 0.2f * Bump(t)), 2.8f});
+        sections.push_back({{x, s.TankTop - 0.1f - 0.04f * t, 0.0f},
+                            0.1f * (0.7f + 0.3f * Bump(t)),
+                            0.17f * (0.8f + 0.2f * Bump(t)),
+                            2.8f});
     }
     b.Loft(sections, 20);
     b.SetSlot(1);
-    b.Cylinder({s.TankRearX + 0.12f, s.TankTop - 0.01f, 0.0f}, {s.TankRearX + 0.12f, s.TankTop + 0.015f, 0.0f}, 0.035f, 0.03f, 14);
+    b.Cylinder({s.TankRearX + 0.12f, s.TankTop - 0.01f, 0.0f}, {s.TankRearX + 0.12f, s.TankTop + 0.015f, 0.0f}, 0.035f,
+               0.03f, 14);
     return {Finish::Paint, Finish::Black};
 }
 
@@ -212,12 +227,14 @@ std::vector<Finish> Seat(const PartVariant& v, const VehicleShape& s, MeshBuilde
             const float t = static_cast<float>(i) / 8.0f;
             const float x = s.SeatRearX + (s.SeatFrontX - s.SeatRearX) * t;
             const float h = 0.05f * (0.6f + 0.4f * Bump(t)) + (v.Comfort ? 0.02f : 0.0f);
-            sections.push_back({{x, s.SeatHeight - 0.05f + h + 0.03f * t, 0.0f}, h, 0.15f * (0.85f + 0.15f * Bump(t)), 3.0f});
+            sections.push_back(
+                {{x, s.SeatHeight - 0.05f + h + 0.03f * t, 0.0f}, h, 0.15f * (0.85f + 0.15f * Bump(t)), 3.0f});
         }
         b.SetSlot(0);
         b.Loft(sections, 20);
         b.SetSlot(1);
-        b.Box({(s.SeatFrontX + s.SeatRearX) * 0.5f, s.SeatHeight - 0.07f, 0.0f}, {s.SeatFrontX - s.SeatRearX, 0.03f, 0.24f});
+        b.Box({(s.SeatFrontX + s.SeatRearX) * 0.5f, s.SeatHeight - 0.07f, 0.0f},
+              {s.SeatFrontX - s.SeatRearX, 0.03f, 0.24f});
         return {Finish::Leather, Finish::Black};
     }
     const float w = s.BodyHalfWidth;
@@ -228,11 +245,15 @@ std::vector<Finish> Seat(const PartVariant& v, const VehicleShape& s, MeshBuilde
         std::vector<Section> base;
         for (int i = 0; i <= 4; ++i) {
             const float t = static_cast<float>(i) / 4.0f;
-            base.push_back({{-0.72f + 0.44f * t, s.DeckHeight + 0.22f + 0.03f * t, z}, 0.06f, halfWidth * (0.85f + 0.15f * Bump(t)), 3.0f});
+            base.push_back({{-0.72f + 0.44f * t, s.DeckHeight + 0.22f + 0.03f * t, z},
+                            0.06f,
+                            halfWidth * (0.85f + 0.15f * Bump(t)),
+                            3.0f});
         }
         b.Loft(base, 16);
         // The back, leant rearwards, with bolsters.
-        b.Box({-0.76f, s.DeckHeight + 0.56f, z}, {0.1f, 0.6f, halfWidth * 1.7f}, glm::angleAxis(glm::radians(12.0f), kZ));
+        b.Box({-0.76f, s.DeckHeight + 0.56f, z}, {0.1f, 0.6f, halfWidth * 1.7f},
+              glm::angleAxis(glm::radians(12.0f), kZ));
         b.SetSlot(1);
         for (float edge : {-1.0f, 1.0f})
             b.Box({-0.74f, s.DeckHeight + 0.5f, z + edge * halfWidth * 0.95f}, {0.14f, 0.5f, 0.05f},
@@ -296,7 +317,8 @@ std::vector<Finish> Screen(const VehicleShape& s, MeshBuilder& b)
 {
     if (IsQuad(s)) {
         b.SetSlot(0);
-        b.Quad(s.BarCentre + glm::vec3(0.12f, 0.14f, 0.0f), {1.0f, 0.3f, 0.0f}, {-0.3f, 1.0f, 0.0f}, 0.38f, 0.24f, true);
+        b.Quad(s.BarCentre + glm::vec3(0.12f, 0.14f, 0.0f), {1.0f, 0.3f, 0.0f}, {-0.3f, 1.0f, 0.0f}, 0.38f, 0.24f,
+               true);
         b.SetSlot(1);
         b.Bar(s.BarCentre + glm::vec3(0.1f, 0.03f, 0.0f), s.BarCentre + glm::vec3(0.0f, -0.02f, 0.0f), 0.02f);
         return {Finish::Glass, Finish::Black};
@@ -305,13 +327,14 @@ std::vector<Finish> Screen(const VehicleShape& s, MeshBuilder& b)
     b.SetSlot(0);
     b.Surface(
         [&](float aU, float aV) {
-            const glm::vec3 p = glm::mix(c.DashFoot + glm::vec3(-0.04f, 0.08f, 0.0f), c.RoofFront - glm::vec3(0.0f, 0.05f, 0.0f), aV);
+            const glm::vec3 p =
+                glm::mix(c.DashFoot + glm::vec3(-0.04f, 0.08f, 0.0f), c.RoofFront - glm::vec3(0.0f, 0.05f, 0.0f), aV);
             return glm::vec3(p.x, p.y, (aU * 2.0f - 1.0f) * (p.z - 0.04f));
         },
         4, 4, kX, true);
     b.SetSlot(1);
-    b.Bar(At(c.DashFoot + glm::vec3(-0.04f, 0.08f, 0.0f), -c.DashFoot.z), At(c.DashFoot + glm::vec3(-0.04f, 0.08f, 0.0f), c.DashFoot.z),
-          0.03f);
+    b.Bar(At(c.DashFoot + glm::vec3(-0.04f, 0.08f, 0.0f), -c.DashFoot.z),
+          At(c.DashFoot + glm::vec3(-0.04f, 0.08f, 0.0f), c.DashFoot.z), 0.03f);
     return {Finish::Glass, Finish::Black};
 }
 
@@ -354,13 +377,16 @@ std::vector<Finish> Handlebar(const VehicleShape& s, MeshBuilder& b)
         return SteeringWheel(s, b);
     const glm::vec3& c = s.BarCentre;
     b.SetSlot(0);
-    b.Tube({{c.x - 0.05f, c.y + 0.03f, -s.BarHalfWidth}, {c.x, c.y, -0.15f}, {c.x, c.y, 0.15f}, {c.x - 0.05f, c.y + 0.03f, s.BarHalfWidth}},
+    b.Tube({{c.x - 0.05f, c.y + 0.03f, -s.BarHalfWidth},
+            {c.x, c.y, -0.15f},
+            {c.x, c.y, 0.15f},
+            {c.x - 0.05f, c.y + 0.03f, s.BarHalfWidth}},
            0.013f, 10);
     b.Tube({c + glm::vec3(0.0f, -0.02f, 0.0f), {0.4f, 0.62f, 0.0f}}, 0.022f, 10);
     b.SetSlot(1);
     for (float side : {-1.0f, 1.0f})
-        b.Cylinder({c.x - 0.05f, c.y + 0.03f, side * (s.BarHalfWidth - 0.12f)}, {c.x - 0.05f, c.y + 0.03f, side * (s.BarHalfWidth + 0.01f)},
-                   0.018f, 0.018f, 12);
+        b.Cylinder({c.x - 0.05f, c.y + 0.03f, side * (s.BarHalfWidth - 0.12f)},
+                   {c.x - 0.05f, c.y + 0.03f, side * (s.BarHalfWidth + 0.01f)}, 0.018f, 0.018f, 12);
     b.SetSlot(2);
     b.Box(c + glm::vec3(0.06f, 0.04f, 0.0f), {0.12f, 0.1f, 0.26f});
     return {Finish::Black, Finish::Rubber, Finish::Black};
@@ -372,7 +398,9 @@ std::vector<Finish> Exhaust(const VehicleShape& s, MeshBuilder& b)
     b.SetSlot(0);
     const float z = IsQuad(s) ? -0.2f : -s.BodyHalfWidth * 0.6f;
     const glm::vec3 can(s.RearAxle.x - 0.05f, IsQuad(s) ? 0.62f : s.DeckHeight + 0.3f, z);
-    b.Tube({c + glm::vec3(0.1f, 0.1f, -0.1f), c + glm::vec3(0.0f, -0.05f, z * 0.7f), can + glm::vec3(0.3f, -0.02f, 0.0f)}, 0.025f, 10);
+    b.Tube(
+        {c + glm::vec3(0.1f, 0.1f, -0.1f), c + glm::vec3(0.0f, -0.05f, z * 0.7f), can + glm::vec3(0.3f, -0.02f, 0.0f)},
+        0.025f, 10);
     b.SetSlot(1);
     b.Cylinder(can + glm::vec3(0.3f, 0.0f, 0.0f), can - glm::vec3(0.12f, -0.02f, 0.0f), 0.065f, 0.06f, 18);
     b.SetSlot(2);
@@ -406,8 +434,12 @@ std::vector<Finish> Bumper(const VehicleShape& s, MeshBuilder& b)
     const float low = IsQuad(s) ? 0.3f : s.DeckHeight + 0.02f;
     const float high = IsQuad(s) ? 0.62f : s.DeckHeight + 0.3f;
     b.SetSlot(0);
-    b.Tube({{nose - 0.15f, low, -w}, {nose, low + 0.02f, -w}, {nose + 0.04f, high, -w * 0.7f}, {nose + 0.04f, high, w * 0.7f},
-            {nose, low + 0.02f, w}, {nose - 0.15f, low, w}},
+    b.Tube({{nose - 0.15f, low, -w},
+            {nose, low + 0.02f, -w},
+            {nose + 0.04f, high, -w * 0.7f},
+            {nose + 0.04f, high, w * 0.7f},
+            {nose, low + 0.02f, w},
+            {nose - 0.15f, low, w}},
            0.022f, 10);
     b.SetSlot(1);
     b.Box({nose + 0.02f, low + 0.05f, 0.0f}, {0.05f, 0.05f, w * 1.8f});
@@ -486,7 +518,6 @@ std::vector<Finish> SpareWheel(const VehicleShape& s, MeshBuilder& b, float aSee
     return {Finish::Black, Finish::Rubber, Finish::Metal};
 }
 
-
 std::vector<Finish> WinchMount(const VehicleShape& s, MeshBuilder& b)
 {
     const float nose = s.FrontAxle.x + (IsQuad(s) ? 0.36f : 0.44f);
@@ -511,8 +542,8 @@ std::vector<Finish> Decal(const PartVariant& v, const VehicleShape& s, MeshBuild
                 b.Surface(
                     [&](float aU, float aV) {
                         const float around = lower + (upper - lower) * aV;
-                        return MeshBuilder::LoftPoint(aBody, aFrom + (aTo - aFrom) * aU, side > 0.0f ? around : kPi - around,
-                                                      0.004f);
+                        return MeshBuilder::LoftPoint(aBody, aFrom + (aTo - aFrom) * aU,
+                                                      side > 0.0f ? around : kPi - around, 0.004f);
                     },
                     10, 2, kZ * side);
             }
@@ -539,7 +570,7 @@ std::vector<Section> QuadFenderSections(const VehicleShape& s, bool aFront)
     for (int i = 0; i <= kSteps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(kSteps);
         const float x = from + (to - from) * t;
-        const float end = aFront ? t : 1.0f - t;  // 1 at the outer end
+        const float end = aFront ? t : 1.0f - t; // 1 at the outer end
         const float hh = 0.05f + 0.05f * Bump(t);
         const float hw = (s.Track + s.FrontTyre * 0.9f) * (1.0f - 0.25f * end * end);
         sections.push_back({{x, top - 0.02f * end, 0.0f}, hh, hw, 3.6f});
@@ -554,7 +585,7 @@ std::vector<Section> HoodSections(const VehicleShape& s)
     const float nose = s.FrontAxle.x + 0.42f;
     constexpr int kSteps = 8;
     for (int i = 0; i <= kSteps; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(kSteps);  // 0 dash .. 1 nose
+        const float t = static_cast<float>(i) / static_cast<float>(kSteps); // 0 dash .. 1 nose
         const float x = 0.45f + (nose - 0.45f) * t;
         const float topY = s.DeckHeight + 0.62f - 0.26f * t;
         const float bottom = s.DeckHeight + 0.06f;
@@ -568,10 +599,14 @@ std::vector<Finish> BuildFourWheelerPart(PartRole aRole, const PartVariant& aVar
 {
     const bool quad = IsQuad(aShape);
     switch (aRole) {
-    case PartRole::Frame: return Frame(aShape, aBuilder);
-    case PartRole::Engine: return Engine(aShape, aBuilder);
-    case PartRole::Tank: return Tank(aShape, aBuilder);
-    case PartRole::Seat: return Seat(aVariant, aShape, aBuilder);
+    case PartRole::Frame:
+        return Frame(aShape, aBuilder);
+    case PartRole::Engine:
+        return Engine(aShape, aBuilder);
+    case PartRole::Tank:
+        return Tank(aShape, aBuilder);
+    case PartRole::Seat:
+        return Seat(aVariant, aShape, aBuilder);
     case PartRole::FrontWheel:
         Wheel(aBuilder, aShape, true, aVariant.Seed);
         return {Finish::Black, Finish::Rubber, Finish::Metal};
@@ -585,14 +620,18 @@ std::vector<Finish> BuildFourWheelerPart(PartRole aRole, const PartVariant& aVar
     case PartRole::Fork:
         Suspension(aBuilder, aShape, true);
         return {Finish::Black, Finish::Metal, Finish::Accent};
-    case PartRole::Handlebar: return Handlebar(aShape, aBuilder);
-    case PartRole::SteeringWheel: return quad ? Handlebar(aShape, aBuilder) : SteeringWheel(aShape, aBuilder);
-    case PartRole::Exhaust: return Exhaust(aShape, aBuilder);
+    case PartRole::Handlebar:
+        return Handlebar(aShape, aBuilder);
+    case PartRole::SteeringWheel:
+        return quad ? Handlebar(aShape, aBuilder) : SteeringWheel(aShape, aBuilder);
+    case PartRole::Exhaust:
+        return Exhaust(aShape, aBuilder);
     case PartRole::Mirrors:
         if (quad)
             return {};
         return Mirrors(aShape, aBuilder);
-    case PartRole::Screen: return Screen(aShape, aBuilder);
+    case PartRole::Screen:
+        return Screen(aShape, aBuilder);
     case PartRole::Body:
     case PartRole::Fairing:
         return quad ? QuadBody(aShape, aBuilder, true, true) : SideBySideBody(aShape, aBuilder, true, true);
@@ -600,9 +639,12 @@ std::vector<Finish> BuildFourWheelerPart(PartRole aRole, const PartVariant& aVar
         return quad ? QuadBody(aShape, aBuilder, true, false) : SideBySideBody(aShape, aBuilder, true, false);
     case PartRole::RearFender:
         return quad ? QuadBody(aShape, aBuilder, false, true) : SideBySideBody(aShape, aBuilder, false, true);
-    case PartRole::RollCage: return quad ? Bumper(aShape, aBuilder) : RollCage(aShape, aBuilder);
-    case PartRole::Roof: return quad ? std::vector<Finish>{} : Roof(aVariant, aShape, aBuilder);
-    case PartRole::Rack: return Rack(aShape, aBuilder, aVariant.Front);
+    case PartRole::RollCage:
+        return quad ? Bumper(aShape, aBuilder) : RollCage(aShape, aBuilder);
+    case PartRole::Roof:
+        return quad ? std::vector<Finish>{} : Roof(aVariant, aShape, aBuilder);
+    case PartRole::Rack:
+        return Rack(aShape, aBuilder, aVariant.Front);
     case PartRole::Topcase:
         if (quad)
             return {};
@@ -613,24 +655,30 @@ std::vector<Finish> BuildFourWheelerPart(PartRole aRole, const PartVariant& aVar
     case PartRole::Bumper:
     case PartRole::CrashBars:
         return Bumper(aShape, aBuilder);
-    case PartRole::Winch: return Winch(aShape, aBuilder);
-    case PartRole::Doors: return quad ? std::vector<Finish>{} : Doors(aShape, aBuilder);
+    case PartRole::Winch:
+        return Winch(aShape, aBuilder);
+    case PartRole::Doors:
+        return quad ? std::vector<Finish>{} : Doors(aShape, aBuilder);
     case PartRole::SkidPlate:
     case PartRole::BellyPan:
         return SkidPlate(aShape, aBuilder);
-    case PartRole::SpareWheel: return SpareWheel(aShape, aBuilder, aVariant.Seed);
-    case PartRole::WinchMount: return WinchMount(aShape, aBuilder);
-    case PartRole::Decal: return Decal(aVariant, aShape, aBuilder);
+    case PartRole::SpareWheel:
+        return SpareWheel(aShape, aBuilder, aVariant.Seed);
+    case PartRole::WinchMount:
+        return WinchMount(aShape, aBuilder);
+    case PartRole::Decal:
+        return Decal(aVariant, aShape, aBuilder);
     case PartRole::Basket:
     case PartRole::LegCover:
     case PartRole::FairingLamps:
     case PartRole::ElectricDrive:
     case PartRole::PassengerPegs:
-        return {Finish::Black};  // nothing of the kind on four wheels; an empty template
+        return {Finish::Black}; // nothing of the kind on four wheels; an empty template
     case PartRole::HandGuards:
     case PartRole::Footrests:
         return quad ? BuildTwoWheelerPart(aRole, aVariant, aShape, aBuilder) : std::vector<Finish>{};
-    default: return {};
+    default:
+        return {};
     }
 }
 

@@ -54,8 +54,10 @@ std::vector<Finish> Frame(const VehicleShape& s, MeshBuilder& b)
     if (IsScooter(s)) {
         // Underbone: down from the head to the floor and back up under the seat.
         for (float z : {-0.06f, 0.06f}) {
-            b.Tube({Side(s.HeadBottom, z), {s.HeadBottom.x - 0.12f, s.DeckHeight - 0.06f, z},
-                    {s.SwingPivot.x + 0.05f, s.DeckHeight - 0.06f, z}, {s.SwingPivot.x - 0.05f, s.SeatHeight - 0.2f, z},
+            b.Tube({Side(s.HeadBottom, z),
+                    {s.HeadBottom.x - 0.12f, s.DeckHeight - 0.06f, z},
+                    {s.SwingPivot.x + 0.05f, s.DeckHeight - 0.06f, z},
+                    {s.SwingPivot.x - 0.05f, s.SeatHeight - 0.2f, z},
                     Side(seatRear, z)},
                    0.022f, 10);
         }
@@ -63,7 +65,8 @@ std::vector<Finish> Frame(const VehicleShape& s, MeshBuilder& b)
         // Twin aluminium spars from the head down to the swing arm pivot.
         b.SetSlot(1);
         for (float z : {-0.12f, 0.12f}) {
-            b.Tube({Side(s.HeadTop - dir * 0.06f, z * 0.5f), {s.TankRearX + 0.02f, s.TankTop - 0.2f, z},
+            b.Tube({Side(s.HeadTop - dir * 0.06f, z * 0.5f),
+                    {s.TankRearX + 0.02f, s.TankTop - 0.2f, z},
                     Side(s.SwingPivot + glm::vec3(0.03f, 0.05f, 0.0f), z)},
                    0.035f, 8);
             b.SetSlot(0);
@@ -76,14 +79,19 @@ std::vector<Finish> Frame(const VehicleShape& s, MeshBuilder& b)
         const glm::vec3 engineFront(s.EngineCentre.x + s.EngineSize.x * 0.55f, s.EngineCentre.y - 0.02f, 0.0f);
         const glm::vec3 engineBottom(s.EngineCentre.x + 0.05f, s.EngineCentre.y - s.EngineSize.y * 0.5f - 0.04f, 0.0f);
         for (float z : {-0.07f, 0.07f}) {
-            b.Tube({Side(s.HeadTop - dir * 0.04f, z * 0.3f), {s.TankRearX + 0.05f, s.TankTop - 0.16f, z},
+            b.Tube({Side(s.HeadTop - dir * 0.04f, z * 0.3f),
+                    {s.TankRearX + 0.05f, s.TankTop - 0.16f, z},
                     Side(upperRear, z)},
                    tube, 10);
-            b.Tube({Side(s.HeadBottom, z * 0.3f), Side(engineFront, z * 1.1f), Side(engineBottom, z * 1.1f),
-                    {s.SwingPivot.x + 0.02f, s.SwingPivot.y - 0.1f, z * 1.1f}, Side(upperRear, z)},
+            b.Tube({Side(s.HeadBottom, z * 0.3f),
+                    Side(engineFront, z * 1.1f),
+                    Side(engineBottom, z * 1.1f),
+                    {s.SwingPivot.x + 0.02f, s.SwingPivot.y - 0.1f, z * 1.1f},
+                    Side(upperRear, z)},
                    tube, 10);
             b.Tube({Side(upperRear, z), Side(seatRear, z * 1.2f)}, tube * 0.8f, 8);
-            b.Tube({{s.SwingPivot.x - 0.02f, s.SwingPivot.y + 0.02f, z * 1.2f}, Side(seatRear, z * 1.2f)}, tube * 0.7f, 8);
+            b.Tube({{s.SwingPivot.x - 0.02f, s.SwingPivot.y + 0.02f, z * 1.2f}, Side(seatRear, z * 1.2f)}, tube * 0.7f,
+                   8);
         }
     }
     // Swing arm and the pivot.
@@ -92,7 +100,7 @@ std::vector<Finish> Frame(const VehicleShape& s, MeshBuilder& b)
     const float arm = s.Style == VehicleStyle::Superbike ? 0.07f : 0.045f;
     for (float z : {-0.1f, 0.1f}) {
         if (IsScooter(s) && z > 0.0f)
-            continue;  // the engine unit is the left arm
+            continue; // the engine unit is the left arm
         b.Bar(Side(s.SwingPivot, z), Side(s.RearAxle, z), arm);
     }
     b.Cylinder(Side(s.RearAxle, -0.13f), Side(s.RearAxle, 0.13f), 0.014f, 0.014f, 10);
@@ -108,13 +116,14 @@ std::vector<Finish> Frame(const VehicleShape& s, MeshBuilder& b)
         for (float z : IsScooter(s) ? std::vector<float>{-0.12f, 0.12f} : std::vector<float>{-0.12f, 0.12f})
             shock({s.RearAxle.x + 0.06f, s.RearAxle.y + 0.05f, z}, {s.RearAxle.x + 0.16f, s.SeatHeight - 0.12f, z});
     } else {
-        shock({s.SwingPivot.x - 0.12f, s.SwingPivot.y + 0.03f, 0.0f}, {s.SwingPivot.x - 0.02f, s.SwingPivot.y + 0.32f, 0.0f});
+        shock({s.SwingPivot.x - 0.12f, s.SwingPivot.y + 0.03f, 0.0f},
+              {s.SwingPivot.x - 0.02f, s.SwingPivot.y + 0.32f, 0.0f});
     }
     // Foot pegs come with the frame.
     b.SetSlot(1);
     for (float z : {-0.2f, 0.2f})
-        b.Cylinder({s.SwingPivot.x + 0.06f, s.SwingPivot.y - 0.02f, z * 0.5f}, {s.SwingPivot.x + 0.06f, s.SwingPivot.y - 0.02f, z},
-                   0.012f, 0.012f, 8);
+        b.Cylinder({s.SwingPivot.x + 0.06f, s.SwingPivot.y - 0.02f, z * 0.5f},
+                   {s.SwingPivot.x + 0.06f, s.SwingPivot.y - 0.02f, z}, 0.012f, 0.012f, 8);
     return {Finish::Black, Finish::Metal, Finish::Accent};
 }
 
@@ -132,8 +141,7 @@ std::vector<Finish> Engine(const VehicleShape& s, MeshBuilder& b)
             b.Cylinder(at - axis * 0.004f, at + axis * 0.004f, aRadius * 1.35f, aRadius * 1.35f, 16);
         }
         b.SetSlot(0);
-        b.Box(aTop + axis * 0.03f, {aRadius * 2.2f, 0.07f, aRadius * 2.2f},
-              RotationBetween(kY, axis));
+        b.Box(aTop + axis * 0.03f, {aRadius * 2.2f, 0.07f, aRadius * 2.2f}, RotationBetween(kY, axis));
     };
     if (IsScooter(s)) {
         // Swing engine: a rounded belt case on the left from the pivot to the axle.
@@ -144,7 +152,9 @@ std::vector<Finish> Engine(const VehicleShape& s, MeshBuilder& b)
         for (int i = 0; i <= 6; ++i) {
             const float t = static_cast<float>(i) / 6.0f;
             sections.push_back({{from + (to - from) * t, s.RearAxle.y + 0.02f + 0.04f * t, 0.12f},
-                                0.06f + 0.05f * Bump(t * 0.9f), 0.035f + 0.02f * Bump(t), 3.0f});
+                                0.06f + 0.05f * Bump(t * 0.9f),
+                                0.035f + 0.02f * Bump(t),
+                                3.0f});
         }
         b.Loft(sections, 18);
         b.Box({s.SwingPivot.x - 0.02f, s.SwingPivot.y + 0.04f, 0.02f}, {0.24f, 0.2f, 0.2f});
@@ -179,7 +189,7 @@ std::vector<Finish> Engine(const VehicleShape& s, MeshBuilder& b)
         const glm::vec3 base(c.x + 0.03f, c.y + size.y * 0.05f, 0.0f);
         finnedCylinder(base, base + glm::vec3(0.06f, size.y * 0.6f, 0.0f), 0.055f);
         b.SetSlot(1);
-        b.Box({c.x + size.x * 0.5f + 0.04f, top - 0.05f, 0.0f}, {0.04f, 0.2f, 0.26f});  // radiator
+        b.Box({c.x + size.x * 0.5f + 0.04f, top - 0.05f, 0.0f}, {0.04f, 0.2f, 0.26f}); // radiator
         break;
     }
     default: {
@@ -226,18 +236,19 @@ std::vector<Finish> Seat(const PartVariant& v, const VehicleShape& s, MeshBuilde
         rear = front - (front - rear) * 0.55f;
     const float thickness = (v.Comfort ? 0.13f : v.Sport ? 0.06f : 0.09f) * (IsScooter(s) ? 1.2f : 1.0f);
     const float halfWidth = (v.Comfort ? 0.17f : 0.14f) * (IsScooter(s) ? 1.25f : 1.0f);
-    const bool stepped = v.Comfort || s.Style == VehicleStyle::Tourer || IsScooter(s) || s.Style == VehicleStyle::Cruiser;
+    const bool stepped =
+        v.Comfort || s.Style == VehicleStyle::Tourer || IsScooter(s) || s.Style == VehicleStyle::Cruiser;
     const float base = s.SeatHeight - thickness * 0.6f - (v.Low ? 0.04f : 0.0f) + (v.High ? 0.04f : 0.0f);
     std::vector<Section> sections;
     constexpr int kSteps = 12;
     for (int i = 0; i <= kSteps; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(kSteps);  // 0 rear .. 1 front
+        const float t = static_cast<float>(i) / static_cast<float>(kSteps); // 0 rear .. 1 front
         const float x = rear + (front - rear) * t;
         float lift = 0.0f;
         if (stepped && !v.Solo && t < 0.42f)
             lift = 0.05f * std::clamp((0.42f - t) / 0.12f, 0.0f, 1.0f);
         if (t > 0.85f)
-            lift += (t - 0.85f) * 0.5f;  // rises to meet the tank
+            lift += (t - 0.85f) * 0.5f; // rises to meet the tank
         const float h = thickness * (0.5f + 0.5f * Bump(0.1f + 0.8f * t)) * 0.5f + 0.01f;
         const float w = halfWidth * (t > 0.8f ? 1.0f - (t - 0.8f) * 2.2f : 0.85f + 0.15f * Bump(t * 1.25f));
         sections.push_back({{x, base + lift + h, 0.0f}, h, std::max(w, 0.04f), 3.2f});
@@ -326,7 +337,10 @@ std::vector<Finish> Handlebar(const PartVariant& v, const VehicleShape& s, MeshB
         std::vector<Section> cowl;
         for (int i = 0; i <= 4; ++i) {
             const float u = static_cast<float>(i) / 4.0f;
-            cowl.push_back({{c.x - 0.1f + 0.22f * u, c.y + 0.02f, 0.0f}, 0.05f + 0.02f * Bump(u), half * 0.55f * (0.7f + 0.3f * Bump(u)), 2.6f});
+            cowl.push_back({{c.x - 0.1f + 0.22f * u, c.y + 0.02f, 0.0f},
+                            0.05f + 0.02f * Bump(u),
+                            half * 0.55f * (0.7f + 0.3f * Bump(u)),
+                            2.6f});
         }
         b.Loft(cowl, 16);
     }
@@ -345,13 +359,16 @@ std::vector<Finish> Exhaust(const PartVariant& v, const VehicleShape& s, MeshBui
     glm::vec3 canTo;
     float radius = 0.055f;
     if (IsScooter(s)) {
-        b.Tube({{s.SwingPivot.x, s.SwingPivot.y - 0.06f, -0.04f}, {s.SwingPivot.x - 0.1f, s.RearAxle.y - 0.08f, -0.1f},
+        b.Tube({{s.SwingPivot.x, s.SwingPivot.y - 0.06f, -0.04f},
+                {s.SwingPivot.x - 0.1f, s.RearAxle.y - 0.08f, -0.1f},
                 {s.RearAxle.x + 0.25f, s.RearAxle.y - 0.02f, z}},
                0.02f, 10);
         canFrom = {s.RearAxle.x + 0.25f, s.RearAxle.y, z};
         canTo = {s.RearAxle.x - 0.08f, s.RearAxle.y + 0.08f, z};
     } else if (s.Style == VehicleStyle::Enduro || v.High) {
-        b.Tube({port, port + glm::vec3(0.04f, -0.08f, -0.03f), {c.x - 0.05f, c.y + 0.05f, z + 0.02f},
+        b.Tube({port,
+                port + glm::vec3(0.04f, -0.08f, -0.03f),
+                {c.x - 0.05f, c.y + 0.05f, z + 0.02f},
                 {s.SwingPivot.x - 0.08f, s.SeatHeight - 0.22f, z}},
                0.021f, 10);
         canFrom = {s.SwingPivot.x - 0.08f, s.SeatHeight - 0.22f, z};
@@ -369,7 +386,10 @@ std::vector<Finish> Exhaust(const PartVariant& v, const VehicleShape& s, MeshBui
         radius = s.Style == VehicleStyle::Classic ? 0.045f : 0.06f;
         if (s.Style == VehicleStyle::Classic || s.Style == VehicleStyle::Cruiser) {
             // Twin pipes: the left one mirrors the right.
-            b.Tube({Side(port, 0.05f), Side(under, 0.06f), Side(below, 0.1f), {s.RearAxle.x + 0.45f, s.RearAxle.y - 0.04f, -z}},
+            b.Tube({Side(port, 0.05f),
+                    Side(under, 0.06f),
+                    Side(below, 0.1f),
+                    {s.RearAxle.x + 0.45f, s.RearAxle.y - 0.04f, -z}},
                    0.022f, 10);
             b.SetSlot(1);
             b.Cylinder(Side(canFrom, -z), Side(canTo, -z), radius, radius * 0.9f, 18);
@@ -409,7 +429,7 @@ std::vector<Finish> Screen(const PartVariant& v, const VehicleShape& s, MeshBuil
     if (v.High) {
         height *= faired ? 1.9f : 1.8f;
         width *= 1.15f;
-        base += glm::vec3(0.006f, 0.0f, 0.0f);  // just in front of the standard screen
+        base += glm::vec3(0.006f, 0.0f, 0.0f); // just in front of the standard screen
     }
     if (v.Sport || v.Short) {
         height *= 0.7f;
@@ -464,7 +484,7 @@ std::vector<Finish> RearFender(const PartVariant& v, const VehicleShape& s, Mesh
         const float rise = s.Style == VehicleStyle::Superbike ? 0.07f : 0.02f;
         constexpr int kSteps = 8;
         for (int i = 0; i <= kSteps; ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(kSteps);  // 0 tail tip .. 1 front
+            const float t = static_cast<float>(i) / static_cast<float>(kSteps); // 0 tail tip .. 1 front
             const float x = from + (to - from) * t;
             const float top = s.SeatHeight - 0.05f + rise * (1.0f - t);
             const float h = 0.035f + 0.075f * t;
@@ -509,7 +529,8 @@ std::vector<Finish> FairingLamps(const PartVariant& v, const VehicleShape& s, Me
     b.SetSlot(0);
     for (float angle : {0.45f, kPi - 0.45f}) {
         const glm::vec3 lamp = MeshBuilder::LoftPoint(sections, 0.88f, angle, 0.002f);
-        b.Ellipsoid(lamp, {0.03f, 0.028f, 0.05f}, 16, 8, glm::angleAxis(glm::radians(angle < 1.0f ? 25.0f : -25.0f), kY));
+        b.Ellipsoid(lamp, {0.03f, 0.028f, 0.05f}, 16, 8,
+                    glm::angleAxis(glm::radians(angle < 1.0f ? 25.0f : -25.0f), kY));
     }
     return {Finish::Lamp};
 }
@@ -522,8 +543,11 @@ std::vector<Finish> BellyPan(const VehicleShape& s, MeshBuilder& b)
     const float to = s.EngineCentre.x + s.EngineSize.x * 0.55f;
     for (int i = 0; i <= 6; ++i) {
         const float t = static_cast<float>(i) / 6.0f;
-        sections.push_back({{from + (to - from) * t, s.EngineCentre.y - s.EngineSize.y * 0.5f - 0.02f + 0.06f * t, 0.0f},
-                            0.04f + 0.03f * Bump(t), s.EngineSize.z * 0.55f * (0.7f + 0.3f * Bump(t)), 2.5f});
+        sections.push_back(
+            {{from + (to - from) * t, s.EngineCentre.y - s.EngineSize.y * 0.5f - 0.02f + 0.06f * t, 0.0f},
+             0.04f + 0.03f * Bump(t),
+             s.EngineSize.z * 0.55f * (0.7f + 0.3f * Bump(t)),
+             2.5f});
     }
     b.Loft(sections, 18);
     b.SetSlot(1);
@@ -541,7 +565,9 @@ std::vector<Finish> Body(const VehicleShape& s, MeshBuilder& b)
             for (int i = 0; i <= 4; ++i) {
                 const float t = static_cast<float>(i) / 4.0f;
                 sections.push_back({{s.SwingPivot.x - 0.18f + 0.26f * t, s.SeatHeight - 0.2f, side * 0.11f},
-                                    0.08f * (0.6f + 0.4f * Bump(t)), 0.02f, 3.0f});
+                                    0.08f * (0.6f + 0.4f * Bump(t)),
+                                    0.02f,
+                                    3.0f});
             }
             b.Loft(sections, 12);
         }
@@ -568,16 +594,20 @@ std::vector<Finish> Body(const VehicleShape& s, MeshBuilder& b)
     // The nose in front of the steering head.
     std::vector<Section> nose;
     for (int i = 0; i <= 6; ++i) {
-        const float u = static_cast<float>(i) / 6.0f;  // 0 rear .. 1 front
+        const float u = static_cast<float>(i) / 6.0f; // 0 rear .. 1 front
         const float x = s.HeadBottom.x - 0.04f + 0.2f * u;
-        nose.push_back({{x, s.HeadBottom.y + 0.02f - 0.04f * u, 0.0f}, 0.24f - 0.1f * u * u, halfWidth * (0.85f - 0.45f * u * u), 2.6f});
+        nose.push_back({{x, s.HeadBottom.y + 0.02f - 0.04f * u, 0.0f},
+                        0.24f - 0.1f * u * u,
+                        halfWidth * (0.85f - 0.45f * u * u),
+                        2.6f});
     }
     b.Loft(nose, 18);
     // Rear body from the floor up under the seat to the tail.
     const std::vector<Section> rear = ScooterBodySections(s);
     b.Loft(rear, 22);
     b.SetSlot(1);
-    b.Box({(floorFront + floorRear) * 0.5f + 0.02f, floorY, 0.0f}, {floorRear - floorFront + 0.08f, 0.05f, halfWidth * 2.0f});
+    b.Box({(floorFront + floorRear) * 0.5f + 0.02f, floorY, 0.0f},
+          {floorRear - floorFront + 0.08f, 0.05f, halfWidth * 2.0f});
     b.SetSlot(2);
     b.Box({s.SeatRearX - 0.09f, s.SeatHeight - 0.12f, 0.0f}, {0.03f, 0.05f, 0.16f});
     return {Finish::Paint, Finish::Black, Finish::TailLamp};
@@ -625,7 +655,8 @@ std::vector<Finish> HandGuards(const VehicleShape& s, MeshBuilder& b)
             },
             6, 4, kX, true);
         b.SetSlot(1);
-        b.Tube({{c.x, c.y + 0.01f, side * (s.BarHalfWidth - 0.18f)}, {c.x + 0.08f, c.y + 0.0f, side * (s.BarHalfWidth - 0.05f)},
+        b.Tube({{c.x, c.y + 0.01f, side * (s.BarHalfWidth - 0.18f)},
+                {c.x + 0.08f, c.y + 0.0f, side * (s.BarHalfWidth - 0.05f)},
                 {c.x - 0.06f, c.y + 0.04f, side * (s.BarHalfWidth + 0.01f)}},
                0.008f, 8);
     }
@@ -655,7 +686,9 @@ std::vector<Finish> Backrest(const VehicleShape& s, MeshBuilder& b)
     b.SetSlot(1);
     const float x = s.SeatRearX + 0.02f;
     for (float z : {-0.1f, 0.1f})
-        b.Tube({{x + 0.08f, s.SeatHeight - 0.12f, z * 1.2f}, {x, s.SeatHeight + 0.05f, z}, {x - 0.03f, s.SeatHeight + 0.32f, z}},
+        b.Tube({{x + 0.08f, s.SeatHeight - 0.12f, z * 1.2f},
+                {x, s.SeatHeight + 0.05f, z},
+                {x - 0.03f, s.SeatHeight + 0.32f, z}},
                0.01f, 8);
     b.SetSlot(0);
     b.Ellipsoid({x - 0.01f, s.SeatHeight + 0.25f, 0.0f}, {0.04f, 0.1f, 0.13f}, 16, 10);
@@ -687,7 +720,6 @@ std::vector<Finish> NumberPlate(const VehicleShape& s, MeshBuilder& b)
     b.Box(at + glm::vec3(0.0f, 0.09f, 0.0f), {0.03f, 0.02f, 0.06f});
     return {Finish::Black, Finish::Accent, Finish::TailLamp};
 }
-
 
 std::vector<Finish> PassengerPegs(const VehicleShape& s, MeshBuilder& b)
 {
@@ -769,8 +801,9 @@ std::vector<Finish> Basket(const VehicleShape& s, MeshBuilder& b)
     const glm::vec3 half(0.13f, 0.09f, 0.17f);
     b.SetSlot(0);
     for (float y : {-half.y, half.y}) {
-        b.Tube({centre + glm::vec3(-half.x, y, -half.z), centre + glm::vec3(half.x, y, -half.z), centre + glm::vec3(half.x, y, half.z),
-                centre + glm::vec3(-half.x, y, half.z), centre + glm::vec3(-half.x, y, -half.z)},
+        b.Tube({centre + glm::vec3(-half.x, y, -half.z), centre + glm::vec3(half.x, y, -half.z),
+                centre + glm::vec3(half.x, y, half.z), centre + glm::vec3(-half.x, y, half.z),
+                centre + glm::vec3(-half.x, y, -half.z)},
                0.006f, 6);
     }
     for (int i = 0; i <= 4; ++i) {
@@ -805,7 +838,8 @@ std::vector<Section> TankSections(const PartVariant& v, const VehicleShape& s)
         return ScooterBodySections(s);
     const float rearTop = s.SeatHeight + 0.04f;
     const float depth = s.Style == VehicleStyle::Tourer ? 0.26f : 0.22f;
-    const float exponent = s.Style == VehicleStyle::Classic || s.Style == VehicleStyle::Cruiser || v.Classic ? 2.2f : 2.8f;
+    const float exponent =
+        s.Style == VehicleStyle::Classic || s.Style == VehicleStyle::Cruiser || v.Classic ? 2.2f : 2.8f;
     const float front = s.TankFrontX + (v.Short ? -0.05f : 0.0f);
     std::vector<Section> sections;
     constexpr int kSteps = 10;
@@ -814,7 +848,8 @@ std::vector<Section> TankSections(const PartVariant& v, const VehicleShape& s)
         const float x = s.TankRearX + (front - s.TankRearX) * t;
         const float topY = rearTop + (s.TankTop - rearTop) * std::sqrt(t);
         const float height = depth * (0.55f + 0.45f * std::sqrt(t)) * (t > 0.92f ? 0.8f : 1.0f);
-        const float halfWidth = s.TankHalfWidth * (0.55f + 0.45f * Bump(0.25f + 0.6f * t)) * (i == kSteps ? 0.8f : 1.0f);
+        const float halfWidth =
+            s.TankHalfWidth * (0.55f + 0.45f * Bump(0.25f + 0.6f * t)) * (i == kSteps ? 0.8f : 1.0f);
         sections.push_back({{x, topY - height * 0.5f, 0.0f}, height * 0.5f, halfWidth, exponent});
     }
     return sections;
@@ -872,7 +907,7 @@ std::vector<Section> ScooterBodySections(const VehicleShape& s)
     std::vector<Section> rear;
     constexpr int kSteps = 12;
     for (int i = 0; i <= kSteps; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(kSteps);  // 0 tail .. 1 floor
+        const float t = static_cast<float>(i) / static_cast<float>(kSteps); // 0 tail .. 1 floor
         const float x = tail + (floorRear - tail) * t;
         const float top = s.SeatHeight - 0.08f - 0.03f * t;
         float bottom = glm::mix(s.SeatHeight - 0.2f, overWheel, smooth(0.0f, 0.35f, t));
@@ -887,33 +922,60 @@ std::vector<Finish> BuildTwoWheelerPart(PartRole aRole, const PartVariant& aVari
                                         MeshBuilder& aBuilder)
 {
     switch (aRole) {
-    case PartRole::Frame: return Frame(aShape, aBuilder);
-    case PartRole::Engine: return Engine(aShape, aBuilder);
-    case PartRole::Tank: return Tank(aVariant, aShape, aBuilder);
-    case PartRole::Seat: return Seat(aVariant, aShape, aBuilder);
-    case PartRole::Fork: return Fork(aShape, aBuilder);
-    case PartRole::Handlebar: return Handlebar(aVariant, aShape, aBuilder);
-    case PartRole::Exhaust: return Exhaust(aVariant, aShape, aBuilder);
-    case PartRole::Screen: return Screen(aVariant, aShape, aBuilder);
-    case PartRole::FrontFender: return FrontFender(aVariant, aShape, aBuilder);
-    case PartRole::RearFender: return RearFender(aVariant, aShape, aBuilder);
-    case PartRole::Fairing: return Fairing(aVariant, aShape, aBuilder);
-    case PartRole::BellyPan: return BellyPan(aShape, aBuilder);
-    case PartRole::Body: return Body(aShape, aBuilder);
-    case PartRole::CrashBars: return CrashBars(aShape, aBuilder);
-    case PartRole::SkidPlate: return SkidPlate(aShape, aBuilder);
-    case PartRole::HandGuards: return HandGuards(aShape, aBuilder);
-    case PartRole::Rack: return Rack(aShape, aBuilder);
-    case PartRole::Backrest: return Backrest(aShape, aBuilder);
-    case PartRole::Footrests: return Footrests(aShape, aBuilder);
-    case PartRole::NumberPlate: return NumberPlate(aShape, aBuilder);
-    case PartRole::PassengerPegs: return PassengerPegs(aShape, aBuilder);
-    case PartRole::Decal: return Decal(aVariant, aShape, aBuilder);
-    case PartRole::LegCover: return LegCover(aShape, aBuilder);
-    case PartRole::Basket: return Basket(aShape, aBuilder);
-    case PartRole::FairingLamps: return FairingLamps(aVariant, aShape, aBuilder);
-    case PartRole::ElectricDrive: return ElectricDrive(aShape, aBuilder);
-    default: return {};
+    case PartRole::Frame:
+        return Frame(aShape, aBuilder);
+    case PartRole::Engine:
+        return Engine(aShape, aBuilder);
+    case PartRole::Tank:
+        return Tank(aVariant, aShape, aBuilder);
+    case PartRole::Seat:
+        return Seat(aVariant, aShape, aBuilder);
+    case PartRole::Fork:
+        return Fork(aShape, aBuilder);
+    case PartRole::Handlebar:
+        return Handlebar(aVariant, aShape, aBuilder);
+    case PartRole::Exhaust:
+        return Exhaust(aVariant, aShape, aBuilder);
+    case PartRole::Screen:
+        return Screen(aVariant, aShape, aBuilder);
+    case PartRole::FrontFender:
+        return FrontFender(aVariant, aShape, aBuilder);
+    case PartRole::RearFender:
+        return RearFender(aVariant, aShape, aBuilder);
+    case PartRole::Fairing:
+        return Fairing(aVariant, aShape, aBuilder);
+    case PartRole::BellyPan:
+        return BellyPan(aShape, aBuilder);
+    case PartRole::Body:
+        return Body(aShape, aBuilder);
+    case PartRole::CrashBars:
+        return CrashBars(aShape, aBuilder);
+    case PartRole::SkidPlate:
+        return SkidPlate(aShape, aBuilder);
+    case PartRole::HandGuards:
+        return HandGuards(aShape, aBuilder);
+    case PartRole::Rack:
+        return Rack(aShape, aBuilder);
+    case PartRole::Backrest:
+        return Backrest(aShape, aBuilder);
+    case PartRole::Footrests:
+        return Footrests(aShape, aBuilder);
+    case PartRole::NumberPlate:
+        return NumberPlate(aShape, aBuilder);
+    case PartRole::PassengerPegs:
+        return PassengerPegs(aShape, aBuilder);
+    case PartRole::Decal:
+        return Decal(aVariant, aShape, aBuilder);
+    case PartRole::LegCover:
+        return LegCover(aShape, aBuilder);
+    case PartRole::Basket:
+        return Basket(aShape, aBuilder);
+    case PartRole::FairingLamps:
+        return FairingLamps(aVariant, aShape, aBuilder);
+    case PartRole::ElectricDrive:
+        return ElectricDrive(aShape, aBuilder);
+    default:
+        return {};
     }
 }
 

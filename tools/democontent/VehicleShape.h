@@ -52,13 +52,13 @@ struct VehicleShape {
     float Wheelbase = 1.45f;
     float FrontRadius = 0.31f;
     float RearRadius = 0.31f;
-    float FrontTyre = 0.06f;   // half the tyre's section
+    float FrontTyre = 0.06f; // half the tyre's section
     float RearTyre = 0.08f;
-    float Track = 0.0f;        // half the distance between left and right wheels (four wheels)
+    float Track = 0.0f; // half the distance between left and right wheels (four wheels)
 
     glm::vec3 FrontAxle{0.0f};
     glm::vec3 RearAxle{0.0f};
-    float Rake = 25.0f;        // degrees from vertical
+    float Rake = 25.0f; // degrees from vertical
     glm::vec3 HeadBottom{0.0f};
     glm::vec3 HeadTop{0.0f};
     glm::vec3 BarCentre{0.0f};
@@ -77,9 +77,9 @@ struct VehicleShape {
     glm::vec3 EngineCentre{0.0f};
     glm::vec3 EngineSize{0.4f, 0.4f, 0.3f};
 
-    float BodyHalfWidth = 0.3f;  // four wheels: the body's half width
-    float DeckHeight = 0.5f;     // four wheels: floor of the body
-    float CageHeight = 1.8f;     // side-by-side: top of the roll cage
+    float BodyHalfWidth = 0.3f; // four wheels: the body's half width
+    float DeckHeight = 0.5f;    // four wheels: floor of the body
+    float CageHeight = 1.8f;    // side-by-side: top of the roll cage
 
     // aEngineSize (cc, 0 unknown or electric) makes bigger engines a little
     // longer and wider.

@@ -56,17 +56,19 @@ int Preview(const std::string& aStyle, const std::string& aFile, float aYaw, flo
     std::vector<DemoContent::StudioItem> items;
     for (const std::string& part : DemoContent::PreviewParts(it->second)) {
         DemoContent::MeshBuilder builder;
-        builder.SetTransform(glm::mat4(glm::vec4(0, 0, 1, 0), glm::vec4(0, 1, 0, 0), glm::vec4(-1, 0, 0, 0), glm::vec4(0, 0, 0, 1)));
-        const auto finishes = DemoContent::BuildPart(DemoContent::RoleOfTemplate(part), DemoContent::VariantOfTemplate(part),
-                                                     shape, builder);
+        builder.SetTransform(
+            glm::mat4(glm::vec4(0, 0, 1, 0), glm::vec4(0, 1, 0, 0), glm::vec4(-1, 0, 0, 0), glm::vec4(0, 0, 0, 1)));
+        const auto finishes = DemoContent::BuildPart(DemoContent::RoleOfTemplate(part),
+                                                     DemoContent::VariantOfTemplate(part), shape, builder);
         if (builder.IsEmpty())
             continue;
         DemoContent::StudioItem item;
         item.Mesh = builder.ToMesh(part);
         for (std::size_t slot = 0; slot < finishes.size(); ++slot) {
             const std::optional<Render::Color> paint =
-                finishes[slot] == DemoContent::Finish::Paint ? std::optional<Render::Color>(Render::Color(0.66f, 0.07f, 0.07f, 1.0f))
-                                                             : std::nullopt;
+                finishes[slot] == DemoContent::Finish::Paint
+                    ? std::optional<Render::Color>(Render::Color(0.66f, 0.07f, 0.07f, 1.0f))
+                    : std::nullopt;
             item.Materials.push_back(DemoContent::MaterialOfFinish(part, finishes[slot], paint).ToMaterial());
         }
         items.push_back(item);

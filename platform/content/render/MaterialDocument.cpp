@@ -16,7 +16,8 @@ namespace Engine {
 
 namespace {
 
-bool ReadVector(const nlohmann::json& aValue, size_t aMin, glm::vec4& aOut) {
+bool ReadVector(const nlohmann::json& aValue, size_t aMin, glm::vec4& aOut)
+{
     if (!aValue.is_array() || aValue.size() < aMin || aValue.size() > 4)
         return false;
     for (size_t i = 0; i < aValue.size(); ++i) {
@@ -30,7 +31,8 @@ bool ReadVector(const nlohmann::json& aValue, size_t aMin, glm::vec4& aOut) {
 } // namespace
 
 std::shared_ptr<Render::Material> ReadMaterialDocument(std::string_view aBytes, const std::string& aName,
-                                                       const AssetResolver& aResolver, std::string& aError) {
+                                                       const AssetResolver& aResolver, std::string& aError)
+{
     std::string error;
     nlohmann::json doc = ReadJsonLimited(aBytes, JsonKind::Asset, "the document", &error);
     if (doc.is_discarded()) {

@@ -224,8 +224,7 @@ void Scheduler::ResumeAt(Point aPoint)
 
 void Scheduler::Compact()
 {
-    _states.erase(std::remove_if(_states.begin(), _states.end(),
-                                 [](const auto& aState) { return aState->ended; }),
+    _states.erase(std::remove_if(_states.begin(), _states.end(), [](const auto& aState) { return aState->ended; }),
                   _states.end());
 }
 
@@ -246,8 +245,8 @@ void Scheduler::Clear()
 
 int Scheduler::GetRunningCount() const
 {
-    return static_cast<int>(std::count_if(_states.begin(), _states.end(),
-                                          [](const auto& aState) { return !aState->ended; }));
+    return static_cast<int>(
+        std::count_if(_states.begin(), _states.end(), [](const auto& aState) { return !aState->ended; }));
 }
 
 } // namespace Engine::detail

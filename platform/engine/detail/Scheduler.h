@@ -40,8 +40,7 @@ public:
 
     static Scheduler& Get();
 
-    Coroutine Start(MonoBehaviour* aOwner, Routine aRoutine, const std::string& aName,
-                    const RoutineFactory* aFactory);
+    Coroutine Start(MonoBehaviour* aOwner, Routine aRoutine, const std::string& aName, const RoutineFactory* aFactory);
     void Stop(RoutineState& aState);
     void StopAll(const MonoBehaviour* aOwner);
     void StopNamed(const MonoBehaviour* aOwner, const std::string& aName);

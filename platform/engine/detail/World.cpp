@@ -57,8 +57,7 @@ Component* World::AttachComponent(GameObject& aObject, std::unique_ptr<Component
         return nullptr;
     }
     if (aComponent->_gameObject) {
-        Log::Error("Cannot add a component that already belongs to '" +
-                   aComponent->_gameObject->GetName() + "'");
+        Log::Error("Cannot add a component that already belongs to '" + aComponent->_gameObject->GetName() + "'");
         return nullptr;
     }
     if (auto* transform = dynamic_cast<Transform*>(aComponent.get())) {
@@ -66,8 +65,7 @@ Component* World::AttachComponent(GameObject& aObject, std::unique_ptr<Component
         std::unique_ptr<Transform> owned(transform);
         // A derived transform is already there: the caller gets it (or null
         // from its cast when it asked for another kind).
-        if (typeid(*aObject._transform) != typeid(Transform) ||
-            typeid(*transform) == typeid(Transform)) {
+        if (typeid(*aObject._transform) != typeid(Transform) || typeid(*transform) == typeid(Transform)) {
             return aObject._transform;
         }
         return ReplaceTransform(aObject, std::move(owned), true);
@@ -79,8 +77,7 @@ Component* World::AttachComponent(GameObject& aObject, std::unique_ptr<Component
     return component;
 }
 
-Transform* World::ReplaceTransform(GameObject& aObject, std::unique_ptr<Transform> aTransform,
-                                   bool aKeepLocal)
+Transform* World::ReplaceTransform(GameObject& aObject, std::unique_ptr<Transform> aTransform, bool aKeepLocal)
 {
     Transform* old = aObject._transform;
     Transform* fresh = aTransform.get();
@@ -190,8 +187,7 @@ void World::DestroyComponent(Component* aComponent)
 {
     GameObject* object = aComponent->_gameObject;
     if (object && aComponent == object->_transform) {
-        Log::Error("The transform of '" + object->GetName() +
-                   "' cannot be destroyed; destroy the game object instead");
+        Log::Error("The transform of '" + object->GetName() + "' cannot be destroyed; destroy the game object instead");
         return;
     }
     if (aComponent->_destroying) {
@@ -218,8 +214,8 @@ void World::DestroyComponent(Component* aComponent)
         return;
     }
     auto& list = object->_components;
-    auto it = std::find_if(list.begin(), list.end(),
-                           [aComponent](const auto& aOwned) { return aOwned.get() == aComponent; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [aComponent](const auto& aOwned) { return aOwned.get() == aComponent; });
     if (it != list.end()) {
         graveyard.push_back(std::move(*it));
         list.erase(it);
@@ -298,9 +294,7 @@ void World::Reconcile(Component* aComponent)
         return;
     }
     Ref<Component> ref(aComponent);
-    auto isActive = [object, aComponent] {
-        return object->IsActiveInHierarchy() && !aComponent->_destroying;
-    };
+    auto isActive = [object, aComponent] { return object->IsActiveInHierarchy() && !aComponent->_destroying; };
     if (!aComponent->_awoken && isActive()) {
         aComponent->_awoken = true;
         SafeCall("Awake", aComponent, [aComponent] { aComponent->Awake(); });
@@ -388,8 +382,7 @@ SceneData* World::FindScene(int aHandle) const
     return nullptr;
 }
 
-SceneData* World::CreateSceneData(const std::string& aName, const std::string& aPath,
-                                  SceneData::State aState)
+SceneData* World::CreateSceneData(const std::string& aName, const std::string& aPath, SceneData::State aState)
 {
     auto scene = std::make_unique<SceneData>();
     scene->handle = nextSceneHandle++;
@@ -473,9 +466,9 @@ void World::EraseScene(SceneData* aScene)
 {
     // Listeners may have put objects into the scene after its objects went.
     DestroySceneObjects(aScene);
-    scenes.erase(std::remove_if(scenes.begin(), scenes.end(),
-                                [aScene](const auto& aOwned) { return aOwned.get() == aScene; }),
-                 scenes.end());
+    scenes.erase(
+        std::remove_if(scenes.begin(), scenes.end(), [aScene](const auto& aOwned) { return aOwned.get() == aScene; }),
+        scenes.end());
 }
 
 int World::CountLoadedScenes() const
@@ -522,15 +515,13 @@ GameObject* InstantiateMapped(GameObject* aOriginal, Transform* aParent, ObjectM
     return World::Get().Instantiate(aOriginal, aParent, aMap);
 }
 
-GameObject* World::Instantiate(GameObject* aOriginal, Transform* aParent, ObjectMap& aMap,
-                               SceneData* aScene)
+GameObject* World::Instantiate(GameObject* aOriginal, Transform* aParent, ObjectMap& aMap, SceneData* aScene)
 {
     if (!aOriginal || !aOriginal->IsAlive()) {
         Log::Error("Instantiate: the object to copy is null or destroyed");
         return nullptr;
     }
-    if (aParent && (!aParent->IsAlive() || !aParent->GetGameObject() ||
-                    aParent->GetGameObject()->IsDestroying())) {
+    if (aParent && (!aParent->IsAlive() || !aParent->GetGameObject() || aParent->GetGameObject()->IsDestroying())) {
         Log::Error("Instantiate: the parent of the copy is destroyed");
         return nullptr;
     }
@@ -580,8 +571,8 @@ GameObject* World::Instantiate(GameObject* aOriginal, Transform* aParent, Object
                 continue;
             }
             if (typeid(*copy) != typeid(*original)) {
-                Log::Error("Instantiate: the copy of " + TypeName(*original) + " of '" +
-                           source->GetName() + "' has another type and was left out");
+                Log::Error("Instantiate: the copy of " + TypeName(*original) + " of '" + source->GetName() +
+                           "' has another type and was left out");
                 continue;
             }
             if (Component* attached = world.AttachComponent(*target, std::move(copy))) {

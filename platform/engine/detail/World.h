@@ -38,8 +38,7 @@ public:
     // Objects
     GameObject* NewObject(const std::string& aName, SceneData* aScene);
     Component* AttachComponent(GameObject& aObject, std::unique_ptr<Component> aComponent);
-    Transform* ReplaceTransform(GameObject& aObject, std::unique_ptr<Transform> aTransform,
-                                bool aKeepLocal);
+    Transform* ReplaceTransform(GameObject& aObject, std::unique_ptr<Transform> aTransform, bool aKeepLocal);
     void DestroyNow(Object* aObject);
     void DestroyGameObject(GameObject* aObject);
     void DestroyComponent(Component* aComponent);
@@ -50,8 +49,7 @@ public:
     void MarkDueDestroys();
     void EmptyGraveyard();
     // Without parent the copy goes to aScene, or to the active scene.
-    GameObject* Instantiate(GameObject* aOriginal, Transform* aParent, ObjectMap& aMap,
-                            SceneData* aScene = nullptr);
+    GameObject* Instantiate(GameObject* aOriginal, Transform* aParent, ObjectMap& aMap, SceneData* aScene = nullptr);
 
     // Hooks and states
     void Reconcile(Component* aComponent);
@@ -62,8 +60,7 @@ public:
 
     // Scenes
     SceneData* FindScene(int aHandle) const;
-    SceneData* CreateSceneData(const std::string& aName, const std::string& aPath,
-                               SceneData::State aState);
+    SceneData* CreateSceneData(const std::string& aName, const std::string& aPath, SceneData::State aState);
     SceneData* ActiveScene();
     SceneData* DontDestroyOnLoadScene();
     void SetObjectScene(GameObject* aRoot, SceneData* aScene);
@@ -93,14 +90,14 @@ public:
 };
 
 // Runs a hook; an exception is logged, never passed on.
-template<class F>
+template <class F>
 void SafeCall(const char* aWhat, const Object* aObject, F&& aCall)
 {
     try {
         aCall();
     } catch (const std::exception& e) {
-        Log::Error(std::string("Exception in ") + aWhat + " of '" +
-                   (aObject ? aObject->GetName() : std::string()) + "': " + e.what());
+        Log::Error(std::string("Exception in ") + aWhat + " of '" + (aObject ? aObject->GetName() : std::string()) +
+                   "': " + e.what());
     } catch (...) {
         Log::Error(std::string("Unknown exception in ") + aWhat + " of '" +
                    (aObject ? aObject->GetName() : std::string()) + "'");

@@ -5,7 +5,7 @@
 #include "src/core/notes/AssetManagerNotes.h"
 #include "src/core/notes/MessageBoxNotes.h"
 #include "src/shared/MessageBoxParams.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 #include "platform/mvc/Facade.h"
 

@@ -22,7 +22,10 @@
 
 namespace {
 
-int Percent(float aProgress) { return static_cast<int>(aProgress * 100.0f); }
+int Percent(float aProgress)
+{
+    return static_cast<int>(aProgress * 100.0f);
+}
 
 std::string ToUpper(std::string aText)
 {
@@ -77,7 +80,8 @@ std::string AssetBundleDownloadProgressCommand::GetStatusText(const std::string&
     return status;
 }
 
-void AssetBundleDownloadProgressCommand::HandleDownloadStarted(const std::shared_ptr<AssetManagerDownloadProgress>& aParams)
+void AssetBundleDownloadProgressCommand::HandleDownloadStarted(
+    const std::shared_ptr<AssetManagerDownloadProgress>& aParams)
 {
     if (!aParams || aParams->CurrentAssetBundleType == IMAGES_TYPE) {
         return;
@@ -97,7 +101,8 @@ void AssetBundleDownloadProgressCommand::HandleDownloadStarted(const std::shared
     SendNotification(AssetManagerNotes::BUNDLE_DOWNLOAD_STARTED, aParams->CurrentAssetBundleName);
 }
 
-void AssetBundleDownloadProgressCommand::HandleDownloadProgress(const std::shared_ptr<AssetManagerDownloadProgress>& aParams)
+void AssetBundleDownloadProgressCommand::HandleDownloadProgress(
+    const std::shared_ptr<AssetManagerDownloadProgress>& aParams)
 {
     if (!aParams) {
         return;
@@ -109,12 +114,13 @@ void AssetBundleDownloadProgressCommand::HandleDownloadProgress(const std::share
         return;
     }
     SendNotification(SharedViewNotes::UPDATE_DOWNLOAD_PROGRESS_POPUP,
-                     std::make_shared<DownloadProgressUpdateParams>(
-                         std::nullopt, percent,
-                         DownloadProgressUpdateParams::UPDATE_PERCENT | DownloadProgressUpdateParams::UPDATE_STATUS));
+                     std::make_shared<DownloadProgressUpdateParams>(std::nullopt, percent,
+                                                                    DownloadProgressUpdateParams::UPDATE_PERCENT |
+                                                                        DownloadProgressUpdateParams::UPDATE_STATUS));
 }
 
-void AssetBundleDownloadProgressCommand::HandleDownloadFinished(const std::shared_ptr<AssetManagerDownloadProgress>& aParams)
+void AssetBundleDownloadProgressCommand::HandleDownloadFinished(
+    const std::shared_ptr<AssetManagerDownloadProgress>& aParams)
 {
     if (aParams && aParams->CurrentAssetBundleType == IMAGES_TYPE) {
         SendNotification(CoreNotes::LOADING_PROGRESS_INFO,
@@ -132,8 +138,8 @@ void AssetBundleDownloadProgressCommand::HandleDownloadFinished(const std::share
     }
 }
 
-Engine::Routine AssetBundleDownloadProgressCommand::DelayedProgressClose(
-    std::shared_ptr<AssetBundleDownloadProgressCommand> aSelf)
+Engine::Routine
+AssetBundleDownloadProgressCommand::DelayedProgressClose(std::shared_ptr<AssetBundleDownloadProgressCommand> aSelf)
 {
     co_await Engine::WaitForSeconds{CLOSE_DELAY_SECONDS};
     aSelf->SendNotification(SharedViewNotes::CLOSE_DOWNLOAD_PROGRESS_POPUP);

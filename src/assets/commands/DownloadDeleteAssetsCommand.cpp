@@ -3,7 +3,7 @@
 #include "src/assets/AssetManagerProxy.h"
 #include "src/assets/SegmentAssetsProxy.h"
 #include "src/core/notes/ModelNotes.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 #include "platform/mvc/Facade.h"
 
@@ -56,8 +56,8 @@ void DownloadDeleteAssetsCommand::HandleRequest(const std::vector<std::string>& 
     }
     auto request = std::make_shared<AssetManagerRequest>();
     request->AssetBundleNames = aBundleNames;
-    request->Type = aDeleteRequest ? AssetManagerRequest::RequestType::DELETE
-                                   : AssetManagerRequest::RequestType::DOWNLOAD_AND_LOAD;
+    request->Type =
+        aDeleteRequest ? AssetManagerRequest::RequestType::DELETE : AssetManagerRequest::RequestType::DOWNLOAD_AND_LOAD;
     request->CompleteNotification = std::make_shared<Mvc::Notification>(aCompleteNotification);
     manager->AddAssetRequest(std::move(request));
 }

@@ -3,7 +3,7 @@
 #include "src/assets/AssetMappingProxy.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/core/notes/ModelNotes.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notifier.h"

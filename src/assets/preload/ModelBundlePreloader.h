@@ -16,7 +16,8 @@ class Notifier;
 class ModelBundlePreloader {
 public:
     // In catalogue order; models without bike mapping are skipped with a log line.
-    static std::vector<std::string> CollectModelBundles(const ProductDataProxy& aData, const AssetMappingProxy& aMapping);
+    static std::vector<std::string> CollectModelBundles(const ProductDataProxy& aData,
+                                                        const AssetMappingProxy& aMapping);
     // Nothing without catalogue segments.
     static void LoadAllModels(Mvc::Notifier& aNotifier);
 };

@@ -7,7 +7,7 @@
 #include "src/core/ApplicationFacade.h"
 #include "src/core/CoreBehaviour.h"
 #include "src/core/notes/AssetManagerNotes.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 #include "platform/content/SceneLoader.h"
 #include "platform/engine/GameObject.h"
@@ -29,8 +29,8 @@ using RequestType = AssetManagerRequest::RequestType;
 
 std::shared_ptr<Render::Texture2D> CopyTexture(const Render::Texture2D& aSource)
 {
-    auto copy = Render::Texture2D::Create(aSource.GetWidth(), aSource.GetHeight(), aSource.GetFormat(),
-                                          aSource.HasMipChain());
+    auto copy =
+        Render::Texture2D::Create(aSource.GetWidth(), aSource.GetHeight(), aSource.GetFormat(), aSource.HasMipChain());
     if (!copy || !copy->SetPixels32(aSource.GetPixels32())) {
         return nullptr;
     }
@@ -50,8 +50,7 @@ bool IsImageAsset(const std::string& aName)
 
 SegmentScenePreloader::SegmentScenePreloader(Mvc::Notifier& aNotifier, SegmentScenePreloadConfig aConfig)
     : _notifier(aNotifier), _config(std::move(aConfig))
-{
-}
+{}
 
 void SegmentScenePreloader::Reset()
 {
@@ -176,8 +175,8 @@ void SegmentScenePreloader::HandleAssetBundleResult(const std::shared_ptr<AssetM
     const std::string segmentName = ProductDataProxy::GetSegmentNameByEnum(segment);
     const std::string imagesBundle =
         segment == Segments::NONE ? std::string() : SegmentAssetsProxy::GetSegmentAssetBundleName(segment);
-    const bool addScene = request.Type == RequestType::ASSETBUNDLE_AND_LOAD ||
-                          request.Type == RequestType::DOWNLOAD_AND_LOAD;
+    const bool addScene =
+        request.Type == RequestType::ASSETBUNDLE_AND_LOAD || request.Type == RequestType::DOWNLOAD_AND_LOAD;
     for (const auto& [bundleName, handle] : aResult->AssetBundles) {
         Engine::AssetBundle* bundle = handle.Get();
         if (!imagesBundle.empty() && bundleName == imagesBundle) {

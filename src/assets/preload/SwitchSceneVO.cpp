@@ -4,8 +4,7 @@
 
 SwitchSceneVO::SwitchSceneVO(Segments aSegment, std::string aSceneName, std::string aModelCode)
     : Segment(aSegment), SceneName(std::move(aSceneName)), ModelCode(std::move(aModelCode))
-{
-}
+{}
 
 std::string SwitchSceneVO::ToString() const
 {

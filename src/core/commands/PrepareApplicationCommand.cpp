@@ -2,7 +2,7 @@
 
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/core/notes/CoreNotes.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 #include "platform/mvc/Facade.h"
 

@@ -1,6 +1,6 @@
 #include "src/core/commands/PrepareViewCommand.h"
 
-#include "src/utilities/CameraMediator.h"
+#include "src/utilities/camera/CameraMediator.h"
 
 #include "platform/mvc/Facade.h"
 

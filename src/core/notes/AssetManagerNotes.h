@@ -25,12 +25,17 @@ public:
     static constexpr Mvc::Note<> MANIFEST_LOADING_FAILED{"AssetManagerNotesManifestLoadingFailed"};
     static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequest>> ADD_REQUEST{"AssetManagerNotesAddRequest"};
     // One name for both: a result body for a finished request, none once the queue has emptied.
-    static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestResult>> ASSET_REQUEST_RESULT{"AssetManagerNotesAssetRequestResult"};
+    static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestResult>> ASSET_REQUEST_RESULT{
+        "AssetManagerNotesAssetRequestResult"};
     static constexpr Mvc::Note<> ASSET_REQUESTS_COMPLETE{"AssetManagerNotesAssetRequestResult"};
-    static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestError>> ASSET_REQUEST_ERROR{"AssetManagerNotesAssetRequestError"};
-    static constexpr Mvc::Note<std::shared_ptr<AssetManagerDownloadProgress>> DOWNLOAD_STARTED{"AssetManagerNotesDownloadStarted"};
-    static constexpr Mvc::Note<std::shared_ptr<AssetManagerDownloadProgress>> DOWNLOAD_FINISHED{"AssetManagerNotesDownloadFinished"};
-    static constexpr Mvc::Note<std::shared_ptr<AssetManagerDownloadProgress>> DOWNLOAD_PROGRESS{"AssetManagerNotesDownloadProgress"};
+    static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestError>> ASSET_REQUEST_ERROR{
+        "AssetManagerNotesAssetRequestError"};
+    static constexpr Mvc::Note<std::shared_ptr<AssetManagerDownloadProgress>> DOWNLOAD_STARTED{
+        "AssetManagerNotesDownloadStarted"};
+    static constexpr Mvc::Note<std::shared_ptr<AssetManagerDownloadProgress>> DOWNLOAD_FINISHED{
+        "AssetManagerNotesDownloadFinished"};
+    static constexpr Mvc::Note<std::shared_ptr<AssetManagerDownloadProgress>> DOWNLOAD_PROGRESS{
+        "AssetManagerNotesDownloadProgress"};
     static constexpr Mvc::Note<std::string> BUNDLE_DOWNLOAD_STARTED{"AssetManagerNotesBundleDownloadStarted"};
     static constexpr Mvc::Note<> BUNDLE_DOWNLOAD_FINISHED{"AssetManagerNotesBundleDownloadFinished"};
     static constexpr Mvc::Note<std::string> BUNDLE_DOWNLOAD_ERROR{"AssetManagerNotesBundleDownloadError"};

@@ -12,9 +12,9 @@ void CoreNotes::Register(Mvc::Facade& aFacade)
 
     aFacade.RegisterCommand<ProductDataLoadedCommand>(PRODUCT_DATA_LOADED);
 
-    for (const auto& name : {REQUEST_CAMERA_TARGET_BY_VIEW, REQUEST_CAMERA_TARGET_BY_PART_TYPE,
-                             REQUEST_CAMERA_TARGET_BY_CAT_TYPE, REQUEST_CAMERA_TARGET_BY_PRESET_ID,
-                             REQUEST_DEFAULT_CAMERA_TARGET, REQUEST_CAMERA_TARGET_BY_ARTIST}) {
+    for (const auto& name :
+         {REQUEST_CAMERA_TARGET_BY_VIEW, REQUEST_CAMERA_TARGET_BY_PART_TYPE, REQUEST_CAMERA_TARGET_BY_CAT_TYPE,
+          REQUEST_CAMERA_TARGET_BY_PRESET_ID, REQUEST_DEFAULT_CAMERA_TARGET, REQUEST_CAMERA_TARGET_BY_ARTIST}) {
         aFacade.RegisterCommand<CameraTargetCommand>(name);
     }
 }

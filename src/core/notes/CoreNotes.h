@@ -38,21 +38,31 @@ public:
     static constexpr Mvc::Note<std::optional<std::string>> LOADING_START{"CoreNotes.LoadingStart"};
     static constexpr Mvc::Note<std::optional<std::string>> LOADING_START_FORCED{"CoreNotes.LoadingStartForced"};
     static constexpr Mvc::Note<std::optional<std::string>> LOADING_FINISH{"CoreNotes.LoadingFinish"};
-    static constexpr Mvc::Note<std::shared_ptr<LoadingProgressVO>> LOADING_PROGRESS_INFO{"CoreNotes.LoadingProgressInfo"};
+    static constexpr Mvc::Note<std::shared_ptr<LoadingProgressVO>> LOADING_PROGRESS_INFO{
+        "CoreNotes.LoadingProgressInfo"};
     static constexpr Mvc::Note<std::shared_ptr<CameraTargetVO>> CAMERA_TARGET_CHANGE{"CoreNotes.CameraTargetChange"};
-    static constexpr Mvc::Note<std::shared_ptr<CameraTargetVO>> CAMERA_TARGET_CHANGE_LIMITS{"CoreNotes.CameraTargetChangeLimits"};
+    static constexpr Mvc::Note<std::shared_ptr<CameraTargetVO>> CAMERA_TARGET_CHANGE_LIMITS{
+        "CoreNotes.CameraTargetChangeLimits"};
     static constexpr Mvc::Note<std::shared_ptr<CameraTargetVO>> CAMERA_ANGLE_CHANGE{"CoreNotes.CameraAngleChange"};
     static constexpr Mvc::Note<bool> CAMERA_IGNORE_INPUT{"CoreNotes.CameraIgnoreInput"};
-    static constexpr Mvc::Note<std::shared_ptr<CameraTargetParams>> REQUEST_CAMERA_TARGET_BY_VIEW{"CoreNotes.RequestCameraTargetByView"};
-    static constexpr Mvc::Note<std::shared_ptr<CameraTargetParams>> REQUEST_CAMERA_TARGET_BY_PART_TYPE{"CoreNotes.RequestCameraTargetByPartType"};
-    static constexpr Mvc::Note<std::shared_ptr<CameraTargetParams>> REQUEST_CAMERA_TARGET_BY_CAT_TYPE{"CoreNotes.RequestCameraTargetByCatType"};
-    static constexpr Mvc::Note<std::shared_ptr<CameraTargetParams>> REQUEST_CAMERA_TARGET_BY_PRESET_ID{"CoreNotes.RequestCameraTargetByPresetId"};
-    static constexpr Mvc::Note<std::shared_ptr<CameraTargetParams>> REQUEST_DEFAULT_CAMERA_TARGET{"CoreNotes.RequestDefaultCameraTarget"};
-    static constexpr Mvc::Note<std::shared_ptr<CameraTargetParams>> REQUEST_CAMERA_TARGET_BY_ARTIST{"CoreNotes.RequestCameraTargetByArtist"};
+    static constexpr Mvc::Note<std::shared_ptr<CameraTargetParams>> REQUEST_CAMERA_TARGET_BY_VIEW{
+        "CoreNotes.RequestCameraTargetByView"};
+    static constexpr Mvc::Note<std::shared_ptr<CameraTargetParams>> REQUEST_CAMERA_TARGET_BY_PART_TYPE{
+        "CoreNotes.RequestCameraTargetByPartType"};
+    static constexpr Mvc::Note<std::shared_ptr<CameraTargetParams>> REQUEST_CAMERA_TARGET_BY_CAT_TYPE{
+        "CoreNotes.RequestCameraTargetByCatType"};
+    static constexpr Mvc::Note<std::shared_ptr<CameraTargetParams>> REQUEST_CAMERA_TARGET_BY_PRESET_ID{
+        "CoreNotes.RequestCameraTargetByPresetId"};
+    static constexpr Mvc::Note<std::shared_ptr<CameraTargetParams>> REQUEST_DEFAULT_CAMERA_TARGET{
+        "CoreNotes.RequestDefaultCameraTarget"};
+    static constexpr Mvc::Note<std::shared_ptr<CameraTargetParams>> REQUEST_CAMERA_TARGET_BY_ARTIST{
+        "CoreNotes.RequestCameraTargetByArtist"};
     static constexpr Mvc::Note<std::shared_ptr<SoundPlayParams>> PLAY_SOUND{"CoreNotes.PlaySound"};
     // Body: the audio feature's record of a part's sound.
-    static constexpr Mvc::Note<std::shared_ptr<AudioFileParams>> REQUEST_AUDIO_FILE_STATE{"CoreNotes.RequestAudioFileState"};
-    static constexpr Mvc::Note<std::shared_ptr<AudioFileParams>> AUDIO_FILE_STATE_CHANGED{"CoreNotes.AudioFileStateChanged"};
+    static constexpr Mvc::Note<std::shared_ptr<AudioFileParams>> REQUEST_AUDIO_FILE_STATE{
+        "CoreNotes.RequestAudioFileState"};
+    static constexpr Mvc::Note<std::shared_ptr<AudioFileParams>> AUDIO_FILE_STATE_CHANGED{
+        "CoreNotes.AudioFileStateChanged"};
     static constexpr Mvc::Note<std::string> ENGINE_MESSAGE_RECEIVED{"CoreNotes.EngineMessageReceived"};
     static constexpr Mvc::Note<bool> APPLICATION_PAUSE_STATUS_CHANGED{"CoreNotes.ApplicationPauseStatusChanged"};
 

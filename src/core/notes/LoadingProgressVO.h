@@ -25,8 +25,7 @@ public:
                       std::string aIcon = "")
         : Icon(std::move(aIcon)), Text(std::move(aText)), Type(std::move(aType)), Show(aShow), ForceOpen(aForceOpen),
           Progress(aProgress)
-    {
-    }
+    {}
 
     std::string Icon;
     std::string Text;

@@ -12,7 +12,8 @@ class LocalizationNotes {
 public:
     static constexpr const char* NAME = "LocalizationNotes.";
 
-    static constexpr Mvc::Note<std::shared_ptr<LocaleVO>> REQUEST_LOCALE_UPDATE{"LocalizationNotes.RequestLocaleUpdate"};
+    static constexpr Mvc::Note<std::shared_ptr<LocaleVO>> REQUEST_LOCALE_UPDATE{
+        "LocalizationNotes.RequestLocaleUpdate"};
     // Body: the locale id.
     static constexpr Mvc::Note<std::string> LOCALE_UPDATED{"LocalizationNotes.LocaleUpdated"};
     static constexpr Mvc::Note<std::shared_ptr<LocaleVO>> LOCALE_DATA_LOADED{"LocalizationNotes.LocaleDataLoaded"};

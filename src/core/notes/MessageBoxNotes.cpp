@@ -1,3 +1,4 @@
 #include "src/core/notes/MessageBoxNotes.h"
 
-void MessageBoxNotes::Register(Mvc::Facade&) {}
+void MessageBoxNotes::Register(Mvc::Facade&)
+{}

@@ -9,7 +9,8 @@ void ModelNotes::Register(Mvc::Facade& aFacade)
 {
     aFacade.RegisterCommand(REQUEST_LOAD_MODEL, &ModelLoadCommand::LoadByCode);
     aFacade.RegisterCommand(REQUEST_LOAD_MODEL_BY_CONFIG, &ModelLoadCommand::RequestLoadByConfig);
-    aFacade.RegisterCommand(REQUEST_LOAD_MODEL_BY_CONFIG_FOR_SCREENSHOT, &ModelLoadCommand::RequestLoadByConfigForScreenshot);
+    aFacade.RegisterCommand(REQUEST_LOAD_MODEL_BY_CONFIG_FOR_SCREENSHOT,
+                            &ModelLoadCommand::RequestLoadByConfigForScreenshot);
     aFacade.RegisterCommand(MODEL_BUNDLE_RESULT, &ModelLoadCommand::OnModelBundleResult);
     aFacade.RegisterCommand(MODEL_BUNDLE_RESULT_SCREENSHOT, &ModelLoadCommand::OnScreenshotBundleResult);
     aFacade.RegisterCommand(REQUEST_CLEAR_MODEL_ASSETS, &ModelLoadCommand::ClearModelAssets);

@@ -12,8 +12,10 @@ class SharedViewNotes {
 public:
     static constexpr const char* NAME = "SharedViewNotes.";
 
-    static constexpr Mvc::Note<std::shared_ptr<DownloadProgressShowParams>> SHOW_DOWNLOAD_PROGRESS_POPUP{"SharedViewNotes.ShowDownloadProgressPopup"};
-    static constexpr Mvc::Note<std::shared_ptr<DownloadProgressUpdateParams>> UPDATE_DOWNLOAD_PROGRESS_POPUP{"SharedViewNotes.UpdateDownloadProgressPopup"};
+    static constexpr Mvc::Note<std::shared_ptr<DownloadProgressShowParams>> SHOW_DOWNLOAD_PROGRESS_POPUP{
+        "SharedViewNotes.ShowDownloadProgressPopup"};
+    static constexpr Mvc::Note<std::shared_ptr<DownloadProgressUpdateParams>> UPDATE_DOWNLOAD_PROGRESS_POPUP{
+        "SharedViewNotes.UpdateDownloadProgressPopup"};
     // No body: the user cancelled a download.
     static constexpr Mvc::Note<> DOWNLOAD_CANCELED{"SharedViewNotes.CancelDownloadProgressPopup"};
     static constexpr Mvc::Note<> CLOSE_DOWNLOAD_PROGRESS_POPUP{"SharedViewNotes.CloseDownloadProgressPopup"};

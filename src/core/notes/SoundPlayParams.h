@@ -6,13 +6,9 @@
 class SoundPlayParams {
 public:
     SoundPlayParams(std::string aSndName, bool aRandom, std::string aChannel, std::string aGroup, float aChannelLevel)
-        : sndName(std::move(aSndName)),
-          random(aRandom),
-          channel(std::move(aChannel)),
-          group(std::move(aGroup)),
+        : sndName(std::move(aSndName)), random(aRandom), channel(std::move(aChannel)), group(std::move(aGroup)),
           channelLevel(aChannelLevel)
-    {
-    }
+    {}
 
     std::string sndName;
     bool random;

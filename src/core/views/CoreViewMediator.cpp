@@ -9,7 +9,7 @@
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/ModelNotes.h"
 #include "src/core/views/CoreViewBehavior.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 namespace {
 

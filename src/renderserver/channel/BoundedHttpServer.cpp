@@ -198,8 +198,7 @@ class BoundedHttpServer::Queue : public httplib::TaskQueue {
 public:
     Queue(std::atomic<int>& aOpen, int aLimit)
         : _open(aOpen), _limit(std::max(1, aLimit)), _pool(static_cast<std::size_t>(_limit))
-    {
-    }
+    {}
 
     void enqueue(std::function<void()> aTask) override
     {
@@ -244,7 +243,10 @@ BoundedHttpServer::BoundedHttpServer(const Limits& aLimits) : _limits(aLimits)
 
 BoundedHttpServer::~BoundedHttpServer() = default;
 
-bool BoundedHttpServer::IsListening() const { return svr_sock_ != INVALID_SOCKET; }
+bool BoundedHttpServer::IsListening() const
+{
+    return svr_sock_ != INVALID_SOCKET;
+}
 
 bool BoundedHttpServer::ReadBody(const httplib::ContentReader& aReader, std::size_t aCap, std::string& aBody,
                                  bool& aTooLarge)

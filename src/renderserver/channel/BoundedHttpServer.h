@@ -37,8 +37,7 @@ public:
 
     // The body of the request being handled on this thread, read whole up to
     // the cap: false when it is larger (aTooLarge) or could not be read in time.
-    static bool ReadBody(const httplib::ContentReader& aReader, std::size_t aCap, std::string& aBody,
-                         bool& aTooLarge);
+    static bool ReadBody(const httplib::ContentReader& aReader, std::size_t aCap, std::string& aBody, bool& aTooLarge);
     // The connection of the request being handled on this thread closes after
     // its reply (part of its body was left unread).
     static void CloseAfterReply(httplib::Response& aResponse);

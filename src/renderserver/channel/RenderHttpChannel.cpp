@@ -5,7 +5,7 @@
 #include "src/core/CoreBehaviour.h"
 #include "src/renderserver/channel/RenderRequestJson.h"
 #include "src/renderserver/proxies/WebSocketProxy.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 #include "platform/text/Ascii.h"
 
 #include "platform/engine/RoutineFactory.h"
@@ -39,7 +39,10 @@ std::string Dump(const nlohmann::json& aJson)
     return aJson.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-RenderHttpChannel::Reply JsonReply(int aStatus, const nlohmann::json& aJson) { return {aStatus, "application/json", Dump(aJson)}; }
+RenderHttpChannel::Reply JsonReply(int aStatus, const nlohmann::json& aJson)
+{
+    return {aStatus, "application/json", Dump(aJson)};
+}
 
 RenderHttpChannel::Reply MessageReply(int aStatus, const std::string& aMessage)
 {
@@ -163,10 +166,12 @@ struct RenderHttpChannel::Pending {
 
 RenderHttpChannel::RenderHttpChannel(CoreBehaviour* aHost, Options aOptions)
     : _host(aHost), _options(std::move(aOptions))
-{
-}
+{}
 
-RenderHttpChannel::~RenderHttpChannel() { Stop(); }
+RenderHttpChannel::~RenderHttpChannel()
+{
+    Stop();
+}
 
 bool RenderHttpChannel::IsLoopbackHost(const std::string& aHost)
 {
@@ -289,8 +294,7 @@ RenderHttpChannel::Reply RenderHttpChannel::OnMainThread(Work aWork)
         std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(1, _options.ReplyTimeoutMilliseconds));
     std::unique_lock<std::mutex> lock(pending->Lock);
     while (pending->State != Pending::Stage::FINISHED) {
-        if (pending->State == Pending::Stage::WAITING &&
-            (_stopping || std::chrono::steady_clock::now() >= deadline)) {
+        if (pending->State == Pending::Stage::WAITING && (_stopping || std::chrono::steady_clock::now() >= deadline)) {
             pending->State = Pending::Stage::ABANDONED;
             return BusyReply(_stopping ? "The render server is shutting down"
                                        : "The render server did not answer in time");
@@ -335,22 +339,24 @@ void RenderHttpChannel::InstallRoutes()
     };
 
     _server->Get("/status", answered([this](const httplib::Request&) {
-        return OnMainThread([](WebSocketProxy& aChannel) {
-            const WebSocketProxy::ServerState state = aChannel.GetServerState();
-            nlohmann::json body = {{"ready", state.Ready},       {"connected", state.Connected},
-                                   {"rendering", state.Rendering}, {"queued", state.Queued},
-                                   {"current", nullptr}};
-            if (!state.CurrentId.empty()) {
-                body["current"] = state.CurrentId;
-            }
-            nlohmann::json unavailable = nlohmann::json::array();
-            for (const auto& [bikeId, reason] : state.Unavailable) {
-                unavailable.push_back({{"bike", bikeId}, {"reason", reason}});
-            }
-            body["unavailable"] = unavailable;
-            return JsonReply(200, body);
-        });
-    }));
+                     return OnMainThread([](WebSocketProxy& aChannel) {
+                         const WebSocketProxy::ServerState state = aChannel.GetServerState();
+                         nlohmann::json body = {{"ready", state.Ready},
+                                                {"connected", state.Connected},
+                                                {"rendering", state.Rendering},
+                                                {"queued", state.Queued},
+                                                {"current", nullptr}};
+                         if (!state.CurrentId.empty()) {
+                             body["current"] = state.CurrentId;
+                         }
+                         nlohmann::json unavailable = nlohmann::json::array();
+                         for (const auto& [bikeId, reason] : state.Unavailable) {
+                             unavailable.push_back({{"bike", bikeId}, {"reason", reason}});
+                         }
+                         body["unavailable"] = unavailable;
+                         return JsonReply(200, body);
+                     });
+                 }));
 
     _server->Post("/render", [this](const httplib::Request&, httplib::Response& aResponse,
                                     const httplib::ContentReader& aReader) {
@@ -368,50 +374,51 @@ void RenderHttpChannel::InstallRoutes()
     });
 
     _server->Get(R"(/render/([^/]+))", answered([this](const httplib::Request& aRequest) {
-        const std::string id = aRequest.matches[1];
-        return OnMainThread([id](WebSocketProxy& aChannel) {
-            const std::optional<RenderJobStatus> status = aChannel.GetStatus(id);
-            return status ? JsonReply(200, RenderRequestJson::StatusToJson(*status))
-                          : MessageReply(404, "No render request " + id);
-        });
-    }));
+                     const std::string id = aRequest.matches[1];
+                     return OnMainThread([id](WebSocketProxy& aChannel) {
+                         const std::optional<RenderJobStatus> status = aChannel.GetStatus(id);
+                         return status ? JsonReply(200, RenderRequestJson::StatusToJson(*status))
+                                       : MessageReply(404, "No render request " + id);
+                     });
+                 }));
 
     _server->Get(R"(/render/([^/]+)/image)", answered([this](const httplib::Request& aRequest) {
-        const std::string id = aRequest.matches[1];
-        return OnMainThread([id](WebSocketProxy& aChannel) {
-            if (std::optional<std::vector<std::uint8_t>> image = aChannel.GetImage(id)) {
-                return Reply{200, "image/jpeg", std::string(image->begin(), image->end())};
-            }
-            const std::optional<RenderJobStatus> status = aChannel.GetStatus(id);
-            if (!status) {
-                return MessageReply(404, "No render request " + id);
-            }
-            return MessageReply(409, std::string("Render request ") + id + " has no image: it is " +
-                                         RenderJob::StateName(status->State));
-        });
-    }));
+                     const std::string id = aRequest.matches[1];
+                     return OnMainThread([id](WebSocketProxy& aChannel) {
+                         if (std::optional<std::vector<std::uint8_t>> image = aChannel.GetImage(id)) {
+                             return Reply{200, "image/jpeg", std::string(image->begin(), image->end())};
+                         }
+                         const std::optional<RenderJobStatus> status = aChannel.GetStatus(id);
+                         if (!status) {
+                             return MessageReply(404, "No render request " + id);
+                         }
+                         return MessageReply(409, std::string("Render request ") + id + " has no image: it is " +
+                                                      RenderJob::StateName(status->State));
+                     });
+                 }));
 
     _server->Delete(R"(/render/([^/]+))", answered([this](const httplib::Request& aRequest) {
-        const std::string id = aRequest.matches[1];
-        return OnMainThread([id](WebSocketProxy& aChannel) {
-            RenderJob::State state = RenderJob::State::CANCELLED;
-            const WebSocketProxy::CancelOutcome outcome = aChannel.Cancel(id, &state);
-            if (outcome == WebSocketProxy::CancelOutcome::UNKNOWN) {
-                return MessageReply(404, "No render request " + id);
-            }
-            if (outcome == WebSocketProxy::CancelOutcome::ALREADY_ENDED) {
-                return JsonReply(409, {{"id", id},
-                                       {"status", RenderJob::StateName(state)},
-                                       {"message", "The render request has already ended"}});
-            }
-            return JsonReply(200, {{"id", id}, {"status", RenderJob::StateName(state)}});
-        });
-    }));
+                        const std::string id = aRequest.matches[1];
+                        return OnMainThread([id](WebSocketProxy& aChannel) {
+                            RenderJob::State state = RenderJob::State::CANCELLED;
+                            const WebSocketProxy::CancelOutcome outcome = aChannel.Cancel(id, &state);
+                            if (outcome == WebSocketProxy::CancelOutcome::UNKNOWN) {
+                                return MessageReply(404, "No render request " + id);
+                            }
+                            if (outcome == WebSocketProxy::CancelOutcome::ALREADY_ENDED) {
+                                return JsonReply(409, {{"id", id},
+                                                       {"status", RenderJob::StateName(state)},
+                                                       {"message", "The render request has already ended"}});
+                            }
+                            return JsonReply(200, {{"id", id}, {"status", RenderJob::StateName(state)}});
+                        });
+                    }));
 
     _server->Delete("/render", answered([this](const httplib::Request&) {
-        return OnMainThread(
-            [](WebSocketProxy& aChannel) { return JsonReply(200, {{"cancelled", aChannel.CancelAll()}}); });
-    }));
+                        return OnMainThread([](WebSocketProxy& aChannel) {
+                            return JsonReply(200, {{"cancelled", aChannel.CancelAll()}});
+                        });
+                    }));
 }
 
 RenderHttpChannel::Reply RenderHttpChannel::Submit(const std::string& aBody)
@@ -433,8 +440,7 @@ RenderHttpChannel::Reply RenderHttpChannel::Submit(const std::string& aBody)
             }
             return JsonReply(400, RenderRequestJson::ErrorToJson(result.Error, result.Message, result.Detail));
         }
-        return JsonReply(202, {{"id", result.Id},
-                               {"position", result.Position},
-                               {"status", RenderJob::StateName(result.State)}});
+        return JsonReply(
+            202, {{"id", result.Id}, {"position", result.Position}, {"status", RenderJob::StateName(result.State)}});
     });
 }

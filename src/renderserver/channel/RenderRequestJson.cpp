@@ -89,10 +89,14 @@ std::optional<RenderRequestVO> Parse(const std::string& aText, std::string& aErr
 
 nlohmann::json ToJson(const RenderRequestVO& aRequest)
 {
-    return {{"EnvironmentId", aRequest.EnvironmentId}, {"BikeId", aRequest.BikeId},
-            {"BikeColor", aRequest.BikeColor},         {"PartIds", aRequest.PartIds},
-            {"Options", aRequest.Options},             {"Camera", aRequest.Camera},
-            {"Format", aRequest.Format},               {"ImagePath", aRequest.ImagePath}};
+    return {{"EnvironmentId", aRequest.EnvironmentId},
+            {"BikeId", aRequest.BikeId},
+            {"BikeColor", aRequest.BikeColor},
+            {"PartIds", aRequest.PartIds},
+            {"Options", aRequest.Options},
+            {"Camera", aRequest.Camera},
+            {"Format", aRequest.Format},
+            {"ImagePath", aRequest.ImagePath}};
 }
 
 nlohmann::json StatusToJson(const RenderJobStatus& aStatus)

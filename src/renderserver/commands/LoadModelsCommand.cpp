@@ -4,6 +4,9 @@
 
 namespace Server {
 
-void LoadModelsCommand::Execute() { ModelBundlePreloader::LoadAllModels(*this); }
+void LoadModelsCommand::Execute()
+{
+    ModelBundlePreloader::LoadAllModels(*this);
+}
 
 } // namespace Server

@@ -23,7 +23,10 @@ SegmentScenePreloadConfig LoadSceneCommand::GetPreloadConfig()
     return config;
 }
 
-void LoadSceneCommand::LoadAllScenes() { SegmentScenePreloader(*this, GetPreloadConfig()).HandleLoadAllScenes(true); }
+void LoadSceneCommand::LoadAllScenes()
+{
+    SegmentScenePreloader(*this, GetPreloadConfig()).HandleLoadAllScenes(true);
+}
 
 void LoadSceneCommand::LoadScene(const std::string& aName)
 {

@@ -9,7 +9,7 @@
 #include "src/core/notes/AssetManagerNotes.h"
 #include "src/core/notes/ModelNotes.h"
 #include "src/renderserver/proxies/ServerProxy.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 #include "platform/mvc/Facade.h"
 
@@ -51,8 +51,8 @@ void ModelBundleProbeCommand::Start(Mvc::Facade& aFacade)
 void ModelBundleProbeCommand::Request(Mvc::Facade& aFacade, const std::string& aBundle, bool aDownload)
 {
     auto request = std::make_shared<AssetManagerRequest>();
-    request->Type = aDownload ? AssetManagerRequest::RequestType::DOWNLOAD
-                              : AssetManagerRequest::RequestType::ASSETBUNDLE_AND_LOAD;
+    request->Type =
+        aDownload ? AssetManagerRequest::RequestType::DOWNLOAD : AssetManagerRequest::RequestType::ASSETBUNDLE_AND_LOAD;
     request->AssetBundleNames = {aBundle};
     request->CompleteNotification =
         std::make_shared<Mvc::Notification>(aDownload ? PROBE_DOWNLOADED : PROBE_RESULT, Mvc::Body(), aBundle);

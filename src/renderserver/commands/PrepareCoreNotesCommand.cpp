@@ -24,7 +24,8 @@ void PrepareCoreNotesCommand::Execute()
     facade->RegisterCommand<Server::UpdateAssetsCommand>(AssetManagerNotes::MANIFEST_RELOADED);
     facade->RegisterCommand<ProductDataCompleteCommand>(CoreNotes::PRODUCT_DATA_COMPLETE);
     facade->RegisterCommand<RenderServerReadyCommand>(ModelNotes::ASSET_BUNDLES_CACHED);
-    facade->RegisterCommand(ModelNotes::MODEL_LOADED_FOR_SCREENSHOT, &RenderRequestFlowCommand::OnModelLoadedForScreenshot);
+    facade->RegisterCommand(ModelNotes::MODEL_LOADED_FOR_SCREENSHOT,
+                            &RenderRequestFlowCommand::OnModelLoadedForScreenshot);
     facade->RegisterCommand<DestroyControllerCommand>(CoreNotes::CORE_APPLICATION_DESTROYED);
 
     // The preload needs the manifests and the stored bundles: it waits for the

@@ -2,6 +2,7 @@
 
 namespace Server {
 
-void PrepareModelCommand::Execute() {}
+void PrepareModelCommand::Execute()
+{}
 
 } // namespace Server

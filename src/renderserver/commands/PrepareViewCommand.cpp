@@ -2,6 +2,7 @@
 
 namespace Server {
 
-void PrepareViewCommand::Execute() {}
+void PrepareViewCommand::Execute()
+{}
 
 } // namespace Server

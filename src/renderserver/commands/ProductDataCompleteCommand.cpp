@@ -4,7 +4,7 @@
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/ModelNotes.h"
 #include "src/renderserver/commands/StartPreloadCommand.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 #include "platform/mvc/Facade.h"
 

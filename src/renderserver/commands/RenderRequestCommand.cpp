@@ -7,7 +7,10 @@
 
 #include <string>
 
-RenderRequestProxy* RenderRequestCommand::GetProxy() const { return Retrieve<RenderRequestProxy>(); }
+RenderRequestProxy* RenderRequestCommand::GetProxy() const
+{
+    return Retrieve<RenderRequestProxy>();
+}
 
 void RenderRequestCommand::AddRequest(const std::shared_ptr<RenderRequestVO>& aRequest)
 {

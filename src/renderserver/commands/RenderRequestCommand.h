@@ -7,7 +7,6 @@
 class RenderRequestProxy;
 class RenderRequestVO;
 
-
 // Turns the queue notifications into render request proxy calls.
 class RenderRequestCommand : public Mvc::SimpleCommand {
 public:
@@ -22,4 +21,3 @@ public:
 private:
     RenderRequestProxy* GetProxy() const;
 };
-

@@ -1,3 +1,4 @@
 #include "src/renderserver/commands/RenderServerLogCommand.h"
 
-void RenderServerLogCommand::Execute() {}
+void RenderServerLogCommand::Execute()
+{}

@@ -7,7 +7,7 @@
 #include "src/renderserver/BikeloftServerNotes.h"
 #include "src/renderserver/commands/ModelBundleProbeCommand.h"
 #include "src/renderserver/proxies/ServerProxy.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -17,7 +17,10 @@
 
 namespace {
 
-int ModelYearOf(const ModelVO& aModel) { return aModel.ModelDetails ? aModel.ModelDetails->ProductModelYear : 0; }
+int ModelYearOf(const ModelVO& aModel)
+{
+    return aModel.ModelDetails ? aModel.ModelDetails->ProductModelYear : 0;
+}
 
 bool AllModelsAndScenesLoaded(Mvc::Facade& aFacade)
 {

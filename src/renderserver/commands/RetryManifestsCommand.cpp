@@ -3,7 +3,7 @@
 #include "src/assets/AssetManagerProxy.h"
 #include "src/core/ApplicationProxy.h"
 #include "src/core/notes/AssetManagerNotes.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 #include "platform/engine/RoutineFactory.h"
 #include "platform/engine/Waits.h"

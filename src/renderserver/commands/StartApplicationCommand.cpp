@@ -6,7 +6,7 @@
 #include "src/core/ApplicationFacade.h"
 #include "src/core/CoreBehaviour.h"
 #include "src/renderserver/BikeloftServerBehaviour.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 #include "platform/engine/Log.h"
 #include "platform/mvc/Facade.h"
@@ -17,7 +17,10 @@ namespace Server {
 
 namespace {
 
-const char* Flag(bool aValue) { return aValue ? "True" : "False"; }
+const char* Flag(bool aValue)
+{
+    return aValue ? "True" : "False";
+}
 
 } // namespace
 

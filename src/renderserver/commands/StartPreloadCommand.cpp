@@ -1,7 +1,7 @@
 #include "src/renderserver/commands/StartPreloadCommand.h"
 
 #include "src/renderserver/BikeloftServerNotes.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 #include "platform/mvc/Facade.h"
 

@@ -4,7 +4,7 @@
 #include "src/assets/SegmentAssetsProxy.h"
 #include "src/core/notes/AssetManagerNotes.h"
 #include "src/core/notes/ModelNotes.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 #include "platform/mvc/Facade.h"
 

@@ -19,7 +19,7 @@
 #include "src/renderserver/proxies/ServerProxy.h"
 #include "src/renderserver/proxies/RenderRequestProxy.h"
 #include "src/renderserver/proxies/WebSocketProxy.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Waits.h"
@@ -34,7 +34,10 @@ namespace {
 
 using Stage = RenderRequestProxy::RenderStage;
 
-int ModelYearOf(const ModelVO& aModel) { return aModel.ModelDetails ? aModel.ModelDetails->ProductModelYear : 0; }
+int ModelYearOf(const ModelVO& aModel)
+{
+    return aModel.ModelDetails ? aModel.ModelDetails->ProductModelYear : 0;
+}
 
 } // namespace
 
@@ -113,7 +116,8 @@ void RenderRequestFlowCommand::HandleStartRenderRequest(const std::shared_ptr<Re
     // The model loader drops a model without bike mapping silently; fail it here.
     auto* mapping = facade->Retrieve<AssetMappingProxy>();
     if (!mapping || !mapping->GetAssetMapOfBike(model->Code, ModelYearOf(*model))) {
-        AppLogger::LogWarning("No Bike mapping data for model: {0} - {1} is unknown!", model->Code, ModelYearOf(*model));
+        AppLogger::LogWarning("No Bike mapping data for model: {0} - {1} is unknown!", model->Code,
+                              ModelYearOf(*model));
         SendRenderError(RenderError::MODEL_LOAD_ERROR);
         return;
     }
@@ -158,8 +162,7 @@ void RenderRequestFlowCommand::HandleModelLoadedForScreenshot(Engine::GameObject
         return;
     }
     // A bike without one of its parts is the wrong picture, not a picture.
-    if (auto* loader = facade->Retrieve<ModelLoaderProxy>();
-        loader && !loader->GetMissingPrefabs().empty()) {
+    if (auto* loader = facade->Retrieve<ModelLoaderProxy>(); loader && !loader->GetMissingPrefabs().empty()) {
         const std::string& part = loader->GetMissingPrefabs().front();
         AppLogger::LogWarning("RenderRequestFlowCommand -> the part {0} of {1} could not be loaded", part,
                               aBike->GetName());
@@ -178,9 +181,9 @@ void RenderRequestFlowCommand::HandleModelLoadedForScreenshot(Engine::GameObject
         return;
     }
     requests->SetRenderStage(Stage::SWITCHING_SCENE);
-    SendNotification(BikeloftServerNotes::SWITCH_SEGMENT_SCENE,
-                     std::make_shared<SwitchSceneVO>(segment, ProductDataProxy::GetSegmentNameByEnum(segment),
-                                                     aBike->GetName()));
+    SendNotification(
+        BikeloftServerNotes::SWITCH_SEGMENT_SCENE,
+        std::make_shared<SwitchSceneVO>(segment, ProductDataProxy::GetSegmentNameByEnum(segment), aBike->GetName()));
     // The switch answers at once when it can; silence means no such scene is loaded.
     if (requests->IsRendering() && requests->GetRenderStage() == Stage::SWITCHING_SCENE) {
         AppLogger::LogWarning("RenderRequestFlowCommand -> no scene of segment {0} to switch to",
@@ -189,7 +192,8 @@ void RenderRequestFlowCommand::HandleModelLoadedForScreenshot(Engine::GameObject
     }
 }
 
-std::shared_ptr<CameraTargetVO> RenderRequestFlowCommand::GetCameraTargetOfCameraRequest(const std::string& aCamera) const
+std::shared_ptr<CameraTargetVO>
+RenderRequestFlowCommand::GetCameraTargetOfCameraRequest(const std::string& aCamera) const
 {
     Mvc::Facade* facade = GetFacade();
     auto* cameras = facade ? facade->Retrieve<CameraDataProxy>() : nullptr;
@@ -267,7 +271,8 @@ void RenderRequestFlowCommand::HandleSceneChanged()
         SendRenderError(RenderError::SCREENSHOT_GENERATION_ERROR);
         return;
     }
-    host->StartCoroutine(Capture(GetMultitonKey(), request, Width * Upscale, Height * Upscale, AntiAliasing, JpgQuality));
+    host->StartCoroutine(
+        Capture(GetMultitonKey(), request, Width * Upscale, Height * Upscale, AntiAliasing, JpgQuality));
 }
 
 Engine::Routine RenderRequestFlowCommand::Capture(std::string aFacadeKey, std::shared_ptr<RenderRequestVO> aRequest,
@@ -334,7 +339,10 @@ void RenderRequestFlowCommand::HandleScreenshotComplete(const std::vector<std::u
     }
 }
 
-void RenderRequestFlowCommand::SendRenderError(RenderError aError) { SendNotification(BikeloftServerNotes::RENDER_ERROR, aError); }
+void RenderRequestFlowCommand::SendRenderError(RenderError aError)
+{
+    SendNotification(BikeloftServerNotes::RENDER_ERROR, aError);
+}
 
 void RenderRequestFlowCommand::ReleaseCaptureTargets()
 {

@@ -1,8 +1,9 @@
 #include "src/renderserver/proxies/ErrorLogProxy.h"
 
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
-ErrorLogProxy::ErrorLogProxy() : Mvc::Proxy(NAME) {}
+ErrorLogProxy::ErrorLogProxy() : Mvc::Proxy(NAME)
+{}
 
 void ErrorLogProxy::LogError(const std::string& aMessage, ErrorLogTypes aType)
 {

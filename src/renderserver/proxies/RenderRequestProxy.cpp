@@ -8,14 +8,15 @@
 #include "src/renderserver/RequestText.h"
 #include "src/renderserver/ServerClock.h"
 #include "src/renderserver/proxies/ServerProxy.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 #include "platform/engine/Waits.h"
 #include "platform/mvc/Facade.h"
 
 #include <algorithm>
 
-RenderRequestProxy::RenderRequestProxy() : Mvc::Proxy(NAME) {}
+RenderRequestProxy::RenderRequestProxy() : Mvc::Proxy(NAME)
+{}
 
 void RenderRequestProxy::AddRequest(const std::shared_ptr<RenderRequestVO>& aRequest)
 {

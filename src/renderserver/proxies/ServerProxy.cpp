@@ -1,7 +1,7 @@
 #include "src/renderserver/proxies/ServerProxy.h"
 
 #include "src/renderserver/BikeloftServerNotes.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 void ServerProxy::SetModelUnavailable(const std::string& aBikeId, const std::string& aReason)
 {
@@ -14,7 +14,8 @@ std::optional<std::string> ServerProxy::GetUnavailableReason(const std::string& 
     return found == _unavailableModels.end() ? std::nullopt : std::optional<std::string>(found->second);
 }
 
-ServerProxy::ServerProxy() : Mvc::Proxy(NAME) {}
+ServerProxy::ServerProxy() : Mvc::Proxy(NAME)
+{}
 
 void ServerProxy::SetServerReady(bool aReady)
 {

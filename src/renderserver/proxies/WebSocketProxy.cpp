@@ -11,8 +11,8 @@
 #include "src/renderserver/channel/RenderHttpChannel.h"
 #include "src/renderserver/proxies/RenderRequestProxy.h"
 #include "src/renderserver/proxies/ServerProxy.h"
-#include "src/utilities/AppLogger.h"
-#include "src/utilities/IOUtils.h"
+#include "src/utilities/logging/AppLogger.h"
+#include "src/utilities/system/IOUtils.h"
 
 #include "platform/engine/RoutineFactory.h"
 #include "platform/mvc/Facade.h"
@@ -40,7 +40,8 @@ Engine::Routine CompleteLater(std::string aFacadeKey, std::shared_ptr<RenderRequ
 
 } // namespace
 
-WebSocketProxy::WebSocketProxy() : Mvc::Proxy(NAME) {}
+WebSocketProxy::WebSocketProxy() : Mvc::Proxy(NAME)
+{}
 
 WebSocketProxy::~WebSocketProxy()
 {
@@ -111,9 +112,15 @@ void WebSocketProxy::OnRemove()
     SetConnected(false);
 }
 
-int WebSocketProxy::GetChannelPort() const { return _channel ? _channel->GetPort() : 0; }
+int WebSocketProxy::GetChannelPort() const
+{
+    return _channel ? _channel->GetPort() : 0;
+}
 
-std::string WebSocketProxy::GetChannelHost() const { return _channel ? _channel->GetBindHost() : std::string(); }
+std::string WebSocketProxy::GetChannelHost() const
+{
+    return _channel ? _channel->GetBindHost() : std::string();
+}
 
 void WebSocketProxy::SetConnected(bool aConnected)
 {
@@ -123,15 +130,18 @@ void WebSocketProxy::SetConnected(bool aConnected)
     }
 }
 
-std::filesystem::path WebSocketProxy::GetOutputFolder() const { return _outputFolder; }
+std::filesystem::path WebSocketProxy::GetOutputFolder() const
+{
+    return _outputFolder;
+}
 
 std::string WebSocketProxy::NextId() const
 {
     // Random, so no id of an earlier run of the server (whose images a client
     // may still ask for) is ever handed out again.
-    static std::mt19937_64 generator{(static_cast<std::uint64_t>(std::random_device{}()) << 32) ^
-                                     std::random_device{}() ^
-                                     static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())};
+    static std::mt19937_64 generator{
+        (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}() ^
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())};
     while (true) {
         char text[33];
         std::snprintf(text, sizeof(text), "%016llx%016llx", static_cast<unsigned long long>(generator()),
@@ -393,8 +403,7 @@ void WebSocketProxy::HandleScreenshotComplete(const std::vector<std::uint8_t>& a
             ImageOutput::PathFor(_outputFolder, current->ImagePath, job.Id + ".jpg", &why);
         std::string error;
         if (!path || !Os::EnsureFolder(_outputFolder, &error) ||
-            !Os::WriteFileAtomic(*path,
-                                 std::string_view(reinterpret_cast<const char*>(aBytes.data()), aBytes.size()),
+            !Os::WriteFileAtomic(*path, std::string_view(reinterpret_cast<const char*>(aBytes.data()), aBytes.size()),
                                  &error)) {
             AppLogger::LogWarning("WebSocketProxy -> the image of request {0} could not be written: {1}", job.Id,
                                   path ? error : why);

@@ -1,6 +1,6 @@
 #include "src/renderserver/records/RenderError.h"
 
-#include "src/utilities/AppLoggerFormat.h"
+#include "src/utilities/logging/AppLoggerFormat.h"
 
 #include <array>
 
@@ -36,9 +36,15 @@ const ErrorRow& RowOf(RenderError aError)
 
 namespace RenderErrors {
 
-std::string GetText(RenderError aError) { return RowOf(aError).Text; }
+std::string GetText(RenderError aError)
+{
+    return RowOf(aError).Text;
+}
 
-std::string GetName(RenderError aError) { return RowOf(aError).Name; }
+std::string GetName(RenderError aError)
+{
+    return RowOf(aError).Name;
+}
 
 std::string GetMessage(RenderError aError)
 {

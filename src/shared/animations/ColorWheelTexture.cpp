@@ -68,7 +68,8 @@ std::shared_ptr<Render::Sprite> ColorWheelTexture::Draw(const std::vector<Render
             auto index = static_cast<std::size_t>(std::floor(std::fmod(sector * 0.5f + angle, 360.0f) / sector));
             index = std::min(index, aColors.size() - 1);
             const Render::Color32& color = aColors[index];
-            pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(aTexSize) + static_cast<std::size_t>(column)] =
+            pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(aTexSize) +
+                   static_cast<std::size_t>(column)] =
                 Render::Color32(color.r, color.g, color.b, SmoothAlpha(distance, inner, outer));
         }
     }
@@ -77,9 +78,8 @@ std::shared_ptr<Render::Sprite> ColorWheelTexture::Draw(const std::vector<Render
     if (Render::GraphicsDevice::IsReady()) {
         texture->Apply(false);
     }
-    return Render::Sprite::Create(texture, Engine::Rect{0.0f, 0.0f, static_cast<float>(aTexSize),
-                                                        static_cast<float>(aTexSize)},
-                                  glm::vec2(0.5f));
+    return Render::Sprite::Create(
+        texture, Engine::Rect{0.0f, 0.0f, static_cast<float>(aTexSize), static_cast<float>(aTexSize)}, glm::vec2(0.5f));
 }
 
 std::shared_ptr<Render::Sprite> ColorWheelTexture::CreateColorsTexture(const std::vector<Render::Color32>& aColors,
@@ -98,8 +98,8 @@ std::vector<Render::Color32> ColorWheelTexture::WidenSelected(const std::vector<
         aSelectedIndex >= n) {
         return aColors;
     }
-    const int b = static_cast<int>(std::ceil(360.0f / ((360.0f - static_cast<float>(minimumAngle)) /
-                                                        static_cast<float>(n))));
+    const int b =
+        static_cast<int>(std::ceil(360.0f / ((360.0f - static_cast<float>(minimumAngle)) / static_cast<float>(n))));
     std::vector<Render::Color32> widened;
     for (int i = 0; i < n; ++i) {
         const int copies = i == aSelectedIndex ? b - n : 1;
@@ -110,9 +110,10 @@ std::vector<Render::Color32> ColorWheelTexture::WidenSelected(const std::vector<
     return widened;
 }
 
-ColorWheelTexture::ColorTextureData ColorWheelTexture::CreateColorsTextureWithGap(
-    const std::vector<Render::Color32>& aColors, int aTexSize, float aInnerRadius, float aOuterRadius, int aPartSize,
-    int aSelectedIndex, bool aUpdateTexture)
+ColorWheelTexture::ColorTextureData
+ColorWheelTexture::CreateColorsTextureWithGap(const std::vector<Render::Color32>& aColors, int aTexSize,
+                                              float aInnerRadius, float aOuterRadius, int aPartSize, int aSelectedIndex,
+                                              bool aUpdateTexture)
 {
     ColorTextureData data;
     const std::vector<Render::Color32> colors = WidenSelected(aColors, aPartSize, aSelectedIndex);

@@ -20,8 +20,9 @@ public:
         int PartCount = 0;
     };
 
-    static std::shared_ptr<Render::Sprite> CreateColorsTexture(const std::vector<Render::Color32>& aColors, int aTexSize,
-                                                               float aInnerRadius = 0.2f, float aOuterRadius = 0.2f);
+    static std::shared_ptr<Render::Sprite> CreateColorsTexture(const std::vector<Render::Color32>& aColors,
+                                                               int aTexSize, float aInnerRadius = 0.2f,
+                                                               float aOuterRadius = 0.2f);
     // Widens the selected colour to at least 360 / aPartSize degrees by
     // repeating it; without aUpdateTexture only PartCount is computed.
     static ColorTextureData CreateColorsTextureWithGap(const std::vector<Render::Color32>& aColors, int aTexSize,

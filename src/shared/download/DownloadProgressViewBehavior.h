@@ -47,7 +47,6 @@ public:
     void SetUIData(const std::unordered_map<std::string, WidgetData>& aData);
     void OnButtonClick(const std::string& aId);
 
-
 protected:
     void OnStart() override;
 

@@ -27,7 +27,6 @@ public:
     void ApplyTheme();
     void ShowIcon(bool aShow);
 
-
 protected:
     void OnStart() override;
 

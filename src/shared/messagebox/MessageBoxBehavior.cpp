@@ -50,8 +50,7 @@ void PlaceAt(Engine::GameObject* aObject, float aY)
 
 MessageBoxBehavior::MessageBoxBehavior(const MessageBoxBehavior& aOther)
     : Engine::ComponentT<MessageBoxBehavior, CoreViewBehavior>(aOther), OptionTemplate(aOther.OptionTemplate)
-{
-}
+{}
 
 void MessageBoxBehavior::FindSections()
 {
@@ -317,8 +316,8 @@ void MessageBoxBehavior::ResizeByContent()
                 widest = std::max(widest, label->GetPreferredWidth());
             }
         }
-        const int left = std::max(
-            100, static_cast<int>(WidgetUtility::GetWidth(options) * 0.5f - (widest + 120.0f) * 0.5f));
+        const int left =
+            std::max(100, static_cast<int>(WidgetUtility::GetWidth(options) * 0.5f - (widest + 120.0f) * 0.5f));
         if (auto* layout = options->GetComponent<UI::LayoutGroup>()) {
             UI::RectOffset padding;
             padding.left = left;

@@ -46,16 +46,10 @@ public:
                            std::shared_ptr<Render::Sprite> aImgSprite, bool aResize, std::string aId,
                            std::map<std::uint32_t, std::string> aButtonLabels,
                            std::vector<std::shared_ptr<PartVO>> aPartOptions)
-            : title(std::move(aTitle)),
-              caption(std::move(aCaption)),
-              mode(aMode),
-              imgSprite(std::move(aImgSprite)),
-              resize(aResize),
-              id(std::move(aId)),
-              buttonLabels(std::move(aButtonLabels)),
+            : title(std::move(aTitle)), caption(std::move(aCaption)), mode(aMode), imgSprite(std::move(aImgSprite)),
+              resize(aResize), id(std::move(aId)), buttonLabels(std::move(aButtonLabels)),
               partOptions(std::move(aPartOptions))
-        {
-        }
+        {}
 
         std::string title;
         std::string caption;

@@ -16,7 +16,7 @@
 #include "src/shared/themes/LabelThemer.h"
 #include "src/shared/themes/SpriteThemer.h"
 #include "src/shared/widgets/WidgetUtility.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 namespace {
 

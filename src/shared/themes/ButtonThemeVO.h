@@ -16,13 +16,10 @@ public:
     ButtonThemeVO(std::string aId, std::shared_ptr<ColorThemeVO> aColorTheme, std::shared_ptr<LabelThemeVO> aLabelTheme,
                   std::shared_ptr<Render::Sprite> aDefaultStateSprite,
                   std::shared_ptr<Render::Sprite> aPressedStateSprite)
-        : BaseThemeVO(std::move(aId), ThemeType::THEME_BUTTON),
-          colorTheme(std::move(aColorTheme)),
-          labelTheme(std::move(aLabelTheme)),
-          defaultStateSprite(std::move(aDefaultStateSprite)),
+        : BaseThemeVO(std::move(aId), ThemeType::THEME_BUTTON), colorTheme(std::move(aColorTheme)),
+          labelTheme(std::move(aLabelTheme)), defaultStateSprite(std::move(aDefaultStateSprite)),
           pressedStateSprite(std::move(aPressedStateSprite))
-    {
-    }
+    {}
 
     std::shared_ptr<ColorThemeVO> colorTheme;
     std::shared_ptr<LabelThemeVO> labelTheme;

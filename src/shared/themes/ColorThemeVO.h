@@ -8,8 +8,7 @@ class ColorThemeVO : public BaseThemeVO {
 public:
     ColorThemeVO(std::string aId, const Render::Color& aColor, const Render::Color& aInvertColor)
         : BaseThemeVO(std::move(aId), ThemeType::THEME_COLOR), color(aColor), invertColor(aInvertColor)
-    {
-    }
+    {}
 
     Render::Color color;
     Render::Color invertColor;

@@ -16,12 +16,9 @@ public:
 
     LabelThemeVO(std::string aId, std::shared_ptr<ColorThemeVO> aColorTheme, std::shared_ptr<UI::Font> aFont,
                  int aFontSize)
-        : BaseThemeVO(std::move(aId), ThemeType::THEME_LABEL),
-          colorTheme(std::move(aColorTheme)),
-          font(std::move(aFont)),
-          fontSize(aFontSize)
-    {
-    }
+        : BaseThemeVO(std::move(aId), ThemeType::THEME_LABEL), colorTheme(std::move(aColorTheme)),
+          font(std::move(aFont)), fontSize(aFontSize)
+    {}
 
     std::shared_ptr<ColorThemeVO> colorTheme;
     std::shared_ptr<UI::Font> font;

@@ -11,8 +11,7 @@ class SpriteThemeVO : public BaseThemeVO {
 public:
     SpriteThemeVO(std::string aId, std::shared_ptr<ColorThemeVO> aColorTheme)
         : BaseThemeVO(std::move(aId), ThemeType::THEME_SPRITE), colorTheme(std::move(aColorTheme))
-    {
-    }
+    {}
 
     std::shared_ptr<ColorThemeVO> colorTheme;
 };

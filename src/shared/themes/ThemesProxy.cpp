@@ -14,8 +14,8 @@
 #include "src/shared/themes/LabelThemeVO.h"
 #include "src/shared/themes/RadioGroupThemeVO.h"
 #include "src/shared/themes/SpriteThemeVO.h"
-#include "src/utilities/AppLogger.h"
-#include "src/utilities/ResourceLoader.h"
+#include "src/utilities/logging/AppLogger.h"
+#include "src/utilities/resources/ResourceLoader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -52,7 +52,7 @@ std::string StringValue(const json& aItem, const char* aKey)
     return it != aItem.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-template<class T>
+template <class T>
 std::shared_ptr<T> Typed(const ThemesProxy::ThemeItems& aItems, const std::string& aId, BaseThemeVO::ThemeType aType)
 {
     const auto it = aItems.find(aId);
@@ -64,7 +64,8 @@ std::shared_ptr<T> Typed(const ThemesProxy::ThemeItems& aItems, const std::strin
 
 } // namespace
 
-ThemesProxy::ThemesProxy() : Mvc::Proxy(NAME) {}
+ThemesProxy::ThemesProxy() : Mvc::Proxy(NAME)
+{}
 
 void ThemesProxy::OnRegister()
 {
@@ -142,7 +143,8 @@ std::shared_ptr<SpriteThemeVO> ThemesProxy::GetSpriteTheme(const std::string& aI
     return Typed<SpriteThemeVO>(GetThemeMap(), aId, BaseThemeVO::ThemeType::THEME_SPRITE);
 }
 
-std::shared_ptr<ColorThemeVO> ThemesProxy::GetSegmentColorTheme(Segments aSegmentEnum, const std::string& aThemeId) const
+std::shared_ptr<ColorThemeVO> ThemesProxy::GetSegmentColorTheme(Segments aSegmentEnum,
+                                                                const std::string& aThemeId) const
 {
     const auto it = _themeMap.find(ProductDataProxy::GetSegmentNameByEnum(aSegmentEnum));
     if (it == _themeMap.end()) {
@@ -247,8 +249,8 @@ std::shared_ptr<BaseThemeVO> ThemesProxy::ParseItem(const json& aItem, std::size
                                                SpriteValue(aItem, "pressedStateSprite"));
     }
     if (type == "radio_group") {
-        return std::make_shared<RadioGroupThemeVO>(id, ColorReference(aItem, aAccepted), LabelReference(aItem, aAccepted),
-                                                   SpriteValue(aItem, "activeSprite"),
+        return std::make_shared<RadioGroupThemeVO>(id, ColorReference(aItem, aAccepted),
+                                                   LabelReference(aItem, aAccepted), SpriteValue(aItem, "activeSprite"),
                                                    SpriteValue(aItem, "inactiveSprite"));
     }
     return std::make_shared<SpriteThemeVO>(id, ColorReference(aItem, aAccepted));

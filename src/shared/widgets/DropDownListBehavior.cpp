@@ -198,8 +198,8 @@ void DropDownListBehavior::Populate(const std::vector<std::string>& aNames, cons
         const std::string code = entry(aCodes, index);
         Engine::GameObject* row = PlaceRow(ItemTemplate.Get(), i);
         if (auto* image = WidgetUtility::FindChildComponent<UI::Image>(row, "BikeImage")) {
-            StartCoroutine(LoadBikeImage(Engine::Ref<UI::Image>(image), entry(aBikeImgFilePaths, index), code,
-                                         _segmentId));
+            StartCoroutine(
+                LoadBikeImage(Engine::Ref<UI::Image>(image), entry(aBikeImgFilePaths, index), code, _segmentId));
         }
         if (auto* logo = WidgetUtility::FindChildComponent<UI::Image>(row, "BikeLogoName/Logo")) {
             logo->SetSprite(entry(aBikeLogoSprites, index));
@@ -241,8 +241,7 @@ void DropDownListBehavior::Expand()
     WidgetUtility::SetActive(ExpandButton ? ExpandButton->GetGameObject() : nullptr, false);
     WidgetUtility::SetActive(CollapseButton ? CollapseButton->GetGameObject() : nullptr, true);
     if (UI::ScrollRect* scroll = ScrollList.Get(); scroll && !_items.empty()) {
-        scroll->SetVerticalNormalizedPosition(1.0f - static_cast<float>(_selected) /
-                                                         static_cast<float>(_items.size()));
+        scroll->SetVerticalNormalizedPosition(1.0f - static_cast<float>(_selected) / static_cast<float>(_items.size()));
     }
     _state = STATES::EXPANDING;
     OnExpand.Invoke();
@@ -275,7 +274,8 @@ void DropDownListBehavior::Update()
     }
     const float step = Speed * Engine::Time::GetDeltaTime();
     if (Engine::GameObject* middle = MiddleSection.Get()) {
-        WidgetUtility::SetHeight(middle, WidgetUtility::MoveTowards(WidgetUtility::GetHeight(middle), _targetHeight, step));
+        WidgetUtility::SetHeight(middle,
+                                 WidgetUtility::MoveTowards(WidgetUtility::GetHeight(middle), _targetHeight, step));
     }
     if (UI::RectTransform* bottom = WidgetUtility::RectOf(BottomSection.Get())) {
         const glm::vec2 position = bottom->GetAnchoredPosition();
@@ -303,8 +303,7 @@ void DropDownListBehavior::ChooseRow(int aIndex)
 void DropDownListBehavior::OnPulseEnded()
 {
     Collapse();
-    if (UI::Text* label = SelectedLabel.Get();
-        label && _selected >= 0 && _selected < static_cast<int>(_items.size())) {
+    if (UI::Text* label = SelectedLabel.Get(); label && _selected >= 0 && _selected < static_cast<int>(_items.size())) {
         label->SetText(_items[static_cast<std::size_t>(_selected)].itemData);
     }
     OnSelectionChanged.Invoke(_selected);

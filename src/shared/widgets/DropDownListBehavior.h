@@ -42,8 +42,7 @@ public:
     struct MULTI_COLUMN_ITEM {
         MULTI_COLUMN_ITEM(std::vector<std::string> aColumnText, std::string aSelectedText)
             : ColumnText(std::move(aColumnText)), SelectedText(std::move(aSelectedText))
-        {
-        }
+        {}
         std::vector<std::string> ColumnText;
         std::string SelectedText;
     };

@@ -18,8 +18,8 @@ constexpr const char* LOCK_IMAGE = "LockImage";
 
 } // namespace
 
-Engine::Routine DropDownListBehavior::LoadBikeImage(Engine::Ref<UI::Image> aImage, std::string aPath,
-                                                    std::string aCode, Segments aSegment)
+Engine::Routine DropDownListBehavior::LoadBikeImage(Engine::Ref<UI::Image> aImage, std::string aPath, std::string aCode,
+                                                    Segments aSegment)
 {
     std::error_code error;
     if (!aPath.empty() && std::filesystem::is_regular_file(aPath, error)) {
@@ -57,7 +57,8 @@ Engine::Routine DropDownListBehavior::LoadBikeImage(Engine::Ref<UI::Image> aImag
     ThemesProxy* themes = ThemesProxy::FindInstance();
     auto* badgeImage = badge->GetComponent<UI::Image>();
     if (themes && badgeImage) {
-        if (std::shared_ptr<ColorThemeVO> color = themes->GetSegmentColorTheme(aSegment, ThemesProxy::SEGMENT_THEME_ID)) {
+        if (std::shared_ptr<ColorThemeVO> color =
+                themes->GetSegmentColorTheme(aSegment, ThemesProxy::SEGMENT_THEME_ID)) {
             badgeImage->SetColor(color->color);
         }
     }

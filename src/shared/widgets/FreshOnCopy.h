@@ -6,7 +6,7 @@
 // A member that a copied component starts afresh: listener lists and
 // callbacks point at the original's owners, so a copy made by Instantiate
 // must not keep them.
-template<class T>
+template <class T>
 class FreshOnCopy : public T {
 public:
     using T::T;
@@ -16,9 +16,8 @@ public:
     // The held value itself; a plain copy of this member starts empty.
     const T& Get() const { return *this; }
 
-    template<class U>
-        requires(!std::is_same_v<std::decay_t<U>, FreshOnCopy>)
-    FreshOnCopy& operator=(U&& aValue)
+    template <class U>
+    requires(!std::is_same_v<std::decay_t<U>, FreshOnCopy>) FreshOnCopy& operator=(U&& aValue)
     {
         T::operator=(std::forward<U>(aValue));
         return *this;

@@ -10,8 +10,7 @@ void KeyFeaturesToggleButtonBehavior::SetLeftSideString(const std::string& aValu
     UpdateCursorSize();
 }
 
-void KeyFeaturesToggleButtonBehavior::SetRightSideString(const std::string& aValue,
-                                                         Engine::GameObject* aRightSideLabel)
+void KeyFeaturesToggleButtonBehavior::SetRightSideString(const std::string& aValue, Engine::GameObject* aRightSideLabel)
 {
     ToggleButtonBehavior::SetRightSideString(aValue, aRightSideLabel);
     UpdateCursorSize();

@@ -22,7 +22,6 @@ public:
     // Appends the dots to aMarkers; returns how many there are.
     int GetThemeableElements(std::vector<Engine::GameObject*>& aMarkers, Engine::GameObject*& aCursor) const;
 
-
 private:
     void CreateDots();
     // Fraction of the area's width of a position; a single page sits at the left.

@@ -26,7 +26,8 @@ void RadioButtonGroupBehavior::Awake()
         button.activeImage = Engine::Ref<Engine::GameObject>(WidgetUtility::FindChild(object, "ActiveImage"));
         button.inactiveImage = Engine::Ref<Engine::GameObject>(WidgetUtility::FindChild(object, "InactiveImage"));
         button.label = Engine::Ref<UI::Text>(WidgetUtility::FindChildComponent<UI::Text>(object, "Label"));
-        button.buttonCmp = Engine::Ref<UI::Button>(WidgetUtility::FindChildComponent<UI::Button>(object, "InputButton"));
+        button.buttonCmp =
+            Engine::Ref<UI::Button>(WidgetUtility::FindChildComponent<UI::Button>(object, "InputButton"));
         if (UI::Button* input = button.buttonCmp.Get()) {
             Engine::Ref<RadioButtonGroupBehavior> self(this);
             input->GetOnClick().AddListener([self, index] {

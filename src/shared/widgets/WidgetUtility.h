@@ -18,7 +18,7 @@ public:
     // A descendant by transform path ("Select/Selected"), inactive ones included.
     static Engine::GameObject* FindChild(const Engine::GameObject* aParent, const std::string& aPath);
 
-    template<class T>
+    template <class T>
     static T* FindChildComponent(const Engine::GameObject* aParent, const std::string& aPath)
     {
         Engine::GameObject* child = FindChild(aParent, aPath);

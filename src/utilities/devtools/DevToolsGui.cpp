@@ -114,8 +114,7 @@ void RenderDrawData(GuiState& aState, const ImDrawData& aData, float aScreenHeig
                 indices.push_back(command.VtxOffset + drawList.IdxBuffer[static_cast<int>(command.IdxOffset + i)]);
             }
             auto* texture = static_cast<Render::Texture*>(command.GetTexID());
-            batch.DrawTriangles(texture == aState.fontTexture.get() ? aState.fontTexture : nullptr, vertices,
-                                indices);
+            batch.DrawTriangles(texture == aState.fontTexture.get() ? aState.fontTexture : nullptr, vertices, indices);
         }
     }
     batch.ClearScissor();

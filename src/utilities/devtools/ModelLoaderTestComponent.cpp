@@ -3,7 +3,7 @@
 
 #include "platform/mvc/Facade.h"
 #include "src/core/notes/ModelNotes.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 void ModelLoaderTestComponent::Start()
 {

@@ -2,7 +2,7 @@
 #include "platform/engine/PropertyTable.h"
 
 #include "platform/mvc/Facade.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 void SceneLoaderTestComponent::Start()
 {

@@ -157,8 +157,8 @@ void ScreenShotScript::Capture()
             const int tileHeight = y1 - y0;
             if (tiled) {
                 auto ndc = [](int aEdge, int aLength) { return 2.0f * static_cast<float>(aEdge) / aLength - 1.0f; };
-                camera->SetProjectionMatrix(TileProjection(projection, ndc(x0, width), ndc(x1, width),
-                                                           ndc(y0, height), ndc(y1, height)));
+                camera->SetProjectionMatrix(
+                    TileProjection(projection, ndc(x0, width), ndc(x1, width), ndc(y0, height), ndc(y1, height)));
             }
             auto white = Render::RenderTexture::GetTemporary(tileWidth, tileHeight, 24, AntiAliasing);
             auto black = Render::RenderTexture::GetTemporary(tileWidth, tileHeight, 24, AntiAliasing);

@@ -13,12 +13,9 @@
 #include <string>
 
 TestGhosting::TestGhosting(const TestGhosting& aOther)
-    : ComponentT(aOther),
-      GhostingAmount(aOther.GhostingAmount),
-      GhostingSettings(aOther.GhostingSettings),
+    : ComponentT(aOther), GhostingAmount(aOther.GhostingAmount), GhostingSettings(aOther.GhostingSettings),
       UseFallback(aOther.UseFallback)
-{
-}
+{}
 
 TestGhosting::~TestGhosting()
 {
@@ -96,8 +93,8 @@ void TestGhosting::DrawPanel()
         ImGui::SetNextItemWidth(sliderWidth);
         ImGui::SliderFloat("##GhostingAmount", &GhostingAmount, 0.0f, 1.0f);
         const char* label = "Mobile shaders ";
-        const float toggleWidth = ImGui::GetFrameHeight() + ImGui::GetStyle().ItemInnerSpacing.x +
-                                  ImGui::CalcTextSize(label).x;
+        const float toggleWidth =
+            ImGui::GetFrameHeight() + ImGui::GetStyle().ItemInnerSpacing.x + ImGui::CalcTextSize(label).x;
         ImGui::SetCursorPosX(std::max(ImGui::GetCursorPosX(), right - toggleWidth));
         ImGui::Checkbox(label, &UseFallback);
     }

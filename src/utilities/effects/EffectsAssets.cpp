@@ -50,10 +50,9 @@ class DocumentReader {
 public:
     DocumentReader(const nlohmann::json& aDocument, const Engine::AssetSource& aSource, std::string& aError)
         : _document(aDocument), _source(aSource), _error(aError)
-    {
-    }
+    {}
 
-    template<class T>
+    template <class T>
     DocumentReader& Read(const char* aKey, T& aValue)
     {
         if (_ok) {
@@ -62,7 +61,7 @@ public:
         return *this;
     }
 
-    template<class T>
+    template <class T>
     DocumentReader& ReadAsset(const char* aKey, std::shared_ptr<T>& aValue)
     {
         if (!_ok || !_document.contains(aKey) || _document[aKey].is_null()) {
@@ -72,7 +71,7 @@ public:
         return *this;
     }
 
-    template<class T>
+    template <class T>
     std::shared_ptr<T> Resolve(const nlohmann::json& aName, const char* aKey)
     {
         if (!aName.is_string()) {
@@ -190,12 +189,18 @@ glm::vec3 FaceDirection(Render::CubemapFace aFace, int aX, int aY, int aSize)
     const float sc = 2.0f * (static_cast<float>(aX) + 0.5f) / static_cast<float>(aSize) - 1.0f;
     const float tc = 2.0f * (static_cast<float>(aY) + 0.5f) / static_cast<float>(aSize) - 1.0f;
     switch (aFace) {
-    case Render::CubemapFace::PositiveX: return {1.0f, -tc, -sc};
-    case Render::CubemapFace::NegativeX: return {-1.0f, -tc, sc};
-    case Render::CubemapFace::PositiveY: return {sc, 1.0f, tc};
-    case Render::CubemapFace::NegativeY: return {sc, -1.0f, -tc};
-    case Render::CubemapFace::PositiveZ: return {sc, -tc, 1.0f};
-    case Render::CubemapFace::NegativeZ: return {-sc, -tc, -1.0f};
+    case Render::CubemapFace::PositiveX:
+        return {1.0f, -tc, -sc};
+    case Render::CubemapFace::NegativeX:
+        return {-1.0f, -tc, sc};
+    case Render::CubemapFace::PositiveY:
+        return {sc, 1.0f, tc};
+    case Render::CubemapFace::NegativeY:
+        return {sc, -1.0f, -tc};
+    case Render::CubemapFace::PositiveZ:
+        return {sc, -tc, 1.0f};
+    case Render::CubemapFace::NegativeZ:
+        return {-sc, -tc, -1.0f};
     }
     return {0.0f, 0.0f, 1.0f};
 }

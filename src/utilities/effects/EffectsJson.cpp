@@ -23,7 +23,7 @@ const nlohmann::json* Find(const nlohmann::json& aObject, const char* aKey)
     return &*found;
 }
 
-template<int N>
+template <int N>
 bool ReadFloats(const nlohmann::json& aValue, float (&aOut)[N], int aMinimum)
 {
     if (!aValue.is_array() || static_cast<int>(aValue.size()) < aMinimum || static_cast<int>(aValue.size()) > N) {

@@ -25,18 +25,11 @@
 bool MirrorReflection::_InsideRendering = false;
 
 MirrorReflection::MirrorReflection(const MirrorReflection& aOther)
-    : ComponentT(aOther),
-      DisablePixelLights(aOther.DisablePixelLights),
-      TextureSize(aOther.TextureSize),
-      ClipPlaneOffset(aOther.ClipPlaneOffset),
-      ReflectLayers(aOther.ReflectLayers),
-      ReflectFlares(aOther.ReflectFlares),
-      LocalUp(aOther.LocalUp),
-      BlurShader(aOther.BlurShader),
-      BlurIterations(aOther.BlurIterations),
+    : ComponentT(aOther), DisablePixelLights(aOther.DisablePixelLights), TextureSize(aOther.TextureSize),
+      ClipPlaneOffset(aOther.ClipPlaneOffset), ReflectLayers(aOther.ReflectLayers), ReflectFlares(aOther.ReflectFlares),
+      LocalUp(aOther.LocalUp), BlurShader(aOther.BlurShader), BlurIterations(aOther.BlurIterations),
       BlurSpread(aOther.BlurSpread)
-{
-}
+{}
 
 MirrorReflection::~MirrorReflection() = default;
 
@@ -154,10 +147,10 @@ void MirrorReflection::CreateMirrorObjects(Render::Camera& aCurrentCamera, Rende
     if (found != _ReflectionCameras.end() && found->second) {
         aReflectionCamera = found->second.Get();
     } else {
-        Engine::GameObject* object = Engine::GameObject::Create(
-            "Mirror Refl Camera id" + std::to_string(GetInstanceID()) + " for " +
-                std::to_string(aCurrentCamera.GetInstanceID()),
-            GetGameObject()->GetScene());
+        Engine::GameObject* object =
+            Engine::GameObject::Create("Mirror Refl Camera id" + std::to_string(GetInstanceID()) + " for " +
+                                           std::to_string(aCurrentCamera.GetInstanceID()),
+                                       GetGameObject()->GetScene());
         aReflectionCamera = object->AddComponent<Render::Camera>();
         object->AddComponent<Render::Skybox>();
         aReflectionCamera->SetEnabled(false);

@@ -102,13 +102,13 @@ void ProductShaders::Register()
     ghostProperties.push_back(BuiltinShaders::FloatProperty("_GhostAlpha", 0.35f));
     ShaderLibrary::Register(
         "Bikeloft/Ghost",
-        {Render::Shader::kQueueTransparent, ghostProperties,
+        {Render::Shader::kQueueTransparent,
+         ghostProperties,
          {BuiltinShaders::LitVariant(500, "#define REFLECTIVE\n#define GHOST\n", BuiltinShaders::TransparentState()),
           BuiltinShaders::LitVariant(200, "#define GHOST\n", BuiltinShaders::TransparentState())}});
 
-    ShaderLibrary::Register("ProductImageBlit",
-                            {Render::Shader::kQueueOverlay,
-                             {BuiltinShaders::TextureProperty("_MainTex", "black"),
-                              BuiltinShaders::TextureProperty("_WhiteTex")},
-                             {BuiltinShaders::BlitVariant(kProductImageFragment)}});
+    ShaderLibrary::Register("ProductImageBlit", {Render::Shader::kQueueOverlay,
+                                                 {BuiltinShaders::TextureProperty("_MainTex", "black"),
+                                                  BuiltinShaders::TextureProperty("_WhiteTex")},
+                                                 {BuiltinShaders::BlitVariant(kProductImageFragment)}});
 }

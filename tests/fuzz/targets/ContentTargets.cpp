@@ -94,7 +94,8 @@ void Template(const std::uint8_t* aData, std::size_t aSize)
     RegisterComponents();
     const NoAssets assets;
     std::string error;
-    if (Engine::GameObject* object = Engine::BuildTemplateAsset(Text(aData, aSize), "fuzz", "template fuzz", assets, error)) {
+    if (Engine::GameObject* object =
+            Engine::BuildTemplateAsset(Text(aData, aSize), "fuzz", "template fuzz", assets, error)) {
         Engine::DestroyImmediate(object);
     }
     // Frees what was destroyed.

@@ -72,8 +72,8 @@ TEST_F(AssetBundleTest, NamesScenePathsAndLookups)
     AssetBundle* shared = AssetBundle::LoadFromFile(BundleFile("shared/common"));
     AssetBundle* scenes = AssetBundle::LoadFromFile(BundleFile("circuita/scene"));
     ASSERT_TRUE(shared && scenes);
-    EXPECT_EQ(shared->GetAllAssetNames(), (std::vector<std::string>{"shared/config.json", "shared/notes.txt", "shared/red.mat",
-                                                                "shared/red_diffuse.png"}));
+    EXPECT_EQ(shared->GetAllAssetNames(), (std::vector<std::string>{"shared/config.json", "shared/notes.txt",
+                                                                    "shared/red.mat", "shared/red_diffuse.png"}));
     EXPECT_TRUE(shared->GetAllScenePaths().empty());
     EXPECT_FALSE(shared->IsStreamedSceneAssetBundle());
     EXPECT_TRUE(scenes->GetAllAssetNames().empty());

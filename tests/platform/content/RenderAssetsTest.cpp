@@ -41,7 +41,8 @@ TEST_F(RenderAssetsTest, BundleTemplatesGetMeshesAndMaterialsOfTheirDependencies
     EXPECT_EQ(texture->GetName(), "red_diffuse");
     EXPECT_EQ(texture->GetWidth(), 4);
     EXPECT_EQ(texture->GetPixel32(1, 1), Render::Color32(255, 0, 0, 255));
-    EXPECT_EQ(shared->LoadAsset<Render::Texture2D>("red_diffuse"), texture) << "the material shares the bundle's texture";
+    EXPECT_EQ(shared->LoadAsset<Render::Texture2D>("red_diffuse"), texture)
+        << "the material shares the bundle's texture";
 
     GameObject* tank = bikes->LoadAsset<GameObject>("tank");
     ASSERT_TRUE(tank);

@@ -123,7 +123,8 @@ TEST_F(TemplateTest, ABadPropertyIsWarnedAboutAndKeepsItsDefault)
     ASSERT_TRUE(prefab);
     EXPECT_TRUE(errors.empty()) << errors.front();
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find("object \"hook_error\", Marker: property \"value\" is not a whole number; the default is kept"),
+    EXPECT_NE(warnings[0].find(
+                  "object \"hook_error\", Marker: property \"value\" is not a whole number; the default is kept"),
               std::string::npos)
         << warnings[0];
     ASSERT_TRUE(prefab->GetComponent<Marker>());

@@ -36,10 +36,7 @@ public:
 // Writes every hook into the journal as "<tag>.<Hook>".
 class Probe : public Engine::ComponentT<Probe> {
 public:
-    explicit Probe(std::string aTag = "p", bool aLogFrames = true)
-        : tag(std::move(aTag)), logFrames(aLogFrames)
-    {
-    }
+    explicit Probe(std::string aTag = "p", bool aLogFrames = true) : tag(std::move(aTag)), logFrames(aLogFrames) {}
 
     std::string tag;
     bool logFrames;

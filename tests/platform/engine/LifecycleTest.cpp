@@ -159,8 +159,7 @@ TEST_P(ActivationTest, ChildFollowsItsOwnFlagAndItsParent)
 
 INSTANTIATE_TEST_SUITE_P(Flags, ActivationTest,
                          ::testing::Values(ActivationCase{true, true, true}, ActivationCase{true, false, false},
-                                           ActivationCase{false, true, false},
-                                           ActivationCase{false, false, false}));
+                                           ActivationCase{false, true, false}, ActivationCase{false, false, false}));
 
 TEST_F(LifecycleTest, ReparentingUnderInactiveParentDisables)
 {

@@ -304,8 +304,8 @@ TEST_F(ObjectTest, ScenesLoadWakeUnloadAndKeepDontDestroyOnLoad)
     EXPECT_FALSE(loading.IsValid());
     EXPECT_EQ(SceneManager::GetActiveScene(), other);
 
-    std::vector<std::string> expected = {"active Showroom", "unloaded Main", "loaded Showroom",
-                                         "unloaded Showroom", "active Other"};
+    std::vector<std::string> expected = {"active Showroom", "unloaded Main", "loaded Showroom", "unloaded Showroom",
+                                         "active Other"};
     EXPECT_EQ(events, expected);
 }
 

@@ -79,7 +79,8 @@ TEST_F(PlayerLoopTest, PhasesRunInPlayerLoopOrder)
 
 TEST_F(PlayerLoopTest, HooksRunByOrderThenRegistrationAndCanBeRemoved)
 {
-    int late = Player::AddHook(Player::Phase::Render, [] { Journal::Add("ui"); }, 10);
+    int late = Player::AddHook(
+        Player::Phase::Render, [] { Journal::Add("ui"); }, 10);
     Player::AddHook(Player::Phase::Render, [] { Journal::Add("camera1"); });
     int removedInside = 0;
     Player::AddHook(Player::Phase::Render, [&removedInside] {
@@ -200,9 +201,10 @@ TEST_F(PlayerLoopTest, SystemLanguageComesFromLang)
         const char* lang;
         const char* language;
     };
-    for (const Case& c : {Case{"de_DE.UTF-8", "German"}, Case{"fr_FR", "French"}, Case{"zh_TW.UTF-8", "ChineseTraditional"},
-                          Case{"zh_CN.UTF-8", "ChineseSimplified"}, Case{"C", "English"}, Case{"C.UTF-8", "English"},
-                          Case{"xx_YY", "English"}, Case{nullptr, "English"}}) {
+    for (const Case& c :
+         {Case{"de_DE.UTF-8", "German"}, Case{"fr_FR", "French"}, Case{"zh_TW.UTF-8", "ChineseTraditional"},
+          Case{"zh_CN.UTF-8", "ChineseSimplified"}, Case{"C", "English"}, Case{"C.UTF-8", "English"},
+          Case{"xx_YY", "English"}, Case{nullptr, "English"}}) {
         EnvironmentOverride lang("LANG", c.lang);
         EXPECT_EQ(Application::GetSystemLanguage(), c.language) << (c.lang ? c.lang : "unset");
     }

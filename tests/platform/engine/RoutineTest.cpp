@@ -184,8 +184,7 @@ TEST_F(RoutineTest, FirstStepRunsInsideStartAndLaterStepsAfterUpdate)
     host->StartCoroutine(host->Frames(2));
     EXPECT_EQ(Journal::Take(), "step0");
     StepFrames(3);
-    EXPECT_EQ(Journal::Take(),
-              "Update step1@1 LateUpdate Update step2@2 LateUpdate Update LateUpdate");
+    EXPECT_EQ(Journal::Take(), "Update step1@1 LateUpdate Update step2@2 LateUpdate Update LateUpdate");
 }
 
 struct SecondsCase {
@@ -448,8 +447,10 @@ TEST(RoutineFactoryTest, EqualWhenSameTargetAndSameFunction)
         {RoutineFactory::Bind(&a, &Target::Run), RoutineFactory::Bind(&b, &Target::Run), false},
         {RoutineFactory::Bind(&a, &Target::Run), RoutineFactory::Bind(&a, &Target::Other), false},
         {RoutineFactory::Bind(&a, &Target::WithArgument, 1), RoutineFactory::Bind(&a, &Target::WithArgument, 2), true},
-        {RoutineFactory(&a, "fade", [] { return Routine(); }), RoutineFactory(&a, "fade", [] { return Routine(); }), true},
-        {RoutineFactory(&a, "fade", [] { return Routine(); }), RoutineFactory(&a, "blink", [] { return Routine(); }), false},
+        {RoutineFactory(&a, "fade", [] { return Routine(); }), RoutineFactory(&a, "fade", [] { return Routine(); }),
+         true},
+        {RoutineFactory(&a, "fade", [] { return Routine(); }), RoutineFactory(&a, "blink", [] { return Routine(); }),
+         false},
         {anonymous, copy, true},
         {anonymous, RoutineFactory([] { return Routine(); }), false},
     };

@@ -48,7 +48,8 @@ protected:
             gesture->StateUpdated = [this, name = std::string(name)](GestureRecognizer& aGesture) {
                 const auto* scale = dynamic_cast<ScaleGestureRecognizer*>(&aGesture);
                 reports.push_back({name, aGesture.GetState(), aGesture.GetFocusX(), aGesture.GetFocusY(),
-                                   aGesture.GetDeltaX(), aGesture.GetDeltaY(), scale ? scale->GetScaleMultiplier() : 1.0f});
+                                   aGesture.GetDeltaX(), aGesture.GetDeltaY(),
+                                   scale ? scale->GetScaleMultiplier() : 1.0f});
             };
             driver.gestures.AddGesture(gesture);
         }

@@ -22,8 +22,8 @@ TEST(InputStateTest, TouchPhasesAndDeltasFollowTheStroke)
             deltas.push_back(-1);
         }
     }
-    const std::vector<TouchPhase> expected = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Moved, TouchPhase::Ended,
-                                              TouchPhase::Canceled};
+    const std::vector<TouchPhase> expected = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Moved,
+                                              TouchPhase::Ended, TouchPhase::Canceled};
     EXPECT_EQ(phases, expected);
     EXPECT_EQ(deltas, (std::vector<float>{0, 10, 10, 0, -1}));
 }
@@ -66,7 +66,11 @@ TEST(InputStateTest, KeysAndText)
 TEST(InputStateTest, MouseStandsInForOneTouch)
 {
     InputTestDriver driver;
-    driver.script.MouseButton(0, true, {100, 100}).NextFrame().MouseMove({120, 90}).NextFrame().MouseButton(0, false, {120, 90});
+    driver.script.MouseButton(0, true, {100, 100})
+        .NextFrame()
+        .MouseMove({120, 90})
+        .NextFrame()
+        .MouseButton(0, false, {120, 90});
     driver.Step();
     ASSERT_EQ(InputState::GetTouchCount(), 1);
     EXPECT_EQ(InputState::GetTouch(0)->fingerId, MouseTouchEmulator::FIRST_FINGER);

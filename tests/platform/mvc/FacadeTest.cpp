@@ -47,8 +47,7 @@ class RecordingMediator : public Mvc::Mediator {
 public:
     RecordingMediator(std::string aName, std::vector<std::string> aInterests)
         : Mvc::Mediator(std::move(aName)), _interests(std::move(aInterests))
-    {
-    }
+    {}
     std::vector<std::string> ListNotificationInterests() const override
     {
         ++_listed;
@@ -255,8 +254,8 @@ TEST_F(FacadeTest, MediatorsRemovedOrAddedDuringASendAreHandledSafely)
     gTrace.clear();
 
     F().SendNotification("Go");
-    EXPECT_EQ(gTrace, (std::vector<std::string>{"First:Go", "Second:removed", "Late:registered", "Self:Go",
-                                                "Self:removed"}));
+    EXPECT_EQ(gTrace,
+              (std::vector<std::string>{"First:Go", "Second:removed", "Late:registered", "Self:Go", "Self:removed"}));
     gTrace.clear();
     F().SendNotification("Go");
     EXPECT_EQ(gTrace, (std::vector<std::string>{"First:Go", "Late:Go"}));

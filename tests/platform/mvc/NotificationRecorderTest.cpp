@@ -34,7 +34,8 @@ TEST(NotificationRecorderTest, RecordsEverySendOrOnlyTheNamesItListens)
 
 TEST(NotificationRecorderTest, OutlivingItsFacadeIsHarmless)
 {
-    auto recorder = std::make_unique<NotificationRecorder>(*Mvc::Facade::GetInstance(kKey), std::vector<std::string>{"A"});
+    auto recorder =
+        std::make_unique<NotificationRecorder>(*Mvc::Facade::GetInstance(kKey), std::vector<std::string>{"A"});
     Mvc::Facade::RemoveCore(kKey);
     Mvc::Facade::GetInstance(kKey)->SendNotification("A");
     EXPECT_TRUE(recorder->GetLines().empty());

@@ -63,7 +63,8 @@ protected:
     static constexpr const char* kKey = "TypedNoteTest";
     Mvc::Facade& F()
     {
-        return *Mvc::Facade::GetInstance(kKey, [](const std::string& aKey) { return std::make_shared<ReportingFacade>(aKey); });
+        return *Mvc::Facade::GetInstance(
+            kKey, [](const std::string& aKey) { return std::make_shared<ReportingFacade>(aKey); });
     }
 
     std::vector<std::string>& errors = gErrors;
@@ -78,7 +79,8 @@ protected:
     {
         aHandlers.On(Notes::NOTHING, &BaseMediator::OnNothing)
             .On(Notes::TEXT, &BaseMediator::OnText)
-            .On(Notes::FLAG, [this](bool aFlag) { gTrace.push_back(GetMediatorName() + " flag " + (aFlag ? "on" : "off")); });
+            .On(Notes::FLAG,
+                [this](bool aFlag) { gTrace.push_back(GetMediatorName() + " flag " + (aFlag ? "on" : "off")); });
     }
 
 private:
@@ -101,15 +103,22 @@ protected:
     }
 
 private:
-    void OnRecord(std::shared_ptr<Record> aRecord) { gTrace.push_back(aRecord ? "record " + aRecord->Text : "record null"); }
-    void OnMaybeText(const std::optional<std::string>& aText) { gTrace.push_back(aText ? "maybe " + *aText : "maybe none"); }
+    void OnRecord(std::shared_ptr<Record> aRecord)
+    {
+        gTrace.push_back(aRecord ? "record " + aRecord->Text : "record null");
+    }
+    void OnMaybeText(const std::optional<std::string>& aText)
+    {
+        gTrace.push_back(aText ? "maybe " + *aText : "maybe none");
+    }
 };
 
 TEST_F(TypedNoteTest, MediatorHearsItsHandlersNamesWithTypedBodies)
 {
     auto mediator = std::make_shared<DerivedMediator>();
-    EXPECT_EQ(mediator->ListNotificationInterests(),
-              (std::vector<std::string>{"Notes.Nothing", "Notes.Text", "Notes.Flag", "Notes.Record", "Notes.MaybeText"}));
+    EXPECT_EQ(
+        mediator->ListNotificationInterests(),
+        (std::vector<std::string>{"Notes.Nothing", "Notes.Text", "Notes.Flag", "Notes.Record", "Notes.MaybeText"}));
     F().RegisterMediator(mediator);
 
     F().SendNotification(Notes::NOTHING);
@@ -122,7 +131,7 @@ TEST_F(TypedNoteTest, MediatorHearsItsHandlersNamesWithTypedBodies)
     F().SendNotification("Notes.Unheard", 1);
 
     EXPECT_EQ(gTrace, (std::vector<std::string>{"Derived nothing", "derived text hello", "Derived flag on",
-                                                 "record derived", "record null", "maybe some", "maybe none"}));
+                                                "record derived", "record null", "maybe some", "maybe none"}));
     EXPECT_TRUE(errors.empty());
 }
 
@@ -147,7 +156,10 @@ protected:
 class FlagCommand : public Mvc::SimpleCommand {
 public:
     FlagCommand() { ++sCreated; }
-    void OnFlag(const bool& aFlag) { gTrace.push_back(std::string("bound ") + (aFlag ? "on" : "off") + " " + std::to_string(++_calls)); }
+    void OnFlag(const bool& aFlag)
+    {
+        gTrace.push_back(std::string("bound ") + (aFlag ? "on" : "off") + " " + std::to_string(++_calls));
+    }
     void OnNothing() { gTrace.push_back("bound nothing"); }
     static inline int sCreated = 0;
 

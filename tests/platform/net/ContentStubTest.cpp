@@ -18,10 +18,7 @@ TEST_F(ContentStubTest, ServesOnlyFilesBelowItsRootAndCountsRequests)
         long code;
     };
     const Case cases[] = {
-        {"app/filters.json", 200},
-        {"app/%2E%2E/%2E%2E/secret.txt", 404},
-        {"%2e%2e/secret.txt", 404},
-        {"app", 404},
+        {"app/filters.json", 200}, {"app/%2E%2E/%2E%2E/secret.txt", 404}, {"%2e%2e/secret.txt", 404}, {"app", 404},
         {"app/missing.json", 404},
     };
     for (const Case& c : cases) {

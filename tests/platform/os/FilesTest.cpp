@@ -162,7 +162,10 @@ TEST(CommandLineTest, AcceptsBothFormsAndRefusesWhatItDoesNotKnow)
     for (const Case& c : cases) {
         Os::CommandLine commandLine("tool", "A tool.");
         int count = 7;
-        commandLine.Options().add_option("--count", count, "how many")->type_name("N")->check(Os::CommandLine::Positive());
+        commandLine.Options()
+            .add_option("--count", count, "how many")
+            ->type_name("N")
+            ->check(Os::CommandLine::Positive());
         std::ostringstream out;
         std::ostringstream err;
         const std::string name = c.Arguments.empty() ? "(none)" : c.Arguments[0];

@@ -51,14 +51,21 @@ TEST_F(RenderBadInputTest, EveryBadInputIsRefusedWithALoggedError)
         {"render texture 3 samples", [] { return Render::RenderTexture::Make(16, 16, 24, 3) != nullptr; }},
         {"temporary of size 0", [] { return Render::RenderTexture::GetTemporary(0, 0) != nullptr; }},
         {"cube map of size 0", [] { return Render::Cubemap::Create(0) != nullptr; }},
-        {"read outside the screen", [] { return Render::Texture2D::Create(8, 8)->ReadPixels(kWidth - 4, 0, 8, 8, 0, 0); }},
+        {"read outside the screen",
+         [] { return Render::Texture2D::Create(8, 8)->ReadPixels(kWidth - 4, 0, 8, 8, 0, 0); }},
         {"read beyond the texture", [] { return Render::Texture2D::Create(8, 8)->ReadPixels(0, 0, 8, 8, 4, 0); }},
-        {"pixel array of the wrong size", [] { return Render::Texture2D::Create(4, 4)->SetPixels32({Render::Color32()}); }},
+        {"pixel array of the wrong size",
+         [] { return Render::Texture2D::Create(4, 4)->SetPixels32({Render::Color32()}); }},
         {"sprite outside its texture",
-         [] { return Render::Sprite::Create(Render::Texture2D::Create(8, 8), {4.0f, 4.0f, 8.0f, 8.0f}) != nullptr; }},
+         [] {
+             return Render::Sprite::Create(Render::Texture2D::Create(8, 8), {4.0f, 4.0f, 8.0f, 8.0f}) != nullptr;
+         }},
         {"blit without source", [] { return Render::Graphics::Blit(nullptr, Render::RenderTexture::Make(4, 4, 0)); }},
         {"encode an empty image", [] { return !Render::ImageFile::EncodePng(Render::ImageData{}).empty(); }},
-        {"triangles beyond the vertices", [] { return Render::Mesh::CreateQuad()->SetTriangles({0, 1, 9}); }},
+        {"triangles beyond the vertices",
+         [] {
+             return Render::Mesh::CreateQuad()->SetTriangles({0, 1, 9});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -109,7 +109,8 @@ TEST_F(RenderCameraTest, MirroredViewWithInvertedCullingShowsTheReflection)
     reflection[0][0] = -1.0f;
     camera->SetWorldToCameraMatrix(camera->GetWorldToCameraMatrix() * reflection);
     ASSERT_TRUE(camera->Render());
-    EXPECT_TRUE(ColorNear(ReadTarget(kWidth, kHeight)->GetPixel32(left, kHeight / 2), Render::Color32(0, 0, 255, 255), 2));
+    EXPECT_TRUE(
+        ColorNear(ReadTarget(kWidth, kHeight)->GetPixel32(left, kHeight / 2), Render::Color32(0, 0, 255, 255), 2));
     Render::Graphics::SetInvertCulling(true);
     ASSERT_TRUE(camera->Render());
     Render::Graphics::SetInvertCulling(false);

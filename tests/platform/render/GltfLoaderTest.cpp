@@ -357,13 +357,13 @@ TEST_F(RenderGltfLoaderTest, GltfFilesReadOnlyTheirOwnFolderAndShareTextures)
     std::filesystem::create_symlink(root / "secret.bin", root / "model" / "link.bin");
 
     auto gltf = [](const std::string& aBufferUri) {
-        std::string json =
-            TriangleJson(R"("bufferView":0,"count":3)", R"("bufferView":1,"count":3)",
-                         R"({"buffer":0,"byteLength":36},{"buffer":0,"byteOffset":36,"byteLength":6})",
-                         R"(,"images":[{"uri":"textures/paint.png"},{"uri":"data:image/png;base64,bm90IGFuIGltYWdl"}],)"
-                         R"("textures":[{"source":0},{"source":0},{"source":1}],)"
-                         R"("materials":[{"pbrMetallicRoughness":{"baseColorTexture":{"index":0}}},)"
-                         R"({"pbrMetallicRoughness":{"baseColorTexture":{"index":1,"extensions":{"KHR_texture_transform":)"
+        std::string json = TriangleJson(
+            R"("bufferView":0,"count":3)", R"("bufferView":1,"count":3)",
+            R"({"buffer":0,"byteLength":36},{"buffer":0,"byteOffset":36,"byteLength":6})",
+            R"(,"images":[{"uri":"textures/paint.png"},{"uri":"data:image/png;base64,bm90IGFuIGltYWdl"}],)"
+            R"("textures":[{"source":0},{"source":0},{"source":1}],)"
+            R"("materials":[{"pbrMetallicRoughness":{"baseColorTexture":{"index":0}}},)"
+            R"({"pbrMetallicRoughness":{"baseColorTexture":{"index":1,"extensions":{"KHR_texture_transform":)"
             R"({"offset":[0.5,0.25],"scale":[2,4]}}}}}])");
         const std::string from = R"("buffers":[{"byteLength":72}])";
         json.replace(json.find(from), from.size(), R"("buffers":[{"byteLength":72,"uri":")" + aBufferUri + R"("}])");

@@ -36,8 +36,8 @@ TEST_F(RenderGltfTest, WrittenModelReadsBackTheSame)
     std::vector<glm::vec4> colors(mesh->GetVertices().size(), glm::vec4(0.25f, 0.5f, 0.75f, 1.0f));
     mesh->SetColors(colors);
     auto texture = Render::Texture2D::Create(2, 2);
-    texture->SetPixels32({Color32(255, 0, 0, 255), Color32(0, 255, 0, 255), Color32(0, 0, 255, 255),
-                          Color32(255, 255, 255, 128)});
+    texture->SetPixels32(
+        {Color32(255, 0, 0, 255), Color32(0, 255, 0, 255), Color32(0, 0, 255, 255), Color32(255, 255, 255, 128)});
     texture->SetName("checker");
 
     Render::GltfWriter writer;

@@ -103,9 +103,9 @@ TEST_F(RenderMaterialTest, GlobalValuesAndLevelOfDetailLimits)
 TEST_F(RenderMaterialTest, EveryBuiltinShaderCompiles)
 {
     const auto names = Render::Shader::GetBuiltinNames();
-    for (const char* expected : {"Standard", "Unlit/Texture", "Unlit/Color", "Particles/Additive", "FX/MirrorReflection",
-                                 "Hidden/BlitCopy", "Hidden/FourTapBlur", "Hidden/ColorLookup", "UI/Default",
-                                 "Skybox/Cubemap"})
+    for (const char* expected :
+         {"Standard", "Unlit/Texture", "Unlit/Color", "Particles/Additive", "FX/MirrorReflection", "Hidden/BlitCopy",
+          "Hidden/FourTapBlur", "Hidden/ColorLookup", "UI/Default", "Skybox/Cubemap"})
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     for (int lod : {INT_MAX, 400}) {
         Render::Shader::SetGlobalMaximumLOD(lod);

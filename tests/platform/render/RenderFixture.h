@@ -37,7 +37,8 @@ protected:
     {
         ASSERT_TRUE(StartHeadlessDevice());
         Engine::Screen::SetSize(kWidth, kHeight);
-        Engine::Log::SetSink(Engine::LogType::Error, [this](const std::string& aMessage) { errors.push_back(aMessage); });
+        Engine::Log::SetSink(Engine::LogType::Error,
+                             [this](const std::string& aMessage) { errors.push_back(aMessage); });
         Engine::Log::SetSink(Engine::LogType::Log, [](const std::string&) {});
     }
 

@@ -142,9 +142,9 @@ TEST_F(RenderTextureTest, RegisteredShadersTakeInPartsAndGlobalDefaults)
         ~LibraryReset() { Render::ShaderLibrary::Reset(); }
     } reset;
     using Render::BuiltinShaders;
-    Render::ShaderLibrary::Register("Test/Tinted", {Render::Shader::kQueueOverlay,
-                                                    {BuiltinShaders::TextureProperty("_MainTex")},
-                                                    {BuiltinShaders::BlitVariant(R"(
+    Render::ShaderLibrary::Register(
+        "Test/Tinted",
+        {Render::Shader::kQueueOverlay, {BuiltinShaders::TextureProperty("_MainTex")}, {BuiltinShaders::BlitVariant(R"(
 in vec2 v_UV;
 out vec4 o_Color;
 uniform sampler2D _MainTex;
@@ -176,8 +176,10 @@ void main()
     EXPECT_TRUE(HasError("includes Test/Tint within itself"));
 
     // A built-in can be replaced, and comes back with the reset.
-    Render::ShaderLibrary::Register("Unlit/Color", {Render::Shader::kQueueGeometry, {},
-                                                    {BuiltinShaders::BlitVariant("out vec4 o_Color;\nvoid main() { o_Color = vec4(1.0); }\n")}});
+    Render::ShaderLibrary::Register(
+        "Unlit/Color", {Render::Shader::kQueueGeometry,
+                        {},
+                        {BuiltinShaders::BlitVariant("out vec4 o_Color;\nvoid main() { o_Color = vec4(1.0); }\n")}});
     EXPECT_FALSE(Render::Shader::Find("Unlit/Color")->HasProperty("_Color"));
     Render::ShaderLibrary::Reset();
     EXPECT_TRUE(Render::Shader::Find("Unlit/Color")->HasProperty("_Color"));

@@ -210,8 +210,8 @@ TEST_F(RenderSceneTest, CamerasDrawByDepthAndTellVisibleObjectsFirst)
     front->SetClearFlags(Render::CameraClearFlags::Depth);
     auto* cube = MakeObject("Cube", Render::Mesh::CreateCube(1.0f), UnlitColor(Color(1, 0, 0, 1)));
     auto* probe = cube->GetGameObject()->AddComponent<WillRenderProbe>();
-    auto* offscreen = MakeObject("Offscreen", Render::Mesh::CreateCube(1.0f), UnlitColor(Color(1, 0, 0, 1)),
-                                 {0.0f, 0.0f, -20.0f});
+    auto* offscreen =
+        MakeObject("Offscreen", Render::Mesh::CreateCube(1.0f), UnlitColor(Color(1, 0, 0, 1)), {0.0f, 0.0f, -20.0f});
     auto* behindProbe = offscreen->GetGameObject()->AddComponent<WillRenderProbe>();
 
     auto image = RenderScreen();

@@ -16,8 +16,9 @@ TEST_F(RenderTexture2DTest, PngKeepsEveryPixelAndJpegQualityTradesSizeForFidelit
     auto texture = Render::Texture2D::Create(32, 16);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 32; ++x)
-            texture->SetPixel32(x, y, Color32(static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(y * 16),
-                                              static_cast<std::uint8_t>((x * y) % 256), static_cast<std::uint8_t>(255 - x)));
+            texture->SetPixel32(x, y,
+                                Color32(static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(y * 16),
+                                        static_cast<std::uint8_t>((x * y) % 256), static_cast<std::uint8_t>(255 - x)));
     auto fromPng = Render::Texture2D::LoadFromBytes(texture->EncodeToPNG());
     ASSERT_TRUE(fromPng);
     EXPECT_EQ(fromPng->GetPixels32(), texture->GetPixels32());

@@ -67,8 +67,7 @@ protected:
 
     static std::string Describe(const Color32& aColor)
     {
-        return "(" + std::to_string(aColor.r) + ", " + std::to_string(aColor.g) + ", " + std::to_string(aColor.b) +
-               ")";
+        return "(" + std::to_string(aColor.r) + ", " + std::to_string(aColor.g) + ", " + std::to_string(aColor.b) + ")";
     }
 
     // Pixels brighter than aLevel inside a screen rectangle.

@@ -155,9 +155,8 @@ TEST_F(EventSystemTest, EnterExitDownUpClickArriveInOrder)
     driver->MoveTo({300, 300}, 3);
     driver->MoveTo({130, 130}, 3);
     driver->ReleaseAt({130, 130}, 3);
-    const std::vector<std::string> expected = {
-        "enter:Child", "enter:Panel", "down:Child", "exit:Child", "enter:Child", "up:Child", "click:Child",
-        "exit:Child", "exit:Panel"};
+    const std::vector<std::string> expected = {"enter:Child", "enter:Panel", "down:Child", "exit:Child", "enter:Child",
+                                               "up:Child",    "click:Child", "exit:Child", "exit:Panel"};
     EXPECT_EQ(log, expected);
     EXPECT_FALSE(UI::EventSystem::GetCurrent()->IsPointerDown(3));
 }

@@ -77,8 +77,7 @@ TEST_F(TemplateTest, UiComponentsComeFromTemplatesWithTheirReferences)
     EXPECT_TRUE(textNode->hasText);
     EXPECT_EQ(textNode->text, "******");
     const std::string dump = UI::Testing::UiDriver::Dump("UI/TestWidgets");
-    EXPECT_NE(dump.find("UI/TestWidgets/NameField/Text active rect=(20,540,300,40) text=\"******\""),
-              std::string::npos)
+    EXPECT_NE(dump.find("UI/TestWidgets/NameField/Text active rect=(20,540,300,40) text=\"******\""), std::string::npos)
         << dump;
 
     // The scroll list's content grew to its rows through the layout.
@@ -119,7 +118,8 @@ TEST_F(TemplateTest, ABadPropertyValueIsWarnedAboutAndKeepsItsDefault)
     std::copy_if(warnings.begin(), warnings.end(), std::back_inserter(aboutProperties),
                  [](const std::string& aText) { return aText.find("property \"") != std::string::npos; });
     ASSERT_EQ(aboutProperties.size(), 1u);
-    EXPECT_NE(aboutProperties[0].find("object \"TestBrokenWidget\", Text: property \"alignment\" is not one of \"UpperLeft\""),
+    EXPECT_NE(aboutProperties[0].find(
+                  "object \"TestBrokenWidget\", Text: property \"alignment\" is not one of \"UpperLeft\""),
               std::string::npos)
         << aboutProperties[0];
     EXPECT_EQ(widget->GetComponent<UI::Text>()->GetAlignment(), UI::TextAnchor::UpperLeft);

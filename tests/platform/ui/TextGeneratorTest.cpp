@@ -78,12 +78,8 @@ TEST(TextGeneratorTest, WrapsAtSpacesBreaksLongWordsAndHonoursLineBreaks)
         int lines;
     };
     const Case cases[] = {
-        {"word word word", twoWords + 1, 2},
-        {"word word word", wordWidth + 1, 3},
-        {"word word word", 2000, 1},
-        {"wordwordwordword", wordWidth * 2 + 1, 2},
-        {"one\ntwo\n\nfour", 2000, 4},
-        {"", 2000, 0},
+        {"word word word", twoWords + 1, 2},        {"word word word", wordWidth + 1, 3}, {"word word word", 2000, 1},
+        {"wordwordwordword", wordWidth * 2 + 1, 2}, {"one\ntwo\n\nfour", 2000, 4},        {"", 2000, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -95,8 +95,12 @@ TEST(AssetFileManifestReaderTest, RefusesCorruptAndUnsafeDocuments)
         {"a backslash in the path", with([](Json& d) { d["assets"][0]["filePath"] = "/Linux/..\\x"; })},
         {"an empty path part", with([](Json& d) { d["assets"][0]["filePath"] = "/Linux//x"; })},
         {"a hash that is no hex", with([](Json& d) { d["assets"][0]["hash"] = "../../etc"; })},
-        {"a structure version that climbs", with([](Json& d) { d["info"] = {{"version", ".."}}; })},
-        {"a structure version with a separator", with([](Json& d) { d["info"] = {{"version", "v1/../x"}}; })},
+        {"a structure version that climbs", with([](Json& d) {
+             d["info"] = {{"version", ".."}};
+         })},
+        {"a structure version with a separator", with([](Json& d) {
+             d["info"] = {{"version", "v1/../x"}};
+         })},
     };
     for (const Case& c : cases) {
         const auto result = AssetFileManifestReader::Read(c.text, "Linux", "v1.2", "v1.0");

@@ -132,7 +132,8 @@ TEST_F(AssetRequestQueueTest, CancelEndsEveryQueuedRequestAndRemovesOnlyWhatTheC
     Send(MakeRequest(RequestType::DOWNLOAD, {"bikes/beta", "circuita/scene", "bikes/alpha"}, "Test.First"));
     Send(MakeRequest(RequestType::ASSETBUNDLE_AND_LOAD, {"bikes/beta"}, "Test.Second"));
     Send(MakeRequest(RequestType::DOWNLOAD_AND_LOAD, {"bikes/alpha"}, "Test.Third"));
-    ASSERT_TRUE(StepUntil([&] { return IsStored("circuita/scene") && recorder.Has(AssetManagerNotes::DOWNLOAD_PROGRESS); }));
+    ASSERT_TRUE(
+        StepUntil([&] { return IsStored("circuita/scene") && recorder.Has(AssetManagerNotes::DOWNLOAD_PROGRESS); }));
     ASSERT_FALSE(recorder.Has("Test.First"));
 
     // The user cancels in the popup.

@@ -2,8 +2,8 @@
 
 #include "src/assets/AssetFileChecks.h"
 #include "src/core/notes/AssetManagerNotes.h"
-#include "src/utilities/AppLogger.h"
-#include "src/utilities/ResourceLoader.h"
+#include "src/utilities/logging/AppLogger.h"
+#include "src/utilities/resources/ResourceLoader.h"
 
 #include "platform/content/AssetBundle.h"
 #include "platform/engine/Application.h"
@@ -28,8 +28,8 @@ void AssetStoreFixture::SetUp()
     AppLogger::Reset();
     Mvc::Facade::RemoveCore(ApplicationFacade::KEY);
 
-    _base = fs::temp_directory_path() /
-            ("bikeloft-assets-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    _base = fs::temp_directory_path() / ("bikeloft-assets-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(_base);
     _data = _base / "data";
     _served = _base / "served";
@@ -158,7 +158,7 @@ void AssetStoreFixture::SendAndWait(const std::shared_ptr<AssetManagerRequest>& 
 }
 
 std::shared_ptr<AssetManagerRequestResult> AssetStoreFixture::LastResult(const NotificationRecorder& aRecorder,
-                                                                      const std::string& aName)
+                                                                         const std::string& aName)
 {
     const auto& notes = aRecorder.GetNotifications();
     for (auto it = notes.rbegin(); it != notes.rend(); ++it) {
@@ -175,7 +175,10 @@ void AssetStoreFixture::Download(const std::vector<std::string>& aNames)
     SendAndWait(MakeRequest(RequestType::DOWNLOAD, aNames), recorder);
 }
 
-fs::path AssetStoreFixture::StoreFolder() const { return _data / "assetbundles" / "v1.2"; }
+fs::path AssetStoreFixture::StoreFolder() const
+{
+    return _data / "assetbundles" / "v1.2";
+}
 
 fs::path AssetStoreFixture::StoredFile(const std::string& aBundleName) const
 {

@@ -78,8 +78,10 @@ TEST_F(AssetStoreTest, ABodyThatIsNotTheManifestsFileFailsAndNothingStays)
         };
     };
     const Case cases[] = {
-        {"size + 3", edit([](nlohmann::json& a) { a["size"] = a["size"].get<int>() - 3; }), ContentStub::FailMode::None},
-        {"size - 3", edit([](nlohmann::json& a) { a["size"] = a["size"].get<int>() + 3; }), ContentStub::FailMode::None},
+        {"size + 3", edit([](nlohmann::json& a) { a["size"] = a["size"].get<int>() - 3; }),
+         ContentStub::FailMode::None},
+        {"size - 3", edit([](nlohmann::json& a) { a["size"] = a["size"].get<int>() + 3; }),
+         ContentStub::FailMode::None},
         {"wrong hash", edit([](nlohmann::json& a) { a["hash"] = std::string(64, 'a'); }), ContentStub::FailMode::None},
         {"cut short", [](nlohmann::json&) {}, ContentStub::FailMode::CloseEarly},
         {"not found", [](nlohmann::json&) {}, ContentStub::FailMode::NotFound},

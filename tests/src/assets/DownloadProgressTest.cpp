@@ -30,8 +30,9 @@ protected:
                                  AssetManagerNotes::DOWNLOAD_FINISHED}) {
             _facade->RegisterCommand<AssetBundleDownloadProgressCommand>(name);
         }
-        _listener = _facade->AddSendListener(
-            [this](const Mvc::Notification& aNote) { _sent.push_back({Engine::Time::GetTime(), aNote}); });
+        _listener = _facade->AddSendListener([this](const Mvc::Notification& aNote) {
+            _sent.push_back({Engine::Time::GetTime(), aNote});
+        });
     }
     void TearDown() override
     {

@@ -14,7 +14,6 @@
 
 #include <gmock/gmock.h>
 
-
 using testing::ElementsAre;
 
 namespace AssetTest {
@@ -46,8 +45,8 @@ protected:
         mapping->OnDataLoaded("", FeedTypes::BIKEMAPPING, _mapping.dump());
     }
 
-    void AddModel(ProductDataProxy* aProductData, Segments aSegment, const std::string& aCode,
-                  const std::string& aName, bool aOutOfStock, std::vector<std::string> aBundles)
+    void AddModel(ProductDataProxy* aProductData, Segments aSegment, const std::string& aCode, const std::string& aName,
+                  bool aOutOfStock, std::vector<std::string> aBundles)
     {
         auto model = std::make_shared<ModelVO>();
         model->Code = aCode;
@@ -142,8 +141,8 @@ TEST_F(SegmentAssetsProxyTest, StatusCountsWhatEachGroupAndSegmentStillNeeds)
 TEST_F(SegmentAssetsProxyTest, UpdateAssetsRequestsEveryMissingBundleOnceAndThenNothing)
 {
     ASSERT_TRUE(LoadManifests());
-    for (const auto& name :
-         {ModelNotes::REQUEST_UPDATE_ASSETS, ModelNotes::REQUEST_FORCE_UPDATE_ASSETS, AssetManagerNotes::MANIFEST_RELOADED}) {
+    for (const auto& name : {ModelNotes::REQUEST_UPDATE_ASSETS, ModelNotes::REQUEST_FORCE_UPDATE_ASSETS,
+                             AssetManagerNotes::MANIFEST_RELOADED}) {
         _facade->RegisterCommand<UpdateAssetsCommand>(name);
     }
     Download({"bikes/alpha"});

@@ -1,6 +1,6 @@
 #include "src/core/CoreRuntime.h"
 #include "tests/support/RuntimeTest.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 #include "platform/engine/Application.h"
 

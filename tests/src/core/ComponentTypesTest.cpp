@@ -133,7 +133,8 @@ TEST_F(ComponentTypesTest, EveryReferenceOfACopyPointsAtTheCopysObjects)
         Engine::DestroyImmediate(copy);
         Engine::DestroyImmediate(root);
     }
-    for (const char* name : {"rotateAsset", "ScreenShotScript", "Toggle", "Button", "CoreViewBehavior", "PaginatorBehavior"}) {
+    for (const char* name :
+         {"rotateAsset", "ScreenShotScript", "Toggle", "Button", "CoreViewBehavior", "PaginatorBehavior"}) {
         EXPECT_EQ(covered.count(name), 1u) << name;
     }
 }
@@ -272,7 +273,8 @@ TEST_F(ComponentTypesTest, TheSceneScriptFixturesHoldEveryEffectAndDevToolType)
     const fs::path source = BIKELOFT_SOURCE_DIR;
     std::set<std::string> listed;
     const std::regex registered(R"re(Register<[^>]+>\("([^"]+)"\))re");
-    for (const char* listing : {"src/utilities/effects/EffectsComponents.cpp", "src/utilities/devtools/DevToolsComponents.cpp"}) {
+    for (const char* listing :
+         {"src/utilities/effects/EffectsComponents.cpp", "src/utilities/devtools/DevToolsComponents.cpp"}) {
         const std::string text = ReadText(source / listing);
         for (std::sregex_iterator it(text.begin(), text.end(), registered), end; it != end; ++it) {
             listed.insert((*it)[1]);

@@ -6,8 +6,8 @@
 
 #include "src/core/ApplicationFacade.h"
 #include "src/core/CoreBehaviour.h"
-#include "src/utilities/AppLogger.h"
-#include "src/utilities/ResourceLoader.h"
+#include "src/utilities/logging/AppLogger.h"
+#include "src/utilities/resources/ResourceLoader.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -53,8 +53,9 @@ protected:
 
     void SetUp() override
     {
-        _dataFolder = std::filesystem::temp_directory_path() /
-                      ("bikeloft-core-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _dataFolder =
+            std::filesystem::temp_directory_path() / ("bikeloft-core-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_dataFolder);
         std::filesystem::create_directories(_dataFolder);
         Engine::Application::SetPersistentDataPath(_dataFolder.string());
@@ -80,9 +81,8 @@ protected:
     // Points the resources at an empty folder: no built-in application data.
     void UseContentWithoutAppData()
     {
-        _emptyContent = _dataFolder.parent_path() /
-                        ("bikeloft-core-empty-" +
-                         std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _emptyContent = _dataFolder.parent_path() / ("bikeloft-core-empty-" + std::to_string(::getpid()) + "-" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(_emptyContent);
         ResourceLoader::SetContentRoot(_emptyContent);
     }

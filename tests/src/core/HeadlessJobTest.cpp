@@ -42,14 +42,15 @@ protected:
     {
         // This test runs from <build>/tests/src/core.
         const char* binary = std::getenv("BIKELOFT_BINARY_DIR");
-        const fs::path build = binary ? fs::path(binary)
-                                      : fs::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path().parent_path();
+        const fs::path build =
+            binary ? fs::path(binary)
+                   : fs::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path().parent_path();
         _program = build / "apps/bikeloft-headless/bikeloft-headless";
         if (!fs::exists(_program)) {
             GTEST_SKIP() << "bikeloft-headless is not built";
         }
-        _folder = fs::temp_directory_path() /
-                  ("bikeloft-headless-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _folder = fs::temp_directory_path() / ("bikeloft-headless-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(_folder);
     }
     void TearDown() override
@@ -87,8 +88,8 @@ TEST_F(HeadlessJobTest, WithoutTheBuiltInDataItWaitsForTheSegmentFeed)
 TEST_F(HeadlessJobTest, ASceneWithEveryEffectAndSceneScriptComponentLoads)
 {
     const fs::path content = fs::path(BIKELOFT_SOURCE_DIR) / "tests/src/core/fixtures/headless";
-    const RunResult result = RunProgram(
-        _program, {"--frames", "10", "--data-dir", _folder.string(), "--content", content.string(), "--scene", "SceneScripts"});
+    const RunResult result = RunProgram(_program, {"--frames", "10", "--data-dir", _folder.string(), "--content",
+                                                   content.string(), "--scene", "SceneScripts"});
     EXPECT_EQ(result.ExitCode, 0) << result.Output;
     EXPECT_NE(result.Output.find("Scene SceneScripts loaded"), std::string::npos) << result.Output;
     EXPECT_EQ(result.Output.find("unknown component type"), std::string::npos) << result.Output;
@@ -96,9 +97,13 @@ TEST_F(HeadlessJobTest, ASceneWithEveryEffectAndSceneScriptComponentLoads)
 
 TEST_F(HeadlessJobTest, BadOptionsAreRefusedWithTheUsage)
 {
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--frames", "0"}, {"--frames"}, {"--frames=ten"}, {"--unknown"}, {"--data-dir"},
-          {"--content", "/nonexistent/folder"}, {"stray"}}) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--frames", "0"},
+                                                      {"--frames"},
+                                                      {"--frames=ten"},
+                                                      {"--unknown"},
+                                                      {"--data-dir"},
+                                                      {"--content", "/nonexistent/folder"},
+                                                      {"stray"}}) {
         const RunResult result = RunProgram(_program, arguments);
         EXPECT_EQ(result.ExitCode, 2) << arguments[0];
     }

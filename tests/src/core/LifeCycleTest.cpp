@@ -10,7 +10,7 @@
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/core/ApplicationProxy.h"
 #include "src/core/notes/CoreNotes.h"
-#include "src/utilities/CameraMediator.h"
+#include "src/utilities/camera/CameraMediator.h"
 
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
@@ -78,9 +78,9 @@ TEST_F(LifeCycleTest, WithTheBuiltInDataTheCoreIsPreparedAndTheApplicationStarts
               (std::vector<std::string>{CoreNotes::START_CORE_APPLICATION, CoreNotes::CORE_APPLICATION_PREPARED}))
         << _recorder->Dump();
     EXPECT_EQ(PreparedProbe::sRuns, 1);
-    for (const char* name : {CachingLoaderProxy::NAME, ProductDataProxy::NAME, CameraDataProxy::NAME,
-                             AssetMappingProxy::NAME, ModelLoaderProxy::NAME, SegmentAssetsProxy::NAME,
-                             ApplicationProxy::NAME, AssetManagerProxy::NAME}) {
+    for (const char* name :
+         {CachingLoaderProxy::NAME, ProductDataProxy::NAME, CameraDataProxy::NAME, AssetMappingProxy::NAME,
+          ModelLoaderProxy::NAME, SegmentAssetsProxy::NAME, ApplicationProxy::NAME, AssetManagerProxy::NAME}) {
         EXPECT_TRUE(_facade->HasProxy(name)) << name;
     }
     EXPECT_TRUE(_facade->HasMediator(CameraMediator::NAME));

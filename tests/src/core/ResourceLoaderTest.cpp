@@ -1,7 +1,7 @@
 #include "src/core/CoreRuntime.h"
 #include "tests/support/RuntimeTest.h"
-#include "src/utilities/CachingLoader.h"
-#include "src/utilities/ResourceLoader.h"
+#include "src/utilities/resources/CachingLoader.h"
+#include "src/utilities/resources/ResourceLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +30,8 @@ protected:
 
     void SetUp() override
     {
-        _root = fs::temp_directory_path() /
-                ("bikeloft-resources-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _root = fs::temp_directory_path() / ("bikeloft-resources-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(_root);
         WriteFile(_root / "Data/doc.json", "{\"from\":\"json\"}");
         WriteFile(_root / "Data/plain.txt", "plain text");
@@ -70,12 +70,9 @@ TEST_F(ResourceLoaderTest, LoadsByPathWithoutExtensionAndFailsWithTheStatedMessa
         std::string Expected;
     };
     const std::vector<Case> cases = {
-        {"Data/doc", "ok|id|Data/doc|{\"from\":\"json\"}"},
-        {"Data/plain", "ok|id|Data/plain|plain text"},
-        {"Data/empty", "failed|loading failed: Data/empty"},
-        {"Data/missing", "failed|loading failed: Data/missing"},
-        {"../outside", "failed|loading failed: ../outside"},
-        {"/etc/hostname", "failed|loading failed: /etc/hostname"},
+        {"Data/doc", "ok|id|Data/doc|{\"from\":\"json\"}"},  {"Data/plain", "ok|id|Data/plain|plain text"},
+        {"Data/empty", "failed|loading failed: Data/empty"}, {"Data/missing", "failed|loading failed: Data/missing"},
+        {"../outside", "failed|loading failed: ../outside"}, {"/etc/hostname", "failed|loading failed: /etc/hostname"},
     };
     for (const Loader& loader : {Loader(&ResourceLoader::Load), Loader(&CachingLoader::Load)}) {
         for (const auto& check : cases) {
@@ -97,7 +94,8 @@ TEST_F(ResourceLoaderTest, ContentRootComesFromTheEnvironmentOrTheSettingElseThe
 
     const char* source = std::getenv("BIKELOFT_SOURCE_DIR");
     if (source) {
-        EXPECT_EQ(fs::weakly_canonical(ResourceLoader::GetContentRoot()), fs::weakly_canonical(fs::path(source) / "content"));
+        EXPECT_EQ(fs::weakly_canonical(ResourceLoader::GetContentRoot()),
+                  fs::weakly_canonical(fs::path(source) / "content"));
     }
 }
 

@@ -33,7 +33,10 @@ private:
     std::vector<std::string> _entries;
 };
 
-std::string Stamp(const std::string& aTag) { return aTag + "@" + std::to_string(Engine::Time::GetFrameCount()); }
+std::string Stamp(const std::string& aTag)
+{
+    return aTag + "@" + std::to_string(Engine::Time::GetFrameCount());
+}
 
 Engine::RoutineFactory Marker(Journal& aJournal, const std::string& aTag, std::function<void()> aFirstStep = {})
 {
@@ -82,7 +85,8 @@ TEST_F(RoutineQueueTest, RequestsStartInArrivalOrderAtTheNextDrainNeverInsideThe
     EXPECT_TRUE(_behaviour->HasPendingRoutines());
     const int frame = Engine::Time::GetFrameCount() + 1;
     Step();
-    EXPECT_EQ(_journal.Entries(), (std::vector<std::string>{"a@" + std::to_string(frame), "b@" + std::to_string(frame)}));
+    EXPECT_EQ(_journal.Entries(),
+              (std::vector<std::string>{"a@" + std::to_string(frame), "b@" + std::to_string(frame)}));
     EXPECT_FALSE(_behaviour->HasPendingRoutines());
     Step();
     EXPECT_EQ(_journal.Entries().size(), 2u);

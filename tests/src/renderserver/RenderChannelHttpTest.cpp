@@ -69,11 +69,11 @@ protected:
         if (!aToken.empty()) {
             headers.emplace("Authorization", "Bearer " + aToken);
         }
-        httplib::Result result = aMethod == "GET"      ? client.Get(aPath.c_str(), headers)
-                                 : aMethod == "POST"   ? client.Post(aPath.c_str(), headers, aBody, "application/json")
-                                 : aMethod == "PUT"    ? client.Put(aPath.c_str(), headers, aBody, "application/json")
+        httplib::Result result = aMethod == "GET"       ? client.Get(aPath.c_str(), headers)
+                                 : aMethod == "POST"    ? client.Post(aPath.c_str(), headers, aBody, "application/json")
+                                 : aMethod == "PUT"     ? client.Put(aPath.c_str(), headers, aBody, "application/json")
                                  : aMethod == "OPTIONS" ? client.Options(aPath.c_str(), headers)
-                                                       : client.Delete(aPath.c_str(), headers);
+                                                        : client.Delete(aPath.c_str(), headers);
         HttpReply reply;
         if (result) {
             reply.Status = result->status;
@@ -250,9 +250,8 @@ TEST_F(RenderChannelHttpTest, BeyondTheLoopbackInterfaceTheChannelNeedsAToken)
     EXPECT_EQ(Channel()->GetChannelPort(), 0);
     EXPECT_FALSE(Server()->IsConnected());
     const auto warnings = Warnings();
-    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [](const std::string& aLine) {
-        return aLine.find("needs a token") != std::string::npos;
-    }));
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(),
+                            [](const std::string& aLine) { return aLine.find("needs a token") != std::string::npos; }));
 }
 
 TEST_F(RenderChannelHttpTest, AReplyWaitsForTheMainThreadNoLongerThanItsTimeOut)
@@ -282,11 +281,11 @@ TEST_F(RenderChannelHttpTest, TheChannelStopsWithTheApplication)
 TEST_F(RenderChannelHttpTest, MethodsTokensAndHostsAreCheckedAsHttpDefinesThem)
 {
     StartChannel("s3cret-token");
-    for (const auto& [method, path, allow] : std::vector<std::tuple<std::string, std::string, std::string>>{
-             {"PUT", "/render", "POST, DELETE"},
-             {"OPTIONS", "/status", "GET, HEAD"},
-             {"POST", "/render/123", "GET, HEAD, DELETE"},
-             {"DELETE", "/render/123/image", "GET, HEAD"}}) {
+    for (const auto& [method, path, allow] :
+         std::vector<std::tuple<std::string, std::string, std::string>>{{"PUT", "/render", "POST, DELETE"},
+                                                                        {"OPTIONS", "/status", "GET, HEAD"},
+                                                                        {"POST", "/render/123", "GET, HEAD, DELETE"},
+                                                                        {"DELETE", "/render/123/image", "GET, HEAD"}}) {
         const HttpReply reply = Call(method, path, "{}", "s3cret-token");
         EXPECT_EQ(reply.Status, 405) << method << " " << path;
         EXPECT_EQ(reply.Header("Allow"), allow) << method << " " << path;
@@ -327,8 +326,8 @@ TEST_F(RenderChannelHttpTest, SlowClientsHoldUpOnlyTheirOwnConnections)
     for (int i = 0; i < 20; ++i) {
         const int socket = Connect(_port);
         ASSERT_GE(socket, 0);
-        const std::string partial = i % 2 ? "GET /status HTTP/1.1\r\nHost: x\r\n"
-                                          : "POST /render HTTP/1.1\r\nContent-Length: 100\r\n\r\n{";
+        const std::string partial =
+            i % 2 ? "GET /status HTTP/1.1\r\nHost: x\r\n" : "POST /render HTTP/1.1\r\nContent-Length: 100\r\n\r\n{";
         ::send(socket, partial.data(), partial.size(), MSG_NOSIGNAL);
         slow.push_back(socket);
     }
@@ -387,8 +386,8 @@ TEST_F(RenderChannelHttpTest, AnyBodyBeyondTheCapIsRefusedWithoutBeingReadWhole)
     EXPECT_LT(ResidentBytes(), before + 8 * 1024 * 1024);
 
     // A declared length beyond the cap is refused as well, and a body under it still works.
-    const HttpReply declared = Call("POST", "/render", std::string(RenderHttpChannel::MAX_BODY_BYTES + 1, ' '),
-                                    "s3cret-token");
+    const HttpReply declared =
+        Call("POST", "/render", std::string(RenderHttpChannel::MAX_BODY_BYTES + 1, ' '), "s3cret-token");
     EXPECT_EQ(declared.Status, 413);
     EXPECT_EQ(Call("POST", "/render", R"({"BikeId": "VN700"})", "s3cret-token").Status, 202);
     EXPECT_EQ(Queue()->GetRenderRequestList().size(), 1u);

@@ -41,9 +41,9 @@ TEST(RenderFormatTest, EachSideOutsideTheRangeFallsBackOnItsOwn)
         int Height;
     };
     const std::vector<Case> cases = {
-        {"", 1280, 720},          {"800x600", 800, 600},   {"0x2000", 1280, 2000}, {"5000x5000", 1280, 720},
-        {"4096x1", 4096, 1},      {"4097x0", 1280, 720},   {"1920", 1280, 720},    {"axb", 1280, 720},
-        {"640x", 1280, 720},      {"-5x300", 1280, 300},   {"640x480x3", 640, 480},
+        {"", 1280, 720},     {"800x600", 800, 600}, {"0x2000", 1280, 2000},  {"5000x5000", 1280, 720},
+        {"4096x1", 4096, 1}, {"4097x0", 1280, 720}, {"1920", 1280, 720},     {"axb", 1280, 720},
+        {"640x", 1280, 720}, {"-5x300", 1280, 300}, {"640x480x3", 640, 480},
     };
     for (const Case& entry : cases) {
         int width = 0;
@@ -76,7 +76,8 @@ TEST(RenderFormatTest, ABikeIdGivesItsYearAndCode)
 
 TEST(ImageOutputTest, OnlyPlainFileNamesInsideTheOutputFolderAreAccepted)
 {
-    for (const std::string& accepted : std::vector<std::string>{"bike.jpg", "bike", "Bike.JPEG", "two.dots.jpg", "..jpg"}) {
+    for (const std::string& accepted :
+         std::vector<std::string>{"bike.jpg", "bike", "Bike.JPEG", "two.dots.jpg", "..jpg"}) {
         const auto path = ImageOutput::PathFor("/srv/out", accepted, "image.jpg");
         ASSERT_TRUE(path) << accepted;
         EXPECT_EQ(path->parent_path(), std::filesystem::path("/srv/out")) << accepted;
@@ -84,8 +85,9 @@ TEST(ImageOutputTest, OnlyPlainFileNamesInsideTheOutputFolderAreAccepted)
     EXPECT_EQ(ImageOutput::FileNameFor("bike", "image.jpg"), "bike.jpg");
     EXPECT_EQ(ImageOutput::FileNameFor("", "image.jpg"), "image.jpg");
 
-    for (const std::string& refused : std::vector<std::string>{"../bike.jpg", "..", ".", "/etc/passwd", "sub/bike.jpg", "sub\\bike.jpg", "a/../../b.jpg",
-          std::string("nul\0.jpg", 8), std::string("tab\t.jpg"), std::string(300, 'a')}) {
+    for (const std::string& refused : std::vector<std::string>{
+             "../bike.jpg", "..", ".", "/etc/passwd", "sub/bike.jpg", "sub\\bike.jpg", "a/../../b.jpg",
+             std::string("nul\0.jpg", 8), std::string("tab\t.jpg"), std::string(300, 'a')}) {
         std::string why;
         EXPECT_FALSE(ImageOutput::PathFor("/srv/out", refused, "image.jpg", &why)) << refused;
         EXPECT_NE(why.find("ImagePath"), std::string::npos) << refused;

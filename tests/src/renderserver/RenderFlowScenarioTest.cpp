@@ -2,7 +2,7 @@
 
 #include "src/core/notes/AssetManagerNotes.h"
 #include "src/core/notes/ModelNotes.h"
-#include "src/utilities/CameraMotionBehavior.h"
+#include "src/utilities/camera/CameraMotionBehavior.h"
 
 #include "platform/engine/Rotation.h"
 #include "platform/engine/SceneManager.h"
@@ -38,7 +38,9 @@ TEST_F(RenderFlowScenarioTest, TheServerPreloadsEverySceneAndModelAfterTheAssetU
 
     // The preload starts only once the manifests are in and the update downloads are done.
     const auto names = _recorder->GetNames();
-    const auto at = [&](const std::string& aName) { return std::find(names.begin(), names.end(), aName) - names.begin(); };
+    const auto at = [&](const std::string& aName) {
+        return std::find(names.begin(), names.end(), aName) - names.begin();
+    };
     EXPECT_LT(at(AssetManagerNotes::MANIFEST_RELOADED), at(ModelNotes::REQUEST_DOWLOAD_MODELS_UPDATE));
     EXPECT_LT(at(ModelNotes::MODEL_ASSETS_UPDATED), at(BikeloftServerNotes::LOAD_ALL_SEGMENT_SCENES));
     EXPECT_EQ(_recorder->Count(BikeloftServerNotes::SEGMENT_SCENE_LOADED), 2) << "each scene is announced";
@@ -60,8 +62,8 @@ TEST_F(RenderFlowScenarioTest, ARequestRendersTheBikeAtTheSizeItsFormatAllows)
         int Width;
         int Height;
     };
-    for (const Case& entry : std::vector<Case>{{"", 1280, 720}, {"0x2000", 1280, 2000}, {"5000X5000", 1280, 720},
-                                               {"640x480", 640, 480}}) {
+    for (const Case& entry :
+         std::vector<Case>{{"", 1280, 720}, {"0x2000", 1280, 2000}, {"5000X5000", 1280, 720}, {"640x480", 640, 480}}) {
         std::string id;
         const RenderJobStatus status = RenderAndWait(Request("2024-VN700", entry.Format), &id);
         ASSERT_EQ(status.State, RenderJob::State::DONE) << entry.Format << " " << status.ErrorText << AllLog();

@@ -74,9 +74,9 @@ TEST_F(RenderRequestQueueTest, RequestsWaitUntilTheServerIsReadyAndConnected)
     ASSERT_EQ(Starts(), 1);
     EXPECT_EQ(Queue()->GetCurrentRequest(), request);
     EXPECT_EQ(Queue()->GetRenderStatus(), RenderStatus::RENDERING);
-    EXPECT_EQ(_recorder->GetLines(BikeloftServerNotes::RENDER_SERVER_READY),
-              (std::vector<std::string>{"BikeloftServer.RenderServerReady|false",
-                                        "BikeloftServer.RenderServerReady|true"}));
+    EXPECT_EQ(
+        _recorder->GetLines(BikeloftServerNotes::RENDER_SERVER_READY),
+        (std::vector<std::string>{"BikeloftServer.RenderServerReady|false", "BikeloftServer.RenderServerReady|true"}));
     // The flow starts before the status change is announced.
     const auto names = _recorder->GetNames();
     const auto start = std::find(names.begin(), names.end(), BikeloftServerNotes::START_RENDER_REQUEST);
@@ -131,7 +131,8 @@ TEST_F(RenderRequestQueueTest, AddingNormalisesTheFieldsTheFlowReads)
     EXPECT_EQ(request->ImagePath, " Out.jpg");
     const auto warnings = Warnings();
     EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [](const std::string& aLine) {
-        return aLine.rfind("Unify Render Request RenderRequestVO(", 0) == 0 && aLine.find(" 2024-XR9 ") != std::string::npos;
+        return aLine.rfind("Unify Render Request RenderRequestVO(", 0) == 0 &&
+               aLine.find(" 2024-XR9 ") != std::string::npos;
     })) << "logged before the fields change";
 
     // A requester chooses how long a request is; the log line is not.

@@ -39,7 +39,8 @@ inline void WriteJson(const fs::path& aFile, const nlohmann::json& aJson)
 inline void WriteFixtureContent(const fs::path& aTarget)
 {
     const char* sourceDir = std::getenv("BIKELOFT_SOURCE_DIR");
-    const fs::path source = fs::path(sourceDir ? sourceDir : RENDERSERVER_SOURCE_DIR) / "content/Segments/Global/Resources/Data";
+    const fs::path source =
+        fs::path(sourceDir ? sourceDir : RENDERSERVER_SOURCE_DIR) / "content/Segments/Global/Resources/Data";
     const fs::path target = aTarget / "Segments/Global/Resources/Data";
     fs::create_directories(target);
     fs::copy(source, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing);

@@ -35,9 +35,9 @@ protected:
         if (!fs::exists(_program)) {
             GTEST_SKIP() << "bikeloft-server is not built";
         }
-        _folder = fs::temp_directory_path() /
-                  ("bikeloft-server-run-" + std::to_string(::getpid()) + "-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        _folder =
+            fs::temp_directory_path() / ("bikeloft-server-run-" + std::to_string(::getpid()) + "-" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(_folder);
         fs::create_directories(_folder);
     }
@@ -47,7 +47,10 @@ protected:
         RuntimeTest::TearDown();
     }
 
-    RunResult Run(const std::vector<std::string>& aArguments) { return RunProgram(_program, aArguments, _folder / "stderr.txt"); }
+    RunResult Run(const std::vector<std::string>& aArguments)
+    {
+        return RunProgram(_program, aArguments, _folder / "stderr.txt");
+    }
 
     fs::path _build;
     fs::path _program;
@@ -60,9 +63,14 @@ TEST_F(ServerExecutableTest, TheHelpAndBadCommandLines)
     EXPECT_EQ(help.ExitCode, 0);
     EXPECT_NE(help.Output.find("--render-once"), std::string::npos);
     EXPECT_NE(help.Output.find("--data-dir DIR"), std::string::npos);
-    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-             {"--port", "70000"}, {"--port"}, {"--unknown"}, {"--render-once", "--out", "x.jpg"},
-             {"--render-once", "--bike", "VN700"}, {"--bike", "VN700"}, {"--render-timeout", "-1"}}) {
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"--port", "70000"},
+                                               {"--port"},
+                                               {"--unknown"},
+                                               {"--render-once", "--out", "x.jpg"},
+                                               {"--render-once", "--bike", "VN700"},
+                                               {"--bike", "VN700"},
+                                               {"--render-timeout", "-1"}}) {
         EXPECT_EQ(Run(arguments).ExitCode, 2) << arguments[0];
     }
 }
@@ -77,9 +85,9 @@ TEST_F(ServerExecutableTest, TheServerOnTheDemoContentRendersAProductImageOnce)
     ContentStub stub(assets);
     ASSERT_TRUE(stub.Start());
     const fs::path image = _folder / "out" / "sample.jpg";
-    const RunResult run = Run({"--render-once", "--bike", "2024-VN700", "--out", image.string(), "--data-dir",
-                               (_folder / "data").string(), "--assets-url", stub.BaseUrl(), "--fallback-feeds",
-                               "--quiet"});
+    const RunResult run =
+        Run({"--render-once", "--bike", "2024-VN700", "--out", image.string(), "--data-dir",
+             (_folder / "data").string(), "--assets-url", stub.BaseUrl(), "--fallback-feeds", "--quiet"});
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_NE(run.Output.find("Render server ready"), std::string::npos) << run.Output;
     EXPECT_NE(run.Output.find("Rendered " + image.string()), std::string::npos) << run.Output;
@@ -100,9 +108,9 @@ TEST_F(ServerExecutableTest, TheServerOnTheDemoContentRendersAProductImageOnce)
     const double mean = sum / static_cast<double>(pixels.size());
     EXPECT_GT(std::sqrt(squares / static_cast<double>(pixels.size()) - mean * mean), 15.0);
 
-    const RunResult unknown = Run({"--render-once", "--bike", "NOPE1", "--out", (_folder / "x.jpg").string(),
-                                   "--data-dir", (_folder / "data").string(), "--assets-url", stub.BaseUrl(),
-                                   "--fallback-feeds", "--quiet"});
+    const RunResult unknown =
+        Run({"--render-once", "--bike", "NOPE1", "--out", (_folder / "x.jpg").string(), "--data-dir",
+             (_folder / "data").string(), "--assets-url", stub.BaseUrl(), "--fallback-feeds", "--quiet"});
     EXPECT_EQ(unknown.ExitCode, 1);
     EXPECT_FALSE(fs::exists(_folder / "x.jpg"));
     stub.Stop();

@@ -76,8 +76,9 @@ TEST_F(ServerStartUpTest, TheUpdateCheckRunsOncePerProcess)
 
 TEST_F(ServerStartUpTest, ThePreloadWaitsForTheEndOfTheUpdateCheck)
 {
-    for (const std::string& updateEnd : std::initializer_list<std::string>{AssetManagerNotes::BUNDLE_DOWNLOAD_FINISHED, ModelNotes::MODEL_ASSETS_UPDATED,
-                                  AssetManagerNotes::BUNDLE_DOWNLOAD_ERROR}) {
+    for (const std::string& updateEnd : std::initializer_list<std::string>{AssetManagerNotes::BUNDLE_DOWNLOAD_FINISHED,
+                                                                           ModelNotes::MODEL_ASSETS_UPDATED,
+                                                                           AssetManagerNotes::BUNDLE_DOWNLOAD_ERROR}) {
         for (const bool catalogueFirst : {true, false}) {
             SCOPED_TRACE(std::string(updateEnd) + (catalogueFirst ? ", catalogue first" : ", update first"));
             StopServer();

@@ -17,8 +17,8 @@
 #include "src/renderserver/proxies/RenderRequestProxy.h"
 #include "src/renderserver/proxies/ServerProxy.h"
 #include "src/renderserver/proxies/WebSocketProxy.h"
-#include "src/utilities/AppLogger.h"
-#include "src/utilities/ResourceLoader.h"
+#include "src/utilities/logging/AppLogger.h"
+#include "src/utilities/resources/ResourceLoader.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -187,14 +187,8 @@ protected:
     }
 
     ServerProxy* Server() const { return _facade ? _facade->Retrieve<ServerProxy>() : nullptr; }
-    RenderRequestProxy* Queue() const
-    {
-        return _facade ? _facade->Retrieve<RenderRequestProxy>() : nullptr;
-    }
-    WebSocketProxy* Channel() const
-    {
-        return _facade ? _facade->Retrieve<WebSocketProxy>() : nullptr;
-    }
+    RenderRequestProxy* Queue() const { return _facade ? _facade->Retrieve<RenderRequestProxy>() : nullptr; }
+    WebSocketProxy* Channel() const { return _facade ? _facade->Retrieve<WebSocketProxy>() : nullptr; }
 
     void MakeReady()
     {

@@ -106,7 +106,7 @@ TEST_F(AnimationsTest, TheGapBuilderWidensTheSelectedColourToTheMinimumAngle)
         }
         EXPECT_EQ(reds, test.reds);
         const auto data = ColorWheelTexture::CreateColorsTextureWithGap(*test.colors, 64, 0.2f, 0.9f, test.partSize,
-                                                                         test.selected, false);
+                                                                        test.selected, false);
         EXPECT_EQ(data.PartCount, static_cast<int>(test.reds.size()));
         EXPECT_EQ(data.Tex, nullptr);
     }

@@ -50,7 +50,10 @@ protected:
                                      std::move(aStatus), aPercent, DownloadProgressUpdateParams::UPDATE_PERCENT));
     }
 
-    float Fill() const { return Find(std::string(kView) + "/Panel/Ring/ProgressCircle")->GetComponent<UI::Image>()->GetFillAmount(); }
+    float Fill() const
+    {
+        return Find(std::string(kView) + "/Panel/Ring/ProgressCircle")->GetComponent<UI::Image>()->GetFillAmount();
+    }
 
     std::shared_ptr<DownloadProgressViewMediator> mediator;
     std::unique_ptr<NotificationRecorder> recorder;

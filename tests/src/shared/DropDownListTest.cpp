@@ -134,8 +134,8 @@ TEST_F(DropDownListTest, MultiColumnRowsFillTheirColumnsAndTheLastRowItsLabels)
 {
     list->ShowLastItem = true;
     list->SetLastItemTexts({"Not listed?", "Search", "Find a dealer"});
-    list->Populate(std::vector<DropDownListBehavior::MULTI_COLUMN_ITEM>{
-        {{"Bikes & More", "2 km"}, "Bikes & More"}, {{"Moto Centre"}, "Moto Centre"}});
+    list->Populate(std::vector<DropDownListBehavior::MULTI_COLUMN_ITEM>{{{"Bikes & More", "2 km"}, "Bikes & More"},
+                                                                        {{"Moto Centre"}, "Moto Centre"}});
     EXPECT_EQ(list->Size, 3);
     EXPECT_EQ(list->GetListItems()[0].itemData, "Bikes & More");
     Engine::GameObject* last = list->GetLastItem();

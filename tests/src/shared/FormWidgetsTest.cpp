@@ -36,7 +36,7 @@ protected:
         SharedFixture::TearDown();
     }
 
-    template<class T>
+    template <class T>
     T* Add(const std::string& aTemplate, const std::string& aName = "")
     {
         Engine::GameObject* original = Engine::Resources::Load<Engine::GameObject>("Prefabs/Components/" + aTemplate);
@@ -58,8 +58,8 @@ protected:
         for (const std::string& path : aPaths) {
             const std::filesystem::path file = iconFolder / (path + ".png");
             std::filesystem::create_directories(file.parent_path());
-            std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                        static_cast<std::streamsize>(png.size()));
+            std::ofstream(file, std::ios::binary)
+                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
         }
         Engine::Resources::SetRoot(iconFolder);
     }
@@ -186,8 +186,14 @@ protected:
     {
         return driver->Click("UI/RadioButtonGroup/RadioButton_" + std::to_string(aIndex) + "/InputButton");
     }
-    bool Marked(int aIndex) const { return ActiveAt("UI/RadioButtonGroup/RadioButton_" + std::to_string(aIndex) + "/ActiveImage"); }
-    bool Unmarked(int aIndex) const { return ActiveAt("UI/RadioButtonGroup/RadioButton_" + std::to_string(aIndex) + "/InactiveImage"); }
+    bool Marked(int aIndex) const
+    {
+        return ActiveAt("UI/RadioButtonGroup/RadioButton_" + std::to_string(aIndex) + "/ActiveImage");
+    }
+    bool Unmarked(int aIndex) const
+    {
+        return ActiveAt("UI/RadioButtonGroup/RadioButton_" + std::to_string(aIndex) + "/InactiveImage");
+    }
 
     RadioButtonGroupBehavior* group = nullptr;
     std::vector<std::string> changes;
@@ -231,7 +237,8 @@ TEST_F(RadioGroupTest, LabelsVisibilityEvenSpacingAndInteractivity)
 
     group->SetInteractable(false);
     EXPECT_FLOAT_EQ(Find("UI/RadioButtonGroup/RadioButton_0/Label")->GetComponent<UI::Text>()->GetColor().a, 0.5f);
-    EXPECT_FALSE(Find("UI/RadioButtonGroup/RadioButton_0/InputButton")->GetComponent<UI::Button>()->GetInteractableFlag());
+    EXPECT_FALSE(
+        Find("UI/RadioButtonGroup/RadioButton_0/InputButton")->GetComponent<UI::Button>()->GetInteractableFlag());
 }
 
 TEST_F(RadioGroupTest, ButtonsAreFoundUpToTheFirstGap)
@@ -277,7 +284,8 @@ TEST_F(FormWidgetsTest, APaginatorSpreadsItsDotsAndCursorOverTheArea)
     EXPECT_FLOAT_EQ(WidgetUtility::RectOf(cursor)->GetAnchorMin().x, 0.0f);
     int live = 0;
     for (int i = 0; i < Find("UI/Paginator/CursorArea")->GetTransform()->GetChildCount(); ++i) {
-        const std::string name = Find("UI/Paginator/CursorArea")->GetTransform()->GetChild(i)->GetGameObject()->GetName();
+        const std::string name =
+            Find("UI/Paginator/CursorArea")->GetTransform()->GetChild(i)->GetGameObject()->GetName();
         live += name == "MarkerDot(Clone)" ? 1 : 0;
     }
     EXPECT_EQ(live, 7);
@@ -288,7 +296,8 @@ TEST_F(FormWidgetsTest, AnInputFieldReportsTheEndOfEditingWithItsIdAndText)
     auto* field = Add<InputFieldBehavior>("InputField");
     ASSERT_NE(field, nullptr);
     std::vector<std::string> ended;
-    field->OnEndEdit.AddListener([&ended](const std::string& aId, const std::string& aText) { ended.push_back(aId + "=" + aText); });
+    field->OnEndEdit.AddListener(
+        [&ended](const std::string& aId, const std::string& aText) { ended.push_back(aId + "=" + aText); });
     field->SetData({{"placeholder", "User name"}, {"text", "anna"}});
     EXPECT_EQ(TextAt("UI/InputField/Placeholder"), "User name");
     EXPECT_EQ(field->GetText(), "anna");

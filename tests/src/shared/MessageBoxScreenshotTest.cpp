@@ -43,7 +43,7 @@ protected:
     }
 
     // Pixels of the object's screen rectangle (shrunk by aInset) that pass aTest.
-    template<class TTest>
+    template <class TTest>
     static int CountIn(const Render::Texture2D& aImage, const std::string& aPath, TTest aTest, int aInset = 0)
     {
         Engine::GameObject* object = Find(aPath);
@@ -67,11 +67,26 @@ protected:
 };
 
 // Text of the template: dark grey on the white panel, white on the buttons.
-bool IsDarkText(const Render::Color32& c) { return c.r < 120 && c.g < 120 && c.b < 120; }
-bool IsWhite(const Render::Color32& c) { return c.r > 200 && c.g > 200 && c.b > 200; }
-bool IsPanelWhite(const Render::Color32& c) { return c.r > 250 && c.g > 250 && c.b > 250; }
-bool IsPrimary(const Render::Color32& c) { return c.r < 50 && c.g > 80 && c.g < 120 && c.b > 180; }
-bool IsSecondary(const Render::Color32& c) { return std::abs(c.r - 128) < 8 && std::abs(c.g - 128) < 8 && std::abs(c.b - 128) < 8; }
+bool IsDarkText(const Render::Color32& c)
+{
+    return c.r < 120 && c.g < 120 && c.b < 120;
+}
+bool IsWhite(const Render::Color32& c)
+{
+    return c.r > 200 && c.g > 200 && c.b > 200;
+}
+bool IsPanelWhite(const Render::Color32& c)
+{
+    return c.r > 250 && c.g > 250 && c.b > 250;
+}
+bool IsPrimary(const Render::Color32& c)
+{
+    return c.r < 50 && c.g > 80 && c.g < 120 && c.b > 180;
+}
+bool IsSecondary(const Render::Color32& c)
+{
+    return std::abs(c.r - 128) < 8 && std::abs(c.g - 128) < 8 && std::abs(c.b - 128) < 8;
+}
 
 TEST_F(MessageBoxScreenshotTest, ABoxWithTwoButtonsShowsItsHeaderBodyAndBothLabels)
 {
@@ -82,7 +97,8 @@ TEST_F(MessageBoxScreenshotTest, ABoxWithTwoButtonsShowsItsHeaderBodyAndBothLabe
     params->Header = "Delete configuration?";
     params->Body = "Your bike will be removed from the garage. This cannot be undone.";
     params->Mode = Flags::BUTTONS_YES_NO;
-    params->ButtonLabels = std::map<std::uint32_t, std::string>{{Flags::BUTTONS_YES, "Delete"}, {Flags::BUTTONS_NO, "Keep"}};
+    params->ButtonLabels =
+        std::map<std::uint32_t, std::string>{{Flags::BUTTONS_YES, "Delete"}, {Flags::BUTTONS_NO, "Keep"}};
     params->ResizeByTextSize = true;
     facade->SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, params);
     StepSeconds(0.5);
@@ -95,8 +111,8 @@ TEST_F(MessageBoxScreenshotTest, ABoxWithTwoButtonsShowsItsHeaderBodyAndBothLabe
         "MessageBoxScreenshot.png";
     const std::vector<std::uint8_t> png = shot->EncodeToPNG();
     ASSERT_FALSE(png.empty());
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                static_cast<std::streamsize>(png.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     EXPECT_TRUE(std::filesystem::exists(file));
 
     const std::string top = "UI/MessageBoxView/BackPanel/TopSection";

@@ -167,7 +167,9 @@ TEST_F(MessageBoxTest, EachButtonSendsItsOwnAnswerAfterTheCloseAndCallsTheCallba
                            {MessageBoxBehavior::RESULT_OK, NotificationParams("Test.Ok", "ok body")},
                            {MessageBoxBehavior::RESULT_YES, NotificationParams("Test.Yes", "yes body")},
                            {MessageBoxBehavior::RESULT_NO, NotificationParams("Test.No", "no body")}});
-        params->Callback = [&answers](const std::string& aId, std::uint32_t aCode) { answers.emplace_back(aId, aCode); };
+        params->Callback = [&answers](const std::string& aId, std::uint32_t aCode) {
+            answers.emplace_back(aId, aCode);
+        };
         Show(params);
         StepSeconds(0.4);
         recorder->Clear();
@@ -181,9 +183,8 @@ TEST_F(MessageBoxTest, EachButtonSendsItsOwnAnswerAfterTheCloseAndCallsTheCallba
             }
         }
         EXPECT_EQ(sent, (std::vector<std::string>{expected[test.code]})) << recorder->Dump();
-        EXPECT_EQ(recorder->GetLines(CoreNotes::CAMERA_IGNORE_INPUT), (std::vector<std::string>{
-                                                                          std::string(CoreNotes::CAMERA_IGNORE_INPUT) +
-                                                                          "|false"}));
+        EXPECT_EQ(recorder->GetLines(CoreNotes::CAMERA_IGNORE_INPUT),
+                  (std::vector<std::string>{std::string(CoreNotes::CAMERA_IGNORE_INPUT) + "|false"}));
         EXPECT_EQ(Sounds(), (std::vector<std::string>{"CONFIGURATOR_GENERIC", test.sound}));
         EXPECT_EQ(answers, (std::vector<std::pair<std::string, std::uint32_t>>{{"box-all", test.code}}));
         ASSERT_TRUE(StepUntilClosed());
@@ -259,7 +260,9 @@ TEST_F(MessageBoxTest, AChooseOneBoxReportsTheChosenOption)
         return Find(std::string(kOptions) + "/" + aRow + "/Label")->GetComponent<UI::Text>()->GetFontStyle() ==
                UI::FontStyle::Bold;
     };
-    const auto marked = [](const std::string& aRow) { return ActiveAt(std::string(kOptions) + "/" + aRow + "/Select/Selected"); };
+    const auto marked = [](const std::string& aRow) {
+        return ActiveAt(std::string(kOptions) + "/" + aRow + "/Select/Selected");
+    };
 
     ASSERT_TRUE(driver->Click(std::string(kOptions) + "/p-b")) << driver->GetLastError();
     EXPECT_TRUE(isBold("p-b"));
@@ -289,7 +292,8 @@ TEST_F(MessageBoxTest, AChooseOneBoxReportsTheChosenOption)
 
 TEST_F(MessageBoxTest, ATapOnYesBeforeChoosingAnOptionDoesNothing)
 {
-    auto params = Box("choose", Flags::BUTTONS_YES_NO, {{MessageBoxBehavior::RESULT_YES, NotificationParams("Test.Chosen")}});
+    auto params =
+        Box("choose", Flags::BUTTONS_YES_NO, {{MessageBoxBehavior::RESULT_YES, NotificationParams("Test.Chosen")}});
     params->SelectableParts = {Part("p-a", "Alpha"), Part("p-b", "Bravo")};
     Show(params);
     StepSeconds(0.4);
@@ -352,7 +356,8 @@ TEST_F(MessageBoxTest, OptionRowsArePaddedAroundTheirWidestLabel)
     Step(2);
     float widest = 0.0f;
     for (const char* row : {"short", "long"}) {
-        widest = std::max(widest, Find(std::string(kOptions) + "/" + row + "/Label")->GetComponent<UI::Text>()->GetPreferredWidth());
+        widest = std::max(
+            widest, Find(std::string(kOptions) + "/" + row + "/Label")->GetComponent<UI::Text>()->GetPreferredWidth());
     }
     const int left = std::max(100, static_cast<int>(500.0f - (widest + 120.0f) * 0.5f));
     const UI::RectOffset padding = options->GetComponent<UI::VerticalLayoutGroup>()->GetPadding();

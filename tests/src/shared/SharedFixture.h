@@ -21,8 +21,8 @@
 #include "src/core/ApplicationProxy.h"
 #include "src/core/CoreBehaviour.h"
 #include "src/core/ComponentTypes.h"
-#include "src/utilities/AppLogger.h"
-#include "src/utilities/ResourceLoader.h"
+#include "src/utilities/logging/AppLogger.h"
+#include "src/utilities/resources/ResourceLoader.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/UiDriver.h"
 
@@ -56,8 +56,10 @@ protected:
     {
         Engine::Screen::SetSize(800, 600);
         Engine::Log::SetSink(Engine::LogType::Log, [](const std::string&) {});
-        Engine::Log::SetSink(Engine::LogType::Warning, [this](const std::string& aText) { engineWarnings.push_back(aText); });
-        Engine::Log::SetSink(Engine::LogType::Error, [this](const std::string& aText) { engineErrors.push_back(aText); });
+        Engine::Log::SetSink(Engine::LogType::Warning,
+                             [this](const std::string& aText) { engineWarnings.push_back(aText); });
+        Engine::Log::SetSink(Engine::LogType::Error,
+                             [this](const std::string& aText) { engineErrors.push_back(aText); });
         AppLogger::SetThrowErrors(false);
         AppLogger::SetThrowWarnings(false);
         AppLogger::SetLogCallback([](const std::string&) {});

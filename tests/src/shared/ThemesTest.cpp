@@ -69,9 +69,9 @@ protected:
     // The themes resource is this text (none at all for null).
     ThemesProxy* Register(const char* aText)
     {
-        folder = std::filesystem::temp_directory_path() /
-                 ("shared-themes-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            std::filesystem::temp_directory_path() / ("shared-themes-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         const std::filesystem::path data = folder / "Segments/Global/Resources/Data";
         std::filesystem::create_directories(data);
         if (aText) {
@@ -221,7 +221,7 @@ protected:
         catalogue->SetCurrentSegment(Segment("SX"));
     }
 
-    template<class T>
+    template <class T>
     T* Themer(Engine::GameObject* aObject, const std::string& aId)
     {
         auto* themer = aObject->AddComponent<T>();
@@ -330,7 +330,8 @@ TEST_F(ThemesTest, TheBuiltInResourceServesEverySegmentAndEveryIdOfTheTemplates)
     EXPECT_TRUE(warnings.empty());
 
     std::map<std::string, std::set<std::string>> ids;
-    const std::regex themer(R"re("type": "(LabelThemer|SpriteThemer|ButtonThemer|RadioGroupThemer)",\s*"properties": \{"ThemeId": "([A-Z_]+)"\})re");
+    const std::regex themer(
+        R"re("type": "(LabelThemer|SpriteThemer|ButtonThemer|RadioGroupThemer)",\s*"properties": \{"ThemeId": "([A-Z_]+)"\})re");
     const char* source = std::getenv("BIKELOFT_SOURCE_DIR");
     ASSERT_NE(source, nullptr);
     const std::filesystem::path prefabs = std::filesystem::path(source) / "content/Prefabs";

@@ -22,7 +22,7 @@ protected:
         ui = MakeUiRoot();
     }
 
-    template<class T>
+    template <class T>
     T* Add(const std::string& aTemplate)
     {
         Engine::GameObject* original = Engine::Resources::Load<Engine::GameObject>("Prefabs/Components/" + aTemplate);
@@ -125,9 +125,8 @@ protected:
         TogglesTest::SetUp();
         bar = Add<MultiToggleButtonBehavior>("MultiToggleButton");
         ASSERT_NE(bar, nullptr);
-        bar->OnToggled.AddListener([this](int aIndex, const std::string& aId) {
-            toggled.push_back(std::to_string(aIndex) + ":" + aId);
-        });
+        bar->OnToggled.AddListener(
+            [this](int aIndex, const std::string& aId) { toggled.push_back(std::to_string(aIndex) + ":" + aId); });
     }
 
     void Fill()

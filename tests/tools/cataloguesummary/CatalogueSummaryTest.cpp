@@ -20,7 +20,6 @@ class CatalogueSummaryTest : public Engine::Testing::RuntimeTest {
 protected:
     CatalogueSummaryTest() : RuntimeTest(&CoreRuntime::AddLayers) {}
 
-
     int Run(std::vector<std::string> aArguments)
     {
         _out.str("");
@@ -49,7 +48,8 @@ TEST_F(CatalogueSummaryTest, PrintsTheDemoCatalogueFromTheBuiltInCopies)
     EXPECT_NE(text.find("Mapping: 27 bike mappings"), std::string::npos) << text;
     EXPECT_EQ(Occurrences(text, "\nSegment "), 11u);
     EXPECT_NE(text.find("Segment Dunerig (dunerig, dnrg, in Quadruns)"), std::string::npos) << text;
-    EXPECT_NE(text.find("  VN700 2024 Vintaro 700 Heritage\n    colours 3: RED*, BLK, CRM\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("  VN700 2024 Vintaro 700 Heritage\n    colours 3: RED*, BLK, CRM\n"), std::string::npos)
+        << text;
     EXPECT_NE(text.find("  SX690 2023 SX 690 (out of stock)"), std::string::npos);
     EXPECT_NE(text.find("mapping vintaro/vn700: "), std::string::npos);
     // The demo catalogue loads without a single warning about its content.
@@ -71,7 +71,8 @@ TEST_F(CatalogueSummaryTest, AnswersHelpAndRefusesBadArguments)
 
 TEST_F(CatalogueSummaryTest, ContentWithoutFeedsDoesNotComplete)
 {
-    const auto empty = std::filesystem::temp_directory_path() / ("catalogue-summary-empty-" + std::to_string(::getpid()));
+    const auto empty =
+        std::filesystem::temp_directory_path() / ("catalogue-summary-empty-" + std::to_string(::getpid()));
     std::filesystem::create_directories(empty);
     EXPECT_EQ(Run({"--content", empty.string()}), 1);
     EXPECT_NE(_err.str().find("the catalogue did not complete"), std::string::npos) << _err.str();

@@ -43,7 +43,8 @@ std::string ReadText(const std::filesystem::path& aPath)
 
 std::string Lower(std::string aText)
 {
-    std::transform(aText.begin(), aText.end(), aText.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(aText.begin(), aText.end(), aText.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return aText;
 }
 
@@ -162,7 +163,8 @@ TEST_F(DemoContentBundles, EverySegmentSceneLoadsWithTheObjectsItsScriptsDress)
 {
     for (const DemoContent::CatalogueSegment& segment : catalogue.GetSegments()) {
         SCOPED_TRACE(segment.Name);
-        AssetBundle* bundle = AssetBundle::LoadFromFile(BundleFile(DemoContent::ShowroomContent::SceneBundleName(segment.Name)));
+        AssetBundle* bundle =
+            AssetBundle::LoadFromFile(BundleFile(DemoContent::ShowroomContent::SceneBundleName(segment.Name)));
         ASSERT_TRUE(bundle);
         ASSERT_FALSE(bundle->GetAllScenePaths().empty());
         const std::string path = bundle->GetAllScenePaths().front();
@@ -191,7 +193,8 @@ TEST_F(DemoContentBundles, EverySegmentSceneLoadsWithTheObjectsItsScriptsDress)
             for (std::size_t slot = 0; slot < aMaterials; ++slot)
                 ASSERT_TRUE(renderer->GetSharedMaterials()[slot]) << aPath << " slot " << slot;
             // The pictured slots show a texture the scripts replace.
-            EXPECT_TRUE(renderer->GetSharedMaterials()[aMaterials == 1 ? 0 : aMaterials - 1]->GetMainTexture()) << aPath;
+            EXPECT_TRUE(renderer->GetSharedMaterials()[aMaterials == 1 ? 0 : aMaterials - 1]->GetMainTexture())
+                << aPath;
         };
         const std::string key = Lower(segment.Name);
         if (key == "circuita")
@@ -213,7 +216,8 @@ TEST_F(DemoContentBundles, ImageBundlesHoldThePicturesOfEveryModelAndPart)
 {
     for (const DemoContent::CatalogueSegment& segment : catalogue.GetSegments()) {
         SCOPED_TRACE(segment.Name);
-        AssetBundle* bundle = AssetBundle::LoadFromFile(BundleFile(DemoContent::ShowroomContent::AssetsBundleName(segment.Name)));
+        AssetBundle* bundle =
+            AssetBundle::LoadFromFile(BundleFile(DemoContent::ShowroomContent::AssetsBundleName(segment.Name)));
         ASSERT_TRUE(bundle);
         const std::string key = Lower(segment.Name);
         for (const DemoContent::MappingEntry& entry : catalogue.GetMapping()) {

@@ -16,7 +16,7 @@ namespace DemoContentTest {
 
 // The content the build generated and the catalogue it was made from.
 std::filesystem::path OutDir();
-std::filesystem::path BundleRoot();  // the structure-version folder
+std::filesystem::path BundleRoot(); // the structure-version folder
 std::filesystem::path BundleFile(const std::string& aBundleName);
 std::filesystem::path SourceContent();
 

@@ -48,8 +48,15 @@ TEST(DemoContentRecipes, CatalogueTemplateNamesGiveTheirParts)
         std::vector<PartRole> Roles;
     };
     const std::vector<Case> cases = {
-        {"sx890_frame", naked, false, {PartRole::Frame, PartRole::Engine, PartRole::Fork, PartRole::Handlebar, PartRole::Headlight, PartRole::NumberPlate}},
-        {"cf45e_frame", scooter, true, {PartRole::Frame, PartRole::ElectricDrive, PartRole::Fork, PartRole::Handlebar, PartRole::Headlight}},
+        {"sx890_frame",
+         naked,
+         false,
+         {PartRole::Frame, PartRole::Engine, PartRole::Fork, PartRole::Handlebar, PartRole::Headlight,
+          PartRole::NumberPlate}},
+        {"cf45e_frame",
+         scooter,
+         true,
+         {PartRole::Frame, PartRole::ElectricDrive, PartRole::Fork, PartRole::Handlebar, PartRole::Headlight}},
         {"sx890_tank", naked, false, {PartRole::Tank, PartRole::FrontFender, PartRole::RearFender, PartRole::Body}},
         {"dn1000_tank", buggy, false, {PartRole::Body, PartRole::Doors}},
         {"dn1000_cage_std", buggy, false, {PartRole::RollCage}},
@@ -62,11 +69,12 @@ TEST(DemoContentRecipes, CatalogueTemplateNamesGiveTheirParts)
         {"cf45e_cf_top_01_pad", scooter, true, {PartRole::TopcasePad}},
         {"dn1000_dn_rof_02", buggy, false, {PartRole::Roof}},
         {"dn1000_dn_wmt_01", buggy, false, {PartRole::WinchMount}},
-        {"sx890_pannier_left", naked, false, {PartRole::Panniers}},  // any other name goes by its words
+        {"sx890_pannier_left", naked, false, {PartRole::Panniers}}, // any other name goes by its words
         {"sx890_gizmo", naked, false, {PartRole::Generic}},
     };
     for (const Case& test : cases) {
-        const TemplateRecipe recipe = DemoContent::RecipeOfTemplate(test.Name, test.Shape.Code, test.Shape, test.Electric);
+        const TemplateRecipe recipe =
+            DemoContent::RecipeOfTemplate(test.Name, test.Shape.Code, test.Shape, test.Electric);
         EXPECT_EQ(Roles(recipe), test.Roles) << test.Name;
     }
     const auto variant = [&](const char* aName, const VehicleShape& aShape) {
@@ -90,16 +98,34 @@ TEST(DemoContentMeshBuilder, EverySolidFacesOutwards)
         glm::vec3 Centre;
     };
     const std::vector<Solid> solids = {
-        {"box", [](MeshBuilder& b) { b.Box({1, 2, 3}, {0.5f, 0.2f, 1.0f}, glm::angleAxis(0.7f, glm::vec3(0, 1, 0))); }, {1, 2, 3}},
-        {"cone", [](MeshBuilder& b) { b.Cylinder({0, 0, 0}, {0, 1, 0}, 0.5f, 0.2f); }, {0, 0.5f, 0}},
-        {"ellipsoid", [](MeshBuilder& b) { b.Ellipsoid({0, 1, 0}, {0.3f, 0.5f, 0.2f}); }, {0, 1, 0}},
-        {"loft", [](MeshBuilder& b) {
-             b.Loft({{{-0.5f, 1, 0}, 0.1f, 0.2f, 2.0f}, {{0, 1, 0}, 0.3f, 0.3f, 3.0f}, {{0.5f, 1, 0}, 0.1f, 0.1f, 2.0f}});
-         }, {0, 1, 0}},
-        {"mirrored box", [](MeshBuilder& b) {
-             b.SetTransform(glm::mat4(glm::vec4(-1, 0, 0, 0), glm::vec4(0, 1, 0, 0), glm::vec4(0, 0, 1, 0), glm::vec4(0, 0, 0, 1)));
+        {"box",
+         [](MeshBuilder& b) {
+             b.Box({1, 2, 3}, {0.5f, 0.2f, 1.0f}, glm::angleAxis(0.7f, glm::vec3(0, 1, 0)));
+         },
+         {1, 2, 3}},
+        {"cone",
+         [](MeshBuilder& b) {
+             b.Cylinder({0, 0, 0}, {0, 1, 0}, 0.5f, 0.2f);
+         },
+         {0, 0.5f, 0}},
+        {"ellipsoid",
+         [](MeshBuilder& b) {
+             b.Ellipsoid({0, 1, 0}, {0.3f, 0.5f, 0.2f});
+         },
+         {0, 1, 0}},
+        {"loft",
+         [](MeshBuilder& b) {
+             b.Loft(
+                 {{{-0.5f, 1, 0}, 0.1f, 0.2f, 2.0f}, {{0, 1, 0}, 0.3f, 0.3f, 3.0f}, {{0.5f, 1, 0}, 0.1f, 0.1f, 2.0f}});
+         },
+         {0, 1, 0}},
+        {"mirrored box",
+         [](MeshBuilder& b) {
+             b.SetTransform(glm::mat4(glm::vec4(-1, 0, 0, 0), glm::vec4(0, 1, 0, 0), glm::vec4(0, 0, 1, 0),
+                                      glm::vec4(0, 0, 0, 1)));
              b.Box({1, 0, 0}, {0.4f, 0.4f, 0.4f});
-         }, {-1, 0, 0}},
+         },
+         {-1, 0, 0}},
     };
     for (const Solid& solid : solids) {
         MeshBuilder builder;
@@ -124,8 +150,10 @@ TEST(DemoContentMeshBuilder, EverySolidFacesOutwards)
 TEST(DemoContentColours, HexColoursOfTheFeeds)
 {
     EXPECT_EQ(DemoContent::ParseHexColour("#FF8000"), Render::Color(1.0f, 128.0f / 255.0f, 0.0f, 1.0f));
-    EXPECT_EQ(DemoContent::ParseHexColour("c0c0c0"), Render::Color(192.0f / 255.0f, 192.0f / 255.0f, 192.0f / 255.0f, 1.0f));
-    EXPECT_EQ(DemoContent::ParseHexColour("0x111111"), Render::Color(17.0f / 255.0f, 17.0f / 255.0f, 17.0f / 255.0f, 1.0f));
+    EXPECT_EQ(DemoContent::ParseHexColour("c0c0c0"),
+              Render::Color(192.0f / 255.0f, 192.0f / 255.0f, 192.0f / 255.0f, 1.0f));
+    EXPECT_EQ(DemoContent::ParseHexColour("0x111111"),
+              Render::Color(17.0f / 255.0f, 17.0f / 255.0f, 17.0f / 255.0f, 1.0f));
     for (const char* bad : {"", "#12345", "#GG0000", "red", "#1234567"})
         EXPECT_FALSE(DemoContent::ParseHexColour(bad)) << bad;
 }
@@ -170,7 +198,8 @@ TEST_F(DemoContentModels, EveryModelStandsOnTheFloorFacingForward)
         EXPECT_LT(size.z, 3.8f);
         EXPECT_LT(size.y, 2.2f);
         std::string code = entry.Model;
-        std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        std::transform(code.begin(), code.end(), code.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         auto front = model.GetMesh(code + "_wheel_front");
         auto rear = model.GetMesh(code + "_wheel_rear");
         ASSERT_TRUE(front && rear);
@@ -184,8 +213,8 @@ TEST_F(DemoContentModels, TheSameCatalogueGivesTheSameFiles)
     const DemoContent::MappingEntry& entry = catalogue.GetMapping().front();
     std::vector<std::filesystem::path> folders;
     for (int run = 0; run < 2; ++run) {
-        folders.push_back(std::filesystem::path(::testing::TempDir()) / ("democontent-run" + std::to_string(run) + "-" +
-                                                                           std::to_string(::getpid())));
+        folders.push_back(std::filesystem::path(::testing::TempDir()) /
+                          ("democontent-run" + std::to_string(run) + "-" + std::to_string(::getpid())));
         std::filesystem::remove_all(folders.back());
         DemoContent::SourceTree tree(folders.back());
         DemoContent::ModelContent model(catalogue, entry);

@@ -31,11 +31,12 @@ using Engine::GameObject;
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 180;
-const Render::Color kClear(1.0f, 0.0f, 1.0f, 1.0f);  // never a colour of the content
+const Render::Color kClear(1.0f, 0.0f, 1.0f, 1.0f); // never a colour of the content
 
 std::string Lower(std::string aText)
 {
-    std::transform(aText.begin(), aText.end(), aText.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(aText.begin(), aText.end(), aText.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return aText;
 }
 
@@ -73,12 +74,14 @@ protected:
         GameObject* bike = GameObject::Create(aEntry.Model);
         std::vector<const DemoContent::MappingPart*> shown;
         for (const DemoContent::MappingPart& part : aEntry.Parts) {
-            const bool colourMatches = !part.ModelColour || part.ModelColour->empty() || *part.ModelColour == aEntry.DefaultColour;
+            const bool colourMatches =
+                !part.ModelColour || part.ModelColour->empty() || *part.ModelColour == aEntry.DefaultColour;
             if (part.IsDefault && colourMatches && (!part.ShowIf || part.ShowIf->empty()))
                 shown.push_back(&part);
         }
         for (const DemoContent::MappingPart* part : shown) {
-            if (part->HideIf && std::any_of(shown.begin(), shown.end(), [&](auto* aOther) { return aOther->Prefab == *part->HideIf; }))
+            if (part->HideIf &&
+                std::any_of(shown.begin(), shown.end(), [&](auto* aOther) { return aOther->Prefab == *part->HideIf; }))
                 continue;
             GameObject* original = aBundle.LoadAsset<GameObject>(part->Prefab);
             if (!original) {
@@ -108,18 +111,21 @@ protected:
 TEST_P(DemoContentRender, ModelStandsInFrontOfItsShowroomBackdrop)
 {
     const Shot shot = GetParam();
-    const auto mapping = std::find_if(catalogue.GetMapping().begin(), catalogue.GetMapping().end(),
-                                      [&](const DemoContent::MappingEntry& aEntry) { return aEntry.Model == shot.Model; });
+    const auto mapping =
+        std::find_if(catalogue.GetMapping().begin(), catalogue.GetMapping().end(),
+                     [&](const DemoContent::MappingEntry& aEntry) { return aEntry.Model == shot.Model; });
     ASSERT_NE(mapping, catalogue.GetMapping().end());
     const DemoContent::CatalogueSegment* segment = catalogue.FindSegment(shot.Segment);
     ASSERT_TRUE(segment);
     const DemoContent::CatalogueModel* model = catalogue.FindModel(shot.Model);
     ASSERT_TRUE(model);
 
-    AssetBundle* sceneBundle = AssetBundle::LoadFromFile(BundleFile(DemoContent::ShowroomContent::SceneBundleName(shot.Segment)));
+    AssetBundle* sceneBundle =
+        AssetBundle::LoadFromFile(BundleFile(DemoContent::ShowroomContent::SceneBundleName(shot.Segment)));
     AssetBundle* modelBundle = AssetBundle::LoadFromFile(BundleFile(mapping->Bundles.front()));
     ASSERT_TRUE(sceneBundle && modelBundle);
-    auto operation = Engine::SceneLoader::LoadSceneAsync(sceneBundle->GetAllScenePaths().front(), Engine::LoadSceneMode::Additive);
+    auto operation =
+        Engine::SceneLoader::LoadSceneAsync(sceneBundle->GetAllScenePaths().front(), Engine::LoadSceneMode::Additive);
     ASSERT_TRUE(operation);
     ASSERT_TRUE(StepUntil([&] { return operation->IsDone(); }));
     ASSERT_FALSE(operation->HasFailed()) << operation->GetError();
@@ -130,8 +136,9 @@ TEST_P(DemoContentRender, ModelStandsInFrontOfItsShowroomBackdrop)
     ASSERT_TRUE(anchor);
     Engine::Transform* cameraAnchor = anchor->GetTransform()->Find("CameraAnchor");
     ASSERT_TRUE(cameraAnchor);
-    const glm::vec3 expected =
-        Engine::QuaternionFromEuler(glm::vec3(view.Attitude.y, view.Attitude.x, 0.0f)) * glm::vec3(0.0f, 0.0f, -view.Zoom) + view.Pivot;
+    const glm::vec3 expected = Engine::QuaternionFromEuler(glm::vec3(view.Attitude.y, view.Attitude.x, 0.0f)) *
+                                   glm::vec3(0.0f, 0.0f, -view.Zoom) +
+                               view.Pivot;
     EXPECT_LT(glm::length(cameraAnchor->GetPosition() - expected), 0.01f);
 
     GameObject* cameraObject = GameObject::Create("Main Camera");
@@ -201,7 +208,8 @@ TEST_P(DemoContentRender, ModelStandsInFrontOfItsShowroomBackdrop)
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeSegments, DemoContentRender,
-                         ::testing::Values(Shot{"VN700", "Vintaro"}, Shot{"CR1000", "Circuita"}, Shot{"DN1000", "Dunerig"}),
+                         ::testing::Values(Shot{"VN700", "Vintaro"}, Shot{"CR1000", "Circuita"},
+                                           Shot{"DN1000", "Dunerig"}),
                          [](const ::testing::TestParamInfo<Shot>& aInfo) { return std::string(aInfo.param.Model); });
 
 } // namespace

@@ -120,13 +120,14 @@ TEST_F(ModelLoadCommandTest, AConfigurationIsAssembledAndAnnouncedInOrder)
     auto config = Config("TST", "blue", {seat});
     _facade->SendNotification(ModelNotes::REQUEST_LOAD_MODEL_BY_CONFIG, config);
 
-    EXPECT_EQ(Names(), (std::vector<std::string>{
-                           ModelNotes::REQUEST_LOAD_MODEL_BY_CONFIG, CoreNotes::LOADING_START_FORCED, CoreNotes::LOADING_PROGRESS_INFO,
-                           AssetManagerNotes::ADD_REQUEST, ModelNotes::MODEL_BUNDLE_RESULT,
-                           ModelNotes::ASSET_BUNDLES_CACHED, ModelNotes::MODEL_LOADED,
-                           ModelNotes::REQUEST_UPDATE_CONFIGURATION, CoreNotes::LOADING_FINISH}))
+    EXPECT_EQ(Names(), (std::vector<std::string>{ModelNotes::REQUEST_LOAD_MODEL_BY_CONFIG,
+                                                 CoreNotes::LOADING_START_FORCED, CoreNotes::LOADING_PROGRESS_INFO,
+                                                 AssetManagerNotes::ADD_REQUEST, ModelNotes::MODEL_BUNDLE_RESULT,
+                                                 ModelNotes::ASSET_BUNDLES_CACHED, ModelNotes::MODEL_LOADED,
+                                                 ModelNotes::REQUEST_UPDATE_CONFIGURATION, CoreNotes::LOADING_FINISH}))
         << _recorder->Dump();
-    EXPECT_EQ(_recorder->GetLines(CoreNotes::LOADING_START_FORCED).front(), "CoreNotes.LoadingStartForced|ModelLoadCommand");
+    EXPECT_EQ(_recorder->GetLines(CoreNotes::LOADING_START_FORCED).front(),
+              "CoreNotes.LoadingStartForced|ModelLoadCommand");
     EXPECT_EQ(_recorder->GetLines(CoreNotes::LOADING_FINISH).front(), "CoreNotes.LoadingFinish|ModelLoadCommand");
     auto progress = BodyOf(CoreNotes::LOADING_PROGRESS_INFO).Record<LoadingProgressVO>();
     ASSERT_TRUE(progress);
@@ -246,8 +247,9 @@ TEST_F(ModelLoadCommandTest, AFailedLoadClosesTheIndicatorAndKeepsTheBike)
 TEST_F(ModelLoadCommandTest, BundlesAreCachedWithoutAModelOnRequest)
 {
     _facade->SendNotification(ModelNotes::REQUEST_CACHE_ASSET_BUNDLES, std::vector<std::string>{"first", "second"});
-    EXPECT_EQ(Names(), (std::vector<std::string>{ModelNotes::REQUEST_CACHE_ASSET_BUNDLES, AssetManagerNotes::ADD_REQUEST,
-                                                 ModelNotes::MODEL_BUNDLE_RESULT, ModelNotes::ASSET_BUNDLES_CACHED}))
+    EXPECT_EQ(Names(),
+              (std::vector<std::string>{ModelNotes::REQUEST_CACHE_ASSET_BUNDLES, AssetManagerNotes::ADD_REQUEST,
+                                        ModelNotes::MODEL_BUNDLE_RESULT, ModelNotes::ASSET_BUNDLES_CACHED}))
         << _recorder->Dump();
     EXPECT_TRUE(_proxy->IsAssetBundleCached("first"));
     EXPECT_TRUE(_proxy->IsAssetBundleCached("second"));

@@ -16,7 +16,7 @@
 #include "src/core/notes/AssetManagerNotes.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/ModelNotes.h"
-#include "src/utilities/ResourceLoader.h"
+#include "src/utilities/resources/ResourceLoader.h"
 
 #include "tests/support/EngineLogCapture.h"
 #include "tests/support/NotificationRecorder.h"
@@ -72,8 +72,8 @@ protected:
         Engine::Screen::SetSize(kWidth, kHeight);
         _log.emplace();
 
-        _base = fs::temp_directory_path() /
-                ("bikeloft-model-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _base = fs::temp_directory_path() / ("bikeloft-model-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(_base);
         fs::create_directories(_base / "data");
         fs::create_directories(_base / "served");
@@ -93,8 +93,7 @@ protected:
         _manager->SetServerPath(_stub->BaseUrl());
 
         // The catalogue and the mapping as the feeds would leave them.
-        _facade->Retrieve<AssetMappingProxy>()
-            ->OnDataLoaded("bikemapping", FeedTypes{}, kBikeMapping);
+        _facade->Retrieve<AssetMappingProxy>()->OnDataLoaded("bikemapping", FeedTypes{}, kBikeMapping);
         auto segment = std::make_shared<SegmentVO>();
         segment->Models = {MakeModel("TST"), MakeModel("DEP")};
         _facade->Retrieve<ProductDataProxy>()->GetSegments().push_back(segment);
@@ -190,8 +189,8 @@ protected:
         if (near(actual.r, aExpected.r) && near(actual.g, aExpected.g) && near(actual.b, aExpected.b)) {
             return ::testing::AssertionSuccess();
         }
-        return ::testing::AssertionFailure() << "at (" << aAt.x << ", " << aAt.y << ") got (" << int(actual.r)
-                                             << ", " << int(actual.g) << ", " << int(actual.b) << ")";
+        return ::testing::AssertionFailure() << "at (" << aAt.x << ", " << aAt.y << ") got (" << int(actual.r) << ", "
+                                             << int(actual.g) << ", " << int(actual.b) << ")";
     }
 
     std::optional<Engine::Testing::EngineLogCapture> _log;
@@ -243,13 +242,15 @@ TEST_F(ModelLoadScenarioTest, AnotherModelReleasesThePreviousBundlesAndAClearRel
     EXPECT_FALSE(_log->Contains(Engine::LogType::Log, "ClearAssetBundleCache called: bike"));
 
     ASSERT_TRUE(LoadAndWait(ModelNotes::REQUEST_LOAD_MODEL, std::string("DEP"))) << _recorder->Dump();
-    EXPECT_TRUE(_log->Contains(Engine::LogType::Log,
-                               "ClearAssetBundleCache called: bike - aClearDependencies: False - aForceClearReferences: True"));
+    EXPECT_TRUE(
+        _log->Contains(Engine::LogType::Log,
+                       "ClearAssetBundleCache called: bike - aClearDependencies: False - aForceClearReferences: True"));
     EXPECT_FALSE(_manager->HasCachedBundleByName("bike"));
     EXPECT_EQ(_proxy->GetCurrentBike()->GetName(), "DEP");
 
     _facade->SendNotification(ModelNotes::REQUEST_CLEAR_MODEL_ASSETS);
-    EXPECT_TRUE(_log->Contains(Engine::LogType::Log,
-                               "ClearAssetBundleCache called: deps - aClearDependencies: True - aForceClearReferences: True"));
+    EXPECT_TRUE(
+        _log->Contains(Engine::LogType::Log,
+                       "ClearAssetBundleCache called: deps - aClearDependencies: True - aForceClearReferences: True"));
     EXPECT_FALSE(_manager->HasCachedBundleByName("deps"));
 }

@@ -5,7 +5,7 @@
 #include "src/assets/AssetMappingProxy.h"
 #include "src/assets/ModelLoaderProxy.h"
 #include "src/catalogue/PartVO.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 
 #include "platform/content/AssetBundle.h"
 #include "platform/engine/GameObject.h"
@@ -92,7 +92,10 @@ inline const char* const kBikeMapping = R"([
 ])";
 
 // The structure-version folder the builder wrote at build time (bundles below "Linux/").
-inline std::filesystem::path BundleFolder() { return MODEL_TEST_BUNDLES; }
+inline std::filesystem::path BundleFolder()
+{
+    return MODEL_TEST_BUNDLES;
+}
 
 inline std::shared_ptr<PartVO> MakePart(const std::string& aId, const std::vector<std::string>& aColorKeys = {},
                                         const std::vector<std::string>& aVariants = {})

@@ -162,7 +162,8 @@ TEST_F(PreviewBranchTest, ClearingRenderersDropsEveryOverride)
     ASSERT_TRUE(Build("TST", {"bike"}));
     Render::MaterialPropertyBlock block;
     block.SetFloat("_GhostingAmount", 1.0f);
-    auto* renderer = ShownObject("frame")->GetTransform()->Find("Body")->GetGameObject()->GetComponent<Render::MeshRenderer>();
+    auto* renderer =
+        ShownObject("frame")->GetTransform()->Find("Body")->GetGameObject()->GetComponent<Render::MeshRenderer>();
     renderer->SetPropertyBlock(block);
     ASSERT_TRUE(renderer->HasPropertyBlock());
     _proxy->ClearAllRenderers();

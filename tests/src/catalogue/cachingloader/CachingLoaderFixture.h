@@ -11,8 +11,8 @@
 #include "src/core/ApplicationProxy.h"
 #include "src/core/CoreBehaviour.h"
 #include "src/core/notes/CoreNotes.h"
-#include "src/utilities/AppLogger.h"
-#include "src/utilities/ResourceLoader.h"
+#include "src/utilities/logging/AppLogger.h"
+#include "src/utilities/resources/ResourceLoader.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tools/contentstub/ContentStub.h"
 
@@ -123,7 +123,8 @@ protected:
     // aName below the built-in copies, e.g. "zor-prod-eu/en/segments/index".
     void ServeBuiltIn(const std::string& aName, const std::string& aText)
     {
-        WriteFile(_root / "content" / (std::string(CachingLoaderProxy::FALLBACK_RESOURCE_PATH) + "v4.0/" + aName + ".json"),
+        WriteFile(_root / "content" /
+                      (std::string(CachingLoaderProxy::FALLBACK_RESOURCE_PATH) + "v4.0/" + aName + ".json"),
                   aText);
     }
     fs::path CacheFile(const std::string& aName) const { return _root / "appdata" / "cache" / aName; }

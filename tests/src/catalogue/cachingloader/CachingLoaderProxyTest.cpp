@@ -84,8 +84,9 @@ TEST_F(CachingLoaderProxyTest, ServerPathFollowsTheBuildEnvironmentWhenUnset)
               CachingLoaderProxy::STAGING_SERVER_PATH);
 
     // The roots are settings of the application data.
-    WriteFile(_root / "content" / "Segments/Global/Resources/Data/appdata.json",
-              R"({"contentNetwork": {"feedsProduction": "http://127.0.0.1:1/prod/", "feedsTest": "http://127.0.0.1:1/test/"}})");
+    WriteFile(
+        _root / "content" / "Segments/Global/Resources/Data/appdata.json",
+        R"({"contentNetwork": {"feedsProduction": "http://127.0.0.1:1/prod/", "feedsTest": "http://127.0.0.1:1/test/"}})");
     EXPECT_EQ(CachingLoaderProxy::GetEnvironmentServerPath(SERVER_ENVIRONMENT::PRODUCTION), "http://127.0.0.1:1/prod/");
     EXPECT_EQ(CachingLoaderProxy::GetEnvironmentServerPath(SERVER_ENVIRONMENT::TEST), "http://127.0.0.1:1/test/");
     EXPECT_EQ(CachingLoaderProxy::GetEnvironmentServerPath(SERVER_ENVIRONMENT::STAGING),
@@ -148,7 +149,8 @@ TEST_F(CachingLoaderProxyTest, FailedDownloadFallsBackToTheBuiltInCopyWithinItsT
             return aLine.rfind("LoadFile ERROR: " + url + " - error: ", 0) == 0;
         });
         EXPECT_TRUE(loggedError);
-        EXPECT_TRUE(HasWarning("LoadFallback: " + _loader->GetFallbackResourceName(FeedItemVO("", FeedTypes::FILTERS))));
+        EXPECT_TRUE(
+            HasWarning("LoadFallback: " + _loader->GetFallbackResourceName(FeedItemVO("", FeedTypes::FILTERS))));
     }
 
     // The queue is not held up: the next feed still loads online.
@@ -174,14 +176,10 @@ TEST_F(CachingLoaderProxyTest, LoadingIndicatorGetsFeedProgress)
     ASSERT_TRUE(RunUntilIdle());
 
     const std::vector<std::string> expected = {
-        "CoreNotes.LoadingStart|CachingLoaderProxy",
-        "CoreNotes.LoadingProgressInfo|feed:0",
-        "CoreNotes.LoadingProgressInfo|feed:50",
-        "CoreNotes.LoadingStart|CachingLoaderProxy",
-        "CoreNotes.LoadingProgressInfo|feed:66",
-        "CoreNotes.LoadingStart|CachingLoaderProxy",
-        "CoreNotes.LoadingProgressInfo|feed:83",
-        "CoreNotes.LoadingProgressInfo|feed:closed",
+        "CoreNotes.LoadingStart|CachingLoaderProxy",  "CoreNotes.LoadingProgressInfo|feed:0",
+        "CoreNotes.LoadingProgressInfo|feed:50",      "CoreNotes.LoadingStart|CachingLoaderProxy",
+        "CoreNotes.LoadingProgressInfo|feed:66",      "CoreNotes.LoadingStart|CachingLoaderProxy",
+        "CoreNotes.LoadingProgressInfo|feed:83",      "CoreNotes.LoadingProgressInfo|feed:closed",
         "CoreNotes.LoadingFinish|CachingLoaderProxy",
     };
     EXPECT_EQ(_recorder->GetLines(), expected) << _recorder->Dump();
@@ -290,7 +288,9 @@ TEST_F(CachingLoaderProxyTest, UnwritableCacheOrNoHostStillDeliversTheFeed)
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_EQ(outcome.text, "online");
     bool warned = std::any_of(_warnings.begin(), _warnings.end(), [&](const std::string& aLine) {
-        return aLine.rfind("Writing file: " + (_loader->GetCacheFolder() / "app_filters.json").string() + " failed with error: ", 0) == 0;
+        return aLine.rfind("Writing file: " + (_loader->GetCacheFolder() / "app_filters.json").string() +
+                               " failed with error: ",
+                           0) == 0;
     });
     EXPECT_TRUE(warned);
 
@@ -352,7 +352,8 @@ TEST_F(CachingLoaderProxyTest, ItemsWhoseSourcesAllFailReportTheirUrl)
     _loader->StartLoading();
 
     EXPECT_EQ(outcome.failures, 1);
-    EXPECT_EQ(outcome.error, "Failed loading content: " + _stub->BaseUrl() + "v4.0/zor-prod-eu/en/shopcrafts/index.json");
+    EXPECT_EQ(outcome.error,
+              "Failed loading content: " + _stub->BaseUrl() + "v4.0/zor-prod-eu/en/shopcrafts/index.json");
     EXPECT_FALSE(silent->Content.has_value());
     EXPECT_TRUE(HasWarning("Failed loading content: " + _stub->BaseUrl() + "v4.0/app/superseded.json"));
     EXPECT_TRUE(HasWarning("LoadFallback failed: " + _loader->GetFallbackResourceName(*silent)));
@@ -365,10 +366,9 @@ TEST_F(CachingLoaderProxyTest, CallbacksMayQueueMoreFeedsIntoTheSameRun)
     ServeOnline("zor-prod-eu/en/segments/index.json", "segments");
     _loader->SetNeedsUpdate(true);
     std::vector<std::string> loaded;
-    auto segments = std::make_shared<FeedItemVO>("", FeedTypes::SEGMENT,
-                                                 [&](const std::string&, FeedTypes, const std::string& aText) {
-                                                     loaded.push_back(aText);
-                                                 });
+    auto segments = std::make_shared<FeedItemVO>(
+        "", FeedTypes::SEGMENT,
+        [&](const std::string&, FeedTypes, const std::string& aText) { loaded.push_back(aText); });
     auto filters = std::make_shared<FeedItemVO>("", FeedTypes::FILTERS,
                                                 [&](const std::string&, FeedTypes, const std::string& aText) {
                                                     loaded.push_back(aText);

@@ -25,7 +25,10 @@ protected:
 
     static json Bike(const std::string& aCode, json aYears, json aParts = json::array())
     {
-        return {{"modelCode", aCode}, {"modelYears", aYears}, {"assetBundles", {"b/" + aCode}}, {"configurableParts", aParts}};
+        return {{"modelCode", aCode},
+                {"modelYears", aYears},
+                {"assetBundles", {"b/" + aCode}},
+                {"configurableParts", aParts}};
     }
 
     CatalogueTest::LogCapture _log;
@@ -34,19 +37,27 @@ protected:
 
 TEST_F(AssetMappingTest, BikeMappingEntriesAreReadWithTheirDefaults)
 {
-    ReadBikes(json::array(
-        {{{"modelCode", "A1"},
-          {"modelReference", ""},
-          {"prefab", "a1"},
-          {"defaultColor", "RED"},
-          {"modelYears", {2024, "2025", 2026.0}},
-          {"assetBundles", {"x/a1", "x/shared"}},
-          {"configurableParts",
-           {{{"id", "p"}, {"prefab", "a1_p"}, {"default", false}, {"replaces", {"a1_seat"}}, {"parent", "a1_frame"},
-             {"modelColor", ""}, {"showIf", "a1_x"}, {"bundleIndex", 2}, {"colors", json::array()}},
-            {{"prefab", "a1_frame"}, {"default", true},
-             {"colors", {{{"id", "RED"}, {"child", "Body/Tank"}, {"materials", {"paint_red", ""}}}}}}}}},
-         {{"modelCode", "B1"}, {"modelYears", {2024}}}}));
+    ReadBikes(
+        json::array({{{"modelCode", "A1"},
+                      {"modelReference", ""},
+                      {"prefab", "a1"},
+                      {"defaultColor", "RED"},
+                      {"modelYears", {2024, "2025", 2026.0}},
+                      {"assetBundles", {"x/a1", "x/shared"}},
+                      {"configurableParts",
+                       {{{"id", "p"},
+                         {"prefab", "a1_p"},
+                         {"default", false},
+                         {"replaces", {"a1_seat"}},
+                         {"parent", "a1_frame"},
+                         {"modelColor", ""},
+                         {"showIf", "a1_x"},
+                         {"bundleIndex", 2},
+                         {"colors", json::array()}},
+                        {{"prefab", "a1_frame"},
+                         {"default", true},
+                         {"colors", {{{"id", "RED"}, {"child", "Body/Tank"}, {"materials", {"paint_red", ""}}}}}}}}},
+                     {{"modelCode", "B1"}, {"modelYears", {2024}}}}));
 
     ASSERT_EQ(_proxy.GetAssetMaps().size(), 2u);
     const auto a1 = _proxy.GetAssetMapOfBike("A1", 2025);

@@ -60,11 +60,17 @@ protected:
 
 TEST_F(CameraPresetsTest, APresetIsReadWithItsDefaults)
 {
-    Read(json::array({{{"views", {"BikeSelection", nullptr, ""}},
-                       {"data", {{"position", {1, 2}}, {"attitude", {10, 20, 0.5}}, {"zoomLimits", {2, 6}},
-                                 {"rotYLimits", {1, 2, 3}}, {"zoom", 4}, {"locked", true}}},
-                       {"default", true}},
-                      {{"carousel", {{"spacing", 1.5}, {"orientation", 90}, {"centerOffset", {0, 1, 0}}}}, {"default", false}}}));
+    Read(json::array(
+        {{{"views", {"BikeSelection", nullptr, ""}},
+          {"data",
+           {{"position", {1, 2}},
+            {"attitude", {10, 20, 0.5}},
+            {"zoomLimits", {2, 6}},
+            {"rotYLimits", {1, 2, 3}},
+            {"zoom", 4},
+            {"locked", true}}},
+          {"default", true}},
+         {{"carousel", {{"spacing", 1.5}, {"orientation", 90}, {"centerOffset", {0, 1, 0}}}}, {"default", false}}}));
 
     ASSERT_TRUE(_cameras->IsCameraDataLoaded());
     const auto& first = *_cameras->GetCameraData()[0];
@@ -124,8 +130,8 @@ TEST_F(CameraPresetsTest, SegmentAndModelChooseAmongTheCandidates)
 {
     Read(json::array({Preset({{"views", {"v"}}, {"segments", {"x"}}}, 1.0f), Preset({{"views", {"v"}}}, 2.0f),
                       Preset({{"views", {"w"}}, {"segments", {"x"}}}, 3.0f),
-                      Preset({{"views", {"w"}}, {"segments", {"z"}}}, 4.0f),
-                      Preset({{"views", {"m"}}}, 5.0f), Preset({{"views", {"m"}}, {"models", {"abc"}}}, 6.0f)}));
+                      Preset({{"views", {"w"}}, {"segments", {"z"}}}, 4.0f), Preset({{"views", {"m"}}}, 5.0f),
+                      Preset({{"views", {"m"}}, {"models", {"abc"}}}, 6.0f)}));
     InSegment("x");
     EXPECT_EQ(ViewZoom("v"), 1.0f);
     InSegment("y");
@@ -141,8 +147,9 @@ TEST_F(CameraPresetsTest, TypeAndPresetCandidatesComeOncePerMatch)
 {
     // A preset that matches two requested types is a candidate twice; the
     // model choice then sees the candidates in request order.
-    Read(json::array({Preset({{"partTypes", {"a", "b"}}}, 1.0f), Preset({{"partTypes", {"b"}}, {"models", {"m1"}}}, 2.0f),
-                      Preset({{"presets", {"p", "p"}}}, 3.0f), Preset({{"presets", {"p"}}, {"models", {"m1"}}}, 4.0f),
+    Read(json::array({Preset({{"partTypes", {"a", "b"}}}, 1.0f),
+                      Preset({{"partTypes", {"b"}}, {"models", {"m1"}}}, 2.0f), Preset({{"presets", {"p", "p"}}}, 3.0f),
+                      Preset({{"presets", {"p"}}, {"models", {"m1"}}}, 4.0f),
                       Preset({{"default", true}, {"segments", {"y"}}}, 7.0f), Preset({{"default", true}}, 8.0f)}));
     EXPECT_EQ(_cameras->GetTargetByPartType({"b", "a"})->Zoom, 1.0f);
     EXPECT_EQ(_cameras->GetTargetByPartType({"a", "b"}, "M1")->Zoom, 2.0f);
@@ -156,7 +163,8 @@ TEST_F(CameraPresetsTest, TypeAndPresetCandidatesComeOncePerMatch)
 
 TEST_F(CameraPresetsTest, PhotoModeMixesSegmentAndCommonPresets)
 {
-    Read(json::array({Preset({{"views", {"photomode"}}, {"segments", {"x"}}}, 1.0f), Preset({{"views", {"photomode"}}}, 2.0f),
+    Read(json::array({Preset({{"views", {"photomode"}}, {"segments", {"x"}}}, 1.0f),
+                      Preset({{"views", {"photomode"}}}, 2.0f),
                       Preset({{"views", {"photomode"}}, {"segments", {"y"}}}, 3.0f)}));
     InSegment("x");
     ASSERT_EQ(_cameras->GetPhotoTargetsCount(), 2);

@@ -14,7 +14,7 @@
 #include "src/core/ApplicationFacade.h"
 #include "src/core/CoreBehaviour.h"
 #include "src/core/notes/CoreNotes.h"
-#include "src/utilities/ResourceLoader.h"
+#include "src/utilities/resources/ResourceLoader.h"
 #include "tests/src/catalogue/support/CatalogueTestSupport.h"
 #include "tests/support/NotificationRecorder.h"
 
@@ -71,9 +71,8 @@ protected:
 
     void SetUp() override
     {
-        _root = fs::temp_directory_path() /
-                ("bikeloft-catalogue-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _root = fs::temp_directory_path() / ("bikeloft-catalogue-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(_root);
         fs::create_directories(_root / "appdata");
         Engine::Application::SetPersistentDataPath((_root / "appdata").string());
@@ -83,9 +82,10 @@ protected:
         KeyFeatures = DefaultKeyFeatures();
         CameraFeed = DefaultCameras();
         BikeMapping = DefaultBikeMapping();
-        AudioMapping = json::array({{{"modelCode", "VN1"}, {"modelYear", 2024}, {"partNumber", "EXH"},
-                                     {"file", "snd_exh"}}});
-        Superseded = json::array({{{"old", "MIR-OLD"}, {"new", "mir"}}, {{"old", ""}, {"new", "seat-a"}},
+        AudioMapping =
+            json::array({{{"modelCode", "VN1"}, {"modelYear", 2024}, {"partNumber", "EXH"}, {"file", "snd_exh"}}});
+        Superseded = json::array({{{"old", "MIR-OLD"}, {"new", "mir"}},
+                                  {{"old", ""}, {"new", "seat-a"}},
                                   {{"old", "OLD-X"}, {"new", "nowhere"}}});
     }
 
@@ -166,8 +166,9 @@ protected:
         for (const auto& part : aParts) {
             parts.push_back(part);
         }
-        return {{"modelCode", aCode},      {"modelReference", ""},  {"modelYears", aYears},
-                {"assetBundles", {"b/" + aCode}}, {"defaultColor", "RED"}, {"configurableParts", parts}};
+        return {{"modelCode", aCode},    {"modelReference", ""},
+                {"modelYears", aYears},  {"assetBundles", {"b/" + aCode}},
+                {"defaultColor", "RED"}, {"configurableParts", parts}};
     }
 
     json AppData;
@@ -214,10 +215,11 @@ private:
     static json DefaultSegments()
     {
         json parts = json::array({
-            PartEntry("seat-a", {{"Logic", {{"conflicting", {"seat-b", "seat-b", "nowhere"}}}},
-                                 {"Colors",
-                                  {{{"ID", "BLK"}, {"Key", "BLK"}, {"Name", "Black"}, {"Variant", "seat-a"}, {"Price", 100}},
-                                   {{"ID", "BRN"}, {"Name", "Brown"}, {"Variant", "seat-ab"}, {"Price", "120.00"}}}}}),
+            PartEntry("seat-a",
+                      {{"Logic", {{"conflicting", {"seat-b", "seat-b", "nowhere"}}}},
+                       {"Colors",
+                        {{{"ID", "BLK"}, {"Key", "BLK"}, {"Name", "Black"}, {"Variant", "seat-a"}, {"Price", 100}},
+                         {{"ID", "BRN"}, {"Name", "Brown"}, {"Variant", "seat-ab"}, {"Price", "120.00"}}}}}),
             PartEntry("seat-b", {{"Logic", {{"conflicting", {"seat-a"}}}}}),
             PartEntry("bag", {{"Logic", {{"required", {"holder"}}, {"optional", {"inner"}}}}}),
             PartEntry("holder"),
@@ -227,7 +229,9 @@ private:
             PartEntry("mir"),
         });
         json categories = json::array({
-            {{"Key", "Comfort"}, {"Title", "Comfort"}, {"SubCategories", {{{"Key", "Seat"}, {"Title", "Seats"}, {"Parts", {"seat-a", "seat-b"}}}}}},
+            {{"Key", "Comfort"},
+             {"Title", "Comfort"},
+             {"SubCategories", {{{"Key", "Seat"}, {"Title", "Seats"}, {"Parts", {"seat-a", "seat-b"}}}}}},
             {{"Key", "luggage"},
              {"Title", "Luggage"},
              {"SubCategories",
@@ -235,21 +239,38 @@ private:
                {{"Key", ""}, {"Title", "Holders"}, {"Parts", {"holder"}}}}}},
             {{"Key", "performance"},
              {"Title", "Performance"},
-             {"SubCategories", {{{"Key", "exhaust"}, {"Title", "Exhausts"}, {"Parts", {"exh", "dbk"}}}, {{"Key", "mirror"}, {"Title", "Mirrors"}, {"Parts", {"mir"}}}}}},
+             {"SubCategories",
+              {{{"Key", "exhaust"}, {"Title", "Exhausts"}, {"Parts", {"exh", "dbk"}}},
+               {{"Key", "mirror"}, {"Title", "Mirrors"}, {"Parts", {"mir"}}}}}},
         });
-        json vn1 = ModelEntry("VN1", 2024,
-                              {{"PartCategories", categories},
-                               {"Features", {{{"Key", "KF_ENGINE"}, {"Title", "Engine"}}, {{"Key", "KF_BAGS"}, {"Title", "Bags"}}, {{"Key", "KF_OTHER"}}}},
-                               {"Assets", {{"Images", {{{"url", "vn1.jpg"}}}}, {"Videos", {{{"id", "vid-vn1"}}}}}},
-                               {"TechSpecifications", {{{"Description", "Engine"}, {"TechSpecsValues", {{{"Label", "Power"}, {"Value", "50 kW"}}}}}}},
-                               {"Bundles", {{{"BundleCode", "VN1-PACK"}, {"Title", "Pack"}, {"Price", "15.00"}, {"Parts", {"bag", "holder", "gone"}}}}}});
+        json vn1 = ModelEntry(
+            "VN1", 2024,
+            {{"PartCategories", categories},
+             {"Features",
+              {{{"Key", "KF_ENGINE"}, {"Title", "Engine"}},
+               {{"Key", "KF_BAGS"}, {"Title", "Bags"}},
+               {{"Key", "KF_OTHER"}}}},
+             {"Assets", {{"Images", {{{"url", "vn1.jpg"}}}}, {"Videos", {{{"id", "vid-vn1"}}}}}},
+             {"TechSpecifications",
+              {{{"Description", "Engine"}, {"TechSpecsValues", {{{"Label", "Power"}, {"Value", "50 kW"}}}}}}},
+             {"Bundles",
+              {{{"BundleCode", "VN1-PACK"},
+                {"Title", "Pack"},
+                {"Price", "15.00"},
+                {"Parts", {"bag", "holder", "gone"}}}}}});
         json vn2 = ModelEntry("VN2", 2024, {{"DefaultColor", "GRN"}});
         return {{"Parts", parts},
                 {"Segment",
                  {{{"Key", "vintaro"}, {"ID", "seg-vn"}, {"Title", "Vintaro Classics"}, {"Models", {vn1, vn2}}},
-                  {{"Key", "streetax"}, {"ID", "seg-sx"}, {"Title", "SX Street"}, {"Models", {ModelEntry("SX1", 2024), ModelEntry("NOMAP", 2024)}}},
+                  {{"Key", "streetax"},
+                   {"ID", "seg-sx"},
+                   {"Title", "SX Street"},
+                   {"Models", {ModelEntry("SX1", 2024), ModelEntry("NOMAP", 2024)}}},
                   {{"Key", "quadruns"}, {"ID", "seg-qd"}, {"Title", "Quadruns"}},
-                  {{"Key", "dunerig"}, {"ID", "seg-dn"}, {"Title", "Dunerig"}, {"Models", {ModelEntry("DN1", 2024, {{"DefaultColor", ""}})}}},
+                  {{"Key", "dunerig"},
+                   {"ID", "seg-dn"},
+                   {"Title", "Dunerig"},
+                   {"Models", {ModelEntry("DN1", 2024, {{"DefaultColor", ""}})}}},
                   {{"Key", "unknown"}, {"Models", {ModelEntry("LOST", 2024)}}}}}};
     }
 

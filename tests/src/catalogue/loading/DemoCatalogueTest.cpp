@@ -24,7 +24,8 @@ protected:
     static fs::path SourceDir()
     {
         const char* source = std::getenv("BIKELOFT_SOURCE_DIR");
-        return source ? fs::path(source) : fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path();
+        return source ? fs::path(source)
+                      : fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path();
     }
 
     ProductDataProxy::ModelList AllModels() const { return Catalogue().GetModels(true); }

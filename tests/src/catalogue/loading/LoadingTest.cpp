@@ -13,9 +13,9 @@ protected:
     {
         std::vector<std::string> lines;
         for (const auto& line : _recorder->GetLines()) {
-            for (std::string_view name : std::initializer_list<std::string_view>{CoreNotes::CAMERA_DATA_LOADED, CoreNotes::ADDITIONAL_DATA_LOADED,
-                                     CoreNotes::PRODUCT_DATA_LOADED, CoreNotes::PRODUCT_DATA_COMPLETE,
-                                     CoreNotes::LOADING_FINISH}) {
+            for (std::string_view name : std::initializer_list<std::string_view>{
+                     CoreNotes::CAMERA_DATA_LOADED, CoreNotes::ADDITIONAL_DATA_LOADED, CoreNotes::PRODUCT_DATA_LOADED,
+                     CoreNotes::PRODUCT_DATA_COMPLETE, CoreNotes::LOADING_FINISH}) {
                 if (line.rfind(std::string(name) + "|", 0) == 0) {
                     lines.push_back(line);
                 }

@@ -94,8 +94,11 @@ TEST_F(MendsTest, ABrokenModelOrPriceCostsOnlyItself)
     models.insert(models.begin(), "not a model");
     models.push_back({{"ProductName", "No code"}});
     models.push_back(ModelEntry("CHEAP", 2024, {{"Price", "cheap"}}));
-    models.push_back(ModelEntry("ODD", 2024, {{"Price", {{"FirstCurrencyPrice", "a lot"}}}, {"Colors", "red"},
-                                              {"PartCategories", {{"Key", "x"}}}, {"Features", 5}}));
+    models.push_back(ModelEntry("ODD", 2024,
+                                {{"Price", {{"FirstCurrencyPrice", "a lot"}}},
+                                 {"Colors", "red"},
+                                 {"PartCategories", {{"Key", "x"}}},
+                                 {"Features", 5}}));
     models.push_back(ModelEntry("SOON", 2024, {{"ProductModelYear", "soon"}}));
     Segments["Parts"].push_back({{"PartCode", 42}, {"Title", "numbered"}});
     Segments["Parts"].push_back(PartEntry("priceless", {{"Price", {{"amount", 5}}}}));
@@ -110,7 +113,8 @@ TEST_F(MendsTest, ABrokenModelOrPriceCostsOnlyItself)
     EXPECT_TRUE(_log.WarnedAbout("Skipping a model without ProductModelID or ProductModelCode"));
     EXPECT_TRUE(_log.WarnedAbout("Error Parsing PartVO!"));
     EXPECT_TRUE(_log.WarnedAbout("Model CHEAP: Price holds a text of 5 bytes, no price object; read as no price"));
-    EXPECT_TRUE(_log.WarnedAbout("Model SOON: ProductModelYear holds a text of 4 bytes, no whole number; read as no year"));
+    EXPECT_TRUE(
+        _log.WarnedAbout("Model SOON: ProductModelYear holds a text of 4 bytes, no whole number; read as no year"));
 
     std::vector<std::string> codes;
     for (const auto& model : Catalogue().GetSegmentByName("SX")->Models) {

@@ -246,8 +246,8 @@ TEST_F(PostProcessingTest, CameraTargetRequestsAreAnsweredOnTheBus)
         }
     }
     EXPECT_EQ(answers, (std::vector<std::pair<std::string, float>>{{CoreNotes::CAMERA_TARGET_CHANGE, 2.0f},
-                                                                    {CoreNotes::CAMERA_TARGET_CHANGE_LIMITS, 5.0f},
-                                                                    {CoreNotes::CAMERA_TARGET_CHANGE, 1.0f}}));
+                                                                   {CoreNotes::CAMERA_TARGET_CHANGE_LIMITS, 5.0f},
+                                                                   {CoreNotes::CAMERA_TARGET_CHANGE, 1.0f}}));
 
     _recorder->Clear();
     _facade->SendNotification(CoreNotes::REQUEST_CAMERA_TARGET_BY_ARTIST, params);

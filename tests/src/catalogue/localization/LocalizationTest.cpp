@@ -37,9 +37,9 @@ protected:
 
     void SetUp() override
     {
-        _dataFolder = std::filesystem::temp_directory_path() /
-                      ("catalogue-locale-" + std::to_string(::getpid()) + "-" +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _dataFolder =
+            std::filesystem::temp_directory_path() / ("catalogue-locale-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(_dataFolder);
         _previousDataPath = Engine::Application::GetPersistentDataPath();
         Engine::Application::SetPersistentDataPath(_dataFolder.string());
@@ -101,9 +101,8 @@ TEST_F(LocalizationTest, SegmentPrefixThenKeyThenDefault)
     _catalogue->SetCurrentSegment(vintaro);
     _proxy->UpdateSegmentPrefix();
     const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
-        {"TITLE", "NA", "B"},   {"SUBTITLE", "NA", "C"}, {"OTHER", "NA", "NA"},
-        {"OTHER", "-", "-"},    {"", "NA", ""},           {"title", "NA", "NA"},
-        {"APP_TITLE", "NA", "NA"},
+        {"TITLE", "NA", "B"}, {"SUBTITLE", "NA", "C"}, {"OTHER", "NA", "NA"},     {"OTHER", "-", "-"},
+        {"", "NA", ""},       {"title", "NA", "NA"},   {"APP_TITLE", "NA", "NA"},
     };
     for (const auto& [key, fallback, expected] : cases) {
         EXPECT_EQ(_proxy->GetText(key, fallback), expected) << key;

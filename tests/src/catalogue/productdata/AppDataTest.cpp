@@ -3,7 +3,7 @@
 #include "platform/mvc/Facade.h"
 #include "src/catalogue/OfflineDealerCredentials.h"
 #include "src/catalogue/ProductDataProxy.h"
-#include "src/utilities/ResourceLoader.h"
+#include "src/utilities/resources/ResourceLoader.h"
 #include "tests/src/catalogue/support/CatalogueTestSupport.h"
 
 #include <nlohmann/json.hpp>
@@ -219,7 +219,8 @@ TEST_F(AppDataTest, OfflineDealerPasswordsNeverStayInTheClear)
     // Accounts that must exist come from the setting, with hashed passwords.
     const auto file = TempFolder() / "dealers.json";
     const std::string hash = OfflineDealerCredentials::HashPassword("Shop@Example.com", "s3cret");
-    std::ofstream(file) << nlohmann::json::array({{{"emailAddress", "shop@example.com"}, {"passwordHash", hash}}}).dump();
+    std::ofstream(file)
+        << nlohmann::json::array({{{"emailAddress", "shop@example.com"}, {"passwordHash", hash}}}).dump();
     setenv(ProductDataProxy::OFFLINE_DEALERS_SETTING, file.c_str(), 1);
 
     auto* facade = Mvc::Facade::GetInstance("AppDataDealersTest");

@@ -72,7 +72,6 @@ protected:
                                            {{"PartCode", "BAG"}, {"Title", "Bag"}}};
     }
 
-
     LogCapture _log;
     Mvc::Facade* _facade = nullptr;
     ProductDataProxy* _proxy = nullptr;
@@ -165,7 +164,8 @@ TEST_F(QueriesTest, ModelListsAndFigures)
 {
     EXPECT_TRUE(_proxy->GetModels(false).empty());
     EXPECT_FLOAT_EQ(_proxy->GetMaxPower(), 0.0f);
-    EXPECT_EQ(_proxy->GetModels(true), (ProductDataProxy::ModelList{_vn850, _vn1200, _vnClassic, _old, _sx125, _sxCopy}));
+    EXPECT_EQ(_proxy->GetModels(true),
+              (ProductDataProxy::ModelList{_vn850, _vn1200, _vnClassic, _old, _sx125, _sxCopy}));
 
     _proxy->SetCurrentSegment(_vintaro);
     EXPECT_EQ(_proxy->GetModels(false), (ProductDataProxy::ModelList{_vn850, _vn1200, _vnClassic}));

@@ -1,7 +1,7 @@
 #include "src/catalogue/LocalizationProxy.h"
-#include "src/utilities/AppLoggerFormat.h"
-#include "src/utilities/CultureInfo.h"
-#include "src/utilities/FormatUtil.h"
+#include "src/utilities/logging/AppLoggerFormat.h"
+#include "src/utilities/formatting/CultureInfo.h"
+#include "src/utilities/formatting/FormatUtil.h"
 #include "tests/src/catalogue/support/CatalogueTestSupport.h"
 
 #include <nlohmann/json.hpp>
@@ -112,9 +112,8 @@ TEST(PriceFormatTest, PricesAreParsedInTheInvariantForm)
     LogCapture log;
     CultureInfo::SetCurrentCulture("de-DE");
     const std::vector<std::pair<nlohmann::json, float>> cases = {
-        {"1299.50", 1299.5f}, {"1,149.00", 1149.0f}, {" 42 ", 42.0f}, {"+7", 7.0f},     {"-3.5", -3.5f},
-        {"1e3", 1000.0f},     {".5", 0.5f},          {99, 99.0f},     {12.25, 12.25f}, {"", 0.0f},
-        {nullptr, 0.0f},      {true, 1.0f},
+        {"1299.50", 1299.5f}, {"1,149.00", 1149.0f}, {" 42 ", 42.0f}, {"+7", 7.0f}, {"-3.5", -3.5f}, {"1e3", 1000.0f},
+        {".5", 0.5f},         {99, 99.0f},           {12.25, 12.25f}, {"", 0.0f},   {nullptr, 0.0f}, {true, 1.0f},
     };
     for (const auto& [value, expected] : cases) {
         EXPECT_FLOAT_EQ(FormatUtil::PriceParse(value), expected) << value.dump();
@@ -125,8 +124,8 @@ TEST(PriceFormatTest, PricesAreParsedInTheInvariantForm)
 TEST(PriceFormatTest, TextThatIsNoNumberReadsAsNoPriceWithAWarning)
 {
     LogCapture log;
-    for (const nlohmann::json& value : std::vector<nlohmann::json>{
-             "abc", "12abc", "1,,000", ",5", "1.2.3", "12 EUR", nlohmann::json::object(), nlohmann::json::array()}) {
+    for (const nlohmann::json& value : std::vector<nlohmann::json>{"abc", "12abc", "1,,000", ",5", "1.2.3", "12 EUR",
+                                                                   nlohmann::json::object(), nlohmann::json::array()}) {
         log.Warnings.clear();
         EXPECT_FLOAT_EQ(FormatUtil::PriceParse(value), 0.0f) << value.dump();
         EXPECT_EQ(log.Warnings.size(), 1u) << value.dump();

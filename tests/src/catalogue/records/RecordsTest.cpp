@@ -244,9 +244,9 @@ TEST(BuildInfoVOTest, VersionTextAndInterval)
     EXPECT_EQ(info.GetVersionString(), "v2.5.10");
 
     const std::vector<std::tuple<const char*, const char*, bool>> cases = {
-        {"1.2", "9.9.9", false},    {"2.5.10", "2.5.10", true}, {"2.5.10", "3.0.0", true},
-        {"1.0.0", "2.5.10", true},  {"2.5.11", "9.0.0", false}, {"1.0.0", "2.5.9", false},
-        {"2.4.99", "2.6.0", true},  {"1.0.0.7", "3.0.0.1", true}, {"a.b.c", "9.9.9", false},
+        {"1.2", "9.9.9", false},   {"2.5.10", "2.5.10", true},   {"2.5.10", "3.0.0", true},
+        {"1.0.0", "2.5.10", true}, {"2.5.11", "9.0.0", false},   {"1.0.0", "2.5.9", false},
+        {"2.4.99", "2.6.0", true}, {"1.0.0.7", "3.0.0.1", true}, {"a.b.c", "9.9.9", false},
     };
     for (const auto& [low, high, inside] : cases) {
         EXPECT_EQ(info.IsInVersionInterval(low, high), inside) << low << " .. " << high;

@@ -5,8 +5,8 @@
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/ModelVO.h"
 #include "src/catalogue/PartVO.h"
-#include "src/utilities/AppLogger.h"
-#include "src/utilities/CultureInfo.h"
+#include "src/utilities/logging/AppLogger.h"
+#include "src/utilities/formatting/CultureInfo.h"
 
 #include <memory>
 #include <string>

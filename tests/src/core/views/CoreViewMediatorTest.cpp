@@ -196,8 +196,8 @@ TEST_F(CoreViewMediatorTest, CoreNotificationsReachTheirHandlers)
     facade->SendNotification(ModelNotes::MODEL_UPDATED, model);
     facade->SendNotification(CoreNotes::CAMERA_ANGLE_CHANGE, std::make_shared<CameraTargetVO>());
     facade->SendNotification("CoreNotes.CameraDataLoaded");
-    EXPECT_EQ(mediator->handled, (std::vector<std::string>{"prepared", "productData", "ready", "screen", "model",
-                                                           "camera"}));
+    EXPECT_EQ(mediator->handled,
+              (std::vector<std::string>{"prepared", "productData", "ready", "screen", "model", "camera"}));
     EXPECT_EQ(mediator->GetCurrentModel(), model);
     // Nothing was shown by any of them.
     EXPECT_FALSE(mediator->IsInstantiated);

@@ -16,7 +16,7 @@
 #include "src/core/views/BaseViewBehavior.h"
 #include "src/core/views/CoreViewBehavior.h"
 #include "src/core/views/CoreViewMediator.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 #include "tests/support/UiDriver.h"
 
 #include <gtest/gtest.h>

@@ -34,7 +34,7 @@ protected:
     }
 
     // Pixels in [x0, x1) x [y0, y1) (screen, origin bottom-left) that pass aTest.
-    template<class TTest>
+    template <class TTest>
     static int Count(const Render::Texture2D& aImage, int aX0, int aY0, int aX1, int aY1, TTest aTest)
     {
         int count = 0;
@@ -47,10 +47,22 @@ protected:
     }
 };
 
-bool IsWhite(const Render::Color32& c) { return c.r > 200 && c.g > 200 && c.b > 200; }
-bool IsBlue(const Render::Color32& c) { return c.r < 20 && c.g < 20 && c.b > 235; }
-bool IsRed(const Render::Color32& c) { return c.r > 235 && c.g < 20 && c.b < 20; }
-bool IsBlack(const Render::Color32& c) { return c.r < 20 && c.g < 20 && c.b < 20; }
+bool IsWhite(const Render::Color32& c)
+{
+    return c.r > 200 && c.g > 200 && c.b > 200;
+}
+bool IsBlue(const Render::Color32& c)
+{
+    return c.r < 20 && c.g < 20 && c.b > 235;
+}
+bool IsRed(const Render::Color32& c)
+{
+    return c.r > 235 && c.g < 20 && c.b < 20;
+}
+bool IsBlack(const Render::Color32& c)
+{
+    return c.r < 20 && c.g < 20 && c.b < 20;
+}
 
 TEST_F(ViewScreenshotTest, TheShownViewDrawsItsPanelButtonAndTextsWhereItsLayoutPutsThem)
 {

@@ -138,8 +138,8 @@ TEST_F(DeveloperPanelsTest, QualityButtonsSwitchTheLevel)
     const float pitch = rowHeight + style.ItemSpacing.y;
 
     auto image = ReadScreen();
-    EXPECT_TRUE(HasPixelsIn(*image, static_cast<int>(left), static_cast<int>(top),
-                            static_cast<int>(left + 100), static_cast<int>(top + rowHeight)))
+    EXPECT_TRUE(HasPixelsIn(*image, static_cast<int>(left), static_cast<int>(top), static_cast<int>(left + 100),
+                            static_cast<int>(top + rowHeight)))
         << "the buttons are drawn";
     EXPECT_FALSE(HasPixelsIn(*image, 0, 0, static_cast<int>(left) - 10, kScreenHeight)) << "nothing left of the area";
 

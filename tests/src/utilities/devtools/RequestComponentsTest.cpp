@@ -26,8 +26,9 @@ protected:
         EffectsTest::EngineFixture::SetUp();
         AppLogger::SetLogCallback([this](const std::string& aText) { events.push_back("log|" + aText); });
         facade = ApplicationFacade::GetInstance();
-        _listener = facade->AddSendListener(
-            [this](const Mvc::Notification& aNote) { events.push_back(aNote.GetName() + "|" + aNote.GetBody().ToString()); });
+        _listener = facade->AddSendListener([this](const Mvc::Notification& aNote) {
+            events.push_back(aNote.GetName() + "|" + aNote.GetBody().ToString());
+        });
         recorder = std::make_unique<NotificationRecorder>(*facade);
     }
 
@@ -40,7 +41,7 @@ protected:
         EffectsTest::EngineFixture::TearDown();
     }
 
-    template<class T>
+    template <class T>
     T* Add()
     {
         return Engine::GameObject::Create("Tools")->AddComponent<T>();
@@ -108,8 +109,8 @@ TEST_F(RequestComponentsTest, SceneLoaderLoadsSwitchesOrLoadsAll)
 {
     auto* tool = Add<SceneLoaderTestComponent>();
     Step();
-    const std::vector<std::string> names = {"Vintaro", "SX", "Circuita", "Maxirolls", "Longhaul", "Citiflux",
-                                            "Trailwild"};
+    const std::vector<std::string> names = {"Vintaro",  "SX",       "Circuita", "Maxirolls",
+                                            "Longhaul", "Citiflux", "Trailwild"};
     ASSERT_EQ(tool->SceneNames, names);
 
     tool->startRequest = true;
@@ -160,10 +161,9 @@ TEST_F(RequestComponentsTest, CameraTargetSharesOneParameterSetAcrossItsRequests
     tool->startRequest = true;
     Step();
 
-    ASSERT_EQ(recorder->GetNames(),
-              (std::vector<std::string>{CoreNotes::REQUEST_CAMERA_TARGET_BY_PART_TYPE,
-                                        CoreNotes::REQUEST_CAMERA_TARGET_BY_PRESET_ID,
-                                        CoreNotes::REQUEST_DEFAULT_CAMERA_TARGET}));
+    ASSERT_EQ(recorder->GetNames(), (std::vector<std::string>{CoreNotes::REQUEST_CAMERA_TARGET_BY_PART_TYPE,
+                                                              CoreNotes::REQUEST_CAMERA_TARGET_BY_PRESET_ID,
+                                                              CoreNotes::REQUEST_DEFAULT_CAMERA_TARGET}));
     auto first = recorder->GetNotifications()[0].GetBody().Record<CameraTargetParams>();
     auto second = recorder->GetNotifications()[1].GetBody().Record<CameraTargetParams>();
     ASSERT_TRUE(first);

@@ -60,7 +60,8 @@ protected:
         camera->SetFieldOfView(40.0f);
         script = cameraObject->AddComponent<ScreenShotScript>();
 
-        RenderTest::MakeObject("Cube", Render::Mesh::CreateCube(1.2f), RenderTest::UnlitColor({1.0f, 0.0f, 0.0f, 1.0f}), {0.6f, 0.0f, 0.0f});
+        RenderTest::MakeObject("Cube", Render::Mesh::CreateCube(1.2f), RenderTest::UnlitColor({1.0f, 0.0f, 0.0f, 1.0f}),
+                               {0.6f, 0.0f, 0.0f});
         auto glass = Render::Texture2D::Create(1, 1);
         glass->SetPixel(0, 0, {0.0f, 1.0f, 0.0f, 0.5f});
         glass->Apply();

@@ -129,7 +129,8 @@ TEST_F(EffectsComponentsTest, ScenesPlaceTheComponentsWithTheirValuesAndAssets)
     EXPECT_FLOAT_EQ(probe->DesaturateEndAmount, 0.5f);
     const LightingSettings& lighting = *probe->OutputSettings;
     ASSERT_EQ(lighting.ReflectionMaps.size(), 2u);
-    EXPECT_EQ(lighting.GetReflectionMapForShininess(0.8f), decor->GetComponent<AssetProject::ReflectionProbe>()->OutputTexture);
+    EXPECT_EQ(lighting.GetReflectionMapForShininess(0.8f),
+              decor->GetComponent<AssetProject::ReflectionProbe>()->OutputTexture);
     EXPECT_EQ(lighting.GetReflectionMapForShininess(0.2f), lighting.LightingMap);
     EXPECT_EQ(decor->GetComponent<AssetProject::ReflectionProbe>()->Size, 128);
     EXPECT_FLOAT_EQ(decor->GetComponent<GyroRotate>()->maxAngle, 0.01f);
@@ -201,8 +202,8 @@ TEST_F(EffectsComponentsTest, BadSettingsFailTheAssetAndABadPropertyKeepsItsDefa
 
 TEST_F(EffectsComponentsTest, TheBuiltInEffectAssetsLoad)
 {
-    Engine::Resources::SetRoot(fs::path(std::getenv("BIKELOFT_SOURCE_DIR") ? std::getenv("BIKELOFT_SOURCE_DIR")
-                                                                           : "") / "content");
+    Engine::Resources::SetRoot(fs::path(std::getenv("BIKELOFT_SOURCE_DIR") ? std::getenv("BIKELOFT_SOURCE_DIR") : "") /
+                               "content");
     auto ghosting = Engine::Resources::Load<GhostingSettings>("Effects/Ghosting/Showroom");
     ASSERT_TRUE(ghosting);
     EXPECT_TRUE(ghosting->LightingCube);

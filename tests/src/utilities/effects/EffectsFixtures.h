@@ -22,7 +22,7 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture2D.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 #include "src/utilities/effects/ProductShaders.h"
 
 #include <gtest/gtest.h>
@@ -104,8 +104,8 @@ inline ::testing::AssertionResult ColorNear(const Render::Color32& aActual, cons
     }
     return ::testing::AssertionFailure() << "got (" << int(aActual.r) << ", " << int(aActual.g) << ", "
                                          << int(aActual.b) << ", " << int(aActual.a) << "), expected ("
-                                         << int(aExpected.r) << ", " << int(aExpected.g) << ", "
-                                         << int(aExpected.b) << ", " << int(aExpected.a) << ") within " << aTolerance;
+                                         << int(aExpected.r) << ", " << int(aExpected.g) << ", " << int(aExpected.b)
+                                         << ", " << int(aExpected.a) << ") within " << aTolerance;
 }
 
 } // namespace EffectsTest

@@ -18,8 +18,8 @@ using Render::Shader;
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "got (" << aActual.x << ", " << aActual.y << ", " << aActual.z << ", "
-                                         << aActual.w << "), expected (" << aExpected.x << ", " << aExpected.y
-                                         << ", " << aExpected.z << ", " << aExpected.w << ")";
+                                         << aActual.w << "), expected (" << aExpected.x << ", " << aExpected.y << ", "
+                                         << aExpected.z << ", " << aExpected.w << ")";
 }
 
 // What one ghosting amount must give with the default asset.
@@ -40,8 +40,15 @@ const Color kDefaultFog{96.0f / 255.0f, 43.0f / 255.0f, 3.0f / 255.0f, 1.0f};
 
 const Expected kDefaults[] = {
     {0.0f, 0.0f, 1.0f, 0.0f, kWhite, kWhite, {0, 0, 0, 1}, kDefaultFog, 0.03f},
-    {0.5f, 0.5f, 0.875f, 0.5f, {0.75f, 0.75f, 0.75f, 1}, kWhite, {0.5f, 0.5f, 0.5f, 1},
-     {0.047059f, 0.021078f, 0.001471f, 1}, 0.21f},
+    {0.5f,
+     0.5f,
+     0.875f,
+     0.5f,
+     {0.75f, 0.75f, 0.75f, 1},
+     kWhite,
+     {0.5f, 0.5f, 0.5f, 1},
+     {0.047059f, 0.021078f, 0.001471f, 1},
+     0.21f},
     {1.0f, 1.0f, 0.75f, 1.0f, {0.5f, 0.5f, 0.5f, 1}, kWhite, kWhite, {0, 0, 0, 1}, 0.75f},
     // Beyond full: the same as full.
     {1.7f, 1.0f, 0.75f, 1.0f, {0.5f, 0.5f, 0.5f, 1}, kWhite, kWhite, {0, 0, 0, 1}, 0.75f},

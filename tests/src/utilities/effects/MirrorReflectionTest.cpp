@@ -25,7 +25,8 @@ protected:
         target = Render::RenderTexture::Make(kWidth, kHeight, 24);
         camera->SetTargetTexture(target);
 
-        RenderTest::MakeObject("Cube", Render::Mesh::CreateCube(1.0f), RenderTest::UnlitColor({1.0f, 0.0f, 0.0f, 1.0f}), {0.0f, 1.0f, 0.0f});
+        RenderTest::MakeObject("Cube", Render::Mesh::CreateCube(1.0f), RenderTest::UnlitColor({1.0f, 0.0f, 0.0f, 1.0f}),
+                               {0.0f, 1.0f, 0.0f});
     }
 
     // A floor of mirror material; the reflection replaces its own colour.

@@ -84,7 +84,8 @@ TEST_F(ProductShadersTest, GhostingGlobalsGreyTheSceneAndBlocksTakePrecedence)
     const glm::ivec2 rightPixel = PixelOf({1.0f, 0.0f, 0.0f});
 
     auto image = RenderView();
-    EXPECT_TRUE(ColorNear(image->GetPixel32(rightPixel.x, rightPixel.y), kRed, 2)) << "ghosting at rest changed the look";
+    EXPECT_TRUE(ColorNear(image->GetPixel32(rightPixel.x, rightPixel.y), kRed, 2))
+        << "ghosting at rest changed the look";
 
     Render::Shader::SetGlobalFloat("_GhostingAmount", 1.0f);
     Render::Shader::SetGlobalFloat("_GhostingGreyScaleAmount", 1.0f);

@@ -115,8 +115,11 @@ TEST_F(SceneScriptsTest, SteppedTextureAdvancesBothAxesAndPausesOnVerticalWrap)
     stepped->stepSizeY = 0.5f;
     stepped->pauseOnFullYOffset = 0.3f;
     const auto changes = RecordSteps(sign, 1.15f);
-    const Change expected[] = {
-        {0.1f, {0.25f, 0.5f}}, {0.2f, {0.5f, 0.0f}}, {0.6f, {0.75f, 0.5f}}, {0.7f, {0.0f, 0.0f}}, {1.1f, {0.25f, 0.5f}}};
+    const Change expected[] = {{0.1f, {0.25f, 0.5f}},
+                               {0.2f, {0.5f, 0.0f}},
+                               {0.6f, {0.75f, 0.5f}},
+                               {0.7f, {0.0f, 0.0f}},
+                               {1.1f, {0.25f, 0.5f}}};
     ASSERT_EQ(changes.size(), 6u);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(changes[i + 1].offset, expected[i].offset) << "step " << i;

@@ -8,9 +8,9 @@
 #include "platform/ui/RectTransform.h"
 #include "src/catalogue/CameraTargetVO.h"
 #include "src/core/notes/CoreNotes.h"
-#include "src/utilities/CameraMediator.h"
-#include "src/utilities/CameraMotionBehavior.h"
-#include "src/utilities/FloatAverage.h"
+#include "src/utilities/camera/CameraMediator.h"
+#include "src/utilities/camera/CameraMotionBehavior.h"
+#include "src/utilities/camera/FloatAverage.h"
 
 #include <filesystem>
 #include <fstream>
@@ -325,7 +325,8 @@ TEST(UtilitiesComponentsTest, ScenesNameTheComponentsAndSetTheirValues)
         EXPECT_TRUE(Engine::ComponentRegistry::IsRegistered(name)) << name;
     }
     Engine::GameObject* object = Engine::GameObject::Create("Main Camera");
-    auto* camera = dynamic_cast<CameraMotionBehavior*>(Engine::ComponentRegistry::Create(*object, "CameraMotionBehavior"));
+    auto* camera =
+        dynamic_cast<CameraMotionBehavior*>(Engine::ComponentRegistry::Create(*object, "CameraMotionBehavior"));
     ASSERT_NE(camera, nullptr);
     const auto* entry = Engine::ComponentRegistry::Find("CameraMotionBehavior");
     std::vector<std::string> warned;

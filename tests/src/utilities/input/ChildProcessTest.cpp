@@ -1,4 +1,4 @@
-#include "src/utilities/ChildProcess.h"
+#include "src/utilities/system/ChildProcess.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "PlayerFixture.h"
 
-#include "src/utilities/EngineMessageReceiver.h"
+#include "src/utilities/input/EngineMessageReceiver.h"
 
 namespace {
 
@@ -12,7 +12,8 @@ protected:
     void SetUp() override
     {
         PlayerFixture::SetUp();
-        receiver = Engine::GameObject::Create(EngineMessageReceiver::OBJECT_NAME)->AddComponent<EngineMessageReceiver>();
+        receiver =
+            Engine::GameObject::Create(EngineMessageReceiver::OBJECT_NAME)->AddComponent<EngineMessageReceiver>();
         const DateTime start(2026, 5, 1, 12, 0, 0, 0, DateTime::Kind::Local);
         receiver->SetClock([this, start] { return start.AddSeconds(seconds); });
         Step();
@@ -48,7 +49,8 @@ TEST_F(EngineMessageReceiverTest, AReplyIsForwarded)
 {
     receiver->StartWatchForReply();
     receiver->OnAuthReply("com.korvani.bikeloft://callback?code=abc");
-    EXPECT_EQ(sent, (std::vector<std::string>{"CoreNotes.EngineMessageReceived|com.korvani.bikeloft://callback?code=abc"}));
+    EXPECT_EQ(sent,
+              (std::vector<std::string>{"CoreNotes.EngineMessageReceived|com.korvani.bikeloft://callback?code=abc"}));
     EXPECT_FALSE(receiver->IsWatchingForReply());
 }
 

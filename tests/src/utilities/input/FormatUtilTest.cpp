@@ -1,8 +1,8 @@
 #include "src/core/CoreRuntime.h"
 #include "tests/support/RuntimeTest.h"
-#include "src/utilities/CultureInfo.h"
-#include "src/utilities/DateTime.h"
-#include "src/utilities/FormatUtil.h"
+#include "src/utilities/formatting/CultureInfo.h"
+#include "src/utilities/formatting/DateTime.h"
+#include "src/utilities/formatting/FormatUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +98,7 @@ TEST_F(FormatUtilTest, UnreadableOrAbsentDatesGiveTheFallback)
 {
     const DateTime fallback = DateTime::MinValue().SpecifyKind(DateTime::Kind::Local).ToUniversalTime();
     EXPECT_EQ(FormatUtil::DateStringToDate(std::nullopt), fallback);
-    const char* unreadable[] = {"13/01/2020 10:00:00", "02/30/2020 10:00:00", "1/20/2026 09:15:42",
+    const char* unreadable[] = {"13/01/2020 10:00:00",       "02/30/2020 10:00:00", "1/20/2026 09:15:42",
                                 "12/20/2026 09:15:42 extra", "12-20-2026 09:15:42", ""};
     for (const char* text : unreadable) {
         const DateTime date = FormatUtil::DateStringToDate(std::string(text));

@@ -2,8 +2,8 @@
 
 #include "platform/engine/Screen.h"
 #include "platform/input/ScaleGestureRecognizer.h"
-#include "src/utilities/AppLogger.h"
-#include "src/utilities/InputBlocker.h"
+#include "src/utilities/logging/AppLogger.h"
+#include "src/utilities/input/InputBlocker.h"
 
 #include <string>
 #include <vector>
@@ -23,7 +23,10 @@ public:
     std::vector<float> scales;
 
     void First(GestureRecognizer* aGesture) { Record("first", aGesture); }
-    void Second(GestureRecognizer* aGesture) { calls.push_back("second:" + std::to_string(static_cast<int>(aGesture->GetState()))); }
+    void Second(GestureRecognizer* aGesture)
+    {
+        calls.push_back("second:" + std::to_string(static_cast<int>(aGesture->GetState())));
+    }
 
 private:
     void Record(const char* aWho, GestureRecognizer* aGesture)
@@ -62,11 +65,12 @@ TEST_F(InputControllerTest, GesturesReachSubscribersInOrderWithTheirStates)
     RunScript();
 
     EXPECT_EQ(tap.calls, (std::vector<std::string>{"first:2", "second:2", "first:8", "second:8", // the tap
-                                                    "first:2", "second:2"}));                    // the drag's press
+                                                   "first:2", "second:2"}));                     // the drag's press
     EXPECT_EQ(swipe.calls, (std::vector<std::string>{"first:8", "second:8"}));
-    EXPECT_EQ(pan.states, (std::vector<GestureRecognizerState>{GestureRecognizerState::Began, GestureRecognizerState::Executing,
-                                                               GestureRecognizerState::Executing, GestureRecognizerState::Executing,
-                                                               GestureRecognizerState::Ended}));
+    EXPECT_EQ(pan.states,
+              (std::vector<GestureRecognizerState>{GestureRecognizerState::Began, GestureRecognizerState::Executing,
+                                                   GestureRecognizerState::Executing, GestureRecognizerState::Executing,
+                                                   GestureRecognizerState::Ended}));
     for (std::size_t i = 0; i + 1 < pan.deltas.size(); ++i) {
         EXPECT_EQ(pan.deltas[i], glm::vec2(60, 0));
     }
@@ -131,7 +135,8 @@ TEST_F(InputControllerTest, ResizeCharactersAndObservedKeys)
     std::vector<std::string> keys;
     controller->Resize.Add(Delegate<void*, UIResizeEventArgs&>(
         [&](void*, UIResizeEventArgs& aArgs) { sizes.push_back(aArgs.GetNewSize()); }));
-    controller->GetChar.Add(Delegate<void*, UIKeyEventArgs&>([&](void*, UIKeyEventArgs& aArgs) { chars.push_back(static_cast<int>(aArgs.Key)); }));
+    controller->GetChar.Add(Delegate<void*, UIKeyEventArgs&>(
+        [&](void*, UIKeyEventArgs& aArgs) { chars.push_back(static_cast<int>(aArgs.Key)); }));
     controller->BeginKey.Add(Delegate<void*, UIKeyEventArgs&>(
         [&](void*, UIKeyEventArgs& aArgs) { keys.push_back("begin " + std::to_string(static_cast<int>(aArgs.Key))); }));
     controller->EndKey.Add(Delegate<void*, UIKeyEventArgs&>(
@@ -154,7 +159,8 @@ TEST_F(InputControllerTest, ResizeCharactersAndObservedKeys)
     EXPECT_EQ(chars, (std::vector<int>{'a', 0xE9}));
     const std::string shift = std::to_string(static_cast<int>(KeyCode::LeftShift));
     const std::string del = std::to_string(static_cast<int>(KeyCode::Delete));
-    EXPECT_EQ(keys, (std::vector<std::string>{"begin " + shift, "end " + shift, "begin " + del, "end " + del, "begin " + del}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"begin " + shift, "end " + shift, "begin " + del, "end " + del,
+                                              "begin " + del}));
 
     const auto count = controller->GetObservedKeys().size();
     controller->AddKey({KeyCode::Tab, KeyCode::Delete, KeyCode::Tab});

@@ -2,9 +2,9 @@
 #include "tests/support/RuntimeTest.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Player.h"
-#include "src/utilities/FileProvider.h"
-#include "src/utilities/IOUtils.h"
-#include "src/utilities/IntentShare.h"
+#include "src/utilities/system/FileProvider.h"
+#include "src/utilities/system/IOUtils.h"
+#include "src/utilities/system/IntentShare.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +72,8 @@ TEST_F(IntentShareTest, TheProviderRefusesFilesOutsideItsFolder)
     fs::create_directories(data / "share");
     std::ofstream(data / "share" / "a.png") << "a";
     const FileProvider provider("app.provider", data / "share");
-    EXPECT_EQ(provider.GetUriForFile(data / "share" / "a.png"), std::optional<std::string>("content://app.provider/a.png"));
+    EXPECT_EQ(provider.GetUriForFile(data / "share" / "a.png"),
+              std::optional<std::string>("content://app.provider/a.png"));
     EXPECT_FALSE(provider.GetUriForFile(data / "settings.json"));
     EXPECT_FALSE(provider.GetUriForFile(data / "share" / ".." / "settings.json"));
     fs::create_symlink(data / "settings.json", data / "share" / "link.json");

@@ -4,10 +4,10 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 #include "platform/engine/Screen.h"
-#include "src/utilities/AppLogger.h"
-#include "src/utilities/DynamicEventSystemThreshold.h"
-#include "src/utilities/ViewNavigation.h"
-#include "src/utilities/VirtualKeyboardLauncher.h"
+#include "src/utilities/logging/AppLogger.h"
+#include "src/utilities/input/DynamicEventSystemThreshold.h"
+#include "src/utilities/input/ViewNavigation.h"
+#include "src/utilities/input/VirtualKeyboardLauncher.h"
 
 #include <csignal>
 #include <sys/wait.h>
@@ -99,7 +99,7 @@ TEST_F(KeyboardTest, TheConfiguredKeyboardFollowsTextFieldSelection)
     Step();
     const int second = launcher->GetKeyboardPid();
     EXPECT_TRUE(launcher->IsLaunched());
-    EXPECT_NE(second, first); // started anew
+    EXPECT_NE(second, first);                       // started anew
     EXPECT_NE(waitpid(first, nullptr, WNOHANG), 0); // the first one is gone and reaped
 
     events->SetSelectedGameObject(button->GetGameObject());

@@ -1,5 +1,5 @@
-#include "src/utilities/OrderedEventHandler.h"
-#include "src/utilities/UIKeyEventArgs.h"
+#include "src/utilities/input/OrderedEventHandler.h"
+#include "src/utilities/input/UIKeyEventArgs.h"
 
 #include <gtest/gtest.h>
 
@@ -60,14 +60,16 @@ TEST(OrderedEventHandlerTest, ChangesDuringARaiseTakeEffectAtTheNext)
     const Listener added = r.Make("added");
     const Listener removedLater = r.Make("removed");
     bool changed = false;
-    handler.Add(Listener(&r, "changer", [&](void*, UIKeyEventArgs&) {
-        r.calls.push_back("changer");
-        if (!changed) {
-            changed = true;
-            handler.Add(added, -1);
-            handler.Remove(removedLater);
-        }
-    }), 5);
+    handler.Add(Listener(&r, "changer",
+                         [&](void*, UIKeyEventArgs&) {
+                             r.calls.push_back("changer");
+                             if (!changed) {
+                                 changed = true;
+                                 handler.Add(added, -1);
+                                 handler.Remove(removedLater);
+                             }
+                         }),
+                5);
     handler.Add(removedLater, 0);
     Raise(handler);
     EXPECT_EQ(r.calls, (std::vector<std::string>{"changer", "removed"}));

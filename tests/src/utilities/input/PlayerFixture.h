@@ -10,7 +10,7 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/mvc/Facade.h"
 #include "src/core/ApplicationFacade.h"
-#include "src/utilities/InputController.h"
+#include "src/utilities/input/InputController.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include "platform/engine/Player.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
-#include "src/utilities/DPIUtility.h"
-#include "src/utilities/Memory.h"
-#include "src/utilities/TouchDragThresholdUtil.h"
-#include "src/utilities/TransformFindRecursiveExtension.h"
+#include "src/utilities/input/DPIUtility.h"
+#include "src/utilities/system/Memory.h"
+#include "src/utilities/input/TouchDragThresholdUtil.h"
+#include "src/utilities/resources/TransformFindRecursiveExtension.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +19,20 @@ namespace {
 class ScreenScaleTest : public Engine::Testing::RuntimeTest {
 protected:
     ScreenScaleTest() : RuntimeTest(&CoreRuntime::AddLayers) {}
-
 };
 
 TEST_F(ScreenScaleTest, DragThresholdFollowsTheDensity)
 {
     const std::pair<float, float> cases[] = {
-        {std::numeric_limits<float>::quiet_NaN(), 5}, {0, 5}, {72, 5}, {96, 5}, {160, 8},
-        {240, 12}, {320, 17}, {480, 25}, {640, 33},
+        {std::numeric_limits<float>::quiet_NaN(), 5},
+        {0, 5},
+        {72, 5},
+        {96, 5},
+        {160, 8},
+        {240, 12},
+        {320, 17},
+        {480, 25},
+        {640, 33},
     };
     for (const auto& [dpi, pixels] : cases) {
         Engine::Screen::SetDpi(dpi);

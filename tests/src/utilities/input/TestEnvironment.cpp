@@ -1,5 +1,5 @@
 #include "src/core/CoreRuntime.h"
-#include "src/utilities/AppLogger.h"
+#include "src/utilities/logging/AppLogger.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,8 @@ public:
                               AppLogger::SetThrowErrors(false);
                               return true;
                           },
-                          {}, {}});
+                          {},
+                          {}});
     }
 };
 

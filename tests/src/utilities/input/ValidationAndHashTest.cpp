@@ -1,7 +1,7 @@
-#include "src/utilities/DataValidationUtility.h"
-#include "src/utilities/DateTime.h"
-#include "src/utilities/MD5HashUtility.h"
-#include "src/utilities/StringUtility.h"
+#include "src/utilities/validation/DataValidationUtility.h"
+#include "src/utilities/formatting/DateTime.h"
+#include "src/utilities/validation/MD5HashUtility.h"
+#include "src/utilities/formatting/StringUtility.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +13,16 @@ TEST(DataValidationUtilityTest, EmailAddresses)
         {"rider@example.com", true},
         {"first.last+tag@mail.example.de", true},
         {"o'neill@example.ie", true},
-        {"j\xC3\xBCrgen@m\xC3\xBC" "nchen.de", true}, // Unicode word characters
+        {"j\xC3\xBCrgen@m\xC3\xBC"
+         "nchen.de",
+         true}, // Unicode word characters
         {"x_y-z@sub-domain.example.info", true},
-        {"user@256.300.1.999", true},                 // numbers are not checked
+        {"user@256.300.1.999", true}, // numbers are not checked
         {"two..dots@example.com", false},
         {".lead@example.com", false},
         {"trail.@example.com", false},
-        {"user@example.comxx", false},                // last label of five letters
-        {"user@example.c0m", false},                  // digit in the last label
+        {"user@example.comxx", false}, // last label of five letters
+        {"user@example.c0m", false},   // digit in the last label
         {"user.example.com", false},
         {"user@localhost", false},
         {"user@@example.com", false},
@@ -29,7 +31,7 @@ TEST(DataValidationUtilityTest, EmailAddresses)
         {"us er@example.com", false},
         {"user@1.2.3", false},
         {"", false},
-        {"\xFF@example.com", false},                  // not UTF-8
+        {"\xFF@example.com", false}, // not UTF-8
     };
     for (const auto& [text, valid] : cases) {
         EXPECT_EQ(DataValidationUtility::IsValidEmailAddress(std::string(text)), valid) << text;
@@ -47,14 +49,9 @@ TEST(DataValidationUtilityTest, Dates)
     };
     const Case cases[] = {
         {"31", "2", "1990", true}, // the month length is not checked
-        {" 1 ", "+12", lastYear, true},
-        {"1", "1", thisYear, false},
-        {"0", "5", "1990", false},
-        {"5", "13", "1990", false},
-        {"5", "5", "19x0", false},
-        {"", "5", "1990", false},
-        {"5", "5", "-1990", true},
-        {"1.5", "5", "1990", false},
+        {" 1 ", "+12", lastYear, true}, {"1", "1", thisYear, false}, {"0", "5", "1990", false},
+        {"5", "13", "1990", false},     {"5", "5", "19x0", false},   {"", "5", "1990", false},
+        {"5", "5", "-1990", true},      {"1.5", "5", "1990", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DataValidationUtility::IsValidDate(c.day, c.month, c.year), c.valid)
@@ -69,8 +66,10 @@ TEST(MD5HashUtilityTest, DigestsAndChecks)
               "9e107d9d372bb6826bd81d3542a419d6");
     // UTF-8 bytes are hashed.
     EXPECT_EQ(MD5HashUtility::GetMD5Hash("\xC3\xA9").size(), 32u);
-    EXPECT_TRUE(MD5HashUtility::CheckMD5Hash("9E107D9D372BB6826BD81D3542A419D6", "The quick brown fox jumps over the lazy dog"));
-    EXPECT_FALSE(MD5HashUtility::CheckMD5Hash("9e107d9d372bb6826bd81d3542a419d7", "The quick brown fox jumps over the lazy dog"));
+    EXPECT_TRUE(MD5HashUtility::CheckMD5Hash("9E107D9D372BB6826BD81D3542A419D6",
+                                             "The quick brown fox jumps over the lazy dog"));
+    EXPECT_FALSE(MD5HashUtility::CheckMD5Hash("9e107d9d372bb6826bd81d3542a419d7",
+                                              "The quick brown fox jumps over the lazy dog"));
     EXPECT_FALSE(MD5HashUtility::CheckMD5Hash("", ""));
 }
 

@@ -1,8 +1,0 @@
-#include "src/utilities/CachingLoader.h"
-
-void CachingLoader::Load(const std::string& aId, const std::string& aPath,
-                         const ResourceLoader::SuccessCallback& aSuccess,
-                         const ResourceLoader::FailureCallback& aFailure)
-{
-    ResourceLoader::Load(aId, aPath, aSuccess, aFailure);
-}

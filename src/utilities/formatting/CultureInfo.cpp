@@ -1,0 +1,270 @@
+#include "src/utilities/formatting/CultureInfo.h"
+
+#include "platform/text/Decimal.h"
+
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// Prices and numbers follow the one rounding rule of Text::RoundDecimal.
+void RoundedDigits(double aValue, int aDecimals, std::string& aWhole, std::string& aFraction)
+{
+    Text::RoundedDecimal rounded = Text::RoundDecimal(aValue, aDecimals);
+    aWhole = std::move(rounded.Whole);
+    aFraction = std::move(rounded.Fraction);
+}
+
+bool IsZeroDigits(const std::string& aWhole, const std::string& aFraction)
+{
+    for (char c : aWhole + aFraction) {
+        if (c != '0') {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string Grouped(const std::string& aWhole, const std::string& aSeparator)
+{
+    std::string result;
+    const std::size_t count = aWhole.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0 && (count - i) % 3 == 0) {
+            result += aSeparator;
+        }
+        result += aWhole[i];
+    }
+    return result;
+}
+
+std::string ApplyPattern(std::string_view aPattern, const std::string& aNumber, const std::string& aSymbol,
+                         const std::string& aNegativeSign)
+{
+    std::string result;
+    for (char c : aPattern) {
+        if (c == 'n') {
+            result += aNumber;
+        } else if (c == '$') {
+            result += aSymbol;
+        } else if (c == '-') {
+            result += aNegativeSign;
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+constexpr std::array<std::string_view, 4> PositivePatterns = {"$n", "n$", "$ n", "n $"};
+constexpr std::array<std::string_view, 17> NegativePatterns = {"($n)", "-$n",  "$-n",   "$n-",   "(n$)", "-n$",
+                                                               "n-$",  "n$-",  "-n $",  "-$ n",  "n $-", "$ n-",
+                                                               "$ -n", "n- $", "($ n)", "(n $)", "$- n"};
+
+std::string TwoDigits(int aValue)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d", aValue);
+    return buffer;
+}
+
+CultureInfo MakeCulture(std::string aName, std::string aDecimal, std::string aGroup, std::string aSymbol, int aPositive,
+                        int aNegative, std::string aShortDate, std::string aLongTime, std::string aDateSeparator)
+{
+    CultureInfo culture;
+    culture.Name = std::move(aName);
+    culture.NumberFormat.NumberDecimalSeparator = aDecimal;
+    culture.NumberFormat.CurrencyDecimalSeparator = aDecimal;
+    culture.NumberFormat.NumberGroupSeparator = aGroup;
+    culture.NumberFormat.CurrencyGroupSeparator = aGroup;
+    culture.NumberFormat.CurrencySymbol = std::move(aSymbol);
+    culture.NumberFormat.CurrencyPositivePattern = aPositive;
+    culture.NumberFormat.CurrencyNegativePattern = aNegative;
+    culture.DateTimeFormat.ShortDatePattern = std::move(aShortDate);
+    culture.DateTimeFormat.LongTimePattern = std::move(aLongTime);
+    culture.DateTimeFormat.DateSeparator = std::move(aDateSeparator);
+    return culture;
+}
+
+const std::array<CultureInfo, 8>& Cultures()
+{
+    static const std::string Euro = "\xE2\x82\xAC";
+    static const std::string NoBreakSpace = "\xC2\xA0";
+    static const std::array<CultureInfo, 8> cultures = {
+        MakeCulture("en-US", ".", ",", "$", 0, 1, "M/d/yyyy", "h:mm:ss tt", "/"),
+        MakeCulture("en-EU", ",", ".", Euro, 3, 8, "dd/MM/yyyy", "HH:mm:ss", "/"),
+        MakeCulture("de-DE", ",", ".", Euro, 3, 8, "dd.MM.yyyy", "HH:mm:ss", "."),
+        MakeCulture("nl-NL", ",", ".", Euro, 2, 12, "d-M-yyyy", "HH:mm:ss", "-"),
+        MakeCulture("fr-FR", ",", NoBreakSpace, Euro, 3, 8, "dd/MM/yyyy", "HH:mm:ss", "/"),
+        MakeCulture("it-IT", ",", ".", Euro, 3, 8, "dd/MM/yyyy", "HH:mm:ss", "/"),
+        MakeCulture("es-ES", ",", ".", Euro, 3, 8, "dd/MM/yyyy", "H:mm:ss", "/"),
+        MakeCulture("sl-SI", ",", ".", Euro, 3, 8, "d. MM. yyyy", "HH:mm:ss", ". "),
+    };
+    return cultures;
+}
+
+std::atomic<const CultureInfo*> CurrentCulturePointer{nullptr};
+
+} // namespace
+
+std::string NumberFormatInfo::FormatFixed(double aValue, int aDecimals) const
+{
+    if (!std::isfinite(aValue)) {
+        return std::isnan(aValue) ? "NaN" : (aValue > 0 ? "Infinity" : NegativeSign + "Infinity");
+    }
+    if (aDecimals < 0) {
+        aDecimals = 0;
+    }
+    std::string whole;
+    std::string fraction;
+    RoundedDigits(aValue, aDecimals, whole, fraction);
+    std::string text = whole;
+    if (aDecimals > 0) {
+        text += NumberDecimalSeparator + fraction;
+    }
+    if (aValue < 0 && !IsZeroDigits(whole, fraction)) {
+        text = NegativeSign + text;
+    }
+    return text;
+}
+
+std::string NumberFormatInfo::FormatCurrency(double aValue, int aDecimals) const
+{
+    if (!std::isfinite(aValue)) {
+        return FormatFixed(aValue, 0);
+    }
+    const int decimals = aDecimals < 0 ? CurrencyDecimalDigits : aDecimals;
+    std::string whole;
+    std::string fraction;
+    RoundedDigits(aValue, decimals, whole, fraction);
+    std::string number = Grouped(whole, CurrencyGroupSeparator);
+    if (decimals > 0) {
+        number += CurrencyDecimalSeparator + fraction;
+    }
+    const bool negative = aValue < 0 && !IsZeroDigits(whole, fraction);
+    if (negative) {
+        const auto index = static_cast<std::size_t>(CurrencyNegativePattern);
+        const auto pattern = index < NegativePatterns.size() ? NegativePatterns[index] : NegativePatterns[1];
+        return ApplyPattern(pattern, number, CurrencySymbol, NegativeSign);
+    }
+    const auto index = static_cast<std::size_t>(CurrencyPositivePattern);
+    const auto pattern = index < PositivePatterns.size() ? PositivePatterns[index] : PositivePatterns[0];
+    return ApplyPattern(pattern, number, CurrencySymbol, NegativeSign);
+}
+
+std::string DateTimeFormatInfo::Format(const std::tm& aTime, std::string_view aPattern) const
+{
+    std::string result;
+    std::size_t i = 0;
+    const auto runOf = [&](char aChar) {
+        std::size_t length = 0;
+        while (i + length < aPattern.size() && aPattern[i + length] == aChar) {
+            ++length;
+        }
+        return length;
+    };
+    while (i < aPattern.size()) {
+        const char c = aPattern[i];
+        const std::size_t run = runOf(c);
+        const int hour12 = aTime.tm_hour % 12 == 0 ? 12 : aTime.tm_hour % 12;
+        switch (c) {
+        case 'y': {
+            const int year = aTime.tm_year + 1900;
+            if (run <= 2) {
+                result += run == 1 ? std::to_string(year % 100) : TwoDigits(year % 100);
+            } else {
+                std::string digits = std::to_string(year);
+                while (digits.size() < run) {
+                    digits.insert(digits.begin(), '0');
+                }
+                result += digits;
+            }
+            break;
+        }
+        case 'M':
+            result += run == 1 ? std::to_string(aTime.tm_mon + 1) : TwoDigits(aTime.tm_mon + 1);
+            break;
+        case 'd':
+            result += run == 1 ? std::to_string(aTime.tm_mday) : TwoDigits(aTime.tm_mday);
+            break;
+        case 'H':
+            result += run == 1 ? std::to_string(aTime.tm_hour) : TwoDigits(aTime.tm_hour);
+            break;
+        case 'h':
+            result += run == 1 ? std::to_string(hour12) : TwoDigits(hour12);
+            break;
+        case 'm':
+            result += run == 1 ? std::to_string(aTime.tm_min) : TwoDigits(aTime.tm_min);
+            break;
+        case 's':
+            result += run == 1 ? std::to_string(aTime.tm_sec) : TwoDigits(aTime.tm_sec);
+            break;
+        case 't': {
+            const std::string& designator = aTime.tm_hour < 12 ? AMDesignator : PMDesignator;
+            result += run == 1 ? designator.substr(0, 1) : designator;
+            break;
+        }
+        case '/':
+            result += DateSeparator;
+            i += 1;
+            continue;
+        case ':':
+            result += TimeSeparator;
+            i += 1;
+            continue;
+        case '\'':
+        case '"': {
+            const auto end = aPattern.find(c, i + 1);
+            const auto stop = end == std::string_view::npos ? aPattern.size() : end;
+            result += aPattern.substr(i + 1, stop - i - 1);
+            i = stop == aPattern.size() ? stop : stop + 1;
+            continue;
+        }
+        case '\\':
+            if (i + 1 < aPattern.size()) {
+                result += aPattern[i + 1];
+            }
+            i += 2;
+            continue;
+        default:
+            result += c;
+            i += 1;
+            continue;
+        }
+        i += run;
+    }
+    return result;
+}
+
+std::string DateTimeFormatInfo::FormatGeneral(const std::tm& aTime) const
+{
+    return Format(aTime, ShortDatePattern + " " + LongTimePattern);
+}
+
+const CultureInfo* CultureInfo::GetCultureInfo(std::string_view aName)
+{
+    for (const auto& culture : Cultures()) {
+        if (culture.Name == aName) {
+            return &culture;
+        }
+    }
+    return nullptr;
+}
+
+const CultureInfo& CultureInfo::CurrentCulture()
+{
+    const CultureInfo* current = CurrentCulturePointer.load();
+    return current ? *current : Cultures()[0];
+}
+
+bool CultureInfo::SetCurrentCulture(std::string_view aName)
+{
+    const CultureInfo* culture = GetCultureInfo(aName);
+    if (!culture) {
+        return false;
+    }
+    CurrentCulturePointer.store(culture);
+    return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "src/utilities/formatting/DateTime.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct DateTimeFormatInfo;
+
+// Date patterns as the formatting helpers accept them: the custom letters
+// of the culture formatter (yyyy MM dd HH hh mm ss tt, "/" ":", quotes and
+// backslash escapes) and the one-letter standard forms d, T, G, s and u.
+// The culture table writes dates; this class checks patterns and reads texts
+// back.
+class DateTimePattern {
+public:
+    // The custom pattern a pattern stands for, or nothing with aError filled
+    // when the pattern is not a valid one.
+    static std::optional<std::string> Expand(std::string_view aPattern, const DateTimeFormatInfo& aFormat,
+                                             std::string* aError = nullptr);
+
+    // aDate written in aPattern, or nothing for an invalid pattern.
+    static std::optional<std::string> Format(const DateTime& aDate, std::string_view aPattern,
+                                             const DateTimeFormatInfo& aFormat, std::string* aError = nullptr);
+
+    // aText read exactly against aPattern: every letter run must be there
+    // (one letter: one or two digits; longer runs: that many digits),
+    // literals and separators must match, nothing may follow, and the date
+    // must exist. The result has the unspecified kind.
+    static std::optional<DateTime> ParseExact(std::string_view aText, std::string_view aPattern,
+                                              const DateTimeFormatInfo& aFormat, std::string* aError = nullptr);
+};

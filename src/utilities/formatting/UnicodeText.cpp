@@ -1,0 +1,29 @@
+#include "src/utilities/formatting/UnicodeText.h"
+
+#include <unicode/uchar.h>
+
+namespace UnicodeText {
+
+bool IsWordCharacter(char32_t aCodePoint)
+{
+    switch (u_charType(static_cast<UChar32>(aCodePoint))) {
+    case U_UPPERCASE_LETTER:
+    case U_LOWERCASE_LETTER:
+    case U_TITLECASE_LETTER:
+    case U_MODIFIER_LETTER:
+    case U_OTHER_LETTER:
+    case U_NON_SPACING_MARK:
+    case U_DECIMAL_DIGIT_NUMBER:
+    case U_CONNECTOR_PUNCTUATION:
+        return true;
+    default:
+        return false;
+    }
+}
+
+char32_t ToLower(char32_t aCodePoint)
+{
+    return static_cast<char32_t>(u_tolower(static_cast<UChar32>(aCodePoint)));
+}
+
+} // namespace UnicodeText
