@@ -6,6 +6,7 @@
 #include "platform/mvc/Mediator.h"
 #include "platform/mvc/Model.h"
 #include "platform/mvc/Note.h"
+#include "platform/mvc/TypedSends.h"
 #include "platform/mvc/Notification.h"
 #include "platform/mvc/Proxy.h"
 #include "platform/mvc/SimpleCommand.h"
@@ -22,7 +23,7 @@ namespace Mvc {
 // registry under string keys; a facade is registered before its model,
 // controller and view are set up, so set-up code can already reach it by key.
 // Everything except the registry is used from one thread.
-class Facade : public std::enable_shared_from_this<Facade> {
+class Facade : public std::enable_shared_from_this<Facade>, public TypedSends<Facade> {
 public:
     using Factory = std::function<std::shared_ptr<Facade>(const std::string& aKey)>;
 
@@ -107,24 +108,7 @@ public:
 
     // Synchronous: every observer of the name has run when this returns.
     void SendNotification(const std::string& aName, const Body& aBody = {}, const std::string& aType = "");
-    // Typed sends: the body must be of the note's body type.
-    template <class B>
-    void SendNotification(const Note<B>& aNote)
-    {
-        static_assert(Detail::BodyOptional<B>, "this notification needs a body");
-        SendNotification(std::string(aNote.GetName()), Body(), "");
-    }
-    template <class B, class U>
-    requires Detail::BodyFrom<B, U>
-    void SendNotification(const Note<B>& aNote, U&& aBody, const std::string& aType = "")
-    {
-        SendNotification(std::string(aNote.GetName()), Detail::MakeBody<B>(std::forward<U>(aBody)), aType);
-    }
-    template <class B, class U>
-    requires(!Detail::BodyFrom<B, U>) void SendNotification(const Note<B>&, U&&, const std::string& = "")
-    {
-        static_assert(Detail::AlwaysFalse<U>, "the body is not of the notification's body type");
-    }
+    using TypedSends<Facade>::SendNotification;
     void NotifyObservers(const Notification& aNotification);
 
     // Where a typed receiver's complaint about a body goes: the standard

@@ -82,6 +82,27 @@ vec3 ApplyFog(vec3 color, float depth)
     return mix(u_FogColor.rgb, color, clamp(f, 0.0, 1.0));
 }
 
+// Direction to light i and how much of it reaches a surface point: range
+// fall-off for point and spot lights, the cone for spots.
+float LightAt(int i, vec3 position, out vec3 toLight)
+{
+    if (u_LightPosition[i].w == 0.0) {
+        toLight = normalize(u_LightPosition[i].xyz);
+        return 1.0;
+    }
+    vec3 offset = u_LightPosition[i].xyz - position;
+    float distance = length(offset);
+    toLight = offset / max(distance, 0.0001);
+    float r = distance / max(u_LightRange[i], 0.0001);
+    float attenuation = clamp(1.0 - r * r, 0.0, 1.0);
+    attenuation *= attenuation;
+    if (u_LightSpot[i].w > -1.5) {
+        float cosine = dot(-toLight, u_LightSpot[i].xyz);
+        attenuation *= smoothstep(u_LightSpot[i].w, mix(u_LightSpot[i].w, 1.0, 0.2), cosine);
+    }
+    return attenuation;
+}
+
 // Blinn-Phong sum of the camera's lights at a surface point.
 void DirectLight(vec3 position, vec3 normal, vec3 toEye, float power, out vec3 diffuse, out vec3 specular)
 {
@@ -91,21 +112,7 @@ void DirectLight(vec3 position, vec3 normal, vec3 toEye, float power, out vec3 d
         if (i >= u_LightCount)
             break;
         vec3 toLight;
-        float attenuation = 1.0;
-        if (u_LightPosition[i].w == 0.0) {
-            toLight = normalize(u_LightPosition[i].xyz);
-        } else {
-            vec3 offset = u_LightPosition[i].xyz - position;
-            float distance = length(offset);
-            toLight = offset / max(distance, 0.0001);
-            float r = distance / max(u_LightRange[i], 0.0001);
-            attenuation = clamp(1.0 - r * r, 0.0, 1.0);
-            attenuation *= attenuation;
-            if (u_LightSpot[i].w > -1.5) {
-                float cosine = dot(-toLight, u_LightSpot[i].xyz);
-                attenuation *= smoothstep(u_LightSpot[i].w, mix(u_LightSpot[i].w, 1.0, 0.2), cosine);
-            }
-        }
+        float attenuation = LightAt(i, position, toLight);
         float lambert = max(dot(normal, toLight), 0.0);
         diffuse += u_LightColor[i].rgb * lambert * attenuation;
         if (lambert > 0.0) {
@@ -306,21 +313,7 @@ void main()
         if (i >= u_LightCount)
             break;
         vec3 toLight;
-        float attenuation = 1.0;
-        if (u_LightPosition[i].w == 0.0) {
-            toLight = normalize(u_LightPosition[i].xyz);
-        } else {
-            vec3 offset = u_LightPosition[i].xyz - v_WorldPos;
-            float distance = length(offset);
-            toLight = offset / max(distance, 0.0001);
-            float r = distance / max(u_LightRange[i], 0.0001);
-            attenuation = clamp(1.0 - r * r, 0.0, 1.0);
-            attenuation *= attenuation;
-            if (u_LightSpot[i].w > -1.5) {
-                float cosine = dot(-toLight, u_LightSpot[i].xyz);
-                attenuation *= smoothstep(u_LightSpot[i].w, mix(u_LightSpot[i].w, 1.0, 0.2), cosine);
-            }
-        }
+        float attenuation = LightAt(i, v_WorldPos, toLight);
         float nl = max(dot(normal, toLight), 0.0);
         if (nl <= 0.0)
             continue;
