@@ -6,6 +6,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CameraCapture.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -13,7 +14,6 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/render/RenderTexture.h"
 #include "platform/render/Texture2D.h"
 
 #include <glm/geometric.hpp>
@@ -42,19 +42,8 @@ Engine::GameObject* AddLight(const char* aName, const glm::vec3& aDirection, flo
 std::shared_ptr<Render::Texture2D> Capture(Render::Camera* aCamera, int aWidth, int aHeight,
                                            const Render::Color& aBackground)
 {
-    auto target = Render::RenderTexture::Make(aWidth, aHeight, 24, 4);
-    if (!target)
-        return nullptr;
     aCamera->SetBackgroundColor(aBackground);
-    aCamera->SetTargetTexture(target);
-    aCamera->ResetAspect();
-    aCamera->Render();
-    Render::RenderTexture::SetActive(target);
-    auto image = Render::Texture2D::Create(aWidth, aHeight, Render::TextureFormat::RGBA32);
-    const bool read = image && image->ReadPixels(0, 0, aWidth, aHeight, 0, 0);
-    Render::RenderTexture::SetActive(nullptr);
-    aCamera->SetTargetTexture(nullptr);
-    return read ? image : nullptr;
+    return Render::RenderToImage(*aCamera, aWidth, aHeight);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CameraCapture.h"
 #include "platform/render/Cubemap.h"
 #include "platform/render/CubemapFilter.h"
 #include "platform/render/GltfLoader.h"
@@ -15,7 +16,6 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/render/RenderTexture.h"
 #include "platform/render/Texture2D.h"
 
 #include <CLI/CLI.hpp>
@@ -181,19 +181,7 @@ std::shared_ptr<Render::Texture2D> ModelPreview::RenderModel(const Options& aOpt
     cameraObject->GetTransform()->SetPosition(bounds.center + toCamera * distance);
     cameraObject->GetTransform()->LookAt(bounds.center);
 
-    std::shared_ptr<Render::Texture2D> image;
-    auto target = Render::RenderTexture::Make(aOptions.width, aOptions.height, 24, 4);
-    if (target) {
-        camera->SetTargetTexture(target);
-        camera->ResetAspect();
-        camera->Render();
-        Render::RenderTexture::SetActive(target);
-        image = Render::Texture2D::Create(aOptions.width, aOptions.height, Render::TextureFormat::RGBA32);
-        if (image && !image->ReadPixels(0, 0, aOptions.width, aOptions.height, 0, 0))
-            image = nullptr;
-        Render::RenderTexture::SetActive(nullptr);
-        camera->SetTargetTexture(nullptr);
-    }
+    std::shared_ptr<Render::Texture2D> image = Render::RenderToImage(*camera, aOptions.width, aOptions.height);
     for (Engine::GameObject* object : objects)
         Engine::DestroyImmediate(object);
     Render::RenderSettings::SetAmbientLight(ambient);
