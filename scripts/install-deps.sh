@@ -11,6 +11,8 @@ PACKAGES=(
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libgbm1
   libsdl2-dev libimgui-dev libcpp-httplib-dev libcli11-dev
   zlib1g-dev
+  # the embedded web view (platform/web)
+  libwpewebkit-1.1-dev libwpebackend-fdo-1.0-dev libwayland-dev
   # style and static checks (scripts/lint.sh)
   clang-format clang-tidy
   # the fuzz build (tests/fuzz/run.sh): clang with libFuzzer and the sanitizer runtimes
