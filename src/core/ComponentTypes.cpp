@@ -3,6 +3,7 @@
 #include "platform/content/AssetTypes.h"
 #include "platform/render/RenderComponents.h"
 #include "src/core/views/CoreViewBehavior.h"
+#include "src/services/web/WebComponents.h"
 #include "src/shared/SharedComponentTypes.h"
 #include "src/utilities/UtilitiesComponents.h"
 #include "src/utilities/devtools/DevToolsComponents.h"
@@ -17,4 +18,5 @@ void ComponentTypes::RegisterAll()
     UtilitiesComponents::Register();
     EffectsComponents::Register();
     DevToolsComponents::Register();
+    WebComponents::Register();
 }
