@@ -28,7 +28,8 @@ public:
         : _inner(std::move(aInner)), _calls(aCalls)
     {
         _inner->SetMessageHandler([this](const Web::WebViewMessage& aMessage) { ReportMessage(aMessage); });
-        _inner->SetLoadCompleteHandler([this](bool aOk, const std::string& aError) { ReportLoadComplete(aOk, aError); });
+        _inner->SetLoadCompleteHandler(
+            [this](bool aOk, const std::string& aError) { ReportLoadComplete(aOk, aError); });
         _inner->SetJavaScriptFinishedHandler([this](const std::string& aResult) { ReportJavaScriptFinished(aResult); });
         _inner->SetShouldCloseHandler([this] { return AskShouldClose(); });
     }
@@ -142,7 +143,8 @@ protected:
 
     bool Transferred(const std::string& aType)
     {
-        return StepUntil([&] { return Page("'' + (received[" + WebViewBehavior::Literal(aType) + "] !== undefined);") == "true"; });
+        return StepUntil(
+            [&] { return Page("'' + (received[" + WebViewBehavior::Literal(aType) + "] !== undefined);") == "true"; });
     }
 
     std::vector<RecordingWebView::Call> CallsOf(const std::string& aFunction) const
@@ -155,10 +157,7 @@ protected:
         return found;
     }
 
-    bool Logged(const std::string& aText) const
-    {
-        return std::find(_log.begin(), _log.end(), aText) != _log.end();
-    }
+    bool Logged(const std::string& aText) const { return std::find(_log.begin(), _log.end(), aText) != _log.end(); }
 
     std::filesystem::path _root;
     WebViewBehavior* _view = nullptr;
@@ -175,7 +174,8 @@ TEST_F(WebViewBehaviorTest, ChunksGoOneAFrameAfterEachResultAndEndWithTheLast)
     OpenPage();
     _view->SendDataToWebView(std::string(2500, 'x'), "dealers");
     ASSERT_TRUE(Transferred("dealers"));
-    EXPECT_EQ(Page("calls.join(',');"), "start:dealers,chunk:dealers:0,chunk:dealers:1024,chunk:dealers:2048,end:dealers");
+    EXPECT_EQ(Page("calls.join(',');"),
+              "start:dealers,chunk:dealers:0,chunk:dealers:1024,chunk:dealers:2048,end:dealers");
     EXPECT_EQ(Page("received.dealers.length;"), "2500");
     const auto chunks = CallsOf("onDataDownload");
     const auto ends = CallsOf("endData");
