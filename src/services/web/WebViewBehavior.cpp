@@ -112,7 +112,8 @@ bool WebViewBehavior::Open(const std::string& aURL)
     } else if (aURL.find(':') == std::string::npos && aURL.rfind("app/", 0) == 0) {
         address = Web::AppScheme::UrlOf(aURL);
     } else {
-        AppLogger::LogError("WebViewBehavior: refused to open {0}: only packaged pages and about:blank are shown", aURL);
+        AppLogger::LogError("WebViewBehavior: refused to open {0}: only packaged pages and about:blank are shown",
+                            aURL);
         return false;
     }
     Web::WebView* view = GetWebView();

@@ -76,7 +76,8 @@ protected:
 
     bool HasMessage(const std::string& aPath) const
     {
-        return std::any_of(_messages.begin(), _messages.end(), [&](const auto& aMessage) { return aMessage.Path == aPath; });
+        return std::any_of(_messages.begin(), _messages.end(),
+                           [&](const auto& aMessage) { return aMessage.Path == aPath; });
     }
 
     std::unique_ptr<Web::WpeWebView> _view;
@@ -101,8 +102,10 @@ TEST_F(WebAppTest, FindDealersSearchesListsAndSelects)
     EXPECT_EQ(Run("getData(\"position\");"), "position:NL 52.37 4.9");
 
     Send("localized", R"({"VIEW_FIND_DEALER_HEADER":"Dealers near you"})");
-    Send("dealers", R"({"Results":[{"VicinityId":"V1","Name":"Moto Ámsterdam","Address":"Damrak 1","City":"Amsterdam","Distance":1.25},)"
-                    R"({"VicinityId":"V2","Name":"Utrecht \"Bikes\"","City":"Utrecht","Distance":33}]})");
+    Send(
+        "dealers",
+        R"({"Results":[{"VicinityId":"V1","Name":"Moto Ámsterdam","Address":"Damrak 1","City":"Amsterdam","Distance":1.25},)"
+        R"({"VicinityId":"V2","Name":"Utrecht \"Bikes\"","City":"Utrecht","Distance":33}]})");
     EXPECT_EQ(Run("document.getElementById('title').textContent;"), "Dealers near you");
     EXPECT_EQ(Run("document.querySelectorAll('#dealers li').length;"), "2");
     EXPECT_EQ(Run("document.querySelector('#dealers li b').textContent;"), "Moto \xC3\x81msterdam");
@@ -123,15 +126,19 @@ TEST_F(WebAppTest, FindDealersSearchesListsAndSelects)
 TEST_F(WebAppTest, ViewsAskForTheirDataAndTheBarSendsItsMessages)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"impressions", "impressions"}, {"news", "shopCraftsOverview"}, {"register", "userData"},
-        {"editProfile", "userData"},    {"accessoriesGallery/P1", "accessoriesGallery"},
+        {"impressions", "impressions"},
+        {"news", "shopCraftsOverview"},
+        {"register", "userData"},
+        {"editProfile", "userData"},
+        {"accessoriesGallery/P1", "accessoriesGallery"},
     };
     for (const auto& [page, type] : cases) {
         _messages.clear();
         Run(WebViewBehavior::PageCall("openPage", {WebViewBehavior::Literal(page)}));
         ASSERT_TRUE(StepUntil([&, &type = type] {
-            return std::any_of(_messages.begin(), _messages.end(),
-                               [&](const auto& aMessage) { return aMessage.Args.count("type") && aMessage.Args.at("type") == type; });
+            return std::any_of(_messages.begin(), _messages.end(), [&](const auto& aMessage) {
+                return aMessage.Args.count("type") && aMessage.Args.at("type") == type;
+            });
         })) << page;
     }
     Run("document.getElementById('back').click(); 1;");
