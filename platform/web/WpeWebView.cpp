@@ -101,8 +101,7 @@ void OnSchemeRequest(WebKitURISchemeRequest* aRequest, gpointer aData)
     GBytes* data = g_bytes_new(bytes->data(), size);
     GInputStream* stream = g_memory_input_stream_new_from_bytes(data);
     g_bytes_unref(data);
-    webkit_uri_scheme_request_finish(aRequest, stream, static_cast<gint64>(size),
-                                     AppScheme::MimeTypeOf(*file).c_str());
+    webkit_uri_scheme_request_finish(aRequest, stream, static_cast<gint64>(size), AppScheme::MimeTypeOf(*file).c_str());
     g_object_unref(stream);
 }
 
@@ -184,9 +183,8 @@ bool WpeWebView::Start()
         return false;
     static const wpe_view_backend_exportable_fdo_client kClient{nullptr, nullptr, &OnShmBuffer, nullptr, nullptr};
     _link->ExportableData = new LinkPtr(_link);
-    _exportable = wpe_view_backend_exportable_fdo_create(&kClient, _link->ExportableData,
-                                                         static_cast<uint32_t>(_options.Width),
-                                                         static_cast<uint32_t>(_options.Height));
+    _exportable = wpe_view_backend_exportable_fdo_create(
+        &kClient, _link->ExportableData, static_cast<uint32_t>(_options.Width), static_cast<uint32_t>(_options.Height));
     if (!_exportable) {
         delete _link->ExportableData;
         _link->ExportableData = nullptr;
@@ -210,8 +208,8 @@ bool WpeWebView::Start()
     webkit_settings_set_enable_developer_extras(settings, FALSE);
     webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
     webkit_settings_set_enable_write_console_messages_to_stdout(settings, FALSE);
-    _view = WEBKIT_WEB_VIEW(
-        g_object_new(WEBKIT_TYPE_WEB_VIEW, "backend", viewBackend, "web-context", _context, "settings", settings, nullptr));
+    _view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "backend", viewBackend, "web-context", _context,
+                                         "settings", settings, nullptr));
     g_object_unref(settings);
     _cancellable = g_cancellable_new();
 

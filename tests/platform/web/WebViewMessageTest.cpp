@@ -23,10 +23,14 @@ TEST(WebViewMessageTest, SplitsSchemePathAndDecodedArguments)
          "requestdata",
          {{"type", "localized"}, {"view", "dealers"}}},
         {"webbridge://touch?x=1&x=2&y", "webbridge", "touch", {{"x", "2"}, {"y", ""}}},
-        {"webbridge://contactDealer?CustomInfo=caf%C3%A9+%26+more%3D", "webbridge", "contactDealer",
+        {"webbridge://contactDealer?CustomInfo=caf%C3%A9+%26+more%3D",
+         "webbridge",
+         "contactDealer",
          {{"CustomInfo", "caf\xC3\xA9 & more="}}},
         {"unsafe:webbridge://menu?", "unsafe:webbridge", "menu", {}},
-        {"webbridge://LOAD_EXTERNAL?URL=https://x.test/a?b=1&c=2", "webbridge", "LOAD_EXTERNAL",
+        {"webbridge://LOAD_EXTERNAL?URL=https://x.test/a?b=1&c=2",
+         "webbridge",
+         "LOAD_EXTERNAL",
          {{"URL", "https://x.test/a?b=1"}, {"c", "2"}}},
     };
     for (const Case& c : cases) {
