@@ -30,8 +30,7 @@ protected:
     void SetUp() override
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _data = fs::temp_directory_path() /
-                ("bikeloft-services-" + std::to_string(::getpid()) + "-" + info->name());
+        _data = fs::temp_directory_path() / ("bikeloft-services-" + std::to_string(::getpid()) + "-" + info->name());
         std::error_code ignored;
         fs::remove_all(_data, ignored);
         fs::create_directories(_data);
@@ -51,15 +50,9 @@ protected:
         std::ofstream(aFile, std::ios::binary) << aText;
     }
 
-    static std::string Read(const fs::path& aFile)
-    {
-        return Os::ReadFile(aFile).value_or("");
-    }
+    static std::string Read(const fs::path& aFile) { return Os::ReadFile(aFile).value_or(""); }
 
-    static nlohmann::json ReadJson(const fs::path& aFile)
-    {
-        return nlohmann::json::parse(Read(aFile), nullptr, false);
-    }
+    static nlohmann::json ReadJson(const fs::path& aFile) { return nlohmann::json::parse(Read(aFile), nullptr, false); }
 
     CatalogueTest::LogCapture _log;
     fs::path _data;
