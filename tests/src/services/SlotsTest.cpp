@@ -24,8 +24,7 @@ protected:
         _facade->RegisterProxy(catalogue);
         auto mapping = std::make_shared<AssetMappingProxy>();
         _facade->RegisterProxy(mapping);
-        mapping->OnSupersededMappingLoaded("", FeedTypes::SUPERSEDED,
-                                           R"([{"old": "OLDSEAT", "new": "SEAT"}])");
+        mapping->OnSupersededMappingLoaded("", FeedTypes::SUPERSEDED, R"([{"old": "OLDSEAT", "new": "SEAT"}])");
 
         _dr1 = AddModel(*catalogue, "Dunerig", "DR1");
         _dr1->Parts = {Part("SEAT", 100.0f, {PartColor("RED", 0.0f), PartColor("BLK", 0.0f)}), Part("BAG", 50.0f)};
@@ -136,15 +135,21 @@ TEST_F(SlotsTest, TheOldestGarageConfigurationIsChosenByItsDate)
         int oldest;
     };
     const Case cases[] = {
-        {"the earliest date", {{0, 1, "2026-03-01T10:00:00"}, {1, 2, "2025-03-01T10:00:00"}, {2, 3, "2026-01-01T10:00:00"}}, 1},
+        {"the earliest date",
+         {{0, 1, "2026-03-01T10:00:00"}, {1, 2, "2025-03-01T10:00:00"}, {2, 3, "2026-01-01T10:00:00"}},
+         1},
         {"equal dates: the higher slot", {{0, 1, "2025-05-05T05:05:05"}, {2, 2, "2025-05-05T05:05:05"}}, 2},
         {"not on the service (-1) never", {{0, -1, "2020-01-01T00:00:00"}, {1, 5, "2025-01-01T00:00:00"}}, 1},
         {"a date in the future never", {{0, 1, "2999-01-01T00:00:00"}}, -1},
         {"an unreadable date reads as the oldest", {{0, 1, "2020-01-01T00:00:00"}, {1, 2, "not a date"}}, 1},
         {"the culture's general form", {{0, 1, "2026-01-01T00:00:00"}, {1, 2, "06/30/2024 17:45:00"}}, 1},
-        {"only the first garage-size configurations", {{0, 1, "2026-01-01T00:00:00"}, {1, 1, "2026-01-01T00:00:00"},
-                                                       {2, 1, "2026-01-01T00:00:00"}, {3, 1, "2026-01-01T00:00:00"},
-                                                       {4, 1, "2000-01-01T00:00:00"}}, 3},
+        {"only the first garage-size configurations",
+         {{0, 1, "2026-01-01T00:00:00"},
+          {1, 1, "2026-01-01T00:00:00"},
+          {2, 1, "2026-01-01T00:00:00"},
+          {3, 1, "2026-01-01T00:00:00"},
+          {4, 1, "2000-01-01T00:00:00"}},
+         3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
