@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/services/DealerInfoVO.h"
+
 #include <nlohmann/json.hpp>
 
 #include <memory>
@@ -36,14 +38,4 @@ struct AppStateVO {
     std::string State;
     std::string SubState;
     std::shared_ptr<AppStateVO> PreviousState;
-};
-
-// Stand-in of the dealer-contact screen's dealer record, to be replaced when
-// that screen lands.
-struct DealerInfoVO {
-    std::string VicinityId;
-    std::string Name;
-    std::string Address;
-    std::string City;
-    double Distance = 0.0;
 };

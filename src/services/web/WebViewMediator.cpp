@@ -28,17 +28,19 @@ namespace {
 const std::map<std::string, std::string>& PageStates()
 {
     static const std::map<std::string, std::string> kStates = {
-        {"Impressions", "impressions"},    {"FindDealers", "findDealers"},   {"Register", "register"},
-        {"EditProfilePicture", "editProfile"}, {"EditProfile", "editProfile"}, {"AccessoriesGallery", "accessoriesGallery/"},
-        {"Shopcraft", "news"},             {"ForgotPassword", "forgotPassword"},
+        {"Impressions", "impressions"}, {"FindDealers", "findDealers"},
+        {"Register", "register"},       {"EditProfilePicture", "editProfile"},
+        {"EditProfile", "editProfile"}, {"AccessoriesGallery", "accessoriesGallery/"},
+        {"Shopcraft", "news"},          {"ForgotPassword", "forgotPassword"},
     };
     return kStates;
 }
 
 // What of the login record the page may see: never tokens or credential hashes.
-constexpr std::array<const char*, 16> kProfileKeys = {
-    "prefix",  "userId",          "firstName",  "lastName",   "emailAddress", "city",     "culture",     "country",
-    "profileImageUrl", "profileUrl", "dealerName", "vicinityId", "userType",  "inStoreOptions", "isTemporary", "loggedIn"};
+constexpr std::array<const char*, 16> kProfileKeys = {"prefix",          "userId",         "firstName",   "lastName",
+                                                      "emailAddress",    "city",           "culture",     "country",
+                                                      "profileImageUrl", "profileUrl",     "dealerName",  "vicinityId",
+                                                      "userType",        "inStoreOptions", "isTemporary", "loggedIn"};
 
 std::vector<std::string> Split(const std::string& aText, char aSeparator)
 {
@@ -87,20 +89,42 @@ WebViewMediator::WebViewMediator(std::shared_ptr<WebAppServicesStandIn> aService
         {"shopCrafts", {"MAIN_MENU_SHOP_CRAFTS"}},
         {"impressions", {"VIEW_IMPRESSIONS_HEADER", "VIEW_IMPRESSIONS_BODY"}},
         {"dealers",
-         {"VIEW_FIND_DEALER_HEADER", "VIEW_FIND_DEALER_HEADER_SEARCH", "VIEW_DEALERS_DATA_DISTANCE",
-          "VIEW_DEALERS_MORE_INFO", "VIEW_DEALERS_LAST_UPDATE", "VIEW_DEALERS_WAIT_FOR_SIGNAL_MESSAGE",
-          "VIEW_DEALERS_NO_GPS_MESSAGE", "VIEW_DEALERS_NO_DEALER_RESULTS_MESSAGE",
-          "VIEW_DEALERS_ADDRESS_NOT_FOUND_MESSAGE", "VIEW_DEALERS_DATA_TEL", "VIEW_DEALERS_DATA_FAX",
-          "VIEW_DEALERS_DATA_SHOPOPEN", "VIEW_DEALERS_DATA_SERVICEOPEN", "VIEW_DEALERS_DATA_RANGE",
-          "VIEW_DEALERS_PLAN_ROUTE", "VIEW_CONTACT_DEALER_HEADER", "VIEW_CONTACT_DEALER_DROPDOWN_SELECT_LABEL",
-          "VIEW_CONTACT_DEALER_DROPDOWN_SELECT_TEXT", "VIEW_CONTACT_DEALER_DEFAULT_NAME",
-          "VIEW_CONTACT_DEALER_DEFAULT_PHONE", "VIEW_CONTACT_DEALER_DEFAULT_EMAIL", "VIEW_CONTACT_DEALER_CUSTOM_INFO",
-          "VIEW_CONTACT_DEALER_SEND_MESSAGE", "VIEW_CONTACT_DEALER_SUBMIT_BUTTON",
-          "VIEW_CONTACT_DEALER_REQUIRED_MESSAGE", "VIEW_CONTACT_DEALER_DROPDOWN_NO_BIKE",
-          "VIEW_CONTACT_DEALER_DEFAULT_INFO", "VIEW_CONTACT_DEALER_THANKS_MESSAGE",
-          "VIEW_CONTACT_DEALER_THANKS_MESSAGE_BODY", "MESSAGE_BOX_OK", "MESSAGE_BOX_NO",
-          "VIEW_CONTACT_DEALER_NOTSENT_MESSAGE_BODY", "VIEW_CONTACT_DEALER_NOTSENT_MESSAGE",
-          "VIEW_DEALERS_DISTANCE_UNIT", "VIEW_CONTACT_DEALER_BACK_HOME", "VIEW_CONTACT_DEALER_BACK_DEALER_MAP"}},
+         {"VIEW_FIND_DEALER_HEADER",
+          "VIEW_FIND_DEALER_HEADER_SEARCH",
+          "VIEW_DEALERS_DATA_DISTANCE",
+          "VIEW_DEALERS_MORE_INFO",
+          "VIEW_DEALERS_LAST_UPDATE",
+          "VIEW_DEALERS_WAIT_FOR_SIGNAL_MESSAGE",
+          "VIEW_DEALERS_NO_GPS_MESSAGE",
+          "VIEW_DEALERS_NO_DEALER_RESULTS_MESSAGE",
+          "VIEW_DEALERS_ADDRESS_NOT_FOUND_MESSAGE",
+          "VIEW_DEALERS_DATA_TEL",
+          "VIEW_DEALERS_DATA_FAX",
+          "VIEW_DEALERS_DATA_SHOPOPEN",
+          "VIEW_DEALERS_DATA_SERVICEOPEN",
+          "VIEW_DEALERS_DATA_RANGE",
+          "VIEW_DEALERS_PLAN_ROUTE",
+          "VIEW_CONTACT_DEALER_HEADER",
+          "VIEW_CONTACT_DEALER_DROPDOWN_SELECT_LABEL",
+          "VIEW_CONTACT_DEALER_DROPDOWN_SELECT_TEXT",
+          "VIEW_CONTACT_DEALER_DEFAULT_NAME",
+          "VIEW_CONTACT_DEALER_DEFAULT_PHONE",
+          "VIEW_CONTACT_DEALER_DEFAULT_EMAIL",
+          "VIEW_CONTACT_DEALER_CUSTOM_INFO",
+          "VIEW_CONTACT_DEALER_SEND_MESSAGE",
+          "VIEW_CONTACT_DEALER_SUBMIT_BUTTON",
+          "VIEW_CONTACT_DEALER_REQUIRED_MESSAGE",
+          "VIEW_CONTACT_DEALER_DROPDOWN_NO_BIKE",
+          "VIEW_CONTACT_DEALER_DEFAULT_INFO",
+          "VIEW_CONTACT_DEALER_THANKS_MESSAGE",
+          "VIEW_CONTACT_DEALER_THANKS_MESSAGE_BODY",
+          "MESSAGE_BOX_OK",
+          "MESSAGE_BOX_NO",
+          "VIEW_CONTACT_DEALER_NOTSENT_MESSAGE_BODY",
+          "VIEW_CONTACT_DEALER_NOTSENT_MESSAGE",
+          "VIEW_DEALERS_DISTANCE_UNIT",
+          "VIEW_CONTACT_DEALER_BACK_HOME",
+          "VIEW_CONTACT_DEALER_BACK_DEALER_MAP"}},
         {"register", {"VIEW_REGIDTER_HEADER"}},
         {"editProfile", {"VIEW_EDIT_PROFILE_HEADER"}},
         {"forgotPassword", {"VIEW_FORGOT_PASSWORD_HEADER"}},
@@ -134,7 +158,9 @@ void WebViewMediator::InstantiateComponent()
     view->OnEvalJavaScriptFinishedListener = [this](Web::WebView&, const std::string& aResult) {
         OnEvalJavaScriptFinished(aResult);
     };
-    view->OnLoadCompleteListener = [this](Web::WebView&, bool aSuccess, const std::string&) { OnLoadComplete(aSuccess); };
+    view->OnLoadCompleteListener = [this](Web::WebView&, bool aSuccess, const std::string&) {
+        OnLoadComplete(aSuccess);
+    };
     view->OnWebViewUpdate = [this] { OnWebViewUpdate(); };
     view->ShowLoader = [this](bool aShow) { ShowLoader(aShow); };
     view->OnCloseView.AddListener([this] { HandleCloseViewOfPage(); });
@@ -336,11 +362,12 @@ std::shared_ptr<DealerInfoVO> WebViewMediator::GetDealerInfoByVicinityId(const s
         if (!dealer.is_object() || text(dealer, "VicinityId") != aVicinityId)
             continue;
         auto info = std::make_shared<DealerInfoVO>();
-        info->VicinityId = aVicinityId;
-        info->Name = text(dealer, "Name");
-        info->Address = text(dealer, "Address");
-        info->City = text(dealer, "City");
-        info->Distance = dealer.contains("Distance") && dealer["Distance"].is_number() ? dealer["Distance"].get<double>() : 0.0;
+        info->vicinityId = aVicinityId;
+        info->name = text(dealer, "Name");
+        info->address = text(dealer, "Address");
+        info->city = text(dealer, "City");
+        info->distance =
+            dealer.contains("Distance") && dealer["Distance"].is_number() ? dealer["Distance"].get<double>() : 0.0;
         return info;
     }
     return nullptr;
@@ -583,7 +610,8 @@ void WebViewMediator::CheckLocation()
         return;
     _locationRoutineStarted = true;
     SendNotification(CoreNotes::LOADING_START, std::optional<std::string>(NAME));
-    SendNotification(CoreNotes::LOADING_PROGRESS_INFO, std::make_shared<LoadingProgressVO>(true, LoadingProgressVO::GPS));
+    SendNotification(CoreNotes::LOADING_PROGRESS_INFO,
+                     std::make_shared<LoadingProgressVO>(true, LoadingProgressVO::GPS));
     view->StartCoroutine(LocationCheck());
 }
 
@@ -634,7 +662,8 @@ void WebViewMediator::StartFindDealers(bool aHasChecked)
     hasLocationChecked = true;
     isLocationChecking = false;
     _locationRoutineStarted = false;
-    SendNotification(CoreNotes::LOADING_PROGRESS_INFO, std::make_shared<LoadingProgressVO>(false, LoadingProgressVO::GPS));
+    SendNotification(CoreNotes::LOADING_PROGRESS_INFO,
+                     std::make_shared<LoadingProgressVO>(false, LoadingProgressVO::GPS));
     if (_CurrentState && _CurrentState->State == "FindDealers")
         HandleApplicationStateUpdated(_CurrentState);
     hasLocationChecked = aHasChecked;

@@ -1,6 +1,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Player.h"
 #include "platform/engine/Time.h"
+#include "platform/web/ForwardingWebView.h"
 #include "platform/web/WpeWebView.h"
 #include "src/core/ComponentTypes.h"
 #include "src/core/CoreRuntime.h"
@@ -18,42 +19,22 @@
 namespace {
 
 // The real engine under the view, with every evaluation noted by frame.
-class RecordingWebView : public Web::WebView {
+class RecordingWebView : public Web::ForwardingWebView {
 public:
     struct Call {
         int Frame;
         std::string Script;
     };
-    explicit RecordingWebView(std::unique_ptr<Web::WpeWebView> aInner, std::vector<Call>& aCalls)
-        : _inner(std::move(aInner)), _calls(aCalls)
-    {
-        _inner->SetMessageHandler([this](const Web::WebViewMessage& aMessage) { ReportMessage(aMessage); });
-        _inner->SetLoadCompleteHandler(
-            [this](bool aOk, const std::string& aError) { ReportLoadComplete(aOk, aError); });
-        _inner->SetJavaScriptFinishedHandler([this](const std::string& aResult) { ReportJavaScriptFinished(aResult); });
-        _inner->SetShouldCloseHandler([this] { return AskShouldClose(); });
-    }
-    void AddMessageScheme(const std::string& aScheme) override { _inner->AddMessageScheme(aScheme); }
-    bool Load(const std::string& aUrl) override { return _inner->Load(aUrl); }
-    void Stop() override { _inner->Stop(); }
-    std::string GetUrl() const override { return _inner->GetUrl(); }
-    void Show() override { _inner->Show(); }
-    void Hide() override { _inner->Hide(); }
-    bool IsVisible() const override { return _inner->IsVisible(); }
-    void SetInsets(const Web::WebViewInsets& aInsets) override { _inner->SetInsets(aInsets); }
-    Web::WebViewInsets GetInsets() const override { return _inner->GetInsets(); }
-    void SetTransparentBackground(bool aTransparent) override { _inner->SetTransparentBackground(aTransparent); }
-    void CleanCache() override { _inner->CleanCache(); }
+    RecordingWebView(std::unique_ptr<Web::WebView> aInner, std::vector<Call>& aCalls)
+        : ForwardingWebView(std::move(aInner)), _calls(aCalls)
+    {}
     void EvaluateJavaScript(const std::string& aScript) override
     {
         _calls.push_back({Engine::Time::GetFrameCount(), aScript});
-        _inner->EvaluateJavaScript(aScript);
+        ForwardingWebView::EvaluateJavaScript(aScript);
     }
-    void SendPointerEvent(const Web::WebPointerEvent& aEvent) override { _inner->SendPointerEvent(aEvent); }
-    std::shared_ptr<Render::Texture2D> GetTexture() override { return _inner->GetTexture(); }
 
 private:
-    std::unique_ptr<Web::WpeWebView> _inner;
     std::vector<Call>& _calls;
 };
 

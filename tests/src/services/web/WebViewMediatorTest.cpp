@@ -119,7 +119,7 @@ public:
         if (_startedAt < 0.0)
             return Input::LocationServiceStatus::Stopped;
         return Engine::Time::GetTime() - _startedAt >= _readyAfter ? Input::LocationServiceStatus::Running
-                                                                    : Input::LocationServiceStatus::Initializing;
+                                                                   : Input::LocationServiceStatus::Initializing;
     }
     Input::LocationInfo GetLastData() const override
     {
@@ -202,8 +202,8 @@ protected:
             Step();
         }
         std::string joined;
-        const std::string prefix = std::string(WebViewBehavior::VIEW_DATA_SERVICE) + "onDataDownload(" +
-                                   WebViewBehavior::Literal(aType) + ",";
+        const std::string prefix =
+            std::string(WebViewBehavior::VIEW_DATA_SERVICE) + "onDataDownload(" + WebViewBehavior::Literal(aType) + ",";
         for (const std::string& script : _fake->Scripts) {
             if (script.rfind(prefix, 0) != 0)
                 continue;
@@ -232,7 +232,8 @@ protected:
 
     bool Logged(const std::string& aPart) const
     {
-        return std::any_of(_log.begin(), _log.end(), [&](const std::string& aLine) { return aLine.find(aPart) != std::string::npos; });
+        return std::any_of(_log.begin(), _log.end(),
+                           [&](const std::string& aLine) { return aLine.find(aPart) != std::string::npos; });
     }
 
     ApplicationFacade* _facade = nullptr;
@@ -254,10 +255,10 @@ TEST_F(WebViewMediatorTest, EachPageStateOpensThePackagedPageAndSelectsItsView)
         return params;
     }());
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"Impressions", "impressions"},       {"FindDealers", "findDealers/False/0/0"},
-        {"Register", "register"},             {"EditProfilePicture", "editProfile"},
-        {"EditProfile", "editProfile"},       {"AccessoriesGallery", "accessoriesGallery/P-77"},
-        {"Shopcraft", "news"},                {"ForgotPassword", "forgotPassword"},
+        {"Impressions", "impressions"}, {"FindDealers", "findDealers/False/0/0"},
+        {"Register", "register"},       {"EditProfilePicture", "editProfile"},
+        {"EditProfile", "editProfile"}, {"AccessoriesGallery", "accessoriesGallery/P-77"},
+        {"Shopcraft", "news"},          {"ForgotPassword", "forgotPassword"},
     };
     for (const auto& [state, page] : cases) {
         SCOPED_TRACE(state);
@@ -339,14 +340,20 @@ TEST_F(WebViewMediatorTest, DataAnswersAndRequestsWithoutAnswerEndTheirTransfer)
     EXPECT_EQ(nlohmann::json::parse(Sent("localized"))["VIEW_IMPRESSIONS_HEADER"], "Meet the ");
 
     // The profile, never its tokens.
-    _services->Login = {{"firstName", "Ada"},       {"emailAddress", "ada@example.invalid"},
-                        {"userType", 0},            {"accessToken", "secret-a"},
-                        {"refreshToken", "secret-r"}, {"idToken", "secret-i"},
-                        {"passwordHash", "h"},      {"loggedIn", true}};
+    _services->Login = {{"firstName", "Ada"},
+                        {"emailAddress", "ada@example.invalid"},
+                        {"userType", 0},
+                        {"accessToken", "secret-a"},
+                        {"refreshToken", "secret-r"},
+                        {"idToken", "secret-i"},
+                        {"passwordHash", "h"},
+                        {"loggedIn", true}};
     _fake->PageSends("webbridge://requestdata?type=userData");
     const std::string profile = Sent("userData");
-    EXPECT_EQ(nlohmann::json::parse(profile),
-              nlohmann::json({{"firstName", "Ada"}, {"emailAddress", "ada@example.invalid"}, {"userType", 0}, {"loggedIn", true}}));
+    EXPECT_EQ(
+        nlohmann::json::parse(profile),
+        nlohmann::json(
+            {{"firstName", "Ada"}, {"emailAddress", "ada@example.invalid"}, {"userType", 0}, {"loggedIn", true}}));
     EXPECT_FALSE(Logged("secret"));
 
     // A request the app cannot answer is ended empty, so the next one is heard.
@@ -369,7 +376,8 @@ TEST_F(WebViewMediatorTest, ContactDealerAnswersTheMailsResult)
         _services->MailSucceeds = succeeds;
         _fake->Scripts.clear();
         _fake->PageSends("webbridge://requestdata?type=contactDealer&BikeId=B1&VicinityId=V9&CustomInfo=Call%20me");
-        EXPECT_EQ(nlohmann::json::parse(Sent("contactDealer")), nlohmann::json({{"success", succeeds ? "true" : "false"}}));
+        EXPECT_EQ(nlohmann::json::parse(Sent("contactDealer")),
+                  nlohmann::json({{"success", succeeds ? "true" : "false"}}));
     }
     EXPECT_EQ(_services->Mails, (std::vector<std::string>{"B1|V9|Call me", "B1|V9|Call me"}));
 
@@ -397,7 +405,8 @@ TEST_F(WebViewMediatorTest, DealerSearchPollsRequestsAndSelects)
     ASSERT_EQ(_services->DealerRequests, std::vector<std::string>{"NL 52.370000 4.900000"});
 
     // The reply comes on another thread and reaches the page in a frame.
-    const std::string reply = R"({"Results":[{"VicinityId":"V1","Name":"Moto Amsterdam","City":"Amsterdam","Distance":1.5}]})";
+    const std::string reply =
+        R"({"Results":[{"VicinityId":"V1","Name":"Moto Amsterdam","City":"Amsterdam","Distance":1.5}]})";
     std::thread([&] { _services->DealerReply(true, reply); }).join();
     _fake->Scripts.clear();
     Step();
@@ -405,7 +414,8 @@ TEST_F(WebViewMediatorTest, DealerSearchPollsRequestsAndSelects)
     EXPECT_EQ(Sent("dealers"), reply);
 
     // A known dealer goes with its record, an unknown one with none.
-    for (const auto& [id, name] : std::vector<std::pair<std::string, std::string>>{{"V1", "Moto Amsterdam"}, {"V404", ""}}) {
+    for (const auto& [id, name] :
+         std::vector<std::pair<std::string, std::string>>{{"V1", "Moto Amsterdam"}, {"V404", ""}}) {
         SCOPED_TRACE(id);
         OpenLoaded("FindDealers");
         _recorder = std::make_unique<NotificationRecorder>(*_facade);
@@ -416,7 +426,7 @@ TEST_F(WebViewMediatorTest, DealerSearchPollsRequestsAndSelects)
             if (note.GetName() == WebViewNotes::DEALER_SELECTED_FROM_MAP)
                 dealer = note.GetBody().Record<DealerInfoVO>();
         }
-        EXPECT_EQ(dealer ? dealer->Name : "", name);
+        EXPECT_EQ(dealer ? dealer->name : "", name);
         auto request = LastStateRequest();
         ASSERT_TRUE(request);
         EXPECT_EQ(request->State + "/" + request->SubState, "Configurator/ContactADealer");
