@@ -50,8 +50,12 @@ public:
         };
         double distance = 1.2;
         for (const auto& dealer : names) {
-            results.push_back({{"VicinityId", dealer[0]}, {"Name", dealer[1]}, {"Address", dealer[2]},
-                               {"City", dealer[3]}, {"Distance", distance}, {"Country", aCountryCode}});
+            results.push_back({{"VicinityId", dealer[0]},
+                               {"Name", dealer[1]},
+                               {"Address", dealer[2]},
+                               {"City", dealer[3]},
+                               {"Distance", distance},
+                               {"Country", aCountryCode}});
             distance *= 9.5;
         }
         aReply(true, Json({{"Results", results}}).dump());
@@ -150,7 +154,8 @@ ServiceCheck::Subcommand WebViewCommand()
             place.latitude = options->Latitude;
             place.longitude = options->Longitude;
             Input::LocationService::SetProvider(std::make_unique<Input::FixedLocation>(place));
-            const int hook = Engine::Player::AddHook(Engine::Player::Phase::Input, [] { Input::LocationService::Advance(); });
+            const int hook =
+                Engine::Player::AddHook(Engine::Player::Phase::Input, [] { Input::LocationService::Advance(); });
 
             std::vector<std::string> traffic;
             TrafficWebView* view = nullptr;
@@ -181,7 +186,8 @@ ServiceCheck::Subcommand WebViewCommand()
                 if (view)
                     view->GetInner().EvaluateJavaScript(aScript);
             };
-            bool ok = ServiceCheck::StepUntil([&] { return view && behaviour->LoadCompleted(); }, std::chrono::seconds(60));
+            bool ok =
+                ServiceCheck::StepUntil([&] { return view && behaviour->LoadCompleted(); }, std::chrono::seconds(60));
             if (ok && options->State == "FindDealers") {
                 // The user types the country and presses the search button.
                 ServiceCheck::StepUntil([] { return false; }, std::chrono::milliseconds(300));
@@ -189,8 +195,9 @@ ServiceCheck::Subcommand WebViewCommand()
                     "; document.getElementById('search').click(); 1;");
                 ok = ServiceCheck::StepUntil(
                     [&] {
-                        return std::any_of(traffic.begin(), traffic.end(),
-                                           [](const std::string& aLine) { return aLine == "call endData(\"dealers\");"; });
+                        return std::any_of(traffic.begin(), traffic.end(), [](const std::string& aLine) {
+                            return aLine == "call endData(\"dealers\");";
+                        });
                     },
                     std::chrono::seconds(60));
             }

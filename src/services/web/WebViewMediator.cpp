@@ -154,6 +154,9 @@ void WebViewMediator::InstantiateComponent()
     if (!view)
         return;
     _WebView = Engine::Ref<WebViewBehavior>(view);
+    // A check that ran on a component now gone ended with it.
+    _locationRoutineStarted = false;
+    isLocationChecking = false;
     view->OnMessage = [this](const Web::WebViewMessage& aMessage) { OnViewMessage(aMessage); };
     view->OnEvalJavaScriptFinishedListener = [this](Web::WebView&, const std::string& aResult) {
         OnEvalJavaScriptFinished(aResult);

@@ -3,6 +3,7 @@
 #include "platform/web/WpeWebView.h"
 #include "tests/support/EngineLogCapture.h"
 #include "tests/support/PlayerTest.h"
+#include "tests/support/StepUntil.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -13,6 +14,8 @@
 #include <unistd.h>
 
 namespace {
+
+using Engine::Testing::StepUntil;
 
 // The real engine, headless: pages from a scratch app folder.
 class WpeWebViewTest : public Engine::Testing::PlayerTest {
@@ -46,21 +49,6 @@ protected:
     void WritePage(const std::string& aName, const std::string& aHtml)
     {
         std::ofstream(_root / "app" / aName) << aHtml;
-    }
-
-    // Frames until aDone holds; the engine works in other processes, so this
-    // waits on the wall clock, with a generous bound.
-    template <typename Pred>
-    bool StepUntil(Pred aDone, double aSeconds = 30.0)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(aSeconds);
-        while (!aDone()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            Engine::Player::Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
     }
 
     bool LoadAndWait(const std::string& aUrl)

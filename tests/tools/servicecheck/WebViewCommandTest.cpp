@@ -71,8 +71,10 @@ TEST_F(WebViewCommandTest, FindDealersPrintsTheTrafficAndDrawsTheDealerList)
 
 TEST_F(WebViewCommandTest, RefusesUnknownStatesAndBadPlaces)
 {
-    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-             {"webview", "Home"}, {"webview", "FindDealers", "--latitude", "91"}, {"webview", "FindDealers", "--longitude", "x"}}) {
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"webview", "Home"},
+                                               {"webview", "FindDealers", "--latitude", "91"},
+                                               {"webview", "FindDealers", "--longitude", "x"}}) {
         EXPECT_EQ(Run(arguments).ExitCode, 2) << arguments.back();
     }
 }

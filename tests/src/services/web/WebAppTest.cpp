@@ -4,14 +4,15 @@
 #include "platform/web/WpeWebView.h"
 #include "src/services/web/WebViewBehavior.h"
 #include "tests/support/RuntimeTest.h"
+#include "tests/support/StepUntil.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 namespace {
+
+using Engine::Testing::StepUntil;
 
 // The packaged web app on the real engine, driven as the app drives it.
 class WebAppTest : public Engine::Testing::RuntimeTest {
@@ -40,19 +41,6 @@ protected:
     {
         _view.reset();
         RuntimeTest::TearDown();
-    }
-
-    template <typename Pred>
-    bool StepUntil(Pred aDone, double aSeconds = 30.0)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(aSeconds);
-        while (!aDone()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            Engine::Player::Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
     }
 
     std::string Run(const std::string& aScript)

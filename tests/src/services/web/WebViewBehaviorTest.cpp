@@ -7,16 +7,18 @@
 #include "src/core/CoreRuntime.h"
 #include "src/services/web/WebViewBehavior.h"
 #include "src/utilities/logging/AppLogger.h"
+#include "tests/src/services/web/WebFixture.h"
 #include "tests/support/RuntimeTest.h"
+#include "tests/support/StepUntil.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
-#include <thread>
 #include <unistd.h>
 
 namespace {
+
+using Engine::Testing::StepUntil;
 
 // The real engine under the view, with every evaluation noted by frame.
 class RecordingWebView : public Web::ForwardingWebView {
@@ -51,18 +53,11 @@ window.webbridge = { dataService: {
 function ask(type) { location.href = 'webbridge://requestdata?type=' + type; }
 </script></body></html>)";
 
-class WebViewBehaviorTest : public Engine::Testing::RuntimeTest {
+class WebViewBehaviorTest : public WebFixture {
 protected:
-    WebViewBehaviorTest() : RuntimeTest(&CoreRuntime::AddLayers) {}
-
     void SetUp() override
     {
-        AppLogger::SetThrowErrors(false);
-        AppLogger::SetThrowWarnings(false);
-        AppLogger::SetLogCallback([this](const std::string& aText) { _log.push_back(aText); });
-        AppLogger::SetLogWarningCallback([this](const std::string& aText) { _log.push_back(aText); });
-        AppLogger::SetLogErrorCallback([this](const std::string& aText) { _log.push_back(aText); });
-        ComponentTypes::RegisterAll();
+        WebFixture::SetUp();
         _root = std::filesystem::temp_directory_path() / ("bikeloft-bridge-" + std::to_string(getpid()));
         std::filesystem::create_directories(_root / "app");
         std::ofstream(_root / "app" / "index.html") << kBridgePage;
@@ -91,19 +86,6 @@ protected:
         Engine::Player::Reset();
         std::filesystem::remove_all(_root);
         RuntimeTest::TearDown();
-    }
-
-    template <typename Pred>
-    bool StepUntil(Pred aDone, double aSeconds = 30.0)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(aSeconds);
-        while (!aDone()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            Engine::Player::Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
     }
 
     void OpenPage()
@@ -147,7 +129,6 @@ protected:
     std::vector<bool> _loads;
     std::vector<std::string> _results;
     std::vector<bool> _loader;
-    std::vector<std::string> _log;
 };
 
 TEST_F(WebViewBehaviorTest, ChunksGoOneAFrameAfterEachResultAndEndWithTheLast)

@@ -17,6 +17,7 @@
 #include "src/services/web/WebViewNotes.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "tests/support/NotificationRecorder.h"
+#include "tests/src/services/web/WebFixture.h"
 #include "tests/support/RuntimeTest.h"
 
 #include <gtest/gtest.h>
@@ -135,18 +136,11 @@ private:
     double _startedAt = -1.0;
 };
 
-class WebViewMediatorTest : public Engine::Testing::RuntimeTest {
+class WebViewMediatorTest : public WebFixture {
 protected:
-    WebViewMediatorTest() : RuntimeTest(&CoreRuntime::AddLayers) {}
-
     void SetUp() override
     {
-        AppLogger::SetThrowErrors(false);
-        AppLogger::SetThrowWarnings(false);
-        AppLogger::SetLogCallback([this](const std::string& aText) { _log.push_back(aText); });
-        AppLogger::SetLogWarningCallback([this](const std::string& aText) { _log.push_back(aText); });
-        AppLogger::SetLogErrorCallback([this](const std::string& aText) { _log.push_back(aText); });
-        ComponentTypes::RegisterAll();
+        WebFixture::SetUp();
         _facade = ApplicationFacade::GetInstance();
         _recorder = std::make_unique<NotificationRecorder>(*_facade);
         _services = std::make_shared<FakeServices>();
@@ -230,19 +224,12 @@ protected:
         return found;
     }
 
-    bool Logged(const std::string& aPart) const
-    {
-        return std::any_of(_log.begin(), _log.end(),
-                           [&](const std::string& aLine) { return aLine.find(aPart) != std::string::npos; });
-    }
-
     ApplicationFacade* _facade = nullptr;
     std::unique_ptr<NotificationRecorder> _recorder;
     std::shared_ptr<FakeServices> _services;
     std::shared_ptr<WebViewMediator> _mediator;
     WebViewBehavior* _behaviour = nullptr;
     FakeWebView* _fake = nullptr;
-    std::vector<std::string> _log;
 };
 
 TEST_F(WebViewMediatorTest, EachPageStateOpensThePackagedPageAndSelectsItsView)
