@@ -54,8 +54,9 @@ std::string StateDump::ToJson() const
     const auto facade = _facade.lock();
     auto* localization = facade ? facade->Retrieve<LocalizationProxy>() : nullptr;
     dump["country"] = localization ? localization->GetCurrentCountryID() : std::string();
-    dump["currency"] = LocalizationProxy::NumberFormat ? nlohmann::ordered_json(LocalizationProxy::NumberFormat->CurrencySymbol)
-                                                       : nlohmann::ordered_json(nullptr);
+    dump["currency"] = LocalizationProxy::NumberFormat
+                           ? nlohmann::ordered_json(LocalizationProxy::NumberFormat->CurrencySymbol)
+                           : nlohmann::ordered_json(nullptr);
     auto* review = facade ? facade->Retrieve<ReviewManagementProxy>() : nullptr;
     const std::shared_ptr<UserVO> user = review ? review->GetUser() : nullptr;
     if (user)

@@ -74,16 +74,17 @@ int main(int aArgc, char** aArgv)
         for (int frame = 0; frame < options.Frames; ++frame)
             Engine::Player::Step();
     } else {
-        const auto deadline = std::chrono::steady_clock::now() +
-                              std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                  std::chrono::duration<double>(options.TimeoutSeconds));
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                   std::chrono::duration<double>(options.TimeoutSeconds));
         while (!Reached(options.Until) && std::chrono::steady_clock::now() < deadline) {
             Engine::Player::Step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         if (!Reached(options.Until)) {
-            std::cerr << "bikeloft-reviewtool: still in state " << ReviewTool::ApplicationStateProxy::State()->ToString()
-                      << " after " << options.TimeoutSeconds << " s (waiting for " << options.Until << ")\n";
+            std::cerr << "bikeloft-reviewtool: still in state "
+                      << ReviewTool::ApplicationStateProxy::State()->ToString() << " after " << options.TimeoutSeconds
+                      << " s (waiting for " << options.Until << ")\n";
             exitCode = 1;
         } else {
             Engine::Player::Step(); // the change is announced at the end of a frame

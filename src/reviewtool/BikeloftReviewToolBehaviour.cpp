@@ -20,9 +20,8 @@ const ReviewToolSettings& BikeloftReviewToolBehaviour::GetSettingsOf(const CoreB
 void BikeloftReviewToolBehaviour::InitializeApplication()
 {
     if (ApplicationFacade* facade = GetFacade()) {
-        ReviewTool::Bindings::Bind<ReviewTool::StartUpCommand>(*facade, "BikeloftReviewToolBehaviour",
-                                                               CoreNotes::CORE_APPLICATION_PREPARED,
-                                                               "ReviewTool.StartUpCommand");
+        ReviewTool::Bindings::Bind<ReviewTool::StartUpCommand>(
+            *facade, "BikeloftReviewToolBehaviour", CoreNotes::CORE_APPLICATION_PREPARED, "ReviewTool.StartUpCommand");
         BikeloftReviewToolNotes::Register(*facade);
         ReviewTool::SettingsNotes::Register(*facade);
         ReviewTool::ViewNotes::Register(*facade);

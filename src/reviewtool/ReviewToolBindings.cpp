@@ -32,8 +32,7 @@ private:
 
 } // namespace
 
-void Bindings::BindPending(Mvc::Facade& aFacade, std::string_view aTable, std::string_view aName,
-                           const char* aCommand)
+void Bindings::BindPending(Mvc::Facade& aFacade, std::string_view aTable, std::string_view aName, const char* aCommand)
 {
     const std::string command = aCommand;
     aFacade.RegisterCommand(std::string(aName), [command] { return std::make_unique<PendingCommand>(command); });

@@ -345,8 +345,8 @@ void ReviewStub::Route(const std::string& aMethod, const std::string& aPath, con
             std::lock_guard lock(_mutex);
             _tokens[token] = user->Id;
         }
-        Json json = {{"_id", user->Id},   {"fullName", user->FullName}, {"email", user->Email},
-                     {"password", ""},    {"role", user->Roles},        {"access_token", token}};
+        Json json = {{"_id", user->Id}, {"fullName", user->FullName}, {"email", user->Email},
+                     {"password", ""},  {"role", user->Roles},        {"access_token", token}};
         Answer(aResponse, 200, Envelope("200", {{"message", ""}, {"user", json}}));
         return;
     }

@@ -45,9 +45,9 @@ public:
 
     struct RecordedRequest {
         std::string Method;
-        std::string Path;   // as sent, still percent-encoded
+        std::string Path;    // as sent, still percent-encoded
         nlohmann::json Body; // with "password" and "accessToken" masked; null without a body
-        std::string User;   // id of the bearer's user; empty without a known bearer
+        std::string User;    // id of the bearer's user; empty without a known bearer
         bool Bearer = false;
     };
 
@@ -88,8 +88,8 @@ public:
 
 private:
     void Handle(const httplib::Request& aRequest, httplib::Response& aResponse);
-    void Route(const std::string& aMethod, const std::string& aPath, const nlohmann::json& aBody,
-               const User* aUser, httplib::Response& aResponse);
+    void Route(const std::string& aMethod, const std::string& aPath, const nlohmann::json& aBody, const User* aUser,
+               httplib::Response& aResponse);
     const User* FindUser(const std::string& aIdOrEmail) const;
     const User* UserOfBearer(const httplib::Request& aRequest, bool& aHasBearer) const;
     void Record(RecordedRequest aRecord);

@@ -13,8 +13,12 @@ Json UserJson(const ReviewStub::User& aUser)
 
 Json FullCamera()
 {
-    return {{"locked", false},        {"rotXLimits", {-10.0, 45.0}}, {"rotYLimits", {-180.0, 180.0}},
-            {"zoomLimits", {2.0, 6.0}}, {"attitude", {15.0, 30.0, 0.0}}, {"position", {0.0, 0.6, 0.0}},
+    return {{"locked", false},
+            {"rotXLimits", {-10.0, 45.0}},
+            {"rotYLimits", {-180.0, 180.0}},
+            {"zoomLimits", {2.0, 6.0}},
+            {"attitude", {15.0, 30.0, 0.0}},
+            {"position", {0.0, 0.6, 0.0}},
             {"zoom", 3.5}};
 }
 
@@ -26,9 +30,15 @@ Json PartialCamera()
 Json Verdict(const std::string& aId, const std::string& aItem, const std::string& aStatus, const Json& aCreator,
              const std::string& aDate)
 {
-    return {{"_id", aId},           {"siid", aItem},       {"comment", "Looks " + aStatus},
-            {"creator", aCreator},  {"data", {{"files", Json::array()}}}, {"status", aStatus},
-            {"createdDate", aDate}, {"updatedDate", aDate}, {"closed", false}};
+    return {{"_id", aId},
+            {"siid", aItem},
+            {"comment", "Looks " + aStatus},
+            {"creator", aCreator},
+            {"data", {{"files", Json::array()}}},
+            {"status", aStatus},
+            {"createdDate", aDate},
+            {"updatedDate", aDate},
+            {"closed", false}};
 }
 
 Json Item(const std::string& aId, const std::string& aSession, const std::string& aTitle, const Json& aConfiguration,
@@ -90,32 +100,40 @@ Json Sessions(const std::vector<ReviewStub::User>& aUsers)
     const Json reviewer = UserJson(aUsers.at(2));
     const std::string tie = "2026-12-20T12:00:00.000Z";
 
-    Json closedItem = Item("i-vn700", "s-closed", "VN700 in red", Configuration("2024-VN700", 2024, "red", Json::array()),
-                           FullCamera(), "2026-12-02T10:00:00.000Z");
-    closedItem["status"] = {Verdict("v-1", "i-vn700", "internal approved", lead, "2026-12-03T10:00:00.000Z")};
+    Json closedItem =
+        Item("i-vn700", "s-closed", "VN700 in red", Configuration("2024-VN700", 2024, "red", Json::array()),
+             FullCamera(), "2026-12-02T10:00:00.000Z");
+    closedItem["status"] =
+        Json::array({Verdict("v-1", "i-vn700", "internal approved", lead, "2026-12-03T10:00:00.000Z")});
 
-    Json finalA = Item("i-sx125", "s-final", "SX125 seat", Configuration("SX125", 0, "black", {Part("SX-SEAT-01", "")}),
-                       PartialCamera(), "2026-12-04T10:00:00.000Z");
-    finalA["status"] = {Verdict("v-2", "i-sx125", "external approved", reviewer, "2026-12-05T10:00:00.000Z")};
+    Json finalA = Item("i-sx125", "s-final", "SX125 seat",
+                       Configuration("SX125", 0, "black", Json::array({Part("SX-SEAT-01", "")})), PartialCamera(),
+                       "2026-12-04T10:00:00.000Z");
+    finalA["status"] =
+        Json::array({Verdict("v-2", "i-sx125", "external approved", reviewer, "2026-12-05T10:00:00.000Z")});
     Json finalB = Item("i-sx390", "s-final", "SX390 exhaust",
-                       Configuration("2024_SX390", 2024, "blue", {Part("SX-EXHAUST-02", "")}), FullCamera(),
-                       "2026-12-04T11:00:00.000Z");
-    finalB["status"] = {Verdict("v-3", "i-sx390", "internal rejected", lead, "2026-12-05T11:00:00.000Z"),
-                        Verdict("v-4", "i-sx390", "external approved w changes", reviewer, "2026-12-06T11:00:00.000Z")};
+                       Configuration("2024_SX390", 2024, "blue", Json::array({Part("SX-EXHAUST-02", "")})),
+                       FullCamera(), "2026-12-04T11:00:00.000Z");
+    finalB["status"] =
+        Json::array({Verdict("v-3", "i-sx390", "internal rejected", lead, "2026-12-05T11:00:00.000Z"),
+                     Verdict("v-4", "i-sx390", "external approved w changes", reviewer, "2026-12-06T11:00:00.000Z")});
 
     // No "status" array: the item counts as new.
-    Json tieA = Item("i-cr500", "s-tie", "CR500 with a retired part",
-                     Configuration("CR500", 2024, "white", {Part("XX-UNKNOWN-99", "")}), FullCamera(), tie);
+    Json tieA =
+        Item("i-cr500", "s-tie", "CR500 with a retired part",
+             Configuration("CR500", 2024, "white", Json::array({Part("XX-UNKNOWN-99", "")})), FullCamera(), tie);
     Json tieB = Item("i-cr1000", "s-tie", "CR1000 front", Configuration("2024-CR1000", 2024, "red", Json::array()),
                      PartialCamera(), tie);
-    tieB["status"] = {Verdict("v-5", "i-cr1000", "internal viewed", lead, tie)};
+    tieB["status"] = Json::array({Verdict("v-5", "i-cr1000", "internal viewed", lead, tie)});
 
     return Json::array({
-        Session("s-closed", "Vintaro colours", admin, lead, "closed", "2026-12-03T10:00:00.000Z", {closedItem}),
+        Session("s-closed", "Vintaro colours", admin, lead, "closed", "2026-12-03T10:00:00.000Z",
+                Json::array({closedItem})),
         Session("s-final", "SX parts", admin, reviewer, "external review in progress", "2026-12-06T11:00:00.000Z",
-                {finalA, finalB}),
+                Json::array({finalA, finalB})),
         Session("s-empty", "Empty session", lead, reviewer, "new", tie, Json::array()),
-        Session("s-tie", "Circuita review", lead, reviewer, "internal review in progress", tie, {tieA, tieB}),
+        Session("s-tie", "Circuita review", lead, reviewer, "internal review in progress", tie,
+                Json::array({tieA, tieB})),
     });
 }
 

@@ -50,7 +50,8 @@ int main(int aArgc, char** aArgv)
     ReviewStub stub;
     for (const std::string& spec : failSpecs) {
         const auto equals = spec.rfind('=');
-        const auto mode = equals == std::string::npos ? std::nullopt : ReviewStub::ParseFailMode(spec.substr(equals + 1));
+        const auto mode =
+            equals == std::string::npos ? std::nullopt : ReviewStub::ParseFailMode(spec.substr(equals + 1));
         if (!mode)
             return commandLine.Fail("bad --fail value \"" + spec + "\" (PATH=MODE)", std::cerr);
         stub.FailPath(spec.substr(0, equals), *mode);

@@ -50,8 +50,8 @@ void CheckLoginStatus::ValidateAccessToken()
     }
     auto* review = Retrieve<ReviewManagementProxy>();
     if (token && review && review->ValidateAccessToken(*token)) {
-        auto user = std::make_shared<UserVO>(id.value_or(""), fullName.value_or(""), email.value_or(""),
-                                             std::string(), roles, *token);
+        auto user = std::make_shared<UserVO>(id.value_or(""), fullName.value_or(""), email.value_or(""), std::string(),
+                                             roles, *token);
         // The client's requests need the user the stored login names.
         review->SetUser(user);
         SendNotification(BikeloftReviewToolNotes::LOGIN_STATUS_CHANGED, LoginState::LOGIN_SUCCESSFUL);

@@ -74,10 +74,8 @@ Reply Refused()
 } // namespace
 
 ReviewManagementProxy::ReviewManagementProxy()
-    : Mvc::Proxy(NAME),
-      API_URL(ReviewToolSettings::DEFAULT_API_URL),
-      _reviewStartTime(std::chrono::system_clock::now()),
-      _blockingTimeout(ReviewToolSettings().BlockingTimeout),
+    : Mvc::Proxy(NAME), API_URL(ReviewToolSettings::DEFAULT_API_URL),
+      _reviewStartTime(std::chrono::system_clock::now()), _blockingTimeout(ReviewToolSettings().BlockingTimeout),
       _postTimeout(ReviewToolSettings().PostTimeout)
 {}
 
@@ -216,8 +214,7 @@ void ReviewManagementProxy::SignIn(const std::string& aEmail, const std::string&
         return;
     }
     if (aPassword.empty()) {
-        SendNotification(BikeloftReviewToolNotes::LOGIN_STATUS_CHANGED,
-                         LoginState::LOGIN_VALIDATION_EMPTY_PASSWORD);
+        SendNotification(BikeloftReviewToolNotes::LOGIN_STATUS_CHANGED, LoginState::LOGIN_VALIDATION_EMPTY_PASSWORD);
         return;
     }
     const std::string body = ReviewJson::ToJson(APIRequestLogin{aEmail, aPassword}).dump();
@@ -321,7 +318,8 @@ void ReviewManagementProxy::SetSessionFinished(const std::shared_ptr<Session>& a
     if (!IsSignedIn() || !aSession)
         return;
     // The id is the service's: one path segment, whatever it holds.
-    const std::string url = API_URL + "session/finish/" + Text::PercentEncode(aSession->_id, Text::PercentKeep::Unreserved);
+    const std::string url =
+        API_URL + "session/finish/" + Text::PercentEncode(aSession->_id, Text::PercentKeep::Unreserved);
     ExecuteHTTPGetRequest(url, [this](const ReplyMap& aReply) {
         if (auto error = aReply.find(KEY_ERROR); error != aReply.end()) {
             AnnounceApiError(error->second);
@@ -383,8 +381,7 @@ void ReviewManagementProxy::UpdateSessionItem(const std::shared_ptr<SessionItem>
     AppLogger::LogWarning("UpdateSessionItem - Called");
     if (!IsSignedIn() || !aItem)
         return;
-    const double elapsed =
-        std::chrono::duration<double>(std::chrono::system_clock::now() - _reviewStartTime).count();
+    const double elapsed = std::chrono::duration<double>(std::chrono::system_clock::now() - _reviewStartTime).count();
     aItem->reviewTime += RoundReviewSeconds(elapsed);
     APIRequestSessionItemEdit request;
     request._id = aItem->_id;
@@ -433,8 +430,8 @@ void ReviewManagementProxy::SaveSessionItemStatus(const std::string& aStatus,
     data->files.emplace();
     if (aFile)
         data->files->push_back(*aFile);
-    auto status = std::make_shared<SessionItemStatusVO>(NewGuid(), _currentSessionItem->_id, std::string(), data,
-                                                        aStatus);
+    auto status =
+        std::make_shared<SessionItemStatusVO>(NewGuid(), _currentSessionItem->_id, std::string(), data, aStatus);
     status->creator = _user;
     _currentSessionItem->status.push_back(status);
     SendNotification(BikeloftReviewToolNotes::SESSION_ITEM_STATUS_CREATED, status);

@@ -90,9 +90,8 @@ private:
     void ExecutePostRequest(const std::string& aUrl, const std::string& aBody, ReplyCallback aCallback);
     void Blocking(const std::string& aMethod, const std::string& aUrl, const std::string& aBody,
                   const ReplyCallback& aCallback);
-    static Engine::Routine AwaitPost(std::weak_ptr<ReviewManagementProxy> aSelf, std::string aUrl,
-                                     std::string aBody, std::string aToken, std::chrono::milliseconds aTimeout,
-                                     ReplyCallback aCallback);
+    static Engine::Routine AwaitPost(std::weak_ptr<ReviewManagementProxy> aSelf, std::string aUrl, std::string aBody,
+                                     std::string aToken, std::chrono::milliseconds aTimeout, ReplyCallback aCallback);
     CoreBehaviour* GetBehaviour() const;
     void AnnounceApiError(const std::string& aMessage);
     void StoreLogin(const UserVO& aUser);

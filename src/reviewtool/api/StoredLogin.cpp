@@ -31,9 +31,9 @@ using Cipher = std::unique_ptr<EVP_CIPHER_CTX, CipherFree>;
 std::string Base64(const std::string& aBytes)
 {
     std::string text(4 * ((aBytes.size() + 2) / 3), '\0');
-    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                                       reinterpret_cast<const unsigned char*>(aBytes.data()),
-                                       static_cast<int>(aBytes.size()));
+    const int length =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                        reinterpret_cast<const unsigned char*>(aBytes.data()), static_cast<int>(aBytes.size()));
     text.resize(static_cast<std::size_t>(length));
     return text;
 }
@@ -43,9 +43,9 @@ std::optional<std::string> FromBase64(const std::string& aText)
     if (aText.empty() || aText.size() % 4 != 0)
         return std::nullopt;
     std::string bytes(aText.size() / 4 * 3, '\0');
-    const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                                       reinterpret_cast<const unsigned char*>(aText.data()),
-                                       static_cast<int>(aText.size()));
+    const int length =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                        reinterpret_cast<const unsigned char*>(aText.data()), static_cast<int>(aText.size()));
     if (length < 0)
         return std::nullopt;
     std::size_t padding = 0;

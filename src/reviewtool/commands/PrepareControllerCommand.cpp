@@ -65,8 +65,7 @@ void PrepareControllerCommand::Execute()
     Bindings::Bind<SetApplicationStateCommand>(f, TABLE, CoreNotes::PRODUCT_DATA_COMPLETE, SET_STATE);
     Bindings::Bind<SetApplicationStateCommand>(f, TABLE, BikeloftReviewToolNotes::MANIFEST_DATA_LOADED, SET_STATE);
     Bindings::Bind<SetApplicationStateCommand>(f, TABLE, BikeloftReviewToolNotes::SEGMENT_SCENE_LOADED, SET_STATE);
-    Bindings::Bind<SetApplicationStateCommand>(f, TABLE, BikeloftReviewToolNotes::SELECTED_SESSION_CHANGED,
-                                               SET_STATE);
+    Bindings::Bind<SetApplicationStateCommand>(f, TABLE, BikeloftReviewToolNotes::SELECTED_SESSION_CHANGED, SET_STATE);
     Bindings::Bind<SetApplicationStateCommand>(f, TABLE, BikeloftReviewToolNotes::SESSION_FINISHED, SET_STATE);
 }
 

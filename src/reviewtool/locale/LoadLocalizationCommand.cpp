@@ -33,8 +33,8 @@ void LoadLocalizationCommand::HandleLocalePrepare()
     SettingsProxy* settings = GetSettingsProxy();
     std::string countryId = localization ? localization->TrySwitchingToCountryID : std::string();
     if (countryId.empty() && loader && !loader->GetForceFallback()) {
-        const std::string culture = localization ? localization->GetSystemLocale()
-                                                 : std::string(LocalizationProxy::DEFAULT_CULTURE_NAME);
+        const std::string culture =
+            localization ? localization->GetSystemLocale() : std::string(LocalizationProxy::DEFAULT_CULTURE_NAME);
         countryId = settings ? settings->GetCountryIDByLocale(culture) : SettingsProxy::DefaultCountryId();
     }
     SendNotification(REQUEST_LOCALE_UPDATE,

@@ -206,8 +206,10 @@ Ordered ToJson(const SessionItemStatusDataVO& aData)
     }
     Ordered files = Ordered::array();
     for (const SessionItemStatusFileVO& file : *aData.files) {
-        files.push_back(Ordered{
-            {"fileName", file.fileName}, {"fileType", file.fileType}, {"filePath", file.filePath}, {"data", file.data}});
+        files.push_back(Ordered{{"fileName", file.fileName},
+                                {"fileType", file.fileType},
+                                {"filePath", file.filePath},
+                                {"data", file.data}});
     }
     json["files"] = files;
     return json;

@@ -5,8 +5,7 @@
 
 std::string FormatReviewTime(ReviewTime aTime)
 {
-    const auto millis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(aTime.time_since_epoch()).count();
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(aTime.time_since_epoch()).count();
     std::time_t seconds = static_cast<std::time_t>(millis / 1000);
     long rest = static_cast<long>(millis % 1000);
     if (rest < 0) {

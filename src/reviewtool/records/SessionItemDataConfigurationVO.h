@@ -12,9 +12,7 @@ public:
     SessionItemDataConfigurationVO() = default;
     SessionItemDataConfigurationVO(std::string aModelCode, int aModelYear, std::string aModelColor,
                                    std::vector<SessionItemDataPartVO> aParts)
-        : modelCode(std::move(aModelCode)),
-          modelYear(aModelYear),
-          modelColor(std::move(aModelColor)),
+        : modelCode(std::move(aModelCode)), modelYear(aModelYear), modelColor(std::move(aModelColor)),
           parts(std::move(aParts))
     {}
 

@@ -7,9 +7,7 @@ class SessionItemStatusFileVO {
 public:
     SessionItemStatusFileVO() = default;
     SessionItemStatusFileVO(std::string aFileName, std::string aFileType, std::string aFilePath, std::string aData)
-        : fileName(std::move(aFileName)),
-          fileType(std::move(aFileType)),
-          filePath(std::move(aFilePath)),
+        : fileName(std::move(aFileName)), fileType(std::move(aFileType)), filePath(std::move(aFilePath)),
           data(std::move(aData))
     {}
 

@@ -1,7 +1,6 @@
 #include "src/reviewtool/records/SessionItemStatusVO.h"
 
-SessionItemStatusVO::SessionItemStatusVO()
-    : createdDate(std::chrono::system_clock::now()), updatedDate(createdDate)
+SessionItemStatusVO::SessionItemStatusVO() : createdDate(std::chrono::system_clock::now()), updatedDate(createdDate)
 {}
 
 SessionItemStatusVO::SessionItemStatusVO(const std::string& aId, std::string aItemId, std::string aComment,

@@ -11,9 +11,15 @@ glm::vec4 SessionStatus::getStatusColor(const std::string& aStatus)
         return {1.0f, 0.59f, 0.0f, 1.0f};
     if (aStatus == INTERNAL_REJECTED || aStatus == EXTERNAL_REJECTED)
         return {1.0f, 0.0f, 0.0f, 1.0f};
-    static constexpr std::array<std::string_view, 9> grey{
-        NEW, DEV_IN_PROGRESS, INTERNAL_READY_FOR_REVIEW, EXTERNAL_READY_FOR_REVIEW, INTERNAL_REVIEW_IN_PROGRESS,
-        EXTERNAL_REVIEW_IN_PROGRESS, INTERNAL_VIEWED, EXTERNAL_VIEWED, CLOSED};
+    static constexpr std::array<std::string_view, 9> grey{NEW,
+                                                          DEV_IN_PROGRESS,
+                                                          INTERNAL_READY_FOR_REVIEW,
+                                                          EXTERNAL_READY_FOR_REVIEW,
+                                                          INTERNAL_REVIEW_IN_PROGRESS,
+                                                          EXTERNAL_REVIEW_IN_PROGRESS,
+                                                          INTERNAL_VIEWED,
+                                                          EXTERNAL_VIEWED,
+                                                          CLOSED};
     for (std::string_view name : grey) {
         if (aStatus == name)
             return {0.5f, 0.5f, 0.5f, 1.0f};

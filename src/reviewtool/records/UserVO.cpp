@@ -7,12 +7,8 @@ UserVO::UserVO(std::string aEmail, std::string aPassword) : email(std::move(aEma
 
 UserVO::UserVO(std::string aId, std::string aFullName, std::string aEmail, std::string aPassword,
                std::vector<std::string> aRoles, std::string aAccessToken)
-    : _id(std::move(aId)),
-      fullName(std::move(aFullName)),
-      email(std::move(aEmail)),
-      password(std::move(aPassword)),
-      role(std::move(aRoles)),
-      access_token(std::move(aAccessToken))
+    : _id(std::move(aId)), fullName(std::move(aFullName)), email(std::move(aEmail)), password(std::move(aPassword)),
+      role(std::move(aRoles)), access_token(std::move(aAccessToken))
 {}
 
 bool UserVO::HasRole(const std::string& aRole) const

@@ -7,12 +7,8 @@ class CountryCode {
 public:
     CountryCode(std::string aName, std::string aCode, std::string aCultureName, std::string aCultureCode,
                 std::string aProjectKey, std::string aLastModDate)
-        : Name(std::move(aName)),
-          Code(std::move(aCode)),
-          CultureName(std::move(aCultureName)),
-          CultureCode(std::move(aCultureCode)),
-          ProjectKey(std::move(aProjectKey)),
-          LastModDate(std::move(aLastModDate))
+        : Name(std::move(aName)), Code(std::move(aCode)), CultureName(std::move(aCultureName)),
+          CultureCode(std::move(aCultureCode)), ProjectKey(std::move(aProjectKey)), LastModDate(std::move(aLastModDate))
     {}
 
     std::string Name;

@@ -62,9 +62,8 @@ void SettingsProxy::OnSettingsLoaded(const std::string&, FeedTypes, const std::s
         _countries.clear();
         for (const PublicationVO& publication : *settings->publications) {
             auto country =
-                std::make_shared<CountryCode>(publication.countryName, publication.countryCode,
-                                              publication.cultureName, publication.cultureCode,
-                                              publication.projectKey, publication.lastModDate);
+                std::make_shared<CountryCode>(publication.countryName, publication.countryCode, publication.cultureName,
+                                              publication.cultureCode, publication.projectKey, publication.lastModDate);
             if (!_countryData.empty() && _countryData.find(country->GetID()) == _countryData.end()) {
                 AppLogger::Log("Skipping Locale Pub ID: {0}", country->GetID());
                 continue;
@@ -89,8 +88,7 @@ void SettingsProxy::CheckComplete()
 std::vector<std::string> SettingsProxy::GetCountryNamesList() const
 {
     std::vector<std::string> names;
-    for (const auto& country : _countries)
-    {
+    for (const auto& country : _countries) {
         std::string name = country->Name;
         std::transform(name.begin(), name.end(), name.begin(),
                        [](unsigned char aChar) { return static_cast<char>(std::toupper(aChar)); });
