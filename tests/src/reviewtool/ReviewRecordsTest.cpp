@@ -54,11 +54,11 @@ TEST(ReviewRecordsTest, StatusColours)
         const char* status;
         glm::vec4 colour;
     };
-    for (const Row& row : {Row{"internal approved", green}, Row{"external approved", green},
-                           Row{"internal approved w changes", orange}, Row{"external approved w changes", orange},
-                           Row{"internal rejected", red}, Row{"external rejected", red}, Row{"new", grey},
-                           Row{"dev in progress", grey}, Row{"external viewed", grey}, Row{"closed", grey},
-                           Row{"Internal Approved", white}, Row{"", white}, Row{"Item Approved", white}}) {
+    for (const Row& row :
+         {Row{"internal approved", green}, Row{"external approved", green}, Row{"internal approved w changes", orange},
+          Row{"external approved w changes", orange}, Row{"internal rejected", red}, Row{"external rejected", red},
+          Row{"new", grey}, Row{"dev in progress", grey}, Row{"external viewed", grey}, Row{"closed", grey},
+          Row{"Internal Approved", white}, Row{"", white}, Row{"Item Approved", white}}) {
         EXPECT_EQ(SessionStatus::getStatusColor(row.status), row.colour) << '"' << row.status << '"';
     }
 }
@@ -70,11 +70,12 @@ TEST(ReviewRecordsTest, VerdictsBecomeStatusesOfTheUsersSide)
         std::string internal;
         std::string external;
     };
-    for (const Row& row : {Row{"Item Approved", "internal approved", "external approved"},
-                           Row{"Item Approved With Changes", "internal approved w changes", "external approved w changes"},
-                           Row{"Item Rejected", "internal rejected", "external rejected"},
-                           Row{"external rejected", "external rejected", "external rejected"},
-                           Row{"whatever", "whatever", "whatever"}}) {
+    for (const Row& row :
+         {Row{"Item Approved", "internal approved", "external approved"},
+          Row{"Item Approved With Changes", "internal approved w changes", "external approved w changes"},
+          Row{"Item Rejected", "internal rejected", "external rejected"},
+          Row{"external rejected", "external rejected", "external rejected"},
+          Row{"whatever", "whatever", "whatever"}}) {
         EXPECT_EQ(SessionItemStatus::ToSessionStatus(row.verdict, false), row.internal) << row.verdict;
         EXPECT_EQ(SessionItemStatus::ToSessionStatus(row.verdict, true), row.external) << row.verdict;
     }

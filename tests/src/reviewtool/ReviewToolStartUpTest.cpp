@@ -1,6 +1,10 @@
 #include "tests/src/reviewtool/ReviewToolFixture.h"
 
+#include "src/assets/AssetManagerProxy.h"
+#include "src/catalogue/CachingLoaderProxy.h"
 #include "src/catalogue/LocalizationProxy.h"
+#include "src/catalogue/ProductDataProxy.h"
+#include "src/reviewtool/commands/StartApplicationCommand.h"
 #include "src/core/notes/AssetManagerNotes.h"
 #include "src/core/notes/MessageBoxNotes.h"
 #include "src/core/notes/ModelNotes.h"
@@ -18,8 +22,8 @@
 namespace {
 
 using namespace ReviewTesting;
-using ReviewTool::AppStateVO;
 using ReviewTool::ApplicationStateProxy;
+using ReviewTool::AppStateVO;
 using Notes = BikeloftReviewToolNotes;
 
 class ReviewToolStartUpTest : public ReviewToolTest {
@@ -39,8 +43,9 @@ TEST_F(ReviewToolStartUpTest, ANewDataFolderEndsInLoginWithoutARequest)
 {
     CreateTool();
     ASSERT_TRUE(RunUntil("login")) << StateNow();
-    EXPECT_EQ(Announced(), (std::vector<std::string>{"ready/default", "loadSettings/default", "loadLocalization/default",
-                                                     "checkLogin/default", "login/default"}));
+    EXPECT_EQ(Announced(),
+              (std::vector<std::string>{"ready/default", "loadSettings/default", "loadLocalization/default",
+                                        "checkLogin/default", "login/default"}));
     EXPECT_TRUE(_stub.GetRequests().empty());
     EXPECT_EQ(Lines(ReviewTool::ViewNotes::CHANGE_VIEW).size(), 2u) << "ready and login show the start view";
     EXPECT_TRUE(_recorder->Has(ReviewTool::ViewNotes::SHOW_LOGIN_POPUP));
@@ -97,8 +102,8 @@ TEST_F(ReviewToolStartUpTest, StoredLoginsThatDoNotSignIn)
     };
     for (const Row& row : {Row{"refused token", R"({"ID":"u-lead","AccessToken":"stale"})", 1},
                            Row{"empty token", R"({"ID":"u-lead","AccessToken":""})", 0},
-                           Row{"no token", R"({"Email":"lead@bikeloft.test"})", 0},
-                           Row{"not JSON", "{{{", 0}, Row{"empty file", "", 0}}) {
+                           Row{"no token", R"({"Email":"lead@bikeloft.test"})", 0}, Row{"not JSON", "{{{", 0},
+                           Row{"empty file", "", 0}}) {
         SCOPED_TRACE(row.name);
         WriteStoredLogin(row.record);
         _stub.ResetRequests();
@@ -134,6 +139,40 @@ TEST_F(ReviewToolStartUpTest, TheDeviceLanguagePicksTheCountryAndItsCurrency)
     EXPECT_EQ(_facade->Retrieve<LocalizationProxy>()->GetCurrentCountryID(), "SI|sl-SI");
     ASSERT_TRUE(LocalizationProxy::NumberFormat);
     EXPECT_EQ(LocalizationProxy::NumberFormat->CurrencySymbol, "\xE2\x82\xAC");
+}
+
+TEST_F(ReviewToolStartUpTest, EndPointsPerBuildEnvironment)
+{
+    BikeloftReviewToolBehaviour* tool = CreateTool();
+    ASSERT_TRUE(RunUntil("login"));
+    tool->Settings.FeedBase.reset();
+    tool->Settings.AssetBase.reset();
+    _facade->RegisterCommand<ReviewTool::StartApplicationCommand>("Test.StartApplication");
+    auto* catalogue = _facade->Retrieve<ProductDataProxy>();
+    auto* loader = _facade->Retrieve<CachingLoaderProxy>();
+    auto* assets = _facade->Retrieve<AssetManagerProxy>();
+    struct Row {
+        int environment;
+        std::string feeds;
+        std::string assets;
+        bool staging;
+    };
+    const std::string production = "https://content.invalid/configurator-data/prod/production/";
+    const std::string productionAssets = "https://content.invalid/configurator-data/prod/bikeloft/";
+    const std::string staging = "https://content.invalid/configurator-data/prod/acceptance/";
+    const std::string stagingAssets = "https://content.invalid/data/korvani-unifold/assets/";
+    for (const Row& row : {Row{0, production, productionAssets, false}, Row{1, staging, stagingAssets, true},
+                           Row{2, staging, stagingAssets, true}, Row{7, production, productionAssets, false}}) {
+        catalogue->BuildInfo.EnvironmentInfo = static_cast<SERVER_ENVIRONMENT>(row.environment);
+        _facade->SendNotification("Test.StartApplication");
+        EXPECT_EQ(loader->GetServerPath(), row.feeds + "v4.0/") << row.environment;
+        EXPECT_EQ(assets->GetServerPath(), row.assets) << row.environment;
+        EXPECT_EQ(assets->IsStaging(), row.staging) << row.environment;
+        EXPECT_EQ(loader->GetForceStaging(), row.staging) << row.environment;
+        EXPECT_EQ(loader->GetForceNeedsUpdated(), row.staging) << row.environment;
+        EXPECT_TRUE(loader->GetForceFallback()) << "the behaviour's setting";
+    }
+    EXPECT_FALSE(_log->Contains(Engine::LogType::Log, "GetFeedEndPoint"));
 }
 
 TEST_F(ReviewToolStartUpTest, TwoStateChangesInOneFrameAreAnnouncedInOrder)

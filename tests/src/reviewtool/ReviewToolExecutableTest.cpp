@@ -1,0 +1,54 @@
+#include "tests/src/reviewtool/ReviewToolFixture.h"
+#include "tests/support/RunProgram.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using namespace ReviewTesting;
+
+class ReviewToolExecutableTest : public ReviewToolTest {
+protected:
+    Testing::RunResult Run(std::vector<std::string> aArguments)
+    {
+        const std::vector<std::string> common = {"--fallback-feeds", "--data-dir", (_dataFolder / "app").string(),
+                                                 "--content", std::string(REVIEWTOOL_SOURCE_DIR) + "/content",
+                                                 "--feeds-url", "http://127.0.0.1:9/", "--assets-url",
+                                                 "http://127.0.0.1:9/"};
+        aArguments.insert(aArguments.end(), common.begin(), common.end());
+        return Testing::RunProgram(std::filesystem::path(REVIEWTOOL_BINARY_DIR) /
+                                       "apps/bikeloft-reviewtool/bikeloft-reviewtool",
+                                   aArguments, _dataFolder / "stderr.txt");
+    }
+
+    std::string ErrorText() const { return Os::ReadFile(_dataFolder / "stderr.txt").value_or(""); }
+};
+
+TEST_F(ReviewToolExecutableTest, RunsToLoginAndDumpsWhatItDid)
+{
+    const auto dumpFile = _dataFolder / "s.json";
+    const auto result = Run({"--review-url", _stub.BaseUrl(), "--until", "login", "--dump-state", dumpFile.string()});
+    ASSERT_EQ(result.ExitCode, 0) << ErrorText();
+    const auto dump = nlohmann::json::parse(*Os::ReadFile(dumpFile));
+    EXPECT_EQ(dump["states"], nlohmann::json({"ready/default", "loadSettings/default", "loadLocalization/default",
+                                              "checkLogin/default", "login/default"}));
+    EXPECT_EQ(dump["bindings"]["BikeloftReviewToolNotes"].size(), 23u);
+    EXPECT_EQ(dump["bindings"]["PrepareControllerCommand"].size(), 26u);
+    EXPECT_EQ(dump["bindings"]["PrepareControllerCommand"][0]["command"], "ReviewTool.DestroyControllerCommand");
+    EXPECT_EQ(dump["country"], "EU|en-EU");
+    EXPECT_TRUE(dump["user"].is_null());
+    EXPECT_TRUE(_stub.GetRequests().empty());
+}
+
+TEST_F(ReviewToolExecutableTest, ATimeOutNamesTheStateAndBadAddressesAreRefused)
+{
+    auto result = Run({"--review-url", _stub.BaseUrl(), "--until", "running/sessions", "--timeout", "1"});
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_NE(ErrorText().find("still in state login/default"), std::string::npos) << ErrorText();
+
+    result = Run({"--review-url", "http://review.invalid/", "--until", "login"});
+    EXPECT_EQ(result.ExitCode, 2);
+    EXPECT_NE(ErrorText().find("must use https"), std::string::npos) << ErrorText();
+}
+
+} // namespace
