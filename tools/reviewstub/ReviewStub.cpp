@@ -161,10 +161,26 @@ void ReviewStub::FailPath(const std::string& aPath, FailMode aMode)
         _failPaths[NormalisePath(aPath)] = aMode;
 }
 
-void ReviewStub::DelayPath(const std::string& aPath, std::chrono::milliseconds aDelay)
+void ReviewStub::HoldPath(const std::string& aPath)
 {
     std::lock_guard lock(_mutex);
-    _delays[NormalisePath(aPath)] = aDelay;
+    _held.emplace(NormalisePath(aPath), 0);
+}
+
+void ReviewStub::ReleasePath(const std::string& aPath)
+{
+    {
+        std::lock_guard lock(_mutex);
+        _held.erase(NormalisePath(aPath));
+    }
+    _wake.notify_all();
+}
+
+int ReviewStub::GetHeldCount(const std::string& aPath) const
+{
+    std::lock_guard lock(_mutex);
+    const auto found = _held.find(NormalisePath(aPath));
+    return found == _held.end() ? 0 : found->second;
 }
 
 void ReviewStub::SetHangLimit(std::chrono::milliseconds aLimit)
@@ -229,14 +245,15 @@ ReviewStub::FailMode ReviewStub::GetFailMode(const std::string& aPath) const
     return FailMode::None;
 }
 
-std::chrono::milliseconds ReviewStub::GetDelay(const std::string& aPath) const
+bool ReviewStub::WaitWhileHeld(const std::string& aPath)
 {
-    std::lock_guard lock(_mutex);
-    for (const auto& [path, delay] : _delays) {
-        if (aPath == path || aPath.rfind(path + "/", 0) == 0)
-            return delay;
-    }
-    return std::chrono::milliseconds(0);
+    std::unique_lock lock(_mutex);
+    auto held = _held.find(aPath);
+    if (held == _held.end())
+        return true;
+    ++held->second;
+    _wake.wait(lock, [this, &aPath] { return _stopping || _held.find(aPath) == _held.end(); });
+    return !_stopping;
 }
 
 bool ReviewStub::Pause(std::chrono::milliseconds aDuration)
@@ -283,7 +300,7 @@ void ReviewStub::Handle(const httplib::Request& aRequest, httplib::Response& aRe
     const User* user = UserOfBearer(aRequest, hasBearer);
     Record({aRequest.method, aRequest.target, Masked(body), user ? user->Id : std::string(), hasBearer});
 
-    if (const auto delay = GetDelay(path); delay.count() > 0 && !Pause(delay))
+    if (!WaitWhileHeld(path))
         return;
     switch (GetFailMode(path)) {
     case FailMode::Unauthorized:

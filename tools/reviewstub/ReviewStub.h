@@ -68,8 +68,12 @@ public:
     // aPath below "/api/" ("login", "session/finish"), with or without the
     // prefix; a path also fails every path below it. None clears it.
     void FailPath(const std::string& aPath, FailMode aMode);
-    // Answers of that path wait this long first.
-    void DelayPath(const std::string& aPath, std::chrono::milliseconds aDelay);
+    // Requests of that path wait until it is released (or the stub stops),
+    // so a test decides the order in which answers leave.
+    void HoldPath(const std::string& aPath);
+    void ReleasePath(const std::string& aPath);
+    // Requests of that path that arrived and wait.
+    int GetHeldCount(const std::string& aPath) const;
     void SetHangLimit(std::chrono::milliseconds aLimit);
     // Every request is appended to the file as one JSON line.
     bool SetRecordFile(const std::filesystem::path& aFile);
@@ -94,7 +98,8 @@ private:
     const User* UserOfBearer(const httplib::Request& aRequest, bool& aHasBearer) const;
     void Record(RecordedRequest aRecord);
     FailMode GetFailMode(const std::string& aPath) const;
-    std::chrono::milliseconds GetDelay(const std::string& aPath) const;
+    // False when the stub stops while the request waits.
+    bool WaitWhileHeld(const std::string& aPath);
     bool Pause(std::chrono::milliseconds aDuration);
 
     std::vector<User> _users;
@@ -108,7 +113,7 @@ private:
     bool _stopping = false;
     std::map<std::string, std::string> _tokens; // token -> user id
     std::map<std::string, FailMode> _failPaths;
-    std::map<std::string, std::chrono::milliseconds> _delays;
+    std::map<std::string, int> _held; // held path -> requests waiting on it
     std::chrono::milliseconds _hangLimit{30000};
     std::vector<RecordedRequest> _requests;
     std::filesystem::path _recordFile;

@@ -128,6 +128,25 @@ void ReviewManagementProxy::AnnounceApiError(const std::string& aMessage)
     SendNotification(BikeloftReviewToolNotes::REVIEW_MANAGER_APIERROR, aMessage);
 }
 
+template <class R>
+std::optional<APIResponseVO<R>> ReviewManagementProxy::ReadSuccess(const ReplyMap& aReply)
+{
+    if (auto error = aReply.find(KEY_ERROR); error != aReply.end()) {
+        AnnounceApiError(error->second);
+        return std::nullopt;
+    }
+    auto envelope = ReviewJson::ReadEnvelope<R>(aReply.at(KEY_RESULT));
+    if (!envelope) {
+        AnnounceApiError(NOT_JSON);
+        return std::nullopt;
+    }
+    if (envelope->status != "200") {
+        AnnounceApiError(envelope->result ? envelope->result->message : std::string());
+        return std::nullopt;
+    }
+    return envelope;
+}
+
 // --- Transports ---------------------------------------------------------------
 
 void ReviewManagementProxy::Blocking(const std::string& aMethod, const std::string& aUrl, const std::string& aBody,
@@ -292,20 +311,8 @@ std::vector<std::shared_ptr<Session>> ReviewManagementProxy::GetSessions()
     if (!IsSignedIn())
         return sessions;
     ExecuteHTTPGetRequest(API_URL + "sessions", [this, &sessions](const ReplyMap& aReply) {
-        if (auto error = aReply.find(KEY_ERROR); error != aReply.end()) {
-            AnnounceApiError(error->second);
-            return;
-        }
-        const auto envelope = ReviewJson::ReadEnvelope<SessionsListVO>(aReply.at(KEY_RESULT));
-        if (!envelope) {
-            AnnounceApiError(NOT_JSON);
-            return;
-        }
-        if (envelope->status != "200") {
-            AnnounceApiError(envelope->result ? envelope->result->message : std::string());
-            return;
-        }
-        if (!envelope->result || !envelope->result->sessions)
+        const auto envelope = ReadSuccess<SessionsListVO>(aReply);
+        if (!envelope || !envelope->result || !envelope->result->sessions)
             return;
         for (const SessionVO& session : *envelope->result->sessions)
             sessions.push_back(std::make_shared<Session>(session));
@@ -321,20 +328,8 @@ void ReviewManagementProxy::SetSessionFinished(const std::shared_ptr<Session>& a
     const std::string url =
         API_URL + "session/finish/" + Text::PercentEncode(aSession->_id, Text::PercentKeep::Unreserved);
     ExecuteHTTPGetRequest(url, [this](const ReplyMap& aReply) {
-        if (auto error = aReply.find(KEY_ERROR); error != aReply.end()) {
-            AnnounceApiError(error->second);
-            return;
-        }
-        const auto envelope = ReviewJson::ReadEnvelope<APIResultVO>(aReply.at(KEY_RESULT));
-        if (!envelope) {
-            AnnounceApiError(NOT_JSON);
-            return;
-        }
-        if (envelope->status != "200") {
-            AnnounceApiError(envelope->result ? envelope->result->message : std::string());
-            return;
-        }
-        SendNotification(BikeloftReviewToolNotes::SESSION_FINISHED);
+        if (ReadSuccess<APIResultVO>(aReply))
+            SendNotification(BikeloftReviewToolNotes::SESSION_FINISHED);
     });
 }
 
@@ -352,22 +347,8 @@ void ReviewManagementProxy::UpdateSessionItemStatus(const std::shared_ptr<Sessio
     ExecutePostRequest(API_URL + "sessionitemstatus/create", ReviewJson::ToJson(request).dump(),
                        [self, aStatus](const ReplyMap& aReply) {
                            auto proxy = self.lock();
-                           if (!proxy)
-                               return;
-                           if (auto error = aReply.find(KEY_ERROR); error != aReply.end()) {
-                               proxy->AnnounceApiError(error->second);
-                               return;
-                           }
-                           const auto envelope = ReviewJson::ReadEnvelope<APIResultVO>(aReply.at(KEY_RESULT));
-                           if (!envelope) {
-                               proxy->AnnounceApiError(NOT_JSON);
-                               return;
-                           }
-                           if (envelope->status != "200") {
-                               proxy->AnnounceApiError(envelope->result ? envelope->result->message : std::string());
-                               return;
-                           }
-                           proxy->SendNotification(BikeloftReviewToolNotes::SESSION_ITEM_STATUS_UPDATED, aStatus);
+                           if (proxy && proxy->ReadSuccess<APIResultVO>(aReply))
+                               proxy->SendNotification(BikeloftReviewToolNotes::SESSION_ITEM_STATUS_UPDATED, aStatus);
                        });
 }
 
@@ -392,18 +373,9 @@ void ReviewManagementProxy::UpdateSessionItem(const std::shared_ptr<SessionItem>
     const std::weak_ptr<ReviewManagementProxy> self = weak_from_this();
     ExecutePostRequest(API_URL + "sessionitem/edit", ReviewJson::ToJson(request).dump(),
                        [self](const ReplyMap& aReply) {
-                           auto proxy = self.lock();
-                           if (!proxy)
-                               return;
-                           if (auto error = aReply.find(KEY_ERROR); error != aReply.end()) {
-                               proxy->AnnounceApiError(error->second);
-                               return;
-                           }
-                           const auto envelope = ReviewJson::ReadEnvelope<APIResultVO>(aReply.at(KEY_RESULT));
-                           if (!envelope)
-                               proxy->AnnounceApiError(NOT_JSON);
-                           else if (envelope->status != "200")
-                               proxy->AnnounceApiError(envelope->result ? envelope->result->message : std::string());
+                           // Success needs nothing further.
+                           if (auto proxy = self.lock())
+                               proxy->ReadSuccess<APIResultVO>(aReply);
                        });
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Routine.h"
 #include "platform/mvc/Proxy.h"
+#include "src/reviewtool/records/APIResponseVO.h"
 #include "src/reviewtool/records/ReviewTime.h"
 #include "src/reviewtool/records/Session.h"
 #include "src/reviewtool/records/SessionItemStatusFileVO.h"
@@ -94,6 +95,10 @@ private:
                                      std::string aToken, std::chrono::milliseconds aTimeout, ReplyCallback aCallback);
     CoreBehaviour* GetBehaviour() const;
     void AnnounceApiError(const std::string& aMessage);
+    // The envelope of a reply with status "200"; none after announcing the
+    // failure (transfer, no JSON, other status) as an API error.
+    template <class R>
+    std::optional<APIResponseVO<R>> ReadSuccess(const ReplyMap& aReply);
     void StoreLogin(const UserVO& aUser);
 
     std::string API_URL;

@@ -227,13 +227,13 @@ TEST_F(ReviewApiClientTest, PostsEndInAnyOrder)
     const auto sessions = client->GetSessions();
     const auto item = sessions[3]->sessionItems[0];
     auto waitFor = [client](int aInFlight) {
-        for (int i = 0; i < 2000 && client->GetPostsInFlight() > aInFlight; ++i) {
+        for (int i = 0; i < 20000 && client->GetPostsInFlight() > aInFlight; ++i) {
             Engine::Player::Step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     };
 
-    _stub.DelayPath("sessionitemstatus/create", std::chrono::milliseconds(500));
+    _stub.HoldPath("sessionitemstatus/create");
     auto verdict = std::make_shared<SessionItemStatusVO>("", "i-cr500", "first", nullptr, "internal approved");
     client->UpdateSessionItemStatus(verdict);
     client->SetReviewStartTime(std::chrono::system_clock::now() - std::chrono::milliseconds(2600));
@@ -241,7 +241,11 @@ TEST_F(ReviewApiClientTest, PostsEndInAnyOrder)
     EXPECT_EQ(item->reviewTime, 3.0);
     EXPECT_EQ(client->GetPostsInFlight(), 2);
     waitFor(1);
-    EXPECT_FALSE(_recorder->Has(Notes::SESSION_ITEM_STATUS_UPDATED)) << "the later post ended first";
+    EXPECT_EQ(client->GetPostsInFlight(), 1) << "the later post ended first";
+    EXPECT_FALSE(_recorder->Has(Notes::SESSION_ITEM_STATUS_UPDATED));
+    for (int i = 0; i < 5000 && _stub.GetHeldCount("sessionitemstatus/create") == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    _stub.ReleasePath("sessionitemstatus/create");
     waitFor(0);
     EXPECT_EQ(_recorder->Count(Notes::SESSION_ITEM_STATUS_UPDATED), 1);
     EXPECT_EQ(_stub.GetSessions()[3]["sessionItems"][0]["reviewTime"], 3.0);

@@ -11,9 +11,14 @@ class ReviewToolExecutableTest : public ReviewToolTest {
 protected:
     Testing::RunResult Run(std::vector<std::string> aArguments)
     {
-        const std::vector<std::string> common = {"--fallback-feeds", "--data-dir", (_dataFolder / "app").string(),
-                                                 "--content", std::string(REVIEWTOOL_SOURCE_DIR) + "/content",
-                                                 "--feeds-url", "http://127.0.0.1:9/", "--assets-url",
+        const std::vector<std::string> common = {"--fallback-feeds",
+                                                 "--data-dir",
+                                                 (_dataFolder / "app").string(),
+                                                 "--content",
+                                                 std::string(REVIEWTOOL_SOURCE_DIR) + "/content",
+                                                 "--feeds-url",
+                                                 "http://127.0.0.1:9/",
+                                                 "--assets-url",
                                                  "http://127.0.0.1:9/"};
         aArguments.insert(aArguments.end(), common.begin(), common.end());
         return Testing::RunProgram(std::filesystem::path(REVIEWTOOL_BINARY_DIR) /
