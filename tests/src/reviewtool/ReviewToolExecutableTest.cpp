@@ -45,6 +45,36 @@ TEST_F(ReviewToolExecutableTest, RunsToLoginAndDumpsWhatItDid)
     EXPECT_TRUE(_stub.GetRequests().empty());
 }
 
+TEST_F(ReviewToolExecutableTest, AStoredTokenReachesTheManifestsAndStaysOutOfTheLog)
+{
+    ASSERT_TRUE(_stub.IssueToken("lead@bikeloft.test", "fixture-token-4711"));
+    std::filesystem::create_directories(_dataFolder / "app" / "configs");
+    std::ofstream(_dataFolder / "app" / "configs" / "settings.json")
+        << R"({"ID":"u-lead","Fullname":"Lena Lead","Role":"lead artist","AccessToken":"fixture-token-4711"})";
+    const auto dumpFile = _dataFolder / "s.json";
+    const auto result =
+        Run({"--review-url", _stub.BaseUrl(), "--until", "loadManifest", "--dump-state", dumpFile.string()});
+    ASSERT_EQ(result.ExitCode, 0) << ErrorText();
+    const auto dump = nlohmann::json::parse(*Os::ReadFile(dumpFile));
+    EXPECT_EQ(dump["user"]["id"], "u-lead");
+    EXPECT_EQ(dump["user"]["roles"], nlohmann::json({"lead artist"}));
+    EXPECT_EQ(Os::ReadFile(dumpFile)->find("fixture-token-4711"), std::string::npos);
+    const auto requests = _stub.GetRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Path, "/api/login");
+    EXPECT_FALSE(requests[0].Bearer);
+    int logs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(_dataFolder / "app")) {
+        if (entry.path().filename().string().rfind("Logs", 0) != 0)
+            continue;
+        ++logs;
+        EXPECT_EQ(Os::ReadFile(entry.path())->find("fixture-token-4711"), std::string::npos) << entry.path();
+    }
+    EXPECT_GE(logs, 1) << "the run writes a log file";
+    EXPECT_EQ(result.Output.find("fixture-token-4711"), std::string::npos);
+    EXPECT_EQ(ErrorText().find("fixture-token-4711"), std::string::npos);
+}
+
 TEST_F(ReviewToolExecutableTest, ATimeOutNamesTheStateAndBadAddressesAreRefused)
 {
     auto result = Run({"--review-url", _stub.BaseUrl(), "--until", "running/sessions", "--timeout", "1"});
