@@ -208,6 +208,29 @@ TEST_F(ReviewToolStartUpTest, TwoStateChangesInOneFrameAreAnnouncedInOrder)
     EXPECT_EQ(StateNow(), "running/review") << "the mapping ignores the current state";
 }
 
+TEST_F(ReviewToolStartUpTest, AFailingContentNetworkIsAskedAgainAfterAPause)
+{
+    const auto empty = _dataFolder / "empty-network";
+    std::filesystem::create_directories(empty);
+    ContentStub network(empty);
+    ASSERT_TRUE(network.Start(0));
+    network.FailAll(ContentStub::FailMode::ServerError);
+    ASSERT_TRUE(_stub.IssueToken("u-lead", "pre-issued"));
+    WriteStoredLogin(R"({"ID":"u-lead","AccessToken":"pre-issued"})");
+    CreateTool()->Settings.AssetBase = network.BaseUrl();
+    ASSERT_TRUE(RunUntil("loadManifest")) << StateNow();
+    for (int i = 0; i < 20000 && _recorder->Count(AssetManagerNotes::MANIFEST_LOADING_FAILED) < 2; ++i) {
+        Engine::Player::Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_GE(_recorder->Count(AssetManagerNotes::MANIFEST_LOADING_FAILED), 2) << _recorder->Dump();
+    EXPECT_TRUE(_log->Contains(Engine::LogType::Warning, "trying again in 1 s"));
+    EXPECT_TRUE(_log->Contains(Engine::LogType::Warning, "trying again in 2 s"));
+    EXPECT_GE(network.GetRequestCount(), 2);
+    EXPECT_FALSE(_recorder->Has(MessageBoxNotes::SHOW_MESSAGE_BOX));
+    EXPECT_EQ(StateNow(), "loadManifest/default");
+}
+
 TEST_F(ReviewToolStartUpTest, FailedManifestsAreRetriedWithGrowingPausesThenReported)
 {
     CreateTool();
