@@ -302,6 +302,11 @@ void ReviewStub::Handle(const httplib::Request& aRequest, httplib::Response& aRe
 
     if (!WaitWhileHeld(path))
         return;
+    // Only the sign-in goes without a bearer, whatever failure is asked for.
+    if (path != "login" && !user) {
+        Answer(aResponse, 401, Envelope("401", {{"message", "Not signed in"}}));
+        return;
+    }
     switch (GetFailMode(path)) {
     case FailMode::Unauthorized:
         Answer(aResponse, 401, Envelope("401", {{"message", "Unauthorized"}}));
@@ -367,10 +372,8 @@ void ReviewStub::Route(const std::string& aMethod, const std::string& aPath, con
         Answer(aResponse, 200, Envelope("200", {{"message", ""}, {"user", json}}));
         return;
     }
-    if (!aUser) {
-        Answer(aResponse, 401, Envelope("401", {{"message", "Not signed in"}}));
+    if (!aUser)
         return;
-    }
     std::lock_guard lock(_mutex);
     if (aPath == "sessions" && aMethod == "GET") {
         Answer(aResponse, 200, Envelope("200", {{"message", ""}, {"sessions", _sessions}}));

@@ -23,8 +23,8 @@ int main(int aArgc, char** aArgv)
 {
     int port = 3001;
     std::string record;
-    std::vector<std::string> failSpecs;
-    std::vector<std::string> tokenSpecs;
+    std::vector<std::string> failValues;
+    std::vector<std::string> tokenValues;
     long hangLimit = -1;
 
     Os::CommandLine commandLine("reviewstub",
@@ -36,9 +36,9 @@ int main(int aArgc, char** aArgv)
         ->check(Os::CommandLine::Between(0, 65535));
     app.add_option("--record", record, "append every request as one JSON line (passwords and tokens masked)")
         ->type_name("FILE");
-    app.add_option("--fail", failSpecs, "make a path fail: MODE is 401, 500, hang, badjson or envelope; repeatable")
+    app.add_option("--fail", failValues, "make a path fail: MODE is 401, 500, hang, badjson or envelope; repeatable")
         ->type_name("PATH=MODE");
-    app.add_option("--token", tokenSpecs, "accept TOKEN as the bearer of USER (id or e-mail); repeatable")
+    app.add_option("--token", tokenValues, "accept TOKEN as the bearer of USER (id or e-mail); repeatable")
         ->type_name("USER=TOKEN");
     app.add_option("--hang-limit", hangLimit, "how long a hanging request is held (default 30000)")
         ->type_name("MS")
@@ -48,18 +48,18 @@ int main(int aArgc, char** aArgv)
         return *status;
 
     ReviewStub stub;
-    for (const std::string& spec : failSpecs) {
-        const auto equals = spec.rfind('=');
+    for (const std::string& value : failValues) {
+        const auto equals = value.rfind('=');
         const auto mode =
-            equals == std::string::npos ? std::nullopt : ReviewStub::ParseFailMode(spec.substr(equals + 1));
+            equals == std::string::npos ? std::nullopt : ReviewStub::ParseFailMode(value.substr(equals + 1));
         if (!mode)
-            return commandLine.Fail("bad --fail value \"" + spec + "\" (PATH=MODE)", std::cerr);
-        stub.FailPath(spec.substr(0, equals), *mode);
+            return commandLine.Fail("bad --fail value \"" + value + "\" (PATH=MODE)", std::cerr);
+        stub.FailPath(value.substr(0, equals), *mode);
     }
-    for (const std::string& spec : tokenSpecs) {
-        const auto equals = spec.find('=');
-        if (equals == std::string::npos || !stub.IssueToken(spec.substr(0, equals), spec.substr(equals + 1)))
-            return commandLine.Fail("bad --token value for user \"" + spec.substr(0, spec.find('=')) +
+    for (const std::string& value : tokenValues) {
+        const auto equals = value.find('=');
+        if (equals == std::string::npos || !stub.IssueToken(value.substr(0, equals), value.substr(equals + 1)))
+            return commandLine.Fail("bad --token value for user \"" + value.substr(0, value.find('=')) +
                                         "\" (USER=TOKEN, USER an id or e-mail of a fixture user)",
                                     std::cerr);
     }

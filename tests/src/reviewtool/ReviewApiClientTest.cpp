@@ -198,6 +198,19 @@ TEST_F(ReviewApiClientTest, SessionsInReplyOrderWithDefaults)
     EXPECT_TRUE(_stub.GetRequests().empty());
 }
 
+TEST_F(ReviewApiClientTest, AnUnknownBearerIsRefusedWhateverFailureIsSet)
+{
+    ReviewManagementProxy* client = CreateClient();
+    _stub.FailPath("sessions", ReviewStub::FailMode::BadJson);
+    client->SetUser(std::make_shared<UserVO>("u-lead", "Lena Lead", "", "", std::vector<std::string>{}, "forged"));
+    EXPECT_TRUE(client->GetSessions().empty());
+    EXPECT_EQ(ApiErrors(), std::vector<std::string>{"Unauthorized"});
+    const auto requests = _stub.GetRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(requests[0].Bearer);
+    EXPECT_EQ(requests[0].User, "") << "the stand-in knows no such token";
+}
+
 TEST_F(ReviewApiClientTest, TheSessionIdIsOnePathSegment)
 {
     ReviewManagementProxy* client = SignedInClient();
