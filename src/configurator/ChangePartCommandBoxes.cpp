@@ -131,9 +131,9 @@ void ChangePartCommand::RemoveConflictingPartsMessage(const PartList& aConflicts
 void ChangePartCommand::AddLegalizedPartsPartsMessage(const PartList& aLegal, const PartList& aReplaced)
 {
     Mvc::Facade* facade = GetFacade();
-    auto box = MakeBox(ConfiguratorTexts::Format(facade, "CONFIRM_ADD_STREET_LEGAL_PARTS",
-                                                 {ConfiguratorTexts::NameList(aLegal)}),
-                       Buttons::BUTTONS_YES_NO);
+    auto box = MakeBox(
+        ConfiguratorTexts::Format(facade, "CONFIRM_ADD_STREET_LEGAL_PARTS", {ConfiguratorTexts::NameList(aLegal)}),
+        Buttons::BUTTONS_YES_NO);
     AddNowLabels(facade, *box);
     auto yes = MakeBase();
     yes->AddedParts->insert(yes->AddedParts->end(), aLegal.begin(), aLegal.end());

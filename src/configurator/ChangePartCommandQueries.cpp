@@ -153,7 +153,8 @@ bool ChangePartCommand::HasRemovedPart(const PartVO& aPart) const
 
 bool ChangePartCommand::HasAddedParts(const PartList& aParts) const
 {
-    return std::any_of(aParts.begin(), aParts.end(), [this](const auto& aPart) { return aPart && HasAddedPart(*aPart); });
+    return std::any_of(aParts.begin(), aParts.end(),
+                       [this](const auto& aPart) { return aPart && HasAddedPart(*aPart); });
 }
 
 bool ChangePartCommand::HasRemovedParts(const PartList& aParts) const

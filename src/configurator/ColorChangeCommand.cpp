@@ -61,6 +61,7 @@ void ColorChangeCommand::OnPartColorChange(const std::shared_ptr<ColorChangePara
     SendNotification(BikeloftNotes::CONFIG_CHANGED, config);
     ConfiguratorAnalytics::TrackEvent(
         facade, ConfiguratorAnalytics::CAT_PART,
-        AnalyticsAccess::Pairs{{ConfiguratorAnalytics::ACTION_COLOR, aParams->part->GetVariationCodeOfColor(aParams->colorKey)},
-                               {ConfiguratorAnalytics::ACTION_SKU, config->GetModelSKU()}});
+        AnalyticsAccess::Pairs{
+            {ConfiguratorAnalytics::ACTION_COLOR, aParams->part->GetVariationCodeOfColor(aParams->colorKey)},
+            {ConfiguratorAnalytics::ACTION_SKU, config->GetModelSKU()}});
 }

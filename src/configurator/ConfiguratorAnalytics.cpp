@@ -15,8 +15,8 @@ AnalyticsAccess* ReadyTracker(Mvc::Facade* aFacade)
 
 } // namespace
 
-void ConfiguratorAnalytics::TrackEvent(Mvc::Facade* aFacade, const std::string& aCategory,
-                                       const std::string& aAction, const std::string& aLabel)
+void ConfiguratorAnalytics::TrackEvent(Mvc::Facade* aFacade, const std::string& aCategory, const std::string& aAction,
+                                       const std::string& aLabel)
 {
     TrackEvent(aFacade, aCategory, AnalyticsAccess::Pairs{{aAction, aLabel}});
 }

@@ -34,7 +34,8 @@ void MarkChanged(ModelConfigVO& aConfig)
 
 } // namespace
 
-ConfiguratorProxy::ConfiguratorProxy() : Mvc::Proxy(NAME) {}
+ConfiguratorProxy::ConfiguratorProxy() : Mvc::Proxy(NAME)
+{}
 
 std::shared_ptr<ModelConfigVO> ConfiguratorProxy::GetCurrentConfig()
 {
@@ -95,8 +96,9 @@ bool ConfiguratorProxy::RemoveParts(const PartList& aParts)
         if (!part) {
             continue;
         }
-        auto found = std::find_if(config->Parts.begin(), config->Parts.end(),
-                                  [&part](const auto& aConfigured) { return aConfigured && aConfigured->ID == part->ID; });
+        auto found = std::find_if(config->Parts.begin(), config->Parts.end(), [&part](const auto& aConfigured) {
+            return aConfigured && aConfigured->ID == part->ID;
+        });
         if (found != config->Parts.end()) {
             config->Parts.erase(found);
             removed = true;

@@ -19,10 +19,8 @@ class PartVO;
 class EditPartsParams {
 public:
     EditPartsParams(std::vector<std::shared_ptr<PartVO>> aParts,
-                    std::vector<Engine::Ref<Engine::GameObject>> aPartsBranch, bool aIsReplacement,
-                    std::int32_t aIndex)
-        : parts(std::move(aParts)), partsBranch(std::move(aPartsBranch)), isReplacement(aIsReplacement),
-          index(aIndex)
+                    std::vector<Engine::Ref<Engine::GameObject>> aPartsBranch, bool aIsReplacement, std::int32_t aIndex)
+        : parts(std::move(aParts)), partsBranch(std::move(aPartsBranch)), isReplacement(aIsReplacement), index(aIndex)
     {}
 
     std::vector<std::shared_ptr<PartVO>> parts;

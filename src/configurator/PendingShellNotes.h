@@ -19,8 +19,7 @@ namespace Bikeloft {
 
 class AppStateVO {
 public:
-    AppStateVO(std::string aState, std::string aSubState) : State(std::move(aState)), SubState(std::move(aSubState))
-    {}
+    AppStateVO(std::string aState, std::string aSubState) : State(std::move(aState)), SubState(std::move(aSubState)) {}
     std::string State;
     std::string SubState;
     std::string ToString() const { return State + "/" + SubState; }
