@@ -67,7 +67,8 @@ void ConfiguratorProxy::SetSelectedPartTypes(std::shared_ptr<std::vector<std::st
         return;
     }
     _selectedPartTypes = std::move(aPartTypes);
-    SendNotification(BikeloftNotes::SELECTED_PARTTYPES_UPDATED, _selectedPartTypes);
+    SendNotification(BikeloftNotes::SELECTED_PARTTYPES_UPDATED,
+                     _selectedPartTypes ? *_selectedPartTypes : std::vector<std::string>());
 }
 
 bool ConfiguratorProxy::AddParts(const PartList& aParts)

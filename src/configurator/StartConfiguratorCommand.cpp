@@ -33,5 +33,6 @@ void StartConfiguratorCommand::Execute(const std::shared_ptr<ModelConfigVO>& aCo
     }
     configurator->SetCurrentConfig(config);
     SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
-                     std::make_shared<Bikeloft::AppStateVO>("Configurator", "default"));
+                     std::make_shared<Bikeloft::AppStateVO>(Bikeloft::ApplicationState::CONFIGURATOR,
+                                                            Bikeloft::ApplicationSubState::DEFAULT));
 }
