@@ -62,8 +62,8 @@ protected:
             }
         }
         if (!bundle) {
-            bundle = Engine::AssetBundle::LoadFromFile(std::filesystem::path(CONFIGURATOR_TEST_BUNDLES) / "Linux" /
-                                                       "bike");
+            bundle =
+                Engine::AssetBundle::LoadFromFile(std::filesystem::path(CONFIGURATOR_TEST_BUNDLES) / "Linux" / "bike");
         }
         ASSERT_TRUE(bundle);
         _loader->ClearCachedAssetBundles();
@@ -295,7 +295,8 @@ const EdgeCase kEdgeCases[] = {
          t.Part("S1", "seat");
          t.Configure({"S1"});
          auto previous = t._proxy->GetCurrentConfig();
-         t._facade->SendNotification(BikeloftNotes::CONFIG_REQUEST_START_CONFIGURATOR, std::shared_ptr<ModelConfigVO>());
+         t._facade->SendNotification(BikeloftNotes::CONFIG_REQUEST_START_CONFIGURATOR,
+                                     std::shared_ptr<ModelConfigVO>());
          auto config = t._proxy->GetCurrentConfig();
          ASSERT_NE(config, previous);
          EXPECT_TRUE(config->Parts.empty());
