@@ -25,6 +25,7 @@ const std::vector<Target>& GetTargets()
         {"asset-file-manifest", AssetFileManifest},
         {"config-document", ConfigDocument},
         {"render-request", RenderRequest},
+        {"configurator-script", ConfiguratorScript},
     };
     return targets;
 }

@@ -20,6 +20,7 @@
 #include "src/catalogue/ModelConfigJson.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/renderserver/channel/RenderRequestJson.h"
+#include "tools/configuratorrun/ConfiguratorScript.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "src/utilities/formatting/FormatUtil.h"
 
@@ -193,6 +194,12 @@ std::vector<Reader> Readers()
          [](const std::string& aText) {
              std::string error;
              EXPECT_FALSE(RenderRequestJson::Parse(aText, error).has_value());
+             return error;
+         }},
+        {"configurator script", JsonKind::Request, InList,
+         [](const std::string& aText) {
+             std::string error;
+             EXPECT_FALSE(ConfiguratorScript::Parse(aText, error).has_value());
              return error;
          }},
     };

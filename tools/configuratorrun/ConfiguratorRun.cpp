@@ -372,8 +372,9 @@ bool ConfiguratorRun::Load(const std::string& aSku, std::string& aError)
     }
     if (!missing.empty()) {
         bool downloaded = false;
-        const int listener = _facade->AddSendListener(
-            [&downloaded](const Mvc::Notification& aNote) { downloaded = downloaded || aNote.GetName() == kDownloaded; });
+        const int listener = _facade->AddSendListener([&downloaded](const Mvc::Notification& aNote) {
+            downloaded = downloaded || aNote.GetName() == kDownloaded;
+        });
         auto download = std::make_shared<AssetManagerRequest>();
         download->Type = AssetManagerRequest::RequestType::DOWNLOAD;
         download->AssetBundleNames = missing;
@@ -508,8 +509,8 @@ nlohmann::json ConfiguratorRun::DescribeShown() const
             continue;
         }
         std::string path = name;
-        for (Engine::Transform* parent = object->GetTransform()->GetParent();
-             parent && parent != bike->GetTransform(); parent = parent->GetParent()) {
+        for (Engine::Transform* parent = object->GetTransform()->GetParent(); parent && parent != bike->GetTransform();
+             parent = parent->GetParent()) {
             path = parent->GetGameObject()->GetName() + "/" + path;
         }
         shown.push_back(path);

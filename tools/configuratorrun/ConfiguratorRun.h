@@ -17,7 +17,7 @@ class GameObject;
 namespace Mvc {
 class Facade;
 class Notification;
-}
+} // namespace Mvc
 
 // The core application headless with the configurator and the message box:
 // the catalogue from the feeds (or their built-in copies), the bundles from a

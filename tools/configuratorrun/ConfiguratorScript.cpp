@@ -16,9 +16,8 @@ std::string ConfiguratorScript::Step::ToString() const
 const std::vector<ConfiguratorScript::Verb>& ConfiguratorScript::Verbs()
 {
     static const std::vector<Verb> verbs = {
-        {"load", 1, 1},          {"start", 0, 0},  {"add", 1, 1},        {"remove", 1, 1},
-        {"add-bundle", 1, 1},    {"remove-bundle", 1, 1}, {"color", 1, 1}, {"part-color", 2, 2},
-        {"answer", 1, 2},        {"frames", 1, 1},
+        {"load", 1, 1},          {"start", 0, 0}, {"add", 1, 1},        {"remove", 1, 1}, {"add-bundle", 1, 1},
+        {"remove-bundle", 1, 1}, {"color", 1, 1}, {"part-color", 2, 2}, {"answer", 1, 2}, {"frames", 1, 1},
     };
     return verbs;
 }
@@ -68,8 +67,8 @@ std::optional<std::vector<ConfiguratorScript::Step>> ConfiguratorScript::Parse(c
         const int count = static_cast<int>(step.Args.size());
         if (count < verb->MinArgs || count > verb->MaxArgs) {
             aError = where + ": \"" + step.Verb + "\" takes " + std::to_string(verb->MinArgs) +
-                     (verb->MaxArgs != verb->MinArgs ? " to " + std::to_string(verb->MaxArgs) : "") +
-                     " values, not " + std::to_string(count);
+                     (verb->MaxArgs != verb->MinArgs ? " to " + std::to_string(verb->MaxArgs) : "") + " values, not " +
+                     std::to_string(count);
             return std::nullopt;
         }
         steps.push_back(std::move(step));
