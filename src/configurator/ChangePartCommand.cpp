@@ -1,4 +1,5 @@
 #include "src/configurator/ChangePartCommand.h"
+#include "src/configurator/ChangePartLists.h"
 
 #include "src/assets/ModelLoaderProxy.h"
 #include "src/catalogue/ModelAccessoryBundleVO.h"
@@ -14,15 +15,8 @@
 
 namespace {
 
-bool HoldsObject(const ChangePartCommand::PartList& aList, const ChangePartCommand::PartPtr& aPart)
-{
-    return std::find(aList.begin(), aList.end(), aPart) != aList.end();
-}
-
-bool HoldsId(const ChangePartCommand::PartList& aList, const std::string& aId)
-{
-    return std::any_of(aList.begin(), aList.end(), [&aId](const auto& aPart) { return aPart && aPart->ID == aId; });
-}
+using ChangePartLists::HoldsId;
+using ChangePartLists::HoldsObject;
 
 bool ConflictsWithOneOf(const PartVO& aPart, const ChangePartCommand::PartList& aCandidates)
 {

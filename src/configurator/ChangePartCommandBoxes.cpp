@@ -2,6 +2,7 @@
 // everything decided so far, so the command that handles it can run again.
 
 #include "src/configurator/ChangePartCommand.h"
+#include "src/configurator/ChangePartLists.h"
 
 #include "src/catalogue/ModelAccessoryBundleVO.h"
 #include "src/catalogue/ModelConfigVO.h"
@@ -19,10 +20,7 @@ namespace {
 
 using Buttons = MessageBoxBehavior::MESSAGE_BOX_PARAMS;
 
-bool HoldsId(const ChangePartCommand::PartList& aList, const std::string& aId)
-{
-    return std::any_of(aList.begin(), aList.end(), [&aId](const auto& aPart) { return aPart && aPart->ID == aId; });
-}
+using ChangePartLists::HoldsId;
 
 std::shared_ptr<MessageBoxParams> MakeBox(std::string aText, std::uint32_t aMode)
 {

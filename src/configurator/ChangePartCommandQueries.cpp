@@ -1,6 +1,7 @@
 // The part logic's queries and the command's list operations.
 
 #include "src/configurator/ChangePartCommand.h"
+#include "src/configurator/ChangePartLists.h"
 
 #include "src/assets/ModelLoaderProxy.h"
 #include "src/catalogue/ModelConfigVO.h"
@@ -17,14 +18,30 @@ namespace {
 // Below the requesting part, at most this depth lists further parts.
 constexpr int kMaxDepth = 2;
 
-bool HoldsObject(const ChangePartCommand::PartList& aList, const ChangePartCommand::PartPtr& aPart)
-{
-    return std::find(aList.begin(), aList.end(), aPart) != aList.end();
-}
+using ChangePartLists::HoldsId;
+using ChangePartLists::HoldsObject;
 
-bool HoldsId(const ChangePartCommand::PartList& aList, const std::string& aId)
+// Appends what aBelow finds for each part of aResult but aPart, after the
+// parts found so far, each part once and never aPart itself.
+template <class F>
+void AppendDeeper(ChangePartCommand::PartList& aResult, const PartVO& aPart, F aBelow)
 {
-    return std::any_of(aList.begin(), aList.end(), [&aId](const auto& aPart) { return aPart && aPart->ID == aId; });
+    ChangePartCommand::PartList collected;
+    for (const auto& found : ChangePartCommand::PartList(aResult)) {
+        if (found.get() == &aPart) {
+            continue;
+        }
+        for (const auto& deeper : aBelow(*found)) {
+            if (deeper.get() != &aPart && !HoldsObject(collected, deeper)) {
+                collected.push_back(deeper);
+            }
+        }
+    }
+    for (const auto& deeper : collected) {
+        if (!HoldsObject(aResult, deeper)) {
+            aResult.push_back(deeper);
+        }
+    }
 }
 
 } // namespace
@@ -56,22 +73,9 @@ ChangePartCommand::PartList ChangePartCommand::GetRequiredParts(const PartVO& aP
     if (aDepth > kMaxDepth) {
         return result;
     }
-    PartList collected;
-    for (const auto& required : PartList(result)) {
-        if (required.get() == &aPart) {
-            continue;
-        }
-        for (const auto& deeper : GetRequiredParts(*required, aCheckConfigured, aSkipConfigured, aDepth + 1, &seen)) {
-            if (deeper.get() != &aPart && !HoldsObject(collected, deeper)) {
-                collected.push_back(deeper);
-            }
-        }
-    }
-    for (const auto& deeper : collected) {
-        if (!HoldsObject(result, deeper)) {
-            result.push_back(deeper);
-        }
-    }
+    AppendDeeper(result, aPart, [&](const PartVO& aFound) {
+        return GetRequiredParts(aFound, aCheckConfigured, aSkipConfigured, aDepth + 1, &seen);
+    });
     return result;
 }
 
@@ -91,22 +95,7 @@ ChangePartCommand::PartList ChangePartCommand::GetConflictingParts(const PartVO&
     if (aDepth > kMaxDepth) {
         return result;
     }
-    PartList collected;
-    for (const auto& conflict : PartList(result)) {
-        if (conflict.get() == &aPart) {
-            continue;
-        }
-        for (const auto& deeper : GetConflictingParts(*conflict, aDepth + 1)) {
-            if (deeper.get() != &aPart && !HoldsObject(collected, deeper)) {
-                collected.push_back(deeper);
-            }
-        }
-    }
-    for (const auto& deeper : collected) {
-        if (!HoldsObject(result, deeper)) {
-            result.push_back(deeper);
-        }
-    }
+    AppendDeeper(result, aPart, [&](const PartVO& aFound) { return GetConflictingParts(aFound, aDepth + 1); });
     return result;
 }
 

@@ -2,6 +2,7 @@
 // and adding or removing an accessory bundle.
 
 #include "src/configurator/ChangePartCommand.h"
+#include "src/configurator/ChangePartLists.h"
 
 #include "src/catalogue/ModelAccessoryBundleVO.h"
 #include "src/catalogue/ModelConfigVO.h"
@@ -19,15 +20,8 @@
 
 namespace {
 
-bool HoldsObject(const ChangePartCommand::PartList& aList, const ChangePartCommand::PartPtr& aPart)
-{
-    return std::find(aList.begin(), aList.end(), aPart) != aList.end();
-}
-
-bool HoldsId(const ChangePartCommand::PartList& aList, const std::string& aId)
-{
-    return std::any_of(aList.begin(), aList.end(), [&aId](const auto& aPart) { return aPart && aPart->ID == aId; });
-}
+using ChangePartLists::HoldsId;
+using ChangePartLists::HoldsObject;
 
 bool IsBundleOf(const ModelConfigVO& aConfig, const PartVO& aPart)
 {
