@@ -203,6 +203,17 @@ const EdgeCase kEdgeCases[] = {
          EXPECT_TRUE(t._proxy->getPartConfigured("Seat-1"));
          EXPECT_FALSE(t._proxy->getPartConfigured("SEAT-1"));
      }},
+    {"SelectedPartTypesAnnouncedOncePerList",
+     [](auto& aTest) {
+         auto& t = Access(aTest);
+         auto types = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"seat", "grips"});
+         t._proxy->SetSelectedPartTypes(types);
+         t._proxy->SetSelectedPartTypes(types);
+         ASSERT_EQ(t._recorder->Count(BikeloftNotes::SELECTED_PARTTYPES_UPDATED), 1);
+         const auto* sent = t._recorder->GetNotifications().back().GetBody().template As<std::vector<std::string>>();
+         ASSERT_TRUE(sent);
+         EXPECT_EQ(*sent, *types);
+     }},
     {"EmptyStepStack",
      [](auto& aTest) {
          auto& t = Access(aTest);

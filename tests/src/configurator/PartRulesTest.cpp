@@ -15,7 +15,7 @@ using Lines = std::vector<std::string>;
 struct Scenario {
     const char* name;
     Lines configured;
-    // "add X", "done X", "remove X", "bundle B", "unbundle B", "nonvisible X",
+    // "add X", "done X", "back X", "remove X", "bundle B", "unbundle B", "nonvisible X",
     // and the answers "yes", "no", "ok", "choose X" to the oldest open box.
     Lines steps;
     Lines boxes;
@@ -135,6 +135,8 @@ protected:
             _facade->SendNotification(Notes::CONFIG_REQUEST_ADD_PART, P(arg));
         } else if (verb == "done") {
             _facade->SendNotification(Notes::CONFIG_REQUEST_ADD_PART_DONE, P(arg));
+        } else if (verb == "back") {
+            _facade->SendNotification(Notes::CONFIG_REQUEST_ADD_PART_BACK, P(arg));
         } else if (verb == "remove") {
             _facade->SendNotification(Notes::CONFIG_REQUEST_REMOVE_PART, P(arg));
         } else if (verb == "bundle") {
@@ -209,6 +211,8 @@ const Scenario kScenarios[] = {
      Lines{}},
     {"ConfiguredDefaultPartIsNeverReplaced", {"SD"}, {"add S1"}, {}, "SD,S1"},
     {"AlreadyConfiguredStillSendsDone", {"S1"}, {"done S1"}, {}, "S1", Lines{"done"}, Lines{}},
+    {"BackRequestReportsBackAfterTheChange", {"S1"}, {"back S2"}, {}, "S2",
+     Lines{"sound", "changed", "added S2", "removed S1", "back"}},
     {"StreetLegalYes", {}, {"add EX1", "yes"}, {"legal DB (yes/no)"}, "EX1,DB"},
     {"StreetLegalNoDropsTheReplacedPart", {"EX0"}, {"add EX1", "no"}, {"legal DB (yes/no)"}, "EX1",
      Lines{"sound", "changed", "added EX1", "removed EX0"}},
@@ -232,6 +236,8 @@ const Scenario kScenarios[] = {
     {"BundleRemovalYes", {}, {"bundle TP", "yes", "unbundle TP", "yes"},
      {"required for BAG: HLD (yes/no)", "remove TP?,,also BAG,HLD,SCR (for TP) (yes/no)"}, "", std::nullopt,
      std::nullopt, ""},
+    {"RemovingAnotherBundleThanTheChosenOneDoesNothing", {}, {"bundle TP", "yes", "unbundle SP"},
+     {"required for BAG: HLD (yes/no)"}, "TP,HLD,SCR,BAG", std::nullopt, std::nullopt, "TP"},
     {"BundleSwapRemovesTheOldOneUnasked", {}, {"bundle TP", "yes", "bundle SP"}, {"required for BAG: HLD (yes/no)"},
      "SP,S2,GRD", std::nullopt, std::nullopt, "SP"},
     {"ReaddingTheChosenBundleRemovesAndAddsIt", {}, {"bundle TP", "yes", "bundle TP", "yes"},
