@@ -139,16 +139,24 @@ bool ConfiguratorRun::Start(const Options& aOptions, std::string& aError)
         aError = "the core did not start";
         return false;
     }
-    bool prepared = false;
-    bool productsComplete = false;
-    bool manifests = false;
-    bool manifestsFailed = false;
-    _listener = _facade->AddSendListener([&, this](const Mvc::Notification& aNote) {
+    // Shared with the listener, which may hear a send after a failed start returned.
+    struct Milestones {
+        bool prepared = false;
+        bool productsComplete = false;
+        bool manifests = false;
+        bool manifestsFailed = false;
+    };
+    auto seen = std::make_shared<Milestones>();
+    bool& prepared = seen->prepared;
+    bool& productsComplete = seen->productsComplete;
+    bool& manifests = seen->manifests;
+    bool& manifestsFailed = seen->manifestsFailed;
+    _listener = _facade->AddSendListener([seen, this](const Mvc::Notification& aNote) {
         const std::string& name = aNote.GetName();
-        prepared = prepared || name == CoreNotes::CORE_APPLICATION_PREPARED.GetName();
-        productsComplete = productsComplete || name == CoreNotes::PRODUCT_DATA_COMPLETE.GetName();
-        manifests = manifests || name == AssetManagerNotes::MANIFEST_LOADED.GetName();
-        manifestsFailed = manifestsFailed || name == AssetManagerNotes::MANIFEST_LOADING_FAILED.GetName();
+        seen->prepared = seen->prepared || name == CoreNotes::CORE_APPLICATION_PREPARED.GetName();
+        seen->productsComplete = seen->productsComplete || name == CoreNotes::PRODUCT_DATA_COMPLETE.GetName();
+        seen->manifests = seen->manifests || name == AssetManagerNotes::MANIFEST_LOADED.GetName();
+        seen->manifestsFailed = seen->manifestsFailed || name == AssetManagerNotes::MANIFEST_LOADING_FAILED.GetName();
         _sent.push_back(name);
     });
     // The start-up runs within the behaviour's first frame, often before anyone listens.
