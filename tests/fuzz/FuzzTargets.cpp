@@ -27,6 +27,7 @@ const std::vector<Target>& GetTargets()
         {"render-request", RenderRequest},
         {"review-reply", ReviewReply},
         {"app-settings", AppSettings},
+        {"configurator-script", ConfiguratorScript},
     };
     return targets;
 }

@@ -22,6 +22,7 @@
 #include "src/renderserver/channel/RenderRequestJson.h"
 #include "src/reviewtool/records/ReviewJson.h"
 #include "src/reviewtool/settings/SettingsVO.h"
+#include "tools/configuratorrun/ConfiguratorScript.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "src/utilities/formatting/FormatUtil.h"
 
@@ -207,6 +208,12 @@ std::vector<Reader> Readers()
          [](const std::string& aText) {
              std::string error;
              SettingsVO::Read(aText, &error);
+             return error;
+         }},
+        {"configurator script", JsonKind::Request, InList,
+         [](const std::string& aText) {
+             std::string error;
+             EXPECT_FALSE(ConfiguratorScript::Parse(aText, error).has_value());
              return error;
          }},
     };
