@@ -8,6 +8,7 @@
 #include "platform/web/WebViewMessage.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ModelVO.h"
+#include "src/catalogue/ProductDataProxy.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/LoadingProgressVO.h"
 #include "src/core/notes/MessageBoxNotes.h"
@@ -140,7 +141,16 @@ void WebViewMediator::RegisterHandlers(Handlers& aHandlers)
         .On(WebViewNotes::MENU_STATE_UPDATED, &WebViewMediator::HandleMenuStateUpdated)
         .On(WebViewNotes::FIND_DEALERS_BACK_STATE_SET,
             [this](const std::shared_ptr<AppStateVO>& aState) { _backState = aState; })
-        .On(WebViewNotes::APPLICATION_STATE_UPDATED, &WebViewMediator::HandleApplicationStateUpdated);
+        .On(WebViewNotes::APPLICATION_STATE_UPDATED, &WebViewMediator::HandleApplicationStateUpdated)
+        .On(CoreNotes::ADDITIONAL_DATA_LOADED, [this](FeedTypes aType) {
+            // The model's images came in after the page asked.
+            WebViewBehavior* view = GetWebView();
+            if (view && view->Initialized() && aType == FeedTypes::ASSETS) {
+                const std::string impressions = Impressions();
+                if (!impressions.empty())
+                    Answer("impressions", impressions);
+            }
+        });
 }
 
 WebViewBehavior* WebViewMediator::GetWebView() const
@@ -416,11 +426,17 @@ void WebViewMediator::HandleRequestsData(const Web::WebViewMessage& aMessage)
             NoAnswer(kind);
         else
             Answer(kind, profile);
+    } else if (kind == "impressions") {
+        const std::string impressions = Impressions();
+        if (impressions.empty())
+            NoAnswer(kind);
+        else
+            Answer(kind, impressions);
     } else if (kind == "contactDealer") {
         ContactDealer(aMessage);
     } else {
-        // Catalogue and feed answers (impressions, Shopcraft, accessories,
-        // country) come with their services.
+        // The Shopcraft feed, the accessories and the country come with
+        // their services.
         NoAnswer(kind);
     }
 }
@@ -466,6 +482,28 @@ std::string WebViewMediator::LocalizedTexts(const std::string& aView) const
             json.replace(at, 3, inner);
     }
     return json;
+}
+
+std::string WebViewMediator::Impressions() const
+{
+    const auto* catalogue = Retrieve<ProductDataProxy>();
+    if (!catalogue || !GetCurrentModel())
+        return "";
+    std::shared_ptr<ModelVO> model = catalogue->GetModelByCode(GetCurrentModel()->Code, 0);
+    if (!model || model->Assets.empty())
+        return "";
+    nlohmann::json images = nlohmann::json::array();
+    nlohmann::json videos = nlohmann::json::array();
+    for (const auto& asset : model->Assets) {
+        if (!asset)
+            continue;
+        if (asset->AssetType == ModelAssetVO::ASSET_TYPE::IMAGE)
+            images.push_back({{"url", asset->URL}});
+        else if (asset->AssetType == ModelAssetVO::ASSET_TYPE::VIDEO)
+            videos.push_back({{"id", asset->URL}});
+    }
+    return nlohmann::json({{"images", images}, {"video", videos}})
+        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string WebViewMediator::UserData() const

@@ -90,6 +90,7 @@ private:
     void Answer(const std::string& aType, const std::string& aText);
     std::string LocalizedTexts(const std::string& aView) const;
     std::string UserData() const;
+    std::string Impressions() const;
     void ContactDealer(const Web::WebViewMessage& aMessage);
     void SelectDealer(const Web::WebViewMessage& aMessage);
     void OpenExternal(const Web::WebViewMessage& aMessage);

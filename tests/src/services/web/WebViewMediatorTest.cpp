@@ -5,6 +5,8 @@
 #include "src/catalogue/FeedTypes.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ModelVO.h"
+#include "src/catalogue/ProductDataProxy.h"
+#include "src/catalogue/SegmentVO.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/core/ComponentTypes.h"
 #include "src/core/CoreRuntime.h"
@@ -352,6 +354,48 @@ TEST_F(WebViewMediatorTest, DataAnswersAndRequestsWithoutAnswerEndTheirTransfer)
         EXPECT_TRUE(Called("endData", "shopCraftsDetails")) << attempt;
     }
     EXPECT_FALSE(Logged("still in progress"));
+}
+
+TEST_F(WebViewMediatorTest, ImpressionsListTheCurrentModelsImagesAndVideosInOrder)
+{
+    auto catalogue = std::make_shared<ProductDataProxy>();
+    _facade->RegisterProxy(catalogue);
+    auto segment = std::make_shared<SegmentVO>();
+    auto model = std::make_shared<ModelVO>();
+    model->Code = "V1";
+    for (const auto& [type, url] : std::vector<std::pair<ModelAssetVO::ASSET_TYPE, std::string>>{
+             {ModelAssetVO::ASSET_TYPE::IMAGE, "images/models/V1/side.jpg"},
+             {ModelAssetVO::ASSET_TYPE::VIDEO, "clip-7"},
+             {ModelAssetVO::ASSET_TYPE::IMAGE, "images/models/V1/front.jpg"}}) {
+        auto asset = std::make_shared<ModelAssetVO>();
+        asset->AssetType = type;
+        asset->URL = url;
+        model->Assets.push_back(asset);
+    }
+    segment->Models.push_back(model);
+    catalogue->GetSegments().push_back(segment);
+    _mediator->hasLocationChecked = true;
+    OpenLoaded("Impressions");
+
+    // Without a current model the request still ends.
+    _fake->PageSends("webbridge://requestdata?type=impressions");
+    EXPECT_EQ(Sent("impressions"), "");
+    EXPECT_TRUE(Called("endData", "impressions"));
+
+    auto current = std::make_shared<ModelVO>();
+    current->Code = "V1";
+    _mediator->SetCurrentModel(current);
+    _fake->Scripts.clear();
+    _fake->PageSends("webbridge://requestdata?type=impressions");
+    const nlohmann::json expected = {
+        {"images", {{{"url", "images/models/V1/side.jpg"}}, {{"url", "images/models/V1/front.jpg"}}}},
+        {"video", {{{"id", "clip-7"}}}}};
+    EXPECT_EQ(nlohmann::json::parse(Sent("impressions")), expected);
+
+    // Assets that arrive later go to the open page unasked.
+    _fake->Scripts.clear();
+    _facade->SendNotification(CoreNotes::ADDITIONAL_DATA_LOADED, FeedTypes::ASSETS);
+    EXPECT_EQ(nlohmann::json::parse(Sent("impressions")), expected);
 }
 
 TEST_F(WebViewMediatorTest, ContactDealerAnswersTheMailsResult)
