@@ -98,10 +98,22 @@ protected:
     // Evaluates in the page directly (not through the bridge) and waits.
     std::string Page(const std::string& aScript)
     {
-        const std::size_t before = _results.size();
-        _view->GetWebView()->EvaluateJavaScript(aScript);
-        EXPECT_TRUE(StepUntil([&] { return _results.size() > before; })) << aScript;
-        return _results.size() > before ? _results[before] : std::string();
+        // The bridge's own evaluations report through the same listener:
+        // this one's result is told apart by its tag.
+        const std::string tag = "#" + std::to_string(++_pageCalls) + ":";
+        _view->GetWebView()->EvaluateJavaScript(WebViewBehavior::Literal(tag) + " + String(eval(" +
+                                                WebViewBehavior::Literal(aScript) + "));");
+        std::string found;
+        EXPECT_TRUE(StepUntil([&] {
+            for (const std::string& result : _results) {
+                if (result.rfind(tag, 0) == 0) {
+                    found = result.substr(tag.size());
+                    return true;
+                }
+            }
+            return false;
+        })) << aScript;
+        return found;
     }
 
     bool Transferred(const std::string& aType)
@@ -128,6 +140,7 @@ protected:
     std::vector<Web::WebViewMessage> _messages;
     std::vector<bool> _loads;
     std::vector<std::string> _results;
+    int _pageCalls = 0;
     std::vector<bool> _loader;
 };
 
