@@ -270,7 +270,8 @@ std::string UserProfileProxy::ModelConfigToJSON(const std::shared_ptr<ModelConfi
     if (!aConfig) {
         return "";
     }
-    return ModelConfigJson::ToJson(*aConfig, aLocalFormat).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return ModelConfigJson::ToJson(*aConfig, aLocalFormat)
+        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string UserProfileProxy::SaveConfiguration(const std::shared_ptr<ModelConfigVO>& aConfig, int aIndex,

@@ -25,6 +25,8 @@ const std::vector<Target>& GetTargets()
         {"asset-file-manifest", AssetFileManifest},
         {"config-document", ConfigDocument},
         {"render-request", RenderRequest},
+        {"user-settings", UserSettings},
+        {"app-settings", AppSettings},
     };
     return targets;
 }

@@ -50,4 +50,7 @@ void AssetFileManifest(const std::uint8_t* aData, std::size_t aSize);
 void ConfigDocument(const std::uint8_t* aData, std::size_t aSize);
 void RenderRequest(const std::uint8_t* aData, std::size_t aSize);
 
+void UserSettings(const std::uint8_t* aData, std::size_t aSize);
+void AppSettings(const std::uint8_t* aData, std::size_t aSize);
+
 } // namespace Fuzz

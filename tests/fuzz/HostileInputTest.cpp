@@ -20,6 +20,8 @@
 #include "src/catalogue/ModelConfigJson.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/renderserver/channel/RenderRequestJson.h"
+#include "src/services/UserSettingsVO.h"
+#include "src/services/WebApiProxy.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "src/utilities/formatting/FormatUtil.h"
 
@@ -188,6 +190,17 @@ std::vector<Reader> Readers()
              std::string error;
              ModelConfigJson::Parse(aText, &error);
              return error;
+         }},
+        {"user settings", JsonKind::Document, InObject("tutorialsShown"),
+         [](const std::string& aText) {
+             std::string error;
+             UserSettingsVO().ReadText(aText, &error);
+             return error;
+         }},
+        {"app settings document", JsonKind::Document, InObject("migration"),
+         [](const std::string& aText) {
+             WebApiProxy().ApplyAppSettingsDocument(aText);
+             return std::string();
          }},
         {"render request", JsonKind::Request, InObject("PartIds"),
          [](const std::string& aText) {
