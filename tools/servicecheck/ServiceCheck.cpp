@@ -77,9 +77,12 @@ Json OptionalText(const std::optional<std::string>& aText)
 Json ConfigSummary(ModelConfigVO& aConfig)
 {
     return {
-        {"slot", aConfig.index},           {"id", aConfig.Id},
-        {"model", aConfig.ModelId},        {"modelName", aConfig.ModelName},
-        {"lastModDate", aConfig.LastModDate}, {"isChanged", aConfig.IsChanged},
+        {"slot", aConfig.index},
+        {"id", aConfig.Id},
+        {"model", aConfig.ModelId},
+        {"modelName", aConfig.ModelName},
+        {"lastModDate", aConfig.LastModDate},
+        {"isChanged", aConfig.IsChanged},
         {"parts", aConfig.Parts.size()},
     };
 }
@@ -163,72 +166,71 @@ ServiceCheck::Subcommand CheckInternetCommand()
         std::string Environment = "PRODUCTION";
     };
     auto values = std::make_shared<Values>();
-    return {
-        "check-internet",
-        "fetch the app-settings document under --url as the app's internet check; print the end points",
-        [values](CLI::App& aCommand) {
-            aCommand.add_option("--url", values->Url, "base address of appsettings/index.json")->required();
-            aCommand.add_option("--environment", values->Environment, "PRODUCTION, STAGING or TEST")
-                ->check(CLI::IsMember({"PRODUCTION", "STAGING", "TEST"}));
-        },
-        [values](ServiceCheck::Context& aContext) {
-            auto proxy = WebApiProxy::Instance();
-            proxy->SetEnvironment(values->Environment == "STAGING" ? WebApiProxy::API_ENVIRONMENT::STAGING
-                                  : values->Environment == "TEST"  ? WebApiProxy::API_ENVIRONMENT::TEST
-                                                                   : WebApiProxy::API_ENVIRONMENT::PRODUCTION);
-            proxy->SetAppSettingsUrl(values->Url.ends_with('/') ? values->Url : values->Url + "/");
-            std::optional<bool> internet;
-            std::string error;
-            proxy->checkInternetConnection(
-                [&internet](const WebDownload::Completion*) { internet = true; },
-                [&internet, &error](const WebDownload::Completion* aCompletion) {
-                    internet = false;
-                    error = aCompletion ? aCompletion->Error : "the check could not start";
-                });
-            // Four attempts of at most 5, 8, 11 and 14 s.
-            ServiceCheck::StepUntil([&internet] { return internet.has_value(); }, std::chrono::seconds(60));
-            if (!internet) {
-                aContext.Err << "bikeloft-services: the check did not end\n";
-                return 1;
-            }
-            const auto& migration = proxy->MigrationData;
-            Json result = {
-                {"internet", *internet},
-                {"environment", values->Environment},
-                {"settingsDataBytes", proxy->GetSettingsData() ? proxy->GetSettingsData()->size() : 0},
-                {"endPoints",
-                 {
-                     {"salesforceAPIURL", OptionalText(proxy->salesforceAPIURL)},
-                     {"salesforceProfileURL", OptionalText(proxy->salesforceProfileURL)},
-                     {"salesforceDeleteProfileURL", OptionalText(proxy->salesforceDeleteProfileURL)},
-                     {"apifailureServiceURL", OptionalText(proxy->apifailureServiceURL)},
-                     {"bikeConfigurationUrl", OptionalText(proxy->bikeConfigurationUrl)},
-                     {"dealerBikeConfigurationUrl", OptionalText(proxy->dealerBikeConfigurationUrl)},
-                     {"apiServiceUrl", APIService::GetApiUrl()},
-                     {"transferURL", OptionalText(proxy->transferURL)},
-                     {"shopcrafturl", OptionalText(proxy->shopcrafturl)},
-                     {"feedendpoint", OptionalText(proxy->feedendpoint)},
-                     {"assetcdnurl", OptionalText(proxy->assetcdnurl)},
-                     {"assetsEndPoint", proxy->GetAssetsEndPoint()},
-                 }},
-                {"migration",
-                 {
-                     {"online", migration.online},
-                     {"enabled", migration.enabled},
-                     {"id", migration.id},
-                     {"blocking", migration.blocking},
-                     {"titleLabel", migration.titleLabel},
-                     {"subtitleLabel", migration.subtitleLabel},
-                     {"googleplayurl", migration.googleplayurl},
-                     {"appstoreurl", migration.appstoreurl},
-                 }},
-            };
-            if (!*internet) {
-                result["error"] = error;
-            }
-            aContext.Out << result.dump(2) << "\n";
-            return *internet ? 0 : 1;
-        }};
+    return {"check-internet",
+            "fetch the app-settings document under --url as the app's internet check; print the end points",
+            [values](CLI::App& aCommand) {
+                aCommand.add_option("--url", values->Url, "base address of appsettings/index.json")->required();
+                aCommand.add_option("--environment", values->Environment, "PRODUCTION, STAGING or TEST")
+                    ->check(CLI::IsMember({"PRODUCTION", "STAGING", "TEST"}));
+            },
+            [values](ServiceCheck::Context& aContext) {
+                auto proxy = WebApiProxy::Instance();
+                proxy->SetEnvironment(values->Environment == "STAGING" ? WebApiProxy::API_ENVIRONMENT::STAGING
+                                      : values->Environment == "TEST"  ? WebApiProxy::API_ENVIRONMENT::TEST
+                                                                       : WebApiProxy::API_ENVIRONMENT::PRODUCTION);
+                proxy->SetAppSettingsUrl(values->Url.ends_with('/') ? values->Url : values->Url + "/");
+                std::optional<bool> internet;
+                std::string error;
+                proxy->checkInternetConnection([&internet](const WebDownload::Completion*) { internet = true; },
+                                               [&internet, &error](const WebDownload::Completion* aCompletion) {
+                                                   internet = false;
+                                                   error =
+                                                       aCompletion ? aCompletion->Error : "the check could not start";
+                                               });
+                // Four attempts of at most 5, 8, 11 and 14 s.
+                ServiceCheck::StepUntil([&internet] { return internet.has_value(); }, std::chrono::seconds(60));
+                if (!internet) {
+                    aContext.Err << "bikeloft-services: the check did not end\n";
+                    return 1;
+                }
+                const auto& migration = proxy->MigrationData;
+                Json result = {
+                    {"internet", *internet},
+                    {"environment", values->Environment},
+                    {"settingsDataBytes", proxy->GetSettingsData() ? proxy->GetSettingsData()->size() : 0},
+                    {"endPoints",
+                     {
+                         {"salesforceAPIURL", OptionalText(proxy->salesforceAPIURL)},
+                         {"salesforceProfileURL", OptionalText(proxy->salesforceProfileURL)},
+                         {"salesforceDeleteProfileURL", OptionalText(proxy->salesforceDeleteProfileURL)},
+                         {"apifailureServiceURL", OptionalText(proxy->apifailureServiceURL)},
+                         {"bikeConfigurationUrl", OptionalText(proxy->bikeConfigurationUrl)},
+                         {"dealerBikeConfigurationUrl", OptionalText(proxy->dealerBikeConfigurationUrl)},
+                         {"apiServiceUrl", APIService::GetApiUrl()},
+                         {"transferURL", OptionalText(proxy->transferURL)},
+                         {"shopcrafturl", OptionalText(proxy->shopcrafturl)},
+                         {"feedendpoint", OptionalText(proxy->feedendpoint)},
+                         {"assetcdnurl", OptionalText(proxy->assetcdnurl)},
+                         {"assetsEndPoint", proxy->GetAssetsEndPoint()},
+                     }},
+                    {"migration",
+                     {
+                         {"online", migration.online},
+                         {"enabled", migration.enabled},
+                         {"id", migration.id},
+                         {"blocking", migration.blocking},
+                         {"titleLabel", migration.titleLabel},
+                         {"subtitleLabel", migration.subtitleLabel},
+                         {"googleplayurl", migration.googleplayurl},
+                         {"appstoreurl", migration.appstoreurl},
+                     }},
+                };
+                if (!*internet) {
+                    result["error"] = error;
+                }
+                aContext.Out << result.dump(2) << "\n";
+                return *internet ? 0 : 1;
+            }};
 }
 
 } // namespace

@@ -162,7 +162,9 @@ TEST_F(InternetCheckTest, TheDocumentReplacesOnlyEndPointsThatMayStandAsSuch)
     };
     const std::string defaultConfigurations = WebApiProxy().bikeConfigurationUrl.value();
     const Case cases[] = {
-        {"one key changes one end point", {{"bikeconfigurationsendpoint", "https://api.example.com/configs"}}, {},
+        {"one key changes one end point",
+         {{"bikeconfigurationsendpoint", "https://api.example.com/configs"}},
+         {},
          [&](const WebApiProxy& p) {
              EXPECT_EQ(p.bikeConfigurationUrl, "https://api.example.com/configs");
              EXPECT_EQ(p.dealerBikeConfigurationUrl, defaultConfigurations);
@@ -185,7 +187,9 @@ TEST_F(InternetCheckTest, TheDocumentReplacesOnlyEndPointsThatMayStandAsSuch)
              EXPECT_EQ(APIService::GetApiUrl(), "http://localhost:8098/");
          }},
         {"no absolute web address",
-         {{"feedendpoint", "feeds/"}, {"assetcdnurl", "javascript:alert(1)"}, {"shopcrafturl", "ftp://x.example/{0}"},
+         {{"feedendpoint", "feeds/"},
+          {"assetcdnurl", "javascript:alert(1)"},
+          {"shopcrafturl", "ftp://x.example/{0}"},
           {"salesforceapiendpoint", 42}},
          {},
          [](const WebApiProxy& p) {
@@ -203,7 +207,8 @@ TEST_F(InternetCheckTest, TheDocumentReplacesOnlyEndPointsThatMayStandAsSuch)
              EXPECT_EQ(p.salesforceProfileURL, "https://id.example.com/p?u={userid}&t={access_token}");
          }},
         {"hosts off the allow-list are refused",
-         {{"feedendpoint", "https://feeds.example.com/"}, {"assetcdnurl", "https://cdn.evil.example/"},
+         {{"feedendpoint", "https://feeds.example.com/"},
+          {"assetcdnurl", "https://cdn.evil.example/"},
           {"apifailureserviceendpoint", "https://example.com/failures"}},
          {".example.com"},
          [](const WebApiProxy& p) {
@@ -211,7 +216,9 @@ TEST_F(InternetCheckTest, TheDocumentReplacesOnlyEndPointsThatMayStandAsSuch)
              EXPECT_FALSE(p.assetcdnurl);
              EXPECT_EQ(p.apifailureServiceURL, "https://example.com/failures");
          }},
-        {"a document that is no object applies nothing", nlohmann::json::array({1, 2}), {},
+        {"a document that is no object applies nothing",
+         nlohmann::json::array({1, 2}),
+         {},
          [&](const WebApiProxy& p) { EXPECT_EQ(p.bikeConfigurationUrl, defaultConfigurations); }},
     };
     for (const Case& c : cases) {
@@ -254,10 +261,18 @@ TEST_F(InternetCheckTest, MigrationRulesMatchTheAppVersion)
                        {{"minVersion", "2.0.0"}, {"maxVersion", "3.0.0"}, {"id", 1}, {"titleLabel", "one"}}}),
          {2, true, true, false, "two", "", "", ""}},
         {"ids 1 then 2: the second wins where it has fields",
-         Rules::array({{{"minVersion", "2.0.0"}, {"maxVersion", "3.0.0"}, {"id", 1}, {"titleLabel", "one"},
-                        {"subtitleLabel", "sub one"}, {"blocking", true}},
-                       {{"minVersion", "2.5.0"}, {"maxVersion", "2.5.0"}, {"id", "2"}, {"titleLabel", "two"},
-                        {"blocking", "false"}, {"googleplayurl", "https://store.example.com/app"}}}),
+         Rules::array({{{"minVersion", "2.0.0"},
+                        {"maxVersion", "3.0.0"},
+                        {"id", 1},
+                        {"titleLabel", "one"},
+                        {"subtitleLabel", "sub one"},
+                        {"blocking", true}},
+                       {{"minVersion", "2.5.0"},
+                        {"maxVersion", "2.5.0"},
+                        {"id", "2"},
+                        {"titleLabel", "two"},
+                        {"blocking", "false"},
+                        {"googleplayurl", "https://store.example.com/app"}}}),
          {2, true, true, false, "two", "sub one", "https://store.example.com/app", ""}},
         {"intervals that end below the version or are empty never match",
          Rules::array({{{"minVersion", "1.0.0"}, {"maxVersion", "2.4.9"}, {"id", 5}},
@@ -265,7 +280,8 @@ TEST_F(InternetCheckTest, MigrationRulesMatchTheAppVersion)
                        {{"minVersion", "2.0"}, {"maxVersion", "3.0"}, {"id", 7}},
                        {{"maxVersion", "3.0.0"}, {"id", 8}}}),
          {0, true, false, false, "", "", "", ""}},
-        {"a rule without id counts as -1", Rules::array({{{"minVersion", "0.0.0"}, {"maxVersion", "9.9.9"}}}),
+        {"a rule without id counts as -1",
+         Rules::array({{{"minVersion", "0.0.0"}, {"maxVersion", "9.9.9"}}}),
          {0, true, false, false, "", "", "", ""}},
         {"no list: online only", Rules("none"), {0, true, false, false, "", "", "", ""}},
     };
@@ -361,8 +377,8 @@ TEST_F(InternetCheckTest, TheServicesToolRunsTheCheckAsTheAppDoes)
     _stub->ResetRequests();
     _stub->FailAll(ContentStub::FailMode::ServerError);
     out.str("");
-    EXPECT_EQ(ServiceCheck::Run({"check-internet", "--url", _stub->BaseUrl(), "--environment", "STAGING",
-                                 "--data-dir", (_data / "tool").string()},
+    EXPECT_EQ(ServiceCheck::Run({"check-internet", "--url", _stub->BaseUrl(), "--environment", "STAGING", "--data-dir",
+                                 (_data / "tool").string()},
                                 out, err),
               1);
     EXPECT_EQ(nlohmann::json::parse(out.str(), nullptr, false)["internet"], false) << out.str();
