@@ -7,12 +7,10 @@
 #include "platform/engine/Player.h"
 #include "platform/os/CommandLine.h"
 #include "src/assets/AssetMappingProxy.h"
-#include "src/catalogue/CachingLoaderProxy.h"
 #include "src/catalogue/CameraDataProxy.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/core/ApplicationFacade.h"
-#include "src/core/CoreBehaviour.h"
-#include "src/core/notes/CoreNotes.h"
+#include "src/core/OfflineToolBehaviour.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "src/utilities/resources/ResourceLoader.h"
 
@@ -23,35 +21,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Takes the offline road of the applications' start: built-in copies only.
-class LoadBuiltInCatalogueCommand : public Mvc::Command<> {
-public:
-    void Execute() override
-    {
-        auto* loader = Retrieve<CachingLoaderProxy>();
-        auto* catalogue = Retrieve<ProductDataProxy>();
-        if (!loader || !catalogue) {
-            return;
-        }
-        loader->SetHasInternet(false);
-        loader->SetForceFallback(true);
-        catalogue->LoadFeedData();
-    }
-};
-
-class SummaryBehaviour : public CoreBehaviour {
-protected:
-    // The tool collects the log itself.
-    void InitializeLogger() override {}
-    void InitializeApplication() override
-    {
-        if (ApplicationFacade* facade = GetFacade()) {
-            facade->RegisterCommand<LoadBuiltInCatalogueCommand>(CoreNotes::CORE_APPLICATION_PREPARED);
-        }
-        CoreBehaviour::InitializeApplication();
-    }
-};
 
 // A scratch app data folder, so that the tool leaves no cache behind.
 class ScratchFolder {
@@ -188,7 +157,7 @@ int CatalogueSummary::Run(const std::vector<std::string>& aArguments, std::ostre
     }
 
     Engine::GameObject* root = Engine::GameObject::Create("Application");
-    root->AddComponent<SummaryBehaviour>();
+    root->AddComponent<OfflineToolBehaviour>();
     Engine::Player::Step();
 
     int status = 1;

@@ -1,11 +1,9 @@
 #include "tools/servicecheck/ServiceCheck.h"
 
-#include "src/catalogue/CachingLoaderProxy.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/Segments.h"
 #include "src/core/ApplicationFacade.h"
-#include "src/core/CoreBehaviour.h"
-#include "src/core/notes/CoreNotes.h"
+#include "src/core/OfflineToolBehaviour.h"
 #include "src/services/APIService.h"
 #include "src/services/AnalyticsTrackerProxy.h"
 #include "src/services/UserProfileProxy.h"
@@ -31,35 +29,6 @@
 namespace {
 
 using Json = nlohmann::json;
-
-// The offline road of the applications' start: built-in feed copies only.
-class LoadBuiltInCatalogueCommand : public Mvc::Command<> {
-public:
-    void Execute() override
-    {
-        auto* loader = Retrieve<CachingLoaderProxy>();
-        auto* catalogue = Retrieve<ProductDataProxy>();
-        if (!loader || !catalogue) {
-            return;
-        }
-        loader->SetHasInternet(false);
-        loader->SetForceFallback(true);
-        catalogue->LoadFeedData();
-    }
-};
-
-class ServiceCheckBehaviour : public CoreBehaviour {
-protected:
-    // The tool collects the log itself.
-    void InitializeLogger() override {}
-    void InitializeApplication() override
-    {
-        if (ApplicationFacade* facade = GetFacade()) {
-            facade->RegisterCommand<LoadBuiltInCatalogueCommand>(CoreNotes::CORE_APPLICATION_PREPARED);
-        }
-        CoreBehaviour::InitializeApplication();
-    }
-};
 
 // The proxies in the order of the consumer app's model preparation.
 void RegisterServiceProxies(ApplicationFacade& aFacade)
@@ -288,7 +257,7 @@ int ServiceCheck::Run(const std::vector<std::string>& aArguments, std::ostream& 
                          [&lines](const std::string& aText) { lines.push_back("error: " + aText); });
 
     Engine::GameObject* root = Engine::GameObject::Create("Application");
-    root->AddComponent<ServiceCheckBehaviour>();
+    root->AddComponent<OfflineToolBehaviour>();
     Engine::Player::Step();
     ApplicationFacade* facade = ApplicationFacade::GetInstance();
     auto* catalogue = facade->Retrieve<ProductDataProxy>();
