@@ -12,6 +12,7 @@
 #include "src/utilities/logging/AppLogger.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/JsonLimited.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Player.h"
@@ -69,19 +70,18 @@ std::optional<Segments> SegmentOf(const std::string& aText)
 
 ServiceCheck::Subcommand SettingsCommand()
 {
-    return {"settings", "print the user settings of the data folder (written with the defaults when missing)",
+    return {"settings", "print the user settings in force (a missing settings.json is written with the defaults)",
             [](CLI::App&) {},
             [](ServiceCheck::Context& aContext) {
                 auto* profile = ApplicationFacade::GetInstance()->Retrieve<UserProfileProxy>();
                 const std::filesystem::path file =
                     std::filesystem::path(profile->GetUserProfileFolder()) / UserProfileProxy::SETTINGS_FILE;
                 const std::optional<std::string> text = Os::ReadFile(file);
-                const Json stored = text ? Json::parse(*text, nullptr, false) : Json();
-                if (!stored.is_object()) {
-                    aContext.Err << "bikeloft-services: " << file.string() << " could not be read\n";
-                    return 1;
+                if (!text || !Engine::ReadJsonLimited(*text, Engine::JsonKind::Document, "settings.json").is_object()) {
+                    aContext.Err << "bikeloft-services: " << file.string()
+                                 << " is no settings document; the defaults are in force\n";
                 }
-                aContext.Out << stored.dump(2) << "\n";
+                aContext.Out << profile->UserSettings->ToJson().dump(2) << "\n";
                 return 0;
             }};
 }
