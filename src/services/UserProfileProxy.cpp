@@ -22,6 +22,11 @@ UserProfileProxy::UserProfileProxy() : Mvc::Proxy(NAME), UserSettings(std::make_
 void UserProfileProxy::OnRegister()
 {
     const fs::path appData = IOUtils::GetAppDataPath();
+    if (appData.empty()) {
+        // Relative paths would land in the working folder.
+        AppLogger::LogWarning("UserProfileProxy: no app data folder; settings and configurations are not stored");
+        return;
+    }
     _userProfileFolder = appData.string();
     _userConfigFolder = (appData / CONFIG_FOLDER).string() + static_cast<char>(fs::path::preferred_separator);
     std::error_code error;

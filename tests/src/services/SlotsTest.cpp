@@ -118,6 +118,12 @@ TEST_F(SlotsTest, TheNextFreeSlotIsTheLowestWithoutADocument)
         Save(_vn1, slot);
     }
     EXPECT_EQ(_proxy->GetNextAvailableConfigurationSlot(Segments::VINTARO, true), 8);
+    // Only slots 0 to 511 exist.
+    Save(_vn1, 512);
+    Save(_vn1, -1);
+    EXPECT_FALSE(fs::exists(SlotFolder("Vintaro", 512)));
+    EXPECT_FALSE(fs::exists(SlotFolder("Vintaro", -1)));
+    EXPECT_EQ(_proxy->GetConfigurationFolder(512, Segments::VINTARO), "");
 
     // Empty documents occupy their slots but are not listed.
     for (int slot = 8; slot < UserProfileProxy::MAX_CONFIGS; ++slot) {
