@@ -383,6 +383,12 @@ TEST_F(InternetCheckTest, TheServicesToolRunsTheCheckAsTheAppDoes)
               1);
     EXPECT_EQ(nlohmann::json::parse(out.str(), nullptr, false)["internet"], false) << out.str();
     EXPECT_EQ(_stub->GetRequestCount(), 4);
+    std::set<std::string> queries;
+    for (const auto& request : _stub->GetRequests()) {
+        EXPECT_TRUE(request.Query.starts_with("t=")) << request.Query;
+        queries.insert(request.Query);
+    }
+    EXPECT_EQ(queries.size(), 4u);
 
     // The settings subcommand on an empty folder writes the defaults.
     out.str("");
