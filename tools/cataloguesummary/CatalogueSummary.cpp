@@ -2,7 +2,6 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Player.h"
 #include "platform/os/CommandLine.h"
@@ -11,7 +10,7 @@
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/core/OfflineToolBehaviour.h"
-#include "src/utilities/logging/AppLogger.h"
+#include "src/core/ToolLogCapture.h"
 #include "src/utilities/resources/ResourceLoader.h"
 
 #include <filesystem>
@@ -135,19 +134,7 @@ int CatalogueSummary::Run(const std::vector<std::string>& aArguments, std::ostre
         return *status;
     }
 
-    std::vector<std::string> lines;
-    AppLogger::Reset();
-    AppLogger::SetThrowWarnings(false);
-    AppLogger::SetThrowErrors(false);
-    AppLogger::SetLogCallback(nullptr);
-    AppLogger::SetLogWarningCallback([&lines](const std::string& aText) { lines.push_back("warning: " + aText); });
-    AppLogger::SetLogErrorCallback([&lines](const std::string& aText) { lines.push_back("error: " + aText); });
-    // The engine console would mix its lines into the summary.
-    Engine::Log::SetSink(Engine::LogType::Log, [](const std::string&) {});
-    Engine::Log::SetSink(Engine::LogType::Warning,
-                         [&lines](const std::string& aText) { lines.push_back("warning: " + aText); });
-    Engine::Log::SetSink(Engine::LogType::Error,
-                         [&lines](const std::string& aText) { lines.push_back("error: " + aText); });
+    ToolLogCapture log(false);
 
     const ScratchFolder appData;
     const std::string previousData = Engine::Application::GetPersistentDataPath();
@@ -172,15 +159,13 @@ int CatalogueSummary::Run(const std::vector<std::string>& aArguments, std::ostre
         aErr << "catalogue-summary: the catalogue did not complete; run with --warnings to see why\n";
     }
     if (warnings) {
-        for (const auto& line : lines) {
+        for (const auto& line : log.Lines) {
             aErr << line << "\n";
         }
     }
 
     Engine::Destroy(root);
     Engine::Player::Step();
-    AppLogger::Reset();
-    Engine::Log::ResetSinks();
     Engine::Application::SetPersistentDataPath(previousData);
     if (!content.empty()) {
         ResourceLoader::SetContentRoot({});

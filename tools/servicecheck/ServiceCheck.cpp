@@ -4,16 +4,15 @@
 #include "src/catalogue/Segments.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/core/OfflineToolBehaviour.h"
+#include "src/core/ToolLogCapture.h"
 #include "src/services/APIService.h"
 #include "src/services/AnalyticsTrackerProxy.h"
 #include "src/services/UserProfileProxy.h"
 #include "src/services/WebApiProxy.h"
 #include "src/utilities/ApplicationOptions.h"
-#include "src/utilities/logging/AppLogger.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/JsonLimited.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Player.h"
 #include "platform/net/WebClient.h"
@@ -243,18 +242,7 @@ int ServiceCheck::Run(const std::vector<std::string>& aArguments, std::ostream& 
     }
     options.Apply();
 
-    std::vector<std::string> lines;
-    AppLogger::Reset();
-    AppLogger::SetThrowWarnings(false);
-    AppLogger::SetThrowErrors(false);
-    AppLogger::SetLogCallback([&lines](const std::string& aText) { lines.push_back(aText); });
-    AppLogger::SetLogWarningCallback([&lines](const std::string& aText) { lines.push_back("warning: " + aText); });
-    AppLogger::SetLogErrorCallback([&lines](const std::string& aText) { lines.push_back("error: " + aText); });
-    Engine::Log::SetSink(Engine::LogType::Log, [](const std::string&) {});
-    Engine::Log::SetSink(Engine::LogType::Warning,
-                         [&lines](const std::string& aText) { lines.push_back("warning: " + aText); });
-    Engine::Log::SetSink(Engine::LogType::Error,
-                         [&lines](const std::string& aText) { lines.push_back("error: " + aText); });
+    ToolLogCapture log(true);
 
     Engine::GameObject* root = Engine::GameObject::Create("Application");
     root->AddComponent<OfflineToolBehaviour>();
@@ -272,14 +260,12 @@ int ServiceCheck::Run(const std::vector<std::string>& aArguments, std::ostream& 
         }
     }
     if (verbose) {
-        for (const auto& line : lines) {
+        for (const auto& line : log.Lines) {
             aErr << line << "\n";
         }
     }
     Net::WebClient::Shutdown();
     Engine::Destroy(root);
     Engine::Player::Step();
-    AppLogger::Reset();
-    Engine::Log::ResetSinks();
     return status;
 }
