@@ -18,8 +18,10 @@ ToolLogCapture::ToolLogCapture(bool aKeepPlainLines)
     AppLogger::SetLogErrorCallback([this](const std::string& aText) { Lines.push_back("error: " + aText); });
     // The engine console would mix its lines into the tool's output.
     Engine::Log::SetSink(Engine::LogType::Log, [](const std::string&) {});
-    Engine::Log::SetSink(Engine::LogType::Warning, [this](const std::string& aText) { Lines.push_back("warning: " + aText); });
-    Engine::Log::SetSink(Engine::LogType::Error, [this](const std::string& aText) { Lines.push_back("error: " + aText); });
+    Engine::Log::SetSink(Engine::LogType::Warning,
+                         [this](const std::string& aText) { Lines.push_back("warning: " + aText); });
+    Engine::Log::SetSink(Engine::LogType::Error,
+                         [this](const std::string& aText) { Lines.push_back("error: " + aText); });
 }
 
 ToolLogCapture::~ToolLogCapture()

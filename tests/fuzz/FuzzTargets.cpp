@@ -25,8 +25,11 @@ const std::vector<Target>& GetTargets()
         {"asset-file-manifest", AssetFileManifest},
         {"config-document", ConfigDocument},
         {"render-request", RenderRequest},
-        {"user-settings", UserSettings},
+        {"review-reply", ReviewReply},
         {"app-settings", AppSettings},
+        {"configurator-script", ConfiguratorScript},
+        {"user-settings", UserSettings},
+        {"consumer-app-settings", ConsumerAppSettings},
     };
     return targets;
 }

@@ -20,6 +20,9 @@
 #include "src/catalogue/ModelConfigJson.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/renderserver/channel/RenderRequestJson.h"
+#include "src/reviewtool/records/ReviewJson.h"
+#include "src/reviewtool/settings/SettingsVO.h"
+#include "tools/configuratorrun/ConfiguratorScript.h"
 #include "src/services/UserSettingsVO.h"
 #include "src/services/WebApiProxy.h"
 #include "src/utilities/logging/AppLogger.h"
@@ -197,7 +200,7 @@ std::vector<Reader> Readers()
              UserSettingsVO().ReadText(aText, &error);
              return error;
          }},
-        {"app settings document", JsonKind::Document, InObject("migration"),
+        {"consumer app settings document", JsonKind::Document, InObject("migration"),
          [](const std::string& aText) {
              WebApiProxy().ApplyAppSettingsDocument(aText);
              return std::string();
@@ -206,6 +209,24 @@ std::vector<Reader> Readers()
          [](const std::string& aText) {
              std::string error;
              EXPECT_FALSE(RenderRequestJson::Parse(aText, error).has_value());
+             return error;
+         }},
+        {"review service reply", JsonKind::Document, InObject("result"),
+         [](const std::string& aText) {
+             std::string error;
+             ReviewJson::ReadEnvelope<SessionsListVO>(aText, &error);
+             return error;
+         }},
+        {"app settings", JsonKind::Feed, InObject("publications"),
+         [](const std::string& aText) {
+             std::string error;
+             SettingsVO::Read(aText, &error);
+             return error;
+         }},
+        {"configurator script", JsonKind::Request, InList,
+         [](const std::string& aText) {
+             std::string error;
+             EXPECT_FALSE(ConfiguratorScript::Parse(aText, error).has_value());
              return error;
          }},
     };

@@ -16,7 +16,7 @@ void UserSettings(const std::uint8_t* aData, std::size_t aSize)
     settings.ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-void AppSettings(const std::uint8_t* aData, std::size_t aSize)
+void ConsumerAppSettings(const std::uint8_t* aData, std::size_t aSize)
 {
     WebApiProxy proxy;
     proxy.ApplyAppSettingsDocument(std::string(reinterpret_cast<const char*>(aData), aSize));
