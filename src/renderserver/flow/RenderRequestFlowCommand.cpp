@@ -25,10 +25,12 @@
 #include "platform/engine/Waits.h"
 #include "platform/mvc/Facade.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ImageFile.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture2D.h"
 
 #include <charconv>
+#include <cstring>
 
 namespace {
 
@@ -318,16 +320,22 @@ Engine::Routine RenderRequestFlowCommand::Capture(std::string aFacadeKey, std::s
     camera->SetTargetTexture(nullptr);
     Render::RenderTexture::SetActive(nullptr);
 
-    std::vector<std::uint8_t> jpeg;
-    if (read) {
-        jpeg = Screenshot->EncodeToJPG(aQuality);
-    }
-    if (jpeg.empty()) {
+    if (!read) {
         AppLogger::LogWarning("RenderRequestFlowCommand -> the capture gave no image");
         command.SendRenderError(RenderError::SCREENSHOT_GENERATION_ERROR);
         co_return;
     }
-    command.HandleScreenshotComplete(jpeg, ".jpg");
+    // Only this copy of the pixels leaves the main thread: the next request
+    // draws while the channel's writer encodes and writes this one.
+    const std::vector<Render::Color32>& pixels = Screenshot->GetPixels32();
+    static_assert(sizeof(Render::Color32) == 4);
+    Render::ImageData image;
+    image.width = aWidth;
+    image.height = aHeight;
+    image.channels = 4;
+    image.pixels.resize(pixels.size() * 4);
+    std::memcpy(image.pixels.data(), pixels.data(), image.pixels.size());
+    command.HandleScreenshotPixels(std::move(image), aQuality);
 }
 
 void RenderRequestFlowCommand::HandleScreenshotComplete(const std::vector<std::uint8_t>& aBytes,
@@ -336,6 +344,14 @@ void RenderRequestFlowCommand::HandleScreenshotComplete(const std::vector<std::u
     Mvc::Facade* facade = GetFacade();
     if (auto* channel = facade ? facade->Retrieve<WebSocketProxy>() : nullptr) {
         channel->HandleScreenshotComplete(aBytes, aExtension);
+    }
+}
+
+void RenderRequestFlowCommand::HandleScreenshotPixels(Render::ImageData aPixels, int aQuality)
+{
+    Mvc::Facade* facade = GetFacade();
+    if (auto* channel = facade ? facade->Retrieve<WebSocketProxy>() : nullptr) {
+        channel->HandleScreenshotPixels(std::move(aPixels), aQuality);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/mvc/SimpleCommand.h"
+#include "platform/render/ImageFile.h"
 
 #include <cstdint>
 #include <memory>
@@ -64,6 +65,7 @@ public:
 
     // The hand-over points to the request channel.
     void HandleScreenshotComplete(const std::vector<std::uint8_t>& aBytes, const std::string& aExtension);
+    void HandleScreenshotPixels(Render::ImageData aPixels, int aQuality);
     void SendRenderError(RenderError aError);
 
     // The reused target and image; released with the renderer (tests).

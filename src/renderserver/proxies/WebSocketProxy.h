@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/renderserver/channel/ImageWriter.h"
 #include "src/renderserver/channel/RenderJob.h"
 #include "src/renderserver/records/RenderError.h"
 #include "src/renderserver/records/RenderRequestVO.h"
@@ -51,6 +52,8 @@ public:
         bool Rendering = false;
         int Queued = 0;
         std::string CurrentId;
+        // The instance name; empty when unnamed.
+        std::string Instance;
         // Bike id -> why it cannot be rendered.
         std::map<std::string, std::string> Unavailable;
     };
@@ -78,6 +81,14 @@ public:
 
     // The end of a capture: the image of the current request.
     void HandleScreenshotComplete(const std::vector<std::uint8_t>& aBytes, const std::string& aExtension);
+    // The end of a capture as raw pixels: the queue goes on at once while the
+    // JPEG is encoded and written on the image writer's thread; the job stays
+    // "rendering" until its file is written.
+    void HandleScreenshotPixels(Render::ImageData aPixels, int aQuality);
+    // Takes the writer's finished images into their jobs (each frame while any are pending).
+    void CollectImages();
+    // Images still being encoded or written.
+    std::size_t GetPendingImages() const { return _writer.GetPending(); }
     // A render error with the requester's message.
     void HandleRenderError(RenderError aError, const std::string& aMessage);
 
@@ -112,5 +123,8 @@ private:
     std::size_t _finishedJobsKept = 1000;
     double _finishedJobsMaxAge = 3600.0;
     std::size_t _queueLimit = 1000;
+    std::string _instanceName;
     std::unique_ptr<RenderHttpChannel> _channel;
+    ImageWriter _writer;
+    bool _collecting = false;
 };
