@@ -1,12 +1,14 @@
 // Renders a batch of requests over the demo range and reports the render
 // server's throughput: images per second over the whole batch, and the median
-// and worst time per image (from the start of its render to its JPEG).
+// and worst time per image (from the start of its render to its JPEG), then
+// the bare pipeline of the last frame (draw, read back, encode) for scale.
 
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/renderserver/RequestText.h"
 #include "src/renderserver/ServerClock.h"
 #include "src/renderserver/ServerRunner.h"
+#include "src/renderserver/flow/RenderRequestFlowCommand.h"
 #include "src/renderserver/proxies/WebSocketProxy.h"
 #include "src/utilities/ApplicationOptions.h"
 #include "tools/contentstub/ContentStub.h"
@@ -16,6 +18,10 @@
 #include "platform/mvc/Facade.h"
 #include "platform/net/WebClient.h"
 #include "platform/os/CommandLine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GlHeaders.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Texture2D.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -80,6 +86,33 @@ std::vector<std::string> DemoRange()
         }
     }
     return bikes;
+}
+
+// Seconds per frame of the last request's scene drawn, read back and encoded
+// with nothing of the server around it; negative without a capture target.
+double BarePipelineSeconds(int aFrames)
+{
+    Render::Camera* camera = Render::Camera::GetMain();
+    const std::shared_ptr<Render::RenderTexture>& target = RenderRequestFlowCommand::GetCaptureTarget();
+    if (!camera || !target) {
+        return -1.0;
+    }
+    auto image = Render::Texture2D::Create(target->GetWidth(), target->GetHeight(), Render::TextureFormat::RGB24);
+    camera->SetTargetTexture(target);
+    const double start = ServerClockSeconds();
+    for (int i = 0; i < aFrames; ++i) {
+        Render::RenderTexture::SetActive(target);
+        camera->Render();
+        image->ReadPixels(0, 0, target->GetWidth(), target->GetHeight(), 0, 0);
+        const std::vector<std::uint8_t> jpeg = image->EncodeToJPG(80);
+        if (jpeg.empty()) {
+            return -1.0;
+        }
+    }
+    const double seconds = (ServerClockSeconds() - start) / aFrames;
+    camera->SetTargetTexture(nullptr);
+    Render::RenderTexture::SetActive(nullptr);
+    return seconds;
 }
 
 double Median(std::vector<double> aValues)
@@ -178,6 +211,14 @@ int main(int aArgc, char** aArgv)
             std::cout << "images_per_second: " << std::setprecision(3) << seconds.size() / total << "\n"
                       << "median_seconds_per_image: " << Median(seconds) << "\n"
                       << "worst_seconds_per_image: " << *std::max_element(seconds.begin(), seconds.end()) << "\n";
+            // Images are taken one after another: the batch time per image is what a requester waits.
+            const double perImage = total / static_cast<double>(seconds.size());
+            const double bare = BarePipelineSeconds(20);
+            std::cout << "batch_seconds_per_image: " << perImage << "\n";
+            if (bare > 0.0) {
+                std::cout << "bare_pipeline_seconds_per_image: " << bare << "\n"
+                          << "per_image_over_bare_pipeline: " << perImage / bare << "\n";
+            }
         }
         status = failed == 0 ? 0 : 1;
         runner.Stop();

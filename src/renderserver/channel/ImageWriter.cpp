@@ -65,9 +65,9 @@ ImageWriter::Result ImageWriter::Run(const Task& aTask)
     if (!aTask.Path.empty()) {
         std::string error;
         if (!Os::EnsureFolder(aTask.Path.parent_path(), &error) ||
-            !Os::WriteFileAtomic(aTask.Path,
-                                 std::string_view(reinterpret_cast<const char*>(result.Jpeg.data()), result.Jpeg.size()),
-                                 &error)) {
+            !Os::WriteFileAtomic(
+                aTask.Path, std::string_view(reinterpret_cast<const char*>(result.Jpeg.data()), result.Jpeg.size()),
+                &error)) {
             result.Error = RenderError::SCREENSHOT_WRITE_ERROR;
             result.Detail = error;
             return result;

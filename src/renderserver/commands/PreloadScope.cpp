@@ -1,5 +1,6 @@
 #include "src/renderserver/commands/PreloadScope.h"
 
+#include "src/assets/AssetMappingProxy.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/renderserver/BikeloftServerBehaviour.h"
@@ -26,6 +27,13 @@ std::optional<PreloadScope> PreloadScope::Of(Mvc::Facade& aFacade)
     if (!scope.Model) {
         return std::nullopt;
     }
+    auto* mapping = aFacade.Retrieve<AssetMappingProxy>();
+    const int modelYear = scope.Model->ModelDetails ? scope.Model->ModelDetails->ProductModelYear : 0;
+    const auto map = mapping ? mapping->GetAssetMapOfBike(scope.Model->Code, modelYear) : nullptr;
+    if (!map || map->AssetBundles.empty()) {
+        return std::nullopt;
+    }
+    scope.Bundles = map->AssetBundles;
     // The same choice as the render flow's.
     if (!settings.OnlyEnvironmentId.empty()) {
         scope.Segment = data->GetSegmentByKey(settings.OnlyEnvironmentId);

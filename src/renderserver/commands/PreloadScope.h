@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class ModelVO;
 class SegmentVO;
@@ -20,9 +21,12 @@ struct PreloadScope {
     std::shared_ptr<ModelVO> Model;
     // Null when the bike's segment has no scene.
     std::shared_ptr<SegmentVO> Segment;
+    // The bike's model bundles (never empty).
+    std::vector<std::string> Bundles;
 
     // The scope of the run's settings; nothing means everything (no one-shot
-    // bike set, or a bike the catalogue does not know: the render reports that).
+    // bike set, or a bike the catalogue or the bike mapping does not know:
+    // the render reports that once the server is ready).
     static std::optional<PreloadScope> Of(Mvc::Facade& aFacade);
 };
 

@@ -1,8 +1,8 @@
 #include "src/renderserver/commands/StartPreloadCommand.h"
 
-#include "src/assets/AssetMappingProxy.h"
-#include "src/catalogue/ProductDataProxy.h"
 #include "src/core/notes/ModelNotes.h"
+#include "src/catalogue/ModelVO.h"
+#include "src/catalogue/SegmentVO.h"
 #include "src/renderserver/BikeloftServerNotes.h"
 #include "src/renderserver/commands/PreloadScope.h"
 #include "src/utilities/logging/AppLogger.h"
@@ -42,18 +42,13 @@ void StartPreloadCommand::TryStart(Mvc::Facade& aFacade)
     }
     started = true;
     if (const std::optional<PreloadScope> scope = PreloadScope::Of(aFacade)) {
-        std::vector<std::string> bundles;
-        auto* mapping = aFacade.Retrieve<AssetMappingProxy>();
-        const int year = scope->Model->ModelDetails ? scope->Model->ModelDetails->ProductModelYear : 0;
-        if (const auto map = mapping ? mapping->GetAssetMapOfBike(scope->Model->Code, year) : nullptr) {
-            bundles = map->AssetBundles;
-        }
         AppLogger::Log("StartPreloadCommand -> preloading only {0} ({1} bundles) and the scene {2}", scope->Model->Code,
-                       static_cast<int>(bundles.size()), scope->Segment ? scope->Segment->Name : std::string("(none)"));
+                       static_cast<int>(scope->Bundles.size()),
+                       scope->Segment ? scope->Segment->Name : std::string("(none)"));
         if (scope->Segment) {
             aFacade.SendNotification(BikeloftServerNotes::LOAD_SEGMENT_SCENE, scope->Segment->Name);
         }
-        aFacade.SendNotification(ModelNotes::REQUEST_CACHE_ASSET_BUNDLES, bundles);
+        aFacade.SendNotification(ModelNotes::REQUEST_CACHE_ASSET_BUNDLES, scope->Bundles);
         return;
     }
     aFacade.SendNotification(BikeloftServerNotes::LOAD_ALL_SEGMENT_SCENES);

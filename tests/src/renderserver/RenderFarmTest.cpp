@@ -23,7 +23,8 @@ TEST(InstanceNameTest, OnlyNamesThatFitIdsUrlsAndRoutingRules)
     for (const std::string& name : std::vector<std::string>{"s1", "east_2", "A", std::string(32, 'x')}) {
         EXPECT_TRUE(RenderServerSettings::IsValidInstanceName(name)) << name;
     }
-    for (const std::string& name : std::vector<std::string>{"", "s 1", "s-1", "a/b", "../x", "s1\n", std::string(33, 'x')}) {
+    for (const std::string& name :
+         std::vector<std::string>{"", "s 1", "s-1", "a/b", "../x", "s1\n", std::string(33, 'x')}) {
         EXPECT_FALSE(RenderServerSettings::IsValidInstanceName(name)) << name;
     }
 }
@@ -132,8 +133,8 @@ TEST_F(RenderFarmTest, TwoInstancesBehindHaproxyAnswerForTheirOwnJobs)
 
     std::vector<std::string> ids;
     for (int i = 0; i < 2; ++i) {
-        const auto posted = client.Post("/render", R"({"BikeId": "2024-VN700", "Format": "320x180"})",
-                                        "application/json");
+        const auto posted =
+            client.Post("/render", R"({"BikeId": "2024-VN700", "Format": "320x180"})", "application/json");
         ASSERT_TRUE(posted);
         ASSERT_EQ(posted->status, 202) << posted->body;
         ids.push_back(Json::parse(posted->body)["id"]);
