@@ -39,6 +39,8 @@ namespace fs = std::filesystem;
 struct Options {
     int Count = 27;
     std::string Format = "1280x720";
+    // Every request for this bike; empty: cycle over the demo range.
+    std::string Bike;
     fs::path Assets;
     ApplicationOptions Common;
 };
@@ -56,6 +58,8 @@ std::optional<int> Parse(int aArgc, char** aArgv, Options& aOptions)
         ->type_name("N")
         ->check(Os::CommandLine::Positive());
     app.add_option("--format", aOptions.Format, "image size (default 1280x720)")->type_name("WxH");
+    app.add_option("--bike", aOptions.Bike, "render only this bike (a steady scene), not the demo range")
+        ->type_name("ID");
     app.add_option("--assets", aOptions.Assets,
                    "folder holding the built bundles' \"v1.2\" folder (default: the build's demo bundles)")
         ->type_name("DIR");
@@ -168,7 +172,8 @@ int main(int aArgc, char** aArgv)
         std::cout << "ready after " << std::fixed << std::setprecision(2) << ServerClockSeconds() - startUp << " s\n";
         WebSocketProxy* channel = runner.GetChannel();
         channel->SetConnected(true);
-        const std::vector<std::string> range = DemoRange();
+        const std::vector<std::string> range =
+            options.Bike.empty() ? DemoRange() : std::vector<std::string>{options.Bike};
         if (range.empty()) {
             std::cerr << "bench_renderserver: the catalogue has no models\n";
             return 1;
@@ -206,7 +211,8 @@ int main(int aArgc, char** aArgv)
         }
         const double total = ServerClockSeconds() - start;
         std::cout << "images: " << seconds.size() << " of " << options.Count << " at " << options.Format << " ("
-                  << failed << " failed) over " << range.size() << " demo models\n";
+                  << failed << " failed) over " << range.size()
+                  << (options.Bike.empty() ? " demo models\n" : " bike\n");
         if (!seconds.empty()) {
             std::cout << "images_per_second: " << std::setprecision(3) << seconds.size() / total << "\n"
                       << "median_seconds_per_image: " << Median(seconds) << "\n"

@@ -31,7 +31,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-echo "== in-process batch"
+echo "== in-process batch, one bike in its showroom"
+"$BUILD/bench/renderserver/bench_renderserver" --assets "$ASSETS" --count "$COUNT" --bike 2024-VN700
+echo "== in-process batch over the demo range"
 "$BUILD/bench/renderserver/bench_renderserver" --assets "$ASSETS" --count "$COUNT"
 
 "$BUILD/tools/contentstub/contentstub" --root "$ASSETS" --port 0 > "$WORK/stub.txt" 2>&1 &
@@ -71,7 +73,7 @@ farm_rate() {
     kill -0 "$pid" 2> /dev/null || { cat "$out" >&2; return 1; }
     sleep 0.2
   done
-  python3 - "$port" "$COUNT" << 'EOF'
+  python3 - "$port" "$((COUNT * 4))" << 'EOF'
 import json, sys, time, urllib.request
 port, count = int(sys.argv[1]), int(sys.argv[2])
 base = f"http://127.0.0.1:{port}"
@@ -88,13 +90,22 @@ start = time.monotonic()
 ids = []
 for i in range(count):
     ids.append(call("POST", "/render", json.dumps({"BikeId": bikes[i % len(bikes)]}).encode())["id"])
-pending = set(ids)
+# Each instance renders its jobs in order: its last job ending means all of them
+# did. Polling only those keeps the driver's own queries out of the count.
+last = {}
+for id in ids:
+    last[id.split("-")[0]] = id
+pending = set(last.values())
 while pending and time.monotonic() - start < 1800:
     for id in list(pending):
         if call("GET", "/render/" + id).get("status") in ("done", "failed", "cancelled"):
             pending.discard(id)
-    time.sleep(0.05)
-print(f"{count / (time.monotonic() - start):.3f}")
+    time.sleep(0.02)
+seconds = time.monotonic() - start
+done = sum(1 for id in ids if call("GET", "/render/" + id).get("status") == "done")
+if done != count:
+    print(f"farm: {count - done} of {count} requests did not render", file=sys.stderr)
+print(f"{done / seconds:.3f}")
 EOF
   kill "$pid" 2> /dev/null || true
   wait "$pid" 2> /dev/null || true

@@ -420,12 +420,21 @@ WebSocketProxy::ServerState WebSocketProxy::GetServerState() const
     return state;
 }
 
+std::shared_ptr<RenderRequestVO> WebSocketProxy::CurrentForImage(RenderRequestProxy* aQueue) const
+{
+    const std::shared_ptr<RenderRequestVO> current = aQueue ? aQueue->GetCurrentRequest() : nullptr;
+    if (!current || !aQueue->IsRendering() || aQueue->GetRenderStage() == RenderRequestProxy::RenderStage::ENDED) {
+        AppLogger::LogWarning("WebSocketProxy -> an image arrived without a render in progress");
+        return nullptr;
+    }
+    return current;
+}
+
 void WebSocketProxy::HandleScreenshotComplete(const std::vector<std::uint8_t>& aBytes, const std::string& aExtension)
 {
     RenderRequestProxy* queue = QueueOf(GetFacade());
-    const std::shared_ptr<RenderRequestVO> current = queue ? queue->GetCurrentRequest() : nullptr;
-    if (!current || !queue->IsRendering() || queue->GetRenderStage() == RenderRequestProxy::RenderStage::ENDED) {
-        AppLogger::LogWarning("WebSocketProxy -> an image arrived without a render in progress");
+    const std::shared_ptr<RenderRequestVO> current = CurrentForImage(queue);
+    if (!current) {
         return;
     }
     RenderJob& job = JobForCurrent(current);
@@ -454,9 +463,8 @@ void WebSocketProxy::HandleScreenshotComplete(const std::vector<std::uint8_t>& a
 void WebSocketProxy::HandleScreenshotPixels(Render::ImageData aPixels, int aQuality)
 {
     RenderRequestProxy* queue = QueueOf(GetFacade());
-    const std::shared_ptr<RenderRequestVO> current = queue ? queue->GetCurrentRequest() : nullptr;
-    if (!current || !queue->IsRendering() || queue->GetRenderStage() == RenderRequestProxy::RenderStage::ENDED) {
-        AppLogger::LogWarning("WebSocketProxy -> an image arrived without a render in progress");
+    const std::shared_ptr<RenderRequestVO> current = CurrentForImage(queue);
+    if (!current) {
         return;
     }
     RenderJob& job = JobForCurrent(current);

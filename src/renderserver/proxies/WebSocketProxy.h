@@ -17,6 +17,7 @@
 #include <vector>
 
 class RenderHttpChannel;
+class RenderRequestProxy;
 
 // The request channel's side on the main thread: it turns requesters'
 // submissions and cancels into queue notifications, keeps each request's
@@ -105,6 +106,8 @@ private:
     const RenderJob* FindJob(const std::string& aId) const;
     RenderJob* FindJobOf(const std::shared_ptr<RenderRequestVO>& aRequest);
     RenderJob& JobForCurrent(const std::shared_ptr<RenderRequestVO>& aRequest);
+    // The request an arriving image belongs to; null (and a warning) without a render in progress.
+    std::shared_ptr<RenderRequestVO> CurrentForImage(RenderRequestProxy* aQueue) const;
     void Finish(RenderJob& aJob, RenderJob::State aState);
     void CompleteCurrent(const std::shared_ptr<RenderRequestVO>& aRequest, bool aDeferred);
     // Forgets finished jobs beyond the count or the age, never the one rendering.
