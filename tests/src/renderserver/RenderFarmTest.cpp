@@ -78,16 +78,32 @@ protected:
 
     void StartFarm(const std::string& aAssetsUrl)
     {
-        const fs::path script = fs::path(RENDERSERVER_SOURCE_DIR) / "scripts/render-farm.sh";
+        // Everything the child needs is made before the fork: after it, only
+        // calls that take no locks (no allocation) are safe in a threaded process.
+        const std::string script = (fs::path(RENDERSERVER_SOURCE_DIR) / "scripts/render-farm.sh").string();
         const std::string out = (_work / "farm.txt").string();
+        const std::string build = _build.string();
+        const std::string work = (_work / "farm").string();
+        std::vector<const char*> argv = {"bash",
+                                         script.c_str(),
+                                         "2",
+                                         "--port",
+                                         "0",
+                                         "--build",
+                                         build.c_str(),
+                                         "--work",
+                                         work.c_str(),
+                                         "--",
+                                         "--assets-url",
+                                         aAssetsUrl.c_str(),
+                                         "--fallback-feeds",
+                                         nullptr};
         _farm = ::fork();
         if (_farm == 0) {
             const int file = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             ::dup2(file, STDOUT_FILENO);
             ::dup2(file, STDERR_FILENO);
-            ::execl("/bin/bash", "bash", script.c_str(), "2", "--port", "0", "--build", _build.c_str(), "--work",
-                    (_work / "farm").c_str(), "--", "--assets-url", aAssetsUrl.c_str(), "--fallback-feeds",
-                    static_cast<char*>(nullptr));
+            ::execv("/bin/bash", const_cast<char* const*>(argv.data()));
             ::_exit(127);
         }
     }
