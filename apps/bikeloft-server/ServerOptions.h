@@ -22,6 +22,8 @@ struct ServerOptions {
     bool Quiet = false;
     // --instance, else the environment setting.
     std::string Instance;
+    // RenderServerSettings::CaptureAntiAliasing.
+    int AntiAliasing = RenderServerSettings::EDGE_FILTER;
 
     bool RenderOnce = false;
     RenderRequestVO Request;

@@ -68,6 +68,7 @@ int Run(const ServerOptions& aOptions)
     settings.AssetBase = aOptions.AssetsUrl;
     settings.RenderTimeoutSeconds = aOptions.RenderTimeout;
     settings.InstanceName = aOptions.Instance;
+    settings.CaptureAntiAliasing = aOptions.AntiAliasing;
     std::shared_ptr<RenderRequestVO> request;
     if (aOptions.RenderOnce) {
         const std::filesystem::path out = std::filesystem::absolute(aOptions.OutFile);

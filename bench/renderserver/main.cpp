@@ -19,6 +19,7 @@
 #include "platform/net/WebClient.h"
 #include "platform/os/CommandLine.h"
 #include "platform/render/Camera.h"
+#include "platform/render/EdgeSmoothingEffect.h"
 #include "platform/render/GlHeaders.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture2D.h"
@@ -102,6 +103,11 @@ double BarePipelineSeconds(int aFrames)
         return -1.0;
     }
     auto image = Render::Texture2D::Create(target->GetWidth(), target->GetHeight(), Render::TextureFormat::RGB24);
+    // The same anti-aliasing as the server's captures: the edge filter on a single-sample target.
+    auto* smoothing = camera->GetGameObject()->GetComponent<Render::EdgeSmoothingEffect>();
+    if (smoothing) {
+        smoothing->SetEnabled(target->GetAntiAliasing() == 1);
+    }
     camera->SetTargetTexture(target);
     const double start = ServerClockSeconds();
     for (int i = 0; i < aFrames; ++i) {
@@ -116,7 +122,57 @@ double BarePipelineSeconds(int aFrames)
     const double seconds = (ServerClockSeconds() - start) / aFrames;
     camera->SetTargetTexture(nullptr);
     Render::RenderTexture::SetActive(nullptr);
+    if (smoothing) {
+        smoothing->SetEnabled(false);
+    }
     return seconds;
+}
+
+// The last request's frame drawn and read back under each anti-aliasing
+// choice: seconds per frame and the edge-contrast measure (squared steps
+// between neighbouring pixels; lower is smoother).
+void CompareAntiAliasing(int aFrames)
+{
+    Render::Camera* camera = Render::Camera::GetMain();
+    const std::shared_ptr<Render::RenderTexture>& capture = RenderRequestFlowCommand::GetCaptureTarget();
+    if (!camera || !capture) {
+        return;
+    }
+    const int width = capture->GetWidth();
+    const int height = capture->GetHeight();
+    auto* smoothing = camera->GetGameObject()->GetComponent<Render::EdgeSmoothingEffect>();
+    if (!smoothing) {
+        smoothing = camera->GetGameObject()->AddComponent<Render::EdgeSmoothingEffect>();
+    }
+    auto image = Render::Texture2D::Create(width, height, Render::TextureFormat::RGB24);
+    struct Mode {
+        const char* Name;
+        int Samples;
+        bool Edge;
+    };
+    for (const Mode mode : {Mode{"off", 1, false}, Mode{"msaa2", 2, false}, Mode{"edge_filter", 1, true}}) {
+        auto target = Render::RenderTexture::Make(width, height, 24, mode.Samples);
+        if (!target || !target->Create()) {
+            std::cout << "aa_" << mode.Name << ": no render target\n";
+            continue;
+        }
+        smoothing->SetEnabled(mode.Edge);
+        camera->SetTargetTexture(target);
+        const double start = ServerClockSeconds();
+        for (int i = 0; i < aFrames; ++i) {
+            Render::RenderTexture::SetActive(target);
+            camera->Render();
+            image->ReadPixels(0, 0, width, height, 0, 0);
+        }
+        const double seconds = (ServerClockSeconds() - start) / aFrames;
+        std::cout << "aa_" << mode.Name << "_seconds_per_frame: " << seconds << "\n"
+                  << "aa_" << mode.Name << "_edge_contrast: "
+                  << Render::EdgeSmoothingEffect::EdgeContrast(image->GetPixels32(), width, height) << "\n";
+        camera->SetTargetTexture(nullptr);
+        Render::RenderTexture::SetActive(nullptr);
+        target->Release();
+    }
+    smoothing->SetEnabled(false);
 }
 
 double Median(std::vector<double> aValues)
@@ -225,6 +281,7 @@ int main(int aArgc, char** aArgv)
                 std::cout << "bare_pipeline_seconds_per_image: " << bare << "\n"
                           << "per_image_over_bare_pipeline: " << perImage / bare << "\n";
             }
+            CompareAntiAliasing(10);
         }
         status = failed == 0 ? 0 : 1;
         runner.Stop();

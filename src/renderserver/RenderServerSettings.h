@@ -44,6 +44,11 @@ struct RenderServerSettings {
     // environment (else of its segment) are preloaded, and readiness waits for
     // them alone. Empty: everything.
     std::string OnlyBikeId;
+    // How captures are anti-aliased: EDGE_FILTER (a post-process pass, a
+    // fraction of the cost of multisampling on a CPU rasteriser), 1 none, or
+    // 2, 4 or 8 multisample samples.
+    static constexpr int EDGE_FILTER = 0;
+    int CaptureAntiAliasing = EDGE_FILTER;
     std::string OnlyEnvironmentId;
 
     // The token from the environment setting, when set.

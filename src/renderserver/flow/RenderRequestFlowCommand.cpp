@@ -12,6 +12,7 @@
 #include "src/core/CoreBehaviour.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/ModelNotes.h"
+#include "src/renderserver/BikeloftServerBehaviour.h"
 #include "src/renderserver/BikeloftServerNotes.h"
 #include "src/renderserver/RequestText.h"
 #include "src/renderserver/commands/ModelBundleProbeCommand.h"
@@ -25,6 +26,7 @@
 #include "platform/engine/Waits.h"
 #include "platform/mvc/Facade.h"
 #include "platform/render/Camera.h"
+#include "platform/render/EdgeSmoothingEffect.h"
 #include "platform/render/ImageFile.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture2D.h"
@@ -273,8 +275,9 @@ void RenderRequestFlowCommand::HandleSceneChanged()
         SendRenderError(RenderError::SCREENSHOT_GENERATION_ERROR);
         return;
     }
+    const int antiAliasing = BikeloftServerBehaviour::GetSettingsOf(host).CaptureAntiAliasing;
     host->StartCoroutine(
-        Capture(GetMultitonKey(), request, Width * Upscale, Height * Upscale, AntiAliasing, JpgQuality));
+        Capture(GetMultitonKey(), request, Width * Upscale, Height * Upscale, antiAliasing, JpgQuality));
 }
 
 Engine::Routine RenderRequestFlowCommand::Capture(std::string aFacadeKey, std::shared_ptr<RenderRequestVO> aRequest,
@@ -289,13 +292,15 @@ Engine::Routine RenderRequestFlowCommand::Capture(std::string aFacadeKey, std::s
         co_return;
     }
 
+    const bool edgeFilter = aAntiAliasing == RenderServerSettings::EDGE_FILTER;
+    const int samples = edgeFilter ? 1 : aAntiAliasing;
     if (!MainCam || !AARenderTexture || AARenderTexture->GetWidth() != aWidth ||
-        AARenderTexture->GetHeight() != aHeight) {
+        AARenderTexture->GetHeight() != aHeight || AARenderTexture->GetAntiAliasing() != samples) {
         MainCam = Engine::Ref<Render::Camera>(Render::Camera::GetMain());
         if (AARenderTexture) {
             AARenderTexture->Release();
         }
-        AARenderTexture = Render::RenderTexture::Make(aWidth, aHeight, 24, aAntiAliasing);
+        AARenderTexture = Render::RenderTexture::Make(aWidth, aHeight, 24, samples);
         if (AARenderTexture) {
             AARenderTexture->Create();
         }
@@ -308,10 +313,21 @@ Engine::Routine RenderRequestFlowCommand::Capture(std::string aFacadeKey, std::s
         co_return;
     }
 
+    // The filter runs only for captures; the camera's other effects stay as they are.
+    Render::EdgeSmoothingEffect* smoothing = camera->GetGameObject()->GetComponent<Render::EdgeSmoothingEffect>();
+    if (edgeFilter && !smoothing) {
+        smoothing = camera->GetGameObject()->AddComponent<Render::EdgeSmoothingEffect>();
+    }
+    if (smoothing) {
+        smoothing->SetEnabled(edgeFilter);
+    }
     Render::RenderTexture::SetActive(AARenderTexture);
     camera->SetTargetTexture(AARenderTexture);
     camera->ResetAspect();
     const bool rendered = camera->Render();
+    if (smoothing) {
+        smoothing->SetEnabled(false);
+    }
     const bool read = rendered && Screenshot->ReadPixels(0, 0, aWidth, aHeight, 0, 0);
     if (read) {
         Screenshot->Apply(false);

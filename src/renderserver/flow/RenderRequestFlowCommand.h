@@ -40,7 +40,6 @@ public:
     int JpgQuality = 80;
     int Width = DEFAULT_WIDTH;
     int Height = DEFAULT_HEIGHT;
-    int AntiAliasing = 2;
     int Upscale = 1;
 
     // The handlers of the notes this command is mapped to.
