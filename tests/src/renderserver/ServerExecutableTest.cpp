@@ -71,7 +71,8 @@ TEST_F(ServerExecutableTest, TheHelpAndBadCommandLines)
                                                {"--render-once", "--bike", "VN700"},
                                                {"--bike", "VN700"},
                                                {"--render-timeout", "-1"},
-                                               {"--instance", "a/b"}}) {
+                                               {"--instance", "a/b"},
+                                               {"--anti-aliasing", "3"}}) {
         EXPECT_EQ(Run(arguments).ExitCode, 2) << arguments[0];
     }
 }
