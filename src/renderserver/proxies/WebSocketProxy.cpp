@@ -517,8 +517,9 @@ void WebSocketProxy::CollectImages()
         }
         job->Jpeg = std::move(result.Jpeg);
         job->ImageFile = result.Path.filename().string();
-        Finish(*job, RenderJob::State::DONE);
+        // Before Finish: its pruning may forget the job.
         AppLogger::Log("WebSocketProxy -> request {0} rendered to {1} (.jpg)", job->Id, result.Path.string());
+        Finish(*job, RenderJob::State::DONE);
     }
     if (_writer.GetPending() == 0) {
         _collecting = false;
