@@ -64,10 +64,9 @@ void EdgeSmoothingEffect::RegisterShader()
     if (std::binary_search(names.begin(), names.end(), std::string(SHADER_NAME))) {
         return;
     }
-    ShaderLibrary::Register(SHADER_NAME,
-                            ShaderDefinition{Shader::kQueueOverlay,
-                                             {BuiltinShaders::TextureProperty("_MainTex")},
-                                             {BuiltinShaders::BlitVariant(kEdgeSmoothingFragment)}});
+    ShaderLibrary::Register(SHADER_NAME, ShaderDefinition{Shader::kQueueOverlay,
+                                                          {BuiltinShaders::TextureProperty("_MainTex")},
+                                                          {BuiltinShaders::BlitVariant(kEdgeSmoothingFragment)}});
 }
 
 double EdgeSmoothingEffect::EdgeContrast(const std::vector<Color32>& aPixels, int aWidth, int aHeight)

@@ -19,8 +19,8 @@ protected:
         RenderFixture::SetUp();
         _camera = MakeCamera(Color(0.0f, 0.0f, 0.0f, 1.0f));
         // A white square turned about the view axis: long edges at a slant, the hardest case for aliasing.
-        Render::MeshRenderer* square = MakeObject("Square", Render::Mesh::CreateQuad(2.0f, 2.0f),
-                                                  UnlitColor(Color(1.0f, 1.0f, 1.0f, 1.0f)));
+        Render::MeshRenderer* square =
+            MakeObject("Square", Render::Mesh::CreateQuad(2.0f, 2.0f), UnlitColor(Color(1.0f, 1.0f, 1.0f, 1.0f)));
         square->GetTransform()->SetEulerAngles({0.0f, 0.0f, 17.0f});
     }
 

@@ -137,4 +137,29 @@ TEST_F(ImageHandOverTest, ImagesInFlightAreWrittenBeforeTheServerStops)
     }
 }
 
+class ImageHandOverKeepingOneTest : public ServerTest {};
+
+TEST_F(ImageHandOverKeepingOneTest, AnImageWhoseJobIsForgottenAsItEndsIsStillWritten)
+{
+    // One finished job kept, and the cancelled render in progress is never
+    // forgotten: the written job's record goes the moment it ends.
+    CreateQueueServer()->Settings.FinishedJobsKept = 1;
+    Step();
+    MakeReady();
+    auto first = std::make_shared<RenderRequestVO>();
+    first->BikeId = "VN700";
+    first->ImagePath = "kept";
+    auto second = std::make_shared<RenderRequestVO>(*first);
+    second->ImagePath = "";
+    ASSERT_TRUE(Channel()->Submit(first).Accepted);
+    const WebSocketProxy::SubmitResult rendering = Channel()->Submit(second);
+    ASSERT_TRUE(rendering.Accepted);
+    Channel()->HandleScreenshotPixels(TwoColourFrame(), 80);
+    EXPECT_EQ(Channel()->Cancel(rendering.Id), WebSocketProxy::CancelOutcome::CANCELLED);
+    ASSERT_TRUE(StepUntil([&] { return Channel()->GetPendingImages() == 0; }));
+    Step();
+    EXPECT_TRUE(std::filesystem::exists(_dataFolder / "renders" / "kept.jpg"));
+    EXPECT_EQ(Channel()->GetStatus(rendering.Id)->State, RenderJob::State::CANCELLED);
+}
+
 } // namespace
