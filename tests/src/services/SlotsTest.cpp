@@ -2,6 +2,7 @@
 
 #include "src/assets/AssetMappingProxy.h"
 #include "src/catalogue/FeedTypes.h"
+#include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/services/UserProfileProxy.h"
 
@@ -117,6 +118,12 @@ TEST_F(SlotsTest, TheNextFreeSlotIsTheLowestWithoutADocument)
         Save(_vn1, slot);
     }
     EXPECT_EQ(_proxy->GetNextAvailableConfigurationSlot(Segments::VINTARO, true), 8);
+    // Only slots 0 to 511 exist.
+    Save(_vn1, 512);
+    Save(_vn1, -1);
+    EXPECT_FALSE(fs::exists(SlotFolder("Vintaro", 512)));
+    EXPECT_FALSE(fs::exists(SlotFolder("Vintaro", -1)));
+    EXPECT_EQ(_proxy->GetConfigurationFolder(512, Segments::VINTARO), "");
 
     // Empty documents occupy their slots but are not listed.
     for (int slot = 8; slot < UserProfileProxy::MAX_CONFIGS; ++slot) {
@@ -293,6 +300,34 @@ TEST_F(SlotsTest, AFailedDocumentWriteKeepsTheStoredConfiguration)
     auto kept = _proxy->LoadConfigurationFromFile(0, Segments::DUNERIG);
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->Id, 7);
+}
+
+TEST_F(SlotsTest, BikeNamesComeFromTheDocumentOrTheLocalisedDefault)
+{
+    auto named = Save(_vn1, 0);
+    named->ModelName = "My Vintaro";
+    _proxy->SaveConfiguration(named, 0, Segments::VINTARO, true);
+    Save(_vn1, 1);
+    bool isDefault = true;
+    EXPECT_EQ(_proxy->GetBikeName(0, Segments::VINTARO, isDefault), "MY VINTARO");
+    EXPECT_FALSE(isDefault);
+
+    // Without the localisation proxy the default name is empty.
+    EXPECT_EQ(_proxy->GetBikeName(1, Segments::VINTARO, isDefault), "");
+    EXPECT_TRUE(isDefault);
+    auto localization = std::make_shared<LocalizationProxy>();
+    _facade->RegisterProxy(localization);
+    localization->OnLocaleDataLoaded("en", FeedTypes::LOCALE,
+                                     R"([{"name": "APP_BIKE_DEFAULT_NAME", "value": "Bike {0}"}])");
+    EXPECT_EQ(_proxy->GetBikeName(1, Segments::VINTARO, isDefault), "BIKE 2");
+    EXPECT_TRUE(isDefault);
+    EXPECT_EQ(_proxy->GetBikeName(6, Segments::VINTARO, isDefault), "BIKE 7");
+
+    // The favourite flag is stored in the slot's document.
+    _proxy->UpdateFavouriteFlag(0, Segments::VINTARO, true);
+    EXPECT_EQ(ReadJson(SlotFolder("Vintaro", 0) / "bike.json")["isFavourite"], true);
+    _proxy->UpdateFavouriteFlag(5, Segments::VINTARO, true);
+    EXPECT_FALSE(fs::exists(SlotFolder("Vintaro", 5)));
 }
 
 } // namespace
