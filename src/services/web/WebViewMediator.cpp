@@ -415,23 +415,11 @@ void WebViewMediator::HandleRequestsData(const Web::WebViewMessage& aMessage)
     AppLogger::Log("WebViewMediator.HandleRequestsData theType = " + type->second);
     const std::string& kind = type->second;
     if (kind == "localized") {
-        const std::string texts = LocalizedTexts(Arg(aMessage, "view"));
-        if (texts.empty())
-            NoAnswer(kind);
-        else
-            Answer(kind, texts);
+        Answer(kind, LocalizedTexts(Arg(aMessage, "view")));
     } else if (kind == "userData") {
-        const std::string profile = UserData();
-        if (profile.empty())
-            NoAnswer(kind);
-        else
-            Answer(kind, profile);
+        Answer(kind, UserData());
     } else if (kind == "impressions") {
-        const std::string impressions = Impressions();
-        if (impressions.empty())
-            NoAnswer(kind);
-        else
-            Answer(kind, impressions);
+        Answer(kind, Impressions());
     } else if (kind == "contactDealer") {
         ContactDealer(aMessage);
     } else {
@@ -449,6 +437,7 @@ void WebViewMediator::Answer(const std::string& aType, const std::string& aText)
 
 void WebViewMediator::NoAnswer(const std::string& aType)
 {
+    // An empty text ends the transfer at once.
     Answer(aType, "");
 }
 

@@ -87,6 +87,7 @@ private:
     void HandleRequestsData(const Web::WebViewMessage& aMessage);
     // Ends a request the app cannot answer, so the page's next one is heard.
     void NoAnswer(const std::string& aType);
+    // An empty text (no answer could be built) still ends the request.
     void Answer(const std::string& aType, const std::string& aText);
     std::string LocalizedTexts(const std::string& aView) const;
     std::string UserData() const;
