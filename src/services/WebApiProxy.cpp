@@ -78,8 +78,8 @@ std::string DropParameterCarrying(const std::string& aUrl, const std::string& aP
     }
     const std::size_t fragment = aUrl.find('#', query);
     std::string head = aUrl.substr(0, query);
-    const std::string parameters =
-        aUrl.substr(query + 1, fragment == std::string::npos ? std::string::npos : fragment - query - 1);
+    const std::string parameters = aUrl.substr(query + 1, fragment == std::string::npos ? std::string::npos
+                                                                                         : fragment - query - 1);
     const std::string tail = fragment == std::string::npos ? "" : aUrl.substr(fragment);
     std::string kept;
     std::size_t start = 0;
@@ -127,12 +127,11 @@ void WebApiProxy::ResetInstance()
 }
 
 WebApiProxy::WebApiProxy(const std::optional<std::string>& aName)
-    : Mvc::Proxy(aName.value_or(NAME)),
-      bikeConfigurationUrl(std::string(PRODUCTION_API_ROOT) + "/api/bikeconfigurations"),
+    : Mvc::Proxy(aName.value_or(NAME)), bikeConfigurationUrl(std::string(PRODUCTION_API_ROOT) + "/api/bikeconfigurations"),
       dealerBikeConfigurationUrl(std::string(PRODUCTION_API_ROOT) + "/api/bikeconfigurations"),
       transferURL(std::string(PRODUCTION_API_ROOT) + "/api/transfer"), testAPIURL(std::string(TEST_API_ROOT) + "/api"),
-      productionAPIURL(std::string(PRODUCTION_API_ROOT) + "/api"),
-      stagingAPIURL(std::string(STAGING_API_ROOT) + "/api"), _allowedHosts(BuildHostList())
+      productionAPIURL(std::string(PRODUCTION_API_ROOT) + "/api"), stagingAPIURL(std::string(STAGING_API_ROOT) + "/api"),
+      _allowedHosts(BuildHostList())
 {}
 
 WebApiProxy::~WebApiProxy()
