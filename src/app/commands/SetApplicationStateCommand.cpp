@@ -32,8 +32,8 @@ constexpr const char* INTERNET_CHECK = "INTERNET_CHECK";
 
 // Web pages show their own loading indicator; engine views need it closed.
 constexpr std::array<std::string_view, 7> kWebPageStates = {
-    ApplicationState::IMPRESSIONS,     ApplicationState::FIND_DEALERS,        ApplicationState::EDIT_PROFILE_PICTURE,
-    ApplicationState::EDIT_PROFILE,    ApplicationState::ACCESSORIES_GALLERY, ApplicationState::SHOP_CRAFT,
+    ApplicationState::IMPRESSIONS,    ApplicationState::FIND_DEALERS,        ApplicationState::EDIT_PROFILE_PICTURE,
+    ApplicationState::EDIT_PROFILE,   ApplicationState::ACCESSORIES_GALLERY, ApplicationState::SHOP_CRAFT,
     ApplicationState::FORGOT_PASSWORD};
 constexpr std::array<std::string_view, 3> kEngineViewStates = {ApplicationState::REGISTER, ApplicationState::LOGIN,
                                                                ApplicationState::PROFILE};

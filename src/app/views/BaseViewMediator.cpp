@@ -55,8 +55,8 @@ void BaseViewMediator::HandleNotification(const Mvc::Notification& aNotification
 void BaseViewMediator::PlayGenericButtonSound(bool aBigButton)
 {
     SendNotification(CoreNotes::PLAY_SOUND,
-                     std::make_shared<SoundPlayParams>(aBigButton ? "MAIN_MENU_GENERIC" : "CONFIGURATOR_GENERIC",
-                                                       false, "", "Music", -1.0f));
+                     std::make_shared<SoundPlayParams>(aBigButton ? "MAIN_MENU_GENERIC" : "CONFIGURATOR_GENERIC", false,
+                                                       "", "Music", -1.0f));
 }
 
 } // namespace Bikeloft

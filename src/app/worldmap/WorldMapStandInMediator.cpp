@@ -10,9 +10,9 @@
 #include "platform/engine/RoutineFactory.h"
 #include "platform/mvc/Facade.h"
 
-using Bikeloft::AppStateVO;
 using Bikeloft::ApplicationState;
 using Bikeloft::ApplicationSubState;
+using Bikeloft::AppStateVO;
 
 WorldMapStandInMediator::WorldMapStandInMediator() : Mvc::Mediator(NAME)
 {}

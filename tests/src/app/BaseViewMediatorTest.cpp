@@ -79,15 +79,16 @@ TEST_F(BaseViewMediatorTest, EachCommonNotificationReachesItsHook)
     facade->SendNotification(BikeloftNotes::LOGIN_STATUS, 3, "typed");
     facade->SendNotification(BikeloftNotes::INSTORE_TIMEOUT_TRIGGERED, true);
     facade->SendNotification(BikeloftNotes::INPUT_KEYBOARD_RETURN_PRESSED);
-    facade->SendNotification(BikeloftNotes::APPLICATION_STATE_UPDATED, std::make_shared<AppStateVO>("Home", "CityInfo"));
+    facade->SendNotification(BikeloftNotes::APPLICATION_STATE_UPDATED,
+                             std::make_shared<AppStateVO>("Home", "CityInfo"));
     facade->SendNotification(Bikeloft::ViewNotes::CUSTOM_BUTTON, std::string("close"));
     // A name one letter or one case off reaches nothing.
     facade->SendNotification("Bikeloft.themesUpdated");
     facade->SendNotification("Bikeloft.ThemeUpdated");
 
-    EXPECT_EQ(view->Hooks, (std::vector<std::string>{"locale()", "themes()", "segment(Vintaro, stored yes)",
-                                                     "login(3,typed)", "instore(on)", "return()",
-                                                     "state(Home:CityInfo)", "button(close)"}));
+    EXPECT_EQ(view->Hooks,
+              (std::vector<std::string>{"locale()", "themes()", "segment(Vintaro, stored yes)", "login(3,typed)",
+                                        "instore(on)", "return()", "state(Home:CityInfo)", "button(close)"}));
 }
 
 TEST_F(BaseViewMediatorTest, GoBackReachesOnlyAViewThatIsInstantiatedAndShown)
@@ -97,8 +98,8 @@ TEST_F(BaseViewMediatorTest, GoBackReachesOnlyAViewThatIsInstantiatedAndShown)
         bool active;
         bool heard;
     };
-    for (const Case& c : {Case{false, false, false}, Case{true, false, false}, Case{false, true, false},
-                          Case{true, true, true}}) {
+    for (const Case& c :
+         {Case{false, false, false}, Case{true, false, false}, Case{false, true, false}, Case{true, true, true}}) {
         view->Hooks.clear();
         view->IsInstantiated = c.instantiated;
         view->IsActive = c.active;
@@ -133,12 +134,12 @@ TEST_F(BaseViewMediatorTest, NamesWhoseSpellingTravelsAsStored)
         std::string constant;
         const char* travels;
     };
-    for (const Case& c : {Case{BikeloftNotes::REQUEST_CHECK_FIRST_START, "Bikeloft.ResquestCheckFirstStart"},
-                          Case{BikeloftNotes::API_FORCE_CONFIGS_UPDATE, "Bikeloft.APIForceConfigUpdate"},
-                          Case{BikeloftNotes::REQUEST_MENU_STATE_CHANGE, "Bikeloft.ReqMenuStateChange"},
-                          Case{Bikeloft::ViewNotes::SHOW_GENERATE_TRANSFER_CODE_POPUP,
-                               "ViewNotes.GenerateTransferCodePopup"},
-                          Case{CoreNotes::APPLICATION_READY, "CoreNotes.AppliationReady"}}) {
+    for (const Case& c :
+         {Case{BikeloftNotes::REQUEST_CHECK_FIRST_START, "Bikeloft.ResquestCheckFirstStart"},
+          Case{BikeloftNotes::API_FORCE_CONFIGS_UPDATE, "Bikeloft.APIForceConfigUpdate"},
+          Case{BikeloftNotes::REQUEST_MENU_STATE_CHANGE, "Bikeloft.ReqMenuStateChange"},
+          Case{Bikeloft::ViewNotes::SHOW_GENERATE_TRANSFER_CODE_POPUP, "ViewNotes.GenerateTransferCodePopup"},
+          Case{CoreNotes::APPLICATION_READY, "CoreNotes.AppliationReady"}}) {
         EXPECT_EQ(c.constant, c.travels);
     }
 }

@@ -30,10 +30,7 @@ protected:
         facade->SendNotification(BikeloftNotes::MANIFEST_DATA_LOADED);
     }
 
-    std::vector<std::string> StateLines() const
-    {
-        return recorder->GetLines(BikeloftNotes::APPLICATION_STATE_UPDATED);
-    }
+    std::vector<std::string> StateLines() const { return recorder->GetLines(BikeloftNotes::APPLICATION_STATE_UPDATED); }
 };
 
 TEST_F(StartUpTest, TheFirstFrameRegistersInTableOrderAndStopsAtPrepared)
@@ -56,8 +53,8 @@ TEST_F(StartUpTest, TheFirstFrameRegistersInTableOrderAndStopsAtPrepared)
     const auto loader = std::find(mediators.begin(), mediators.end(), "LoaderIndicatorMediator");
     ASSERT_NE(loader, mediators.end());
     EXPECT_EQ(std::vector<std::string>(loader, mediators.end()),
-              (std::vector<std::string>{"LoaderIndicatorMediator", "MessageBoxMediator",
-                                        "DownloadProgressViewMediator", WorldMapStandInMediator::NAME}));
+              (std::vector<std::string>{"LoaderIndicatorMediator", "MessageBoxMediator", "DownloadProgressViewMediator",
+                                        WorldMapStandInMediator::NAME}));
     const std::vector<std::string> commands = facade->GetCommandNames();
     const auto first = std::find(commands.begin(), commands.end(), BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE);
     ASSERT_NE(first, commands.end());
