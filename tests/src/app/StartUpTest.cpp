@@ -9,6 +9,7 @@
 #include "src/core/notes/MessageBoxNotes.h"
 #include "src/shared/MessageBoxParams.h"
 #include "src/utilities/formatting/CultureInfo.h"
+#include "src/utilities/logging/AppLogger.h"
 
 #include "platform/engine/Player.h"
 #include "platform/render/Shader.h"
@@ -192,8 +193,12 @@ TEST_F(StartUpTest, CultureIsSetAfterTheStartUpAndTheShaderCapFollowsTheMobileFl
     EXPECT_EQ(cultureAtReady, "de-DE");
     EXPECT_EQ(CultureInfo::CurrentCulture().Name, "en-US");
     EXPECT_EQ(Render::Shader::GetGlobalMaximumLOD(), 400);
+    std::vector<std::string> logs;
+    AppLogger::SetLogCallback([&logs](const std::string& aText) { logs.push_back(aText); });
     behaviour->SetUseMobileShaders(false);
     EXPECT_EQ(Render::Shader::GetGlobalMaximumLOD(), 2147483647);
+    AppLogger::SetLogCallback({});
+    EXPECT_EQ(logs, (std::vector<std::string>{"Setting shader fallback: False"}));
     behaviour->SetUseMobileShaders(true);
     EXPECT_EQ(Render::Shader::GetGlobalMaximumLOD(), 400);
 }

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -148,6 +149,21 @@ TEST_F(StateRequestTest, AnHttpEndPointInTheDocumentIsRefusedAndTheEarlierOneSta
 
     EXPECT_FALSE(Web().GetFeedEndPoint().has_value());
     EXPECT_EQ(Web().GetAssetsEndPoint(), "https://content.bikeloft-test.invalid/assets/");
+}
+
+TEST_F(StateRequestTest, TwoRequestsInQuickSuccessionRunTwoChecksAndEachAppliesItsOwnState)
+{
+    StartWithStub({{"feedendpoint", "https://content.bikeloft-test.invalid/feeds/"}});
+    recorder->Clear();
+    Request("FindDealers");
+    Request("Shopcraft");
+    ASSERT_TRUE(StepUntil([this] { return recorder->Count(BikeloftNotes::APPLICATION_STATE_UPDATED) == 2; }));
+
+    EXPECT_EQ(_stub->GetRequestCount("/appsettings/index.json"), 2);
+    auto lines = recorder->GetLines(BikeloftNotes::APPLICATION_STATE_UPDATED);
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(lines, (std::vector<std::string>{"Bikeloft.ApplicationStateUpdated|FindDealers:default",
+                                               "Bikeloft.ApplicationStateUpdated|Shopcraft:default"}));
 }
 
 TEST_F(StateRequestTest, PageNamesAsTheAnalyticsSinkReceivesThem)
