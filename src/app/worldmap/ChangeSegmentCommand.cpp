@@ -21,5 +21,9 @@ void ChangeSegmentCommand::Execute(const Segments& aSegment)
         }
         SendNotification(BikeloftNotes::THEMES_UPDATED);
     }
-    SendNotification(BikeloftNotes::SEGMENT_CHANGED, segment);
+    if (segment) {
+        SendNotification(BikeloftNotes::SEGMENT_CHANGED, segment);
+    } else {
+        SendNotification(BikeloftNotes::SEGMENT_CHANGED);
+    }
 }
