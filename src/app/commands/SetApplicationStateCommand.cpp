@@ -142,11 +142,10 @@ bool SetApplicationStateCommand::StartInternetCheck(const std::shared_ptr<AppSta
     }
     RequestedState = aState;
     const std::string key = facade->GetMultitonKey();
-    // The callbacks may run on the web client's thread: they only queue the
-    // continuation for the main thread.
-    auto queue = [key](std::shared_ptr<AppStateVO> aRequested, Continuation aContinuation) {
-        Mvc::Facade* current = Mvc::Facade::RetrieveCore(key);
-        auto* application = current ? current->Retrieve<ApplicationProxy>() : nullptr;
+    // Taken here on the main thread: the callbacks may run on the web
+    // client's thread and then only queue the continuation.
+    auto application = std::dynamic_pointer_cast<ApplicationProxy>(facade->RetrieveProxy(ApplicationProxy::NAME));
+    auto queue = [key, application](std::shared_ptr<AppStateVO> aRequested, Continuation aContinuation) {
         if (application) {
             application->StartCoroutine(Engine::RoutineFactory(
                 [key, aRequested, aContinuation] { return Continue(key, aRequested, aContinuation); }));

@@ -1,5 +1,6 @@
 #include "tests/src/app/ConsumerAppFixture.h"
 
+#include "src/app/commands/SetApplicationStateCommand.h"
 #include "src/app/model/SettingsNotes.h"
 #include "src/app/worldmap/OfflineStorageProxy.h"
 #include "src/app/worldmap/WorldMapStandInMediator.h"
@@ -171,6 +172,21 @@ TEST_F(StartUpTest, ConfiguratorAndGarageNeedACurrentSegment)
     Request("CommunityMainPage");
     EXPECT_EQ(Current(), "CommunityMainPage:default");
     EXPECT_FALSE(recorder->Has(CoreNotes::LOADING_START));
+}
+
+TEST_F(StartUpTest, ARequestWithoutAStateRecordIsIgnored)
+{
+    StartApp();
+    recorder->Clear();
+    facade->SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE);
+    facade->SendNotification(std::string(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE),
+                             Mvc::Body(std::string("Home")));
+    // A start-up name that maps to no state, sent to the command directly.
+    facade->RegisterCommand<Bikeloft::SetApplicationStateCommand>("Bikeloft.SomethingElse");
+    facade->SendNotification("Bikeloft.SomethingElse");
+
+    EXPECT_EQ(Current(), "Prepared:default");
+    EXPECT_FALSE(recorder->Has(BikeloftNotes::APPLICATION_STATE_UPDATED));
 }
 
 TEST_F(StartUpTest, CultureIsSetAfterTheStartUpAndTheShaderCapFollowsTheMobileFlag)
