@@ -3,6 +3,8 @@
 
 #include "src/app/BikeloftBehaviour.h"
 #include "src/app/StateReport.h"
+#include "src/app/model/AppStateVO.h"
+#include "src/app/model/BikeloftNotes.h"
 #include "src/assets/AssetManagerProxy.h"
 #include "src/catalogue/CachingLoaderProxy.h"
 #include "src/core/ApplicationFacade.h"
@@ -144,12 +146,23 @@ int main(int aArgc, char** aArgv)
             Engine::Player::Step();
         }
     } else {
+        // States such as "Start" are current only inside a frame: every
+        // announcement counts, not just the state a frame ends in.
+        bool reached = Reached(StateReport::CurrentState(*facade), options.Until);
+        const int listener = facade->AddSendListener([&reached, &options](const Mvc::Notification& aNote) {
+            if (aNote.GetName() != BikeloftNotes::APPLICATION_STATE_UPDATED) {
+                return;
+            }
+            if (const auto state = aNote.GetBody().Record<Bikeloft::AppStateVO>()) {
+                reached = reached || Reached(state->State + "/" + state->SubState, options.Until);
+            }
+        });
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(options.Timeout);
-        while (!Reached(StateReport::CurrentState(*facade), options.Until) &&
-               std::chrono::steady_clock::now() < deadline) {
+        while (!reached && std::chrono::steady_clock::now() < deadline) {
             Engine::Player::Step();
         }
-        if (!Reached(StateReport::CurrentState(*facade), options.Until)) {
+        facade->RemoveSendListener(listener);
+        if (!reached) {
             std::cerr << "bikeloft: " << options.Until << " not reached within " << options.Timeout
                       << " s; the last state was " << StateReport::CurrentState(*facade) << "\n";
             exitCode = 1;
