@@ -6,6 +6,7 @@
 #include "src/app/model/SettingsNotes.h"
 #include "src/assets/commands/AssetBundleDownloadProgressCommand.h"
 #include "src/assets/commands/UpdateAssetsCommand.h"
+#include "src/configurator/ConfiguratorCommands.h"
 #include "src/core/notes/AssetManagerNotes.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/LocalizationNotes.h"
@@ -27,10 +28,10 @@ void PrepareControllerCommand::Execute(const Mvc::Notification&)
     facade->RegisterCommand<AssetBundleDownloadProgressCommand>(AssetManagerNotes::DOWNLOAD_PROGRESS);
     facade->RegisterCommand<UpdateAssetsCommand>(ModelNotes::REQUEST_UPDATE_ASSETS);
     facade->RegisterCommand<UpdateAssetsCommand>(ModelNotes::REQUEST_FORCE_UPDATE_ASSETS);
-    // Left out until their subsystems land: "ModelNotes.RequestShowDownloadModelsView"
-    // (main menu, subsystem 10), "ModelNotes.UpdateMConfiguration" (configurator
-    // model load, subsystem 4), the three locale notes (locale choice) and the four
-    // manifest notes (manifest and feed loading steps).
+    // "ModelNotes.RequestShowDownloadModelsView" comes with the main menu (subsystem 10).
+    ConfiguratorCommands::RegisterModelLoadCompletion(*facade);
+    // The three locale notes (locale choice) and the four manifest notes
+    // (manifest and feed loading steps) come with their work.
     facade->RegisterCommand<SetApplicationStateCommand>(SettingsNotes::SETTINGS_DATA_LOADED);
     facade->RegisterCommand<LocaleUpdatedCommand>(LocalizationNotes::LOCALE_UPDATED);
     facade->RegisterCommand<SetApplicationStateCommand>(CoreNotes::PRODUCT_DATA_COMPLETE);

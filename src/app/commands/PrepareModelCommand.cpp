@@ -5,6 +5,7 @@
 #include "src/app/model/ApplicationStateProxy.h"
 #include "src/app/model/ApplicationSubState.h"
 #include "src/catalogue/LocalizationProxy.h"
+#include "src/configurator/ConfiguratorCommands.h"
 #include "src/services/AnalyticsTrackerProxy.h"
 #include "src/services/UserProfileProxy.h"
 #include "src/services/WebApiProxy.h"
@@ -25,8 +26,8 @@ void PrepareModelCommand::Execute(const Mvc::Notification&)
     // "SettingsProxy" comes with the country and publication settings.
     facade->RegisterProxy(std::make_shared<LocalizationProxy>());
     facade->RegisterProxy(std::make_shared<ThemesProxy>());
-    // "ConfiguratorProxy" (configurator, subsystem 4) and "CompareProxy" (range
-    // browsing, subsystem 8) come with their subsystems.
+    ConfiguratorCommands::RegisterProxy(*facade);
+    // "CompareProxy" comes with range browsing (subsystem 8).
     facade->RegisterProxy(std::make_shared<AnalyticsTrackerProxy>());
     // "ShareProxy" (garage, subsystem 7) and "CampaignModeProxy" (campaign mode)
     // come with their work.

@@ -5,6 +5,7 @@
 #include "src/app/commands/SetApplicationStateCommand.h"
 #include "src/app/model/SetMenuStateCommand.h"
 #include "src/app/worldmap/ChangeSegmentCommand.h"
+#include "src/configurator/ConfiguratorCommands.h"
 #include "src/core/notes/CoreNotes.h"
 
 #include "platform/mvc/Facade.h"
@@ -24,8 +25,12 @@ void BikeloftNotes::Register(Mvc::Facade& aFacade)
     aFacade.RegisterCommand<ChangeSegmentCommand>(REQUEST_CHANGE_SEGMENT);
     // REQUEST_BIKE_OF_TRANSFER_CODE (dealer contact, subsystem 11);
     // MANDATORY_BUNDLES_LOAD_RESULT, MANDATORY_BUNDLES_DOWNLOAD_RESULT (manifest
-    // loading steps); CONFIG_REQUEST_START_CONFIGURATOR to
-    // CONFIG_REQUEST_NON_VISIBLE_PART_MESSAGE (configurator, subsystem 4);
+    // loading steps).
+    // The configurator's rows, CONFIG_REQUEST_START_CONFIGURATOR to
+    // CONFIG_REQUEST_NON_VISIBLE_PART_MESSAGE; CONFIG_CHANGED_PART_ADDED and
+    // CONFIG_CHANGED_PART_REMOVED (ConfiguratorFlowCommand) come with the
+    // configurator flow.
+    ConfiguratorCommands::Register(aFacade);
     // REQUEST_SYNCH_GARAGE and the share and photo-library notes (garage,
     // subsystem 7); LOGIN_STATUS_COMPLETE, LOGIN_STATUS (accounts, subsystem 6).
     aFacade.RegisterCommand<ApplicationPauseStatusChangedCommand>(CoreNotes::APPLICATION_PAUSE_STATUS_CHANGED);

@@ -81,12 +81,12 @@ TEST_F(AppExecutableTest, SixtyFramesStopAtPreparedAndTheDumpShowsTheRegistratio
     const auto& registrations = dump["registrations"];
     EXPECT_EQ(Slice(registrations["proxies"], "WebApiProxy", "ApplicationStateProxy"),
               (std::vector<std::string>{"WebApiProxy", "UserProfileProxy", "LocalizationProxy", "ThemesProxy",
-                                        "AnalyticsTrackerProxy", "ApplicationStateProxy"}));
-    EXPECT_EQ(Slice(registrations["commands"], "Bikeloft.RequestApplicationStateChange",
-                    "CoreNotes.ApplicationPauseStatusChanged"),
-              (std::vector<std::string>{"Bikeloft.RequestApplicationStateChange", "Bikeloft.ApplicationStateUpdated",
-                                        "Bikeloft.ReqMenuStateChange", "Bikeloft.RequestChangeSegment",
-                                        "CoreNotes.ApplicationPauseStatusChanged"}));
+                                        "ConfiguratorProxy", "AnalyticsTrackerProxy", "ApplicationStateProxy"}));
+    const auto commands = Slice(registrations["commands"], "Bikeloft.RequestApplicationStateChange",
+                                "CoreNotes.ApplicationPauseStatusChanged");
+    ASSERT_EQ(commands.size(), 21u) << "the consumer table's rows that exist, in order";
+    EXPECT_EQ(commands[1], "Bikeloft.ApplicationStateUpdated");
+    EXPECT_EQ(commands[4], "Bikeloft.ConfigRequestStartConfigurator");
     EXPECT_EQ(Slice(registrations["mediators"], "LoaderIndicatorMediator", "WorldMapStandInMediator"),
               (std::vector<std::string>{"LoaderIndicatorMediator", "MessageBoxMediator", "DownloadProgressViewMediator",
                                         "WorldMapStandInMediator"}));

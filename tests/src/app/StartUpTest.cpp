@@ -49,7 +49,7 @@ TEST_F(StartUpTest, TheFirstFrameRegistersInTableOrderAndStopsAtPrepared)
     ASSERT_NE(state, proxies.end());
     EXPECT_EQ(std::vector<std::string>(web, state + 1),
               (std::vector<std::string>{"WebApiProxy", "UserProfileProxy", "LocalizationProxy", "ThemesProxy",
-                                        "AnalyticsTrackerProxy", "ApplicationStateProxy"}));
+                                        "ConfiguratorProxy", "AnalyticsTrackerProxy", "ApplicationStateProxy"}));
     EXPECT_EQ(proxies.back(), OfflineStorageProxy::NAME) << "the world map registers after the consumer proxies";
     const std::vector<std::string> mediators = facade->GetMediatorNames();
     const auto loader = std::find(mediators.begin(), mediators.end(), "LoaderIndicatorMediator");
@@ -59,10 +59,30 @@ TEST_F(StartUpTest, TheFirstFrameRegistersInTableOrderAndStopsAtPrepared)
                                         WorldMapStandInMediator::NAME}));
     const std::vector<std::string> commands = facade->GetCommandNames();
     const auto first = std::find(commands.begin(), commands.end(), BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE);
-    ASSERT_NE(first, commands.end());
-    EXPECT_EQ(std::vector<std::string>(first, first + 5),
-              (std::vector<std::string>{"Bikeloft.RequestApplicationStateChange", "Bikeloft.ApplicationStateUpdated",
-                                        "Bikeloft.ReqMenuStateChange", "Bikeloft.RequestChangeSegment",
+    const auto last = std::find(commands.begin(), commands.end(), CoreNotes::APPLICATION_PAUSE_STATUS_CHANGED);
+    ASSERT_LT(first, last);
+    // The table's rows that exist, the configurator's among them.
+    EXPECT_EQ(std::vector<std::string>(first, last + 1),
+              (std::vector<std::string>{"Bikeloft.RequestApplicationStateChange",
+                                        "Bikeloft.ApplicationStateUpdated",
+                                        "Bikeloft.ReqMenuStateChange",
+                                        "Bikeloft.RequestChangeSegment",
+                                        "Bikeloft.ConfigRequestStartConfigurator",
+                                        "Bikeloft.ConfigRequestAddPart",
+                                        "Bikeloft.ConfigRequestAddPartDone",
+                                        "Bikeloft.ConfigRequestAddPartBack",
+                                        "Bikeloft.ConfigRequestRemovePart",
+                                        "Bikeloft.ConfigConfirmChangePart",
+                                        "Bikeloft.ConfigConfirmSelectablePart",
+                                        "Bikeloft.ConfigCancelChangePart",
+                                        "Bikeloft.ConfigRequestAddAccessoryBundle",
+                                        "Bikeloft.ConfigRequestRemoveAccessoryBundle",
+                                        "Bikeloft.ConfigRequestLoad",
+                                        "Bikeloft.ConfigRequestLoadForScreenShot",
+                                        "Bikeloft.ConfigRequestBikeColorChange",
+                                        "Bikeloft.ConfigRequestPartColorChange",
+                                        "Bikeloft.ConfigRequestPartColorChangeOK",
+                                        "Bikeloft.ConfigRequestNonVisiblePartMessage",
                                         "CoreNotes.ApplicationPauseStatusChanged"}));
     // "Prepared" tells the views the application is ready; the world map then says so itself.
     const std::vector<std::string> names = recorder->GetNames();
