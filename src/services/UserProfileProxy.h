@@ -68,7 +68,8 @@ public:
     void ProfileImageUpdated();
 
     // --- Paths of a slot ----------------------------------------------------
-    // The folders end with the separator; "" for a segment without a folder.
+    // The folders end with the separator; "" for a segment without a folder
+    // and for a slot outside 0..511.
     std::string GetConfigurationFolder(int aIndex, Segments aSegmentId) const;
     std::string GetConfigurationFile(int aIndex, Segments aSegmentId) const;
     std::string GetFileForBikeScreenshot(Segments aSegmentId, int aConfigIndex, int aPositionIndex) const;
