@@ -4,6 +4,7 @@
 
 namespace Audio {
 
-void AudioListener::DescribeProperties(Engine::PropertyTable<AudioListener>) {}
+void AudioListener::DescribeProperties(Engine::PropertyTable<AudioListener>)
+{}
 
 } // namespace Audio

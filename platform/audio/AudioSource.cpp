@@ -43,8 +43,9 @@ AudioSource::~AudioSource()
 
 void AudioSource::DescribeProperties(Engine::PropertyTable<AudioSource> aTable)
 {
-    aTable.Asset<Engine::AudioClip>("clip", [](AudioSource& aSource,
-                                               std::shared_ptr<Engine::AudioClip> aClip) { aSource._clip = aClip; })
+    aTable
+        .Asset<Engine::AudioClip>(
+            "clip", [](AudioSource& aSource, std::shared_ptr<Engine::AudioClip> aClip) { aSource._clip = aClip; })
         .Asset("mixer", &AudioSource::_mixer)
         .Field("output", &AudioSource::_outputPath)
         .Field("volume", &AudioSource::GetVolume, &AudioSource::SetVolume)

@@ -22,8 +22,7 @@ public:
     static constexpr int MAX_RATE = 192000;
 
     // Null with aError filled when the clip cannot be decoded.
-    static std::shared_ptr<const DecodedClip> Get(const std::shared_ptr<Engine::AudioClip>& aClip,
-                                                  std::string& aError);
+    static std::shared_ptr<const DecodedClip> Get(const std::shared_ptr<Engine::AudioClip>& aClip, std::string& aError);
     // Decodes Ogg Vorbis bytes (for tests and tools).
     static std::shared_ptr<const DecodedClip> DecodeOgg(const std::string& aBytes, std::string& aError);
     // Drops the cache (runtime reset).

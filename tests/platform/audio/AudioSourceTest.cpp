@@ -80,12 +80,12 @@ TEST_F(AudioSourceTest, RolloffAtMinimumHalfAndMaximumDistance)
         float Distance, Expected;
     };
     const Audio::AudioCurve curve({{0.0f, 1.0f}, {0.5f, 0.25f}, {1.0f, 0.0f}});
-    for (const Case& c : {Case{Audio::AudioRolloffMode::Linear, 0.5f, 1.0f}, Case{Audio::AudioRolloffMode::Linear, 1, 1},
-                          Case{Audio::AudioRolloffMode::Linear, 6, 0.5f}, Case{Audio::AudioRolloffMode::Linear, 11, 0},
-                          Case{Audio::AudioRolloffMode::Linear, 30, 0}, Case{Audio::AudioRolloffMode::Custom, 0, 1},
-                          Case{Audio::AudioRolloffMode::Custom, 5.5f, 0.25f},
-                          Case{Audio::AudioRolloffMode::Custom, 8.25f, 0.125f},
-                          Case{Audio::AudioRolloffMode::Custom, 11, 0}}) {
+    for (const Case& c :
+         {Case{Audio::AudioRolloffMode::Linear, 0.5f, 1.0f}, Case{Audio::AudioRolloffMode::Linear, 1, 1},
+          Case{Audio::AudioRolloffMode::Linear, 6, 0.5f}, Case{Audio::AudioRolloffMode::Linear, 11, 0},
+          Case{Audio::AudioRolloffMode::Linear, 30, 0}, Case{Audio::AudioRolloffMode::Custom, 0, 1},
+          Case{Audio::AudioRolloffMode::Custom, 5.5f, 0.25f}, Case{Audio::AudioRolloffMode::Custom, 8.25f, 0.125f},
+          Case{Audio::AudioRolloffMode::Custom, 11, 0}}) {
         auto* source = MakeSource(clip, {100.0f + c.Distance, 0, 0});
         source->SetRolloffMode(c.Mode);
         source->SetCustomRolloff(curve);

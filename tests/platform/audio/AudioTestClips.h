@@ -33,8 +33,7 @@ inline std::shared_ptr<Engine::AudioClip> OggClip(const std::string& aName, cons
                                                   int aRate)
 {
     std::string error;
-    return Engine::AudioClip::FromBytes(aName, Audio::OggVorbisWriter::Encode(aSamples, 1, aRate, 0.6f, error),
-                                        error);
+    return Engine::AudioClip::FromBytes(aName, Audio::OggVorbisWriter::Encode(aSamples, 1, aRate, 0.6f, error), error);
 }
 
 inline double Rms(const std::vector<float>& aStereo, size_t aFrom = 0)
