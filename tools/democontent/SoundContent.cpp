@@ -69,8 +69,7 @@ std::string SoundContent::Encode(const SoundClip& aClip, std::string& aError)
 }
 
 bool SoundContent::Write(const DemoCatalogue& aCatalogue, const fs::path& aContentDir, const fs::path& aResources,
-                         SourceTree& aTree,
-                         std::vector<SoundClip>& aClips, std::string& aError)
+                         SourceTree& aTree, std::vector<SoundClip>& aClips, std::string& aError)
 {
     int index = 0;
     auto add = [&](std::string aName, double aSeconds, bool aLoop) {
@@ -113,7 +112,8 @@ bool SoundContent::Write(const DemoCatalogue& aCatalogue, const fs::path& aConte
             aError = clip.Name + ": " + error;
             return false;
         }
-        if (!aTree.WriteBytes(aBundle, aAsset + "." + clip.Format, std::vector<std::uint8_t>(bytes.begin(), bytes.end()))) {
+        if (!aTree.WriteBytes(aBundle, aAsset + "." + clip.Format,
+                              std::vector<std::uint8_t>(bytes.begin(), bytes.end()))) {
             aError = aTree.GetError();
             return false;
         }
@@ -125,13 +125,15 @@ bool SoundContent::Write(const DemoCatalogue& aCatalogue, const fs::path& aConte
             return false;
         }
     }
-    const auto mappingText = Os::ReadFile(aContentDir / "Segments/Global/Resources/Data/fallback/v4.0/app/audiomapping.json");
+    const auto mappingText =
+        Os::ReadFile(aContentDir / "Segments/Global/Resources/Data/fallback/v4.0/app/audiomapping.json");
     if (!mappingText) {
         aError = "no app/audiomapping.json in the demo catalogue";
         return false;
     }
     std::string error;
-    const nlohmann::json mapping = Engine::ReadJsonLimited(*mappingText, Engine::JsonKind::Feed, "audio mapping", &error);
+    const nlohmann::json mapping =
+        Engine::ReadJsonLimited(*mappingText, Engine::JsonKind::Feed, "audio mapping", &error);
     if (!mapping.is_array()) {
         aError = "app/audiomapping.json: " + (error.empty() ? std::string("not a list") : error);
         return false;

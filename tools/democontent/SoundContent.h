@@ -12,7 +12,7 @@ class SourceTree;
 // One generated sound: a sine at its own signature frequency, so a mix can
 // be taken apart again by frequency (tools/audiolevels).
 struct SoundClip {
-    std::string Name;   // resource path ("Sounds/WORLD MAP/...") or "<bundle>/<asset>"
+    std::string Name; // resource path ("Sounds/WORLD MAP/...") or "<bundle>/<asset>"
     double Hertz = 0.0;
     double Seconds = 0.0;
     bool Loop = false;

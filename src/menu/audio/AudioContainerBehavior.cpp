@@ -58,9 +58,8 @@ void AudioContainerBehavior::DescribeProperties(Engine::PropertyTable<AudioConta
 
 const std::vector<std::string>& AudioContainerBehavior::AreaNames()
 {
-    static const std::vector<std::string> names{"Overview", "Vintaro",  "Circuita",  "Longhaul",
-                                                "Maxiroll", "Streetax", "Citiflux",  "Trailwild",
-                                                "Dunerig",  "Workrig",  "Rallyrig"};
+    static const std::vector<std::string> names{"Overview", "Vintaro",   "Circuita", "Longhaul", "Maxiroll", "Streetax",
+                                                "Citiflux", "Trailwild", "Dunerig",  "Workrig",  "Rallyrig"};
     return names;
 }
 
@@ -96,34 +95,38 @@ const std::vector<AudioContainerBehavior::SoundKey>& AudioContainerBehavior::Sou
                                folder + "Unifold_Circuita_Zoom1_Background"});
             }
         }
-        const std::vector<SoundKey> interface{
+        const std::vector<SoundKey> interface {
             {"MAIN_MENU_BIKE_LOFT", "SFX/MainMenu_Bikeloft", "Sounds/MAIN MENU/Bike loft"},
-            {"MAIN_MENU_BUILD_MY_BIKE", "SFX/MainMenu_BuildMyBike", "Sounds/MAIN MENU/Build my bike"},
-            {"MAIN_MENU_ROUTELOG", "SFX/MainMenu_Routelog", "Sounds/MAIN MENU/Routelog"},
-            {"MAIN_MENU_GENERIC", "SFX/MainMenu_Generic", "Sounds/HAMBURGER MENU/GENERIC menu item"},
-            {"BIKE_SELECT_BUILD_MY_BIKE", "SFX/BikeSelect_BuildMyBike", "Sounds/BIKE SELECTION SCREEN/Build my bike"},
-            {"BIKE_SELECT_CHANGE_SELECTION", "SFX/BikeSelect_ChangeSelection", "Sounds/OVERVIEW SCREEN/Swipe bike"},
-            {"PHOTO_MODE_SELECT_FILTER", "SFX/PhotoMode_SelectFilter", "Sounds/PHOTO MODE/Filter selection"},
-            {"PHOTO_MODE_TAKE_PICTURE", "SFX/PhotoMode_TakePicture", "Sounds/PHOTO MODE/Photo button"},
-            {"BIKE_OVERVIEW_SELECT_BIKE", "SFX/BikeOverview_SelectBike", "Sounds/OVERVIEW SCREEN/Select bike"},
-            {"CONFIGURATOR_WHEEL_ROTATE", "SFX/Configurator_WheelRotate", "Sounds/CONFIGURATOR/Wheel"},
-            {"CONFIGURATOR_WHEEL_SELECT", "SFX/Configurator_WheelSelect", "Sounds/CONFIGURATOR/Select category"},
-            {"CONFIGURATOR_WHEEL_LIST", "SFX/Configurator_WheelList", "Sounds/CONFIGURATOR/Wheel - list"},
-            {"CONFIGURATOR_COLOR_CHANGED", "SFX/Configurator_ColorChanged", "Sounds/CONFIGURATOR/Color selection"},
-            {"CONFIGURATOR_DONE", "SFX/Configurator_Done", "Sounds/CONFIGURATOR/IM DONE"},
-            {"CONFIGURATOR_ATTACH_PART", "SFX/Configurator_AttachPart_0", "Sounds/CONFIGURATOR/Part attach large"},
-            {"CONFIGURATOR_ATTACH_PART", "SFX/Configurator_AttachPart_1", "Sounds/CONFIGURATOR/Part attach light"},
-            {"CONFIGURATOR_ATTACH_PART", "SFX/Configurator_AttachPart_2", "Sounds/CONFIGURATOR/Part attach medium"},
-            {"CONFIGURATOR_VIEW_OPTIONS", "SFX/Configurator_ViewOptions", "Sounds/CONFIGURATOR/View option"},
-            {"CONFIGURATOR_DONE_CATEGORY", "SFX/Configurator_DoneCategory", "Sounds/CONFIGURATOR/Done inside category"},
-            {"CONFIGURATOR_BACK", "SFX/Configurator_Back", "Sounds/CONFIGURATOR/Back button"},
-            {"CONFIGURATOR_GENERIC", "SFX/Configurator_Generic", "Sounds/CONFIGURATOR/Contact garage share generic"},
-            {"CONFIGURATOR_CAROUSEL_SELECT", "SFX/Configurator_CarouselSelect", "Sounds/CONFIGURATOR/Carousel select"},
-            {"CONFIGURATOR_SWIPE_PART", "SFX/Configurator_SwipePart", "Sounds/CONFIGURATOR/Swipe part"},
-            {"NOTIFICATIONS_YES", "SFX/Notifications_Yes", "Sounds/NOTIFICATIONS/GENERIC approve"},
-            {"NOTIFICATIONS_NO", "SFX/Notifications_No", "Sounds/NOTIFICATIONS/GENERIC cancel"},
-            {"PROGRESS_INDICATOR", "SFX/ProgressIndicator", "Sounds/WORLD MAP/Unifold_SFX_Progress_indicator"},
-            {"CITY_ZOOM", "SFX/City_Zoom", "Sounds/WORLD MAP/Unifold_SFX_Zoom"},
+                {"MAIN_MENU_BUILD_MY_BIKE", "SFX/MainMenu_BuildMyBike", "Sounds/MAIN MENU/Build my bike"},
+                {"MAIN_MENU_ROUTELOG", "SFX/MainMenu_Routelog", "Sounds/MAIN MENU/Routelog"},
+                {"MAIN_MENU_GENERIC", "SFX/MainMenu_Generic", "Sounds/HAMBURGER MENU/GENERIC menu item"},
+                {"BIKE_SELECT_BUILD_MY_BIKE", "SFX/BikeSelect_BuildMyBike",
+                 "Sounds/BIKE SELECTION SCREEN/Build my bike"},
+                {"BIKE_SELECT_CHANGE_SELECTION", "SFX/BikeSelect_ChangeSelection", "Sounds/OVERVIEW SCREEN/Swipe bike"},
+                {"PHOTO_MODE_SELECT_FILTER", "SFX/PhotoMode_SelectFilter", "Sounds/PHOTO MODE/Filter selection"},
+                {"PHOTO_MODE_TAKE_PICTURE", "SFX/PhotoMode_TakePicture", "Sounds/PHOTO MODE/Photo button"},
+                {"BIKE_OVERVIEW_SELECT_BIKE", "SFX/BikeOverview_SelectBike", "Sounds/OVERVIEW SCREEN/Select bike"},
+                {"CONFIGURATOR_WHEEL_ROTATE", "SFX/Configurator_WheelRotate", "Sounds/CONFIGURATOR/Wheel"},
+                {"CONFIGURATOR_WHEEL_SELECT", "SFX/Configurator_WheelSelect", "Sounds/CONFIGURATOR/Select category"},
+                {"CONFIGURATOR_WHEEL_LIST", "SFX/Configurator_WheelList", "Sounds/CONFIGURATOR/Wheel - list"},
+                {"CONFIGURATOR_COLOR_CHANGED", "SFX/Configurator_ColorChanged", "Sounds/CONFIGURATOR/Color selection"},
+                {"CONFIGURATOR_DONE", "SFX/Configurator_Done", "Sounds/CONFIGURATOR/IM DONE"},
+                {"CONFIGURATOR_ATTACH_PART", "SFX/Configurator_AttachPart_0", "Sounds/CONFIGURATOR/Part attach large"},
+                {"CONFIGURATOR_ATTACH_PART", "SFX/Configurator_AttachPart_1", "Sounds/CONFIGURATOR/Part attach light"},
+                {"CONFIGURATOR_ATTACH_PART", "SFX/Configurator_AttachPart_2", "Sounds/CONFIGURATOR/Part attach medium"},
+                {"CONFIGURATOR_VIEW_OPTIONS", "SFX/Configurator_ViewOptions", "Sounds/CONFIGURATOR/View option"},
+                {"CONFIGURATOR_DONE_CATEGORY", "SFX/Configurator_DoneCategory",
+                 "Sounds/CONFIGURATOR/Done inside category"},
+                {"CONFIGURATOR_BACK", "SFX/Configurator_Back", "Sounds/CONFIGURATOR/Back button"},
+                {"CONFIGURATOR_GENERIC", "SFX/Configurator_Generic",
+                 "Sounds/CONFIGURATOR/Contact garage share generic"},
+                {"CONFIGURATOR_CAROUSEL_SELECT", "SFX/Configurator_CarouselSelect",
+                 "Sounds/CONFIGURATOR/Carousel select"},
+                {"CONFIGURATOR_SWIPE_PART", "SFX/Configurator_SwipePart", "Sounds/CONFIGURATOR/Swipe part"},
+                {"NOTIFICATIONS_YES", "SFX/Notifications_Yes", "Sounds/NOTIFICATIONS/GENERIC approve"},
+                {"NOTIFICATIONS_NO", "SFX/Notifications_No", "Sounds/NOTIFICATIONS/GENERIC cancel"},
+                {"PROGRESS_INDICATOR", "SFX/ProgressIndicator", "Sounds/WORLD MAP/Unifold_SFX_Progress_indicator"},
+                {"CITY_ZOOM", "SFX/City_Zoom", "Sounds/WORLD MAP/Unifold_SFX_Zoom"},
         };
         out.insert(out.end(), interface.begin(), interface.end());
         return out;
@@ -168,14 +171,14 @@ void AudioContainerBehavior::RegisterChannels()
         float Level;
     };
     static const Channel kChannels[] = {
-        {"Music", "SegmentMusic", 0},  {"Music", "Vintaro", 0},    {"Music", "Longhaul", 0},
-        {"Music", "Circuita", 0},      {"Music", "Maxiroll", 0},   {"Music", "Streetax", 0},
-        {"Music", "Trailwild", 0},     {"Music", "Citiflux", 0},   {"Music", "Dunerig", -6},
-        {"Music", "Workrig", -6},      {"Music", "Rallyrig", -6},  {"Music", "Overview", 0},
-        {"Noise", "Vintaro", -10},     {"Noise", "Longhaul", -10}, {"Noise", "Circuita", -10},
-        {"Noise", "Maxiroll", -10},    {"Noise", "Streetax", -10}, {"Noise", "Trailwild", -10},
-        {"Noise", "Citiflux", -3},     {"Noise", "Dunerig", -12},  {"Noise", "Workrig", -12},
-        {"Noise", "Rallyrig", -12},    {"Noise", "Overview", -10},
+        {"Music", "SegmentMusic", 0}, {"Music", "Vintaro", 0},    {"Music", "Longhaul", 0},
+        {"Music", "Circuita", 0},     {"Music", "Maxiroll", 0},   {"Music", "Streetax", 0},
+        {"Music", "Trailwild", 0},    {"Music", "Citiflux", 0},   {"Music", "Dunerig", -6},
+        {"Music", "Workrig", -6},     {"Music", "Rallyrig", -6},  {"Music", "Overview", 0},
+        {"Noise", "Vintaro", -10},    {"Noise", "Longhaul", -10}, {"Noise", "Circuita", -10},
+        {"Noise", "Maxiroll", -10},   {"Noise", "Streetax", -10}, {"Noise", "Trailwild", -10},
+        {"Noise", "Citiflux", -3},    {"Noise", "Dunerig", -12},  {"Noise", "Workrig", -12},
+        {"Noise", "Rallyrig", -12},   {"Noise", "Overview", -10},
     };
     for (const Channel& channel : kChannels) {
         RegisterChannel(channel.Group, channel.Name, channel.Level);
@@ -431,7 +434,8 @@ void AudioContainerBehavior::Crossfade(const std::string& aGroup, const std::str
         if (channels[i] == aChannel) {
             continue;
         }
-        slots[i] = StartCoroutine(FadeChannelToVolume(ChannelLabel(channels[i], aGroup), SILENT_LEVEL, kChannelFadeOut));
+        slots[i] =
+            StartCoroutine(FadeChannelToVolume(ChannelLabel(channels[i], aGroup), SILENT_LEVEL, kChannelFadeOut));
         if (!slots[i]) {
             AppLogger::LogWarning("Crossfade: the fade of " + ChannelLabel(channels[i], aGroup) + " did not start");
         }
@@ -505,13 +509,41 @@ std::vector<WorldMapSFXData> AudioContainerBehavior::BuildSFXMapping()
     using Mode = Audio::AudioRolloffMode;
     return {
         {"Environment/Circuita_NoLightmap/CR_Crowd_Numbers",
-         {"Unifold_Circuita_SFX_Cheer1", "Unifold_Circuita_SFX_Cheer2"}, 35, Mode::Linear, 1, kFadeTextureType},
-        {"Animations/StreetaxAnimation/SX_Bike_001", {"Unifold_Streetax_SFX_Group_Motorcycles"}, 46.5f, Mode::Linear,
-         0.7f, ""},
-        {"Animations/Citiflux_Animation/CF_Bike_001", {"Unifold_Citiflux_SFX_Scooter1_OUT"}, 32, Mode::Linear, 0.7f, ""},
-        {"Animations/Citiflux_Animation/CF_Bike_005", {"Unifold_Citiflux_SFX_Scooter2_OUT"}, 45, Mode::Linear, 0.2f, ""},
-        {"Animations/Citiflux_Animation/CF_Bike_006", {"Unifold_Citiflux_SFX_Scooter3_OUT"}, 15, Mode::Linear, 0.3f, ""},
-        {"Animations/Citiflux_Animation/CF_Bike_007", {"Unifold_Citiflux_SFX_Scooter4_OUT"}, 30, Mode::Linear, 0.9f, ""},
+         {"Unifold_Circuita_SFX_Cheer1", "Unifold_Circuita_SFX_Cheer2"},
+         35,
+         Mode::Linear,
+         1,
+         kFadeTextureType},
+        {"Animations/StreetaxAnimation/SX_Bike_001",
+         {"Unifold_Streetax_SFX_Group_Motorcycles"},
+         46.5f,
+         Mode::Linear,
+         0.7f,
+         ""},
+        {"Animations/Citiflux_Animation/CF_Bike_001",
+         {"Unifold_Citiflux_SFX_Scooter1_OUT"},
+         32,
+         Mode::Linear,
+         0.7f,
+         ""},
+        {"Animations/Citiflux_Animation/CF_Bike_005",
+         {"Unifold_Citiflux_SFX_Scooter2_OUT"},
+         45,
+         Mode::Linear,
+         0.2f,
+         ""},
+        {"Animations/Citiflux_Animation/CF_Bike_006",
+         {"Unifold_Citiflux_SFX_Scooter3_OUT"},
+         15,
+         Mode::Linear,
+         0.3f,
+         ""},
+        {"Animations/Citiflux_Animation/CF_Bike_007",
+         {"Unifold_Citiflux_SFX_Scooter4_OUT"},
+         30,
+         Mode::Linear,
+         0.9f,
+         ""},
         {"Animations/MaxirollAnimation/Bike_002", {"Unifold_Citiflux_SFX_Scooter2_OUT"}, 20, Mode::Linear, 0.3f, ""},
         {"Animations/MaxirollAnimation/Bike_003", {"Unifold_Citiflux_SFX_Scooter4_OUT"}, 15, Mode::Linear, 1, ""},
         {"Animations/MaxirollAnimation/Bike_004", {"Unifold_Citiflux_SFX_Scooter5_OUT"}, 25, Mode::Linear, 1, ""},

@@ -76,8 +76,8 @@ void AudioMediator::HandleProductDataLoaded()
     view->SetIsMuted(!audioOn);
     if (audioOn) {
         view->LoadSounds();
-        SendNotification(CoreNotes::PLAY_SOUND,
-                         std::make_shared<SoundPlayParams>(AudioContainerBehavior::MUSIC_KEY, false, "", "Music", -1.0f));
+        SendNotification(CoreNotes::PLAY_SOUND, std::make_shared<SoundPlayParams>(AudioContainerBehavior::MUSIC_KEY,
+                                                                                  false, "", "Music", -1.0f));
     } else {
         view->MuteAllSounds(true);
     }
@@ -233,8 +233,7 @@ void AudioMediator::HandleSegmentMusicAssets(const std::shared_ptr<AssetManagerR
     if (!segment || segment->SegmentID == Segments::NONE) {
         return;
     }
-    Engine::AssetBundle* bundle =
-        aResult->GetBundle(SegmentAssetsProxy::GetSegmentAssetBundleName(segment->SegmentID));
+    Engine::AssetBundle* bundle = aResult->GetBundle(SegmentAssetsProxy::GetSegmentAssetBundleName(segment->SegmentID));
     if (!bundle) {
         return;
     }

@@ -150,7 +150,8 @@ TEST_F(AudioContainerTest, CrossfadeToAnUnknownChannelPlaysAndFadesTheWholeGroup
 TEST_F(AudioContainerTest, ASecondMuteReplacesTheMasterFadeFromWhereItIs)
 {
     std::vector<std::pair<std::string, float>> ends;
-    view->OnVolumeChange.AddListener([&](const std::string& aLabel, float aLevel) { ends.emplace_back(aLabel, aLevel); });
+    view->OnVolumeChange.AddListener(
+        [&](const std::string& aLabel, float aLevel) { ends.emplace_back(aLabel, aLevel); });
     view->MuteAllSounds(true);
     EXPECT_TRUE(view->GetIsMuted());
     EXPECT_FLOAT_EQ(Level(*view, "Master Volume"), 0.0f);
@@ -175,7 +176,8 @@ TEST_F(AudioContainerTest, ASecondMuteReplacesTheMasterFadeFromWhereItIs)
 TEST_F(AudioContainerTest, FileReportsPlayingThenEndedOnceAndALostClipStoppedOnce)
 {
     std::vector<std::shared_ptr<AudioFileParams>> reports;
-    view->OnAudioFileStateChange.AddListener([&](const std::shared_ptr<AudioFileParams>& aParams) { reports.push_back(aParams); });
+    view->OnAudioFileStateChange.AddListener(
+        [&](const std::shared_ptr<AudioFileParams>& aParams) { reports.push_back(aParams); });
     std::string error;
     auto clip = Engine::AudioClip::FromBytes("snd_test", ToneWav(500, 0.25), error);
     view->LoadSound("FILE", "snd_test", 0, clip);
@@ -209,7 +211,8 @@ TEST_F(AudioContainerTest, FileReportsPlayingThenEndedOnceAndALostClipStoppedOnc
 TEST_F(AudioContainerTest, PauseAndResumeOfTheFileAreReportedAndRecreateTheRecord)
 {
     std::vector<AudioFileState> states;
-    view->OnAudioFileStateChange.AddListener([&](const std::shared_ptr<AudioFileParams>& aParams) { states.push_back(aParams->State); });
+    view->OnAudioFileStateChange.AddListener(
+        [&](const std::shared_ptr<AudioFileParams>& aParams) { states.push_back(aParams->State); });
     std::string error;
     view->LoadSound("FILE", "snd", 0, Engine::AudioClip::FromBytes("snd", ToneWav(500, 1.0), error));
     view->Play("FILE", false);
@@ -239,7 +242,8 @@ protected:
             size_t start = 0;
             while (start < path.size()) {
                 const size_t slash = path.find('/', start);
-                const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+                const std::string name =
+                    path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
                 Engine::Transform* next = parent ? parent->Find(name) : nullptr;
                 if (!next && !parent) {
                     if (Engine::GameObject* found = Engine::GameObject::Find(name)) {

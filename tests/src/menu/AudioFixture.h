@@ -80,8 +80,8 @@ protected:
         root = std::filesystem::temp_directory_path() / ("bikeloft-menu-audio-" + std::to_string(getpid()));
         std::filesystem::remove_all(root);
         const std::filesystem::path source = std::filesystem::path(MENU_TEST_SOURCE_DIR) / "content";
-        for (const char* file : {"Prefabs/Views/AudioContainer.prefab", "Prefabs/AudioSourceWithCustomLogRolloff.prefab",
-                                 "Audio/BikeloftMixer.mixer"}) {
+        for (const char* file : {"Prefabs/Views/AudioContainer.prefab",
+                                 "Prefabs/AudioSourceWithCustomLogRolloff.prefab", "Audio/BikeloftMixer.mixer"}) {
             std::filesystem::create_directories((root / file).parent_path());
             std::filesystem::copy_file(source / file, root / file);
         }

@@ -49,8 +49,8 @@ protected:
         Engine::AssetTable table;
         table.SetBundleName(aBundleName);
         Engine::BundleWriter writer;
-        const std::vector<std::pair<std::string, std::string>> assets{
-            {"vintaro_music.wav", ToneWav(330, 2.0)}, {"snd_engine_vn700.wav", ToneWav(90, 3.0)}};
+        const std::vector<std::pair<std::string, std::string>> assets{{"vintaro_music.wav", ToneWav(330, 2.0)},
+                                                                      {"snd_engine_vn700.wav", ToneWav(90, 3.0)}};
         for (const auto& [name, bytes] : assets) {
             table.Add({name, Engine::AssetKind::AudioClip, "assets/" + name});
         }
@@ -99,7 +99,8 @@ protected:
 
     void RequestFile(const std::string& aName, AudioFileState aState)
     {
-        facade->SendNotification(CoreNotes::REQUEST_AUDIO_FILE_STATE, std::make_shared<AudioFileParams>(aName, aState, 0));
+        facade->SendNotification(CoreNotes::REQUEST_AUDIO_FILE_STATE,
+                                 std::make_shared<AudioFileParams>(aName, aState, 0));
     }
 
     std::shared_ptr<FakeUserProfileProxy> profile;
@@ -155,8 +156,9 @@ TEST_F(AudioMediatorTest, AudioOnInTheWorldMapReplaysTheMusicAskedForWhileMuted)
 {
     AudioContainerBehavior& view = Start(false);
     EXPECT_TRUE(view.GetIsMuted());
-    facade->SendNotification(AudioNotes::CROSSFADE_SOUND,
-                             std::make_shared<SoundPlayParams>("MUSIC_WORLDMAP_OVERVIEW", false, "Overview", "Music", -1));
+    facade->SendNotification(
+        AudioNotes::CROSSFADE_SOUND,
+        std::make_shared<SoundPlayParams>("MUSIC_WORLDMAP_OVERVIEW", false, "Overview", "Music", -1));
     StepSeconds(1.2);
     EXPECT_EQ(view.lastMusic, "MUSIC_WORLDMAP_OVERVIEW");
     EXPECT_FALSE(Source(view, "MUSIC_WORLDMAP_OVERVIEW")->GetClip()) << "released once the master was silent";
@@ -276,8 +278,9 @@ TEST_F(AudioMediatorTest, PartSoundRequestsWhileMutedOrForAMissingAsset)
     Audio::AudioSource* music = Source(view, "MUSIC");
 
     RequestFile("snd_missing", AudioFileState::PLAY);
-    EXPECT_NE(std::find(warnings.begin(), warnings.end(), "Cannot instantiate asset: snd_missing  in Bundle vintaro/assets"),
-              warnings.end());
+    EXPECT_NE(
+        std::find(warnings.begin(), warnings.end(), "Cannot instantiate asset: snd_missing  in Bundle vintaro/assets"),
+        warnings.end());
     EXPECT_TRUE(music->IsPlaying());
     EXPECT_FALSE(Source(view, "FILE")->IsPlaying());
 
