@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -52,14 +53,23 @@ protected:
     bool IsSegmentSceneAvailable(Segments) override { return SceneAvailable; }
 };
 
+// Half of full scale, as the demo sounds.
 inline std::string ToneWav(double aHertz, double aSeconds)
 {
     const int rate = 24000;
     std::vector<float> samples(static_cast<size_t>(aSeconds * rate));
     for (size_t i = 0; i < samples.size(); ++i) {
-        samples[i] = 0.3f * static_cast<float>(std::sin(2.0 * M_PI * aHertz * double(i) / rate));
+        samples[i] = 0.5f * static_cast<float>(std::sin(2.0 * M_PI * aHertz * double(i) / rate));
     }
     return Audio::WavWriter::Encode(samples, 1, rate);
+}
+
+// The tone of the fixture's clip resource: whole cycles in its 0.5 s, so
+// the loops wrap cleanly, 40 Hz apart.
+inline double ToneOf(const std::string& aPath)
+{
+    const auto paths = AudioContainerBehavior::ResourceClipPaths();
+    return 200.0 + 40.0 * double(std::find(paths.begin(), paths.end(), aPath) - paths.begin());
 }
 
 // The engine, the application facade and a content folder of its own: the
@@ -85,11 +95,10 @@ protected:
             std::filesystem::create_directories((root / file).parent_path());
             std::filesystem::copy_file(source / file, root / file);
         }
-        int index = 0;
         for (const std::string& path : AudioContainerBehavior::ResourceClipPaths()) {
             const auto file = root / (path + ".wav");
             std::filesystem::create_directories(file.parent_path());
-            Os::WriteFileAtomic(file, ToneWav(200.0 + 20.0 * index++, 0.5));
+            Os::WriteFileAtomic(file, ToneWav(ToneOf(path), 0.5));
         }
         Engine::Resources::SetRoot(root);
         ComponentTypes::RegisterAll();

@@ -6,6 +6,9 @@
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/SoundPlayParams.h"
 #include "src/menu/audio/AudioNotes.h"
+#include "tools/audiolevels/AudioLevels.h"
+
+#include "platform/audio/AudioOutput.h"
 
 #include "platform/content/AssetBundle.h"
 #include "platform/content/AssetTable.h"
@@ -298,6 +301,44 @@ TEST_F(AudioMediatorTest, PartSoundRequestsWhileMutedOrForAMissingAsset)
     EXPECT_TRUE(music->IsPlaying());
     RequestFile("snd_engine_vn700", AudioFileState::UNPAUSE);
     EXPECT_EQ(FileReports().back()->State, AudioFileState::MUTED);
+}
+
+TEST_F(AudioMediatorTest, CrossfadesAreHeardInTheRecordedMix)
+{
+    const auto file = root / "mix.wav";
+    Audio::AudioOutput::Stop();
+    Audio::AudioOutput::Configure({Audio::AudioOutput::Device::Null, file});
+    Audio::AudioOutput::Start();
+    Start();
+    auto crossfade = [&](const std::string& aKey, const std::string& aChannel) {
+        facade->SendNotification(AudioNotes::CROSSFADE_SOUND,
+                                 std::make_shared<SoundPlayParams>(aKey, false, aChannel, "Music", -1));
+    };
+    crossfade("MUSIC_WORLDMAP_OVERVIEW", "Overview");
+    StepSeconds(3.0);
+    const long long at = Audio::AudioOutput::GetCapture()->GetFrames();
+    crossfade("MUSIC_WORLDMAP_VINTARO", "Vintaro");
+    StepSeconds(3.0);
+    std::string error;
+    ASSERT_TRUE(Audio::AudioOutput::WriteCapture(error)) << error;
+    Audio::AudioOutput::Configure({});
+    const auto bytes = Os::ReadFile(file);
+    ASSERT_TRUE(bytes);
+    auto mix = Engine::AudioClip::FromBytes("mix", *bytes, error);
+    ASSERT_TRUE(mix) << error;
+    auto level = [&](const std::string& aClip, double aSeconds) {
+        const int rate = mix->GetFrequency();
+        return AudioLevels::LevelAt(mix->GetSamples(), mix->GetChannels(), rate, ToneOf(aClip),
+                                    at + static_cast<long long>((aSeconds - 0.05) * rate),
+                                    static_cast<long long>(0.1 * rate));
+    };
+    const std::string vintaro = "Sounds/WORLD MAP/Unifold_Vintaro_Background_Build";
+    const std::string overview = "Sounds/WORLD MAP/Unifold_Total_Overview_Background_Build";
+    EXPECT_NEAR(level(overview, -0.5), 0.0, 1.0) << "the overview music at full level before";
+    EXPECT_NEAR(level(vintaro, 0.5), -40.0, 1.0);
+    EXPECT_NEAR(level(overview, 0.5), -20.0, 1.0);
+    EXPECT_NEAR(level(vintaro, 2.5), 0.0, 1.0);
+    EXPECT_LT(level(overview, 2.5), -70.0);
 }
 
 TEST_F(AudioMediatorTest, StopAllSoundsStopsEveryKey)
