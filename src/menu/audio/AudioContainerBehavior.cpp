@@ -13,6 +13,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/Waits.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -670,4 +672,53 @@ void AudioContainerBehavior::OnUpdate()
     for (const std::string& key : finished) {
         _currentPlaylist.erase(key);
     }
+}
+
+nlohmann::json AudioContainerBehavior::Describe() const
+{
+    auto sourceJson = [](const Audio::AudioSource& aSource) {
+        const char* state = aSource.IsPlaying() ? "playing" : aSource.IsPaused() ? "paused" : "stopped";
+        return nlohmann::json{{"clip", aSource.GetClip() ? nlohmann::json(aSource.GetClip()->GetName()) : nullptr},
+                              {"state", state},
+                              {"time", aSource.GetTime()}};
+    };
+    nlohmann::json levels = nlohmann::json::object();
+    if (mixer) {
+        auto put = [&](const std::string& aLabel) {
+            float level = 0.0f;
+            if (mixer->GetFloat(aLabel + " Volume", level)) {
+                levels[aLabel] = level;
+            }
+        };
+        put("Master");
+        put("SFX");
+        for (const auto& [group, names] : _channels) {
+            for (const std::string& name : names) {
+                put(ChannelLabel(name, group));
+            }
+        }
+    }
+    nlohmann::json keys = nlohmann::json::object();
+    for (const std::string& key : _keyOrder) {
+        nlohmann::json sources = nlohmann::json::array();
+        for (const auto& source : _soundMap.at(key)) {
+            if (const Audio::AudioSource* live = source.Get()) {
+                sources.push_back(sourceJson(*live));
+            }
+        }
+        keys[key] = sources;
+    }
+    nlohmann::json effects = nlohmann::json::array();
+    for (const WorldMapSFXData& entry : _SFXMapping) {
+        Engine::GameObject* object = Engine::GameObject::Find(kWorldMapRoot + entry.ComponentPath);
+        if (!object) {
+            continue;
+        }
+        for (const Audio::AudioSource* source : object->GetComponents<Audio::AudioSource>()) {
+            nlohmann::json item = sourceJson(*source);
+            item["object"] = entry.ComponentPath;
+            effects.push_back(item);
+        }
+    }
+    return {{"levels", levels}, {"keys", keys}, {"IsMuted", _isMuted}, {"lastMusic", lastMusic}, {"effects", effects}};
 }

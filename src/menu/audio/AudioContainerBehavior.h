@@ -8,6 +8,8 @@
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/Event.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <map>
 #include <memory>
 #include <random>
@@ -63,6 +65,10 @@ public:
     void UnloadSound(const std::string& aKey);
     void AttachSFXToWorldMapComponents();
     void DetachSFXWorldMapComponents();
+
+    // The exposed levels, per key its sources (clip, state, time), IsMuted,
+    // lastMusic and the world-map effect sources: the app's "audio" dump.
+    nlohmann::json Describe() const;
 
     // For the mediator's dump and tests.
     const std::vector<Engine::Ref<Audio::AudioSource>>* GetSources(const std::string& aKey) const;

@@ -31,9 +31,9 @@ protected:
         if (!fs::exists(_program)) {
             GTEST_SKIP() << "bikeloft is not built";
         }
-        _folder = fs::temp_directory_path() /
-                  ("bikeloft-app-run-" + std::to_string(::getpid()) + "-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        _folder =
+            fs::temp_directory_path() / ("bikeloft-app-run-" + std::to_string(::getpid()) + "-" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(_folder);
         fs::create_directories(_folder);
     }
@@ -87,8 +87,8 @@ TEST_F(AppExecutableTest, SixtyFramesStopAtPreparedAndTheDumpShowsTheRegistratio
               (std::vector<std::string>{"Bikeloft.RequestApplicationStateChange", "Bikeloft.ApplicationStateUpdated",
                                         "Bikeloft.ReqMenuStateChange", "Bikeloft.RequestChangeSegment",
                                         "CoreNotes.ApplicationPauseStatusChanged"}));
-    EXPECT_EQ(Slice(registrations["mediators"], "LoaderIndicatorMediator", "WorldMapStandInMediator"),
-              (std::vector<std::string>{"LoaderIndicatorMediator", "MessageBoxMediator",
+    EXPECT_EQ(Slice(registrations["mediators"], "AudioMediator", "WorldMapStandInMediator"),
+              (std::vector<std::string>{"AudioMediator", "LoaderIndicatorMediator", "MessageBoxMediator",
                                         "DownloadProgressViewMediator", "WorldMapStandInMediator"}));
 }
 
@@ -104,9 +104,11 @@ TEST_F(AppExecutableTest, UntilEndsWithTheAwaitedStateOrNamesTheLastOne)
 
 TEST_F(AppExecutableTest, BadCommandLinesAreRefusedWithStatusTwo)
 {
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--frames", "0"}, {"--timeout", "3"}, {"--until", "/CityReady"},
-          {"--until", "Home/"}, {"--no-such-option"}}) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--frames", "0"},
+                                                      {"--timeout", "3"},
+                                                      {"--until", "/CityReady"},
+                                                      {"--until", "Home/"},
+                                                      {"--no-such-option"}}) {
         EXPECT_EQ(Run(arguments).ExitCode, 2) << arguments.front();
     }
 }

@@ -76,8 +76,7 @@ protected:
 
 TEST_F(AudioLevelsTest, EachToneIsMeasuredPerWindowAndSilentOnesAreLeftOut)
 {
-    ASSERT_EQ(Run({(folder / "mix.wav").string(), "--clips", (folder / "clips.json").string(), "--window", "0.25"}),
-              0)
+    ASSERT_EQ(Run({(folder / "mix.wav").string(), "--clips", (folder / "clips.json").string(), "--window", "0.25"}), 0)
         << err.str();
     EXPECT_NE(out.str().find("# 1 A (300 Hz)"), std::string::npos);
     EXPECT_NE(out.str().find("# 2 B (500 Hz)"), std::string::npos);
