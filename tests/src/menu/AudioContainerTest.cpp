@@ -4,6 +4,8 @@
 
 #include "platform/content/AudioClip.h"
 
+#include <nlohmann/json.hpp>
+
 #include <set>
 
 namespace MenuTest {
@@ -228,6 +230,27 @@ TEST_F(AudioContainerTest, PauseAndResumeOfTheFileAreReportedAndRecreateTheRecor
     view->Stop("FILE");
     Step(2);
     EXPECT_EQ(states.back(), AudioFileState::STOPPED);
+}
+
+TEST_F(AudioContainerTest, TheDumpShowsLevelsSourcesAndTheMuteState)
+{
+    view->Crossfade("Music", "MUSIC_WORLDMAP_OVERVIEW", false, "Overview", -1);
+    StepSeconds(1.1);
+    view->Pause("MUSIC_WORLDMAP_OVERVIEW");
+    const nlohmann::json dump = view->Describe();
+    EXPECT_EQ(dump["levels"]["Master"], 0.0f);
+    EXPECT_EQ(dump["levels"]["Overview Music"], 0.0f);
+    EXPECT_EQ(dump["levels"]["Vintaro Noise"], -80.0f);
+    EXPECT_EQ(dump["levels"].size(), 25u);
+    const nlohmann::json& overview = dump["keys"]["MUSIC_WORLDMAP_OVERVIEW"][0];
+    EXPECT_EQ(overview["clip"], "Unifold_Total_Overview_Background_Build");
+    EXPECT_EQ(overview["state"], "paused");
+    EXPECT_GT(overview["time"].get<float>(), 0.0f);
+    EXPECT_EQ(dump["keys"]["CONFIGURATOR_ATTACH_PART"].size(), 3u);
+    EXPECT_TRUE(dump["keys"]["MUSIC"][0]["clip"].is_null());
+    EXPECT_EQ(dump["IsMuted"], false);
+    EXPECT_EQ(dump["lastMusic"], "MUSIC_WORLDMAP_OVERVIEW");
+    EXPECT_TRUE(dump["effects"].empty()) << "no city loaded";
 }
 
 // The city as the world map loads it: the twelve objects that get effect
