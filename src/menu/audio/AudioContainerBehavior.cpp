@@ -322,59 +322,44 @@ bool AudioContainerBehavior::Play(const std::string& aKey, bool aRandom)
     return true;
 }
 
+void AudioContainerBehavior::KeepFileRecord(const std::string& aKey, Audio::AudioSource& aSource, AudioFileState aState,
+                                            bool aCreate)
+{
+    // Only the part sound file is reported, and only while it has a clip.
+    if (aKey != FILE_KEY || !aSource.GetClip()) {
+        return;
+    }
+    auto it = _currentPlaylist.find(FILE_KEY);
+    if (it != _currentPlaylist.end()) {
+        it->second.State = aState;
+        it->second.Source = Engine::Ref<Audio::AudioSource>(&aSource);
+    } else if (aCreate) {
+        _currentPlaylist.emplace(FILE_KEY, AudioPlayParams(FILE_KEY, aSource.GetClip()->GetName(),
+                                                           Engine::Ref<Audio::AudioSource>(&aSource), aState));
+    }
+}
+
 void AudioContainerBehavior::PlaySource(const std::string& aKey, Audio::AudioSource& aSource)
 {
-    if (aKey == FILE_KEY && aSource.GetClip()) {
-        auto it = _currentPlaylist.find(FILE_KEY);
-        if (it != _currentPlaylist.end()) {
-            it->second.State = AudioFileState::PLAYING;
-            it->second.Source = Engine::Ref<Audio::AudioSource>(&aSource);
-        } else {
-            _currentPlaylist.emplace(FILE_KEY, AudioPlayParams(FILE_KEY, aSource.GetClip()->GetName(),
-                                                               Engine::Ref<Audio::AudioSource>(&aSource),
-                                                               AudioFileState::PLAYING));
-        }
-    }
+    KeepFileRecord(aKey, aSource, AudioFileState::PLAYING, true);
     aSource.Play();
 }
 
 void AudioContainerBehavior::ResumeSource(const std::string& aKey, Audio::AudioSource& aSource)
 {
-    if (aKey == FILE_KEY && aSource.GetClip()) {
-        auto it = _currentPlaylist.find(FILE_KEY);
-        if (it != _currentPlaylist.end()) {
-            it->second.State = AudioFileState::PLAYING;
-            it->second.Source = Engine::Ref<Audio::AudioSource>(&aSource);
-        } else {
-            _currentPlaylist.emplace(FILE_KEY, AudioPlayParams(FILE_KEY, aSource.GetClip()->GetName(),
-                                                               Engine::Ref<Audio::AudioSource>(&aSource),
-                                                               AudioFileState::PLAYING));
-        }
-    }
+    KeepFileRecord(aKey, aSource, AudioFileState::PLAYING, true);
     aSource.UnPause();
 }
 
 void AudioContainerBehavior::PauseSource(const std::string& aKey, Audio::AudioSource& aSource)
 {
-    if (aKey == FILE_KEY && aSource.GetClip()) {
-        auto it = _currentPlaylist.find(FILE_KEY);
-        if (it != _currentPlaylist.end()) {
-            it->second.State = AudioFileState::PAUSED;
-            it->second.Source = Engine::Ref<Audio::AudioSource>(&aSource);
-        }
-    }
+    KeepFileRecord(aKey, aSource, AudioFileState::PAUSED, false);
     aSource.Pause();
 }
 
 void AudioContainerBehavior::StopSource(const std::string& aKey, Audio::AudioSource& aSource)
 {
-    if (aKey == FILE_KEY && aSource.GetClip()) {
-        auto it = _currentPlaylist.find(FILE_KEY);
-        if (it != _currentPlaylist.end()) {
-            it->second.State = AudioFileState::STOPPED;
-            it->second.Source = Engine::Ref<Audio::AudioSource>(&aSource);
-        }
-    }
+    KeepFileRecord(aKey, aSource, AudioFileState::STOPPED, false);
     aSource.Stop();
 }
 

@@ -104,6 +104,7 @@ protected:
 private:
     void RegisterKeys();
     void RegisterChannels();
+    void KeepFileRecord(const std::string& aKey, Audio::AudioSource& aSource, AudioFileState aState, bool aCreate);
     void PlaySource(const std::string& aKey, Audio::AudioSource& aSource);
     void ResumeSource(const std::string& aKey, Audio::AudioSource& aSource);
     void PauseSource(const std::string& aKey, Audio::AudioSource& aSource);
