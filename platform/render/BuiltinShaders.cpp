@@ -292,6 +292,8 @@ uniform vec4 _EmissionColor;
 uniform sampler2D _EmissionTex;
 uniform float _AlphaCutoff;
 uniform float _Exposure;
+uniform float _ClearCoat;
+uniform float _ClearCoatRoughness;
 uniform samplerCube _Cube;
 uniform vec4 _ReflectColor;
 #ifdef LEGACY
@@ -399,6 +401,13 @@ void main()
     vec3 specularScale = mix(specularTint, vec3(1.0), metallic);
     vec3 diffuseColor = base.rgb * (1.0 - metallic);
 
+    // Clear coat: a dielectric layer (f0 0.04) of its own roughness over the
+    // base, which gets the light the layer lets through.
+    float coat = clamp(_ClearCoat, 0.0, 1.0);
+    float coatRoughness = clamp(_ClearCoatRoughness, 0.03, 1.0);
+    float coatA = coatRoughness * coatRoughness;
+    vec3 coatLight = vec3(0.0);
+
     vec3 diffuseLight = vec3(0.0);
     vec3 specularLight = vec3(0.0);
     for (int i = 0; i < 4; ++i) {
@@ -417,6 +426,11 @@ void main()
         vec3 specular = fresnel * DistributionGgx(nh, a) * VisibilitySmith(nv, nl, a);
         // Light colours are given as the light on a white surface facing them.
         vec3 light = ToLinear(u_LightColor[i].rgb) * attenuation * nl;
+        if (coat > 0.0) {
+            float coatFresnel = FresnelSchlick(vec3(0.04), max(dot(toEye, halfway), 0.0)).x * coat;
+            coatLight += PI * coatFresnel * DistributionGgx(nh, coatA) * VisibilitySmith(nv, nl, coatA) * light;
+            light *= 1.0 - coatFresnel;
+        }
         diffuseLight += (1.0 - fresnel) * light;
         specularLight += PI * specular * light * specularScale;
     }
@@ -441,6 +455,15 @@ void main()
     vec3 lighting = SurfaceLighting(diffuseLight + irradiance * occlusion, normal);
     vec3 specularAll = specularLight + EnvironmentBrdf(f0, roughness, nv) * specularScale * reflected * occlusion;
     vec3 color = diffuseColor * lighting + specularAll * SurfaceMetallic();
+    if (coat > 0.0) {
+        vec3 coatReflected = reflected;
+#ifndef NO_REFLECTIONS
+        coatReflected = ToLinear(textureLod(_Cube, reflect(-toEye, normal), coatRoughness * levels).rgb) * environment;
+#endif
+        float coatView = FresnelSchlick(vec3(0.04), nv).x * coat;
+        color = color * (1.0 - coatView) + coatLight +
+                EnvironmentBrdf(vec3(0.04), coatRoughness, nv) * coat * coatReflected * occlusion;
+    }
     color += _EmissionColor.rgb * ToLinear(texture(_EmissionTex, v_UV).rgb);
     vec3 rim = SurfaceRim(normal, toEye, dot(diffuseLight, vec3(0.3333)));
     color += ToLinear(rim);
@@ -850,7 +873,9 @@ std::vector<ShaderProperty> PbrMapProperties(float aMetallic)
             B::ColorProperty("_EmissionColor", glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)),
             B::TextureProperty("_EmissionTex"),
             B::FloatProperty("_AlphaCutoff", 0.0f),
-            B::FloatProperty("_Exposure", 1.0f)};
+            B::FloatProperty("_Exposure", 1.0f),
+            B::FloatProperty("_ClearCoat", 0.0f),
+            B::FloatProperty("_ClearCoatRoughness", 0.03f)};
 }
 
 } // namespace

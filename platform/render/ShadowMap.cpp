@@ -19,8 +19,7 @@ bool ShadowMap::Create(int aSize)
     if (texture == 0 || framebuffer == 0)
         return false;
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, aSize, aSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, aSize, aSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     // Depth textures filter only with a comparison; the shaders compare
     // and filter themselves.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);

@@ -98,6 +98,40 @@ TEST_F(RenderPbrTest, RoughAndPolishedSpheresDifferInHighlightSize)
     EXPECT_LT(shiny.area * 3, dull.area);
 }
 
+// A clear coat over a rough base adds the polished layer's small, bright
+// highlight to the base's wide one.
+TEST_F(RenderPbrTest, ClearCoatAddsAPolishedHighlightOverARoughBase)
+{
+    MakeCamera(Color(0, 0, 0, 1));
+    AddSun({20.0f, -20.0f, 0.0f});
+    Render::RenderSettings::SetAmbientLight(Color(0.0f));
+    Render::GltfModel::Material source;
+    source.baseColor = Color(0.3f, 0.02f, 0.02f, 1.0f);
+    source.metallic = 0.0f;
+    source.roughness = 0.8f;
+    auto bare = Pbr(source);
+    source.clearcoat = 1.0f;
+    source.clearcoatRoughness = 0.05f;
+    auto coated = Pbr(source);
+    auto* sphere = MakeObject("Sphere", Render::Mesh::CreateSphere(1.6f, 48, 32), bare);
+    auto brightest = [&] {
+        auto image = RenderScreen();
+        int peak = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const Color32 pixel = image->GetPixel32(x, y);
+                // Green and blue come from white light only: the coat's highlight.
+                peak = std::max(peak, std::min(pixel.g, pixel.b));
+            }
+        }
+        return peak;
+    };
+    const int without = brightest();
+    sphere->SetSharedMaterial(coated);
+    const int with = brightest();
+    EXPECT_GT(with, without + 60) << without << " vs " << with;
+}
+
 // With a cube map lit only from above, a rough metal reflects some of that
 // light towards the camera where a polished one mirrors the black horizon;
 // the filtered cube map is made once.

@@ -87,10 +87,8 @@ struct ShadowCase {
 TEST_F(RenderShadowTest, ShadowDarkensTheFloorBesideTheBox)
 {
     const ShadowCase cases[] = {
-        {"PBR/Standard", LightShadows::Soft, kHigh},
-        {"PBR/Standard", LightShadows::Hard, kHigh},
-        {"PBR/Standard", LightShadows::Soft, kLow},
-        {"Standard", LightShadows::Soft, kHigh},
+        {"PBR/Standard", LightShadows::Soft, kHigh},        {"PBR/Standard", LightShadows::Hard, kHigh},
+        {"PBR/Standard", LightShadows::Soft, kLow},         {"Standard", LightShadows::Soft, kHigh},
         {"FX/MirrorReflection", LightShadows::Soft, kHigh},
     };
     for (const ShadowCase& item : cases) {
