@@ -435,13 +435,15 @@ void main()
         specularLight += PI * specular * light * specularScale;
     }
 
+    // The ambient light comes from every direction alike: lit by it, a
+    // mirror reflects it as much as a diffuse surface scatters it.
     vec3 irradiance = ToLinear(u_Ambient.rgb);
-    vec3 reflected = vec3(0.0);
+    vec3 reflected = irradiance;
 #ifndef NO_REFLECTIONS
     float levels = log2(float(textureSize(_Cube, 0).x));
     vec3 environment = ToLinear(_ReflectColor.rgb) * _ReflectColor.a * 2.0;
     irradiance += ToLinear(textureLod(_Cube, normal, levels).rgb) * environment;
-    reflected = ToLinear(textureLod(_Cube, reflect(-toEye, normal), roughness * levels).rgb) * environment;
+    reflected += ToLinear(textureLod(_Cube, reflect(-toEye, normal), roughness * levels).rgb) * environment;
 #endif
 #ifdef LEGACY
     irradiance += ToLinear(texture(_LightCube, normal).rgb);
@@ -458,7 +460,7 @@ void main()
     if (coat > 0.0) {
         vec3 coatReflected = reflected;
 #ifndef NO_REFLECTIONS
-        coatReflected = ToLinear(textureLod(_Cube, reflect(-toEye, normal), coatRoughness * levels).rgb) * environment;
+        coatReflected = ToLinear(u_Ambient.rgb) + ToLinear(textureLod(_Cube, reflect(-toEye, normal), coatRoughness * levels).rgb) * environment;
 #endif
         float coatView = FresnelSchlick(vec3(0.04), nv).x * coat;
         color = color * (1.0 - coatView) + coatLight +

@@ -48,6 +48,8 @@ Render::Color Shade(const Render::Color& aColour, float aFactor)
     return {aColour.r * aFactor, aColour.g * aFactor, aColour.b * aFactor, aColour.a};
 }
 
+// Room surfaces are satin dielectrics: under the lamps a glossier one would
+// shine white all over.
 MaterialSpec Surface(const std::string& aName, const Render::Color& aColour, float aSpecular, float aShininess)
 {
     MaterialSpec spec;
@@ -55,6 +57,8 @@ MaterialSpec Surface(const std::string& aName, const Render::Color& aColour, flo
     spec.Color = aColour;
     spec.SpecColor = Render::Color(aSpecular, aSpecular, aSpecular, 1.0f);
     spec.Shininess = aShininess;
+    spec.Metallic = 0.0f;
+    spec.Roughness = std::max(0.65f, 1.0f - aShininess * 0.5f);
     return spec;
 }
 
