@@ -139,6 +139,12 @@ std::vector<LightData> CollectLights(const glm::vec3& aCameraPosition)
     return lights;
 }
 
+Mesh* MeshOf(const MeshRenderer& aRenderer)
+{
+    const MeshFilter* filter = aRenderer.GetComponent<MeshFilter>();
+    return filter ? filter->GetSharedMesh().get() : nullptr;
+}
+
 // Clip space to texture space: xy and depth from -1..1 to 0..1.
 const glm::mat4 kClipToMap = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)), glm::vec3(0.5f));
 
@@ -159,8 +165,7 @@ void PrepareShadows(PassContext& aPass, std::uint32_t aMask)
         if (!renderer->IsEnabled() || !renderer->GetCastShadows() || !((aMask >> (renderer->GetLayer() & 31)) & 1u) ||
             IsDestroyDue(*renderer))
             continue;
-        const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
-        Mesh* mesh = filter ? filter->GetSharedMesh().get() : nullptr;
+        Mesh* mesh = MeshOf(*renderer);
         if (!mesh)
             continue;
         const auto& materials = renderer->GetSharedMaterials();
@@ -326,8 +331,7 @@ bool DrawScene(Camera& aCamera, const std::shared_ptr<RenderTexture>& aTarget)
     for (const auto& renderer : visible) {
         if (!renderer || !renderer->IsEnabled())
             continue;
-        const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
-        Mesh* mesh = filter ? filter->GetSharedMesh().get() : nullptr;
+        Mesh* mesh = MeshOf(*renderer);
         if (!mesh)
             continue;
         const auto& materials = renderer->GetSharedMaterials();

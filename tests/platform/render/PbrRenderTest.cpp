@@ -34,6 +34,14 @@ protected:
         return Render::GltfSceneBuilder::CreateMaterials(model, Render::GltfSceneBuilder::kPbr).front();
     }
 
+    // A black background, one sun from the upper left, no ambient light.
+    static void MakeSunlitScene()
+    {
+        MakeCamera(Color(0, 0, 0, 1));
+        AddSun({20.0f, -20.0f, 0.0f});
+        Render::RenderSettings::SetAmbientLight(Color(0.0f));
+    }
+
     static void AddSun(const glm::vec3& aDegrees, const Color& aColor = Color(1.0f))
     {
         auto* light = Engine::GameObject::Create("Sun")->AddComponent<Render::Light>();
@@ -47,9 +55,7 @@ protected:
 // highlight and a rough one a wide, dim one.
 TEST_F(RenderPbrTest, RoughAndPolishedSpheresDifferInHighlightSize)
 {
-    MakeCamera(Color(0, 0, 0, 1));
-    AddSun({20.0f, -20.0f, 0.0f});
-    Render::RenderSettings::SetAmbientLight(Color(0.0f));
+    MakeSunlitScene();
     Render::GltfModel::Material source;
     source.baseColor = Color(0.2f, 0.2f, 0.2f, 1.0f);
     source.metallic = 0.0f;
@@ -102,9 +108,7 @@ TEST_F(RenderPbrTest, RoughAndPolishedSpheresDifferInHighlightSize)
 // highlight to the base's wide one.
 TEST_F(RenderPbrTest, ClearCoatAddsAPolishedHighlightOverARoughBase)
 {
-    MakeCamera(Color(0, 0, 0, 1));
-    AddSun({20.0f, -20.0f, 0.0f});
-    Render::RenderSettings::SetAmbientLight(Color(0.0f));
+    MakeSunlitScene();
     Render::GltfModel::Material source;
     source.baseColor = Color(0.3f, 0.02f, 0.02f, 1.0f);
     source.metallic = 0.0f;
@@ -121,7 +125,7 @@ TEST_F(RenderPbrTest, ClearCoatAddsAPolishedHighlightOverARoughBase)
             for (int x = 0; x < kWidth; ++x) {
                 const Color32 pixel = image->GetPixel32(x, y);
                 // Green and blue come from white light only: the coat's highlight.
-                peak = std::max(peak, std::min(pixel.g, pixel.b));
+                peak = std::max(peak, static_cast<int>(std::min(pixel.g, pixel.b)));
             }
         }
         return peak;
