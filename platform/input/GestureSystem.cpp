@@ -83,6 +83,15 @@ void GestureSystem::Process(const std::vector<Touch>& aTouches, float aTime)
     }
 }
 
+void GestureSystem::ResetGestures()
+{
+    // A copy: a recogniser's reset must not change the list being walked.
+    const std::vector<GestureRecognizer*> gestures = _gestures;
+    for (GestureRecognizer* gesture : gestures) {
+        gesture->Reset();
+    }
+}
+
 void GestureSystem::Reset()
 {
     _gestures.clear();

@@ -56,6 +56,10 @@ public:
     // One frame of touches at time aTime (seconds).
     void Process(const std::vector<Touch>& aTouches, float aTime);
 
+    // Every recogniser back to its start, without reporting; all stay
+    // registered (state changes of the application use it).
+    void ResetGestures();
+
     // No recognisers, no denying types, no hit test, no held touches.
     void Reset();
 

@@ -11,6 +11,7 @@ void Controller::RegisterCommand(const std::string& aName, CommandFactory aFacto
         return;
     }
     if (!_commands.count(aName)) {
+        _order.push_back(aName);
         Controller* self = this;
         _view.RegisterObserver(
             aName, std::make_shared<Observer>([self](const Notification& aNote) { self->ExecuteCommand(aNote); }, self,
@@ -27,6 +28,7 @@ bool Controller::HasCommand(const std::string& aName) const
 void Controller::RemoveCommand(const std::string& aName)
 {
     if (_commands.erase(aName)) {
+        std::erase(_order, aName);
         _view.RemoveObserver(aName, this);
     }
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Mvc {
 
@@ -22,12 +23,15 @@ public:
     void RegisterCommand(const std::string& aName, CommandFactory aFactory);
     bool HasCommand(const std::string& aName) const;
     void RemoveCommand(const std::string& aName);
+    // Each mapped name once, in the order it was first mapped.
+    const std::vector<std::string>& GetCommandNames() const { return _order; }
     void ExecuteCommand(const Notification& aNotification);
 
 private:
     std::string _key;
     View& _view;
     std::map<std::string, CommandFactory> _commands;
+    std::vector<std::string> _order;
 };
 
 } // namespace Mvc

@@ -190,6 +190,21 @@ bool Facade::HasMediator(const std::string& aName) const
     return _view && _view->HasMediator(aName);
 }
 
+std::vector<std::string> Facade::GetCommandNames() const
+{
+    return _controller ? _controller->GetCommandNames() : std::vector<std::string>();
+}
+
+std::vector<std::string> Facade::GetProxyNames() const
+{
+    return _model ? _model->GetProxyNames() : std::vector<std::string>();
+}
+
+std::vector<std::string> Facade::GetMediatorNames() const
+{
+    return _view ? _view->GetMediatorNames() : std::vector<std::string>();
+}
+
 void Facade::SendNotification(const std::string& aName, const Body& aBody, const std::string& aType)
 {
     NotifyObservers(Notification(aName, aBody, aType));

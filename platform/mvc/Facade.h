@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace Mvc {
 
@@ -105,6 +106,11 @@ public:
     }
     std::shared_ptr<Mediator> RemoveMediator(const std::string& aName);
     bool HasMediator(const std::string& aName) const;
+
+    // The registered names, in registration order (see Controller, Model, View).
+    std::vector<std::string> GetCommandNames() const;
+    std::vector<std::string> GetProxyNames() const;
+    std::vector<std::string> GetMediatorNames() const;
 
     // Synchronous: every observer of the name has run when this returns.
     void SendNotification(const std::string& aName, const Body& aBody = {}, const std::string& aType = "");

@@ -12,12 +12,16 @@ void Model::RegisterProxy(std::shared_ptr<Proxy> aProxy)
     }
     const std::string name = aProxy->GetProxyName();
     auto found = _proxies.find(name);
-    if (found != _proxies.end() && found->second != aProxy) {
+    const bool known = found != _proxies.end();
+    if (known && found->second != aProxy) {
         std::shared_ptr<Proxy> replaced = found->second;
         _proxies.erase(found);
         replaced->OnRemove();
     }
     aProxy->InitializeNotifier(_key);
+    if (!known) {
+        _order.push_back(name);
+    }
     _proxies[name] = aProxy;
     aProxy->OnRegister();
 }
@@ -41,6 +45,7 @@ std::shared_ptr<Proxy> Model::RemoveProxy(const std::string& aName)
     }
     std::shared_ptr<Proxy> proxy = found->second;
     _proxies.erase(found);
+    std::erase(_order, aName);
     proxy->OnRemove();
     return proxy;
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Mvc {
 
@@ -17,10 +18,13 @@ public:
     std::shared_ptr<Proxy> RetrieveProxy(const std::string& aName) const;
     bool HasProxy(const std::string& aName) const;
     std::shared_ptr<Proxy> RemoveProxy(const std::string& aName);
+    // In the order of first registration; a replaced proxy keeps its place.
+    const std::vector<std::string>& GetProxyNames() const { return _order; }
 
 private:
     std::string _key;
     std::map<std::string, std::shared_ptr<Proxy>> _proxies;
+    std::vector<std::string> _order;
 };
 
 } // namespace Mvc

@@ -56,7 +56,10 @@ void View::RegisterMediator(std::shared_ptr<Mediator> aMediator)
         return;
     }
     const std::string name = aMediator->GetMediatorName();
+    std::size_t place = _mediatorOrder.size();
     if (_mediators.count(name)) {
+        place = static_cast<std::size_t>(std::find(_mediatorOrder.begin(), _mediatorOrder.end(), name) -
+                                         _mediatorOrder.begin());
         RemoveMediator(name);
     }
     aMediator->InitializeNotifier(_key);
@@ -68,6 +71,8 @@ void View::RegisterMediator(std::shared_ptr<Mediator> aMediator)
                                                  raw, aMediator));
     }
     _mediators[name] = std::move(entry);
+    _mediatorOrder.insert(_mediatorOrder.begin() + static_cast<std::ptrdiff_t>(std::min(place, _mediatorOrder.size())),
+                          name);
     aMediator->OnRegister();
 }
 
@@ -90,6 +95,7 @@ std::shared_ptr<Mediator> View::RemoveMediator(const std::string& aName)
     }
     MediatorEntry entry = std::move(found->second);
     _mediators.erase(found);
+    std::erase(_mediatorOrder, aName);
     for (const auto& interest : entry.Interests) {
         RemoveObserver(interest, entry.Instance.get());
     }

@@ -26,6 +26,8 @@ public:
     std::shared_ptr<Mediator> RetrieveMediator(const std::string& aName) const;
     bool HasMediator(const std::string& aName) const;
     std::shared_ptr<Mediator> RemoveMediator(const std::string& aName);
+    // In the order of registration; a replacing mediator takes the old one's place.
+    const std::vector<std::string>& GetMediatorNames() const { return _mediatorOrder; }
 
     // Sees every notification before its observers do (test recorders).
     int AddSendListener(std::function<void(const Notification&)> aListener);
@@ -40,6 +42,7 @@ private:
     std::string _key;
     std::map<std::string, std::vector<std::shared_ptr<Observer>>> _observers;
     std::map<std::string, MediatorEntry> _mediators;
+    std::vector<std::string> _mediatorOrder;
     std::vector<std::pair<int, std::function<void(const Notification&)>>> _sendListeners;
     int _nextListenerId = 1;
 };

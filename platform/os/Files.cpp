@@ -55,6 +55,16 @@ bool WriteAll(int aFd, std::string_view aBytes)
 
 bool WriteFileAtomic(const std::filesystem::path& aPath, std::string_view aBytes, std::string* aError)
 {
+    return WriteFileAtomic(aPath, aBytes,
+                           std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                               std::filesystem::perms::group_read | std::filesystem::perms::others_read,
+                           aError);
+}
+
+bool WriteFileAtomic(const std::filesystem::path& aPath, std::string_view aBytes, std::filesystem::perms aMode,
+                     std::string* aError)
+{
+    const auto mode = static_cast<mode_t>(aMode & std::filesystem::perms::mask);
     if (aPath.empty() || !aPath.has_filename()) {
         SetError(aError, "no file name in '" + aPath.string() + "'");
         return false;
@@ -67,7 +77,7 @@ bool WriteFileAtomic(const std::filesystem::path& aPath, std::string_view aBytes
     int fd = -1;
     for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
         temp = folder / (aPath.filename().string() + TempSuffix());
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd < 0 && errno != EEXIST) {
             SetError(aError, ErrnoText("cannot create", temp));
             return false;
@@ -78,9 +88,14 @@ bool WriteFileAtomic(const std::filesystem::path& aPath, std::string_view aBytes
         return false;
     }
 
-    bool ok = WriteAll(fd, aBytes);
-    if (!ok)
+    // The umask may have taken bits away; the caller asked for exactly these.
+    bool ok = ::fchmod(fd, mode) == 0;
+    if (!ok) {
+        SetError(aError, ErrnoText("cannot set the permissions of", temp));
+    } else if (!WriteAll(fd, aBytes)) {
         SetError(aError, ErrnoText("cannot write", temp));
+        ok = false;
+    }
     if (ok && ::fsync(fd) != 0) {
         SetError(aError, ErrnoText("cannot flush", temp));
         ok = false;
@@ -137,6 +152,28 @@ bool EnsureFolder(const std::filesystem::path& aPath, std::string* aError)
         return true;
     SetError(aError, "cannot create folder " + aPath.string() + (ec ? ": " + ec.message() : std::string()));
     return false;
+}
+
+bool EnsureFolder(const std::filesystem::path& aPath, std::filesystem::perms aMode, std::string* aError)
+{
+    std::error_code ec;
+    if (!aPath.parent_path().empty() && !EnsureFolder(aPath.parent_path(), aError))
+        return false;
+    const auto mode = static_cast<mode_t>(aMode & std::filesystem::perms::mask);
+    // Created with the mode, so it is never open to others in between.
+    if (::mkdir(aPath.c_str(), mode) != 0 && errno != EEXIST) {
+        SetError(aError, ErrnoText("cannot create folder", aPath));
+        return false;
+    }
+    if (!std::filesystem::is_directory(aPath, ec)) {
+        SetError(aError, aPath.string() + " is not a folder");
+        return false;
+    }
+    if (::chmod(aPath.c_str(), mode) != 0) {
+        SetError(aError, ErrnoText("cannot set the permissions of", aPath));
+        return false;
+    }
+    return true;
 }
 
 std::optional<std::filesystem::path> SafeJoin(const std::filesystem::path& aRoot, std::string_view aComponent)

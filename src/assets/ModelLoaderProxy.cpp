@@ -360,6 +360,8 @@ void ModelLoaderProxy::ClearBikeAssets()
 
 void ModelLoaderProxy::AddParts(const PartList& aParts)
 {
+    using Pending = std::pair<std::shared_ptr<PartVO>, std::shared_ptr<AssetPartVO>>;
+    std::vector<Pending> pending;
     for (const auto& part : aParts) {
         if (!part) {
             continue;
@@ -372,16 +374,35 @@ void ModelLoaderProxy::AddParts(const PartList& aParts)
             if (entry->ModelColor && entry->ModelColor != _currentBikeColor) {
                 continue;
             }
-            Engine::GameObject* object = AddAssetOf(*entry);
-            _currentPartsList[part->ID] = Engine::Ref<Engine::GameObject>(object);
-            if (object) {
-                // The catalogue writes "" for a part without a chosen colour.
-                std::optional<std::string> key;
-                if (!part->SelectedColorKey.empty()) {
-                    key = part->SelectedColorKey;
-                }
-                SetPartColor(object, entry.get(), part.get(), key, false);
+            pending.emplace_back(part, entry);
+        }
+    }
+    // A template whose parent is shown later in the same call waits for it, so
+    // that it hangs below it whatever order the parts came in (a part and the
+    // parts it requires); otherwise the given order stands.
+    while (!pending.empty()) {
+        auto waitsForParent = [&pending](const Pending& aItem) {
+            const std::optional<std::string>& parent = aItem.second->Parent;
+            return !IsBlank(parent) && std::any_of(pending.begin(), pending.end(), [&](const Pending& aOther) {
+                return &aOther != &aItem && aOther.second->Prefab == parent;
+            });
+        };
+        auto next =
+            std::find_if(pending.begin(), pending.end(), [&](const Pending& aItem) { return !waitsForParent(aItem); });
+        if (next == pending.end()) {
+            next = pending.begin();
+        }
+        const auto [part, entry] = *next;
+        pending.erase(next);
+        Engine::GameObject* object = AddAssetOf(*entry);
+        _currentPartsList[part->ID] = Engine::Ref<Engine::GameObject>(object);
+        if (object) {
+            // The catalogue writes "" for a part without a chosen colour.
+            std::optional<std::string> key;
+            if (!part->SelectedColorKey.empty()) {
+                key = part->SelectedColorKey;
             }
+            SetPartColor(object, entry.get(), part.get(), key, false);
         }
     }
 }

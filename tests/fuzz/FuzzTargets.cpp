@@ -25,6 +25,9 @@ const std::vector<Target>& GetTargets()
         {"asset-file-manifest", AssetFileManifest},
         {"config-document", ConfigDocument},
         {"render-request", RenderRequest},
+        {"review-reply", ReviewReply},
+        {"app-settings", AppSettings},
+        {"configurator-script", ConfiguratorScript},
     };
     return targets;
 }

@@ -20,6 +20,9 @@
 #include "src/catalogue/ModelConfigJson.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/renderserver/channel/RenderRequestJson.h"
+#include "src/reviewtool/records/ReviewJson.h"
+#include "src/reviewtool/settings/SettingsVO.h"
+#include "tools/configuratorrun/ConfiguratorScript.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "src/utilities/formatting/FormatUtil.h"
 
@@ -193,6 +196,24 @@ std::vector<Reader> Readers()
          [](const std::string& aText) {
              std::string error;
              EXPECT_FALSE(RenderRequestJson::Parse(aText, error).has_value());
+             return error;
+         }},
+        {"review service reply", JsonKind::Document, InObject("result"),
+         [](const std::string& aText) {
+             std::string error;
+             ReviewJson::ReadEnvelope<SessionsListVO>(aText, &error);
+             return error;
+         }},
+        {"app settings", JsonKind::Feed, InObject("publications"),
+         [](const std::string& aText) {
+             std::string error;
+             SettingsVO::Read(aText, &error);
+             return error;
+         }},
+        {"configurator script", JsonKind::Request, InList,
+         [](const std::string& aText) {
+             std::string error;
+             EXPECT_FALSE(ConfiguratorScript::Parse(aText, error).has_value());
              return error;
          }},
     };

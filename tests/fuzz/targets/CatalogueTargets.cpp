@@ -13,6 +13,7 @@
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/renderserver/channel/RenderRequestJson.h"
+#include "tools/configuratorrun/ConfiguratorScript.h"
 
 #include <string>
 
@@ -108,6 +109,12 @@ void RenderRequest(const std::uint8_t* aData, std::size_t aSize)
 {
     std::string error;
     RenderRequestJson::Parse(Text(aData, aSize), error);
+}
+
+void ConfiguratorScript(const std::uint8_t* aData, std::size_t aSize)
+{
+    std::string error;
+    ::ConfiguratorScript::Parse(Text(aData, aSize), error);
 }
 
 } // namespace Fuzz

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -194,3 +196,25 @@ TEST_F(GestureTest, TouchBeginningOnADenyingElementReachesNoRecogniser)
 }
 
 } // namespace
+
+TEST_F(GestureTest, ResetGesturesEndsAPanUnreportedAndKeepsEveryRecogniser)
+{
+    driver.script.Press(0, {100, 100}).NextFrame().Move(0, {150, 100}).NextFrame().Move(0, {200, 100}).NextFrame();
+    driver.RunScript();
+    ASSERT_TRUE(pan.IsUnderWay());
+    const std::size_t reported = reports.size();
+
+    driver.gestures.ResetGestures();
+
+    EXPECT_EQ(pan.GetState(), GestureRecognizerState::Possible);
+    EXPECT_EQ(reports.size(), reported);
+    EXPECT_EQ(driver.gestures.GetGestures().size(), 4u);
+    // Still registered: a new stroke is followed again.
+    driver.script.Release(0, {200, 100}).NextFrame(2);
+    driver.script.Drag(0, {100, 300}, {300, 300}, 4);
+    driver.RunScript();
+    const bool swiped =
+        std::any_of(reports.begin() + static_cast<std::ptrdiff_t>(reported), reports.end(),
+                    [](const Report& r) { return r.gesture == "swipe" && r.state == GestureRecognizerState::Ended; });
+    EXPECT_TRUE(swiped);
+}

@@ -321,3 +321,24 @@ TEST_F(FacadeTest, SendListenersSeeEveryNotificationInSendOrder)
 }
 
 } // namespace
+
+TEST_F(FacadeTest, RegisteredNamesComeInRegistrationOrder)
+{
+    F().RegisterCommand<FirstCommand>("c.zeta");
+    F().RegisterCommand<FirstCommand>("c.alpha");
+    F().RegisterCommand<SecondCommand>("c.zeta"); // remapped: keeps its place
+    F().RegisterCommand<FirstCommand>("c.gone");
+    F().RemoveCommand("c.gone");
+    for (const char* name : {"p.zeta", "p.alpha", "p.zeta", "p.gone"}) {
+        F().RegisterProxy(std::make_shared<Mvc::Proxy>(name));
+    }
+    F().RemoveProxy("p.gone");
+    for (const char* name : {"m.zeta", "m.alpha", "m.zeta", "m.gone"}) {
+        F().RegisterMediator(std::make_shared<RecordingMediator>(name, std::vector<std::string>{}));
+    }
+    F().RemoveMediator("m.gone");
+
+    EXPECT_EQ(F().GetCommandNames(), (std::vector<std::string>{"c.zeta", "c.alpha"}));
+    EXPECT_EQ(F().GetProxyNames(), (std::vector<std::string>{"p.zeta", "p.alpha"}));
+    EXPECT_EQ(F().GetMediatorNames(), (std::vector<std::string>{"m.zeta", "m.alpha"}));
+}

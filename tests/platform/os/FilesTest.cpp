@@ -68,6 +68,37 @@ TEST_F(FilesTest, FailedAtomicWriteKeepsTheOldFile)
     EXPECT_TRUE(fs::is_directory(_root / "folder"));
 }
 
+// A private file must never be readable by others, not even under a loose
+// umask, and replacing a file of looser mode tightens it.
+TEST_F(FilesTest, ModesOfPrivateFilesAndFoldersHoldWhateverTheUmask)
+{
+    using fs::perms;
+    const mode_t oldMask = ::umask(0);
+    const fs::path folder = _root / "configs";
+    ASSERT_TRUE(Os::WriteFileAtomic(_root / "shared.json", "{}"));
+    ASSERT_TRUE(Os::EnsureFolder(folder, perms::owner_all));
+    ASSERT_TRUE(Os::WriteFileAtomic(folder / "settings.json", "old", perms::owner_read | perms::owner_write));
+    ::chmod((folder / "settings.json").c_str(), 0666);
+    ::chmod(folder.c_str(), 0777);
+    ASSERT_TRUE(Os::WriteFileAtomic(folder / "settings.json", "new", perms::owner_read | perms::owner_write));
+    ASSERT_TRUE(Os::EnsureFolder(folder, perms::owner_all));
+    ::umask(oldMask);
+
+    auto modeOf = [](const fs::path& aPath) {
+        struct stat info {};
+        ::stat(aPath.c_str(), &info);
+        return info.st_mode & 0777;
+    };
+    EXPECT_EQ(modeOf(_root / "shared.json"), 0644u);
+    EXPECT_EQ(modeOf(folder), 0700u);
+    EXPECT_EQ(modeOf(folder / "settings.json"), 0600u);
+    EXPECT_EQ(Os::ReadFile(folder / "settings.json"), "new");
+    std::string error;
+    ASSERT_TRUE(Os::WriteFileAtomic(_root / "plain", "x"));
+    EXPECT_FALSE(Os::EnsureFolder(_root / "plain", perms::owner_all, &error));
+    EXPECT_FALSE(error.empty());
+}
+
 TEST_F(FilesTest, ReadFileOfMissingOrFolderIsEmpty)
 {
     std::string error;

@@ -96,6 +96,17 @@ TEST_F(ModelAssemblyTest, AModelWithoutMappingKeepsThePreviousBike)
     EXPECT_EQ(_proxy->LoadDefaultModel("TST", 2024, false), bike);
 }
 
+TEST_F(ModelAssemblyTest, TemplatesShownWithTheirParentHangBelowItInAnyOrder)
+{
+    ASSERT_TRUE(Build("PAR", {"deps"}));
+    // A part before the part it hangs on, as a part and its required parts come.
+    _proxy->AddParts({MakePart("lamp"), MakePart("mount")});
+    Engine::GameObject* lamp = ShownObject("lamp");
+    ASSERT_TRUE(lamp);
+    EXPECT_EQ(lamp->GetTransform()->GetParent()->GetGameObject()->GetName(), "lamp_mount");
+    EXPECT_EQ(Shown(), (Names{"rack", "lamp_mount", "lamp"}));
+}
+
 TEST_F(ModelAssemblyTest, TemplatesHangBelowTheirShownParents)
 {
     Engine::GameObject* bike = Build("PAR", {"deps"});

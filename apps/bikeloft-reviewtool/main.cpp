@@ -1,0 +1,107 @@
+// The review tool, headless for now: runs the start-up ladder for a number
+// of frames or until a state, and can write what it did to a file.
+
+#include "apps/bikeloft-reviewtool/ReviewToolOptions.h"
+#include "apps/bikeloft-reviewtool/StateDump.h"
+#include "src/core/ApplicationFacade.h"
+#include "src/core/ComponentTypes.h"
+#include "src/reviewtool/BikeloftReviewToolBehaviour.h"
+#include "src/reviewtool/ReviewToolRuntime.h"
+#include "src/reviewtool/ReviewToolSettings.h"
+#include "src/reviewtool/api/ReviewManagementProxy.h"
+#include "src/reviewtool/state/ApplicationStateProxy.h"
+#include "src/utilities/logging/AppLogger.h"
+#include "src/utilities/resources/ResourceLoader.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Player.h"
+#include "platform/runtime/Runtime.h"
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+namespace {
+
+bool Reached(const std::string& aUntil)
+{
+    const auto& state = ReviewTool::ApplicationStateProxy::State();
+    const auto slash = aUntil.find('/');
+    if (slash == std::string::npos)
+        return state->State == aUntil;
+    return state->State == aUntil.substr(0, slash) && state->SubState == aUntil.substr(slash + 1);
+}
+
+} // namespace
+
+int main(int aArgc, char** aArgv)
+{
+    ReviewToolOptions options;
+    if (const std::optional<int> status = options.Parse(aArgc, aArgv))
+        return *status;
+    if (options.ReviewUrl && !ReviewManagementProxy::IsAllowedAddress(*options.ReviewUrl)) {
+        std::cerr << "bikeloft-reviewtool: --review-url must use https (plain http only on 127.0.0.1): "
+                  << *options.ReviewUrl << "\n";
+        return 2;
+    }
+    Engine::Runtime runtime;
+    ReviewToolRuntime::AddLayers(runtime);
+    if (!runtime.Start()) {
+        std::cerr << "bikeloft-reviewtool: the runtime could not start\n";
+        return 1;
+    }
+    ResourceLoader::UseInstalledContent();
+    options.Common.Apply();
+    ComponentTypes::RegisterAll();
+
+    ApplicationFacade* facade = ApplicationFacade::GetInstance();
+    StateDump dump(*facade);
+
+    Engine::GameObject* root = Engine::GameObject::Create("ReviewTool");
+    root->SetActive(false);
+    auto* behaviour = root->AddComponent<BikeloftReviewToolBehaviour>();
+    behaviour->WriteLogsToFile = true;
+    behaviour->ForceFallbackFeeds = options.FallbackFeeds;
+    behaviour->Settings.FeedBase = options.FeedsUrl;
+    behaviour->Settings.AssetBase = options.AssetsUrl;
+    if (options.ReviewUrl)
+        behaviour->Settings.ApiUrl = ReviewToolSettings::ApiUrlOf(*options.ReviewUrl);
+    root->SetActive(true);
+
+    int exitCode = 0;
+    if (options.Until.empty()) {
+        for (int frame = 0; frame < options.Frames; ++frame)
+            Engine::Player::Step();
+    } else {
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                   std::chrono::duration<double>(options.TimeoutSeconds));
+        while (!Reached(options.Until) && std::chrono::steady_clock::now() < deadline) {
+            Engine::Player::Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (!Reached(options.Until)) {
+            std::cerr << "bikeloft-reviewtool: still in state "
+                      << ReviewTool::ApplicationStateProxy::State()->ToString() << " after " << options.TimeoutSeconds
+                      << " s (waiting for " << options.Until << ")\n";
+            exitCode = 1;
+        } else {
+            Engine::Player::Step(); // the change is announced at the end of a frame
+            std::cout << "Reached state " << ReviewTool::ApplicationStateProxy::State()->ToString() << "\n";
+        }
+    }
+    if (!options.DumpState.empty()) {
+        std::string error;
+        if (!dump.Write(options.DumpState, &error)) {
+            std::cerr << "bikeloft-reviewtool: " << error << "\n";
+            exitCode = 1;
+        }
+    }
+    Engine::Destroy(root);
+    Engine::Player::Step();
+    const std::filesystem::path logFile = AppLogger::GetLogFilePath();
+    if (!logFile.empty())
+        std::cout << "Log file: " << logFile.string() << "\n";
+    return exitCode;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// What the configurator's analytics need of the analytics proxy, which is
+// registered as "AnalyticsTrackerProxy" by the consumer app. The proxy lives in
+// a later subsystem, so it implements this interface; tests and tools register
+// a recorder under the same name.
+class AnalyticsAccess {
+public:
+    static constexpr const char* PROXY_NAME = "AnalyticsTrackerProxy";
+
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+    virtual ~AnalyticsAccess() = default;
+
+    // False until the analytics client has reported ready.
+    virtual bool IsReady() const = 0;
+    // One event with one parameter per pair.
+    virtual void LogEvent(const std::string& aName, const Pairs& aParameters) = 0;
+};

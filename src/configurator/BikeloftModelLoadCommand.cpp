@@ -1,0 +1,77 @@
+#include "src/configurator/BikeloftModelLoadCommand.h"
+
+#include "src/assets/AssetManagerProxy.h"
+#include "src/assets/AssetManagerRequest.h"
+#include "src/assets/AssetMappingProxy.h"
+#include "src/assets/ModelLoadCommand.h"
+#include "src/assets/ModelLoaderProxy.h"
+#include "src/catalogue/ModelConfigVO.h"
+#include "src/catalogue/ModelVO.h"
+#include "src/configurator/ConfiguratorAnalytics.h"
+#include "src/configurator/ConfiguratorNoteNames.h"
+#include "src/configurator/ConfiguratorProxy.h"
+#include "src/core/notes/AssetManagerNotes.h"
+#include "src/utilities/logging/AppLogger.h"
+
+#include "platform/mvc/Facade.h"
+
+void BikeloftModelLoadCommand::RequestLoad(const std::shared_ptr<ModelConfigVO>& aConfig, bool aScreenshot)
+{
+    if (!aConfig || !aConfig->ModelData) {
+        AppLogger::LogWarning("ModelVO data of {0} is unknown!", aConfig);
+        return;
+    }
+    const std::shared_ptr<ModelVO>& model = aConfig->ModelData;
+    Mvc::Facade* facade = GetFacade();
+    auto* mappings = facade ? facade->Retrieve<AssetMappingProxy>() : nullptr;
+    const int year = model->ModelDetails ? model->ModelDetails->ProductModelYear : 0;
+    std::shared_ptr<AssetMapVO> mapping = mappings ? mappings->GetAssetMapOfBike(model->Code, year) : nullptr;
+    if (!mapping) {
+        AppLogger::Log("No Bike mapping data for model: {0} is unknown!", model->Code);
+        return;
+    }
+    ClearCachedModels(model->Code);
+
+    auto request = std::make_shared<AssetManagerRequest>();
+    request->Type = AssetManagerRequest::RequestType::ASSETBUNDLE_AND_LOAD;
+    request->Data = std::make_shared<ModelLoadCommand::ModelLoadParams>(aConfig, model);
+    request->AssetBundleNames = mapping->AssetBundles;
+    request->CompleteNotification = std::make_shared<Mvc::Notification>(
+        aScreenshot ? ModelNotes::MODEL_BUNDLE_RESULT_SCREENSHOT : ModelNotes::MODEL_BUNDLE_RESULT);
+    SendNotification(AssetManagerNotes::ADD_REQUEST, request);
+}
+
+void BikeloftModelLoadCommand::ClearCachedModels(const std::string& aNewModel)
+{
+    Mvc::Facade* facade = GetFacade();
+    auto* loader = facade ? facade->Retrieve<ModelLoaderProxy>() : nullptr;
+    if (!loader || loader->GetCurrentBikeModel() == aNewModel) {
+        return;
+    }
+    loader->ClearCachedAssetBundles();
+    loader->ClearBikeAssets();
+    const std::shared_ptr<AssetMapVO>& mapping = loader->GetCurrentBikeMapping();
+    auto* manager = facade->Retrieve<AssetManagerProxy>();
+    if (mapping && !mapping->AssetBundles.empty() && manager) {
+        manager->ClearAssetBundleCache(std::vector<std::string>(mapping->AssetBundles), false, true);
+    }
+}
+
+void BikeloftModelLoadCommand::OnConfigurationLoaded(const std::shared_ptr<ModelConfigVO>& aConfig)
+{
+    if (!aConfig || !aConfig->ModelData) {
+        AppLogger::LogWarning("ModelVO data of {0} is unknown!", aConfig);
+        return;
+    }
+    Mvc::Facade* facade = GetFacade();
+    auto* configurator = facade ? facade->Retrieve<ConfiguratorProxy>() : nullptr;
+    if (!configurator) {
+        return;
+    }
+    configurator->SetCurrentConfig(aConfig);
+    configurator->SetCurrentModelData(aConfig->ModelData);
+    if (!aConfig->IsScreenshot) {
+        ConfiguratorAnalytics::TrackEvent(facade, ConfiguratorAnalytics::CAT_BIKE, ConfiguratorAnalytics::ACTION_LOAD,
+                                          aConfig->GetModelSKU());
+    }
+}

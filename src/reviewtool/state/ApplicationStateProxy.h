@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/mvc/Proxy.h"
+#include "src/reviewtool/state/AppStateVO.h"
+
+#include <memory>
+
+namespace ReviewTool {
+
+// Holder of the review tool's state (one for the process). A change is
+// announced at the end of the frame in which it was made, never inside SetState.
+class ApplicationStateProxy : public Mvc::Proxy {
+public:
+    static constexpr const char* NAME = "ApplicationStateProxy";
+
+    ApplicationStateProxy() : Mvc::Proxy(NAME) {}
+
+    static const std::shared_ptr<AppStateVO>& State();
+    std::shared_ptr<AppStateVO> GetApplicationState() const { return State(); }
+
+    // The state or sub-state differs from the current one.
+    bool isStateChanged(const AppStateVO& aState) const;
+    void SetState(const std::shared_ptr<AppStateVO>& aState);
+
+    // Back to ("default", "default"): a new process.
+    static void ResetProcessState();
+
+private:
+    static std::shared_ptr<AppStateVO>& Current();
+};
+
+} // namespace ReviewTool

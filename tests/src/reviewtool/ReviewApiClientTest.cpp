@@ -1,0 +1,281 @@
+#include "tests/src/reviewtool/ReviewToolFixture.h"
+
+#include "src/reviewtool/notes/BikeloftReviewToolNotes.h"
+#include "src/reviewtool/records/SessionStatus.h"
+#include "src/reviewtool/records/UserVO.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+using namespace ReviewTesting;
+using ReviewTool::LoginState;
+using Notes = BikeloftReviewToolNotes;
+
+class ReviewApiClientTest : public ReviewToolTest {
+protected:
+    std::vector<LoginState> LoginStates() const
+    {
+        std::vector<LoginState> states;
+        for (const auto& note : _recorder->GetNotifications()) {
+            if (note.GetName() == Notes::LOGIN_STATUS_CHANGED)
+                states.push_back(*note.GetBody().As<LoginState>());
+        }
+        return states;
+    }
+
+    std::vector<std::string> ApiErrors() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& note : _recorder->GetNotifications()) {
+            if (note.GetName() == Notes::REVIEW_MANAGER_APIERROR)
+                texts.push_back(*note.GetBody().As<std::string>());
+        }
+        return texts;
+    }
+
+    ReviewManagementProxy* SignedInClient()
+    {
+        ReviewManagementProxy* client = CreateClient();
+        client->SignIn("lead@bikeloft.test", "lead-pass");
+        EXPECT_TRUE(client->IsSignedIn());
+        _recorder->Clear();
+        _stub.ResetRequests();
+        return client;
+    }
+};
+
+TEST_F(ReviewApiClientTest, SignInReplies)
+{
+    struct Row {
+        const char* name;
+        const char* password;
+        ReviewStub::FailMode fail;
+        std::vector<LoginState> states;
+        bool signedIn;
+        bool apiError;
+    };
+    using Fail = ReviewStub::FailMode;
+    const std::vector<Row> rows = {
+        {"accepted", "lead-pass", Fail::None, {LoginState::LOGIN_SUCCESSFUL}, true, false},
+        {"wrong password", "nope", Fail::None, {LoginState::LOGIN_UNSUCCESSFUL}, false, true},
+        {"401", "lead-pass", Fail::Unauthorized, {LoginState::LOGIN_UNSUCCESSFUL}, false, true},
+        {"500", "lead-pass", Fail::ServerError, {LoginState::LOGIN_UNSUCCESSFUL}, false, true},
+        {"hang ended by the time-out", "lead-pass", Fail::Hang, {LoginState::LOGIN_UNSUCCESSFUL}, false, true},
+        {"not JSON", "lead-pass", Fail::BadJson, {LoginState::LOGIN_UNSUCCESSFUL}, false, true},
+        {"envelope 500", "lead-pass", Fail::Envelope, {LoginState::LOGIN_UNSUCCESSFUL}, false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        _stub.FailPath("login", row.fail);
+        _stub.SetHangLimit(std::chrono::milliseconds(5000));
+        ReviewManagementProxy* client = CreateClient();
+        client->SetTimeouts(std::chrono::milliseconds(300), std::chrono::milliseconds(300));
+        client->SignIn("lead@bikeloft.test", row.password);
+        EXPECT_EQ(LoginStates(), row.states);
+        EXPECT_EQ(client->IsSignedIn(), row.signedIn);
+        EXPECT_EQ(!ApiErrors().empty(), row.apiError) << _recorder->Dump();
+        EXPECT_EQ(_recorder->Has(Notes::USER_CHANGED), row.signedIn);
+        const auto record = _dataFolder / "configs" / "settings.json";
+        EXPECT_EQ(std::filesystem::exists(record), row.signedIn);
+        _facade->RemoveProxy(ReviewManagementProxy::NAME);
+        std::filesystem::remove_all(_dataFolder / "configs");
+        _stub.FailPath("login", Fail::None);
+    }
+}
+
+TEST_F(ReviewApiClientTest, ASignInStoresThePrivateRecordWithoutPasswordOrClearToken)
+{
+    ReviewManagementProxy* client = CreateClient();
+    client->SignIn("reviewer@bikeloft.test", "reviewer-pass");
+    ASSERT_TRUE(client->GetUser());
+    const std::string token = client->GetUser()->access_token;
+    ASSERT_FALSE(token.empty());
+    EXPECT_TRUE(client->IsUserExternal());
+
+    const auto folder = _dataFolder / "configs";
+    struct stat info {};
+    ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    ASSERT_EQ(::stat((folder / "settings.json").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    const std::string text = *Os::ReadFile(folder / "settings.json");
+    EXPECT_EQ(text.find(token), std::string::npos) << "the token is stored sealed";
+    EXPECT_EQ(text.find("reviewer-pass"), std::string::npos);
+    const auto stored = nlohmann::json::parse(text);
+    EXPECT_EQ(stored["ID"], "u-reviewer");
+    EXPECT_EQ(stored["Role"], "reviewer");
+    EXPECT_FALSE(stored.contains("Password"));
+
+    // The user's text for logs and views names no secret.
+    const std::string shown = client->GetUser()->ToString();
+    EXPECT_NE(shown.find("u-reviewer"), std::string::npos);
+    EXPECT_EQ(shown.find(token), std::string::npos);
+    EXPECT_EQ(AllLog().find(token), std::string::npos);
+    EXPECT_EQ(_recorder->Dump().find("reviewer-pass"), std::string::npos);
+}
+
+TEST_F(ReviewApiClientTest, EmptyFieldsAndInsecureAddressesSendNothing)
+{
+    ReviewManagementProxy* client = CreateClient();
+    client->SignIn("", "secret");
+    client->SignIn("lead@bikeloft.test", "");
+    EXPECT_EQ(LoginStates(), (std::vector<LoginState>{LoginState::LOGIN_VALIDATION_EMPTY_EMAIL,
+                                                      LoginState::LOGIN_VALIDATION_EMPTY_PASSWORD}));
+    EXPECT_FALSE(client->ValidateAccessToken(""));
+    EXPECT_TRUE(client->GetSessions().empty()) << "not signed in";
+
+    for (const std::string url : {"http://review.invalid/api/", "ftp://127.0.0.1/api/"}) {
+        _recorder->Clear();
+        client->SetApiUrl(url);
+        client->SignIn("lead@bikeloft.test", "lead-pass");
+        EXPECT_EQ(LoginStates(), std::vector<LoginState>{LoginState::LOGIN_UNSUCCESSFUL}) << url;
+        EXPECT_EQ(ApiErrors().size(), 1u) << url;
+        EXPECT_FALSE(client->ValidateAccessToken("token"));
+    }
+    EXPECT_TRUE(_stub.GetRequests().empty());
+}
+
+TEST_F(ReviewApiClientTest, TokenChecks)
+{
+    ASSERT_TRUE(_stub.IssueToken("u-admin", "known-token"));
+    ReviewManagementProxy* client = CreateClient();
+    EXPECT_TRUE(client->ValidateAccessToken("known-token"));
+    EXPECT_FALSE(client->ValidateAccessToken("unknown-token"));
+    _stub.FailPath("login", ReviewStub::FailMode::Envelope);
+    EXPECT_FALSE(client->ValidateAccessToken("known-token"));
+    EXPECT_EQ(ApiErrors(), std::vector<std::string>{"The review service failed"});
+    _stub.FailPath("login", ReviewStub::FailMode::BadJson);
+    EXPECT_FALSE(client->ValidateAccessToken("known-token"));
+    const auto requests = _stub.GetRequests();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_FALSE(requests[0].Bearer) << "nobody is signed in yet";
+    EXPECT_EQ(requests[0].Body.dump(), R"({"accessToken":"***"})");
+    EXPECT_EQ(AllLog().find("known-token"), std::string::npos);
+}
+
+TEST_F(ReviewApiClientTest, SessionsInReplyOrderWithDefaults)
+{
+    ReviewManagementProxy* client = SignedInClient();
+    const auto sessions = client->GetSessions();
+    std::vector<std::string> ids;
+    for (const auto& session : sessions)
+        ids.push_back(session->_id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"s-closed", "s-final", "s-empty", "s-tie"}));
+    const auto requests = _stub.GetRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].User, "u-lead");
+    const Session& tie = *sessions[3];
+    ASSERT_EQ(tie.sessionItems.size(), 2u);
+    EXPECT_EQ(tie.sessionItems[0]->GetCurrentStatus(), "new") << "no status array";
+    EXPECT_EQ(tie.sessionItems[0]->data->configuration->parts[0].partCode, "XX-UNKNOWN-99");
+    EXPECT_EQ(tie.sessionItems[1]->data->configuration->modelCode, "2024-CR1000");
+    EXPECT_FALSE(tie.sessionItems[1]->data->camera->GetCameraTarget()) << "partial camera";
+    EXPECT_TRUE(sessions[2]->sessionItems.empty());
+    EXPECT_EQ(sessions[2]->updatedAt, tie.updatedAt);
+
+    client->SetCurrentSession(sessions[1]);
+    client->SetCurrentSessionItem(sessions[1]->sessionItems[0]);
+    EXPECT_EQ(client->GetCurrentSessionItemIndex(), 1);
+    EXPECT_EQ(client->GetCurrentSessionTotalItems(), 2);
+    EXPECT_FALSE(client->GetCurrentSessionItemByIndex(2));
+    EXPECT_FALSE(client->GetCurrentSessionItemByIndex(-1));
+    struct Row {
+        std::size_t session;
+        bool finished;
+    };
+    for (const Row& row : {Row{0, true}, Row{1, true}, Row{2, false}, Row{3, false}}) {
+        client->SetCurrentSession(sessions[row.session]);
+        EXPECT_EQ(client->GetCurrentSessionFinished(), row.finished) << sessions[row.session]->_id;
+    }
+
+    _stub.FailPath("sessions", ReviewStub::FailMode::BadJson);
+    EXPECT_TRUE(client->GetSessions().empty());
+    EXPECT_EQ(ApiErrors().size(), 1u);
+    client->LogOut();
+    _stub.ResetRequests();
+    EXPECT_TRUE(client->GetSessions().empty());
+    EXPECT_TRUE(_stub.GetRequests().empty());
+}
+
+TEST_F(ReviewApiClientTest, AnUnknownBearerIsRefusedWhateverFailureIsSet)
+{
+    ReviewManagementProxy* client = CreateClient();
+    _stub.FailPath("sessions", ReviewStub::FailMode::BadJson);
+    client->SetUser(std::make_shared<UserVO>("u-lead", "Lena Lead", "", "", std::vector<std::string>{}, "forged"));
+    EXPECT_TRUE(client->GetSessions().empty());
+    EXPECT_EQ(ApiErrors(), std::vector<std::string>{"Unauthorized"});
+    const auto requests = _stub.GetRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(requests[0].Bearer);
+    EXPECT_EQ(requests[0].User, "") << "the stand-in knows no such token";
+}
+
+TEST_F(ReviewApiClientTest, TheSessionIdIsOnePathSegment)
+{
+    ReviewManagementProxy* client = SignedInClient();
+    auto session = std::make_shared<Session>();
+    session->_id = "a/b?c";
+    client->SetSessionFinished(session);
+    const auto requests = _stub.GetRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Path, "/api/session/finish/a%2Fb%3Fc");
+    EXPECT_FALSE(_recorder->Has(Notes::SESSION_FINISHED)) << "no such session";
+
+    session->_id = "s-final";
+    client->SetSessionFinished(session);
+    EXPECT_EQ(_recorder->Count(Notes::SESSION_FINISHED), 1);
+    EXPECT_EQ(_stub.GetSessions()[1]["status"], "closed");
+}
+
+// The posts run in the background; an early one may end last.
+TEST_F(ReviewApiClientTest, PostsEndInAnyOrder)
+{
+    CreateTool();
+    ASSERT_TRUE(RunUntil("login"));
+    auto* client = _facade->Retrieve<ReviewManagementProxy>();
+    client->SignIn("lead@bikeloft.test", "lead-pass");
+    ASSERT_TRUE(client->IsSignedIn());
+    _recorder->Clear();
+    const auto sessions = client->GetSessions();
+    const auto item = sessions[3]->sessionItems[0];
+    auto waitFor = [client](int aInFlight) {
+        for (int i = 0; i < 20000 && client->GetPostsInFlight() > aInFlight; ++i) {
+            Engine::Player::Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+
+    _stub.HoldPath("sessionitemstatus/create");
+    auto verdict = std::make_shared<SessionItemStatusVO>("", "i-cr500", "first", nullptr, "internal approved");
+    client->UpdateSessionItemStatus(verdict);
+    client->SetReviewStartTime(std::chrono::system_clock::now() - std::chrono::milliseconds(2600));
+    client->UpdateSessionItem(item);
+    EXPECT_EQ(item->reviewTime, 3.0);
+    EXPECT_EQ(client->GetPostsInFlight(), 2);
+    waitFor(1);
+    EXPECT_EQ(client->GetPostsInFlight(), 1) << "the later post ended first";
+    EXPECT_FALSE(_recorder->Has(Notes::SESSION_ITEM_STATUS_UPDATED));
+    for (int i = 0; i < 5000 && _stub.GetHeldCount("sessionitemstatus/create") == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    _stub.ReleasePath("sessionitemstatus/create");
+    waitFor(0);
+    EXPECT_EQ(_recorder->Count(Notes::SESSION_ITEM_STATUS_UPDATED), 1);
+    EXPECT_EQ(_stub.GetSessions()[3]["sessionItems"][0]["reviewTime"], 3.0);
+    EXPECT_EQ(_stub.GetSessions()[3]["sessionItems"][0]["status"].size(), 1u);
+
+    _stub.FailPath("sessionitem/edit", ReviewStub::FailMode::ServerError);
+    client->UpdateSessionItem(item);
+    waitFor(0);
+    EXPECT_EQ(ApiErrors(), std::vector<std::string>{"Internal server error"})
+        << "an HTTP error's envelope reaches the check";
+
+    client->SetCurrentSessionItem(item);
+    client->SaveSessionItemStatus("internal approved", std::nullopt);
+    ASSERT_EQ(item->status.size(), 1u);
+    EXPECT_EQ(item->GetCurrentStatus(), "internal approved");
+    EXPECT_EQ(item->status[0]->creator, client->GetUser());
+    EXPECT_EQ(_recorder->Count(Notes::SESSION_ITEM_STATUS_CREATED), 1);
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+#include "tests/src/reviewtool/ReviewToolFixture.h"
+#include "tests/support/RunProgram.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using namespace ReviewTesting;
+
+class ReviewToolExecutableTest : public ReviewToolTest {
+protected:
+    Testing::RunResult Run(std::vector<std::string> aArguments)
+    {
+        const std::vector<std::string> common = {"--fallback-feeds",
+                                                 "--data-dir",
+                                                 (_dataFolder / "app").string(),
+                                                 "--content",
+                                                 std::string(REVIEWTOOL_SOURCE_DIR) + "/content",
+                                                 "--feeds-url",
+                                                 "http://127.0.0.1:9/",
+                                                 "--assets-url",
+                                                 "http://127.0.0.1:9/"};
+        aArguments.insert(aArguments.end(), common.begin(), common.end());
+        return Testing::RunProgram(std::filesystem::path(REVIEWTOOL_BINARY_DIR) /
+                                       "apps/bikeloft-reviewtool/bikeloft-reviewtool",
+                                   aArguments, _dataFolder / "stderr.txt");
+    }
+
+    std::string ErrorText() const { return Os::ReadFile(_dataFolder / "stderr.txt").value_or(""); }
+};
+
+TEST_F(ReviewToolExecutableTest, RunsToLoginAndDumpsWhatItDid)
+{
+    const auto dumpFile = _dataFolder / "s.json";
+    const auto result = Run({"--review-url", _stub.BaseUrl(), "--until", "login", "--dump-state", dumpFile.string()});
+    ASSERT_EQ(result.ExitCode, 0) << ErrorText();
+    const auto dump = nlohmann::json::parse(*Os::ReadFile(dumpFile));
+    EXPECT_EQ(dump["states"], nlohmann::json({"ready/default", "loadSettings/default", "loadLocalization/default",
+                                              "checkLogin/default", "login/default"}));
+    EXPECT_EQ(dump["bindings"]["BikeloftReviewToolNotes"].size(), 23u);
+    EXPECT_EQ(dump["bindings"]["PrepareControllerCommand"].size(), 26u);
+    EXPECT_EQ(dump["bindings"]["PrepareControllerCommand"][0]["command"], "ReviewTool.DestroyControllerCommand");
+    EXPECT_EQ(dump["country"], "EU|en-EU");
+    EXPECT_TRUE(dump["user"].is_null());
+    EXPECT_TRUE(_stub.GetRequests().empty());
+}
+
+TEST_F(ReviewToolExecutableTest, AStoredTokenReachesTheManifestsAndStaysOutOfTheLog)
+{
+    ASSERT_TRUE(_stub.IssueToken("lead@bikeloft.test", "fixture-token-4711"));
+    std::filesystem::create_directories(_dataFolder / "app" / "configs");
+    std::ofstream(_dataFolder / "app" / "configs" / "settings.json")
+        << R"({"ID":"u-lead","Fullname":"Lena Lead","Role":"lead artist","AccessToken":"fixture-token-4711"})";
+    const auto dumpFile = _dataFolder / "s.json";
+    const auto result =
+        Run({"--review-url", _stub.BaseUrl(), "--until", "loadManifest", "--dump-state", dumpFile.string()});
+    ASSERT_EQ(result.ExitCode, 0) << ErrorText();
+    const auto dump = nlohmann::json::parse(*Os::ReadFile(dumpFile));
+    EXPECT_EQ(dump["user"]["id"], "u-lead");
+    EXPECT_EQ(dump["user"]["roles"], nlohmann::json({"lead artist"}));
+    EXPECT_EQ(Os::ReadFile(dumpFile)->find("fixture-token-4711"), std::string::npos);
+    const auto requests = _stub.GetRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Path, "/api/login");
+    EXPECT_FALSE(requests[0].Bearer);
+    int logs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(_dataFolder / "app")) {
+        if (entry.path().filename().string().rfind("Logs", 0) != 0)
+            continue;
+        ++logs;
+        EXPECT_EQ(Os::ReadFile(entry.path())->find("fixture-token-4711"), std::string::npos) << entry.path();
+    }
+    EXPECT_GE(logs, 1) << "the run writes a log file";
+    EXPECT_EQ(result.Output.find("fixture-token-4711"), std::string::npos);
+    EXPECT_EQ(ErrorText().find("fixture-token-4711"), std::string::npos);
+}
+
+TEST_F(ReviewToolExecutableTest, ATimeOutNamesTheStateAndBadAddressesAreRefused)
+{
+    auto result = Run({"--review-url", _stub.BaseUrl(), "--until", "running/sessions", "--timeout", "1"});
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_NE(ErrorText().find("still in state login/default"), std::string::npos) << ErrorText();
+
+    result = Run({"--review-url", "http://review.invalid/", "--until", "login"});
+    EXPECT_EQ(result.ExitCode, 2);
+    EXPECT_NE(ErrorText().find("must use https"), std::string::npos) << ErrorText();
+}
+
+} // namespace

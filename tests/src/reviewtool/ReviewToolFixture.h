@@ -1,0 +1,136 @@
+#pragma once
+
+#include "src/core/ApplicationFacade.h"
+#include "src/reviewtool/BikeloftReviewToolBehaviour.h"
+#include "src/reviewtool/ReviewToolRuntime.h"
+#include "src/reviewtool/api/ReviewManagementProxy.h"
+#include "src/reviewtool/state/ApplicationStateProxy.h"
+#include "src/utilities/logging/AppLogger.h"
+#include "tests/support/EngineLogCapture.h"
+#include "tests/support/NotificationRecorder.h"
+#include "tests/support/RuntimeTest.h"
+#include "tools/reviewstub/ReviewStub.h"
+
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Player.h"
+#include "platform/os/Files.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+namespace ReviewTesting {
+
+// A scratch app data folder, the engine log, a review-service stand-in and,
+// when asked, the whole review tool on a behaviour of its own.
+class ReviewToolTest : public Engine::Testing::RuntimeTest {
+protected:
+    ReviewToolTest() : RuntimeTest(&ReviewToolRuntime::AddLayers) {}
+
+    void SetUp() override
+    {
+        _dataFolder = std::filesystem::temp_directory_path() /
+                      ("bikeloft-reviewtool-" + std::to_string(::getpid()) + "-" +
+                       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(_dataFolder);
+        std::filesystem::create_directories(_dataFolder);
+        Engine::Application::SetPersistentDataPath(_dataFolder.string());
+        _log.emplace();
+        // Warnings are part of what the tool reports here, not faults of the test.
+        AppLogger::SetThrowErrors(false);
+        AppLogger::SetThrowWarnings(false);
+        ASSERT_TRUE(_stub.Start(0));
+    }
+
+    void TearDown() override
+    {
+        _recorder.reset();
+        if (_object) {
+            Engine::DestroyImmediate(_object);
+            _object = nullptr;
+        }
+        _stub.Stop();
+        RuntimeTest::TearDown();
+        std::filesystem::remove_all(_dataFolder);
+    }
+
+    // The review tool against the stub, from the built-in feeds; it starts on the next frame.
+    BikeloftReviewToolBehaviour* CreateTool()
+    {
+        _facade = ApplicationFacade::GetInstance();
+        _recorder = std::make_unique<NotificationRecorder>(*_facade);
+        _object = Engine::GameObject::Create("ReviewTool");
+        _object->SetActive(false);
+        auto* tool = _object->AddComponent<BikeloftReviewToolBehaviour>();
+        tool->ForceFallbackFeeds = true;
+        // Nothing listens there: no feed or manifest leaves the machine.
+        tool->Settings.FeedBase = "http://127.0.0.1:9/feeds/";
+        tool->Settings.AssetBase = "http://127.0.0.1:9/assets/";
+        tool->Settings.ApiUrl = ReviewToolSettings::ApiUrlOf(_stub.BaseUrl());
+        tool->Settings.BlockingTimeout = std::chrono::milliseconds(2000);
+        tool->Settings.PostTimeout = std::chrono::milliseconds(2000);
+        _object->SetActive(true);
+        return tool;
+    }
+
+    // A client on a facade of its own, without the rest of the tool.
+    ReviewManagementProxy* CreateClient()
+    {
+        _facade = ApplicationFacade::GetInstance();
+        _recorder = std::make_unique<NotificationRecorder>(*_facade);
+        _facade->RegisterProxy(std::make_shared<ReviewManagementProxy>());
+        auto* client = _facade->Retrieve<ReviewManagementProxy>();
+        client->SetApiUrl(ReviewToolSettings::ApiUrlOf(_stub.BaseUrl()));
+        client->SetTimeouts(std::chrono::milliseconds(2000), std::chrono::milliseconds(2000));
+        return client;
+    }
+
+    static std::string StateNow() { return ReviewTool::ApplicationStateProxy::State()->ToString(); }
+
+    // Steps frames until the state (and its announcement), at most aFrames.
+    bool RunUntil(const std::string& aState, int aFrames = 600)
+    {
+        for (int i = 0; i < aFrames; ++i) {
+            Engine::Player::Step();
+            if (ReviewTool::ApplicationStateProxy::State()->State == aState) {
+                Engine::Player::Step();
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+
+    // The values a notification carried, as the recorder wrote them.
+    std::vector<std::string> Lines(const std::string& aName) const { return _recorder->GetLines(aName); }
+
+    void WriteStoredLogin(const std::string& aText)
+    {
+        std::filesystem::create_directories(_dataFolder / "configs");
+        std::ofstream(_dataFolder / "configs" / "settings.json") << aText;
+    }
+
+    std::string AllLog() const
+    {
+        std::string text;
+        for (const auto& line : _log->GetLines())
+            text += line.text + "\n";
+        return text;
+    }
+
+    std::filesystem::path _dataFolder;
+    std::optional<Engine::Testing::EngineLogCapture> _log;
+    ReviewStub _stub;
+    ApplicationFacade* _facade = nullptr;
+    Engine::GameObject* _object = nullptr;
+    std::unique_ptr<NotificationRecorder> _recorder;
+};
+
+} // namespace ReviewTesting

@@ -1,0 +1,158 @@
+// configurator-run on the demo range, as a user runs it: a content-network
+// stand-in serving the built bundles, the built-in feed copies, one script.
+
+#include "tests/support/RunProgram.h"
+#include "tools/contentstub/ContentStub.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ConfiguratorRunTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        _assets = fs::path(CONFIGURATORRUN_DEMO_CONTENT) / "assetbundles";
+        if (!fs::exists(_assets / "v1.2/assetfilesmanifest.json")) {
+            GTEST_SKIP() << "the demo content is not built";
+        }
+        _folder = fs::temp_directory_path() / ("configurator-run-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(_folder);
+        fs::create_directories(_folder);
+        _stub = std::make_unique<ContentStub>(_assets);
+        ASSERT_TRUE(_stub->Start());
+    }
+
+    void TearDown() override
+    {
+        if (_stub) {
+            _stub->Stop();
+        }
+        std::error_code ignored;
+        fs::remove_all(_folder, ignored);
+    }
+
+    // The output lines of a run of aScript, one JSON object each.
+    std::vector<nlohmann::json> Run(const std::string& aScript, int& aExitCode)
+    {
+        const fs::path script = _folder / "script.json";
+        std::ofstream(script) << aScript;
+        const Testing::RunResult result =
+            Testing::RunProgram(CONFIGURATORRUN_EXE,
+                                {"--assets-url", _stub->BaseUrl(), "--fallback-feeds", "--data-dir",
+                                 (_folder / "data").string(), script.string()},
+                                _folder / "stderr.txt");
+        aExitCode = result.ExitCode;
+        std::vector<nlohmann::json> lines;
+        std::istringstream output(result.Output);
+        for (std::string line; std::getline(output, line);) {
+            lines.push_back(nlohmann::json::parse(line, nullptr, false));
+        }
+        return lines;
+    }
+
+    std::string Errors() const
+    {
+        std::ifstream file(_folder / "stderr.txt");
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    static std::vector<std::string> PartIds(const nlohmann::json& aLine)
+    {
+        std::vector<std::string> ids;
+        for (const auto& part : aLine["config"]["parts"]) {
+            ids.push_back(part["id"].get<std::string>());
+        }
+        return ids;
+    }
+
+    fs::path _assets;
+    fs::path _folder;
+    std::unique_ptr<ContentStub> _stub;
+};
+
+using Ids = std::vector<std::string>;
+
+TEST_F(ConfiguratorRunTest, DemoBikeThroughTheRules)
+{
+    int exitCode = -1;
+    const auto lines = Run(R"([
+        ["load", "2024-VN900"], ["add", "VN-BAG-01"], ["answer", "yes"],
+        ["remove", "VN-HLD-01"], ["answer", "yes"],
+        ["load", "2024-VN900"], ["add", "VN-EXH-01"], ["add", "VN-EXH-02"],
+        ["load", "2024-VN900"], ["color", "GRY"],
+        ["load", "2024-VN900"], ["add-bundle", "Touring pack"], ["answer", "yes"],
+        ["remove-bundle", "Touring pack"], ["answer", "no"],
+        ["load", "2024-VN900"], ["add-bundle", "Touring pack"], ["answer", "no"]
+    ])",
+                           exitCode);
+    ASSERT_EQ(lines.size(), 18u) << Errors();
+    EXPECT_EQ(exitCode, 0) << Errors();
+    for (const auto& line : lines) {
+        ASSERT_FALSE(line.is_discarded());
+        EXPECT_TRUE(line["ok"].get<bool>()) << line.dump();
+    }
+    auto sum = [&lines](std::size_t aIndex) { return lines[aIndex]["config"]["sum"].get<double>(); };
+    EXPECT_DOUBLE_EQ(sum(0), 10490.0);
+
+    // A bag asks for its holder; yes adds both, the bag hanging on the holder.
+    EXPECT_NE(lines[1]["box"]["text"].get<std::string>().find("Side bag holders"), std::string::npos);
+    EXPECT_EQ(PartIds(lines[2]), (Ids{"VN-BAG-01", "VN-HLD-01"}));
+    EXPECT_DOUBLE_EQ(sum(2), 10908.5);
+    const auto shown = lines[2]["shown"].get<std::vector<std::string>>();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "vn900_vn_hld_01/vn900_vn_bag_01"), shown.end())
+        << lines[2]["shown"].dump();
+
+    // Removing the holder names the bag; yes takes both.
+    EXPECT_NE(lines[3]["box"]["text"].get<std::string>().find("Side bags"), std::string::npos);
+    EXPECT_TRUE(PartIds(lines[4]).empty());
+
+    // One exhaust replaces the other without asking.
+    EXPECT_TRUE(lines[7]["box"].is_null());
+    EXPECT_EQ(PartIds(lines[7]), (Ids{"VN-EXH-02"}));
+
+    EXPECT_EQ(lines[9]["config"]["sku"], "2024-VN900-GRY");
+    EXPECT_DOUBLE_EQ(sum(9), 10790.0);
+
+    // The bundle: yes charges it once; declining its removal keeps it charged.
+    EXPECT_EQ(lines[12]["config"]["bundle"], "VN900-PACK-01");
+    EXPECT_DOUBLE_EQ(sum(12), 11059.99);
+    EXPECT_EQ(lines[14]["config"]["bundle"], "VN900-PACK-01");
+    EXPECT_DOUBLE_EQ(sum(14), 11059.99);
+    // Declining its box takes the whole bundle out.
+    EXPECT_TRUE(lines[17]["config"]["bundle"].is_null());
+    EXPECT_TRUE(PartIds(lines[17]).empty());
+    EXPECT_DOUBLE_EQ(sum(17), 10490.0);
+}
+
+TEST_F(ConfiguratorRunTest, BadStepsFailWithAMessage)
+{
+    int exitCode = -1;
+    const auto lines = Run(R"([["add", "VN-BAG-01"], ["load", "NOPE"], ["load", "2024-VN900"], ["add", "NOPE-01"],
+                               ["answer", "yes"]])",
+                           exitCode);
+    ASSERT_EQ(lines.size(), 5u) << Errors();
+    EXPECT_EQ(exitCode, 3);
+    const std::vector<std::string> errors = {"no bike is loaded", "the catalogue has no bike", "",
+                                             "the bike has no part", "no message box is open"};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i]["ok"].get<bool>(), errors[i].empty()) << lines[i].dump();
+        if (!errors[i].empty()) {
+            EXPECT_EQ(lines[i]["error"].get<std::string>().rfind(errors[i], 0), 0u) << lines[i].dump();
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,527 @@
+#include "tools/configuratorrun/ConfiguratorRun.h"
+
+#include "src/assets/AssetManagerProxy.h"
+#include "src/assets/AssetManagerRequest.h"
+#include "src/assets/AssetMappingProxy.h"
+#include "src/assets/ModelLoaderProxy.h"
+#include "src/catalogue/CachingLoaderProxy.h"
+#include "src/catalogue/LocalizationProxy.h"
+#include "src/catalogue/ModelAccessoryBundleVO.h"
+#include "src/catalogue/ModelConfigVO.h"
+#include "src/catalogue/ModelVO.h"
+#include "src/catalogue/PartVO.h"
+#include "src/catalogue/ProductDataProxy.h"
+#include "src/catalogue/SegmentVO.h"
+#include "src/configurator/AnalyticsAccess.h"
+#include "src/configurator/ColorChangeParams.h"
+#include "src/configurator/ConfiguratorCommands.h"
+#include "src/configurator/ConfiguratorNoteNames.h"
+#include "src/configurator/ConfiguratorProxy.h"
+#include "src/core/ApplicationFacade.h"
+#include "src/core/CoreBehaviour.h"
+#include "src/core/notes/AssetManagerNotes.h"
+#include "src/shared/messagebox/MessageBoxBehavior.h"
+#include "src/shared/messagebox/MessageBoxMediator.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Player.h"
+#include "platform/engine/Transform.h"
+#include "platform/mvc/Notification.h"
+#include "platform/mvc/Proxy.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+constexpr const char* kDownloaded = "ConfiguratorRun.Downloaded";
+constexpr const char* kButtons = "BackPanel/TopSection/ButtonArea";
+
+class RunBehaviour : public CoreBehaviour {};
+
+// The analytics events the configurator sends, as "name key=value ...".
+class EventRecorder : public Mvc::Proxy, public AnalyticsAccess {
+public:
+    explicit EventRecorder(std::shared_ptr<std::vector<std::string>> aEvents)
+        : Mvc::Proxy(AnalyticsAccess::PROXY_NAME), _events(std::move(aEvents))
+    {}
+    bool IsReady() const override { return true; }
+    void LogEvent(const std::string& aName, const Pairs& aParameters) override
+    {
+        std::string line = aName;
+        for (const auto& [key, value] : aParameters) {
+            line += " " + key + "=" + value;
+        }
+        _events->push_back(line);
+    }
+
+private:
+    std::shared_ptr<std::vector<std::string>> _events;
+};
+
+std::string LabelOf(Engine::GameObject* aObject)
+{
+    auto* text = aObject ? aObject->GetComponentInChildren<UI::Text>(true) : nullptr;
+    return text ? text->GetText() : std::string();
+}
+
+// Repeated names as one entry with a count, so a download's progress stays one line.
+nlohmann::json Collapse(const std::vector<std::string>& aNames)
+{
+    nlohmann::json notes = nlohmann::json::array();
+    for (std::size_t i = 0; i < aNames.size();) {
+        std::size_t j = i;
+        while (j < aNames.size() && aNames[j] == aNames[i]) {
+            ++j;
+        }
+        notes.push_back(j - i > 1 ? aNames[i] + " x" + std::to_string(j - i) : aNames[i]);
+        i = j;
+    }
+    return notes;
+}
+
+double SumOf(const std::string& aPrice)
+{
+    std::string digits;
+    for (char c : aPrice) {
+        if ((c >= '0' && c <= '9') || c == '.') {
+            digits += c;
+        }
+    }
+    return digits.empty() ? 0.0 : std::stod(digits);
+}
+
+} // namespace
+
+ConfiguratorRun::~ConfiguratorRun()
+{
+    Stop();
+}
+
+bool ConfiguratorRun::StepUntil(const std::function<bool()>& aDone, double aSeconds)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(aSeconds);
+    while (!aDone()) {
+        if (std::chrono::steady_clock::now() > until) {
+            return false;
+        }
+        Engine::Player::Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+void ConfiguratorRun::Settle()
+{
+    // Long enough for a queued message box, which opens 0.2 s after the last closed.
+    for (int i = 0; i < 30; ++i) {
+        Engine::Player::Step();
+    }
+}
+
+bool ConfiguratorRun::Start(const Options& aOptions, std::string& aError)
+{
+    _options = aOptions;
+    _ui = Engine::GameObject::Create("UI");
+    _ui->AddComponent<UI::RectTransform>();
+    _ui->AddComponent<UI::Canvas>();
+    _application = Engine::GameObject::Create("Application");
+    auto* behaviour = _application->AddComponent<RunBehaviour>();
+    behaviour->ForceFallbackFeeds = aOptions.FallbackFeeds;
+    Engine::Player::Step();
+    _facade = ApplicationFacade::GetInstance();
+    if (!_facade) {
+        aError = "the core did not start";
+        return false;
+    }
+    // Shared with the listener, which may hear a send after a failed start returned.
+    struct Milestones {
+        bool prepared = false;
+        bool productsComplete = false;
+        bool manifests = false;
+        bool manifestsFailed = false;
+    };
+    auto seen = std::make_shared<Milestones>();
+    bool& prepared = seen->prepared;
+    bool& productsComplete = seen->productsComplete;
+    bool& manifests = seen->manifests;
+    bool& manifestsFailed = seen->manifestsFailed;
+    _listener = _facade->AddSendListener([seen, this](const Mvc::Notification& aNote) {
+        const std::string& name = aNote.GetName();
+        seen->prepared = seen->prepared || name == CoreNotes::CORE_APPLICATION_PREPARED.GetName();
+        seen->productsComplete = seen->productsComplete || name == CoreNotes::PRODUCT_DATA_COMPLETE.GetName();
+        seen->manifests = seen->manifests || name == AssetManagerNotes::MANIFEST_LOADED.GetName();
+        seen->manifestsFailed = seen->manifestsFailed || name == AssetManagerNotes::MANIFEST_LOADING_FAILED.GetName();
+        _sent.push_back(name);
+    });
+    // The start-up runs within the behaviour's first frame, often before anyone listens.
+    if (!StepUntil([&] { return prepared || _facade->HasProxy(ModelLoaderProxy::NAME); }, aOptions.Timeout)) {
+        aError = "the core was not prepared";
+        return false;
+    }
+    // The consumer app's model preparation registers the texts; the core does not.
+    if (!_facade->HasProxy(LocalizationProxy::NAME)) {
+        _facade->RegisterProxy(std::make_shared<LocalizationProxy>());
+    }
+    auto* products = _facade->Retrieve<ProductDataProxy>();
+    ConfiguratorCommands::RegisterProxy(*_facade);
+    ConfiguratorCommands::Register(*_facade);
+    ConfiguratorCommands::RegisterModelLoadCompletion(*_facade);
+    _facade->RegisterMediator(std::make_shared<MessageBoxMediator>());
+    _facade->RegisterProxy(std::make_shared<EventRecorder>(_events));
+
+    auto* loader = _facade->Retrieve<CachingLoaderProxy>();
+    auto* assets = _facade->Retrieve<AssetManagerProxy>();
+    auto* locale = _facade->Retrieve<LocalizationProxy>();
+    if (!products || !loader || !assets || !locale) {
+        aError = "the core proxies are missing";
+        return false;
+    }
+    loader->SetServerPath(
+        aOptions.FeedsUrl.value_or(CachingLoaderProxy::GetEnvironmentServerPath(SERVER_ENVIRONMENT::PRODUCTION)));
+    loader->SetForceFallback(aOptions.FallbackFeeds);
+    loader->SetForceNeedsUpdated(true);
+    loader->SetHasInternet(true);
+    loader->SetNeedsUpdate(true);
+    assets->SetServerPath(aOptions.AssetsUrl);
+    products->LoadFeedData();
+    if (!StepUntil([&] { return productsComplete; }, aOptions.Timeout)) {
+        aError = "the catalogue did not load";
+        return false;
+    }
+    locale->LoadNewLocaleData(LocalizationProxy::DEFAULT_CULTURE_NAME);
+    if (!StepUntil([&] { return locale->IsComplete(); }, aOptions.Timeout)) {
+        aError = "the texts did not load";
+        return false;
+    }
+    assets->LoadManifests();
+    if (!StepUntil([&] { return manifests || manifestsFailed; }, aOptions.Timeout) || manifestsFailed) {
+        aError = "the bundle manifests did not load from " + aOptions.AssetsUrl;
+        return false;
+    }
+    _facade->RemoveSendListener(_listener);
+    _listener = _facade->AddSendListener([this](const Mvc::Notification& aNote) { _sent.push_back(aNote.GetName()); });
+    return true;
+}
+
+void ConfiguratorRun::Stop()
+{
+    if (_facade && _listener) {
+        _facade->RemoveSendListener(_listener);
+    }
+    _listener = 0;
+    _facade = nullptr;
+    if (_application) {
+        Engine::Destroy(_application);
+        _application = nullptr;
+    }
+    if (_ui) {
+        Engine::Destroy(_ui);
+        _ui = nullptr;
+    }
+    Engine::Player::Step();
+}
+
+nlohmann::json ConfiguratorRun::Run(const ConfiguratorScript::Step& aStep)
+{
+    _sent.clear();
+    _events->clear();
+    std::string error;
+    const bool ok = Execute(aStep, error);
+    nlohmann::json line;
+    line["step"] = aStep.ToString();
+    line["ok"] = ok;
+    if (!ok) {
+        line["error"] = error;
+    }
+    line["notes"] = Collapse(_sent);
+    line["box"] = DescribeBox();
+    line["config"] = DescribeConfig();
+    line["shown"] = DescribeShown();
+    line["events"] = *_events;
+    return line;
+}
+
+std::shared_ptr<ModelVO> ConfiguratorRun::CurrentModel() const
+{
+    auto* proxy = _facade ? _facade->Retrieve<ConfiguratorProxy>() : nullptr;
+    return proxy ? proxy->GetCurrentModelData() : nullptr;
+}
+
+bool ConfiguratorRun::Execute(const ConfiguratorScript::Step& aStep, std::string& aError)
+{
+    if (!_facade) {
+        aError = "the core is not running";
+        return false;
+    }
+    auto* proxy = _facade->Retrieve<ConfiguratorProxy>();
+    const std::string& verb = aStep.Verb;
+    const std::string arg = aStep.Args.empty() ? std::string() : aStep.Args.front();
+    if (verb == "load") {
+        return Load(arg, aError);
+    }
+    if (verb == "frames") {
+        int frames = 0;
+        try {
+            frames = std::stoi(arg);
+        } catch (const std::exception&) {
+            frames = -1;
+        }
+        if (frames < 0 || frames > 100000) {
+            aError = "frames takes a count from 0 to 100000";
+            return false;
+        }
+        for (int i = 0; i < frames; ++i) {
+            Engine::Player::Step();
+        }
+        return true;
+    }
+    if (verb == "answer") {
+        const bool answered = Answer(aStep.Args, aError);
+        Settle();
+        return answered;
+    }
+    if (verb == "start") {
+        _facade->SendNotification(BikeloftNotes::CONFIG_REQUEST_START_CONFIGURATOR, std::shared_ptr<ModelConfigVO>());
+        Settle();
+        return true;
+    }
+    if (verb == "color") {
+        _facade->SendNotification(BikeloftNotes::CONFIG_REQUEST_BIKE_COLOR_CHANGE,
+                                  std::make_shared<ColorChangeParams>(arg));
+        Settle();
+        return true;
+    }
+    const std::shared_ptr<ModelVO> model = CurrentModel();
+    if (!model) {
+        aError = "no bike is loaded; start with a load step";
+        return false;
+    }
+    if (verb == "add-bundle" || verb == "remove-bundle") {
+        std::shared_ptr<ModelAccessoryBundleVO> bundle;
+        for (const auto& candidate : model->Bundles) {
+            if (candidate && !bundle && (candidate->ID == arg || candidate->Name == arg)) {
+                bundle = candidate;
+            }
+        }
+        if (!bundle) {
+            aError = "the bike has no bundle \"" + arg + "\"";
+            return false;
+        }
+        _facade->SendNotification(verb == "add-bundle" ? BikeloftNotes::CONFIG_REQUEST_ADD_ACCESSORY_BUNDLE
+                                                       : BikeloftNotes::CONFIG_REQUEST_REMOVE_ACCESSORY_BUNDLE,
+                                  bundle);
+        Settle();
+        return true;
+    }
+    // Parts: the configured copy when there is one, else the catalogue's.
+    std::shared_ptr<PartVO> part = proxy->getPartConfigured(arg);
+    if (!part || verb == "add") {
+        part = model->GetPartOfId(arg);
+    }
+    if (!part) {
+        aError = "the bike has no part \"" + arg + "\"";
+        return false;
+    }
+    if (verb == "add") {
+        _facade->SendNotification(BikeloftNotes::CONFIG_REQUEST_ADD_PART, part);
+    } else if (verb == "remove") {
+        _facade->SendNotification(BikeloftNotes::CONFIG_REQUEST_REMOVE_PART, part);
+    } else if (verb == "part-color") {
+        _facade->SendNotification(BikeloftNotes::CONFIG_REQUEST_PART_COLOR_CHANGE_OK,
+                                  std::make_shared<ColorChangeParams>(aStep.Args.at(1), part));
+    }
+    Settle();
+    return true;
+}
+
+bool ConfiguratorRun::Load(const std::string& aSku, std::string& aError)
+{
+    auto* products = _facade->Retrieve<ProductDataProxy>();
+    auto* mappings = _facade->Retrieve<AssetMappingProxy>();
+    auto* assets = _facade->Retrieve<AssetManagerProxy>();
+    auto* proxy = _facade->Retrieve<ConfiguratorProxy>();
+    // A full SKU, a year and code ("2024-VN900") or a code.
+    std::shared_ptr<ModelVO> model;
+    std::shared_ptr<SegmentVO> segment = products->GetSegmentByBikeSKU(aSku);
+    if (segment) {
+        model = products->GetModelVOBySKU(aSku);
+    }
+    for (const auto& candidate : products->GetSegments()) {
+        for (const auto& entry : candidate ? candidate->Models : ProductDataProxy::ModelList{}) {
+            const int year = entry->ModelDetails ? entry->ModelDetails->ProductModelYear : 0;
+            if (!model && (entry->Code == aSku || std::to_string(year) + "-" + entry->Code == aSku)) {
+                model = entry;
+                segment = candidate;
+            }
+        }
+    }
+    if (!model) {
+        aError = "the catalogue has no bike \"" + aSku + "\"";
+        return false;
+    }
+    products->SetCurrentSegment(segment);
+    const int year = model->ModelDetails ? model->ModelDetails->ProductModelYear : 0;
+    const auto mapping = mappings->GetAssetMapOfBike(model->Code, year);
+    if (!mapping) {
+        aError = "the bike mapping has no " + model->Code;
+        return false;
+    }
+    std::vector<std::string> missing;
+    for (const std::string& name : mapping->AssetBundles) {
+        if (!assets->IsAssetDownloaded(name)) {
+            missing.push_back(name);
+        }
+    }
+    if (!missing.empty()) {
+        bool downloaded = false;
+        const int listener = _facade->AddSendListener([&downloaded](const Mvc::Notification& aNote) {
+            downloaded = downloaded || aNote.GetName() == kDownloaded;
+        });
+        auto download = std::make_shared<AssetManagerRequest>();
+        download->Type = AssetManagerRequest::RequestType::DOWNLOAD;
+        download->AssetBundleNames = missing;
+        download->CompleteNotification = std::make_shared<Mvc::Notification>(kDownloaded);
+        _facade->SendNotification(AssetManagerNotes::ADD_REQUEST, download);
+        const bool done = StepUntil([&] { return downloaded; }, _options.Timeout);
+        _facade->RemoveSendListener(listener);
+        if (!done) {
+            aError = "the bundles of " + model->Code + " did not download";
+            return false;
+        }
+    }
+    auto config = std::make_shared<ModelConfigVO>();
+    config->Segment = segment ? segment->Title : std::string();
+    config->ModelData = model;
+    config->ModelId = model->Code;
+    _facade->SendNotification(BikeloftNotes::CONFIG_REQUEST_LOAD, config);
+    bool failed = false;
+    const int listener = _facade->AddSendListener([&failed](const Mvc::Notification& aNote) {
+        failed = failed || aNote.GetName() == ModelNotes::MODEL_LOAD_FAILED.GetName();
+    });
+    const bool loaded = StepUntil([&] { return failed || proxy->GetCurrentConfig() == config; }, _options.Timeout);
+    _facade->RemoveSendListener(listener);
+    if (!loaded || failed) {
+        aError = "the bike " + model->Code + " did not load";
+        return false;
+    }
+    Settle();
+    return true;
+}
+
+bool ConfiguratorRun::Answer(const std::vector<std::string>& aArgs, std::string& aError)
+{
+    auto* mediator = _facade->RetrieveMediator<MessageBoxMediator>(MessageBoxMediator::NAME);
+    MessageBoxBehavior* box = mediator ? mediator->GetBox() : nullptr;
+    if (!box || !box->GetGameObject()->IsActiveInHierarchy()) {
+        aError = "no message box is open";
+        return false;
+    }
+    const std::string& answer = aArgs.front();
+    Engine::Transform* root = box->GetTransform();
+    if (answer == "option") {
+        const std::string id = aArgs.size() > 1 ? aArgs[1] : std::string();
+        Engine::Transform* row = root->Find(std::string("BackPanel/TopSection/OptionsSection/") + id);
+        auto* button = row ? row->GetGameObject()->GetComponentInChildren<UI::Button>(true) : nullptr;
+        if (!button) {
+            aError = "the box offers no option \"" + id + "\"";
+            return false;
+        }
+        button->Press();
+    }
+    const char* name = answer == "no" ? "NoButton" : answer == "ok" ? "OKButton" : "YesButton";
+    if (answer != "yes" && answer != "no" && answer != "ok" && answer != "option") {
+        aError = "answer yes, no, ok or option ID";
+        return false;
+    }
+    Engine::Transform* found = root->Find(std::string(kButtons) + "/" + name);
+    auto* button = found && found->GetGameObject()->IsActiveInHierarchy()
+                       ? found->GetGameObject()->GetComponent<UI::Button>()
+                       : nullptr;
+    if (!button) {
+        aError = std::string("the box has no ") + name;
+        return false;
+    }
+    button->Press();
+    return true;
+}
+
+nlohmann::json ConfiguratorRun::DescribeBox() const
+{
+    auto* mediator = _facade ? _facade->RetrieveMediator<MessageBoxMediator>(MessageBoxMediator::NAME) : nullptr;
+    MessageBoxBehavior* box = mediator ? mediator->GetBox() : nullptr;
+    if (!box || !box->GetGameObject()->IsActiveInHierarchy()) {
+        return nullptr;
+    }
+    const MessageBoxBehavior::ThemeableElements elements = box->GetThemeableElements();
+    nlohmann::json described;
+    described["text"] = LabelOf(elements.caption);
+    nlohmann::json buttons = nlohmann::json::array();
+    if (Engine::Transform* area = box->GetTransform()->Find(kButtons)) {
+        for (int i = 0; i < area->GetChildCount(); ++i) {
+            Engine::GameObject* object = area->GetChild(i)->GetGameObject();
+            if (object->IsActiveInHierarchy() && object->GetComponent<UI::Button>()) {
+                buttons.push_back(object->GetName() + ": " + LabelOf(object));
+            }
+        }
+    }
+    described["buttons"] = buttons;
+    nlohmann::json options = nlohmann::json::array();
+    for (Engine::GameObject* option : elements.options) {
+        options.push_back(option->GetName() + ": " + LabelOf(option));
+    }
+    described["options"] = options;
+    return described;
+}
+
+nlohmann::json ConfiguratorRun::DescribeConfig() const
+{
+    auto* proxy = _facade ? _facade->Retrieve<ConfiguratorProxy>() : nullptr;
+    if (!proxy) {
+        return nullptr;
+    }
+    const std::shared_ptr<ModelConfigVO> config = proxy->GetCurrentConfig();
+    nlohmann::json described;
+    described["sku"] = config->GetModelSKU();
+    described["color"] = config->ModelColor ? nlohmann::json(*config->ModelColor) : nlohmann::json(nullptr);
+    nlohmann::json parts = nlohmann::json::array();
+    for (const auto& part : config->Parts) {
+        parts.push_back({{"id", part->ID}, {"name", part->Name}, {"color", part->SelectedColorKey}});
+    }
+    described["parts"] = parts;
+    described["bundle"] = config->Bundle ? nlohmann::json(config->Bundle->ID) : nlohmann::json(nullptr);
+    const std::string price = config->GetPrice(true);
+    described["price"] = price;
+    described["sum"] = SumOf(price);
+    described["changed"] = config->IsChanged;
+    described["saved"] = config->IsSaved;
+    return described;
+}
+
+nlohmann::json ConfiguratorRun::DescribeShown() const
+{
+    auto* loader = _facade ? _facade->Retrieve<ModelLoaderProxy>() : nullptr;
+    nlohmann::json shown = nlohmann::json::array();
+    Engine::GameObject* bike = loader ? loader->GetCurrentBike() : nullptr;
+    if (!bike) {
+        return shown;
+    }
+    // Each template with the templates it hangs below, as "holder/bag".
+    for (const auto& [name, object] : loader->GetCurrentBikeList()) {
+        if (!object) {
+            continue;
+        }
+        std::string path = name;
+        for (Engine::Transform* parent = object->GetTransform()->GetParent(); parent && parent != bike->GetTransform();
+             parent = parent->GetParent()) {
+            path = parent->GetGameObject()->GetName() + "/" + path;
+        }
+        shown.push_back(path);
+    }
+    return shown;
+}

@@ -1,0 +1,431 @@
+#include "tools/reviewstub/ReviewStub.h"
+
+#include "tools/reviewstub/ReviewStubFixtures.h"
+
+#include "platform/os/Files.h"
+#include "platform/text/Hex.h"
+
+#include <httplib.h>
+#include <openssl/rand.h>
+
+#include <fstream>
+
+namespace {
+
+using Json = nlohmann::json;
+
+const char* const API_PREFIX = "/api/";
+const std::string JSON_TYPE = "application/json";
+
+Json Envelope(const std::string& aStatus, Json aResult)
+{
+    return {{"status", aStatus}, {"result", std::move(aResult)}};
+}
+
+void Answer(httplib::Response& aResponse, int aHttpStatus, const Json& aBody)
+{
+    aResponse.status = aHttpStatus;
+    aResponse.set_content(aBody.dump(), JSON_TYPE.c_str());
+}
+
+std::string NewToken()
+{
+    unsigned char bytes[16];
+    if (RAND_bytes(bytes, sizeof bytes) != 1)
+        return {};
+    std::string token = "tok-";
+    for (unsigned char byte : bytes) {
+        token += Text::HexDigit(byte >> 4);
+        token += Text::HexDigit(byte & 15);
+    }
+    return token;
+}
+
+Json Masked(Json aBody)
+{
+    if (aBody.is_object()) {
+        for (const char* key : {"password", "accessToken", "access_token"}) {
+            if (aBody.contains(key))
+                aBody[key] = ReviewStub::MASK;
+        }
+    }
+    return aBody;
+}
+
+} // namespace
+
+const char* const ReviewStub::MASK = "***";
+
+ReviewStub::ReviewStub() : _users(ReviewStubFixtures::Users()), _sessions(ReviewStubFixtures::Sessions(_users))
+{}
+
+ReviewStub::~ReviewStub()
+{
+    Stop();
+}
+
+bool ReviewStub::Start(int aPort)
+{
+    if (_server)
+        return false;
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = false;
+    }
+    auto server = std::make_unique<httplib::Server>();
+    server->new_task_queue = [] { return new httplib::ThreadPool(16); };
+    server->set_keep_alive_timeout(2);
+    auto handler = [this](const httplib::Request& aRequest, httplib::Response& aResponse) {
+        Handle(aRequest, aResponse);
+    };
+    server->Get(".*", handler);
+    server->Post(".*", handler);
+    int port = aPort;
+    if (aPort == 0) {
+        port = server->bind_to_any_port("127.0.0.1");
+        if (port <= 0)
+            return false;
+    } else if (!server->bind_to_port("127.0.0.1", aPort)) {
+        return false;
+    }
+    _port = port;
+    _server = std::move(server);
+    _thread = std::thread([server = _server.get()] { server->listen_after_bind(); });
+    for (int i = 0; i < 500 && !_server->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return _server->is_running();
+}
+
+void ReviewStub::Stop()
+{
+    if (!_server)
+        return;
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+    }
+    _wake.notify_all();
+    while (_thread.joinable()) {
+        _server->stop();
+        if (!_server->is_running()) {
+            _thread.join();
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    _server.reset();
+}
+
+std::string ReviewStub::BaseUrl() const
+{
+    return "http://127.0.0.1:" + std::to_string(_port) + "/";
+}
+
+const ReviewStub::User* ReviewStub::FindUser(const std::string& aIdOrEmail) const
+{
+    for (const User& user : _users) {
+        if (user.Id == aIdOrEmail || user.Email == aIdOrEmail)
+            return &user;
+    }
+    return nullptr;
+}
+
+bool ReviewStub::IssueToken(const std::string& aUser, const std::string& aToken)
+{
+    const User* user = FindUser(aUser);
+    if (!user || aToken.empty())
+        return false;
+    std::lock_guard lock(_mutex);
+    _tokens[aToken] = user->Id;
+    return true;
+}
+
+std::string ReviewStub::NormalisePath(const std::string& aPath)
+{
+    std::string path = aPath;
+    while (!path.empty() && path.front() == '/')
+        path.erase(0, 1);
+    if (path.rfind("api/", 0) == 0)
+        path.erase(0, 4);
+    while (!path.empty() && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+void ReviewStub::FailPath(const std::string& aPath, FailMode aMode)
+{
+    std::lock_guard lock(_mutex);
+    if (aMode == FailMode::None)
+        _failPaths.erase(NormalisePath(aPath));
+    else
+        _failPaths[NormalisePath(aPath)] = aMode;
+}
+
+void ReviewStub::HoldPath(const std::string& aPath)
+{
+    std::lock_guard lock(_mutex);
+    _held.emplace(NormalisePath(aPath), 0);
+}
+
+void ReviewStub::ReleasePath(const std::string& aPath)
+{
+    {
+        std::lock_guard lock(_mutex);
+        _held.erase(NormalisePath(aPath));
+    }
+    _wake.notify_all();
+}
+
+int ReviewStub::GetHeldCount(const std::string& aPath) const
+{
+    std::lock_guard lock(_mutex);
+    const auto found = _held.find(NormalisePath(aPath));
+    return found == _held.end() ? 0 : found->second;
+}
+
+void ReviewStub::SetHangLimit(std::chrono::milliseconds aLimit)
+{
+    std::lock_guard lock(_mutex);
+    _hangLimit = aLimit;
+}
+
+bool ReviewStub::SetRecordFile(const std::filesystem::path& aFile)
+{
+    // A run records from its start.
+    std::ofstream out(aFile, std::ios::trunc);
+    if (!out)
+        return false;
+    std::lock_guard lock(_mutex);
+    _recordFile = aFile;
+    return true;
+}
+
+std::vector<ReviewStub::RecordedRequest> ReviewStub::GetRequests() const
+{
+    std::lock_guard lock(_mutex);
+    return _requests;
+}
+
+void ReviewStub::ResetRequests()
+{
+    std::lock_guard lock(_mutex);
+    _requests.clear();
+}
+
+Json ReviewStub::GetSessions() const
+{
+    std::lock_guard lock(_mutex);
+    return _sessions;
+}
+
+std::optional<ReviewStub::FailMode> ReviewStub::ParseFailMode(const std::string& aText)
+{
+    if (aText == "401")
+        return FailMode::Unauthorized;
+    if (aText == "500")
+        return FailMode::ServerError;
+    if (aText == "hang")
+        return FailMode::Hang;
+    if (aText == "badjson")
+        return FailMode::BadJson;
+    if (aText == "envelope")
+        return FailMode::Envelope;
+    if (aText == "none")
+        return FailMode::None;
+    return std::nullopt;
+}
+
+ReviewStub::FailMode ReviewStub::GetFailMode(const std::string& aPath) const
+{
+    std::lock_guard lock(_mutex);
+    for (const auto& [path, mode] : _failPaths) {
+        if (aPath == path || aPath.rfind(path + "/", 0) == 0)
+            return mode;
+    }
+    return FailMode::None;
+}
+
+bool ReviewStub::WaitWhileHeld(const std::string& aPath)
+{
+    std::unique_lock lock(_mutex);
+    auto held = _held.find(aPath);
+    if (held == _held.end())
+        return true;
+    ++held->second;
+    _wake.wait(lock, [this, &aPath] { return _stopping || _held.find(aPath) == _held.end(); });
+    return !_stopping;
+}
+
+bool ReviewStub::Pause(std::chrono::milliseconds aDuration)
+{
+    std::unique_lock lock(_mutex);
+    return !_wake.wait_for(lock, aDuration, [this] { return _stopping; });
+}
+
+void ReviewStub::Record(RecordedRequest aRecord)
+{
+    std::lock_guard lock(_mutex);
+    if (!_recordFile.empty()) {
+        Json line = {{"method", aRecord.Method},
+                     {"path", aRecord.Path},
+                     {"body", aRecord.Body},
+                     {"bearer", aRecord.Bearer},
+                     {"user", aRecord.User.empty() ? Json(nullptr) : Json(aRecord.User)}};
+        std::ofstream out(_recordFile, std::ios::app);
+        out << line.dump() << "\n";
+    }
+    _requests.push_back(std::move(aRecord));
+}
+
+const ReviewStub::User* ReviewStub::UserOfBearer(const httplib::Request& aRequest, bool& aHasBearer) const
+{
+    const std::string header = aRequest.get_header_value("Authorization");
+    aHasBearer = header.rfind("Bearer ", 0) == 0 && header.size() > 7;
+    if (!aHasBearer)
+        return nullptr;
+    std::lock_guard lock(_mutex);
+    const auto found = _tokens.find(header.substr(7));
+    return found == _tokens.end() ? nullptr : FindUser(found->second);
+}
+
+void ReviewStub::Handle(const httplib::Request& aRequest, httplib::Response& aResponse)
+{
+    if (aRequest.path.rfind(API_PREFIX, 0) != 0) {
+        Answer(aResponse, 404, Envelope("404", {{"message", "No such address"}}));
+        return;
+    }
+    const std::string path = NormalisePath(aRequest.path);
+    const Json body = aRequest.body.empty() ? Json(nullptr) : Json::parse(aRequest.body, nullptr, false);
+    bool hasBearer = false;
+    const User* user = UserOfBearer(aRequest, hasBearer);
+    Record({aRequest.method, aRequest.target, Masked(body), user ? user->Id : std::string(), hasBearer});
+
+    if (!WaitWhileHeld(path))
+        return;
+    // Only the sign-in goes without a bearer, whatever failure is asked for.
+    if (path != "login" && !user) {
+        Answer(aResponse, 401, Envelope("401", {{"message", "Not signed in"}}));
+        return;
+    }
+    switch (GetFailMode(path)) {
+    case FailMode::Unauthorized:
+        Answer(aResponse, 401, Envelope("401", {{"message", "Unauthorized"}}));
+        return;
+    case FailMode::ServerError:
+        Answer(aResponse, 500, Envelope("500", {{"message", "Internal server error"}}));
+        return;
+    case FailMode::Hang: {
+        std::chrono::milliseconds limit;
+        {
+            std::lock_guard lock(_mutex);
+            limit = _hangLimit;
+        }
+        Pause(limit);
+        Answer(aResponse, 503, Envelope("503", {{"message", "Gave up hanging"}}));
+        return;
+    }
+    case FailMode::BadJson:
+        aResponse.status = 200;
+        aResponse.set_content("<html>not json", "text/html");
+        return;
+    case FailMode::Envelope:
+        Answer(aResponse, 200, Envelope("500", {{"message", "The review service failed"}}));
+        return;
+    case FailMode::None:
+        break;
+    }
+    Route(aRequest.method, path, body, user, aResponse);
+}
+
+void ReviewStub::Route(const std::string& aMethod, const std::string& aPath, const Json& aBody, const User* aUser,
+                       httplib::Response& aResponse)
+{
+    if (aPath == "login" && aMethod == "POST") {
+        if (!aBody.is_object()) {
+            Answer(aResponse, 400, Envelope("400", {{"message", "The body is no JSON object"}}));
+            return;
+        }
+        if (aBody.contains("accessToken")) {
+            const std::string token = aBody.value("accessToken", "");
+            bool valid = false;
+            {
+                std::lock_guard lock(_mutex);
+                valid = _tokens.count(token) > 0;
+            }
+            Answer(aResponse, 200,
+                   Envelope("200", {{"message", valid ? "" : "The access token is not valid"},
+                                    {"isAccessTokenValid", valid}}));
+            return;
+        }
+        const User* user = FindUser(aBody.value("email", ""));
+        if (!user || user->Password != aBody.value("password", "")) {
+            Answer(aResponse, 200, Envelope("401", {{"message", "Wrong e-mail or password"}}));
+            return;
+        }
+        const std::string token = NewToken();
+        {
+            std::lock_guard lock(_mutex);
+            _tokens[token] = user->Id;
+        }
+        Json json = {{"_id", user->Id}, {"fullName", user->FullName}, {"email", user->Email},
+                     {"password", ""},  {"role", user->Roles},        {"access_token", token}};
+        Answer(aResponse, 200, Envelope("200", {{"message", ""}, {"user", json}}));
+        return;
+    }
+    if (!aUser)
+        return;
+    std::lock_guard lock(_mutex);
+    if (aPath == "sessions" && aMethod == "GET") {
+        Answer(aResponse, 200, Envelope("200", {{"message", ""}, {"sessions", _sessions}}));
+        return;
+    }
+    if (aPath.rfind("session/finish/", 0) == 0 && aMethod == "GET") {
+        const std::string id = aPath.substr(std::string("session/finish/").size());
+        for (Json& session : _sessions) {
+            if (session.value("_id", "") == id) {
+                session["status"] = "closed";
+                Answer(aResponse, 200, Envelope("200", {{"message", "Session finished"}}));
+                return;
+            }
+        }
+        Answer(aResponse, 200, Envelope("404", {{"message", "No session " + id}}));
+        return;
+    }
+    if (aPath == "sessionitemstatus/create" && aMethod == "POST" && aBody.is_object()) {
+        const std::string itemId = aBody.value("siid", "");
+        for (Json& session : _sessions) {
+            for (Json& item : session["sessionItems"]) {
+                if (item.value("_id", "") != itemId)
+                    continue;
+                Json verdict = {{"_id", "v-" + NewToken().substr(4, 12)},
+                                {"siid", itemId},
+                                {"comment", aBody.value("comment", "")},
+                                {"creator", {{"_id", aUser->Id}, {"fullName", aUser->FullName}}},
+                                {"data", aBody.value("data", Json::object())},
+                                {"status", aBody.value("status", "")},
+                                {"closed", false}};
+                item["status"].push_back(verdict);
+                Answer(aResponse, 200, Envelope("200", {{"message", "Status created"}}));
+                return;
+            }
+        }
+        Answer(aResponse, 200, Envelope("404", {{"message", "No item " + itemId}}));
+        return;
+    }
+    if (aPath == "sessionitem/edit" && aMethod == "POST" && aBody.is_object()) {
+        const std::string itemId = aBody.value("_id", "");
+        for (Json& session : _sessions) {
+            for (Json& item : session["sessionItems"]) {
+                if (item.value("_id", "") != itemId)
+                    continue;
+                if (aBody.contains("reviewTime") && aBody["reviewTime"].is_number())
+                    item["reviewTime"] = aBody["reviewTime"];
+                Answer(aResponse, 200, Envelope("200", {{"message", "Item updated"}}));
+                return;
+            }
+        }
+        Answer(aResponse, 200, Envelope("404", {{"message", "No item " + itemId}}));
+        return;
+    }
+    Answer(aResponse, 404, Envelope("404", {{"message", "No such address"}}));
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+} // namespace httplib
+
+// A local stand-in of the review-management service on 127.0.0.1: sign-in
+// by password or access token, the session list, session finish, verdict and
+// item posts under "/api/", every request but the sign-in checked for a known
+// bearer token. Serves fixed users and sessions over the demo range, records
+// what it was asked (passwords and tokens masked) and can be told to fail per path.
+class ReviewStub {
+public:
+    enum class FailMode {
+        None,
+        Unauthorized, // HTTP 401 with an envelope of status "401"
+        ServerError,  // HTTP 500 with an envelope of status "500"
+        Hang,         // no answer until stopped or the hang limit passes
+        BadJson,      // HTTP 200 with a body that is no JSON
+        Envelope,     // HTTP 200 with an envelope of status "500"
+    };
+
+    struct User {
+        std::string Id;
+        std::string FullName;
+        std::string Email;
+        std::string Password;
+        std::vector<std::string> Roles;
+    };
+
+    struct RecordedRequest {
+        std::string Method;
+        std::string Path;    // as sent, still percent-encoded
+        nlohmann::json Body; // with "password" and "accessToken" masked; null without a body
+        std::string User;    // id of the bearer's user; empty without a known bearer
+        bool Bearer = false;
+    };
+
+    ReviewStub();
+    ~ReviewStub();
+    ReviewStub(const ReviewStub&) = delete;
+    ReviewStub& operator=(const ReviewStub&) = delete;
+
+    // Binds 127.0.0.1:aPort (0 picks a free port) and serves on a thread of its own.
+    bool Start(int aPort = 0);
+    void Stop();
+    int Port() const { return _port; }
+    // "http://127.0.0.1:<port>/"
+    std::string BaseUrl() const;
+
+    // A token for the user of that id or e-mail; false for an unknown user.
+    bool IssueToken(const std::string& aUser, const std::string& aToken);
+    // aPath below "/api/" ("login", "session/finish"), with or without the
+    // prefix; a path also fails every path below it. None clears it.
+    void FailPath(const std::string& aPath, FailMode aMode);
+    // Requests of that path wait until it is released (or the stub stops),
+    // so a test decides the order in which answers leave.
+    void HoldPath(const std::string& aPath);
+    void ReleasePath(const std::string& aPath);
+    // Requests of that path that arrived and wait.
+    int GetHeldCount(const std::string& aPath) const;
+    void SetHangLimit(std::chrono::milliseconds aLimit);
+    // Every request is appended to the file as one JSON line.
+    bool SetRecordFile(const std::filesystem::path& aFile);
+
+    std::vector<RecordedRequest> GetRequests() const;
+    void ResetRequests();
+    const std::vector<User>& GetUsers() const { return _users; }
+    // The sessions as the service holds them now.
+    nlohmann::json GetSessions() const;
+
+    static std::optional<FailMode> ParseFailMode(const std::string& aText);
+    // "login", "session/finish/x": the path below "/api/".
+    static std::string NormalisePath(const std::string& aPath);
+
+    static const char* const MASK;
+
+private:
+    void Handle(const httplib::Request& aRequest, httplib::Response& aResponse);
+    void Route(const std::string& aMethod, const std::string& aPath, const nlohmann::json& aBody, const User* aUser,
+               httplib::Response& aResponse);
+    const User* FindUser(const std::string& aIdOrEmail) const;
+    const User* UserOfBearer(const httplib::Request& aRequest, bool& aHasBearer) const;
+    void Record(RecordedRequest aRecord);
+    FailMode GetFailMode(const std::string& aPath) const;
+    // False when the stub stops while the request waits.
+    bool WaitWhileHeld(const std::string& aPath);
+    bool Pause(std::chrono::milliseconds aDuration);
+
+    std::vector<User> _users;
+    nlohmann::json _sessions;
+    std::unique_ptr<httplib::Server> _server;
+    std::thread _thread;
+    int _port = 0;
+
+    mutable std::mutex _mutex;
+    std::condition_variable _wake;
+    bool _stopping = false;
+    std::map<std::string, std::string> _tokens; // token -> user id
+    std::map<std::string, FailMode> _failPaths;
+    std::map<std::string, int> _held; // held path -> requests waiting on it
+    std::chrono::milliseconds _hangLimit{30000};
+    std::vector<RecordedRequest> _requests;
+    std::filesystem::path _recordFile;
+};

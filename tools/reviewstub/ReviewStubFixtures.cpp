@@ -1,0 +1,140 @@
+#include "tools/reviewstub/ReviewStubFixtures.h"
+
+namespace ReviewStubFixtures {
+
+namespace {
+
+using Json = nlohmann::json;
+
+Json UserJson(const ReviewStub::User& aUser)
+{
+    return {{"_id", aUser.Id}, {"fullName", aUser.FullName}, {"email", aUser.Email}, {"role", aUser.Roles}};
+}
+
+Json FullCamera()
+{
+    return {{"locked", false},
+            {"rotXLimits", {-10.0, 45.0}},
+            {"rotYLimits", {-180.0, 180.0}},
+            {"zoomLimits", {2.0, 6.0}},
+            {"attitude", {15.0, 30.0, 0.0}},
+            {"position", {0.0, 0.6, 0.0}},
+            {"zoom", 3.5}};
+}
+
+Json PartialCamera()
+{
+    return {{"locked", true}, {"attitude", {0.0, 90.0, 0.0}}, {"position", {0.0, 0.5}}, {"zoom", 4.0}};
+}
+
+Json Verdict(const std::string& aId, const std::string& aItem, const std::string& aStatus, const Json& aCreator,
+             const std::string& aDate)
+{
+    return {{"_id", aId},
+            {"siid", aItem},
+            {"comment", "Looks " + aStatus},
+            {"creator", aCreator},
+            {"data", {{"files", Json::array()}}},
+            {"status", aStatus},
+            {"createdDate", aDate},
+            {"updatedDate", aDate},
+            {"closed", false}};
+}
+
+Json Item(const std::string& aId, const std::string& aSession, const std::string& aTitle, const Json& aConfiguration,
+          const Json& aCamera, const std::string& aDate)
+{
+    Json meta = {{"modelcode", aConfiguration.value("modelCode", "")},
+                 {"partcode", ""},
+                 {"colorcode", aConfiguration.value("modelColor", "")}};
+    return {{"_id", aId},
+            {"sid", aSession},
+            {"title", aTitle},
+            {"description", aTitle + " in the showroom"},
+            {"data", {{"camera", aCamera}, {"configuration", aConfiguration}, {"metadata", meta}}},
+            {"createdAt", aDate},
+            {"updatedAt", aDate},
+            {"reviewTime", 0}};
+}
+
+Json Configuration(const std::string& aCode, int aYear, const std::string& aColour, const Json& aParts)
+{
+    return {{"modelCode", aCode}, {"modelYear", aYear}, {"modelColor", aColour}, {"parts", aParts}};
+}
+
+Json Part(const std::string& aCode, const std::string& aColour)
+{
+    return {{"partCode", aCode}, {"color", aColour}};
+}
+
+Json Session(const std::string& aId, const std::string& aTitle, const Json& aOwner, const Json& aAssignee,
+             const std::string& aStatus, const std::string& aDate, Json aItems)
+{
+    return {{"_id", aId},
+            {"title", aTitle},
+            {"description", aTitle + ", demo range"},
+            {"owner", aOwner},
+            {"assignee", aAssignee},
+            {"status", aStatus},
+            {"data", Json::object()},
+            {"createdAt", "2026-12-01T09:00:00.000Z"},
+            {"updatedAt", aDate},
+            {"sessionItems", std::move(aItems)}};
+}
+
+} // namespace
+
+std::vector<ReviewStub::User> Users()
+{
+    return {
+        {"u-admin", "Ada Admin", "admin@bikeloft.test", "admin-pass", {"admin"}},
+        {"u-lead", "Lena Lead", "lead@bikeloft.test", "lead-pass", {"lead artist"}},
+        {"u-reviewer", "Rudi Reviewer", "reviewer@bikeloft.test", "reviewer-pass", {"reviewer"}},
+    };
+}
+
+Json Sessions(const std::vector<ReviewStub::User>& aUsers)
+{
+    const Json admin = UserJson(aUsers.at(0));
+    const Json lead = UserJson(aUsers.at(1));
+    const Json reviewer = UserJson(aUsers.at(2));
+    const std::string tie = "2026-12-20T12:00:00.000Z";
+
+    Json closedItem =
+        Item("i-vn700", "s-closed", "VN700 in red", Configuration("2024-VN700", 2024, "red", Json::array()),
+             FullCamera(), "2026-12-02T10:00:00.000Z");
+    closedItem["status"] =
+        Json::array({Verdict("v-1", "i-vn700", "internal approved", lead, "2026-12-03T10:00:00.000Z")});
+
+    Json finalA = Item("i-sx125", "s-final", "SX125 seat",
+                       Configuration("SX125", 0, "black", Json::array({Part("SX-SEAT-01", "")})), PartialCamera(),
+                       "2026-12-04T10:00:00.000Z");
+    finalA["status"] =
+        Json::array({Verdict("v-2", "i-sx125", "external approved", reviewer, "2026-12-05T10:00:00.000Z")});
+    Json finalB = Item("i-sx390", "s-final", "SX390 exhaust",
+                       Configuration("2024_SX390", 2024, "blue", Json::array({Part("SX-EXHAUST-02", "")})),
+                       FullCamera(), "2026-12-04T11:00:00.000Z");
+    finalB["status"] =
+        Json::array({Verdict("v-3", "i-sx390", "internal rejected", lead, "2026-12-05T11:00:00.000Z"),
+                     Verdict("v-4", "i-sx390", "external approved w changes", reviewer, "2026-12-06T11:00:00.000Z")});
+
+    // No "status" array: the item counts as new.
+    Json tieA =
+        Item("i-cr500", "s-tie", "CR500 with a retired part",
+             Configuration("CR500", 2024, "white", Json::array({Part("XX-UNKNOWN-99", "")})), FullCamera(), tie);
+    Json tieB = Item("i-cr1000", "s-tie", "CR1000 front", Configuration("2024-CR1000", 2024, "red", Json::array()),
+                     PartialCamera(), tie);
+    tieB["status"] = Json::array({Verdict("v-5", "i-cr1000", "internal viewed", lead, tie)});
+
+    return Json::array({
+        Session("s-closed", "Vintaro colours", admin, lead, "closed", "2026-12-03T10:00:00.000Z",
+                Json::array({closedItem})),
+        Session("s-final", "SX parts", admin, reviewer, "external review in progress", "2026-12-06T11:00:00.000Z",
+                Json::array({finalA, finalB})),
+        Session("s-empty", "Empty session", lead, reviewer, "new", tie, Json::array()),
+        Session("s-tie", "Circuita review", lead, reviewer, "internal review in progress", tie,
+                Json::array({tieA, tieB})),
+    });
+}
+
+} // namespace ReviewStubFixtures

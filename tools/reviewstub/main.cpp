@@ -1,0 +1,84 @@
+// Serves the review-management API on 127.0.0.1 for local demos and manual
+// tests, as the maker's review service would.
+#include "tools/reviewstub/ReviewStub.h"
+
+#include "platform/os/CommandLine.h"
+
+#include <csignal>
+#include <iostream>
+#include <thread>
+
+namespace {
+
+volatile std::sig_atomic_t gStop = 0;
+
+void OnSignal(int)
+{
+    gStop = 1;
+}
+
+} // namespace
+
+int main(int aArgc, char** aArgv)
+{
+    int port = 3001;
+    std::string record;
+    std::vector<std::string> failValues;
+    std::vector<std::string> tokenValues;
+    long hangLimit = -1;
+
+    Os::CommandLine commandLine("reviewstub",
+                                "Serves the review-management API at http://127.0.0.1:N/api/ with fixed users "
+                                "(admin, lead artist, reviewer) and four sessions over the demo range.");
+    CLI::App& app = commandLine.Options();
+    app.add_option("--port", port, "port to listen on (default 3001); 0 picks a free one and prints it")
+        ->type_name("N")
+        ->check(Os::CommandLine::Between(0, 65535));
+    app.add_option("--record", record, "append every request as one JSON line (passwords and tokens masked)")
+        ->type_name("FILE");
+    app.add_option("--fail", failValues, "make a path fail: MODE is 401, 500, hang, badjson or envelope; repeatable")
+        ->type_name("PATH=MODE");
+    app.add_option("--token", tokenValues, "accept TOKEN as the bearer of USER (id or e-mail); repeatable")
+        ->type_name("USER=TOKEN");
+    app.add_option("--hang-limit", hangLimit, "how long a hanging request is held (default 30000)")
+        ->type_name("MS")
+        ->check(Os::CommandLine::Between(0, 3600000));
+    app.footer("The chosen port is printed on the first line of the output.");
+    if (const std::optional<int> status = commandLine.Parse(aArgc, aArgv))
+        return *status;
+
+    ReviewStub stub;
+    for (const std::string& value : failValues) {
+        const auto equals = value.rfind('=');
+        const auto mode =
+            equals == std::string::npos ? std::nullopt : ReviewStub::ParseFailMode(value.substr(equals + 1));
+        if (!mode)
+            return commandLine.Fail("bad --fail value \"" + value + "\" (PATH=MODE)", std::cerr);
+        stub.FailPath(value.substr(0, equals), *mode);
+    }
+    for (const std::string& value : tokenValues) {
+        const auto equals = value.find('=');
+        if (equals == std::string::npos || !stub.IssueToken(value.substr(0, equals), value.substr(equals + 1)))
+            return commandLine.Fail("bad --token value for user \"" + value.substr(0, value.find('=')) +
+                                        "\" (USER=TOKEN, USER an id or e-mail of a fixture user)",
+                                    std::cerr);
+    }
+    if (hangLimit >= 0)
+        stub.SetHangLimit(std::chrono::milliseconds(hangLimit));
+    if (!record.empty() && !stub.SetRecordFile(record)) {
+        std::cerr << "reviewstub: cannot write " << record << "\n";
+        return 1;
+    }
+    if (!stub.Start(port)) {
+        std::cerr << "reviewstub: cannot listen on 127.0.0.1:" << port << "\n";
+        return 1;
+    }
+    std::cout << stub.Port() << std::endl;
+    std::cerr << "reviewstub: serving " << stub.BaseUrl() << "api/\n";
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    while (!gStop)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    stub.Stop();
+    return 0;
+}
