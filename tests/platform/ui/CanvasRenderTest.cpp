@@ -108,7 +108,7 @@ TEST_F(CanvasRenderTest, ImagesTextsGroupsAndMasksLandWhereTheirRectanglesAre)
     viewport->GetGameObject()->AddComponent<UI::RectMask2D>();
     Image("Inside", {-20, -20}, {80, 80}, {0, 1, 0, 1}, viewport->GetTransform());
 
-    auto shot = UI::Testing::UiDriver::Screenshot();
+    auto shot = UI::UiDriver::Screenshot();
     ASSERT_TRUE(shot);
     Save(*shot, "canvas.png");
 
@@ -179,7 +179,7 @@ TEST_F(CanvasRenderTest, SpritesDrawWholeSlicedAndFilled)
     radial->SetFillAmount(0.25f);
     radial->SetSprite(sprite);
 
-    auto shot = UI::Testing::UiDriver::Screenshot();
+    auto shot = UI::UiDriver::Screenshot();
     ASSERT_TRUE(shot);
     Save(*shot, "sprites.png");
     EXPECT_TRUE(Near(shot->GetPixel32(15, 30), {255, 255, 0, 255})) << Describe(shot->GetPixel32(15, 30));
@@ -204,7 +204,7 @@ TEST_F(CanvasRenderTest, AShadowDrawsBehindItsText)
     auto* shadow = label->GetGameObject()->AddComponent<UI::Shadow>();
     shadow->SetEffectColor({1, 0, 0, 1});
     shadow->SetEffectDistance({6, 0});
-    auto shot = UI::Testing::UiDriver::Screenshot();
+    auto shot = UI::UiDriver::Screenshot();
     ASSERT_TRUE(shot);
     int red = 0;
     int white = 0;
