@@ -123,7 +123,8 @@ bool ScriptRunner::LoadText(const std::string& aText, const std::string& aSource
         }
         Line line = Split(text, number);
         if (!HasStep(line.step)) {
-            _error = _source + ":" + std::to_string(number) + ": unknown step \"" + line.step + "\" in \"" + text + "\"";
+            _error =
+                _source + ":" + std::to_string(number) + ": unknown step \"" + line.step + "\" in \"" + text + "\"";
             _lines.clear();
             return false;
         }
@@ -198,12 +199,21 @@ std::optional<double> ScriptRunner::ParseNumber(const std::string& aText)
 std::optional<Input::KeyCode> ScriptRunner::KeyByName(const std::string& aName)
 {
     using Input::KeyCode;
-    static const std::map<std::string, KeyCode> names = {
-        {"backspace", KeyCode::Backspace}, {"tab", KeyCode::Tab},     {"return", KeyCode::Return},
-        {"enter", KeyCode::Return},        {"escape", KeyCode::Escape}, {"space", KeyCode::Space},
-        {"delete", KeyCode::Delete},       {"up", KeyCode::UpArrow},  {"down", KeyCode::DownArrow},
-        {"left", KeyCode::LeftArrow},      {"right", KeyCode::RightArrow}, {"home", KeyCode::Home},
-        {"end", KeyCode::End},             {"pageup", KeyCode::PageUp}, {"pagedown", KeyCode::PageDown}};
+    static const std::map<std::string, KeyCode> names = {{"backspace", KeyCode::Backspace},
+                                                         {"tab", KeyCode::Tab},
+                                                         {"return", KeyCode::Return},
+                                                         {"enter", KeyCode::Return},
+                                                         {"escape", KeyCode::Escape},
+                                                         {"space", KeyCode::Space},
+                                                         {"delete", KeyCode::Delete},
+                                                         {"up", KeyCode::UpArrow},
+                                                         {"down", KeyCode::DownArrow},
+                                                         {"left", KeyCode::LeftArrow},
+                                                         {"right", KeyCode::RightArrow},
+                                                         {"home", KeyCode::Home},
+                                                         {"end", KeyCode::End},
+                                                         {"pageup", KeyCode::PageUp},
+                                                         {"pagedown", KeyCode::PageDown}};
     const std::string name = Lower(aName);
     if (const auto it = names.find(name); it != names.end()) {
         return it->second;
@@ -379,8 +389,8 @@ void ScriptRunner::AddBuiltinSteps()
         }
         const std::vector<std::uint8_t> png = image->EncodeToPNG();
         if (png.empty() ||
-            !Os::WriteFileAtomic(aLine.words[0], std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
-                                 &aError)) {
+            !Os::WriteFileAtomic(aLine.words[0],
+                                 std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &aError)) {
             if (aError.empty()) {
                 aError = "the image could not be encoded";
             }

@@ -137,6 +137,24 @@ TEST_F(CanvasRenderTest, ImagesTextsGroupsAndMasksLandWhereTheirRectanglesAre)
     EXPECT_GT(UI::UIRenderer::GetLastDrawCallCount(), 0);
 }
 
+TEST_F(CanvasRenderTest, ACaptureIsTheDrawnFrameOnceAsked)
+{
+    Image("Red", {0, 0}, {kScreenW, kScreenH}, {1, 0, 0, 1});
+    int delivered = 0;
+    std::shared_ptr<Render::Texture2D> shot;
+    Render::Renderer::CaptureNextFrame([&](std::shared_ptr<Render::Texture2D> aImage) {
+        ++delivered;
+        shot = std::move(aImage);
+    });
+    driver->StepFrames(3);
+    EXPECT_EQ(delivered, 1);
+    EXPECT_FALSE(Render::Renderer::IsCapturePending());
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->GetWidth(), kScreenW);
+    EXPECT_EQ(shot->GetHeight(), kScreenH);
+    EXPECT_TRUE(Near(shot->GetPixel32(kScreenW / 2, kScreenH / 2), {255, 0, 0, 255}));
+}
+
 TEST_F(CanvasRenderTest, CanvasesRenderIntoATextureToo)
 {
     Image("Red", {0, 0}, {80, 120}, {1, 0, 0, 1});
