@@ -11,6 +11,8 @@ PACKAGES=(
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libgbm1
   libsdl2-dev libimgui-dev libcpp-httplib-dev libcli11-dev
   zlib1g-dev
+  # windowed runs on a virtual display (xvfb-run)
+  xvfb xauth
   # style and static checks (scripts/lint.sh)
   clang-format clang-tidy
   # the fuzz build (tests/fuzz/run.sh): clang with libFuzzer and the sanitizer runtimes

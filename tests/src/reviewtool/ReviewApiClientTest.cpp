@@ -37,7 +37,7 @@ protected:
     ReviewManagementProxy* SignedInClient()
     {
         ReviewManagementProxy* client = CreateClient();
-        client->SignIn("lead@bikeloft.test", "lead-pass");
+        client->SignIn("lead@bikeloft.com", "lead-pass");
         EXPECT_TRUE(client->IsSignedIn());
         _recorder->Clear();
         _stub.ResetRequests();
@@ -71,7 +71,7 @@ TEST_F(ReviewApiClientTest, SignInReplies)
         _stub.SetHangLimit(std::chrono::milliseconds(5000));
         ReviewManagementProxy* client = CreateClient();
         client->SetTimeouts(std::chrono::milliseconds(300), std::chrono::milliseconds(300));
-        client->SignIn("lead@bikeloft.test", row.password);
+        client->SignIn("lead@bikeloft.com", row.password);
         EXPECT_EQ(LoginStates(), row.states);
         EXPECT_EQ(client->IsSignedIn(), row.signedIn);
         EXPECT_EQ(!ApiErrors().empty(), row.apiError) << _recorder->Dump();
@@ -87,7 +87,7 @@ TEST_F(ReviewApiClientTest, SignInReplies)
 TEST_F(ReviewApiClientTest, ASignInStoresThePrivateRecordWithoutPasswordOrClearToken)
 {
     ReviewManagementProxy* client = CreateClient();
-    client->SignIn("reviewer@bikeloft.test", "reviewer-pass");
+    client->SignIn("reviewer@bikeloft.com", "reviewer-pass");
     ASSERT_TRUE(client->GetUser());
     const std::string token = client->GetUser()->access_token;
     ASSERT_FALSE(token.empty());
@@ -119,7 +119,7 @@ TEST_F(ReviewApiClientTest, EmptyFieldsAndInsecureAddressesSendNothing)
 {
     ReviewManagementProxy* client = CreateClient();
     client->SignIn("", "secret");
-    client->SignIn("lead@bikeloft.test", "");
+    client->SignIn("lead@bikeloft.com", "");
     EXPECT_EQ(LoginStates(), (std::vector<LoginState>{LoginState::LOGIN_VALIDATION_EMPTY_EMAIL,
                                                       LoginState::LOGIN_VALIDATION_EMPTY_PASSWORD}));
     EXPECT_FALSE(client->ValidateAccessToken(""));
@@ -128,7 +128,7 @@ TEST_F(ReviewApiClientTest, EmptyFieldsAndInsecureAddressesSendNothing)
     for (const std::string url : {"http://review.invalid/api/", "ftp://127.0.0.1/api/"}) {
         _recorder->Clear();
         client->SetApiUrl(url);
-        client->SignIn("lead@bikeloft.test", "lead-pass");
+        client->SignIn("lead@bikeloft.com", "lead-pass");
         EXPECT_EQ(LoginStates(), std::vector<LoginState>{LoginState::LOGIN_UNSUCCESSFUL}) << url;
         EXPECT_EQ(ApiErrors().size(), 1u) << url;
         EXPECT_FALSE(client->ValidateAccessToken("token"));
@@ -234,7 +234,7 @@ TEST_F(ReviewApiClientTest, PostsEndInAnyOrder)
     CreateTool();
     ASSERT_TRUE(RunUntil("login"));
     auto* client = _facade->Retrieve<ReviewManagementProxy>();
-    client->SignIn("lead@bikeloft.test", "lead-pass");
+    client->SignIn("lead@bikeloft.com", "lead-pass");
     ASSERT_TRUE(client->IsSignedIn());
     _recorder->Clear();
     const auto sessions = client->GetSessions();

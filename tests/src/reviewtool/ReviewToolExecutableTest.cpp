@@ -47,7 +47,7 @@ TEST_F(ReviewToolExecutableTest, RunsToLoginAndDumpsWhatItDid)
 
 TEST_F(ReviewToolExecutableTest, AStoredTokenReachesTheManifestsAndStaysOutOfTheLog)
 {
-    ASSERT_TRUE(_stub.IssueToken("lead@bikeloft.test", "fixture-token-4711"));
+    ASSERT_TRUE(_stub.IssueToken("lead@bikeloft.com", "fixture-token-4711"));
     std::filesystem::create_directories(_dataFolder / "app" / "configs");
     std::ofstream(_dataFolder / "app" / "configs" / "settings.json")
         << R"({"ID":"u-lead","Fullname":"Lena Lead","Role":"lead artist","AccessToken":"fixture-token-4711"})";
