@@ -57,10 +57,7 @@ protected:
         UiFixture::TearDown();
     }
 
-    bool Run(const std::string& aText)
-    {
-        return runner->LoadText(aText, "s.txt") && runner->Run();
-    }
+    bool Run(const std::string& aText) { return runner->LoadText(aText, "s.txt") && runner->Run(); }
 
     std::unique_ptr<Engine::WindowHost> host;
     std::unique_ptr<Engine::ScriptRunner> runner;
