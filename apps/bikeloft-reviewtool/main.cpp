@@ -10,6 +10,7 @@
 #include "src/reviewtool/ReviewToolRuntime.h"
 #include "src/reviewtool/ReviewToolSettings.h"
 #include "src/reviewtool/api/ReviewManagementProxy.h"
+#include "src/reviewtool/scene/ReviewToolScene.h"
 #include "src/reviewtool/state/ApplicationStateProxy.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "src/utilities/resources/ResourceLoader.h"
@@ -79,6 +80,8 @@ int main(int aArgc, char** aArgv)
     ApplicationFacade* facade = ApplicationFacade::GetInstance();
     StateDump dump(*facade);
 
+    if (hosted)
+        ReviewTool::ReviewToolScene::Create();
     Engine::GameObject* root = Engine::GameObject::Create("ReviewTool");
     root->SetActive(false);
     auto* behaviour = root->AddComponent<BikeloftReviewToolBehaviour>();
