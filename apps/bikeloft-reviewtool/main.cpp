@@ -18,6 +18,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Player.h"
+#include "platform/engine/Screen.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/WindowHost.h"
 
@@ -80,8 +81,11 @@ int main(int aArgc, char** aArgv)
     ApplicationFacade* facade = ApplicationFacade::GetInstance();
     StateDump dump(*facade);
 
-    if (hosted)
+    if (hosted) {
+        if (!options.Window)
+            Engine::Screen::SetSize(options.Width, options.Height);
         ReviewTool::ReviewToolScene::Create();
+    }
     Engine::GameObject* root = Engine::GameObject::Create("ReviewTool");
     root->SetActive(false);
     auto* behaviour = root->AddComponent<BikeloftReviewToolBehaviour>();
