@@ -17,6 +17,8 @@ PACKAGES=(
   clang-format clang-tidy
   # the fuzz build (tests/fuzz/run.sh): clang with libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
+  # the render farm (scripts/render-farm.sh) and its test: a load balancer in front of several servers
+  haproxy
 )
 
 missing=()

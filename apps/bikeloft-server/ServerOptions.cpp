@@ -34,6 +34,15 @@ std::optional<int> ServerOptions::Parse(int aArgc, const char* const* aArgv)
         ->type_name("S")
         ->check(Os::CommandLine::Positive());
     app.add_flag("--quiet", Quiet, "no log lines on the console");
+    Instance = RenderServerSettings::InstanceNameFromEnvironment();
+    app.add_option("--instance", Instance,
+                   "this instance's name, the prefix of its job ids (default: BIKELOFT_SERVER_INSTANCE)")
+        ->type_name("NAME");
+    std::string antiAliasing = "edge";
+    app.add_option("--anti-aliasing", antiAliasing,
+                   "edge (a post-process edge filter, the default), off, or 2, 4 or 8 multisample samples")
+        ->type_name("edge|off|2|4|8")
+        ->check(CLI::IsMember({"edge", "off", "2", "4", "8"}));
     app.add_flag("--render-once", RenderOnce, "render one image, then exit (no HTTP channel)");
     app.add_option("--bike", Request.BikeId, "with --render-once: the model")->type_name("ID");
     app.add_option("--out", outFile, "with --render-once: the image file")->type_name("FILE.jpg");
@@ -69,6 +78,12 @@ std::optional<int> ServerOptions::Parse(int aArgc, const char* const* aArgv)
         }
     }
     OutFile = outFile;
+    AntiAliasing = antiAliasing == "edge"  ? RenderServerSettings::EDGE_FILTER
+                   : antiAliasing == "off" ? 1
+                                           : std::stoi(antiAliasing);
+    if (!Instance.empty() && !RenderServerSettings::IsValidInstanceName(Instance)) {
+        return commandLine.Fail("--instance \"" + Instance + "\": 1 to 32 letters, digits or _", std::cerr);
+    }
     if (RenderOnce) {
         if (RequestText::Trim(Request.BikeId).empty()) {
             return commandLine.Fail("--render-once needs --bike ID", std::cerr);

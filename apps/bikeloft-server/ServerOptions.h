@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/renderserver/records/RenderRequestVO.h"
+#include "src/renderserver/RenderServerSettings.h"
 #include "src/utilities/ApplicationOptions.h"
 
 #include <filesystem>
@@ -19,6 +20,10 @@ struct ServerOptions {
     double RenderTimeout = 60.0;
     double ReadyTimeout = 600.0;
     bool Quiet = false;
+    // --instance, else the environment setting.
+    std::string Instance;
+    // RenderServerSettings::CaptureAntiAliasing.
+    int AntiAliasing = RenderServerSettings::EDGE_FILTER;
 
     bool RenderOnce = false;
     RenderRequestVO Request;

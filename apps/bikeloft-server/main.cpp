@@ -67,12 +67,17 @@ int Run(const ServerOptions& aOptions)
     settings.FeedBase = aOptions.FeedsUrl;
     settings.AssetBase = aOptions.AssetsUrl;
     settings.RenderTimeoutSeconds = aOptions.RenderTimeout;
+    settings.InstanceName = aOptions.Instance;
+    settings.CaptureAntiAliasing = aOptions.AntiAliasing;
     std::shared_ptr<RenderRequestVO> request;
     if (aOptions.RenderOnce) {
         const std::filesystem::path out = std::filesystem::absolute(aOptions.OutFile);
         settings.OutputFolder = out.parent_path();
         request = std::make_shared<RenderRequestVO>(aOptions.Request);
         request->ImagePath = out.filename().string();
+        // One image: nothing but its bike and scene is loaded.
+        settings.OnlyBikeId = request->BikeId;
+        settings.OnlyEnvironmentId = request->EnvironmentId;
     } else if (!aOptions.OutputDir.empty()) {
         settings.OutputFolder = std::filesystem::absolute(aOptions.OutputDir);
     }

@@ -1,12 +1,14 @@
 // Renders a batch of requests over the demo range and reports the render
 // server's throughput: images per second over the whole batch, and the median
-// and worst time per image (from the start of its render to its JPEG).
+// and worst time per image (from the start of its render to its JPEG), then
+// the bare pipeline of the last frame (draw, read back, encode) for scale.
 
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/renderserver/RequestText.h"
 #include "src/renderserver/ServerClock.h"
 #include "src/renderserver/ServerRunner.h"
+#include "src/renderserver/flow/RenderRequestFlowCommand.h"
 #include "src/renderserver/proxies/WebSocketProxy.h"
 #include "src/utilities/ApplicationOptions.h"
 #include "tools/contentstub/ContentStub.h"
@@ -16,6 +18,11 @@
 #include "platform/mvc/Facade.h"
 #include "platform/net/WebClient.h"
 #include "platform/os/CommandLine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/EdgeSmoothingEffect.h"
+#include "platform/render/GlHeaders.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Texture2D.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -33,6 +40,8 @@ namespace fs = std::filesystem;
 struct Options {
     int Count = 27;
     std::string Format = "1280x720";
+    // Every request for this bike; empty: cycle over the demo range.
+    std::string Bike;
     fs::path Assets;
     ApplicationOptions Common;
 };
@@ -50,6 +59,8 @@ std::optional<int> Parse(int aArgc, char** aArgv, Options& aOptions)
         ->type_name("N")
         ->check(Os::CommandLine::Positive());
     app.add_option("--format", aOptions.Format, "image size (default 1280x720)")->type_name("WxH");
+    app.add_option("--bike", aOptions.Bike, "render only this bike (a steady scene), not the demo range")
+        ->type_name("ID");
     app.add_option("--assets", aOptions.Assets,
                    "folder holding the built bundles' \"v1.2\" folder (default: the build's demo bundles)")
         ->type_name("DIR");
@@ -80,6 +91,88 @@ std::vector<std::string> DemoRange()
         }
     }
     return bikes;
+}
+
+// Seconds per frame of the last request's scene drawn, read back and encoded
+// with nothing of the server around it; negative without a capture target.
+double BarePipelineSeconds(int aFrames)
+{
+    Render::Camera* camera = Render::Camera::GetMain();
+    const std::shared_ptr<Render::RenderTexture>& target = RenderRequestFlowCommand::GetCaptureTarget();
+    if (!camera || !target) {
+        return -1.0;
+    }
+    auto image = Render::Texture2D::Create(target->GetWidth(), target->GetHeight(), Render::TextureFormat::RGB24);
+    // The same anti-aliasing as the server's captures: the edge filter on a single-sample target.
+    auto* smoothing = camera->GetGameObject()->GetComponent<Render::EdgeSmoothingEffect>();
+    if (smoothing) {
+        smoothing->SetEnabled(target->GetAntiAliasing() == 1);
+    }
+    camera->SetTargetTexture(target);
+    const double start = ServerClockSeconds();
+    for (int i = 0; i < aFrames; ++i) {
+        Render::RenderTexture::SetActive(target);
+        camera->Render();
+        image->ReadPixels(0, 0, target->GetWidth(), target->GetHeight(), 0, 0);
+        const std::vector<std::uint8_t> jpeg = image->EncodeToJPG(80);
+        if (jpeg.empty()) {
+            return -1.0;
+        }
+    }
+    const double seconds = (ServerClockSeconds() - start) / aFrames;
+    camera->SetTargetTexture(nullptr);
+    Render::RenderTexture::SetActive(nullptr);
+    if (smoothing) {
+        smoothing->SetEnabled(false);
+    }
+    return seconds;
+}
+
+// The last request's frame drawn and read back under each anti-aliasing
+// choice: seconds per frame and the edge-contrast measure (squared steps
+// between neighbouring pixels; lower is smoother).
+void CompareAntiAliasing(int aFrames)
+{
+    Render::Camera* camera = Render::Camera::GetMain();
+    const std::shared_ptr<Render::RenderTexture>& capture = RenderRequestFlowCommand::GetCaptureTarget();
+    if (!camera || !capture) {
+        return;
+    }
+    const int width = capture->GetWidth();
+    const int height = capture->GetHeight();
+    auto* smoothing = camera->GetGameObject()->GetComponent<Render::EdgeSmoothingEffect>();
+    if (!smoothing) {
+        smoothing = camera->GetGameObject()->AddComponent<Render::EdgeSmoothingEffect>();
+    }
+    auto image = Render::Texture2D::Create(width, height, Render::TextureFormat::RGB24);
+    struct Mode {
+        const char* Name;
+        int Samples;
+        bool Edge;
+    };
+    for (const Mode mode : {Mode{"off", 1, false}, Mode{"msaa2", 2, false}, Mode{"edge_filter", 1, true}}) {
+        auto target = Render::RenderTexture::Make(width, height, 24, mode.Samples);
+        if (!target || !target->Create()) {
+            std::cout << "aa_" << mode.Name << ": no render target\n";
+            continue;
+        }
+        smoothing->SetEnabled(mode.Edge);
+        camera->SetTargetTexture(target);
+        const double start = ServerClockSeconds();
+        for (int i = 0; i < aFrames; ++i) {
+            Render::RenderTexture::SetActive(target);
+            camera->Render();
+            image->ReadPixels(0, 0, width, height, 0, 0);
+        }
+        const double seconds = (ServerClockSeconds() - start) / aFrames;
+        std::cout << "aa_" << mode.Name << "_seconds_per_frame: " << seconds << "\n"
+                  << "aa_" << mode.Name << "_edge_contrast: "
+                  << Render::EdgeSmoothingEffect::EdgeContrast(image->GetPixels32(), width, height) << "\n";
+        camera->SetTargetTexture(nullptr);
+        Render::RenderTexture::SetActive(nullptr);
+        target->Release();
+    }
+    smoothing->SetEnabled(false);
 }
 
 double Median(std::vector<double> aValues)
@@ -135,7 +228,8 @@ int main(int aArgc, char** aArgv)
         std::cout << "ready after " << std::fixed << std::setprecision(2) << ServerClockSeconds() - startUp << " s\n";
         WebSocketProxy* channel = runner.GetChannel();
         channel->SetConnected(true);
-        const std::vector<std::string> range = DemoRange();
+        const std::vector<std::string> range =
+            options.Bike.empty() ? DemoRange() : std::vector<std::string>{options.Bike};
         if (range.empty()) {
             std::cerr << "bench_renderserver: the catalogue has no models\n";
             return 1;
@@ -173,11 +267,21 @@ int main(int aArgc, char** aArgv)
         }
         const double total = ServerClockSeconds() - start;
         std::cout << "images: " << seconds.size() << " of " << options.Count << " at " << options.Format << " ("
-                  << failed << " failed) over " << range.size() << " demo models\n";
+                  << failed << " failed) over " << range.size()
+                  << (options.Bike.empty() ? " demo models\n" : " bike\n");
         if (!seconds.empty()) {
             std::cout << "images_per_second: " << std::setprecision(3) << seconds.size() / total << "\n"
                       << "median_seconds_per_image: " << Median(seconds) << "\n"
                       << "worst_seconds_per_image: " << *std::max_element(seconds.begin(), seconds.end()) << "\n";
+            // Images are taken one after another: the batch time per image is what a requester waits.
+            const double perImage = total / static_cast<double>(seconds.size());
+            const double bare = BarePipelineSeconds(20);
+            std::cout << "batch_seconds_per_image: " << perImage << "\n";
+            if (bare > 0.0) {
+                std::cout << "bare_pipeline_seconds_per_image: " << bare << "\n"
+                          << "per_image_over_bare_pipeline: " << perImage / bare << "\n";
+            }
+            CompareAntiAliasing(10);
         }
         status = failed == 0 ? 0 : 1;
         runner.Stop();

@@ -3,6 +3,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ColorGradingEffect.h"
+#include "platform/render/EdgeSmoothingEffect.h"
 #include "platform/render/FlareLayer.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshFilter.h"
@@ -18,6 +19,7 @@ void RenderComponents::Register()
     Engine::ComponentRegistry::Register<Skybox>("Skybox");
     Engine::ComponentRegistry::Register<FlareLayer>("FlareLayer");
     Engine::ComponentRegistry::Register<ColorGradingEffect>("ColorGradingEffect");
+    Engine::ComponentRegistry::Register<EdgeSmoothingEffect>("EdgeSmoothingEffect");
 }
 
 } // namespace Render

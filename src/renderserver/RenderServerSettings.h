@@ -9,6 +9,7 @@
 // SocketIOConfigVO.
 struct RenderServerSettings {
     static constexpr const char* TOKEN_SETTING = "BIKELOFT_SERVER_TOKEN";
+    static constexpr const char* INSTANCE_SETTING = "BIKELOFT_SERVER_INSTANCE";
 
     // Replace the feed root and the assets root that the build environment chooses.
     std::optional<std::string> FeedBase;
@@ -35,7 +36,26 @@ struct RenderServerSettings {
     // A job still rendering is never forgotten.
     std::size_t FinishedJobsKept = 1000;
     double FinishedJobsMaxAgeSeconds = 3600.0;
+    // This instance's name among several behind one load balancer: its job ids
+    // start with "<name>-", so a status or image query can be routed back to it.
+    // Empty: ids without a prefix.
+    std::string InstanceName;
+    // Set for a one-shot render: only this bike's bundles and the scene of its
+    // environment (else of its segment) are preloaded, and readiness waits for
+    // them alone. Empty: everything.
+    std::string OnlyBikeId;
+    // How captures are anti-aliased: EDGE_FILTER (a post-process pass, a
+    // fraction of the cost of multisampling on a CPU rasteriser), 1 none, or
+    // 2, 4 or 8 multisample samples.
+    static constexpr int EDGE_FILTER = 0;
+    int CaptureAntiAliasing = EDGE_FILTER;
+    std::string OnlyEnvironmentId;
 
     // The token from the environment setting, when set.
     static std::string TokenFromEnvironment();
+    // The instance name from the environment setting, when set.
+    static std::string InstanceNameFromEnvironment();
+    // Letters, digits and '_' only, 1 to 32 of them: the name goes into ids,
+    // URLs and the load balancer's routing rules.
+    static bool IsValidInstanceName(const std::string& aName);
 };

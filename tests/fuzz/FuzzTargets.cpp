@@ -28,6 +28,8 @@ const std::vector<Target>& GetTargets()
         {"review-reply", ReviewReply},
         {"app-settings", AppSettings},
         {"configurator-script", ConfiguratorScript},
+        {"user-settings", UserSettings},
+        {"consumer-app-settings", ConsumerAppSettings},
     };
     return targets;
 }

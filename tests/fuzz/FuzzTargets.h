@@ -54,4 +54,7 @@ void ConfiguratorScript(const std::uint8_t* aData, std::size_t aSize);
 void ReviewReply(const std::uint8_t* aData, std::size_t aSize);
 void AppSettings(const std::uint8_t* aData, std::size_t aSize);
 
+void UserSettings(const std::uint8_t* aData, std::size_t aSize);
+void ConsumerAppSettings(const std::uint8_t* aData, std::size_t aSize);
+
 } // namespace Fuzz

@@ -23,4 +23,7 @@ public:
     // Null until the scene's materials have been captured.
     std::optional<std::vector<std::shared_ptr<Render::Material>>> SceneMaterials;
     std::map<std::string, std::shared_ptr<Render::Texture2D>> CachedTextures;
+    // Images of the bundle not decoded yet, by the same key -> asset name; a
+    // picture is decoded the first time a switch shows it.
+    std::map<std::string, std::string> PendingImages;
 };

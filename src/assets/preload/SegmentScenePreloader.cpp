@@ -205,15 +205,8 @@ void SegmentScenePreloader::BuildImageCache(const std::string& aSegmentName, Eng
         if (!IsImageAsset(asset)) {
             continue;
         }
-        const std::string key = TextureKeyOf(asset);
-        if (cached.CachedTextures.count(key)) {
-            continue;
-        }
-        if (const auto texture = aBundle->LoadAsset<Render::Texture2D>(asset)) {
-            if (auto copy = CopyTexture(*texture)) {
-                cached.CachedTextures.emplace(key, std::move(copy));
-            }
-        }
+        // Decoding every picture up front costs a large share of the start.
+        cached.PendingImages.emplace(TextureKeyOf(asset), asset);
     }
     _SceneAssets.emplace(aSegmentName, std::move(cached));
 }
@@ -326,6 +319,27 @@ void SegmentScenePreloader::CaptureSceneMaterials(Segments aSegment, const std::
     entry->second.SceneMaterials = renderer->GetMaterials();
 }
 
+std::shared_ptr<Render::Texture2D> SegmentScenePreloader::FindTexture(CachedSceneAssetVO& aCached,
+                                                                      const std::string& aKey)
+{
+    if (const auto found = aCached.CachedTextures.find(aKey); found != aCached.CachedTextures.end()) {
+        return found->second;
+    }
+    const auto pending = aCached.PendingImages.find(aKey);
+    if (pending == aCached.PendingImages.end()) {
+        return nullptr;
+    }
+    const std::string asset = pending->second;
+    aCached.PendingImages.erase(pending);
+    Engine::AssetBundle* bundle = aCached.SceneAssets.Get();
+    const auto texture = bundle ? bundle->LoadAsset<Render::Texture2D>(asset) : nullptr;
+    std::shared_ptr<Render::Texture2D> copy = texture ? CopyTexture(*texture) : nullptr;
+    if (copy) {
+        aCached.CachedTextures.emplace(aKey, copy);
+    }
+    return copy;
+}
+
 void SegmentScenePreloader::ApplyModelSpecificChanges(const SwitchSceneVO& aSwitch)
 {
     const auto entry = _SceneAssets.find(aSwitch.SceneName);
@@ -333,7 +347,7 @@ void SegmentScenePreloader::ApplyModelSpecificChanges(const SwitchSceneVO& aSwit
         return;
     }
     const std::vector<std::shared_ptr<Render::Material>>& materials = *entry->second.SceneMaterials;
-    const auto& textures = entry->second.CachedTextures;
+    CachedSceneAssetVO& cached = entry->second;
     const auto setMainTexture = [&](std::size_t aSlot, const std::shared_ptr<Render::Texture2D>& aTexture) {
         if (aSlot >= materials.size() || !materials[aSlot]) {
             AppLogger::LogWarning("Texture not found: {0}", "no material in slot " + std::to_string(aSlot));
@@ -344,9 +358,9 @@ void SegmentScenePreloader::ApplyModelSpecificChanges(const SwitchSceneVO& aSwit
     };
 
     if (aSwitch.Segment == Segments::CIRCUITA) {
-        const auto found = textures.find(BigScreenKey(aSwitch.ModelCode));
-        if (!materials.empty() && found != textures.end()) {
-            setMainTexture(0, found->second);
+        const std::shared_ptr<Render::Texture2D> found = FindTexture(cached, BigScreenKey(aSwitch.ModelCode));
+        if (!materials.empty() && found) {
+            setMainTexture(0, found);
         }
         return;
     }
@@ -356,11 +370,11 @@ void SegmentScenePreloader::ApplyModelSpecificChanges(const SwitchSceneVO& aSwit
     }
     int number = 1;
     for (std::size_t slot : {std::size_t{3}, std::size_t{2}, std::size_t{1}}) {
-        const auto found = textures.find(PaintingKey(number, aSwitch.ModelCode));
-        if (found == textures.end()) {
+        const std::shared_ptr<Render::Texture2D> found = FindTexture(cached, PaintingKey(number, aSwitch.ModelCode));
+        if (!found) {
             continue;
         }
-        if (!setMainTexture(slot, found->second)) {
+        if (!setMainTexture(slot, found)) {
             return;
         }
         ++number;

@@ -70,6 +70,8 @@ public:
 
 private:
     void BuildImageCache(const std::string& aSegmentName, Engine::AssetBundle* aBundle);
+    // The cached picture of aKey, decoded now when it has not been yet; null when there is none.
+    static std::shared_ptr<Render::Texture2D> FindTexture(CachedSceneAssetVO& aCached, const std::string& aKey);
     void CheckAllScenesLoaded(const std::string& aName);
     void CaptureSceneMaterials(Segments aSegment, const std::string& aSceneName);
     void ApplyModelSpecificChanges(const SwitchSceneVO& aSwitch);

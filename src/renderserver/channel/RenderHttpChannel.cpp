@@ -349,6 +349,9 @@ void RenderHttpChannel::InstallRoutes()
                          if (!state.CurrentId.empty()) {
                              body["current"] = state.CurrentId;
                          }
+                         if (!state.Instance.empty()) {
+                             body["instance"] = state.Instance;
+                         }
                          nlohmann::json unavailable = nlohmann::json::array();
                          for (const auto& [bikeId, reason] : state.Unavailable) {
                              unavailable.push_back({{"bike", bikeId}, {"reason", reason}});

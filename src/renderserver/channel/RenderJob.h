@@ -27,6 +27,8 @@ struct RenderJob {
     double SubmittedAt = 0.0;
     double StartedAt = -1.0;
     double FinishedAt = -1.0;
+    // Captured, its JPEG still being encoded or written.
+    bool Writing = false;
 
     static const char* StateName(State aState);
 };

@@ -6,6 +6,7 @@
 #include "src/core/notes/ModelNotes.h"
 #include "src/renderserver/BikeloftServerNotes.h"
 #include "src/renderserver/commands/ModelBundleProbeCommand.h"
+#include "src/renderserver/commands/PreloadScope.h"
 #include "src/renderserver/proxies/ServerProxy.h"
 #include "src/utilities/logging/AppLogger.h"
 
@@ -31,7 +32,16 @@ bool AllModelsAndScenesLoaded(Mvc::Facade& aFacade)
     if (!productData || !mapping || !modelLoader) {
         return false;
     }
-    for (const auto& segment : productData->GetSegments()) {
+    ProductDataProxy::SegmentList segments = productData->GetSegments();
+    if (const std::optional<Server::PreloadScope> scope = Server::PreloadScope::Of(aFacade)) {
+        // One segment holding only the one bike: the scene it is shown in and its bundles.
+        auto only = std::make_shared<SegmentVO>();
+        only->SegmentID = scope->Segment ? scope->Segment->SegmentID : Segments::NONE;
+        only->Name = scope->Segment ? scope->Segment->Name : std::string();
+        only->Models = {scope->Model};
+        segments = {only};
+    }
+    for (const auto& segment : segments) {
         if (!segment) {
             AppLogger::LogWarning("SegmentVO data is unknown!");
             return false;

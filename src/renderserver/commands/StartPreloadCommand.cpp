@@ -1,6 +1,10 @@
 #include "src/renderserver/commands/StartPreloadCommand.h"
 
+#include "src/core/notes/ModelNotes.h"
+#include "src/catalogue/ModelVO.h"
+#include "src/catalogue/SegmentVO.h"
 #include "src/renderserver/BikeloftServerNotes.h"
+#include "src/renderserver/commands/PreloadScope.h"
 #include "src/utilities/logging/AppLogger.h"
 
 #include "platform/mvc/Facade.h"
@@ -37,6 +41,16 @@ void StartPreloadCommand::TryStart(Mvc::Facade& aFacade)
         return;
     }
     started = true;
+    if (const std::optional<PreloadScope> scope = PreloadScope::Of(aFacade)) {
+        AppLogger::Log("StartPreloadCommand -> preloading only {0} ({1} bundles) and the scene {2}", scope->Model->Code,
+                       static_cast<int>(scope->Bundles.size()),
+                       scope->Segment ? scope->Segment->Name : std::string("(none)"));
+        if (scope->Segment) {
+            aFacade.SendNotification(BikeloftServerNotes::LOAD_SEGMENT_SCENE, scope->Segment->Name);
+        }
+        aFacade.SendNotification(ModelNotes::REQUEST_CACHE_ASSET_BUNDLES, scope->Bundles);
+        return;
+    }
     aFacade.SendNotification(BikeloftServerNotes::LOAD_ALL_SEGMENT_SCENES);
     aFacade.SendNotification(BikeloftServerNotes::LOAD_ALL_MODELS);
 }

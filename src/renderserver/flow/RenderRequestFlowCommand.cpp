@@ -12,6 +12,7 @@
 #include "src/core/CoreBehaviour.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/ModelNotes.h"
+#include "src/renderserver/BikeloftServerBehaviour.h"
 #include "src/renderserver/BikeloftServerNotes.h"
 #include "src/renderserver/RequestText.h"
 #include "src/renderserver/commands/ModelBundleProbeCommand.h"
@@ -25,10 +26,13 @@
 #include "platform/engine/Waits.h"
 #include "platform/mvc/Facade.h"
 #include "platform/render/Camera.h"
+#include "platform/render/EdgeSmoothingEffect.h"
+#include "platform/render/ImageFile.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture2D.h"
 
 #include <charconv>
+#include <cstring>
 
 namespace {
 
@@ -271,8 +275,9 @@ void RenderRequestFlowCommand::HandleSceneChanged()
         SendRenderError(RenderError::SCREENSHOT_GENERATION_ERROR);
         return;
     }
+    const int antiAliasing = BikeloftServerBehaviour::GetSettingsOf(host).CaptureAntiAliasing;
     host->StartCoroutine(
-        Capture(GetMultitonKey(), request, Width * Upscale, Height * Upscale, AntiAliasing, JpgQuality));
+        Capture(GetMultitonKey(), request, Width * Upscale, Height * Upscale, antiAliasing, JpgQuality));
 }
 
 Engine::Routine RenderRequestFlowCommand::Capture(std::string aFacadeKey, std::shared_ptr<RenderRequestVO> aRequest,
@@ -287,13 +292,15 @@ Engine::Routine RenderRequestFlowCommand::Capture(std::string aFacadeKey, std::s
         co_return;
     }
 
+    const bool edgeFilter = aAntiAliasing == RenderServerSettings::EDGE_FILTER;
+    const int samples = edgeFilter ? 1 : aAntiAliasing;
     if (!MainCam || !AARenderTexture || AARenderTexture->GetWidth() != aWidth ||
-        AARenderTexture->GetHeight() != aHeight) {
+        AARenderTexture->GetHeight() != aHeight || AARenderTexture->GetAntiAliasing() != samples) {
         MainCam = Engine::Ref<Render::Camera>(Render::Camera::GetMain());
         if (AARenderTexture) {
             AARenderTexture->Release();
         }
-        AARenderTexture = Render::RenderTexture::Make(aWidth, aHeight, 24, aAntiAliasing);
+        AARenderTexture = Render::RenderTexture::Make(aWidth, aHeight, 24, samples);
         if (AARenderTexture) {
             AARenderTexture->Create();
         }
@@ -306,10 +313,21 @@ Engine::Routine RenderRequestFlowCommand::Capture(std::string aFacadeKey, std::s
         co_return;
     }
 
+    // The filter runs only for captures; the camera's other effects stay as they are.
+    Render::EdgeSmoothingEffect* smoothing = camera->GetGameObject()->GetComponent<Render::EdgeSmoothingEffect>();
+    if (edgeFilter && !smoothing) {
+        smoothing = camera->GetGameObject()->AddComponent<Render::EdgeSmoothingEffect>();
+    }
+    if (smoothing) {
+        smoothing->SetEnabled(edgeFilter);
+    }
     Render::RenderTexture::SetActive(AARenderTexture);
     camera->SetTargetTexture(AARenderTexture);
     camera->ResetAspect();
     const bool rendered = camera->Render();
+    if (smoothing) {
+        smoothing->SetEnabled(false);
+    }
     const bool read = rendered && Screenshot->ReadPixels(0, 0, aWidth, aHeight, 0, 0);
     if (read) {
         Screenshot->Apply(false);
@@ -318,16 +336,22 @@ Engine::Routine RenderRequestFlowCommand::Capture(std::string aFacadeKey, std::s
     camera->SetTargetTexture(nullptr);
     Render::RenderTexture::SetActive(nullptr);
 
-    std::vector<std::uint8_t> jpeg;
-    if (read) {
-        jpeg = Screenshot->EncodeToJPG(aQuality);
-    }
-    if (jpeg.empty()) {
+    if (!read) {
         AppLogger::LogWarning("RenderRequestFlowCommand -> the capture gave no image");
         command.SendRenderError(RenderError::SCREENSHOT_GENERATION_ERROR);
         co_return;
     }
-    command.HandleScreenshotComplete(jpeg, ".jpg");
+    // Only this copy of the pixels leaves the main thread: the next request
+    // draws while the channel's writer encodes and writes this one.
+    const std::vector<Render::Color32>& pixels = Screenshot->GetPixels32();
+    static_assert(sizeof(Render::Color32) == 4);
+    Render::ImageData image;
+    image.width = aWidth;
+    image.height = aHeight;
+    image.channels = 4;
+    image.pixels.resize(pixels.size() * 4);
+    std::memcpy(image.pixels.data(), pixels.data(), image.pixels.size());
+    command.HandleScreenshotPixels(std::move(image), aQuality);
 }
 
 void RenderRequestFlowCommand::HandleScreenshotComplete(const std::vector<std::uint8_t>& aBytes,
@@ -336,6 +360,14 @@ void RenderRequestFlowCommand::HandleScreenshotComplete(const std::vector<std::u
     Mvc::Facade* facade = GetFacade();
     if (auto* channel = facade ? facade->Retrieve<WebSocketProxy>() : nullptr) {
         channel->HandleScreenshotComplete(aBytes, aExtension);
+    }
+}
+
+void RenderRequestFlowCommand::HandleScreenshotPixels(Render::ImageData aPixels, int aQuality)
+{
+    Mvc::Facade* facade = GetFacade();
+    if (auto* channel = facade ? facade->Retrieve<WebSocketProxy>() : nullptr) {
+        channel->HandleScreenshotPixels(std::move(aPixels), aQuality);
     }
 }
 

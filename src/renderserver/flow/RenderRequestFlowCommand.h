@@ -6,6 +6,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/mvc/SimpleCommand.h"
+#include "platform/render/ImageFile.h"
 
 #include <cstdint>
 #include <memory>
@@ -39,7 +40,6 @@ public:
     int JpgQuality = 80;
     int Width = DEFAULT_WIDTH;
     int Height = DEFAULT_HEIGHT;
-    int AntiAliasing = 2;
     int Upscale = 1;
 
     // The handlers of the notes this command is mapped to.
@@ -64,6 +64,7 @@ public:
 
     // The hand-over points to the request channel.
     void HandleScreenshotComplete(const std::vector<std::uint8_t>& aBytes, const std::string& aExtension);
+    void HandleScreenshotPixels(Render::ImageData aPixels, int aQuality);
     void SendRenderError(RenderError aError);
 
     // The reused target and image; released with the renderer (tests).

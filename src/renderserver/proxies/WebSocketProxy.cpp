@@ -15,6 +15,7 @@
 #include "src/utilities/system/IOUtils.h"
 
 #include "platform/engine/RoutineFactory.h"
+#include "platform/engine/Waits.h"
 #include "platform/mvc/Facade.h"
 #include "platform/os/Files.h"
 
@@ -28,6 +29,22 @@ namespace {
 RenderRequestProxy* QueueOf(Mvc::Facade* aFacade)
 {
     return aFacade ? aFacade->Retrieve<RenderRequestProxy>() : nullptr;
+}
+
+Engine::Routine CollectImagesEachFrame(std::string aFacadeKey)
+{
+    while (true) {
+        co_await Engine::WaitForNextFrame{};
+        Mvc::Facade* facade = Mvc::Facade::RetrieveCore(aFacadeKey);
+        auto* channel = facade ? facade->Retrieve<WebSocketProxy>() : nullptr;
+        if (!channel) {
+            co_return;
+        }
+        channel->CollectImages();
+        if (channel->GetPendingImages() == 0) {
+            co_return;
+        }
+    }
 }
 
 Engine::Routine CompleteLater(std::string aFacadeKey, std::shared_ptr<RenderRequestVO> aRequest)
@@ -62,6 +79,11 @@ void WebSocketProxy::ReadSettings()
     _finishedJobsKept = std::max<std::size_t>(1, settings.FinishedJobsKept);
     _finishedJobsMaxAge = settings.FinishedJobsMaxAgeSeconds;
     _queueLimit = std::max<std::size_t>(1, settings.QueueLimit);
+    _instanceName = RenderServerSettings::IsValidInstanceName(settings.InstanceName) ? settings.InstanceName : "";
+    if (!settings.InstanceName.empty() && _instanceName.empty()) {
+        AppLogger::LogWarning("WebSocketProxy -> the instance name \"{0}\" is not used: letters, digits and _ only",
+                              settings.InstanceName);
+    }
     if (!settings.OutputFolder.empty()) {
         _outputFolder = settings.OutputFolder;
     } else {
@@ -109,6 +131,9 @@ void WebSocketProxy::OnRemove()
         _channel->Stop();
         _channel.reset();
     }
+    // Images already captured are still written: nothing accepted is lost at shut-down.
+    _writer.WaitIdle();
+    CollectImages();
     SetConnected(false);
 }
 
@@ -146,8 +171,10 @@ std::string WebSocketProxy::NextId() const
         char text[33];
         std::snprintf(text, sizeof(text), "%016llx%016llx", static_cast<unsigned long long>(generator()),
                       static_cast<unsigned long long>(generator()));
-        if (!_jobs.count(text)) {
-            return text;
+        // The name first, so a load balancer routes a query by the id alone.
+        std::string id = _instanceName.empty() ? std::string(text) : _instanceName + "-" + text;
+        if (!_jobs.count(id)) {
+            return id;
         }
     }
 }
@@ -306,6 +333,10 @@ std::optional<RenderJobStatus> WebSocketProxy::GetStatus(const std::string& aId)
     status.ErrorText = job->ErrorText;
     status.ErrorDetail = job->ErrorDetail;
     status.ImageFile = job->ImageFile;
+    if (job->Writing && !job->Final) {
+        status.State = RenderJob::State::RENDERING;
+        return status;
+    }
     if (job->Final) {
         status.State = *job->Final;
         if (job->StartedAt >= 0.0) {
@@ -368,6 +399,7 @@ int WebSocketProxy::CancelAll()
 WebSocketProxy::ServerState WebSocketProxy::GetServerState() const
 {
     ServerState state;
+    state.Instance = _instanceName;
     Mvc::Facade* facade = GetFacade();
     if (const auto* server = facade ? facade->Retrieve<ServerProxy>() : nullptr) {
         state.Ready = server->IsReady();
@@ -388,12 +420,21 @@ WebSocketProxy::ServerState WebSocketProxy::GetServerState() const
     return state;
 }
 
+std::shared_ptr<RenderRequestVO> WebSocketProxy::CurrentForImage(RenderRequestProxy* aQueue) const
+{
+    const std::shared_ptr<RenderRequestVO> current = aQueue ? aQueue->GetCurrentRequest() : nullptr;
+    if (!current || !aQueue->IsRendering() || aQueue->GetRenderStage() == RenderRequestProxy::RenderStage::ENDED) {
+        AppLogger::LogWarning("WebSocketProxy -> an image arrived without a render in progress");
+        return nullptr;
+    }
+    return current;
+}
+
 void WebSocketProxy::HandleScreenshotComplete(const std::vector<std::uint8_t>& aBytes, const std::string& aExtension)
 {
     RenderRequestProxy* queue = QueueOf(GetFacade());
-    const std::shared_ptr<RenderRequestVO> current = queue ? queue->GetCurrentRequest() : nullptr;
-    if (!current || !queue->IsRendering() || queue->GetRenderStage() == RenderRequestProxy::RenderStage::ENDED) {
-        AppLogger::LogWarning("WebSocketProxy -> an image arrived without a render in progress");
+    const std::shared_ptr<RenderRequestVO> current = CurrentForImage(queue);
+    if (!current) {
         return;
     }
     RenderJob& job = JobForCurrent(current);
@@ -417,6 +458,72 @@ void WebSocketProxy::HandleScreenshotComplete(const std::vector<std::uint8_t>& a
     }
     queue->SetRenderStage(RenderRequestProxy::RenderStage::ENDED);
     CompleteCurrent(current, false);
+}
+
+void WebSocketProxy::HandleScreenshotPixels(Render::ImageData aPixels, int aQuality)
+{
+    RenderRequestProxy* queue = QueueOf(GetFacade());
+    const std::shared_ptr<RenderRequestVO> current = CurrentForImage(queue);
+    if (!current) {
+        return;
+    }
+    RenderJob& job = JobForCurrent(current);
+    if (!job.Final) {
+        std::string why;
+        const std::optional<std::filesystem::path> path =
+            ImageOutput::PathFor(_outputFolder, current->ImagePath, job.Id + ".jpg", &why);
+        if (!path) {
+            AppLogger::LogWarning("WebSocketProxy -> the image of request {0} could not be written: {1}", job.Id, why);
+            SendNotification(BikeloftServerNotes::RENDER_ERROR, RenderError::SCREENSHOT_WRITE_ERROR);
+            return;
+        }
+        job.Writing = true;
+        job.StartedAt = queue->GetCurrentStartTime();
+        _writer.Post(ImageWriter::Task{job.Id, std::move(aPixels), aQuality, *path});
+        if (!_collecting) {
+            if (auto* application = GetFacade()->Retrieve<ApplicationProxy>();
+                application && application->GetApplicationBehaviour()) {
+                _collecting = true;
+                const std::string key = GetFacade()->GetMultitonKey();
+                application->StartCoroutine(Engine::RoutineFactory([key] { return CollectImagesEachFrame(key); }));
+            }
+        }
+    }
+    queue->SetRenderStage(RenderRequestProxy::RenderStage::ENDED);
+    CompleteCurrent(current, false);
+}
+
+void WebSocketProxy::CollectImages()
+{
+    for (ImageWriter::Result& result : _writer.TakeResults()) {
+        RenderJob* job = FindJob(result.Id);
+        if (!job || job->Final) {
+            // Cancelled (or forgotten) while it was written: its image is dropped.
+            if (result.Ok) {
+                std::error_code ignored;
+                std::filesystem::remove(result.Path, ignored);
+            }
+            continue;
+        }
+        job->Writing = false;
+        if (!result.Ok) {
+            job->Error = result.Error;
+            job->ErrorText = RenderErrors::GetMessage(result.Error);
+            job->ErrorDetail = result.Detail;
+            AppLogger::LogWarning("WebSocketProxy -> the image of request {0} could not be written: {1}", job->Id,
+                                  result.Detail);
+            Finish(*job, RenderJob::State::FAILED);
+            continue;
+        }
+        job->Jpeg = std::move(result.Jpeg);
+        job->ImageFile = result.Path.filename().string();
+        // Before Finish: its pruning may forget the job.
+        AppLogger::Log("WebSocketProxy -> request {0} rendered to {1} (.jpg)", job->Id, result.Path.string());
+        Finish(*job, RenderJob::State::DONE);
+    }
+    if (_writer.GetPending() == 0) {
+        _collecting = false;
+    }
 }
 
 void WebSocketProxy::HandleRenderError(RenderError aError, const std::string& aMessage)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/renderserver/channel/ImageWriter.h"
 #include "src/renderserver/channel/RenderJob.h"
 #include "src/renderserver/records/RenderError.h"
 #include "src/renderserver/records/RenderRequestVO.h"
@@ -16,6 +17,7 @@
 #include <vector>
 
 class RenderHttpChannel;
+class RenderRequestProxy;
 
 // The request channel's side on the main thread: it turns requesters'
 // submissions and cancels into queue notifications, keeps each request's
@@ -51,6 +53,8 @@ public:
         bool Rendering = false;
         int Queued = 0;
         std::string CurrentId;
+        // The instance name; empty when unnamed.
+        std::string Instance;
         // Bike id -> why it cannot be rendered.
         std::map<std::string, std::string> Unavailable;
     };
@@ -78,6 +82,14 @@ public:
 
     // The end of a capture: the image of the current request.
     void HandleScreenshotComplete(const std::vector<std::uint8_t>& aBytes, const std::string& aExtension);
+    // The end of a capture as raw pixels: the queue goes on at once while the
+    // JPEG is encoded and written on the image writer's thread; the job stays
+    // "rendering" until its file is written.
+    void HandleScreenshotPixels(Render::ImageData aPixels, int aQuality);
+    // Takes the writer's finished images into their jobs (each frame while any are pending).
+    void CollectImages();
+    // Images still being encoded or written.
+    std::size_t GetPendingImages() const { return _writer.GetPending(); }
     // A render error with the requester's message.
     void HandleRenderError(RenderError aError, const std::string& aMessage);
 
@@ -94,6 +106,8 @@ private:
     const RenderJob* FindJob(const std::string& aId) const;
     RenderJob* FindJobOf(const std::shared_ptr<RenderRequestVO>& aRequest);
     RenderJob& JobForCurrent(const std::shared_ptr<RenderRequestVO>& aRequest);
+    // The request an arriving image belongs to; null (and a warning) without a render in progress.
+    std::shared_ptr<RenderRequestVO> CurrentForImage(RenderRequestProxy* aQueue) const;
     void Finish(RenderJob& aJob, RenderJob::State aState);
     void CompleteCurrent(const std::shared_ptr<RenderRequestVO>& aRequest, bool aDeferred);
     // Forgets finished jobs beyond the count or the age, never the one rendering.
@@ -112,5 +126,8 @@ private:
     std::size_t _finishedJobsKept = 1000;
     double _finishedJobsMaxAge = 3600.0;
     std::size_t _queueLimit = 1000;
+    std::string _instanceName;
     std::unique_ptr<RenderHttpChannel> _channel;
+    ImageWriter _writer;
+    bool _collecting = false;
 };

@@ -70,7 +70,9 @@ TEST_F(ServerExecutableTest, TheHelpAndBadCommandLines)
                                                {"--render-once", "--out", "x.jpg"},
                                                {"--render-once", "--bike", "VN700"},
                                                {"--bike", "VN700"},
-                                               {"--render-timeout", "-1"}}) {
+                                               {"--render-timeout", "-1"},
+                                               {"--instance", "a/b"},
+                                               {"--anti-aliasing", "3"}}) {
         EXPECT_EQ(Run(arguments).ExitCode, 2) << arguments[0];
     }
 }

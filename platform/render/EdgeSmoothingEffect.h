@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/engine/ComponentT.h"
+#include "platform/render/Color.h"
+#include "platform/render/ImageEffect.h"
+
+#include <memory>
+#include <vector>
+
+namespace Render {
+
+class Material;
+
+// Anti-aliasing as a post-process edge filter on a single-sample image: a
+// pixel on a contrast edge is blended along the edge's direction (the
+// FXAA approach). On a CPU rasteriser it costs a fraction of multisampling
+// and smooths edges at least as well as two samples.
+class EdgeSmoothingEffect : public Engine::ComponentT<EdgeSmoothingEffect, ImageEffect> {
+public:
+    static constexpr const char* SHADER_NAME = "Hidden/EdgeSmoothing";
+
+    EdgeSmoothingEffect() = default;
+    EdgeSmoothingEffect(const EdgeSmoothingEffect& aOther);
+
+    void OnRenderImage(const std::shared_ptr<RenderTexture>& aSource,
+                       const std::shared_ptr<RenderTexture>& aDestination) override;
+
+    // Makes the filter's shader known to Shader::Find (once).
+    static void RegisterShader();
+
+    // An edge-contrast measure: the squared luma steps between horizontally
+    // and vertically adjacent pixels, summed, in units of one black-to-white
+    // step. One hard step counts 1, the same edge in two half steps 0.5: a
+    // lower value on the same frame means smoother edges.
+    static double EdgeContrast(const std::vector<Color32>& aPixels, int aWidth, int aHeight);
+
+private:
+    std::shared_ptr<Material> _material;
+};
+
+} // namespace Render

@@ -1,0 +1,188 @@
+#include "src/renderserver/RenderServerSettings.h"
+#include "tests/src/renderserver/ServerTestFixture.h"
+#include "tools/contentstub/ContentStub.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <regex>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace ServerTesting;
+using Json = nlohmann::json;
+
+TEST(InstanceNameTest, OnlyNamesThatFitIdsUrlsAndRoutingRules)
+{
+    for (const std::string& name : std::vector<std::string>{"s1", "east_2", "A", std::string(32, 'x')}) {
+        EXPECT_TRUE(RenderServerSettings::IsValidInstanceName(name)) << name;
+    }
+    for (const std::string& name :
+         std::vector<std::string>{"", "s 1", "s-1", "a/b", "../x", "s1\n", std::string(33, 'x')}) {
+        EXPECT_FALSE(RenderServerSettings::IsValidInstanceName(name)) << name;
+    }
+}
+
+class InstanceIdTest : public ServerTest {};
+
+TEST_F(InstanceIdTest, JobIdsStartWithTheInstanceName)
+{
+    CreateQueueServer()->Settings.InstanceName = "east_1";
+    Step();
+    MakeReady();
+    auto request = std::make_shared<RenderRequestVO>();
+    request->BikeId = "VN700";
+    const WebSocketProxy::SubmitResult submitted = Channel()->Submit(request);
+    ASSERT_TRUE(submitted.Accepted);
+    EXPECT_TRUE(std::regex_match(submitted.Id, std::regex("east_1-[0-9a-f]{32}"))) << submitted.Id;
+    EXPECT_EQ(Channel()->GetServerState().Instance, "east_1");
+}
+
+// The farm script for real: two servers behind HAProxy, a request routed back
+// to the instance its id names.
+class RenderFarmTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        _build = fs::path(RENDERSERVER_BINARY_DIR);
+        _assets = fs::path(RENDERSERVER_DEMO_CONTENT_DIR) / "assetbundles";
+        if (::system("command -v haproxy > /dev/null 2>&1") != 0) {
+            GTEST_SKIP() << "haproxy is not installed (scripts/install-deps.sh installs it)";
+        }
+        if (!fs::exists(_build / "apps/bikeloft-server/bikeloft-server") ||
+            !fs::exists(_assets / "v1.2/assetfilesmanifest.json")) {
+            GTEST_SKIP() << "bikeloft-server or the demo content is not built";
+        }
+        _work = fs::temp_directory_path() / ("bikeloft-farm-test-" + std::to_string(::getpid()));
+        fs::remove_all(_work);
+        fs::create_directories(_work);
+    }
+
+    void TearDown() override
+    {
+        if (_farm > 0) {
+            ::kill(_farm, SIGTERM);
+            int status = 0;
+            ::waitpid(_farm, &status, 0);
+        }
+        if (!_work.empty()) {
+            fs::remove_all(_work);
+        }
+    }
+
+    void StartFarm(const std::string& aAssetsUrl)
+    {
+        // Everything the child needs is made before the fork: after it, only
+        // calls that take no locks (no allocation) are safe in a threaded process.
+        const std::string script = (fs::path(RENDERSERVER_SOURCE_DIR) / "scripts/render-farm.sh").string();
+        const std::string out = (_work / "farm.txt").string();
+        const std::string build = _build.string();
+        const std::string work = (_work / "farm").string();
+        std::vector<const char*> argv = {"bash",
+                                         script.c_str(),
+                                         "2",
+                                         "--port",
+                                         "0",
+                                         "--build",
+                                         build.c_str(),
+                                         "--work",
+                                         work.c_str(),
+                                         "--",
+                                         "--assets-url",
+                                         aAssetsUrl.c_str(),
+                                         "--fallback-feeds",
+                                         nullptr};
+        _farm = ::fork();
+        if (_farm == 0) {
+            const int file = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(file, STDOUT_FILENO);
+            ::dup2(file, STDERR_FILENO);
+            ::execv("/bin/bash", const_cast<char* const*>(argv.data()));
+            ::_exit(127);
+        }
+    }
+
+    // The farm's port once it says it is ready; 0 when it failed.
+    int WaitForFarm()
+    {
+        const std::regex ready(R"(Render farm ready on http://127\.0\.0\.1:(\d+)/)");
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(8);
+        while (std::chrono::steady_clock::now() < deadline) {
+            std::ifstream file(_work / "farm.txt");
+            const std::string text{std::istreambuf_iterator<char>(file), {}};
+            std::smatch match;
+            if (std::regex_search(text, match, ready)) {
+                return std::stoi(match[1]);
+            }
+            int status = 0;
+            if (::waitpid(_farm, &status, WNOHANG) == _farm) {
+                _farm = 0;
+                ADD_FAILURE() << "the farm ended: " << text;
+                return 0;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        return 0;
+    }
+
+    fs::path _build;
+    fs::path _assets;
+    fs::path _work;
+    pid_t _farm = 0;
+};
+
+TEST_F(RenderFarmTest, TwoInstancesBehindHaproxyAnswerForTheirOwnJobs)
+{
+    ContentStub stub(_assets);
+    ASSERT_TRUE(stub.Start());
+    StartFarm(stub.BaseUrl());
+    const int port = WaitForFarm();
+    ASSERT_GT(port, 0);
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(30);
+
+    std::vector<std::string> ids;
+    for (int i = 0; i < 2; ++i) {
+        const auto posted =
+            client.Post("/render", R"({"BikeId": "2024-VN700", "Format": "320x180"})", "application/json");
+        ASSERT_TRUE(posted);
+        ASSERT_EQ(posted->status, 202) << posted->body;
+        ids.push_back(Json::parse(posted->body)["id"]);
+    }
+    // Round-robin: one job on each instance, each id naming its own.
+    std::vector<std::string> prefixes;
+    for (const std::string& id : ids) {
+        prefixes.push_back(id.substr(0, id.find('-')));
+    }
+    std::sort(prefixes.begin(), prefixes.end());
+    EXPECT_EQ(prefixes, (std::vector<std::string>{"s1", "s2"}));
+
+    for (const std::string& id : ids) {
+        std::string state;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (state != "done" && state != "failed" && std::chrono::steady_clock::now() < deadline) {
+            // Every query reaches the job's own instance (another would answer 404).
+            const auto status = client.Get(("/render/" + id).c_str());
+            ASSERT_TRUE(status);
+            ASSERT_EQ(status->status, 200) << id << ": " << status->body;
+            state = Json::parse(status->body)["status"];
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        EXPECT_EQ(state, "done") << id;
+        const auto image = client.Get(("/render/" + id + "/image").c_str());
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->status, 200);
+        EXPECT_EQ(image->get_header_value("Content-Type"), "image/jpeg");
+        EXPECT_EQ(client.Delete(("/render/" + id).c_str())->status, 409) << "a done job stays done";
+    }
+    EXPECT_EQ(client.Get("/render/s2-00000000000000000000000000000000")->status, 404);
+    stub.Stop();
+}
+
+} // namespace
