@@ -14,16 +14,6 @@ using Notes = BikeloftReviewToolNotes;
 
 class ReviewApiClientTest : public ReviewToolTest {
 protected:
-    std::vector<LoginState> LoginStates() const
-    {
-        std::vector<LoginState> states;
-        for (const auto& note : _recorder->GetNotifications()) {
-            if (note.GetName() == Notes::LOGIN_STATUS_CHANGED)
-                states.push_back(*note.GetBody().As<LoginState>());
-        }
-        return states;
-    }
-
     std::vector<std::string> ApiErrors() const
     {
         std::vector<std::string> texts;

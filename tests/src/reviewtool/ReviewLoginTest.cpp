@@ -45,16 +45,6 @@ TEST(ReviewLoginValidation, FormFaultsInOrder)
 
 class ReviewLoginTest : public ReviewToolTest {
 protected:
-    std::vector<LoginState> LoginStates() const
-    {
-        std::vector<LoginState> states;
-        for (const auto& note : _recorder->GetNotifications()) {
-            if (note.GetName() == Notes::LOGIN_STATUS_CHANGED)
-                states.push_back(*note.GetBody().As<LoginState>());
-        }
-        return states;
-    }
-
     void LogIn(const std::string& aEmail, const std::string& aPassword)
     {
         _facade->SendNotification(Notes::LOGIN_USER, std::make_shared<UserVO>(aEmail, aPassword));
