@@ -10,6 +10,7 @@ PACKAGES=(
   libtinygltf-dev libstb-dev libglm-dev libfreetype-dev fonts-dejavu-core
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libgbm1
   libsdl2-dev libimgui-dev libcpp-httplib-dev libcli11-dev
+  libvorbis-dev
   zlib1g-dev
   # windowed runs on a virtual display (xvfb-run)
   xvfb xauth

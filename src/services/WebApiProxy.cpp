@@ -446,6 +446,11 @@ void WebApiProxy::UpdateSystemInfoData()
     systemDataVO = std::move(data);
 }
 
+bool WebApiProxy::isLoggedIn(bool)
+{
+    return false;
+}
+
 bool WebApiProxy::deserialize(const std::string& aLoginData)
 {
     AppLogger::Log("WebApiProxy.deserialize: {0} bytes of stored login data", aLoginData.size());

@@ -24,6 +24,8 @@
 class WebApiProxy : public Mvc::Proxy {
 public:
     enum class API_ENVIRONMENT : std::int32_t { TEST = 0, STAGING = 1, PRODUCTION = 2 };
+    // TYPE_USER also when nobody is signed in.
+    enum class USER_TYPE : std::int32_t { TYPE_USER = 0, TYPE_DEALER = 1 };
 
     struct MigrationDataVO {
         int id = 0;
@@ -106,6 +108,10 @@ public:
     // use. Until the account code lands it only keeps the text.
     virtual bool deserialize(const std::string& aLoginData);
 
+    // Whether an account is signed in, an expired token renewed first when
+    // asked. Nobody signs in until the account code lands.
+    static bool isLoggedIn(bool aRenewIfExpired);
+
     // Applies an app-settings document as the check does with a reply: end
     // points in table order, then the migration rules. A text that is no
     // JSON object is logged and applies nothing.
@@ -132,6 +138,10 @@ public:
     std::string stagingAPIURL;
     SystemDataVO systemDataVO;
     MigrationDataVO MigrationData;
+    // The signed-in account as the account code sets it; views read these
+    // as held, the services authorise.
+    USER_TYPE userType = USER_TYPE::TYPE_USER;
+    bool isOfflineDealer = false;
 
 protected:
     // The stored login data last handed to deserialize, for the account code.

@@ -16,6 +16,7 @@ const std::vector<Target>& GetTargets()
         {"scene", Scene},
         {"image", Image},
         {"gltf", Gltf},
+        {"audio-clip", AudioClip},
         {"camera-presets", CameraPresets},
         {"locale-feed", LocaleFeed},
         {"bike-mapping", BikeMapping},

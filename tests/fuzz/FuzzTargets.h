@@ -39,6 +39,7 @@ void Template(const std::uint8_t* aData, std::size_t aSize);
 void Scene(const std::uint8_t* aData, std::size_t aSize);
 void Image(const std::uint8_t* aData, std::size_t aSize);
 void Gltf(const std::uint8_t* aData, std::size_t aSize);
+void AudioClip(const std::uint8_t* aData, std::size_t aSize);
 
 void CameraPresets(const std::uint8_t* aData, std::size_t aSize);
 void LocaleFeed(const std::uint8_t* aData, std::size_t aSize);

@@ -2,6 +2,7 @@
 
 #include "src/assets/SegmentAssetsProxy.h"
 #include "src/catalogue/ProductDataProxy.h"
+#include "src/core/AnalyticsAccess.h"
 #include "src/core/notes/AssetManagerNotes.h"
 #include "src/core/notes/SharedViewNotes.h"
 #include "src/services/AnalyticsCommand.h"
@@ -72,6 +73,25 @@ TEST_F(AnalyticsTest, NothingIsReportedBeforeTheSdkIsReadyThenOneLinePerReport)
     EXPECT_EQ(lines[3]["name"], "anonymous-1");
     EXPECT_EQ(lines[4]["kind"], "user_property");
     EXPECT_EQ(lines[4]["params"], (nlohmann::json{{"value", "consumer"}}));
+}
+
+// The configurator and other subsystems built before the services find the
+// tracker by name through the interface of the core.
+TEST_F(AnalyticsTest, EarlierSubsystemsReachTheTrackerThroughItsCoreInterface)
+{
+    NotificationRecorder recorder(*_facade);
+    Register({});
+    auto* access = dynamic_cast<AnalyticsAccess*>(_facade->RetrieveProxy(AnalyticsAccess::PROXY_NAME).get());
+    ASSERT_NE(access, nullptr);
+    EXPECT_FALSE(access->IsReady());
+    ASSERT_TRUE(StepUntil([&] { return IsReady(recorder); }));
+    ASSERT_TRUE(access->IsReady());
+    access->LogEvent("Configuration", {{"configure", "2024-VN900"}});
+
+    const std::vector<nlohmann::json> lines = Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["name"], "Configuration");
+    EXPECT_EQ(lines[0]["params"], (nlohmann::json{{"configure", "2024-VN900"}}));
 }
 
 TEST_F(AnalyticsTest, TurnedOffItNeverStartsAndWritesNothing)
