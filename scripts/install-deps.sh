@@ -14,6 +14,8 @@ PACKAGES=(
   zlib1g-dev
   # the embedded web view (platform/web)
   libwpewebkit-1.1-dev libwpebackend-fdo-1.0-dev libwayland-dev
+  # windowed runs on a virtual display (xvfb-run)
+  xvfb xauth
   # style and static checks (scripts/lint.sh)
   clang-format clang-tidy
   # the fuzz build (tests/fuzz/run.sh): clang with libFuzzer and the sanitizer runtimes
