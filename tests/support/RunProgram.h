@@ -20,6 +20,18 @@ struct RunResult {
 inline RunResult RunProgram(const std::filesystem::path& aProgram, const std::vector<std::string>& aArguments,
                             const std::filesystem::path& aErrorFile = {})
 {
+    // Everything the child needs is built before the fork: the test process
+    // runs threads, and an allocation in the child can wait for good on a lock
+    // one of them held at the fork.
+    std::vector<std::string> copies = aArguments;
+    std::string program = aProgram.string();
+    std::vector<char*> argv{program.data()};
+    for (auto& argument : copies) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    const std::string errorFile = aErrorFile.string();
+
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
         return {};
@@ -27,21 +39,14 @@ inline RunResult RunProgram(const std::filesystem::path& aProgram, const std::ve
     const pid_t child = fork();
     if (child == 0) {
         dup2(pipeEnds[1], STDOUT_FILENO);
-        if (!aErrorFile.empty()) {
-            const int error = open(aErrorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (!errorFile.empty()) {
+            const int error = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (error >= 0) {
                 dup2(error, STDERR_FILENO);
             }
         }
         close(pipeEnds[0]);
         close(pipeEnds[1]);
-        std::vector<std::string> copies = aArguments;
-        std::string program = aProgram.string();
-        std::vector<char*> argv{program.data()};
-        for (auto& argument : copies) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
         execv(program.c_str(), argv.data());
         _exit(127);
     }
