@@ -23,6 +23,7 @@
 #include "platform/render/Shader.h"
 #include "platform/render/ShadowMap.h"
 #include "platform/render/Skybox.h"
+#include "platform/render/Texture2D.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_access.hpp>
@@ -51,6 +52,7 @@ struct RendererState {
     Camera* current = nullptr;
     int frameCount = 0;
     int drawCalls = 0;
+    std::function<void(std::shared_ptr<Texture2D>)> capture;
     ShadowMap shadowMap;
     ShadowMap contactMap;
 };
@@ -59,6 +61,17 @@ RendererState& State()
 {
     static RendererState state;
     return state;
+}
+
+std::shared_ptr<Texture2D> ReadScreen()
+{
+    const glm::ivec2 size = GraphicsDevice::GetScreenSize();
+    if (size.x <= 0 || size.y <= 0 || !GraphicsDevice::BindScreenForReading())
+        return nullptr;
+    std::shared_ptr<Texture2D> image = Texture2D::Create(size.x, size.y);
+    if (!image || !image->ReadPixels(0, 0, size.x, size.y, 0, 0))
+        return nullptr;
+    return image;
 }
 
 // The six planes of a view-projection matrix (normals pointing inwards).
@@ -466,6 +479,11 @@ void Renderer::RenderFrame()
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     GlCheck("Renderer::RenderFrame");
+    if (state.capture) {
+        auto done = std::move(state.capture);
+        state.capture = nullptr;
+        done(ReadScreen());
+    }
     GraphicsDevice::Present();
 }
 
@@ -521,10 +539,21 @@ int Renderer::GetLastDrawCallCount()
     return State().drawCalls;
 }
 
+void Renderer::CaptureNextFrame(std::function<void(std::shared_ptr<Texture2D>)> aDone)
+{
+    State().capture = std::move(aDone);
+}
+
+bool Renderer::IsCapturePending()
+{
+    return static_cast<bool>(State().capture);
+}
+
 void Renderer::Reset()
 {
     Uninstall();
     RendererState& state = State();
+    state.capture = nullptr;
     state.overlays.clear();
     state.current = nullptr;
     RenderSettings::Reset();
