@@ -3,9 +3,11 @@
 
 #include "src/assets/AssetMappingProxy.h"
 #include "src/catalogue/PartVO.h"
+#include "src/utilities/effects/LightingSettings.h"
 #include "src/utilities/logging/AppLogger.h"
 
 #include "platform/content/AssetBundle.h"
+#include "platform/content/Resources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -150,6 +152,48 @@ void ModelLoaderProxy::CacheAssetBundle(const std::string& aBundleName, Engine::
         }
     }
     _cachedPrefabs.emplace(aBundleName, std::move(records));
+    // Without the showroom's cubes the product materials see only the dim
+    // default ambient: chrome and paint render dark and flat.
+    ApplyLightingTo(node);
+}
+
+const std::shared_ptr<LightingSettings>& ModelLoaderProxy::GetLightingSettings()
+{
+    if (!_lightingSettings && !_defaultLightingTried) {
+        _defaultLightingTried = true;
+        _lightingSettings = Engine::Resources::Load<LightingSettings>(DEFAULT_LIGHTING_SETTINGS);
+        if (!_lightingSettings) {
+            AppLogger::LogWarning("Lighting settings not found: {0}", DEFAULT_LIGHTING_SETTINGS);
+        }
+    }
+    return _lightingSettings;
+}
+
+void ModelLoaderProxy::SetLightingSettings(std::shared_ptr<LightingSettings> aSettings)
+{
+    _lightingSettings = std::move(aSettings);
+    _defaultLightingTried = false;
+    ApplyLightingTo(_cachedPrefabTree.Get());
+    ApplyLightingTo(_currentBike.Get());
+}
+
+void ModelLoaderProxy::ApplyLightingTo(Engine::GameObject* aRoot)
+{
+    const std::shared_ptr<LightingSettings>& settings = GetLightingSettings();
+    if (!settings) {
+        return;
+    }
+    for (const auto& [name, material] : _materialCache) {
+        if (material) {
+            settings->ApplyTo(*material);
+        }
+    }
+    if (!aRoot) {
+        return;
+    }
+    for (Render::MeshRenderer* renderer : aRoot->GetComponentsInChildren<Render::MeshRenderer>(true)) {
+        settings->ApplyTo(renderer->GetSharedMaterials());
+    }
 }
 
 void ModelLoaderProxy::ClearCachedAssetBundles()

@@ -24,6 +24,7 @@ class Material;
 class MeshRenderer;
 } // namespace Render
 
+class LightingSettings;
 class PartVO;
 
 // Owner of the one assembled bike of the application and of the templates it
@@ -96,6 +97,12 @@ public:
     bool IsAssetBundleCached(const std::string& aBundleName) const;
     Engine::GameObject* getPrefab(const std::string& aId, bool aReparent);
     void returnPrefab(Engine::GameObject* aPrefab);
+    // The showroom's lighting and reflection cubes for the bike's materials:
+    // handed to every cached template and material now and to every bundle
+    // cached later. Null goes back to the default showroom's settings.
+    void SetLightingSettings(std::shared_ptr<LightingSettings> aSettings);
+    const std::shared_ptr<LightingSettings>& GetLightingSettings();
+    static constexpr const char* DEFAULT_LIGHTING_SETTINGS = "Effects/Lighting/Showroom";
 
     // --- The bike ----------------------------------------------------------------
     Engine::GameObject* AddAsset(const std::string& aPrefab, const std::optional<std::string>& aParent);
@@ -151,6 +158,7 @@ private:
     Engine::GameObject* AddAssetOf(const AssetPartVO& aEntry);
     const std::vector<std::shared_ptr<AssetPartVO>>& GetConfigParts() const;
     void PutBackFromBranch(const TMP_PART& aPart);
+    void ApplyLightingTo(Engine::GameObject* aRoot);
 
     std::map<std::string, std::shared_ptr<Render::Material>> _materialCache;
     BikeList _currentBikeList;
@@ -167,4 +175,6 @@ private:
     std::optional<std::string> _currentBikeColor = std::string();
     std::map<std::string, std::map<std::string, CACHED_PREFAB>> _cachedPrefabs;
     Engine::Ref<Engine::GameObject> _cachedPrefabTree;
+    std::shared_ptr<LightingSettings> _lightingSettings;
+    bool _defaultLightingTried = false;
 };

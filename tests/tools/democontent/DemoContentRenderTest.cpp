@@ -3,7 +3,12 @@
 #include "tools/democontent/MaterialSpec.h"
 #include "tools/democontent/ShowroomContent.h"
 
+#include "src/assets/ModelLoaderProxy.h"
+#include "src/utilities/effects/EffectsAssets.h"
+#include "src/utilities/effects/LightingSettings.h"
+
 #include "platform/content/AssetBundle.h"
+#include "platform/content/Resources.h"
 #include "platform/content/SceneLoader.h"
 #include "platform/content/SceneLoadOperation.h"
 #include "platform/engine/GameObject.h"
@@ -101,6 +106,14 @@ protected:
                 renderer->SetSharedMaterials(materials);
             }
         }
+        // As the model assembly does: the showroom's lighting and reflection cubes.
+        EffectsAssets::Register();
+        auto lighting = Engine::Resources::Load<LightingSettings>(ModelLoaderProxy::DEFAULT_LIGHTING_SETTINGS);
+        EXPECT_TRUE(lighting);
+        for (Render::MeshRenderer* renderer : bike->GetComponentsInChildren<Render::MeshRenderer>(true)) {
+            if (lighting)
+                lighting->ApplyTo(renderer->GetSharedMaterials());
+        }
         return bike;
     }
 };
@@ -172,6 +185,7 @@ TEST_P(DemoContentRender, ModelStandsInFrontOfItsShowroomBackdrop)
     const glm::vec3 paintShade = glm::vec3(paint) / std::max({paint.r, paint.g, paint.b, 1e-3f});
     int vehicle = 0;
     int painted = 0;
+    double vehicleLuma = 0.0;
     int cleared = 0;
     int minX = kWidth, maxX = 0, minY = kHeight, maxY = 0;
     for (int y = 0; y < kHeight; ++y) {
@@ -187,6 +201,7 @@ TEST_P(DemoContentRender, ModelStandsInFrontOfItsShowroomBackdrop)
             maxX = std::max(maxX, x);
             minY = std::min(minY, y);
             maxY = std::max(maxY, y);
+            vehicleLuma += 0.2126 * a.r + 0.7152 * a.g + 0.0722 * a.b;
             const float brightest = std::max({a.r, a.g, a.b});
             if (brightest > 0.12f && glm::length(glm::vec3(a) / brightest - paintShade) < 0.3f)
                 ++painted;
@@ -201,6 +216,10 @@ TEST_P(DemoContentRender, ModelStandsInFrontOfItsShowroomBackdrop)
     EXPECT_NEAR(centreX, 0.5f, 0.2f) << "the vehicle stands in the middle";
     EXPECT_NEAR(centreY, 0.5f, 0.25f);
     EXPECT_GT(painted, vehicle / 20) << "the default colour shows on the vehicle";
+    // Lit only by the ambient colour and the lights, the road and the sport
+    // bikes average 0.25 and 0.19; with the showroom's cubes every model
+    // averages 0.31 or more.
+    EXPECT_GT(vehicle > 0 ? vehicleLuma / vehicle : 0.0, 0.28) << "the vehicle is lit, not dark and muddy";
 
     Engine::DestroyImmediate(bike);
     Engine::DestroyImmediate(cameraObject);

@@ -1,7 +1,10 @@
 #include "ModelTestSupport.h"
 
 #include "platform/engine/Object.h"
+#include "platform/render/Cubemap.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "src/utilities/effects/LightingSettings.h"
 
 using namespace ModelTest;
 
@@ -203,4 +206,44 @@ TEST_F(ModelAssemblyTest, WithoutAMappingNothingIsFetchedOrReturned)
     EXPECT_TRUE(Warned("Prefab not found: d : no bike mapping is assembled"));
     _proxy->returnPrefab(nullptr);
     EXPECT_TRUE(Warned("Prefab not found in _cachedPrefabs: unknown"));
+}
+
+TEST_F(ModelAssemblyTest, TheShowroomLightingReachesTheBikeAndTheCachedTemplates)
+{
+    ASSERT_TRUE(Build("TST", {"bike"}));
+    const auto withStandard = [](Engine::GameObject* aObject, float aShininess) {
+        auto material = Render::Material::Create("Standard");
+        material->SetFloat("_Shininess", aShininess);
+        auto* renderer = aObject->GetComponentInChildren<Render::MeshRenderer>(true);
+        EXPECT_TRUE(renderer) << aObject->GetName();
+        if (renderer) {
+            renderer->SetSharedMaterials({material});
+        }
+        return material;
+    };
+    // One shown part and one template still waiting in the cache.
+    auto chrome = withStandard(ShownObject("frame"), 0.9f);
+    auto paint = withStandard(_proxy->getPrefab("seat", false), 0.2f);
+
+    auto light = Render::Cubemap::CreateSolid(1, Render::Color(0.5f));
+    auto sharp = Render::Cubemap::CreateSolid(1, Render::Color(1.0f));
+    auto matte = Render::Cubemap::CreateSolid(1, Render::Color(0.3f));
+    auto settings = std::make_shared<LightingSettings>();
+    settings->LightingMap = light;
+    settings->ReflectionMaps = {{sharp, 0.7f}, {matte, 0.0f}};
+    _proxy->SetLightingSettings(settings);
+
+    EXPECT_EQ(chrome->GetTexture("_LightCube"), light);
+    EXPECT_EQ(chrome->GetTexture("_Cube"), sharp);
+    EXPECT_EQ(paint->GetTexture("_LightCube"), light);
+    EXPECT_EQ(paint->GetTexture("_Cube"), matte);
+
+    // Another showroom replaces the maps; the template shown later keeps them.
+    auto other = std::make_shared<LightingSettings>();
+    other->LightingMap = sharp;
+    _proxy->SetLightingSettings(other);
+    EXPECT_EQ(paint->GetTexture("_LightCube"), sharp);
+    EXPECT_EQ(paint->GetTexture("_Cube"), nullptr);
+    _proxy->AddAsset("seat", std::nullopt);
+    EXPECT_EQ(paint->GetTexture("_LightCube"), sharp);
 }

@@ -1,4 +1,5 @@
 #include "src/utilities/effects/ProductShaders.h"
+#include "src/utilities/effects/LightingSettings.h"
 
 #include "platform/render/Cubemap.h"
 #include "platform/render/Graphics.h"
@@ -132,6 +133,36 @@ TEST_F(ProductShadersTest, StandardKeepsTheLitPropertiesOnTheMetallicRoughnessMo
     EXPECT_GT(reflecting.g, 10) << "a dielectric reflects white light white";
     material->SetColor("_SpecColor", Color(0.0f, 0.0f, 0.0f, 1.0f));
     EXPECT_LT(centreColour().g, reflecting.g);
+}
+
+// Chrome under the showroom's settings: the reflection cube its shininess
+// picks makes it bright; without the settings only the dim ambient shows.
+TEST_F(ProductShadersTest, AMetallicMaterialReflectsTheCubeItsLightingSettingsHandIt)
+{
+    ProductShaders::Register();
+    Render::RenderSettings::SetAmbientLight(Color(0.2f));
+    auto chrome = Render::Material::Create("Standard");
+    chrome->SetColor(Color(0.8f, 0.8f, 0.8f, 1.0f));
+    chrome->SetFloat("_Metallic", 1.0f);
+    chrome->SetFloat("_Roughness", 0.2f);
+    chrome->SetFloat("_Shininess", 0.9f);
+    RenderTest::MakeObject("Box", Render::Mesh::CreateCube(1.0f), chrome);
+    const glm::ivec2 centre = PixelOf({0.0f, 0.0f, 0.0f});
+    auto centreColour = [&] { return RenderView()->GetPixel32(centre.x, centre.y); };
+    const Color32 unlit = centreColour();
+
+    LightingSettings settings;
+    settings.LightingMap = Render::Cubemap::CreateSolid(4, Color(0.3f));
+    settings.ReflectionMaps = {{Render::Cubemap::CreateSolid(4, Color(0.9f)), 0.7f},
+                               {Render::Cubemap::CreateSolid(4, Color(0.0f)), 0.0f}};
+    settings.ApplyTo(*chrome);
+    const Color32 lit = centreColour();
+    EXPECT_GT(lit.g, unlit.g + 60) << "unlit " << int(unlit.g) << ", lit " << int(lit.g);
+
+    // A duller finish picks the black cube: no brighter than unlit.
+    chrome->SetFloat("_Shininess", 0.3f);
+    settings.ApplyTo(*chrome);
+    EXPECT_LE(centreColour().g, unlit.g + 2);
 }
 
 TEST_F(ProductShadersTest, TheGhostShaderFadesOutAsTheGhostingRises)
