@@ -23,6 +23,52 @@ bool HasHeader(const Transfer& aTransfer, const std::string& aName)
                        [&](const auto& header) { return Text::ToLowerAscii(header.first) == name; });
 }
 
+FailureKind KindOf(CURLcode aCode)
+{
+    switch (aCode) {
+    case CURLE_OK:
+        return FailureKind::None;
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return FailureKind::NameResolution;
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return FailureKind::ProxyNameResolution;
+    case CURLE_COULDNT_CONNECT:
+        return FailureKind::Connect;
+    case CURLE_SEND_ERROR:
+    case CURLE_READ_ERROR:
+        return FailureKind::Send;
+    case CURLE_RECV_ERROR:
+        return FailureKind::Receive;
+    case CURLE_PARTIAL_FILE:
+    case CURLE_GOT_NOTHING:
+        return FailureKind::Closed;
+    case CURLE_OPERATION_TIMEDOUT:
+        return FailureKind::TimedOut;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+        return FailureKind::TlsTrust;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_ENGINE_NOTFOUND:
+    case CURLE_SSL_ENGINE_SETFAILED:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_USE_SSL_FAILED:
+        return FailureKind::TlsChannel;
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_TOO_MANY_REDIRECTS:
+    case CURLE_BAD_CONTENT_ENCODING:
+    case CURLE_HTTP2:
+    case CURLE_HTTP2_STREAM:
+        return FailureKind::ProtocolViolation;
+    default:
+        return FailureKind::Other;
+    }
+}
+
 } // namespace
 
 void CurlTransfer::GlobalInit()
@@ -40,6 +86,7 @@ CurlTransfer::CurlTransfer(std::shared_ptr<Transfer> aTransfer) : _transfer(std:
             curl_easy_cleanup(_easy);
         _easy = nullptr;
         _transfer->Result = WebRequestResult::ConnectionError;
+        _transfer->Failure = FailureKind::Other;
         if (_transfer->Error.empty())
             _transfer->Error = "Cannot set up the request";
     }
@@ -64,6 +111,8 @@ bool CurlTransfer::Configure()
     ok = ok && set(CURLOPT_FOLLOWLOCATION, 1L) && set(CURLOPT_MAXREDIRS, t.MaxRedirects);
     // Verification is never relaxed; only the trusted authorities may be chosen.
     ok = ok && set(CURLOPT_SSL_VERIFYPEER, 1L) && set(CURLOPT_SSL_VERIFYHOST, 2L);
+    ok = ok && set(CURLOPT_SSLVERSION,
+                   t.MinTlsVersion == TlsVersion::Tls13 ? CURL_SSLVERSION_TLSv1_3 : CURL_SSLVERSION_TLSv1_2);
     if (ok && !t.CaFile.empty())
         ok = set(CURLOPT_CAINFO, t.CaFile.c_str());
     ok = ok && set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t.ConnectTimeout.count()));
@@ -190,14 +239,17 @@ void CurlTransfer::Finish(CURLcode aCode)
     }
     if (aCode == CURLE_WRITE_ERROR && t.ResponseTooLarge) {
         t.Result = WebRequestResult::ConnectionError;
+        t.Failure = FailureKind::TooLarge;
         t.Error = "the reply is longer than " + std::to_string(t.MaxResponseBytes) + " bytes";
         return;
     }
     if (aCode == CURLE_ABORTED_BY_CALLBACK && t.AbortRequested.load()) {
         t.Result = WebRequestResult::Aborted;
+        t.Failure = FailureKind::Aborted;
         t.Error = "Request aborted";
         return;
     }
+    t.Failure = KindOf(aCode);
     t.Result = aCode == CURLE_OPERATION_TIMEDOUT ? WebRequestResult::TimedOut : WebRequestResult::ConnectionError;
     t.Error = _errorBuffer[0] ? std::string(_errorBuffer) : std::string(curl_easy_strerror(aCode));
 }

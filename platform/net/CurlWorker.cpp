@@ -76,12 +76,14 @@ void CurlWorker::Run()
         if (stopping) {
             for (auto& transfer : submitted) {
                 transfer->Result = WebRequestResult::Aborted;
+                transfer->Failure = FailureKind::Aborted;
                 transfer->Error = "Request aborted";
                 handBack(std::move(transfer));
             }
             for (auto entry = running.begin(); entry != running.end();) {
                 auto transfer = entry->second->GetTransfer();
                 transfer->Result = WebRequestResult::Aborted;
+                transfer->Failure = FailureKind::Aborted;
                 transfer->Error = "Request aborted";
                 entry = drop(entry);
                 handBack(std::move(transfer));
@@ -97,6 +99,7 @@ void CurlWorker::Run()
                 if (transfer->Error.empty())
                     transfer->Error = "Cannot start the request";
                 transfer->Result = WebRequestResult::ConnectionError;
+                transfer->Failure = FailureKind::Other;
                 handBack(std::move(transfer));
                 continue;
             }

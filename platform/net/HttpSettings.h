@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/net/Transfer.h"
+
 #include <chrono>
 #include <string>
 
@@ -15,6 +17,8 @@ struct HttpSettings {
     std::string CaFile;
     std::string UserAgent = "bikeloft";
     long MaxRedirects = 10;
+    // Older protocol versions are refused in the handshake.
+    TlsVersion MinTlsVersion = TlsVersion::Tls12;
 };
 
 } // namespace Net

@@ -26,6 +26,28 @@ enum class WebRequestResult {
     Aborted,
 };
 
+// What went wrong in a request that got no complete reply, from curl's codes,
+// for callers that report failures by kind (name, connection, TLS, ...).
+enum class FailureKind {
+    None,                // a reply arrived (also an HTTP error status)
+    NameResolution,      // the host name could not be resolved
+    ProxyNameResolution, // the proxy's host name could not be resolved
+    Connect,             // no connection to the host (refused, unreachable)
+    Send,                // sending the request or its body failed
+    Receive,             // receiving the reply failed (reset)
+    Closed,              // the peer closed before the reply was complete, or sent nothing
+    TimedOut,            // the connect or the total time-out passed
+    TlsTrust,            // the server's certificate was not accepted
+    TlsChannel,          // the TLS handshake failed (versions, ciphers)
+    ProtocolViolation,   // the server's answer was no valid HTTP
+    TooLarge,            // the reply was longer than allowed
+    Aborted,             // the caller aborted the request
+    Other,
+};
+
+// Minimum TLS protocol version accepted for https.
+enum class TlsVersion { Tls12, Tls13 };
+
 // The shared state of one request between the main thread and the worker.
 // The request part is fixed before the transfer is handed to the worker; the
 // reply part is written by the worker only and read by the main thread only
@@ -42,6 +64,7 @@ struct Transfer {
     std::string CaFile;
     std::string UserAgent;
     long MaxRedirects = 10;
+    TlsVersion MinTlsVersion = TlsVersion::Tls12;
     // A longer reply ends the transfer as a connection error; 0 for none.
     std::size_t MaxResponseBytes = 0;
 
@@ -52,6 +75,7 @@ struct Transfer {
     std::string ResponseBody;
     std::map<std::string, std::string> ResponseHeaders; // names in lower case
     bool ResponseTooLarge = false;
+    FailureKind Failure = FailureKind::None;
 
     // Live counters.
     std::atomic<std::int64_t> Downloaded{0};

@@ -46,14 +46,7 @@ std::unique_ptr<WebRequest> WebRequest::Delete(std::string aUrl)
 
 std::unique_ptr<WebRequest> WebRequest::Post(std::string aUrl, const WebForm& aForm)
 {
-    std::string body;
-    for (const auto& [name, value] : aForm.GetFields()) {
-        if (!body.empty())
-            body += '&';
-        body += Text::PercentEncode(name, Text::PercentKeep::Unreserved) + '=' +
-                Text::PercentEncode(value, Text::PercentKeep::Unreserved);
-    }
-    return Post(std::move(aUrl), std::move(body), "application/x-www-form-urlencoded");
+    return Post(std::move(aUrl), aForm.Encode(), "application/x-www-form-urlencoded");
 }
 
 std::unique_ptr<WebRequest> WebRequest::Post(std::string aUrl, std::string aBody, std::string aContentType)
@@ -151,6 +144,7 @@ void WebRequest::PrepareToSend()
     t.CaFile = settings.CaFile;
     t.UserAgent = settings.UserAgent;
     t.MaxRedirects = settings.MaxRedirects;
+    t.MinTlsVersion = settings.MinTlsVersion;
     _sent = true;
 }
 
@@ -193,6 +187,7 @@ void WebRequest::Abort()
     aborted->Method = _transfer->Method;
     aborted->Url = _transfer->Url;
     aborted->Result = WebRequestResult::Aborted;
+    aborted->Failure = FailureKind::Aborted;
     aborted->Error = "Request aborted";
     aborted->Downloaded.store(_transfer->Downloaded.load());
     aborted->ExpectedLength.store(_transfer->ExpectedLength.load());
@@ -238,6 +233,11 @@ bool WebRequest::IsNetworkError() const
     auto result = GetResult();
     return result == WebRequestResult::ConnectionError || result == WebRequestResult::TimedOut ||
            result == WebRequestResult::Aborted;
+}
+
+FailureKind WebRequest::GetFailureKind() const
+{
+    return _done ? _transfer->Failure : FailureKind::None;
 }
 
 bool WebRequest::IsHttpError() const

@@ -64,6 +64,8 @@ public:
     bool IsNetworkError() const;
     bool IsHttpError() const;
     bool IsTimedOut() const { return GetResult() == WebRequestResult::TimedOut; }
+    // Why no complete reply arrived; None while running and for every reply.
+    FailureKind GetFailureKind() const;
     long GetResponseCode() const;
     const std::string& GetError() const;
 

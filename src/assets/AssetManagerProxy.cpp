@@ -50,11 +50,16 @@ AssetManagerProxy::~AssetManagerProxy()
     *_alive = false;
 }
 
+std::string AssetManagerProxy::GetConfiguredServerPath(bool aStaging)
+{
+    return aStaging ? ReadAssetsRootSetting("assetsStaging", DEFAULT_SERVER_PATH_STAGING)
+                    : ReadAssetsRootSetting("assetsProduction", DEFAULT_SERVER_PATH);
+}
+
 const std::string& AssetManagerProxy::GetServerPath()
 {
     if (_ServerPath.empty()) {
-        _ServerPath = _isStaging ? ReadAssetsRootSetting("assetsStaging", DEFAULT_SERVER_PATH_STAGING)
-                                 : ReadAssetsRootSetting("assetsProduction", DEFAULT_SERVER_PATH);
+        _ServerPath = GetConfiguredServerPath(_isStaging);
     }
     return _ServerPath;
 }

@@ -60,6 +60,8 @@ public:
     // name no real host.
     static constexpr const char* DEFAULT_SERVER_PATH = "https://content.invalid/configurator-data/prod/bikeloft/";
     static constexpr const char* DEFAULT_SERVER_PATH_STAGING = "https://content.invalid/data/korvani-unifold/assets/";
+    // The production or the staging assets root: the setting, else the default.
+    static std::string GetConfiguredServerPath(bool aStaging);
     static constexpr const char* STORE_FOLDER = "assetbundles";
     static constexpr const char* STAGING_SUFFIX = "_staging";
     static constexpr const char* INITIAL_STRUCTURE_VERSION = "v1.2";

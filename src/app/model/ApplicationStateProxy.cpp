@@ -10,8 +10,7 @@
 namespace Bikeloft {
 
 ApplicationStateProxy::ApplicationStateProxy()
-    : Mvc::Proxy(NAME),
-      _AppState(std::make_shared<AppStateVO>(ApplicationState::INIT, ApplicationSubState::DEFAULT))
+    : Mvc::Proxy(NAME), _AppState(std::make_shared<AppStateVO>(ApplicationState::INIT, ApplicationSubState::DEFAULT))
 {}
 
 bool ApplicationStateProxy::IsStateChanged(const AppStateVO& aState) const

@@ -52,13 +52,17 @@ public:
     static constexpr const char* NAME = "Bikeloft.";
 
     static constexpr Mvc::Note<> START_CHECK_INTERNET{"Bikeloft.StartInternetCheck"};
-    static constexpr Mvc::Note<std::shared_ptr<Bikeloft::AppStateVO>> REQUEST_APPLICATION_STATE_CHANGE{"Bikeloft.RequestApplicationStateChange"};
+    static constexpr Mvc::Note<std::shared_ptr<Bikeloft::AppStateVO>> REQUEST_APPLICATION_STATE_CHANGE{
+        "Bikeloft.RequestApplicationStateChange"};
     static constexpr Mvc::Note<MenuState> REQUEST_MENU_STATE_CHANGE{"Bikeloft.ReqMenuStateChange"};
     static constexpr Mvc::Note<MenuState> MENU_STATE_UPDATED{"Bikeloft.MenuStateUpdated"};
-    static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestResult>> MANDATORY_BUNDLES_LOAD_RESULT{"Bikeloft.MandatoryBundlesLoadResult"};
-    static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestResult>> MANDATORY_BUNDLES_DOWNLOAD_RESULT{"Bikeloft.MandatoryBundlesDownloadResult"};
+    static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestResult>> MANDATORY_BUNDLES_LOAD_RESULT{
+        "Bikeloft.MandatoryBundlesLoadResult"};
+    static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestResult>> MANDATORY_BUNDLES_DOWNLOAD_RESULT{
+        "Bikeloft.MandatoryBundlesDownloadResult"};
     static constexpr Mvc::Note<> THEMES_UPDATED{"Bikeloft.ThemesUpdated"};
-    static constexpr Mvc::Note<std::vector<std::string>> SELECTED_PARTTYPES_UPDATED{"Bikeloft.SelectedPartTypesUpdated"};
+    static constexpr Mvc::Note<std::vector<std::string>> SELECTED_PARTTYPES_UPDATED{
+        "Bikeloft.SelectedPartTypesUpdated"};
     static constexpr Mvc::Note<> ANALYTICS_READY{"Bikeloft.AnalyticsReady"};
     static constexpr Mvc::Note<> REQUEST_APPLICATION_UPDATE{"Bikeloft.RequestApplicationUpdate"};
     static constexpr Mvc::Note<std::shared_ptr<ShareImageParams>> REQUEST_SHARE_IMAGE{"Bikeloft.RequestShareImage"};
@@ -69,30 +73,46 @@ public:
     static constexpr Mvc::Note<int> BIKE_GARAGE_SELECT{"Bikeloft.BikeGarageSelect"};
     static constexpr Mvc::Note<bool> BIKE_KEY_FEATURES_LIST_MODE_TOGGLE{"Bikeloft.BikeKeyFeaturesListModeToggle"};
     static constexpr Mvc::Note<int> PHOTO_MODE_BIKE_SET{"Bikeloft.PhotoModeBikeSet"};
-    static constexpr Mvc::Note<std::shared_ptr<Bikeloft::AppStateVO>> PHOTO_MODE_BACK_STATE_SET{"Bikeloft.PhotoModeBackStateSet"};
-    static constexpr Mvc::Note<std::shared_ptr<Bikeloft::AppStateVO>> CONFIGURATOR_BACK_STATE_SET{"Bikeloft.ConfiguratorBackStateSet"};
-    static constexpr Mvc::Note<std::shared_ptr<ModelConfigVO>> CONFIG_REQUEST_START_CONFIGURATOR{"Bikeloft.ConfigRequestStartConfigurator"};
+    static constexpr Mvc::Note<std::shared_ptr<Bikeloft::AppStateVO>> PHOTO_MODE_BACK_STATE_SET{
+        "Bikeloft.PhotoModeBackStateSet"};
+    static constexpr Mvc::Note<std::shared_ptr<Bikeloft::AppStateVO>> CONFIGURATOR_BACK_STATE_SET{
+        "Bikeloft.ConfiguratorBackStateSet"};
+    static constexpr Mvc::Note<std::shared_ptr<ModelConfigVO>> CONFIG_REQUEST_START_CONFIGURATOR{
+        "Bikeloft.ConfigRequestStartConfigurator"};
     static constexpr Mvc::Note<std::shared_ptr<PartVO>> CONFIG_REQUEST_ADD_PART{"Bikeloft.ConfigRequestAddPart"};
-    static constexpr Mvc::Note<std::shared_ptr<PartVO>> CONFIG_REQUEST_ADD_PART_DONE{"Bikeloft.ConfigRequestAddPartDone"};
-    static constexpr Mvc::Note<std::shared_ptr<PartVO>> CONFIG_REQUEST_ADD_PART_BACK{"Bikeloft.ConfigRequestAddPartBack"};
+    static constexpr Mvc::Note<std::shared_ptr<PartVO>> CONFIG_REQUEST_ADD_PART_DONE{
+        "Bikeloft.ConfigRequestAddPartDone"};
+    static constexpr Mvc::Note<std::shared_ptr<PartVO>> CONFIG_REQUEST_ADD_PART_BACK{
+        "Bikeloft.ConfigRequestAddPartBack"};
     static constexpr Mvc::Note<std::shared_ptr<PartVO>> CONFIG_REQUEST_REMOVE_PART{"Bikeloft.ConfigRequestRemovePart"};
-    static constexpr Mvc::Note<std::shared_ptr<PartChangeParams>> CONFIG_CONFIRM_CHANGE_PART{"Bikeloft.ConfigConfirmChangePart"};
-    static constexpr Mvc::Note<std::shared_ptr<PartChangeParams>> CONFIG_CONFIRM_SELECTABLE_PART{"Bikeloft.ConfigConfirmSelectablePart"};
-    static constexpr Mvc::Note<std::shared_ptr<PartChangeParams>> CONFIG_CANCEL_CHANGE_PART{"Bikeloft.ConfigCancelChangePart"};
-    static constexpr Mvc::Note<std::shared_ptr<PartChangeParams>> CONFIG_CANCEL_REMOVE_PART{"Bikeloft.ConfigCancelRemovePart"};
+    static constexpr Mvc::Note<std::shared_ptr<PartChangeParams>> CONFIG_CONFIRM_CHANGE_PART{
+        "Bikeloft.ConfigConfirmChangePart"};
+    static constexpr Mvc::Note<std::shared_ptr<PartChangeParams>> CONFIG_CONFIRM_SELECTABLE_PART{
+        "Bikeloft.ConfigConfirmSelectablePart"};
+    static constexpr Mvc::Note<std::shared_ptr<PartChangeParams>> CONFIG_CANCEL_CHANGE_PART{
+        "Bikeloft.ConfigCancelChangePart"};
+    static constexpr Mvc::Note<std::shared_ptr<PartChangeParams>> CONFIG_CANCEL_REMOVE_PART{
+        "Bikeloft.ConfigCancelRemovePart"};
     static constexpr Mvc::Note<std::shared_ptr<ModelConfigVO>> CONFIG_CHANGED{"Bikeloft.ConfigChanged"};
     static constexpr Mvc::Note<std::shared_ptr<PartVO>> CONFIG_CHANGED_PART_ADDED{"Bikeloft.ConfigChangedPartAdded"};
-    static constexpr Mvc::Note<std::shared_ptr<PartVO>> CONFIG_CHANGED_PART_REMOVED{"Bikeloft.ConfigChangedPartRemoved"};
-    static constexpr Mvc::Note<std::shared_ptr<SaveConfigurationParams>> CONFIG_REQUEST_SAVE{"Bikeloft.ConfigRequestSave"};
+    static constexpr Mvc::Note<std::shared_ptr<PartVO>> CONFIG_CHANGED_PART_REMOVED{
+        "Bikeloft.ConfigChangedPartRemoved"};
+    static constexpr Mvc::Note<std::shared_ptr<SaveConfigurationParams>> CONFIG_REQUEST_SAVE{
+        "Bikeloft.ConfigRequestSave"};
     static constexpr Mvc::Note<> CONFIG_REQUEST_SAVE_COMPLETE{"Bikeloft.ConfigRequestSaveComplete"};
     static constexpr Mvc::Note<std::shared_ptr<ModelConfigVO>> CONFIG_REQUEST_LOAD{"Bikeloft.ConfigRequestLoad"};
-    static constexpr Mvc::Note<std::shared_ptr<ModelConfigVO>> CONFIG_REQUEST_LOAD_FOR_SCREENSHOT{"Bikeloft.ConfigRequestLoadForScreenShot"};
-    static constexpr Mvc::Note<std::shared_ptr<ColorChangeParams>> CONFIG_REQUEST_PART_COLOR_CHANGE_OK{"Bikeloft.ConfigRequestPartColorChangeOK"};
-    static constexpr Mvc::Note<std::shared_ptr<ColorChangeParams>> CONFIG_REQUEST_PART_COLOR_CHANGE{"Bikeloft.ConfigRequestPartColorChange"};
-    static constexpr Mvc::Note<std::shared_ptr<ColorChangeParams>> CONFIG_REQUEST_BIKE_COLOR_CHANGE{"Bikeloft.ConfigRequestBikeColorChange"};
+    static constexpr Mvc::Note<std::shared_ptr<ModelConfigVO>> CONFIG_REQUEST_LOAD_FOR_SCREENSHOT{
+        "Bikeloft.ConfigRequestLoadForScreenShot"};
+    static constexpr Mvc::Note<std::shared_ptr<ColorChangeParams>> CONFIG_REQUEST_PART_COLOR_CHANGE_OK{
+        "Bikeloft.ConfigRequestPartColorChangeOK"};
+    static constexpr Mvc::Note<std::shared_ptr<ColorChangeParams>> CONFIG_REQUEST_PART_COLOR_CHANGE{
+        "Bikeloft.ConfigRequestPartColorChange"};
+    static constexpr Mvc::Note<std::shared_ptr<ColorChangeParams>> CONFIG_REQUEST_BIKE_COLOR_CHANGE{
+        "Bikeloft.ConfigRequestBikeColorChange"};
     static constexpr Mvc::Note<std::shared_ptr<EditPartsParams>> CONFIG_EDIT_PARTS{"Bikeloft.ConfigEditParts"};
     static constexpr Mvc::Note<> CONFIG_CLOSE_COLOR_WHEEL{"Bikeloft.ConfigCloseColorWheel"};
-    static constexpr Mvc::Note<std::shared_ptr<ColorChangeParams>> CONFIG_SHOW_COLOR_WHEEL{"Bikeloft.ConfigShowColorWheel"};
+    static constexpr Mvc::Note<std::shared_ptr<ColorChangeParams>> CONFIG_SHOW_COLOR_WHEEL{
+        "Bikeloft.ConfigShowColorWheel"};
     static constexpr Mvc::Note<> CONFIGURATOR_RESET_EDIT_WHEEL{"Bikeloft.ConfiguratorResetEditWheel"};
     static constexpr Mvc::Note<bool> CONFIGURATOR_LIST_MODE_TOGGLE{"Bikeloft.ConfiguratorListModeToggle"};
     static constexpr Mvc::Note<bool> CONFIGURATOR_2DCARD_MODE_TOGGLE{"Bikeloft.Configurator2DCardModeToggle"};
@@ -101,9 +121,12 @@ public:
     static constexpr Mvc::Note<> API_FORCE_CONFIGS_UPDATE{"Bikeloft.APIForceConfigUpdate"};
     static constexpr Mvc::Note<> CONFIG_DELETE_COMPLETED{"Bikeloft.ConfigDeleteCompleted"};
     static constexpr Mvc::Note<> CONFIG_SHOW_ACCESSORY_BUNDLES{"Bikeloft.ConfigShowAccessoryBundles"};
-    static constexpr Mvc::Note<std::shared_ptr<ModelAccessoryBundleVO>> CONFIG_REQUEST_ADD_ACCESSORY_BUNDLE{"Bikeloft.ConfigRequestAddAccessoryBundle"};
-    static constexpr Mvc::Note<std::shared_ptr<ModelAccessoryBundleVO>> CONFIG_REQUEST_REMOVE_ACCESSORY_BUNDLE{"Bikeloft.ConfigRequestRemoveAccessoryBundle"};
-    static constexpr Mvc::Note<std::shared_ptr<PartVO>> CONFIG_REQUEST_NON_VISIBLE_PART_MESSAGE{"Bikeloft.ConfigRequestNonVisiblePartMessage"};
+    static constexpr Mvc::Note<std::shared_ptr<ModelAccessoryBundleVO>> CONFIG_REQUEST_ADD_ACCESSORY_BUNDLE{
+        "Bikeloft.ConfigRequestAddAccessoryBundle"};
+    static constexpr Mvc::Note<std::shared_ptr<ModelAccessoryBundleVO>> CONFIG_REQUEST_REMOVE_ACCESSORY_BUNDLE{
+        "Bikeloft.ConfigRequestRemoveAccessoryBundle"};
+    static constexpr Mvc::Note<std::shared_ptr<PartVO>> CONFIG_REQUEST_NON_VISIBLE_PART_MESSAGE{
+        "Bikeloft.ConfigRequestNonVisiblePartMessage"};
     static constexpr Mvc::Note<> LOGIN_STATUS_COMPLETE{"Bikeloft.LoginStatusComplete"};
     static constexpr Mvc::Note<int> LOGIN_STATUS{"Bikeloft.LoginStatus"};
     static constexpr Mvc::Note<> LOGIN_WITH_FACEBOOK{"Bikeloft.LoginWithFacebook"};
@@ -114,12 +137,17 @@ public:
     static constexpr Mvc::Note<> LOGIN_LOGOUT{"Bikeloft.LoginLogout"};
     static constexpr Mvc::Note<> LOGIN_RESTORE{"Bikeloft.LoginRestore"};
     static constexpr Mvc::Note<> DEALER_CREDENTIALS_MATCHED{"Bikeloft.DealerCredentialsMatched"};
-    static constexpr Mvc::Note<std::shared_ptr<SaveConfigurationParams>> SAVE_STATUS_COMPLETE{"Bikeloft.SaveStatusComplete"};
-    static constexpr Mvc::Note<std::optional<GhostingParamsList>> GHOSTING_EFFECT_CHANGED{"Bikeloft.GhostingEffectChanged"};
-    static constexpr Mvc::Note<std::shared_ptr<CompareParams>> COMPARE_REQUEST_SELECT_BIKE{"Bikeloft.CompareRequestSelectBike"};
+    static constexpr Mvc::Note<std::shared_ptr<SaveConfigurationParams>> SAVE_STATUS_COMPLETE{
+        "Bikeloft.SaveStatusComplete"};
+    static constexpr Mvc::Note<std::optional<GhostingParamsList>> GHOSTING_EFFECT_CHANGED{
+        "Bikeloft.GhostingEffectChanged"};
+    static constexpr Mvc::Note<std::shared_ptr<CompareParams>> COMPARE_REQUEST_SELECT_BIKE{
+        "Bikeloft.CompareRequestSelectBike"};
     static constexpr Mvc::Note<std::shared_ptr<CompareParams>> COMPARE_REQUEST{"Bikeloft.CompareRequest"};
-    static constexpr Mvc::Note<std::shared_ptr<Bikeloft::AppStateVO>> FIND_DEALERS_BACK_STATE_SET{"Bikeloft.FindDealersBackStateSet"};
-    static constexpr Mvc::Note<std::shared_ptr<Bikeloft::AppStateVO>> CONTACT_A_DEALER_BACK_STATE_SET{"Bikeloft.ContactADealerBackStateSet"};
+    static constexpr Mvc::Note<std::shared_ptr<Bikeloft::AppStateVO>> FIND_DEALERS_BACK_STATE_SET{
+        "Bikeloft.FindDealersBackStateSet"};
+    static constexpr Mvc::Note<std::shared_ptr<Bikeloft::AppStateVO>> CONTACT_A_DEALER_BACK_STATE_SET{
+        "Bikeloft.ContactADealerBackStateSet"};
     static constexpr Mvc::Note<> CONTACT_YOUR_DEALER_SET_DATA{"Bikeloft.ContactYourDealerSetData"};
     static constexpr Mvc::Note<std::optional<std::string>> REQUEST_SYNCH_GARAGE{"Bikeloft.RequestSyncGarage"};
     static constexpr Mvc::Note<std::optional<std::string>> SYNCH_GARAGE_COMPLETE{"Bikeloft.SyncGarageComplete"};
@@ -131,7 +159,8 @@ public:
     static constexpr Mvc::Note<> LOCATION_NOT_ENABLED{"Bikeloft.LocationNotEnabled"};
     static constexpr Mvc::Note<> LOCATION_INITIALIZATION_TIMEOUT{"Bikeloft.LocationInitializationTimeout"};
     static constexpr Mvc::Note<> LOCATION_NOT_AVAILABLE{"Bikeloft.LocationNotAvailable"};
-    static constexpr Mvc::Note<std::shared_ptr<DealerInfoVO>> DEALER_SELECTED_FROM_MAP{"Bikeloft.DealerSelectedFromMap"};
+    static constexpr Mvc::Note<std::shared_ptr<DealerInfoVO>> DEALER_SELECTED_FROM_MAP{
+        "Bikeloft.DealerSelectedFromMap"};
     static constexpr Mvc::Note<int> LOGIN_USER_TYPE_CHANGED{"Bikeloft.LoginUserTypeChanged"};
     static constexpr Mvc::Note<int> USER_CONFIG_LIST_BIKE_SELECTED{"Bikeloft.UserConfigListBikeSelected"};
     static constexpr Mvc::Note<> USER_PROFILE_IMAGE_UPDATED{"Bikeloft.UserProfileImageUpdated"};
@@ -143,15 +172,18 @@ public:
     static constexpr Mvc::Note<std::shared_ptr<Bikeloft::AppStateVO>> VIEW_GO_BACK{"Bikeloft.ViewGoBack"};
     static constexpr Mvc::Note<bool> SHOW_BACK_BUTTON{"Bikeloft.ShowBackButton"};
     static constexpr Mvc::Note<bool> SHOW_MENU_BUTTON{"Bikeloft.ShowMenuButton"};
-    static constexpr Mvc::Note<std::shared_ptr<UpdateGarageParams>> GARAGE_UPDATE_SCREENSHOTS{"Bikeloft.GarageUpdateScreenshots"};
-    static constexpr Mvc::Note<std::shared_ptr<UpdateGarageParams>> GARAGE_SCREENSHOTS_UPDATED{"Bikeloft.GarageScreenshotsUpdated"};
+    static constexpr Mvc::Note<std::shared_ptr<UpdateGarageParams>> GARAGE_UPDATE_SCREENSHOTS{
+        "Bikeloft.GarageUpdateScreenshots"};
+    static constexpr Mvc::Note<std::shared_ptr<UpdateGarageParams>> GARAGE_SCREENSHOTS_UPDATED{
+        "Bikeloft.GarageScreenshotsUpdated"};
     static constexpr Mvc::Note<ImageBytes> SHARE_IMAGE_FACEBOOK{"Bikeloft.ShareImageOnFacebook"};
     static constexpr Mvc::Note<ImageBytes> SHARE_IMAGE_EMAIL{"Bikeloft.ShareImageByEmail"};
     static constexpr Mvc::Note<ImageBytes> SHARE_IMAGE_DEFAULT_APP{"Bikeloft.ShareImageOnDefaultApp"};
     static constexpr Mvc::Note<ImageBytes> SHARE_IMAGE_TWITTER{"Bikeloft.ShareImageOnTwitter"};
     static constexpr Mvc::Note<ImageBytes> SHARE_IMAGE_WHATSAPP{"Bikeloft.ShareImageOnWhatsapp"};
     static constexpr Mvc::Note<ImageBytes> SAVE_IMAGE_PHOTO_LIBRARY{"Bikeloft.SaveImageToPhotoLibrary"};
-    static constexpr Mvc::Note<std::vector<std::string>> REQUEST_AVAILABLE_SEGMENTS_CHANGE{"Bikeloft.RequestAvailableSegmentsChange"};
+    static constexpr Mvc::Note<std::vector<std::string>> REQUEST_AVAILABLE_SEGMENTS_CHANGE{
+        "Bikeloft.RequestAvailableSegmentsChange"};
     static constexpr Mvc::Note<std::vector<std::string>> SET_AVAILABLE_SEGMENTS{"Bikeloft.SetAvailableSegments"};
     static constexpr Mvc::Note<> AVAILABLE_SEGMENTS_CHANGED{"Bikeloft.AvailableSegmentsChanged"};
     static constexpr Mvc::Note<bool> INSTORE_TIMEOUT_TRIGGERED{"Bikeloft.InstoreTimeOutTriggered"};
@@ -160,13 +192,17 @@ public:
     static constexpr Mvc::Note<> LOAD_LOCALIZATION{"Bikeloft.LoadLocalization"};
     static constexpr Mvc::Note<> LOAD_FEED_DATA{"Bikeloft.LoadFeedData"};
     static constexpr Mvc::Note<> MANIFEST_DATA_LOADED{"Bikeloft.ManifestDataLoaded"};
-    static constexpr Mvc::Note<std::shared_ptr<Bikeloft::AppStateVO>> APPLICATION_STATE_UPDATED{"Bikeloft.ApplicationStateUpdated"};
-    static constexpr Mvc::Note<std::shared_ptr<DeviceAuthorizationResponseParams>> DEVICE_AUTHORIZATION_RECEIVED{"Bikeloft.DeviceAuthorizationReceived"};
+    static constexpr Mvc::Note<std::shared_ptr<Bikeloft::AppStateVO>> APPLICATION_STATE_UPDATED{
+        "Bikeloft.ApplicationStateUpdated"};
+    static constexpr Mvc::Note<std::shared_ptr<DeviceAuthorizationResponseParams>> DEVICE_AUTHORIZATION_RECEIVED{
+        "Bikeloft.DeviceAuthorizationReceived"};
     static constexpr Mvc::Note<> RATE_APP{"Bikeloft.RateApp"};
     static constexpr Mvc::Note<> RATE_OPEN_GOOGLE_PLAY{"Bikeloft.RateOpenGooglePlay"};
-    static constexpr Mvc::Note<std::shared_ptr<StoreFailedApiParams>> STORE_FAILED_API_REQUEST{"Bikeloft.StoreFailedApiRequest"};
+    static constexpr Mvc::Note<std::shared_ptr<StoreFailedApiParams>> STORE_FAILED_API_REQUEST{
+        "Bikeloft.StoreFailedApiRequest"};
     static constexpr Mvc::Note<> OFFLINE_QUEUE_CHANGED{"Bikeloft.OfflineQueueChanged"};
-    static constexpr Mvc::Note<std::optional<bool>> REQUEST_UPDATE_OFFLINE_STORAGE_QUEUE{"Bikeloft.RequestUpdatedOfflineStorageQueue"};
+    static constexpr Mvc::Note<std::optional<bool>> REQUEST_UPDATE_OFFLINE_STORAGE_QUEUE{
+        "Bikeloft.RequestUpdatedOfflineStorageQueue"};
     static constexpr Mvc::Note<bool> SET_ONE_MODEL_MODE{"Bikeloft.SetOneModelMode"};
     static constexpr Mvc::Note<> REQUEST_PASSWORD_PROTECTED_CONTENT{"Bikeloft.PasswordProtectedContent"};
 

@@ -33,7 +33,8 @@ public:
     static constexpr Mvc::Note<> SHOW_ENTER_TRANSFER_CODE_POPUP{"ViewNotes.ShowEnterTransferCodePopup"};
     static constexpr Mvc::Note<> SHOW_EMAIL_CONFIGURATION_POPUP{"ViewNotes.ShowEmailConfigurationPopup"};
     static constexpr Mvc::Note<> SEND_EMAIL_CONFIGURATION_BACK{"ViewNotes.SendEmailConfigurationBack"};
-    static constexpr Mvc::Note<std::shared_ptr<EmailConfigurationSuccessParams>> SHOW_EMAIL_CONFIGURATION_SUCCESS_POPUP{"ViewNotes.ShowEmailConfigurationSuccessPopup"};
+    static constexpr Mvc::Note<std::shared_ptr<EmailConfigurationSuccessParams>> SHOW_EMAIL_CONFIGURATION_SUCCESS_POPUP{
+        "ViewNotes.ShowEmailConfigurationSuccessPopup"};
     static constexpr Mvc::Note<> SHOW_GENERATE_TRANSFER_CODE_POPUP{"ViewNotes.GenerateTransferCodePopup"};
     static constexpr Mvc::Note<> SHOW_FEEDBACK_FORM_POPUP{"ViewNotes.FeedbackFormPopup"};
     static constexpr Mvc::Note<> SHOW_CREDENTIALS_POPUP{"ViewNotes.ShowCredentialsPopup"};
@@ -44,33 +45,48 @@ public:
     static constexpr Mvc::Note<> CLOSE_USER_CONFIG_LIST_POPUP{"ViewNotes.CloseUserConfigListPopup"};
     static constexpr Mvc::Note<> RANGE_SELECT_BAR_RELOAD{"ViewNotes.RangeSelectBarReload"};
     static constexpr Mvc::Note<std::string> CUSTOM_BUTTON{"ViewNotes.CustomButton"};
-    static constexpr Mvc::Note<std::shared_ptr<DownloadDeleteModelsParams>> SHOW_DOWNLOAD_DELETE_MODELS_POPUP{"ViewNotes.ShowDownloadDeleteModelsPopup"};
+    static constexpr Mvc::Note<std::shared_ptr<DownloadDeleteModelsParams>> SHOW_DOWNLOAD_DELETE_MODELS_POPUP{
+        "ViewNotes.ShowDownloadDeleteModelsPopup"};
     static constexpr Mvc::Note<> LOGIN_EVENT{"ViewNotes.LoginEvent"};
-    static constexpr Mvc::Note<std::shared_ptr<DownloadBikesParams>> SHOW_DOWNLOAD_BIKES_POPUP{"ViewNotes.ShowDownloadBikesPopup"};
-    static constexpr Mvc::Note<std::optional<std::string>> CLOSE_DOWNLOAD_BIKES_POPUP{"ViewNotes.CloseDownloadBikesPopup"};
+    static constexpr Mvc::Note<std::shared_ptr<DownloadBikesParams>> SHOW_DOWNLOAD_BIKES_POPUP{
+        "ViewNotes.ShowDownloadBikesPopup"};
+    static constexpr Mvc::Note<std::optional<std::string>> CLOSE_DOWNLOAD_BIKES_POPUP{
+        "ViewNotes.CloseDownloadBikesPopup"};
     static constexpr Mvc::Note<> DOWNLOAD_BIKES_FROM_WORLD_RESULT{"ViewNotes.DownloadBikesFromWorldResult"};
-    static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestResult>> SEGMENT_ASSETS_RESULT{"ViewNotes.SegmentAssetsResult"};
-    static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestResult>> SEGMENT_MUSIC_ASSETS_RESULT{"ViewNotes.SegmentMusicAssetsResult"};
+    static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestResult>> SEGMENT_ASSETS_RESULT{
+        "ViewNotes.SegmentAssetsResult"};
+    static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestResult>> SEGMENT_MUSIC_ASSETS_RESULT{
+        "ViewNotes.SegmentMusicAssetsResult"};
     static constexpr Mvc::Note<bool> PRICE_LIST_STATE_CHANGE{"ViewNotes.PriceListStateChange"};
     static constexpr Mvc::Note<> SHOW_ONBOARDING_OVERLAY{"ViewNotes.ShowOnboardingOverlay"};
     static constexpr Mvc::Note<int> SHOW_NEW_USER_WELCOME_MESSAGE{"ViewNotes.ShowNewUserWelcomeMessage"};
     static constexpr Mvc::Note<int> SHOW_RETURNING_USER_WELCOME_MESSAGE{"ViewNotes.ShowReturningUserWelcomeMessage"};
-    static constexpr Mvc::Note<std::string> SHOW_NEW_TEMPORARY_USER_WELCOME_MESSAGE{"ViewNotes.ShowNewTemporaryUserWelcomeMessage"};
+    static constexpr Mvc::Note<std::string> SHOW_NEW_TEMPORARY_USER_WELCOME_MESSAGE{
+        "ViewNotes.ShowNewTemporaryUserWelcomeMessage"};
     static constexpr Mvc::Note<std::string> BIKE_CAROUSEL_SELECTION_CHANGED{"ViewNotes.BikeCarouselSelectionChanged"};
     static constexpr Mvc::Note<> SHOW_MIGRATION_POPUP{"ViewNotes.ShowMigrationPopup"};
     static constexpr Mvc::Note<> ONBOARDING_COMPLETED{"ViewNotes.OnboardingCompleted"};
-    static constexpr Mvc::Note<std::shared_ptr<PartTypesParam>> EDIT_WHEEL_CATEGORY_CHANGE{"ViewNotes.EditWheelCategoryChange"};
-    static constexpr Mvc::Note<std::shared_ptr<PartTypesParam>> EDIT_WHEEL_CATEGORY_CHANGE_LIMITS{"ViewNotes.EditWheelCategoryChangeLimits"};
-    static constexpr Mvc::Note<std::shared_ptr<PartTypesParam>> EDIT_WHEEL_CATEGORY_SELECTED{"ViewNotes.EditWheelCategorySelected"};
-    static constexpr Mvc::Note<std::shared_ptr<PartTypesParam>> EDITOR_PART_TYPE_CHANGE{"ViewNotes.EditorPartTypeChange"};
-    static constexpr Mvc::Note<std::shared_ptr<PartTypesParam>> EDITOR_PART_TYPE_SELECTED{"ViewNotes.EditorPartTypeSelected"};
+    static constexpr Mvc::Note<std::shared_ptr<PartTypesParam>> EDIT_WHEEL_CATEGORY_CHANGE{
+        "ViewNotes.EditWheelCategoryChange"};
+    static constexpr Mvc::Note<std::shared_ptr<PartTypesParam>> EDIT_WHEEL_CATEGORY_CHANGE_LIMITS{
+        "ViewNotes.EditWheelCategoryChangeLimits"};
+    static constexpr Mvc::Note<std::shared_ptr<PartTypesParam>> EDIT_WHEEL_CATEGORY_SELECTED{
+        "ViewNotes.EditWheelCategorySelected"};
+    static constexpr Mvc::Note<std::shared_ptr<PartTypesParam>> EDITOR_PART_TYPE_CHANGE{
+        "ViewNotes.EditorPartTypeChange"};
+    static constexpr Mvc::Note<std::shared_ptr<PartTypesParam>> EDITOR_PART_TYPE_SELECTED{
+        "ViewNotes.EditorPartTypeSelected"};
     static constexpr Mvc::Note<> EDITOR_GO_BACK{"ViewNotes.EditorGoBack"};
     static constexpr Mvc::Note<> EDITOR_DONE_EDIT_PARTS{"ViewNotes.EditorDoneEditParts"};
     static constexpr Mvc::Note<> PHOTO_MODE_BACK_FROM_FILTERS{"ViewNotes.PhotoModeBackFromFilters"};
-    static constexpr Mvc::Note<std::shared_ptr<PartTypesParam>> EDIT_WHEEL_ACCESSORY_BUNDLE_SELECTED{"ViewNotes.EditWheelAccessoryBundleSelected"};
-    static constexpr Mvc::Note<std::shared_ptr<PartTypesParam>> LIST_MODE_EMPTY_CATEGORY_CHANGED{"ViewNotes.ListModeEmptyCategoryChanged"};
-    static constexpr Mvc::Note<std::shared_ptr<PartTypesParam>> LIST_MODE_CATEGORY_CHANGED{"ViewNotes.ListModeCategoryChanged"};
-    static constexpr Mvc::Note<std::shared_ptr<PartTypesParam>> LIST_MODE_PART_TYPE_CHANGED{"ViewNotes.ListModePartTypeChanged"};
+    static constexpr Mvc::Note<std::shared_ptr<PartTypesParam>> EDIT_WHEEL_ACCESSORY_BUNDLE_SELECTED{
+        "ViewNotes.EditWheelAccessoryBundleSelected"};
+    static constexpr Mvc::Note<std::shared_ptr<PartTypesParam>> LIST_MODE_EMPTY_CATEGORY_CHANGED{
+        "ViewNotes.ListModeEmptyCategoryChanged"};
+    static constexpr Mvc::Note<std::shared_ptr<PartTypesParam>> LIST_MODE_CATEGORY_CHANGED{
+        "ViewNotes.ListModeCategoryChanged"};
+    static constexpr Mvc::Note<std::shared_ptr<PartTypesParam>> LIST_MODE_PART_TYPE_CHANGED{
+        "ViewNotes.ListModePartTypeChanged"};
     static constexpr Mvc::Note<glm::vec2> MENU_TOUCH_INPUT{"ViewNotes.MenuTouchInput"};
 
     // The configurator's view events, all to the configurator flow.

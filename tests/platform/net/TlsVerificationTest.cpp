@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
+#include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
 #include <cstdio>
@@ -72,6 +73,7 @@ public:
         _thread.join();
     }
     std::string Url() const { return "https://127.0.0.1:" + std::to_string(_port) + "/feed.json"; }
+    SSL_CTX* GetContext() { return _server.ssl_context(); }
 
 private:
     httplib::SSLServer _server;
@@ -96,6 +98,7 @@ TEST_F(TlsVerificationTest, PeerAndHostAreAlwaysVerified)
         EXPECT_EQ(untrusted->GetResult(), Net::WebRequestResult::ConnectionError);
         EXPECT_NE(untrusted->GetError().find("certificate"), std::string::npos) << untrusted->GetError();
         EXPECT_EQ(untrusted->GetText(), "");
+        EXPECT_EQ(untrusted->GetFailureKind(), Net::FailureKind::TlsTrust);
 
         // Trusted through the CA file setting: accepted, asynchronously as well.
         Net::HttpSettings settings = Net::WebClient::GetSettings();
@@ -118,6 +121,27 @@ TEST_F(TlsVerificationTest, PeerAndHostAreAlwaysVerified)
         EXPECT_EQ(wrongHost->GetResult(), Net::WebRequestResult::ConnectionError);
         EXPECT_NE(wrongHost->GetError().find("127.0.0.1"), std::string::npos) << wrongHost->GetError();
     }
+}
+
+TEST_F(TlsVerificationTest, OlderProtocolsThanTheMinimumAreRefused)
+{
+    const fs::path cert = _root / "good.pem", key = _root / "good.key";
+    ASSERT_TRUE(MakeCertificate("IP:127.0.0.1", cert, key));
+    TlsServer server(cert, key);
+    // A server that speaks at most TLS 1.2.
+    ASSERT_EQ(SSL_CTX_set_max_proto_version(server.GetContext(), TLS1_2_VERSION), 1);
+    Net::HttpSettings settings = Net::WebClient::GetSettings();
+    settings.CaFile = cert.string();
+    EXPECT_EQ(settings.MinTlsVersion, Net::TlsVersion::Tls12);
+    Net::WebClient::SetSettings(settings);
+    auto atMinimum = Net::WebRequest::Get(server.Url());
+    EXPECT_TRUE(atMinimum->SendBlocking()) << atMinimum->GetError();
+
+    settings.MinTlsVersion = Net::TlsVersion::Tls13;
+    Net::WebClient::SetSettings(settings);
+    auto belowMinimum = Net::WebRequest::Get(server.Url());
+    EXPECT_FALSE(belowMinimum->SendBlocking());
+    EXPECT_EQ(belowMinimum->GetFailureKind(), Net::FailureKind::TlsChannel) << belowMinimum->GetError();
 }
 
 } // namespace

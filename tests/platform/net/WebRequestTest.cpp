@@ -116,11 +116,13 @@ TEST_F(WebRequestTest, FailuresAreClassified)
         Result result;
         long code;
         std::string errorPart;
+        Net::FailureKind kind;
     };
     const Case cases[] = {
-        {ContentStub::FailMode::NotFound, Result::ProtocolError, 404, "404 Not Found"},
-        {ContentStub::FailMode::ServerError, Result::ProtocolError, 500, "500 Internal Server Error"},
-        {ContentStub::FailMode::CloseEarly, Result::ConnectionError, 200, "transfer closed"},
+        {ContentStub::FailMode::NotFound, Result::ProtocolError, 404, "404 Not Found", Net::FailureKind::None},
+        {ContentStub::FailMode::ServerError, Result::ProtocolError, 500, "500 Internal Server Error",
+         Net::FailureKind::None},
+        {ContentStub::FailMode::CloseEarly, Result::ConnectionError, 200, "transfer closed", Net::FailureKind::Closed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.errorPart);
@@ -133,6 +135,7 @@ TEST_F(WebRequestTest, FailuresAreClassified)
         EXPECT_EQ(request->IsHttpError(), c.result == Result::ProtocolError);
         EXPECT_EQ(request->IsNetworkError(), c.result == Result::ConnectionError);
         EXPECT_NE(request->GetError().find(c.errorPart), std::string::npos) << request->GetError();
+        EXPECT_EQ(request->GetFailureKind(), c.kind);
     }
     // Cut short: the announced length is known, the body is not complete.
     _stub->FailPath("feed.json", ContentStub::FailMode::CloseEarly);
@@ -148,6 +151,12 @@ TEST_F(WebRequestTest, FailuresAreClassified)
     EXPECT_EQ(refused.GetResult(), Result::ConnectionError);
     EXPECT_EQ(refused.GetResponseCode(), 0);
     EXPECT_FALSE(refused.GetError().empty());
+    EXPECT_EQ(refused.GetFailureKind(), Net::FailureKind::Connect);
+
+    // A name that no resolver knows (".invalid" never resolves).
+    Net::WebRequest unknownHost("GET", "http://bikeloft-test.invalid/feed.json");
+    EXPECT_FALSE(unknownHost.SendBlocking());
+    EXPECT_EQ(unknownHost.GetFailureKind(), Net::FailureKind::NameResolution) << unknownHost.GetError();
 }
 
 TEST_F(WebRequestTest, OnlyHttpAddressesAreFetched)

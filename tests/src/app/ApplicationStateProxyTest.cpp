@@ -3,7 +3,7 @@
 #include "src/app/model/BikeloftNotes.h"
 #include "src/app/model/SetMenuStateCommand.h"
 #include "src/core/ApplicationFacade.h"
-#include "src/core/CoreRuntime.h"
+#include "src/services/ServicesRuntime.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/RuntimeTest.h"
@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-using Bikeloft::AppStateVO;
 using Bikeloft::ApplicationStateProxy;
+using Bikeloft::AppStateVO;
 
 namespace {
 
@@ -55,7 +55,7 @@ private:
 
 class ApplicationStateProxyTest : public Engine::Testing::RuntimeTest {
 protected:
-    ApplicationStateProxyTest() : RuntimeTest(&CoreRuntime::AddLayers) {}
+    ApplicationStateProxyTest() : RuntimeTest(&ServicesRuntime::AddLayers) {}
 
     void SetUp() override
     {

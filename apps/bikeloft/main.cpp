@@ -1,0 +1,181 @@
+// The consumer app, headless: runs a number of frames or until a state is
+// reached, and can write what it reached to a file.
+
+#include "src/app/BikeloftBehaviour.h"
+#include "src/app/StateReport.h"
+#include "src/app/model/AppStateVO.h"
+#include "src/app/model/BikeloftNotes.h"
+#include "src/assets/AssetManagerProxy.h"
+#include "src/catalogue/CachingLoaderProxy.h"
+#include "src/core/ApplicationFacade.h"
+#include "src/core/ComponentTypes.h"
+#include "src/services/ServicesRuntime.h"
+#include "src/services/WebApiProxy.h"
+#include "src/utilities/ApplicationOptions.h"
+#include "src/utilities/effects/ProductShaders.h"
+#include "src/utilities/resources/ResourceLoader.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Player.h"
+#include "platform/os/CommandLine.h"
+#include "platform/os/Files.h"
+#include "platform/runtime/Runtime.h"
+
+#include <chrono>
+#include <iostream>
+#include <optional>
+#include <string>
+
+namespace {
+
+struct Options {
+    int Frames = 60;
+    std::string Until;
+    double Timeout = 60.0;
+    std::filesystem::path DumpState;
+    std::optional<std::string> FeedsUrl;
+    std::optional<std::string> AssetsUrl;
+    bool FallbackFeeds = false;
+    ApplicationOptions Common;
+};
+
+std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
+{
+    Os::CommandLine commandLine("bikeloft", "The consumer app, headless.");
+    CLI::App& app = commandLine.Options();
+    app.add_option("--frames", aOptions.Frames, "frames to run without --until (default 60)")
+        ->type_name("N")
+        ->check(Os::CommandLine::Positive());
+    app.add_option("--until", aOptions.Until, "run until this state (and sub-state) is current")
+        ->type_name("STATE[/SUB]");
+    app.add_option("--timeout", aOptions.Timeout, "with --until: give up after this many seconds (default 60)")
+        ->type_name("S")
+        ->check(Os::CommandLine::Positive());
+    app.add_option("--dump-state", aOptions.DumpState, "write the states and registrations reached to FILE")
+        ->type_name("FILE");
+    std::string feeds;
+    std::string assets;
+    app.add_option("--feeds-url", feeds, "feeds root (default: the build environment's)")->type_name("URL");
+    app.add_option("--assets-url", assets, "assets root (default: the build environment's)")->type_name("URL");
+    app.add_flag("--fallback-feeds", aOptions.FallbackFeeds, "read the catalogue from the built-in feed copies");
+    aOptions.Common.AddTo(commandLine);
+    if (const std::optional<int> status = commandLine.Parse(aArgc, aArgv)) {
+        return status;
+    }
+    if (app.count("--feeds-url") > 0) {
+        aOptions.FeedsUrl = feeds;
+    }
+    if (app.count("--assets-url") > 0) {
+        aOptions.AssetsUrl = assets;
+    }
+    if (app.count("--timeout") > 0 && aOptions.Until.empty()) {
+        return commandLine.Fail("--timeout belongs to --until", std::cerr);
+    }
+    if (!aOptions.Until.empty() && (aOptions.Until.front() == '/' || aOptions.Until.back() == '/')) {
+        return commandLine.Fail("--until needs STATE or STATE/SUB", std::cerr);
+    }
+    return std::nullopt;
+}
+
+// "Home" matches any sub-state of Home; "Home/CityOverview" only that one.
+bool Reached(const std::string& aCurrent, const std::string& aWanted)
+{
+    if (aWanted.find('/') != std::string::npos) {
+        return aCurrent == aWanted;
+    }
+    return aCurrent.substr(0, aCurrent.find('/')) == aWanted;
+}
+
+// The roots given on the command line, where the start flow would put them.
+void ApplyRoots(ApplicationFacade& aFacade, const Options& aOptions)
+{
+    if (aOptions.FeedsUrl) {
+        if (auto* feeds = aFacade.Retrieve<CachingLoaderProxy>()) {
+            feeds->SetServerPath(*aOptions.FeedsUrl);
+        }
+        if (auto* web = aFacade.Retrieve<WebApiProxy>()) {
+            web->SetAppSettingsUrl(*aOptions.FeedsUrl);
+        }
+    }
+    if (aOptions.AssetsUrl) {
+        if (auto* assets = aFacade.Retrieve<AssetManagerProxy>()) {
+            assets->SetServerPath(*aOptions.AssetsUrl);
+        }
+    }
+}
+
+} // namespace
+
+int main(int aArgc, char** aArgv)
+{
+    Options options;
+    if (const std::optional<int> status = ParseOptions(aArgc, aArgv, options)) {
+        return *status;
+    }
+    Engine::Runtime runtime;
+    ServicesRuntime::AddLayers(runtime);
+    if (!runtime.Start()) {
+        std::cerr << "bikeloft: the runtime could not start\n";
+        return 1;
+    }
+    ResourceLoader::UseInstalledContent();
+    options.Common.Apply();
+    ComponentTypes::RegisterAll();
+    ProductShaders::Register();
+
+    // The scene flags are read when the behaviour wakes: set them while its
+    // object is inactive.
+    Engine::GameObject* root = Engine::GameObject::Create("Application");
+    root->SetActive(false);
+    auto* behaviour = root->AddComponent<BikeloftBehaviour>();
+    behaviour->ForceFallbackFeeds = options.FallbackFeeds;
+    root->SetActive(true);
+
+    Engine::Player::Step();
+    ApplicationFacade* facade = behaviour->GetFacade();
+    if (!facade) {
+        std::cerr << "bikeloft: the application did not start\n";
+        return 1;
+    }
+    ApplyRoots(*facade, options);
+
+    int exitCode = 0;
+    if (options.Until.empty()) {
+        for (int frame = 1; frame < options.Frames; ++frame) {
+            Engine::Player::Step();
+        }
+    } else {
+        // States such as "Start" are current only inside a frame: every
+        // announcement counts, not just the state a frame ends in.
+        bool reached = Reached(StateReport::CurrentState(*facade), options.Until);
+        const int listener = facade->AddSendListener([&reached, &options](const Mvc::Notification& aNote) {
+            if (aNote.GetName() != BikeloftNotes::APPLICATION_STATE_UPDATED) {
+                return;
+            }
+            if (const auto state = aNote.GetBody().Record<Bikeloft::AppStateVO>()) {
+                reached = reached || Reached(state->State + "/" + state->SubState, options.Until);
+            }
+        });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(options.Timeout);
+        while (!reached && std::chrono::steady_clock::now() < deadline) {
+            Engine::Player::Step();
+        }
+        facade->RemoveSendListener(listener);
+        if (!reached) {
+            std::cerr << "bikeloft: " << options.Until << " not reached within " << options.Timeout
+                      << " s; the last state was " << StateReport::CurrentState(*facade) << "\n";
+            exitCode = 1;
+        }
+    }
+    if (!options.DumpState.empty()) {
+        std::string error;
+        if (!Os::WriteFileAtomic(options.DumpState, StateReport::ToJson(*facade), &error)) {
+            std::cerr << "bikeloft: " << options.DumpState.string() << " not written: " << error << "\n";
+            exitCode = 1;
+        }
+    }
+    Engine::Destroy(root);
+    Engine::Player::Step();
+    return exitCode;
+}

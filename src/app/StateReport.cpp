@@ -1,0 +1,52 @@
+#include "src/app/StateReport.h"
+
+#include "src/app/model/AppStateVO.h"
+#include "src/app/model/ApplicationStateProxy.h"
+#include "src/catalogue/ProductDataProxy.h"
+#include "src/catalogue/SegmentVO.h"
+
+#include "platform/mvc/Facade.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+nlohmann::json StateJson(const std::shared_ptr<Bikeloft::AppStateVO>& aState)
+{
+    if (!aState) {
+        return nullptr;
+    }
+    return {{"state", aState->State}, {"subState", aState->SubState}};
+}
+
+} // namespace
+
+std::string StateReport::ToJson(const Mvc::Facade& aFacade)
+{
+    nlohmann::json report;
+    const auto* proxy = aFacade.Retrieve<Bikeloft::ApplicationStateProxy>();
+    if (proxy) {
+        report["state"] = StateJson(proxy->GetState());
+        report["previousState"] = StateJson(proxy->GetState()->PreviousState);
+        report["menuState"] = MenuStates::Name(proxy->GetMenuState());
+        report["ApplicationStarted"] = proxy->GetApplicationStarted();
+    } else {
+        report["state"] = nullptr;
+    }
+    const auto* catalogue = aFacade.Retrieve<ProductDataProxy>();
+    const auto segment = catalogue ? catalogue->GetCurrentSegment() : nullptr;
+    report["segment"] = segment ? nlohmann::json(segment->Name) : nlohmann::json(nullptr);
+    report["registrations"] = {{"commands", aFacade.GetCommandNames()},
+                               {"proxies", aFacade.GetProxyNames()},
+                               {"mediators", aFacade.GetMediatorNames()}};
+    return report.dump(2) + "\n";
+}
+
+std::string StateReport::CurrentState(const Mvc::Facade& aFacade)
+{
+    const auto* proxy = aFacade.Retrieve<Bikeloft::ApplicationStateProxy>();
+    if (!proxy) {
+        return "none";
+    }
+    return proxy->GetState()->State + "/" + proxy->GetState()->SubState;
+}

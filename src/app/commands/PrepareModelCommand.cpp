@@ -1,0 +1,40 @@
+#include "src/app/commands/PrepareModelCommand.h"
+
+#include "src/app/model/AppStateVO.h"
+#include "src/app/model/ApplicationState.h"
+#include "src/app/model/ApplicationStateProxy.h"
+#include "src/app/model/ApplicationSubState.h"
+#include "src/catalogue/LocalizationProxy.h"
+#include "src/configurator/ConfiguratorCommands.h"
+#include "src/services/AnalyticsTrackerProxy.h"
+#include "src/services/UserProfileProxy.h"
+#include "src/services/WebApiProxy.h"
+#include "src/shared/themes/ThemesProxy.h"
+
+#include "platform/mvc/Facade.h"
+
+namespace Bikeloft {
+
+void PrepareModelCommand::Execute(const Mvc::Notification&)
+{
+    Mvc::Facade* facade = GetFacade();
+    if (!facade) {
+        return;
+    }
+    facade->RegisterProxy(WebApiProxy::Instance());
+    facade->RegisterProxy(std::make_shared<UserProfileProxy>());
+    // "SettingsProxy" comes with the country and publication settings.
+    facade->RegisterProxy(std::make_shared<LocalizationProxy>());
+    facade->RegisterProxy(std::make_shared<ThemesProxy>());
+    ConfiguratorCommands::RegisterProxy(*facade);
+    // "CompareProxy" comes with range browsing (subsystem 8).
+    facade->RegisterProxy(std::make_shared<AnalyticsTrackerProxy>());
+    // "ShareProxy" (garage, subsystem 7) and "CampaignModeProxy" (campaign mode)
+    // come with their work.
+    auto state = std::make_shared<ApplicationStateProxy>();
+    // Unchanged, so nothing is announced; only the gestures are reset.
+    state->SetState(std::make_shared<AppStateVO>(ApplicationState::INIT, ApplicationSubState::DEFAULT));
+    facade->RegisterProxy(state);
+}
+
+} // namespace Bikeloft

@@ -1,0 +1,43 @@
+#include "src/app/commands/PrepareViewCommand.h"
+
+#include "src/shared/download/DownloadProgressViewMediator.h"
+#include "src/shared/loading/LoaderIndicatorMediator.h"
+#include "src/shared/messagebox/MessageBoxMediator.h"
+
+#include "platform/mvc/Facade.h"
+
+namespace Bikeloft {
+
+void PrepareViewCommand::Execute(const Mvc::Notification&)
+{
+    Mvc::Facade* facade = GetFacade();
+    if (!facade) {
+        return;
+    }
+    // The table's order; entries of subsystems not built yet are left out and
+    // named with the subsystem that adds them. Leaving one out changes neither
+    // the order nor the effect of the others.
+    //  1 BikeloftCameraMediator (7), 2 AudioMediator (10)
+    facade->RegisterMediator(std::make_shared<LoaderIndicatorMediator>());
+    //  4 EnvironmentMediator (9), 5 EditWheelMediator (4), 6 BackgroundViewMediator (5),
+    //  7 AppButtonsViewMediator (5), 8 Bikeloft::BlockerViewMediator (5), 9 MainMenuMediator (10)
+    facade->RegisterMediator(std::make_shared<MessageBoxMediator>());
+    // 11 ShareViewMediator (7), 12 BikePartConfiguratorViewMediator (4),
+    // 13 AccessoryBundleConfiguratorViewMediator (4), 14 BikeSelectViewMediator (8),
+    // 15 GarageViewMediator (7), 16 BikeOverviewMediator (8), 17 ColorWheelViewMediator (4),
+    // 18 RangeOverviewMediator (8), 19 PhotoStudioMediator (7), 20 PhotoFilterMediator (7),
+    // 21 SpecsViewMediator (8), 22 KeyFeaturesMediator (8), 23 ContactADealerMediator (11),
+    // 24 WebViewMediator (6), 25 BikesCompareMediator (8), 26 SelectBikeCompareMediator (8),
+    // 27 EnterTransferCodeMediator (11), 28 EmailConfigurationMediator (11),
+    // 29 EmailConfigurationSuccessMediator (11), 30 GenerateTransferCodeMediator (11),
+    // 31 ContactYourDealerMediator (11), 32 ChangePasswordMediator (6),
+    // 33 FirstLoginWelcomeMediator (5), 34 UserConfigListMediator (7)
+    facade->RegisterMediator(std::make_shared<DownloadProgressViewMediator>());
+    // 36 DownloadDeleteModelsMediator (10), 37 Bikeloft::LoginMediator (6),
+    // 38 ConfigurationsMediator (7), 39 DownloadBikesViewMediator (10),
+    // 40 OnboardingViewMediator (5), 41 FeedbackFormMediator (6), 42 CampaignModeMediator (5),
+    // 43 LanguageSelectMediator (10), 44 OneModelViewMediator (10), 45 PasswordViewMediator (6),
+    // 46 CredentialsViewMediator (6), 47 MigrationMediator (5)
+}
+
+} // namespace Bikeloft

@@ -1,0 +1,39 @@
+#include "src/app/model/BikeloftNotes.h"
+
+#include "src/app/commands/ApplicationPauseStatusChangedCommand.h"
+#include "src/app/commands/CheckApplicationStateCommand.h"
+#include "src/app/commands/SetApplicationStateCommand.h"
+#include "src/app/model/SetMenuStateCommand.h"
+#include "src/app/worldmap/ChangeSegmentCommand.h"
+#include "src/configurator/ConfiguratorCommands.h"
+#include "src/core/notes/CoreNotes.h"
+
+#include "platform/mvc/Facade.h"
+
+void BikeloftNotes::Register(Mvc::Facade& aFacade)
+{
+    // The table's order. Entries whose commands are not built yet are left out
+    // and named with the work that adds them; the others keep their order.
+    aFacade.RegisterCommand<Bikeloft::SetApplicationStateCommand>(REQUEST_APPLICATION_STATE_CHANGE);
+    aFacade.RegisterCommand<Bikeloft::CheckApplicationStateCommand>(APPLICATION_STATE_UPDATED);
+    // START_CHECK_INTERNET (Bikeloft::StartApplicationCommand: the start flow),
+    // LOAD_LOCALIZATION (locale choice), LOAD_FEED_DATA, LOAD_MANIFEST and
+    // REQUEST_APPLICATION_UPDATE (manifest and feed loading steps),
+    // REQUEST_CHECK_FIRST_START (first start and migration notice).
+    aFacade.RegisterCommand<SetMenuStateCommand>(REQUEST_MENU_STATE_CHANGE);
+    // REQUEST_SHARE_IMAGE (garage, subsystem 7).
+    aFacade.RegisterCommand<ChangeSegmentCommand>(REQUEST_CHANGE_SEGMENT);
+    // REQUEST_BIKE_OF_TRANSFER_CODE (dealer contact, subsystem 11);
+    // MANDATORY_BUNDLES_LOAD_RESULT, MANDATORY_BUNDLES_DOWNLOAD_RESULT (manifest
+    // loading steps).
+    // The configurator's rows, CONFIG_REQUEST_START_CONFIGURATOR to
+    // CONFIG_REQUEST_NON_VISIBLE_PART_MESSAGE; CONFIG_CHANGED_PART_ADDED and
+    // CONFIG_CHANGED_PART_REMOVED (ConfiguratorFlowCommand) come with the
+    // configurator flow.
+    ConfiguratorCommands::Register(aFacade);
+    // REQUEST_SYNCH_GARAGE and the share and photo-library notes (garage,
+    // subsystem 7); LOGIN_STATUS_COMPLETE, LOGIN_STATUS (accounts, subsystem 6).
+    aFacade.RegisterCommand<ApplicationPauseStatusChangedCommand>(CoreNotes::APPLICATION_PAUSE_STATUS_CHANGED);
+    // REQUEST_UPDATE_OFFLINE_STORAGE_QUEUE, STORE_FAILED_API_REQUEST (accounts,
+    // subsystem 6); RATE_APP, RATE_OPEN_GOOGLE_PLAY (in-app rating).
+}

@@ -1,0 +1,62 @@
+#include "src/app/views/BaseViewMediator.h"
+
+#include "src/app/model/AppStateVO.h"
+#include "src/app/model/BikeloftNotes.h"
+#include "src/app/model/ViewNotes.h"
+#include "src/catalogue/SegmentVO.h"
+#include "src/core/notes/CoreNotes.h"
+#include "src/core/notes/LocalizationNotes.h"
+#include "src/core/notes/SoundPlayParams.h"
+
+#include "platform/mvc/Notification.h"
+
+namespace Bikeloft {
+
+BaseViewMediator::BaseViewMediator(const std::string& aMediatorName) : CoreViewMediator(aMediatorName)
+{}
+
+void BaseViewMediator::RegisterHandlers(Handlers& aHandlers)
+{
+    CoreViewMediator::RegisterHandlers(aHandlers);
+    aHandlers.On(LocalizationNotes::LOCALE_UPDATED, &BaseViewMediator::HandleLocaleUpdated)
+        .On(BikeloftNotes::THEMES_UPDATED, &BaseViewMediator::HandleThemesUpdated)
+        .On(BikeloftNotes::SEGMENT_CHANGED,
+            [this](const std::shared_ptr<SegmentVO>& aSegment) {
+                // The hook reads the view's segment parameters, so they go first.
+                SetSegmentParameters(aSegment);
+                HandleSegmentChanged(aSegment);
+            })
+        .On(BikeloftNotes::LOGIN_STATUS,
+            [this](const int& aStatus) {
+                HandleLoginStatusChanged(aStatus, _inFlight ? _inFlight->GetType() : std::string());
+            })
+        .On(BikeloftNotes::INSTORE_TIMEOUT_TRIGGERED,
+            [this](const bool& aAttract) { HandleInStoreTimeOutTriggered(aAttract); })
+        .On(BikeloftNotes::INPUT_KEYBOARD_RETURN_PRESSED, &BaseViewMediator::HandleKeyboardReturnPressed)
+        .On(BikeloftNotes::APPLICATION_STATE_UPDATED,
+            [this](const std::shared_ptr<AppStateVO>& aState) { HandleApplicationStateUpdated(aState); })
+        .On(BikeloftNotes::VIEW_GO_BACK,
+            [this](const std::shared_ptr<AppStateVO>& aState) {
+                if (IsInstantiated && IsActive) {
+                    HandleGoBack(aState);
+                }
+            })
+        .On(ViewNotes::CUSTOM_BUTTON, [this](const std::string& aId) { HandleCustomButton(aId); });
+}
+
+void BaseViewMediator::HandleNotification(const Mvc::Notification& aNotification)
+{
+    const Mvc::Notification* outer = _inFlight;
+    _inFlight = &aNotification;
+    CoreViewMediator::HandleNotification(aNotification);
+    _inFlight = outer;
+}
+
+void BaseViewMediator::PlayGenericButtonSound(bool aBigButton)
+{
+    SendNotification(CoreNotes::PLAY_SOUND,
+                     std::make_shared<SoundPlayParams>(aBigButton ? "MAIN_MENU_GENERIC" : "CONFIGURATOR_GENERIC", false,
+                                                       "", "Music", -1.0f));
+}
+
+} // namespace Bikeloft

@@ -1,0 +1,169 @@
+#pragma once
+
+#include "src/services/WebDownload.h"
+
+#include "platform/mvc/Proxy.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+// The consumer app's client of its web services: the server environment, the
+// service end points with their built-in defaults, and the app-settings
+// document, fetched at start-up, which doubles as the internet check and
+// replaces the end points. Every end point the document names must be an
+// absolute https URL (http only on loopback, for the local stand-ins) on the
+// build's host allow-list when one is set; others are refused with a warning
+// and the earlier value stays.
+class WebApiProxy : public Mvc::Proxy {
+public:
+    enum class API_ENVIRONMENT : std::int32_t { TEST = 0, STAGING = 1, PRODUCTION = 2 };
+    // TYPE_USER also when nobody is signed in.
+    enum class USER_TYPE : std::int32_t { TYPE_USER = 0, TYPE_DEALER = 1 };
+
+    struct MigrationDataVO {
+        int id = 0;
+        bool online = false;
+        bool enabled = false;
+        bool blocking = false;
+        std::string titleLabel;
+        std::string subtitleLabel;
+        std::string googleplayurl;
+        std::string appstoreurl;
+    };
+
+    struct SystemDataVO {
+        std::string OS;
+        std::string device;
+        std::string appVersion;
+        std::string contentVersion;
+    };
+
+    // The outcome handed to the check's callbacks: the read completion, or
+    // null when the check could not start.
+    using CheckCallback = std::function<void(const WebDownload::Completion*)>;
+
+    static constexpr const char* NAME = "WebApiProxy";
+    static constexpr const char* APP_SETTINGS_DOCUMENT = "appsettings/index.json";
+    static constexpr int DEFAULT_TIMEOUT = 30;
+    static constexpr int MAX_RETRY_ATTEMPTS = 3;
+    static constexpr int DEFAULT_INTERNET_CHECK_TIMEOUT = 5;
+    static constexpr int DEFAULT_INTERNET_CHECK_RETRY_TIMEOUT = 3;
+
+    // Deployment values; none names a real host.
+    static constexpr const char* PRODUCTION_API_ROOT = "https://configurations.invalid";
+    static constexpr const char* STAGING_API_ROOT = "https://configurations-staging.invalid";
+    static constexpr const char* TEST_API_ROOT = "https://configurations-test.invalid";
+
+    // The single instance, created on first use.
+    static std::shared_ptr<WebApiProxy> Instance();
+    // Forgets the single instance (process reset).
+    static void ResetInstance();
+
+    explicit WebApiProxy(const std::optional<std::string>& aName = std::nullopt);
+    ~WebApiProxy() override;
+
+    // Fetches the app-settings document; exactly one callback runs, once, on
+    // the main thread in a later frame (or at once when the check cannot start).
+    void checkInternetConnection(CheckCallback aOnHasInternet, CheckCallback aOnNoInternet);
+
+    // The document address; outside PRODUCTION with "?t=" and a new tick count on every call.
+    std::string checkConnectionStatusUrl();
+    std::string APIUrl() const;
+
+    const std::optional<std::string>& GetAppSettingsUrl() const { return appSettingsURL; }
+    void SetAppSettingsUrl(std::optional<std::string> aUrl) { appSettingsURL = std::move(aUrl); }
+    API_ENVIRONMENT GetEnvironment() const { return environment; }
+    void SetEnvironment(API_ENVIRONMENT aEnvironment) { environment = aEnvironment; }
+    const std::optional<std::string>& GetSettingsData() const { return settings_data; }
+    void SetSettingsData(std::optional<std::string> aData) { settings_data = std::move(aData); }
+    const std::optional<std::string>& GetCountryCode() const { return _countryCode; }
+    void SetCountryCode(std::optional<std::string> aCode) { _countryCode = std::move(aCode); }
+    const std::optional<std::string>& GetCultureName() const { return _cultureName; }
+    void SetCultureName(std::optional<std::string> aCulture) { _cultureName = std::move(aCulture); }
+
+    // The account's user id and its profile page from the login data; set by the account code.
+    void SetUserId(std::string aUserId) { _userId = std::move(aUserId); }
+    void SetLoginProfileUrl(std::optional<std::string> aUrl) { _loginProfileUrl = std::move(aUrl); }
+
+    // "" for none; every "{0}" replaced by the culture, "en-GB" (kept) when none is set.
+    std::string GetParsedUrl(const std::optional<std::string>& aUri);
+    std::string GetShopcraftUrl();
+    // The profile page of the account. The access token is never put into
+    // an address a browser opens: the query parameter that would carry it is left out.
+    std::optional<std::string> GetEditProfileUrl() const;
+    std::optional<std::string> GetDeleteProfileUrl() const;
+    std::optional<std::string> GetFeedEndPoint() const { return feedendpoint; }
+    std::string GetAssetsEndPoint() const;
+    std::string GetAPIEndPoint() { return checkConnectionStatusUrl(); }
+    void UpdateSystemInfoData();
+
+    // Restores the signed-in account from the stored login data for offline
+    // use. Until the account code lands it only keeps the text.
+    virtual bool deserialize(const std::string& aLoginData);
+
+    // Whether an account is signed in, an expired token renewed first when
+    // asked. Nobody signs in until the account code lands.
+    static bool isLoggedIn(bool aRenewIfExpired);
+
+    // Hosts the document may name (exact names, or ".example.com" for a
+    // domain and its subdomains); empty allows any. Starts from the build's list.
+    void SetAllowedHosts(std::vector<std::string> aHosts) { _allowedHosts = std::move(aHosts); }
+    const std::vector<std::string>& GetAllowedHosts() const { return _allowedHosts; }
+
+    // End points, readable by the other service clients.
+    std::optional<std::string> feedendpoint;
+    std::optional<std::string> assetcdnurl;
+    std::optional<std::string> shopcrafturl;
+    std::optional<std::string> salesforceAPIURL;
+    std::optional<std::string> salesforceProfileURL;
+    std::optional<std::string> salesforceDeleteProfileURL;
+    std::optional<std::string> apifailureServiceURL;
+    std::optional<std::string> bikeConfigurationUrl;
+    std::optional<std::string> dealerBikeConfigurationUrl;
+    std::optional<std::string> transferURL;
+    std::string testAPIURL;
+    std::string productionAPIURL;
+    std::string stagingAPIURL;
+    SystemDataVO systemDataVO;
+    MigrationDataVO MigrationData;
+    // The signed-in account as the account code sets it; views read these
+    // as held, the services authorise.
+    USER_TYPE userType = USER_TYPE::TYPE_USER;
+    bool isOfflineDealer = false;
+
+protected:
+    // The stored login data last handed to deserialize, for the account code.
+    const std::optional<std::string>& GetRestoredLoginData() const { return _restoredLoginData; }
+
+private:
+    struct Check;
+
+    void OnCheckCompleted(const std::shared_ptr<Check>& aCheck, const WebDownload::Completion& aCompletion);
+    void ApplyDocument(const std::string& aText);
+    void ApplyMigration(const nlohmann::json& aRules);
+    // The value when it may stand as an end point; nothing (and a warning) otherwise.
+    std::optional<std::string> AcceptEndPoint(const std::string& aKey, const nlohmann::json& aValue) const;
+    void FinishCheck(const std::shared_ptr<Check>& aCheck);
+    // One read of the document (aUrl, else a new address).
+    void StartAttempt(Check& aCheck, std::optional<std::string> aUrl = std::nullopt);
+    std::int64_t NextTicks();
+
+    std::optional<std::string> appSettingsURL;
+    std::optional<std::string> settings_data;
+    API_ENVIRONMENT environment = API_ENVIRONMENT::PRODUCTION;
+    std::optional<std::string> _countryCode;
+    std::optional<std::string> _cultureName;
+    std::string _userId;
+    std::optional<std::string> _loginProfileUrl;
+    std::optional<std::string> _restoredLoginData;
+    std::vector<std::string> _allowedHosts;
+    std::set<std::shared_ptr<Check>> _checks;
+    std::int64_t _lastTicks = 0;
+};

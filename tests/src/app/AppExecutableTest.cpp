@@ -1,0 +1,116 @@
+#include "src/services/ServicesRuntime.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/RuntimeTest.h"
+
+#include "platform/os/Files.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class AppExecutableTest : public Engine::Testing::RuntimeTest {
+protected:
+    AppExecutableTest() : RuntimeTest(&ServicesRuntime::AddLayers) {}
+
+    void SetUp() override
+    {
+        const char* binary = std::getenv("BIKELOFT_BINARY_DIR");
+        _program = (binary ? fs::path(binary) : fs::path(APP_TEST_BINARY_DIR)) / "apps/bikeloft/bikeloft";
+        if (!fs::exists(_program)) {
+            GTEST_SKIP() << "bikeloft is not built";
+        }
+        _folder =
+            fs::temp_directory_path() / ("bikeloft-app-run-" + std::to_string(::getpid()) + "-" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(_folder);
+        fs::create_directories(_folder);
+    }
+    void TearDown() override
+    {
+        fs::remove_all(_folder);
+        RuntimeTest::TearDown();
+    }
+
+    Testing::RunResult Run(std::vector<std::string> aArguments)
+    {
+        aArguments.insert(aArguments.end(), {"--data-dir", (_folder / "data").string()});
+        return Testing::RunProgram(_program, aArguments, _folder / "stderr.txt");
+    }
+    std::string Errors() const { return Os::ReadFile(_folder / "stderr.txt").value_or(""); }
+
+    fs::path _program;
+    fs::path _folder;
+};
+
+// The slice of aNames from aFirst to aLast, both included; empty when either is missing.
+std::vector<std::string> Slice(const nlohmann::json& aNames, const std::string& aFirst, const std::string& aLast)
+{
+    const auto names = aNames.get<std::vector<std::string>>();
+    const auto first = std::find(names.begin(), names.end(), aFirst);
+    const auto last = std::find(names.begin(), names.end(), aLast);
+    if (first == names.end() || last == names.end() || last < first) {
+        return {};
+    }
+    return {first, last + 1};
+}
+
+TEST_F(AppExecutableTest, SixtyFramesStopAtPreparedAndTheDumpShowsTheRegistrationsInOrder)
+{
+    const auto run = Run({"--frames", "60", "--dump-state", (_folder / "s.json").string()});
+    ASSERT_EQ(run.ExitCode, 0) << Errors();
+
+    const auto dump = nlohmann::json::parse(Os::ReadFile(_folder / "s.json").value_or(""), nullptr, false);
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_EQ(dump["state"]["state"], "Prepared");
+    EXPECT_EQ(dump["previousState"]["state"], "Init");
+    EXPECT_EQ(dump["menuState"], "Close");
+    EXPECT_EQ(dump["ApplicationStarted"], false);
+    EXPECT_TRUE(dump["segment"].is_null());
+    const auto& registrations = dump["registrations"];
+    EXPECT_EQ(Slice(registrations["proxies"], "WebApiProxy", "ApplicationStateProxy"),
+              (std::vector<std::string>{"WebApiProxy", "UserProfileProxy", "LocalizationProxy", "ThemesProxy",
+                                        "ConfiguratorProxy", "AnalyticsTrackerProxy", "ApplicationStateProxy"}));
+    const auto commands = Slice(registrations["commands"], "Bikeloft.RequestApplicationStateChange",
+                                "CoreNotes.ApplicationPauseStatusChanged");
+    ASSERT_EQ(commands.size(), 21u) << "the consumer table's rows that exist, in order";
+    EXPECT_EQ(commands[1], "Bikeloft.ApplicationStateUpdated");
+    EXPECT_EQ(commands[4], "Bikeloft.ConfigRequestStartConfigurator");
+    EXPECT_EQ(Slice(registrations["mediators"], "LoaderIndicatorMediator", "WorldMapStandInMediator"),
+              (std::vector<std::string>{"LoaderIndicatorMediator", "MessageBoxMediator", "DownloadProgressViewMediator",
+                                        "WorldMapStandInMediator"}));
+}
+
+TEST_F(AppExecutableTest, UntilEndsWithTheAwaitedStateOrNamesTheLastOne)
+{
+    EXPECT_EQ(Run({"--until", "Prepared"}).ExitCode, 0) << Errors();
+    EXPECT_EQ(Run({"--until", "Prepared/default", "--timeout", "5"}).ExitCode, 0) << Errors();
+
+    const auto missed = Run({"--until", "Home/CityOverview", "--timeout", "1"});
+    EXPECT_EQ(missed.ExitCode, 1);
+    EXPECT_NE(Errors().find("the last state was Prepared/default"), std::string::npos) << Errors();
+}
+
+TEST_F(AppExecutableTest, BadCommandLinesAreRefusedWithStatusTwo)
+{
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--frames", "0"},
+                                                      {"--timeout", "3"},
+                                                      {"--until", "/CityReady"},
+                                                      {"--until", "Home/"},
+                                                      {"--no-such-option"}}) {
+        EXPECT_EQ(Run(arguments).ExitCode, 2) << arguments.front();
+    }
+}
+
+} // namespace

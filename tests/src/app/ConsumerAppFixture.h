@@ -1,0 +1,102 @@
+#pragma once
+
+#include "tests/support/NotificationRecorder.h"
+#include "tests/support/RuntimeTest.h"
+
+#include "src/app/BikeloftBehaviour.h"
+#include "src/app/model/AppStateVO.h"
+#include "src/app/model/ApplicationStateProxy.h"
+#include "src/app/model/BikeloftNotes.h"
+#include "src/core/ApplicationFacade.h"
+#include "src/services/ServicesRuntime.h"
+
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Player.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Hears the state announcements as a view mediator registered after the
+// start-up does, and what the state check sends for them.
+class StateWatcher : public Mvc::Mediator {
+public:
+    static constexpr const char* NAME = "StateWatcher";
+
+    explicit StateWatcher(std::string aName = NAME) : Mvc::Mediator(std::move(aName)) {}
+
+    std::vector<std::string> ListNotificationInterests() const override
+    {
+        return {BikeloftNotes::APPLICATION_STATE_UPDATED, BikeloftNotes::LOAD_LOCALIZATION,
+                BikeloftNotes::LOAD_FEED_DATA, BikeloftNotes::LOAD_MANIFEST};
+    }
+    void HandleNotification(const Mvc::Notification& aNote) override { Heard.push_back(aNote.ToString()); }
+
+    std::vector<std::string> Heard;
+};
+
+// The consumer app started headless on the test runtime, with every
+// notification recorded from before the first frame.
+class ConsumerAppFixture : public Engine::Testing::RuntimeTest {
+protected:
+    ConsumerAppFixture() : RuntimeTest(&ServicesRuntime::AddLayers) {}
+
+    void SetUp() override
+    {
+        _dataFolder =
+            std::filesystem::temp_directory_path() / ("bikeloft-app-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(_dataFolder);
+        std::filesystem::create_directories(_dataFolder);
+        Engine::Application::SetPersistentDataPath(_dataFolder.string());
+    }
+
+    void TearDown() override
+    {
+        recorder.reset();
+        RuntimeTest::TearDown();
+        std::filesystem::remove_all(_dataFolder);
+    }
+
+    static void Step(int aFrames = 1)
+    {
+        for (int i = 0; i < aFrames; ++i) {
+            Engine::Player::Step();
+        }
+    }
+
+    // Creates the facade, the recorder and the behaviour, and runs the first frame.
+    BikeloftBehaviour* StartApp()
+    {
+        facade = ApplicationFacade::GetInstance();
+        recorder.emplace(*facade);
+        _object = Engine::GameObject::Create("Application");
+        behaviour = _object->AddComponent<BikeloftBehaviour>();
+        Step();
+        return behaviour;
+    }
+
+    Bikeloft::ApplicationStateProxy& StateProxy() { return *facade->Retrieve<Bikeloft::ApplicationStateProxy>(); }
+    std::string Current() { return StateProxy().GetState()->ToString(); }
+
+    void Request(const std::string& aState, const std::string& aSubState = "default")
+    {
+        facade->SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
+                                 std::make_shared<Bikeloft::AppStateVO>(aState, aSubState));
+    }
+
+    ApplicationFacade* facade = nullptr;
+    BikeloftBehaviour* behaviour = nullptr;
+    Engine::GameObject* _object = nullptr;
+    std::filesystem::path _dataFolder;
+    std::optional<NotificationRecorder> recorder;
+};
