@@ -285,8 +285,8 @@ void ConfiguratorFlowCommand::SetGhostEffect(GHOST_TYPE aType, const ParamsPtr& 
     }
     BikeloftNotes::GhostingParamsList requests;
     auto global = [&requests](float aStart, float aTarget, float aSpeed) {
-        requests.push_back(
-            std::make_shared<GhostingParams>(aStart, aTarget, aSpeed, false, std::nullopt, false, Effect::GLOBAL_GHOST));
+        requests.push_back(std::make_shared<GhostingParams>(aStart, aTarget, aSpeed, false, std::nullopt, false,
+                                                            Effect::GLOBAL_GHOST));
     };
     switch (aType) {
     case GHOST_TYPE::OFF:
@@ -411,10 +411,10 @@ ConfiguratorFlowCommand::PartList ConfiguratorFlowCommand::GetPartsOfPartTypes(c
             Mvc::Facade* facade = GetFacade();
             auto entry = std::make_shared<PartVO>();
             entry->DefaultPart = true;
-            entry->Name = ConfiguratorTexts::Get(
-                facade, hasDefault ? "CONFIGURATION_STD_PART_TITLE" : "CONFIGURATION_ACC_PART_TITLE");
-            entry->Description = ConfiguratorTexts::Get(
-                facade, hasDefault ? "CONFIGURATION_STD_PART_SUBTITLE" : "CONFIGURATION_ACC_PART_SUBTITLE");
+            entry->Name = ConfiguratorTexts::Get(facade, hasDefault ? "CONFIGURATION_STD_PART_TITLE"
+                                                                    : "CONFIGURATION_ACC_PART_TITLE");
+            entry->Description = ConfiguratorTexts::Get(facade, hasDefault ? "CONFIGURATION_STD_PART_SUBTITLE"
+                                                                           : "CONFIGURATION_ACC_PART_SUBTITLE");
             entry->PartCategory = type;
             entry->ID = type;
             entry->PartType = type;
@@ -508,7 +508,8 @@ std::string ConfiguratorFlowCommand::GetPartAudio(const std::string& aIdentifier
 
 // --- Highlight lists -------------------------------------------------------------
 
-ConfiguratorFlowCommand::PartList ConfiguratorFlowCommand::GetPartListOfTypes(const std::vector<std::string>& aPartTypes)
+ConfiguratorFlowCommand::PartList
+ConfiguratorFlowCommand::GetPartListOfTypes(const std::vector<std::string>& aPartTypes)
 {
     PartList list;
     ConfiguratorProxy* proxy = ConfigProxy();
