@@ -11,7 +11,7 @@
 #include "src/configurator/ConfiguratorProxy.h"
 #include "src/configurator/ConfiguratorTexts.h"
 #include "src/configurator/EditPartsParams.h"
-#include "src/configurator/GhostingParams.h"
+#include "src/utilities/effects/GhostingParams.h"
 #include "src/configurator/PartTypesParam.h"
 #include "src/utilities/logging/AppLogger.h"
 

@@ -18,7 +18,7 @@
 #include "src/configurator/ConfiguratorNoteNames.h"
 #include "src/configurator/ConfiguratorProxy.h"
 #include "src/configurator/EditPartsParams.h"
-#include "src/configurator/GhostingParams.h"
+#include "src/utilities/effects/GhostingParams.h"
 #include "src/configurator/PartTypesParam.h"
 #include "src/app/model/AppStateVO.h"
 #include "src/catalogue/CameraTargetVO.h"
