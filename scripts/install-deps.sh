@@ -10,6 +10,7 @@ PACKAGES=(
   libtinygltf-dev libstb-dev libglm-dev libfreetype-dev fonts-dejavu-core
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libgbm1
   libsdl2-dev libimgui-dev libcpp-httplib-dev libcli11-dev
+  libvorbis-dev
   zlib1g-dev
   # style and static checks (scripts/lint.sh)
   clang-format clang-tidy

@@ -15,6 +15,7 @@
 #include "src/utilities/effects/ProductShaders.h"
 #include "src/utilities/resources/ResourceLoader.h"
 
+#include "platform/audio/AudioOutput.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Player.h"
@@ -34,6 +35,7 @@ struct Options {
     std::string Until;
     double Timeout = 60.0;
     std::filesystem::path DumpState;
+    std::filesystem::path AudioOut;
     std::optional<std::string> FeedsUrl;
     std::optional<std::string> AssetsUrl;
     bool FallbackFeeds = false;
@@ -54,6 +56,8 @@ std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
         ->check(Os::CommandLine::Positive());
     app.add_option("--dump-state", aOptions.DumpState, "write the states and registrations reached to FILE")
         ->type_name("FILE");
+    app.add_option("--audio-out", aOptions.AudioOut, "keep the master mix and write it to FILE.wav at the end")
+        ->type_name("FILE.wav");
     std::string feeds;
     std::string assets;
     app.add_option("--feeds-url", feeds, "feeds root (default: the build environment's)")->type_name("URL");
@@ -113,6 +117,9 @@ int main(int aArgc, char** aArgv)
     if (const std::optional<int> status = ParseOptions(aArgc, aArgv, options)) {
         return *status;
     }
+    // Headless: the null device mixes each frame's time, so the kept mix
+    // follows game time exactly.
+    Audio::AudioOutput::Configure({Audio::AudioOutput::Device::Null, options.AudioOut});
     Engine::Runtime runtime;
     ServicesRuntime::AddLayers(runtime);
     if (!runtime.Start()) {
@@ -172,6 +179,13 @@ int main(int aArgc, char** aArgv)
         std::string error;
         if (!Os::WriteFileAtomic(options.DumpState, StateReport::ToJson(*facade), &error)) {
             std::cerr << "bikeloft: " << options.DumpState.string() << " not written: " << error << "\n";
+            exitCode = 1;
+        }
+    }
+    if (!options.AudioOut.empty()) {
+        std::string error;
+        if (!Audio::AudioOutput::WriteCapture(error)) {
+            std::cerr << "bikeloft: " << options.AudioOut.string() << " not written: " << error << "\n";
             exitCode = 1;
         }
     }

@@ -4,6 +4,8 @@
 #include "src/app/model/ApplicationStateProxy.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
+#include "src/menu/audio/AudioContainerBehavior.h"
+#include "src/menu/audio/AudioMediator.h"
 
 #include "platform/mvc/Facade.h"
 
@@ -36,6 +38,8 @@ std::string StateReport::ToJson(const Mvc::Facade& aFacade)
     const auto* catalogue = aFacade.Retrieve<ProductDataProxy>();
     const auto segment = catalogue ? catalogue->GetCurrentSegment() : nullptr;
     report["segment"] = segment ? nlohmann::json(segment->Name) : nlohmann::json(nullptr);
+    const auto* audio = aFacade.RetrieveMediator<AudioMediator>(AudioMediator::NAME);
+    report["audio"] = audio && audio->GetView() ? audio->GetView()->Describe() : nlohmann::json(nullptr);
     report["registrations"] = {{"commands", aFacade.GetCommandNames()},
                                {"proxies", aFacade.GetProxyNames()},
                                {"mediators", aFacade.GetMediatorNames()}};

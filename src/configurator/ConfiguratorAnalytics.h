@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/configurator/AnalyticsAccess.h"
+#include "src/core/AnalyticsAccess.h"
 
 #include <string>
 

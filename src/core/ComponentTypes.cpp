@@ -1,8 +1,10 @@
 #include "src/core/ComponentTypes.h"
 
+#include "platform/audio/AudioComponents.h"
 #include "platform/content/AssetTypes.h"
 #include "platform/render/RenderComponents.h"
 #include "src/core/views/CoreViewBehavior.h"
+#include "src/menu/MenuComponentTypes.h"
 #include "src/shared/SharedComponentTypes.h"
 #include "src/utilities/UtilitiesComponents.h"
 #include "src/utilities/devtools/DevToolsComponents.h"
@@ -12,9 +14,11 @@ void ComponentTypes::RegisterAll()
 {
     Engine::AssetTypes::RegisterBuiltIns();
     Render::RenderComponents::Register();
+    Audio::AudioComponents::Register();
     CoreViewBehavior::RegisterComponentTypes();
     SharedComponentTypes::Register();
     UtilitiesComponents::Register();
     EffectsComponents::Register();
     DevToolsComponents::Register();
+    MenuComponentTypes::Register();
 }

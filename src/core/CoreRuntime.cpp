@@ -10,6 +10,7 @@
 #include "src/utilities/system/Memory.h"
 #include "src/utilities/resources/ResourceLoader.h"
 
+#include "platform/audio/AudioOutput.h"
 #include "platform/runtime/Runtime.h"
 
 namespace {
@@ -30,6 +31,7 @@ void ResetCoreStatics()
 
 void CoreRuntime::AddLayers(Engine::Runtime& aRuntime)
 {
+    Audio::AudioOutput::AddLayer(aRuntime);
     aRuntime.AddLayer({"AppLogger", {}, [] { AppLogger::Reset(); }, [] { AppLogger::Reset(); }});
     aRuntime.AddLayer({"core", {}, &ResetCoreStatics, &ResetCoreStatics});
 }

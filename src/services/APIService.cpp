@@ -175,8 +175,9 @@ APIService::DownloadThread::download(std::optional<std::string> aURL, std::share
     return download(std::move(aURL), std::nullopt, std::move(aCustomRequest));
 }
 
-std::shared_ptr<APIService::DownloadThread> APIService::DownloadThread::download(
-    std::optional<std::string> aURL, std::optional<std::string> aPostData, std::shared_ptr<Net::WebRequest> aCustomRequest)
+std::shared_ptr<APIService::DownloadThread>
+APIService::DownloadThread::download(std::optional<std::string> aURL, std::optional<std::string> aPostData,
+                                     std::shared_ptr<Net::WebRequest> aCustomRequest)
 {
     URL = std::move(aURL);
     postData = std::move(aPostData);

@@ -78,8 +78,7 @@ public:
         // without a custom request fails with "URL is empty".
         std::shared_ptr<DownloadThread> download(std::optional<std::string> aURL,
                                                  std::shared_ptr<Net::WebRequest> aCustomRequest = nullptr);
-        std::shared_ptr<DownloadThread> download(std::optional<std::string> aURL,
-                                                 std::optional<std::string> aPostData,
+        std::shared_ptr<DownloadThread> download(std::optional<std::string> aURL, std::optional<std::string> aPostData,
                                                  std::shared_ptr<Net::WebRequest> aCustomRequest);
 
         // Blocks until every request thread of the process has ended, at most aLimit.

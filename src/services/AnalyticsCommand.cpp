@@ -11,15 +11,16 @@ void AnalyticsCommand::Register(Mvc::Facade& aFacade)
     aFacade.RegisterCommand(AssetManagerNotes::BUNDLE_DOWNLOAD_STARTED,
                             &AnalyticsCommand::HandleAssetBundleDownloadStarted);
     aFacade.RegisterCommand(SharedViewNotes::DOWNLOAD_CANCELED, &AnalyticsCommand::HandleDownloadCanceled);
-    aFacade.RegisterCommand(AssetManagerNotes::BUNDLE_DOWNLOAD_ERROR, &AnalyticsCommand::HandleAssetBundleDownloadError);
+    aFacade.RegisterCommand(AssetManagerNotes::BUNDLE_DOWNLOAD_ERROR,
+                            &AnalyticsCommand::HandleAssetBundleDownloadError);
 }
 
 void AnalyticsCommand::HandleAssetBundleDownloadStarted(const std::string& aName)
 {
-    TrackerUtil::TrackEvent(TrackerUtil::CAT_DOWNLOAD,
-                            TrackerUtil::Params{{TrackerUtil::ACTION_DOWNLOAD_START, aName},
-                                                {TrackerUtil::ACTION_SEGMENT,
-                                                 SegmentTables::EnumName(GetSegmentOfBundleName(aName))}});
+    TrackerUtil::TrackEvent(
+        TrackerUtil::CAT_DOWNLOAD,
+        TrackerUtil::Params{{TrackerUtil::ACTION_DOWNLOAD_START, aName},
+                            {TrackerUtil::ACTION_SEGMENT, SegmentTables::EnumName(GetSegmentOfBundleName(aName))}});
 }
 
 void AnalyticsCommand::HandleDownloadCanceled()

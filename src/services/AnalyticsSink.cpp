@@ -78,8 +78,8 @@ void AnalyticsSink::Write(const char* aKind, const std::string& aName, const Par
 {
     const DateTime now = DateTime::UtcNow();
     char time[32];
-    std::snprintf(time, sizeof time, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", now.GetYear(), now.GetMonth(),
-                  now.GetDay(), now.GetHour(), now.GetMinute(), now.GetSecond(), now.GetMillisecond());
+    std::snprintf(time, sizeof time, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", now.GetYear(), now.GetMonth(), now.GetDay(),
+                  now.GetHour(), now.GetMinute(), now.GetSecond(), now.GetMillisecond());
     nlohmann::json params = nlohmann::json::object();
     for (const auto& [key, value] : aParams) {
         params[key] = value;

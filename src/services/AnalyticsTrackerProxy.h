@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/core/AnalyticsAccess.h"
 #include "src/services/AnalyticsSink.h"
 
 #include "platform/engine/Routine.h"
@@ -14,7 +15,7 @@
 // Wraps the analytics SDK (AnalyticsSink). Off until the SDK's dependency
 // check, run off the main thread, reports it available on the main thread;
 // reports made before are dropped.
-class AnalyticsTrackerProxy : public Mvc::Proxy {
+class AnalyticsTrackerProxy : public Mvc::Proxy, public AnalyticsAccess {
 public:
     static constexpr const char* NAME = "AnalyticsTrackerProxy";
     static constexpr Mvc::Note<> ANALYTICS_READY{"Bikeloft.AnalyticsReady"};
@@ -31,10 +32,10 @@ public:
 
     // The SDK's app instance; null until ready.
     const std::shared_ptr<AnalyticsSink>& GetAnalyticsApp() const { return analyticsApp; }
-    bool IsReady() const { return analyticsApp != nullptr; }
+    bool IsReady() const override { return analyticsApp != nullptr; }
 
     void LogEvent(const std::string& aEventName, const std::string& aParameter, const std::string& aValue);
-    void LogEvent(const std::string& aEventName, const AnalyticsSink::Params& aParameters);
+    void LogEvent(const std::string& aEventName, const AnalyticsSink::Params& aParameters) override;
     void SetCurrentScreen(const std::string& aScreenTitle, const std::string& aScreenClass);
     void SetUserId(const std::string& aUserId);
     void SetUserProperty(const std::string& aName, const std::string& aProperty);

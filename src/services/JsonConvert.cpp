@@ -61,9 +61,8 @@ std::optional<int> JsonConvert::ToInt(const nlohmann::json& aValue)
     }
     if (aValue.is_number_float()) {
         const double value = std::nearbyint(aValue.get<double>());
-        return std::isfinite(value) && value >= lowest && value <= highest
-                   ? std::optional<int>(static_cast<int>(value))
-                   : std::nullopt;
+        return std::isfinite(value) && value >= lowest && value <= highest ? std::optional<int>(static_cast<int>(value))
+                                                                           : std::nullopt;
     }
     if (aValue.is_string()) {
         const std::string text = Trimmed(aValue.get<std::string>());
@@ -77,4 +76,3 @@ std::optional<int> JsonConvert::ToInt(const nlohmann::json& aValue)
     }
     return std::nullopt;
 }
-

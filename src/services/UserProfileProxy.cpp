@@ -6,7 +6,6 @@
 #include "src/utilities/logging/AppLogger.h"
 #include "src/utilities/system/IOUtils.h"
 
-#include "platform/engine/JsonLimited.h"
 #include "platform/engine/RoutineFactory.h"
 #include "platform/net/WebRequest.h"
 #include "platform/os/Files.h"
@@ -17,11 +16,17 @@
 
 namespace fs = std::filesystem;
 
-UserProfileProxy::UserProfileProxy() : Mvc::Proxy(NAME), UserSettings(std::make_shared<UserSettingsVO>()) {}
+UserProfileProxy::UserProfileProxy() : Mvc::Proxy(NAME), UserSettings(std::make_shared<UserSettingsVO>())
+{}
 
 void UserProfileProxy::OnRegister()
 {
     const fs::path appData = IOUtils::GetAppDataPath();
+    if (appData.empty()) {
+        // Relative paths would land in the working folder.
+        AppLogger::LogWarning("UserProfileProxy: no app data folder; settings and configurations are not stored");
+        return;
+    }
     _userProfileFolder = appData.string();
     _userConfigFolder = (appData / CONFIG_FOLDER).string() + static_cast<char>(fs::path::preferred_separator);
     std::error_code error;
@@ -56,13 +61,9 @@ void UserProfileProxy::LoadSettings()
         return;
     }
     std::string error;
-    const nlohmann::json document = Engine::ReadJsonLimited(*text, Engine::JsonKind::Document, "settings.json", &error);
-    if (!document.is_object()) {
-        AppLogger::LogWarning("UserProfileProxy.LoadSettings: {0}",
-                              error.empty() ? std::string("settings.json is no JSON object") : error);
-        return;
+    if (!UserSettings->ReadText(*text, &error)) {
+        AppLogger::LogWarning("UserProfileProxy.LoadSettings: {0}", error);
     }
-    UserSettings->ReadJson(document);
 }
 
 bool UserProfileProxy::SaveSettings(bool /*aForceSegmentChangeSave*/)
@@ -154,9 +155,8 @@ void UserProfileProxy::UpdateProfileImage(const std::string& aImageUrl)
         return;
     }
     std::weak_ptr<bool> alive = _alive;
-    behaviour->StartSafeCoroutine(
-        Engine::RoutineFactory(this, "DownloadAndUpdateProfileImage",
-                               [this, alive] { return DownloadProfileImage(this, alive); }));
+    behaviour->StartSafeCoroutine(Engine::RoutineFactory(this, "DownloadAndUpdateProfileImage",
+                                                         [this, alive] { return DownloadProfileImage(this, alive); }));
 }
 
 Engine::Routine UserProfileProxy::DownloadAndUpdateProfileImage()

@@ -2,6 +2,7 @@
 
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/Segments.h"
+#include "src/menu/audio/AudioSettingAccess.h"
 #include "src/services/UserSettingsVO.h"
 
 #include "platform/engine/Routine.h"
@@ -21,7 +22,7 @@
 // configuration slots of every segment ("configs/<segment>/config_<slot>/")
 // with their documents, screenshots and placement files, and the profile
 // image. Every operation runs on the main thread.
-class UserProfileProxy : public Mvc::Proxy {
+class UserProfileProxy : public Mvc::Proxy, public AudioSettingAccess {
 public:
     using ConfigList = std::vector<std::shared_ptr<ModelConfigVO>>;
 
@@ -53,6 +54,8 @@ public:
 
     // --- Settings -----------------------------------------------------------
     void LoadSettings();
+    // The stored AudioOn (on while no settings are loaded).
+    bool GetAudioOn() const override { return !UserSettings || UserSettings->AudioOn; }
     // Replaces "settings.json" whole; a failed write keeps the old file. The flag has no effect.
     bool SaveSettings(bool aForceSegmentChangeSave = false);
     bool WasTutorialShown(const std::string& aTutorialName) const;
@@ -68,7 +71,8 @@ public:
     void ProfileImageUpdated();
 
     // --- Paths of a slot ----------------------------------------------------
-    // The folders end with the separator; "" for a segment without a folder.
+    // The folders end with the separator; "" for a segment without a folder
+    // and for a slot outside 0..511.
     std::string GetConfigurationFolder(int aIndex, Segments aSegmentId) const;
     std::string GetConfigurationFile(int aIndex, Segments aSegmentId) const;
     std::string GetFileForBikeScreenshot(Segments aSegmentId, int aConfigIndex, int aPositionIndex) const;

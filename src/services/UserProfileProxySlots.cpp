@@ -58,7 +58,7 @@ int UserProfileProxy::GetMaxGarageConfigs(Segments aSegment)
 std::string UserProfileProxy::GetConfigurationFolder(int aIndex, Segments aSegmentId) const
 {
     const std::string segment = ProductDataProxy::GetSegmentNameByEnum(aSegmentId);
-    if (segment.empty() || _userConfigFolder.empty()) {
+    if (segment.empty() || _userConfigFolder.empty() || !IsSlot(aIndex)) {
         return "";
     }
     return _userConfigFolder + segment + SEPARATOR + "config_" + std::to_string(aIndex) + SEPARATOR;
@@ -270,7 +270,8 @@ std::string UserProfileProxy::ModelConfigToJSON(const std::shared_ptr<ModelConfi
     if (!aConfig) {
         return "";
     }
-    return ModelConfigJson::ToJson(*aConfig, aLocalFormat).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return ModelConfigJson::ToJson(*aConfig, aLocalFormat)
+        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string UserProfileProxy::SaveConfiguration(const std::shared_ptr<ModelConfigVO>& aConfig, int aIndex,
@@ -284,7 +285,7 @@ std::string UserProfileProxy::SaveConfiguration(const std::shared_ptr<ModelConfi
         }
         segment = aConfig->ModelData->SegmentID;
     }
-    if (!aWriteToFile || segment == Segments::NONE || !IsSlot(aIndex)) {
+    if (!aWriteToFile || segment == Segments::NONE || GetConfigurationFolder(aIndex, segment).empty()) {
         return document;
     }
     if (!IsConfiguration(aIndex, segment)) {

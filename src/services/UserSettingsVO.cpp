@@ -32,7 +32,7 @@ void ReadBool(const Json& aDocument, const char* aKey, bool& aField)
     aField = found->get<bool>();
 }
 
-void ReadText(const Json& aDocument, const char* aKey, std::string& aField)
+void ReadString(const Json& aDocument, const char* aKey, std::string& aField)
 {
     auto found = aDocument.find(aKey);
     if (found == aDocument.end()) {
@@ -211,10 +211,10 @@ void UserSettingsVO::ReadJson(const nlohmann::json& aDocument)
     ReadBool(aDocument, "firstShare", FirstShare);
     ReadBool(aDocument, "FirstContactDealer", FirstContactDealer);
     ReadBool(aDocument, "receiveNotifications", ReceiveNotifications);
-    ReadText(aDocument, "loginData", LoginData);
-    ReadText(aDocument, "publicationID", PublicationID);
-    ReadText(aDocument, "publicationLastModDate", PublicationLastModDate);
-    ReadText(aDocument, "selectedLocale", SelectedLocale);
+    ReadString(aDocument, "loginData", LoginData);
+    ReadString(aDocument, "publicationID", PublicationID);
+    ReadString(aDocument, "publicationLastModDate", PublicationLastModDate);
+    ReadString(aDocument, "selectedLocale", SelectedLocale);
     if (auto url = aDocument.find("profileImageUrl"); url != aDocument.end()) {
         if (url->is_null()) {
             ProfileImageUrl.reset();
@@ -228,9 +228,9 @@ void UserSettingsVO::ReadJson(const nlohmann::json& aDocument)
     ReadConvertedBool(aDocument, "migrationEnabled", MigrationEnabled);
     ReadConvertedBool(aDocument, "migrationClosed", MigrationClosed);
     ReadConvertedBool(aDocument, "migrationBlocking", MigrationBlocking);
-    ReadText(aDocument, "migrationAppUrl", MigrationAppUrl);
-    ReadText(aDocument, "migratioTitle", MigratioTitle);
-    ReadText(aDocument, "migrationSubTitle", MigrationSubTitle);
+    ReadString(aDocument, "migrationAppUrl", MigrationAppUrl);
+    ReadString(aDocument, "migratioTitle", MigratioTitle);
+    ReadString(aDocument, "migrationSubTitle", MigrationSubTitle);
     ReadConvertedInt(aDocument, "migrationID", MigrationID);
     ReadConvertedInt(aDocument, "InAppRatingRequests", InAppRatingRequests);
     if (auto tutorials = aDocument.find("tutorialsShown"); tutorials != aDocument.end() && tutorials->is_array()) {
@@ -252,4 +252,18 @@ void UserSettingsVO::ReadJson(const nlohmann::json& aDocument)
             Skip("lastUsedDealer", *dealer);
         }
     }
+}
+
+bool UserSettingsVO::ReadText(std::string_view aText, std::string* aError)
+{
+    std::string error;
+    const Json document = Engine::ReadJsonLimited(aText, Engine::JsonKind::Document, "settings.json", &error);
+    if (!document.is_object()) {
+        if (aError) {
+            *aError = error.empty() ? std::string("settings.json is no JSON object") : error;
+        }
+        return false;
+    }
+    ReadJson(document);
+    return true;
 }

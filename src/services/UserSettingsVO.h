@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -64,4 +65,7 @@ public:
     // Sets each field whose key is present and readable; the others keep
     // their values. A value of the wrong kind is logged and skipped.
     void ReadJson(const nlohmann::json& aDocument);
+    // The stored text, within the limits of a document; false (fields kept,
+    // aError set) for a text that is no JSON object.
+    bool ReadText(std::string_view aText, std::string* aError = nullptr);
 };

@@ -78,8 +78,8 @@ std::string DropParameterCarrying(const std::string& aUrl, const std::string& aP
     }
     const std::size_t fragment = aUrl.find('#', query);
     std::string head = aUrl.substr(0, query);
-    const std::string parameters = aUrl.substr(query + 1, fragment == std::string::npos ? std::string::npos
-                                                                                         : fragment - query - 1);
+    const std::string parameters =
+        aUrl.substr(query + 1, fragment == std::string::npos ? std::string::npos : fragment - query - 1);
     const std::string tail = fragment == std::string::npos ? "" : aUrl.substr(fragment);
     std::string kept;
     std::size_t start = 0;
@@ -127,11 +127,12 @@ void WebApiProxy::ResetInstance()
 }
 
 WebApiProxy::WebApiProxy(const std::optional<std::string>& aName)
-    : Mvc::Proxy(aName.value_or(NAME)), bikeConfigurationUrl(std::string(PRODUCTION_API_ROOT) + "/api/bikeconfigurations"),
+    : Mvc::Proxy(aName.value_or(NAME)),
+      bikeConfigurationUrl(std::string(PRODUCTION_API_ROOT) + "/api/bikeconfigurations"),
       dealerBikeConfigurationUrl(std::string(PRODUCTION_API_ROOT) + "/api/bikeconfigurations"),
       transferURL(std::string(PRODUCTION_API_ROOT) + "/api/transfer"), testAPIURL(std::string(TEST_API_ROOT) + "/api"),
-      productionAPIURL(std::string(PRODUCTION_API_ROOT) + "/api"), stagingAPIURL(std::string(STAGING_API_ROOT) + "/api"),
-      _allowedHosts(BuildHostList())
+      productionAPIURL(std::string(PRODUCTION_API_ROOT) + "/api"),
+      stagingAPIURL(std::string(STAGING_API_ROOT) + "/api"), _allowedHosts(BuildHostList())
 {}
 
 WebApiProxy::~WebApiProxy()
@@ -236,7 +237,7 @@ void WebApiProxy::OnCheckCompleted(const std::shared_ptr<Check>& aCheck, const W
     // The document carries the identity provider's keys: its size goes to the log, never its text.
     AppLogger::Log("checkInternetConnection.internetAvailable={0} - {1} bytes", true, aCompletion.Result.size());
     settings_data = aCompletion.Result;
-    ApplyDocument(aCompletion.Result);
+    ApplyAppSettingsDocument(aCompletion.Result);
     FinishCheck(aCheck);
     if (aCheck->OnHasInternet) {
         aCheck->OnHasInternet(&aCompletion);
@@ -276,7 +277,7 @@ std::optional<std::string> WebApiProxy::AcceptEndPoint(const std::string& aKey, 
     return text;
 }
 
-void WebApiProxy::ApplyDocument(const std::string& aText)
+void WebApiProxy::ApplyAppSettingsDocument(const std::string& aText)
 {
     std::string error;
     const Json document = Engine::ReadJsonLimited(aText, Engine::JsonKind::Document, "app-settings document", &error);

@@ -112,6 +112,11 @@ public:
     // asked. Nobody signs in until the account code lands.
     static bool isLoggedIn(bool aRenewIfExpired);
 
+    // Applies an app-settings document as the check does with a reply: end
+    // points in table order, then the migration rules. A text that is no
+    // JSON object is logged and applies nothing.
+    void ApplyAppSettingsDocument(const std::string& aText);
+
     // Hosts the document may name (exact names, or ".example.com" for a
     // domain and its subdomains); empty allows any. Starts from the build's list.
     void SetAllowedHosts(std::vector<std::string> aHosts) { _allowedHosts = std::move(aHosts); }
@@ -146,7 +151,6 @@ private:
     struct Check;
 
     void OnCheckCompleted(const std::shared_ptr<Check>& aCheck, const WebDownload::Completion& aCompletion);
-    void ApplyDocument(const std::string& aText);
     void ApplyMigration(const nlohmann::json& aRules);
     // The value when it may stand as an end point; nothing (and a warning) otherwise.
     std::optional<std::string> AcceptEndPoint(const std::string& aKey, const nlohmann::json& aValue) const;

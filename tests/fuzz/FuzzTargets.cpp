@@ -16,6 +16,7 @@ const std::vector<Target>& GetTargets()
         {"scene", Scene},
         {"image", Image},
         {"gltf", Gltf},
+        {"audio-clip", AudioClip},
         {"camera-presets", CameraPresets},
         {"locale-feed", LocaleFeed},
         {"bike-mapping", BikeMapping},
@@ -28,6 +29,8 @@ const std::vector<Target>& GetTargets()
         {"review-reply", ReviewReply},
         {"app-settings", AppSettings},
         {"configurator-script", ConfiguratorScript},
+        {"user-settings", UserSettings},
+        {"consumer-app-settings", ConsumerAppSettings},
     };
     return targets;
 }

@@ -39,6 +39,7 @@ void Template(const std::uint8_t* aData, std::size_t aSize);
 void Scene(const std::uint8_t* aData, std::size_t aSize);
 void Image(const std::uint8_t* aData, std::size_t aSize);
 void Gltf(const std::uint8_t* aData, std::size_t aSize);
+void AudioClip(const std::uint8_t* aData, std::size_t aSize);
 
 void CameraPresets(const std::uint8_t* aData, std::size_t aSize);
 void LocaleFeed(const std::uint8_t* aData, std::size_t aSize);
@@ -53,5 +54,8 @@ void ConfiguratorScript(const std::uint8_t* aData, std::size_t aSize);
 
 void ReviewReply(const std::uint8_t* aData, std::size_t aSize);
 void AppSettings(const std::uint8_t* aData, std::size_t aSize);
+
+void UserSettings(const std::uint8_t* aData, std::size_t aSize);
+void ConsumerAppSettings(const std::uint8_t* aData, std::size_t aSize);
 
 } // namespace Fuzz

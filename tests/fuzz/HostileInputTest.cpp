@@ -23,6 +23,8 @@
 #include "src/reviewtool/records/ReviewJson.h"
 #include "src/reviewtool/settings/SettingsVO.h"
 #include "tools/configuratorrun/ConfiguratorScript.h"
+#include "src/services/UserSettingsVO.h"
+#include "src/services/WebApiProxy.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "src/utilities/formatting/FormatUtil.h"
 
@@ -191,6 +193,17 @@ std::vector<Reader> Readers()
              std::string error;
              ModelConfigJson::Parse(aText, &error);
              return error;
+         }},
+        {"user settings", JsonKind::Document, InObject("tutorialsShown"),
+         [](const std::string& aText) {
+             std::string error;
+             UserSettingsVO().ReadText(aText, &error);
+             return error;
+         }},
+        {"consumer app settings document", JsonKind::Document, InObject("migration"),
+         [](const std::string& aText) {
+             WebApiProxy().ApplyAppSettingsDocument(aText);
+             return std::string();
          }},
         {"render request", JsonKind::Request, InObject("PartIds"),
          [](const std::string& aText) {

@@ -2,18 +2,15 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Player.h"
 #include "platform/os/CommandLine.h"
 #include "src/assets/AssetMappingProxy.h"
-#include "src/catalogue/CachingLoaderProxy.h"
 #include "src/catalogue/CameraDataProxy.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/core/ApplicationFacade.h"
-#include "src/core/CoreBehaviour.h"
-#include "src/core/notes/CoreNotes.h"
-#include "src/utilities/logging/AppLogger.h"
+#include "src/core/OfflineToolBehaviour.h"
+#include "src/core/ToolLogCapture.h"
 #include "src/utilities/resources/ResourceLoader.h"
 
 #include <filesystem>
@@ -23,35 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Takes the offline road of the applications' start: built-in copies only.
-class LoadBuiltInCatalogueCommand : public Mvc::Command<> {
-public:
-    void Execute() override
-    {
-        auto* loader = Retrieve<CachingLoaderProxy>();
-        auto* catalogue = Retrieve<ProductDataProxy>();
-        if (!loader || !catalogue) {
-            return;
-        }
-        loader->SetHasInternet(false);
-        loader->SetForceFallback(true);
-        catalogue->LoadFeedData();
-    }
-};
-
-class SummaryBehaviour : public CoreBehaviour {
-protected:
-    // The tool collects the log itself.
-    void InitializeLogger() override {}
-    void InitializeApplication() override
-    {
-        if (ApplicationFacade* facade = GetFacade()) {
-            facade->RegisterCommand<LoadBuiltInCatalogueCommand>(CoreNotes::CORE_APPLICATION_PREPARED);
-        }
-        CoreBehaviour::InitializeApplication();
-    }
-};
 
 // A scratch app data folder, so that the tool leaves no cache behind.
 class ScratchFolder {
@@ -166,19 +134,7 @@ int CatalogueSummary::Run(const std::vector<std::string>& aArguments, std::ostre
         return *status;
     }
 
-    std::vector<std::string> lines;
-    AppLogger::Reset();
-    AppLogger::SetThrowWarnings(false);
-    AppLogger::SetThrowErrors(false);
-    AppLogger::SetLogCallback(nullptr);
-    AppLogger::SetLogWarningCallback([&lines](const std::string& aText) { lines.push_back("warning: " + aText); });
-    AppLogger::SetLogErrorCallback([&lines](const std::string& aText) { lines.push_back("error: " + aText); });
-    // The engine console would mix its lines into the summary.
-    Engine::Log::SetSink(Engine::LogType::Log, [](const std::string&) {});
-    Engine::Log::SetSink(Engine::LogType::Warning,
-                         [&lines](const std::string& aText) { lines.push_back("warning: " + aText); });
-    Engine::Log::SetSink(Engine::LogType::Error,
-                         [&lines](const std::string& aText) { lines.push_back("error: " + aText); });
+    ToolLogCapture log(false);
 
     const ScratchFolder appData;
     const std::string previousData = Engine::Application::GetPersistentDataPath();
@@ -188,7 +144,7 @@ int CatalogueSummary::Run(const std::vector<std::string>& aArguments, std::ostre
     }
 
     Engine::GameObject* root = Engine::GameObject::Create("Application");
-    root->AddComponent<SummaryBehaviour>();
+    root->AddComponent<OfflineToolBehaviour>();
     Engine::Player::Step();
 
     int status = 1;
@@ -203,15 +159,13 @@ int CatalogueSummary::Run(const std::vector<std::string>& aArguments, std::ostre
         aErr << "catalogue-summary: the catalogue did not complete; run with --warnings to see why\n";
     }
     if (warnings) {
-        for (const auto& line : lines) {
+        for (const auto& line : log.Lines) {
             aErr << line << "\n";
         }
     }
 
     Engine::Destroy(root);
     Engine::Player::Step();
-    AppLogger::Reset();
-    Engine::Log::ResetSinks();
     Engine::Application::SetPersistentDataPath(previousData);
     if (!content.empty()) {
         ResourceLoader::SetContentRoot({});

@@ -12,7 +12,7 @@
 #include "src/catalogue/PartVO.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
-#include "src/configurator/AnalyticsAccess.h"
+#include "src/core/AnalyticsAccess.h"
 #include "src/configurator/ColorChangeParams.h"
 #include "src/configurator/ConfiguratorCommands.h"
 #include "src/configurator/ConfiguratorNoteNames.h"

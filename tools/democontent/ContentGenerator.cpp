@@ -3,6 +3,7 @@
 
 #include "tools/democontent/DemoCatalogue.h"
 #include "tools/democontent/ImageContent.h"
+#include "tools/democontent/SoundContent.h"
 #include "tools/democontent/ModelContent.h"
 #include "tools/democontent/ShowroomContent.h"
 #include "tools/democontent/SourceTree.h"
@@ -141,6 +142,11 @@ GeneratorResult GenerateDemoContent(const GeneratorOptions& aOptions)
     }
 
     phase("showrooms and images");
+
+    std::vector<SoundClip> sounds;
+    if (!SoundContent::Write(catalogue, aOptions.ContentDir, resources, tree, sounds, error))
+        return fail("sounds: " + error);
+    phase("sounds");
 
     // The global part pictures: a render of the part in each of its colours,
     // or a tile for the parts without a 3D object.

@@ -1,20 +1,18 @@
 #include "tools/servicecheck/ServiceCheck.h"
 
-#include "src/catalogue/CachingLoaderProxy.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/Segments.h"
 #include "src/core/ApplicationFacade.h"
-#include "src/core/CoreBehaviour.h"
-#include "src/core/notes/CoreNotes.h"
+#include "src/core/OfflineToolBehaviour.h"
+#include "src/core/ToolLogCapture.h"
 #include "src/services/APIService.h"
 #include "src/services/AnalyticsTrackerProxy.h"
 #include "src/services/UserProfileProxy.h"
 #include "src/services/WebApiProxy.h"
 #include "src/utilities/ApplicationOptions.h"
-#include "src/utilities/logging/AppLogger.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/JsonLimited.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Player.h"
 #include "platform/net/WebClient.h"
@@ -32,35 +30,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-// The offline road of the applications' start: built-in feed copies only.
-class LoadBuiltInCatalogueCommand : public Mvc::Command<> {
-public:
-    void Execute() override
-    {
-        auto* loader = Retrieve<CachingLoaderProxy>();
-        auto* catalogue = Retrieve<ProductDataProxy>();
-        if (!loader || !catalogue) {
-            return;
-        }
-        loader->SetHasInternet(false);
-        loader->SetForceFallback(true);
-        catalogue->LoadFeedData();
-    }
-};
-
-class ServiceCheckBehaviour : public CoreBehaviour {
-protected:
-    // The tool collects the log itself.
-    void InitializeLogger() override {}
-    void InitializeApplication() override
-    {
-        if (ApplicationFacade* facade = GetFacade()) {
-            facade->RegisterCommand<LoadBuiltInCatalogueCommand>(CoreNotes::CORE_APPLICATION_PREPARED);
-        }
-        CoreBehaviour::InitializeApplication();
-    }
-};
-
 // The proxies in the order of the consumer app's model preparation.
 void RegisterServiceProxies(ApplicationFacade& aFacade)
 {
@@ -77,9 +46,12 @@ Json OptionalText(const std::optional<std::string>& aText)
 Json ConfigSummary(ModelConfigVO& aConfig)
 {
     return {
-        {"slot", aConfig.index},           {"id", aConfig.Id},
-        {"model", aConfig.ModelId},        {"modelName", aConfig.ModelName},
-        {"lastModDate", aConfig.LastModDate}, {"isChanged", aConfig.IsChanged},
+        {"slot", aConfig.index},
+        {"id", aConfig.Id},
+        {"model", aConfig.ModelId},
+        {"modelName", aConfig.ModelName},
+        {"lastModDate", aConfig.LastModDate},
+        {"isChanged", aConfig.IsChanged},
         {"parts", aConfig.Parts.size()},
     };
 }
@@ -97,19 +69,18 @@ std::optional<Segments> SegmentOf(const std::string& aText)
 
 ServiceCheck::Subcommand SettingsCommand()
 {
-    return {"settings", "print the user settings of the data folder (written with the defaults when missing)",
+    return {"settings", "print the user settings in force (a missing settings.json is written with the defaults)",
             [](CLI::App&) {},
             [](ServiceCheck::Context& aContext) {
                 auto* profile = ApplicationFacade::GetInstance()->Retrieve<UserProfileProxy>();
                 const std::filesystem::path file =
                     std::filesystem::path(profile->GetUserProfileFolder()) / UserProfileProxy::SETTINGS_FILE;
                 const std::optional<std::string> text = Os::ReadFile(file);
-                const Json stored = text ? Json::parse(*text, nullptr, false) : Json();
-                if (!stored.is_object()) {
-                    aContext.Err << "bikeloft-services: " << file.string() << " could not be read\n";
-                    return 1;
+                if (!text || !Engine::ReadJsonLimited(*text, Engine::JsonKind::Document, "settings.json").is_object()) {
+                    aContext.Err << "bikeloft-services: " << file.string()
+                                 << " is no settings document; the defaults are in force\n";
                 }
-                aContext.Out << stored.dump(2) << "\n";
+                aContext.Out << profile->UserSettings->ToJson().dump(2) << "\n";
                 return 0;
             }};
 }
@@ -163,72 +134,71 @@ ServiceCheck::Subcommand CheckInternetCommand()
         std::string Environment = "PRODUCTION";
     };
     auto values = std::make_shared<Values>();
-    return {
-        "check-internet",
-        "fetch the app-settings document under --url as the app's internet check; print the end points",
-        [values](CLI::App& aCommand) {
-            aCommand.add_option("--url", values->Url, "base address of appsettings/index.json")->required();
-            aCommand.add_option("--environment", values->Environment, "PRODUCTION, STAGING or TEST")
-                ->check(CLI::IsMember({"PRODUCTION", "STAGING", "TEST"}));
-        },
-        [values](ServiceCheck::Context& aContext) {
-            auto proxy = WebApiProxy::Instance();
-            proxy->SetEnvironment(values->Environment == "STAGING" ? WebApiProxy::API_ENVIRONMENT::STAGING
-                                  : values->Environment == "TEST"  ? WebApiProxy::API_ENVIRONMENT::TEST
-                                                                   : WebApiProxy::API_ENVIRONMENT::PRODUCTION);
-            proxy->SetAppSettingsUrl(values->Url.ends_with('/') ? values->Url : values->Url + "/");
-            std::optional<bool> internet;
-            std::string error;
-            proxy->checkInternetConnection(
-                [&internet](const WebDownload::Completion*) { internet = true; },
-                [&internet, &error](const WebDownload::Completion* aCompletion) {
-                    internet = false;
-                    error = aCompletion ? aCompletion->Error : "the check could not start";
-                });
-            // Four attempts of at most 5, 8, 11 and 14 s.
-            ServiceCheck::StepUntil([&internet] { return internet.has_value(); }, std::chrono::seconds(60));
-            if (!internet) {
-                aContext.Err << "bikeloft-services: the check did not end\n";
-                return 1;
-            }
-            const auto& migration = proxy->MigrationData;
-            Json result = {
-                {"internet", *internet},
-                {"environment", values->Environment},
-                {"settingsDataBytes", proxy->GetSettingsData() ? proxy->GetSettingsData()->size() : 0},
-                {"endPoints",
-                 {
-                     {"salesforceAPIURL", OptionalText(proxy->salesforceAPIURL)},
-                     {"salesforceProfileURL", OptionalText(proxy->salesforceProfileURL)},
-                     {"salesforceDeleteProfileURL", OptionalText(proxy->salesforceDeleteProfileURL)},
-                     {"apifailureServiceURL", OptionalText(proxy->apifailureServiceURL)},
-                     {"bikeConfigurationUrl", OptionalText(proxy->bikeConfigurationUrl)},
-                     {"dealerBikeConfigurationUrl", OptionalText(proxy->dealerBikeConfigurationUrl)},
-                     {"apiServiceUrl", APIService::GetApiUrl()},
-                     {"transferURL", OptionalText(proxy->transferURL)},
-                     {"shopcrafturl", OptionalText(proxy->shopcrafturl)},
-                     {"feedendpoint", OptionalText(proxy->feedendpoint)},
-                     {"assetcdnurl", OptionalText(proxy->assetcdnurl)},
-                     {"assetsEndPoint", proxy->GetAssetsEndPoint()},
-                 }},
-                {"migration",
-                 {
-                     {"online", migration.online},
-                     {"enabled", migration.enabled},
-                     {"id", migration.id},
-                     {"blocking", migration.blocking},
-                     {"titleLabel", migration.titleLabel},
-                     {"subtitleLabel", migration.subtitleLabel},
-                     {"googleplayurl", migration.googleplayurl},
-                     {"appstoreurl", migration.appstoreurl},
-                 }},
-            };
-            if (!*internet) {
-                result["error"] = error;
-            }
-            aContext.Out << result.dump(2) << "\n";
-            return *internet ? 0 : 1;
-        }};
+    return {"check-internet",
+            "fetch the app-settings document under --url as the app's internet check; print the end points",
+            [values](CLI::App& aCommand) {
+                aCommand.add_option("--url", values->Url, "base address of appsettings/index.json")->required();
+                aCommand.add_option("--environment", values->Environment, "PRODUCTION, STAGING or TEST")
+                    ->check(CLI::IsMember({"PRODUCTION", "STAGING", "TEST"}));
+            },
+            [values](ServiceCheck::Context& aContext) {
+                auto proxy = WebApiProxy::Instance();
+                proxy->SetEnvironment(values->Environment == "STAGING" ? WebApiProxy::API_ENVIRONMENT::STAGING
+                                      : values->Environment == "TEST"  ? WebApiProxy::API_ENVIRONMENT::TEST
+                                                                       : WebApiProxy::API_ENVIRONMENT::PRODUCTION);
+                proxy->SetAppSettingsUrl(values->Url.ends_with('/') ? values->Url : values->Url + "/");
+                std::optional<bool> internet;
+                std::string error;
+                proxy->checkInternetConnection([&internet](const WebDownload::Completion*) { internet = true; },
+                                               [&internet, &error](const WebDownload::Completion* aCompletion) {
+                                                   internet = false;
+                                                   error =
+                                                       aCompletion ? aCompletion->Error : "the check could not start";
+                                               });
+                // Four attempts of at most 5, 8, 11 and 14 s.
+                ServiceCheck::StepUntil([&internet] { return internet.has_value(); }, std::chrono::seconds(60));
+                if (!internet) {
+                    aContext.Err << "bikeloft-services: the check did not end\n";
+                    return 1;
+                }
+                const auto& migration = proxy->MigrationData;
+                Json result = {
+                    {"internet", *internet},
+                    {"environment", values->Environment},
+                    {"settingsDataBytes", proxy->GetSettingsData() ? proxy->GetSettingsData()->size() : 0},
+                    {"endPoints",
+                     {
+                         {"salesforceAPIURL", OptionalText(proxy->salesforceAPIURL)},
+                         {"salesforceProfileURL", OptionalText(proxy->salesforceProfileURL)},
+                         {"salesforceDeleteProfileURL", OptionalText(proxy->salesforceDeleteProfileURL)},
+                         {"apifailureServiceURL", OptionalText(proxy->apifailureServiceURL)},
+                         {"bikeConfigurationUrl", OptionalText(proxy->bikeConfigurationUrl)},
+                         {"dealerBikeConfigurationUrl", OptionalText(proxy->dealerBikeConfigurationUrl)},
+                         {"apiServiceUrl", APIService::GetApiUrl()},
+                         {"transferURL", OptionalText(proxy->transferURL)},
+                         {"shopcrafturl", OptionalText(proxy->shopcrafturl)},
+                         {"feedendpoint", OptionalText(proxy->feedendpoint)},
+                         {"assetcdnurl", OptionalText(proxy->assetcdnurl)},
+                         {"assetsEndPoint", proxy->GetAssetsEndPoint()},
+                     }},
+                    {"migration",
+                     {
+                         {"online", migration.online},
+                         {"enabled", migration.enabled},
+                         {"id", migration.id},
+                         {"blocking", migration.blocking},
+                         {"titleLabel", migration.titleLabel},
+                         {"subtitleLabel", migration.subtitleLabel},
+                         {"googleplayurl", migration.googleplayurl},
+                         {"appstoreurl", migration.appstoreurl},
+                     }},
+                };
+                if (!*internet) {
+                    result["error"] = error;
+                }
+                aContext.Out << result.dump(2) << "\n";
+                return *internet ? 0 : 1;
+            }};
 }
 
 } // namespace
@@ -272,21 +242,10 @@ int ServiceCheck::Run(const std::vector<std::string>& aArguments, std::ostream& 
     }
     options.Apply();
 
-    std::vector<std::string> lines;
-    AppLogger::Reset();
-    AppLogger::SetThrowWarnings(false);
-    AppLogger::SetThrowErrors(false);
-    AppLogger::SetLogCallback([&lines](const std::string& aText) { lines.push_back(aText); });
-    AppLogger::SetLogWarningCallback([&lines](const std::string& aText) { lines.push_back("warning: " + aText); });
-    AppLogger::SetLogErrorCallback([&lines](const std::string& aText) { lines.push_back("error: " + aText); });
-    Engine::Log::SetSink(Engine::LogType::Log, [](const std::string&) {});
-    Engine::Log::SetSink(Engine::LogType::Warning,
-                         [&lines](const std::string& aText) { lines.push_back("warning: " + aText); });
-    Engine::Log::SetSink(Engine::LogType::Error,
-                         [&lines](const std::string& aText) { lines.push_back("error: " + aText); });
+    ToolLogCapture log(true);
 
     Engine::GameObject* root = Engine::GameObject::Create("Application");
-    root->AddComponent<ServiceCheckBehaviour>();
+    root->AddComponent<OfflineToolBehaviour>();
     Engine::Player::Step();
     ApplicationFacade* facade = ApplicationFacade::GetInstance();
     auto* catalogue = facade->Retrieve<ProductDataProxy>();
@@ -301,14 +260,12 @@ int ServiceCheck::Run(const std::vector<std::string>& aArguments, std::ostream& 
         }
     }
     if (verbose) {
-        for (const auto& line : lines) {
+        for (const auto& line : log.Lines) {
             aErr << line << "\n";
         }
     }
     Net::WebClient::Shutdown();
     Engine::Destroy(root);
     Engine::Player::Step();
-    AppLogger::Reset();
-    Engine::Log::ResetSinks();
     return status;
 }

@@ -1,5 +1,6 @@
 #include "src/app/commands/PrepareViewCommand.h"
 
+#include "src/menu/audio/AudioMediator.h"
 #include "src/shared/download/DownloadProgressViewMediator.h"
 #include "src/shared/loading/LoaderIndicatorMediator.h"
 #include "src/shared/messagebox/MessageBoxMediator.h"
@@ -17,7 +18,8 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     // The table's order; entries of subsystems not built yet are left out and
     // named with the subsystem that adds them. Leaving one out changes neither
     // the order nor the effect of the others.
-    //  1 BikeloftCameraMediator (7), 2 AudioMediator (10)
+    //  1 BikeloftCameraMediator (7)
+    facade->RegisterMediator(std::make_shared<AudioMediator>());
     facade->RegisterMediator(std::make_shared<LoaderIndicatorMediator>());
     //  4 EnvironmentMediator (9), 5 EditWheelMediator (4), 6 BackgroundViewMediator (5),
     //  7 AppButtonsViewMediator (5), 8 Bikeloft::BlockerViewMediator (5), 9 MainMenuMediator (10)

@@ -1,6 +1,8 @@
 #include "src/utilities/effects/FadeTexture.h"
 #include "platform/engine/PropertyTable.h"
 
+#include "platform/audio/AudioSource.h"
+
 #include "platform/engine/Time.h"
 #include "platform/engine/Waits.h"
 #include "platform/render/Material.h"
@@ -24,8 +26,8 @@ Engine::Routine FadeTexture::ColorFade01()
     while (true) {
         _progress = 0.0f;
         co_await Engine::WaitForSeconds{timeOffset};
-        if (audioSource) {
-            audioSource();
+        if (Audio::AudioSource* source = audioSource.Get()) {
+            source->Play();
         }
         while (_progress < 1.0f) {
             _progress += fadeSpeed * Engine::Time::GetDeltaTime();

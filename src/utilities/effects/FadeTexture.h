@@ -1,12 +1,16 @@
 #pragma once
 
 #include "platform/engine/PropertyTableFwd.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Routine.h"
 #include "platform/render/Color.h"
 
-#include <functional>
 #include <memory>
+
+namespace Audio {
+class AudioSource;
+}
 
 namespace Render {
 class Material;
@@ -25,9 +29,9 @@ public:
     float timeOffset = 1.0f;
     float timeHold = 1.0f;
     float timeBetween = 5.0f;
-    // Plays the sound; none fades silently. The world-map audio attaches its
-    // one-shot effect sounds here.
-    std::function<void()> audioSource;
+    // Played once per fade-in; none fades silently. The world-map audio
+    // attaches its one-shot effect sounds here.
+    Engine::Ref<Audio::AudioSource> audioSource;
 
     void Start() override;
 

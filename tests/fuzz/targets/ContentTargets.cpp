@@ -1,8 +1,10 @@
 // Fuzz entry points of the platform's readers: bundle files, their manifests
-// and asset tables, templates, scenes, images and glTF meshes.
+// and asset tables, templates, scenes, images, glTF meshes and audio clips.
 
 #include "tests/fuzz/FuzzTargets.h"
 
+#include "platform/audio/DecodedClip.h"
+#include "platform/content/AudioClip.h"
 #include "platform/content/AssetBundleManifest.h"
 #include "platform/content/AssetResolver.h"
 #include "platform/content/AssetTable.h"
@@ -134,6 +136,24 @@ void Image(const std::uint8_t* aData, std::size_t aSize)
 void Gltf(const std::uint8_t* aData, std::size_t aSize)
 {
     Render::GltfLoader::LoadFromMemory(std::vector<std::uint8_t>(aData, aData + aSize), "fuzz");
+}
+
+// A clip from a downloaded bundle as a source plays it: read, decoded, mixed.
+void AudioClip(const std::uint8_t* aData, std::size_t aSize)
+{
+    std::string error;
+    auto clip = Engine::AudioClip::FromBytes("fuzz", std::string(reinterpret_cast<const char*>(aData), aSize), error);
+    if (!clip) {
+        return;
+    }
+    if (auto decoded = Audio::DecodedClip::Get(clip, error)) {
+        volatile float sum = 0.0f;
+        const long long count = std::min<long long>(decoded->GetFrames() * decoded->GetChannels(), 4096);
+        for (long long i = 0; i < count; ++i) {
+            sum = sum + decoded->GetData()[i];
+        }
+    }
+    Audio::DecodedClip::ClearCache();
 }
 
 } // namespace Fuzz

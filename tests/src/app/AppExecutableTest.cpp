@@ -87,9 +87,9 @@ TEST_F(AppExecutableTest, SixtyFramesStopAtPreparedAndTheDumpShowsTheRegistratio
     ASSERT_EQ(commands.size(), 21u) << "the consumer table's rows that exist, in order";
     EXPECT_EQ(commands[1], "Bikeloft.ApplicationStateUpdated");
     EXPECT_EQ(commands[4], "Bikeloft.ConfigRequestStartConfigurator");
-    EXPECT_EQ(Slice(registrations["mediators"], "LoaderIndicatorMediator", "WorldMapStandInMediator"),
-              (std::vector<std::string>{"LoaderIndicatorMediator", "MessageBoxMediator", "DownloadProgressViewMediator",
-                                        "WorldMapStandInMediator"}));
+    EXPECT_EQ(Slice(registrations["mediators"], "AudioMediator", "WorldMapStandInMediator"),
+              (std::vector<std::string>{"AudioMediator", "LoaderIndicatorMediator", "MessageBoxMediator",
+                                        "DownloadProgressViewMediator", "WorldMapStandInMediator"}));
 }
 
 TEST_F(AppExecutableTest, UntilEndsWithTheAwaitedStateOrNamesTheLastOne)

@@ -52,11 +52,11 @@ TEST_F(StartUpTest, TheFirstFrameRegistersInTableOrderAndStopsAtPrepared)
                                         "ConfiguratorProxy", "AnalyticsTrackerProxy", "ApplicationStateProxy"}));
     EXPECT_EQ(proxies.back(), OfflineStorageProxy::NAME) << "the world map registers after the consumer proxies";
     const std::vector<std::string> mediators = facade->GetMediatorNames();
-    const auto loader = std::find(mediators.begin(), mediators.end(), "LoaderIndicatorMediator");
-    ASSERT_NE(loader, mediators.end());
-    EXPECT_EQ(std::vector<std::string>(loader, mediators.end()),
-              (std::vector<std::string>{"LoaderIndicatorMediator", "MessageBoxMediator", "DownloadProgressViewMediator",
-                                        WorldMapStandInMediator::NAME}));
+    const auto audio = std::find(mediators.begin(), mediators.end(), "AudioMediator");
+    ASSERT_NE(audio, mediators.end());
+    EXPECT_EQ(std::vector<std::string>(audio, mediators.end()),
+              (std::vector<std::string>{"AudioMediator", "LoaderIndicatorMediator", "MessageBoxMediator",
+                                        "DownloadProgressViewMediator", WorldMapStandInMediator::NAME}));
     const std::vector<std::string> commands = facade->GetCommandNames();
     const auto first = std::find(commands.begin(), commands.end(), BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE);
     const auto last = std::find(commands.begin(), commands.end(), CoreNotes::APPLICATION_PAUSE_STATUS_CHANGED);

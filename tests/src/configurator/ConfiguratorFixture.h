@@ -11,7 +11,7 @@
 #include "src/catalogue/ModelVO.h"
 #include "src/catalogue/PartVO.h"
 #include "src/catalogue/ProductDataProxy.h"
-#include "src/configurator/AnalyticsAccess.h"
+#include "src/core/AnalyticsAccess.h"
 #include "src/configurator/ConfiguratorCommands.h"
 #include "src/configurator/ConfiguratorNoteNames.h"
 #include "src/configurator/ConfiguratorProxy.h"

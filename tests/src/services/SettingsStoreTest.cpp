@@ -145,8 +145,8 @@ TEST_F(SettingsStoreTest, StoredFilesLoadAsTheirKeysSay)
          [](const Settings& s) { EXPECT_FALSE(s.LastUsedDealer); }, nullptr},
         {"a file that is no object leaves the defaults", "[1, 2, 3]",
          [](const Settings& s) { EXPECT_TRUE(s.AudioOn && s.FirstStartup); }, nullptr},
-        {"an empty file leaves the defaults", "",
-         [](const Settings& s) { EXPECT_TRUE(s.AudioOn && s.FirstStartup); }, nullptr},
+        {"an empty file leaves the defaults", "", [](const Settings& s) { EXPECT_TRUE(s.AudioOn && s.FirstStartup); },
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

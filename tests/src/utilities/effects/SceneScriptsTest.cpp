@@ -1,3 +1,6 @@
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/WavWriter.h"
+#include "platform/content/AudioClip.h"
 #include "platform/engine/Time.h"
 #include "src/utilities/effects/FadeTexture.h"
 #include "src/utilities/effects/Gyro.h"
@@ -133,12 +136,21 @@ TEST_F(SceneScriptsTest, FadeTextureFadesInHoldsFadesOutAndRepeats)
     auto* fade = Engine::GameObject::Create("Sign")->AddComponent<FadeTexture>();
     fade->fadeSpeed = 2.0f;
     fade->mat01 = material;
+    // A 0.1 s click: each fade-in starts it again after it has ended.
+    auto* click = fade->GetGameObject()->AddComponent<Audio::AudioSource>();
+    std::string error;
+    click->SetClip(Engine::AudioClip::FromBytes(
+        "click", Audio::WavWriter::Encode(std::vector<float>(4800, 0.5f), 1, 48000), error));
+    fade->audioSource = Engine::Ref<Audio::AudioSource>(click);
     std::vector<float> sounds;
-    fade->audioSource = [&sounds] { sounds.push_back(Time::GetTime()); };
 
     auto tintAt = [&](float aTime) {
         while (Time::GetTime() < aTime - 1e-4f) {
+            const bool wasPlaying = click->IsPlaying();
             Step();
+            if (!wasPlaying && click->IsPlaying()) {
+                sounds.push_back(Time::GetTime());
+            }
         }
         return material->GetColor("_TintColor");
     };

@@ -4,10 +4,9 @@
 #include <utility>
 #include <vector>
 
-// What the configurator's analytics need of the analytics proxy, which is
-// registered as "AnalyticsTrackerProxy" by the consumer app. The proxy lives in
-// a later subsystem, so it implements this interface; tests and tools register
-// a recorder under the same name.
+// What subsystems built before the services need of the analytics proxy,
+// registered as "AnalyticsTrackerProxy" (AnalyticsTrackerProxy implements it);
+// tests and tools register a recorder under the same name.
 class AnalyticsAccess {
 public:
     static constexpr const char* PROXY_NAME = "AnalyticsTrackerProxy";

@@ -1,0 +1,10 @@
+#include "src/menu/MenuComponentTypes.h"
+
+#include "src/menu/audio/AudioContainerBehavior.h"
+
+#include "platform/engine/ComponentRegistry.h"
+
+void MenuComponentTypes::Register()
+{
+    Engine::ComponentRegistry::Register<AudioContainerBehavior>("AudioContainerBehavior");
+}
