@@ -16,8 +16,8 @@ std::shared_ptr<GhostingParams> Global(float aStart, float aTarget, float aSpeed
     return std::make_shared<GhostingParams>(aStart, aTarget, aSpeed, false, std::nullopt, false, Effect::GLOBAL_GHOST);
 }
 
-std::shared_ptr<GhostingParams> Local(float aStart, float aTarget, float aSpeed, GhostingParams::RendererList aRenderers,
-                                      bool aClearLocal)
+std::shared_ptr<GhostingParams> Local(float aStart, float aTarget, float aSpeed,
+                                      GhostingParams::RendererList aRenderers, bool aClearLocal)
 {
     return std::make_shared<GhostingParams>(aStart, aTarget, aSpeed, false, std::move(aRenderers), aClearLocal,
                                             Effect::PART_SELECT);
@@ -74,7 +74,7 @@ TEST_F(GhostingBehaviorTest, IdleDisablesTheComponent)
 TEST_F(GhostingBehaviorTest, GlobalAmountsApproachPerFrameAndSnap)
 {
     Request(Global(0.0f, 1.0f, 0.3f));
-    const std::vector<float> expected = {0.0f,     0.3f,     0.51f,    0.657f,   0.7599f, 0.83193f,
+    const std::vector<float> expected = {0.0f,      0.3f,      0.51f,     0.657f,    0.7599f, 0.83193f,
                                          0.882351f, 0.917646f, 0.942352f, 0.959646f, 1.0f};
     const std::vector<float> applied = RunGlobal();
     ASSERT_EQ(applied.size(), expected.size());
@@ -195,7 +195,8 @@ TEST_F(GhostingBehaviorTest, TheMainCameraTemplateCarriesBothLooks)
     ASSERT_TRUE(camera);
     ASSERT_EQ(camera->SettingTypes_Default.size(), 2u);
     EXPECT_EQ(camera->SettingTypes_Default[0], Engine::Resources::Load<GhostingSettings>("Effects/Ghosting/Showroom"));
-    EXPECT_EQ(camera->SettingTypes_Default[1], Engine::Resources::Load<GhostingSettings>("Effects/Ghosting/PartSelect"));
+    EXPECT_EQ(camera->SettingTypes_Default[1],
+              Engine::Resources::Load<GhostingSettings>("Effects/Ghosting/PartSelect"));
     EXPECT_TRUE(original->GetComponent<CameraMotionBehavior>());
     Engine::Resources::Clear();
     Engine::Resources::SetRoot(oldRoot);
