@@ -12,6 +12,8 @@ PACKAGES=(
   libsdl2-dev libimgui-dev libcpp-httplib-dev libcli11-dev
   libvorbis-dev
   zlib1g-dev
+  # windowed runs on a virtual display (xvfb-run)
+  xvfb xauth
   # style and static checks (scripts/lint.sh)
   clang-format clang-tidy
   # the fuzz build (tests/fuzz/run.sh): clang with libFuzzer and the sanitizer runtimes

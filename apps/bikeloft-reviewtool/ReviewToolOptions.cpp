@@ -2,13 +2,14 @@
 
 #include "platform/os/CommandLine.h"
 
+#include <cstdio>
 #include <iostream>
 
 std::optional<int> ReviewToolOptions::Parse(int aArgc, char** aArgv)
 {
     Os::CommandLine commandLine("bikeloft-reviewtool",
-                                "The review tool, headless: starts, signs in with the stored login and loads the "
-                                "catalogue and the asset manifests.");
+                                "The review tool: starts, signs in (with the stored login or the login view) and "
+                                "loads the catalogue and the asset manifests; headless unless --window.");
     CLI::App& app = commandLine.Options();
     app.add_option("--frames", Frames, "frames to run without --until (default 120)")
         ->type_name("N")
@@ -28,5 +29,26 @@ std::optional<int> ReviewToolOptions::Parse(int aArgc, char** aArgv)
                    "base address of the review service (https, or http on 127.0.0.1); \"api/\" is added")
         ->type_name("URL");
     app.add_flag("--fallback-feeds", FallbackFeeds, "read the built-in copies of the feeds");
-    return commandLine.Parse(aArgc, aArgv);
+    app.add_flag("--window", Window, "open a window and run in real time until it is closed");
+    std::string size;
+    app.add_option("--size", size, "window size (default 1280x720)")->type_name("WxH");
+    app.add_option("--script", Script,
+                   "run the steps of FILE (click, type, key, drag, wait, frames, until, screenshot, dump, quit)")
+        ->type_name("FILE");
+    if (const std::optional<int> status = commandLine.Parse(aArgc, aArgv)) {
+        return status;
+    }
+    if (!size.empty()) {
+        int width = 0;
+        int height = 0;
+        char separator = 0;
+        char extra = 0;
+        if (std::sscanf(size.c_str(), "%d%c%d%c", &width, &separator, &height, &extra) != 3 || separator != 'x' ||
+            width < 64 || height < 64 || width > 8192 || height > 8192) {
+            return commandLine.Fail("--size wants WxH between 64x64 and 8192x8192, not \"" + size + "\"", std::cerr);
+        }
+        Width = width;
+        Height = height;
+    }
+    return std::nullopt;
 }

@@ -16,6 +16,10 @@ struct ReviewToolOptions {
     std::optional<std::string> AssetsUrl;
     std::optional<std::string> ReviewUrl;
     bool FallbackFeeds = false;
+    bool Window = false;
+    int Width = 1280;
+    int Height = 720;
+    std::string Script;
     ApplicationOptions Common;
 
     // Nothing to go on, else the exit status.

@@ -1,5 +1,6 @@
-// The review tool, headless for now: runs the start-up ladder for a number
-// of frames or until a state, and can write what it did to a file.
+// The review tool: headless, it runs the start-up ladder for a number of
+// frames, until a state or through a script; with --window it runs in a
+// window until that is closed.
 
 #include "apps/bikeloft-reviewtool/ReviewToolOptions.h"
 #include "apps/bikeloft-reviewtool/StateDump.h"
@@ -9,6 +10,7 @@
 #include "src/reviewtool/ReviewToolRuntime.h"
 #include "src/reviewtool/ReviewToolSettings.h"
 #include "src/reviewtool/api/ReviewManagementProxy.h"
+#include "src/reviewtool/scene/ReviewToolScene.h"
 #include "src/reviewtool/state/ApplicationStateProxy.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "src/utilities/resources/ResourceLoader.h"
@@ -16,13 +18,23 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Player.h"
+#include "platform/engine/Screen.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/WindowHost.h"
+
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <iostream>
 #include <thread>
 
 namespace {
+
+std::string CurrentState()
+{
+    const auto& state = ReviewTool::ApplicationStateProxy::State();
+    return state->SubState.empty() ? state->State : state->State + "/" + state->SubState;
+}
 
 bool Reached(const std::string& aUntil)
 {
@@ -45,7 +57,18 @@ int main(int aArgc, char** aArgv)
                   << *options.ReviewUrl << "\n";
         return 2;
     }
-    Engine::Runtime runtime;
+    Engine::Runtime::Options runtimeOptions;
+    const bool hosted = options.Window || !options.Script.empty();
+    if (hosted) {
+        runtimeOptions.GraphicsMode =
+            options.Window ? Engine::Runtime::Graphics::Window : Engine::Runtime::Graphics::Headless;
+        runtimeOptions.WindowTitle = "Bikeloft Review Tool";
+        runtimeOptions.WindowWidth = options.Width;
+        runtimeOptions.WindowHeight = options.Height;
+        runtimeOptions.InstallRenderer = true;
+        runtimeOptions.InstallUi = true;
+    }
+    Engine::Runtime runtime(runtimeOptions);
     ReviewToolRuntime::AddLayers(runtime);
     if (!runtime.Start()) {
         std::cerr << "bikeloft-reviewtool: the runtime could not start\n";
@@ -58,6 +81,11 @@ int main(int aArgc, char** aArgv)
     ApplicationFacade* facade = ApplicationFacade::GetInstance();
     StateDump dump(*facade);
 
+    if (hosted) {
+        if (!options.Window)
+            Engine::Screen::SetSize(options.Width, options.Height);
+        ReviewTool::ReviewToolScene::Create();
+    }
     Engine::GameObject* root = Engine::GameObject::Create("ReviewTool");
     root->SetActive(false);
     auto* behaviour = root->AddComponent<BikeloftReviewToolBehaviour>();
@@ -70,7 +98,18 @@ int main(int aArgc, char** aArgv)
     root->SetActive(true);
 
     int exitCode = 0;
-    if (options.Until.empty()) {
+    if (hosted) {
+        Engine::WindowHost host;
+        std::unique_ptr<Engine::ScriptRunner> runner =
+            host.MakeRunner({.State = &CurrentState, .Dump = [&dump](nlohmann::json& aDump) {
+                                 aDump["application"] = nlohmann::json::parse(dump.ToJson());
+                             }});
+        if (!options.Script.empty()) {
+            exitCode = host.RunScript(*runner, options.Script);
+        } else {
+            host.RunUntilQuit();
+        }
+    } else if (options.Until.empty()) {
         for (int frame = 0; frame < options.Frames; ++frame)
             Engine::Player::Step();
     } else {

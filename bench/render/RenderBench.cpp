@@ -1,5 +1,6 @@
 // Frames per second of a test model at 1280 × 720 (with the Blinn-Phong
-// "Standard" shader and with the metallic-roughness ones) and milliseconds
+// "Standard" shader and with the metallic-roughness ones, these without and
+// with the sun's soft shadow and the contact shadow) and milliseconds
 // per JPEG of such a frame, measured apart (render, read-back and encode).
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -13,6 +14,7 @@
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Light.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture2D.h"
@@ -35,6 +37,7 @@ struct Scene {
     std::shared_ptr<Render::Texture2D> image;
     Engine::GameObject* standard = nullptr;
     Engine::GameObject* pbr = nullptr;
+    Render::Light* sun = nullptr;
 };
 
 Scene& TheScene()
@@ -70,6 +73,12 @@ bool BuildScene()
     if (!scene.standard || !scene.pbr)
         return false;
     scene.pbr->SetActive(false);
+    for (Engine::GameObject* model : {scene.standard, scene.pbr}) {
+        for (Render::MeshRenderer* renderer : model->GetComponentsInChildren<Render::MeshRenderer>(true)) {
+            if (renderer->GetGameObject()->GetName() == "Floor")
+                renderer->SetCastShadows(false);
+        }
+    }
 
     Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
     cameraObject->GetTransform()->SetPosition({3.0f, 1.6f, -3.0f});
@@ -82,16 +91,18 @@ bool BuildScene()
     auto* sun = Engine::GameObject::Create("Sun")->AddComponent<Render::Light>();
     sun->SetType(Render::LightType::Directional);
     sun->GetTransform()->SetEulerAngles({45.0f, 30.0f, 0.0f});
+    scene.sun = sun;
     Render::RenderSettings::SetFog(true);
     scene.image = Render::Texture2D::Create(kWidth, kHeight, Render::TextureFormat::RGB24);
     return scene.target && scene.target->Create() && scene.image;
 }
 
-void RenderFrames(benchmark::State& aState, bool aPbr)
+void RenderFrames(benchmark::State& aState, bool aPbr, bool aShadows = false)
 {
     Scene& scene = TheScene();
     scene.standard->SetActive(!aPbr);
     scene.pbr->SetActive(aPbr);
+    scene.sun->SetShadows(aShadows ? Render::LightShadows::Soft : Render::LightShadows::None);
     double seconds = 0.0;
     for (auto _ : aState) {
         const auto start = std::chrono::steady_clock::now();
@@ -102,6 +113,7 @@ void RenderFrames(benchmark::State& aState, bool aPbr)
     aState.counters["fps"] = static_cast<double>(aState.iterations()) / seconds;
     scene.standard->SetActive(true);
     scene.pbr->SetActive(false);
+    scene.sun->SetShadows(Render::LightShadows::None);
 }
 
 void BM_RenderFrame(benchmark::State& aState)
@@ -112,6 +124,11 @@ void BM_RenderFrame(benchmark::State& aState)
 void BM_RenderFramePbr(benchmark::State& aState)
 {
     RenderFrames(aState, true);
+}
+
+void BM_RenderFramePbrShadows(benchmark::State& aState)
+{
+    RenderFrames(aState, true, true);
 }
 
 void BM_ReadBack(benchmark::State& aState)
@@ -152,6 +169,7 @@ void BM_EncodeJpeg(benchmark::State& aState)
 
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderFramePbr)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderFramePbrShadows)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadBack)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EncodeJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace Render {
 
@@ -103,6 +104,79 @@ float LightAt(int i, vec3 position, out vec3 toLight)
     return attenuation;
 }
 
+// The main light's shadow map: world to map (xy) and depth (z); x of the
+// parameters 0 without shadows, 1 hard, 2 soft; y one texel in map units; z
+// how far a point moves along its normal before the test (world units).
+uniform highp sampler2D u_ShadowMap;
+uniform mat4 u_ShadowMatrix;
+uniform vec4 u_ShadowParams;
+// The contact map: the lowest caster surfaces seen from below; x of the
+// parameters 0 when off, 1 for a surface that casts no shadow itself (a
+// floor: casters resting on it darken it), 2 for a caster (its own surface
+// lies at no height above it and is passed over); y the map's depth range
+// and z the gap that still darkens (world units), w the radius searched
+// around a point (map units).
+uniform highp sampler2D u_ContactMap;
+uniform mat4 u_ContactMatrix;
+uniform vec4 u_ContactParams;
+
+// How much of the main light (light 0) reaches a point.
+float MainLightShadow(vec3 position, vec3 normal)
+{
+#ifndef NO_SHADOWS
+    if (u_ShadowParams.x < 0.5)
+        return 1.0;
+    float nl = clamp(dot(normal, normalize(u_LightPosition[0].xyz)), 0.0, 1.0);
+    // Grazing light needs the larger offset to keep a surface off itself.
+    vec4 p = u_ShadowMatrix * vec4(position + normal * u_ShadowParams.z * (2.0 - nl), 1.0);
+    vec3 c = p.xyz / p.w;
+    if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0)
+        return 1.0;
+    float depth = min(c.z, 1.0) - 0.0005;
+    if (u_ShadowParams.x < 1.5)
+        return texture(u_ShadowMap, c.xy).r < depth ? 0.0 : 1.0;
+    // Soft: a 4 x 4 grid of tests over two and a half texels.
+    float lit = 0.0;
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            vec2 offset = (vec2(float(x), float(y)) - 1.5) * u_ShadowParams.y * 0.85;
+            lit += texture(u_ShadowMap, c.xy + offset).r < depth ? 0.0 : 1.0;
+        }
+    }
+    return lit / 16.0;
+#else
+    return 1.0;
+#endif
+}
+
+// Darkening of upward surfaces close under a caster (the floor under the
+// model): caster surfaces a little above the point, found in a disc around
+// it, darken the more the nearer they are.
+float ContactShadow(vec3 position, vec3 normal)
+{
+#ifndef NO_SHADOWS
+    float up = clamp(normal.y, 0.0, 1.0);
+    if (u_ContactParams.x < 0.5 || up <= 0.0)
+        return 1.0;
+    vec4 p = u_ContactMatrix * vec4(position, 1.0);
+    vec3 c = p.xyz / p.w;
+    if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0)
+        return 1.0;
+    float occlusion = 0.0;
+    float least = u_ContactParams.x < 1.5 ? -0.02 * u_ContactParams.z : 0.03 * u_ContactParams.z;
+    for (int i = 0; i < 16; ++i) {
+        float angle = float(i) * 2.39996;
+        float radius = sqrt((float(i) + 0.5) / 16.0) * u_ContactParams.w;
+        float gap = (texture(u_ContactMap, c.xy + vec2(cos(angle), sin(angle)) * radius).r - c.z) * u_ContactParams.y;
+        if (gap > least)
+            occlusion += clamp(1.0 - gap / u_ContactParams.z, 0.0, 1.0);
+    }
+    return 1.0 - 0.85 * up * min(occlusion / 8.0, 1.0);
+#else
+    return 1.0;
+#endif
+}
+
 // Blinn-Phong sum of the camera's lights at a surface point.
 void DirectLight(vec3 position, vec3 normal, vec3 toEye, float power, out vec3 diffuse, out vec3 specular)
 {
@@ -113,6 +187,8 @@ void DirectLight(vec3 position, vec3 normal, vec3 toEye, float power, out vec3 d
             break;
         vec3 toLight;
         float attenuation = LightAt(i, position, toLight);
+        if (i == 0)
+            attenuation *= MainLightShadow(position, normal);
         float lambert = max(dot(normal, toLight), 0.0);
         diffuse += u_LightColor[i].rgb * lambert * attenuation;
         if (lambert > 0.0) {
@@ -179,7 +255,7 @@ void main()
 #ifdef REFLECTIVE
     lighting += texture(_LightCube, normal).rgb;
 #endif
-    lighting = SurfaceLighting(lighting, normal);
+    lighting = SurfaceLighting(lighting * ContactShadow(v_WorldPos, normal), normal);
     vec3 color = SurfaceAlbedo(albedo.rgb) * lighting + specular * _SpecColor.rgb * SurfaceMetallic();
 #ifdef REFLECTIVE
     color += texture(_Cube, reflect(-toEye, normal)).rgb * _ReflectColor.rgb * SurfaceMetallic();
@@ -216,8 +292,14 @@ uniform vec4 _EmissionColor;
 uniform sampler2D _EmissionTex;
 uniform float _AlphaCutoff;
 uniform float _Exposure;
+uniform float _ClearCoat;
+uniform float _ClearCoatRoughness;
 uniform samplerCube _Cube;
 uniform vec4 _ReflectColor;
+#ifdef LEGACY
+uniform vec4 _SpecColor;
+uniform samplerCube _LightCube;
+#endif
 
 const float PI = 3.14159265;
 
@@ -286,12 +368,23 @@ vec3 ToneMap(vec3 c)
 void main()
 {
     vec4 baseSample = texture(_MainTex, v_UV);
-    vec4 base = vec4(ToLinear(baseSample.rgb), baseSample.a) * _Color * v_Color;
+#ifdef LEGACY
+    vec4 factor = vec4(ToLinear(_Color.rgb), _Color.a);
+    // Specular strength of 0.5 is the neutral one; a stronger one without a
+    // metallic value turns the surface metallic, as chrome was authored.
+    vec3 specularTint = min(_SpecColor.rgb * 2.0, vec3(1.0));
+    float specularLevel = dot(_SpecColor.rgb, vec3(0.3333));
+#else
+    vec4 factor = _Color;
+    vec3 specularTint = vec3(1.0);
+    float specularLevel = 0.0;
+#endif
+    vec4 base = vec4(ToLinear(baseSample.rgb), baseSample.a) * factor * v_Color;
     base.rgb = SurfaceAlbedo(base.rgb);
     if (base.a < _AlphaCutoff)
         discard;
     vec4 mr = texture(_MetallicRoughnessTex, v_UV);
-    float metallic = clamp(_Metallic * mr.b, 0.0, 1.0);
+    float metallic = clamp((_Metallic < 0.0 ? smoothstep(0.6, 1.0, specularLevel) : _Metallic) * mr.b, 0.0, 1.0);
     // Without a roughness, the legacy shininess (a Blinn-Phong power over
     // 128) gives it: the GGX width of the same highlight.
     float legacy = sqrt(sqrt(2.0 / (max(_Shininess, 0.001) * 128.0 + 2.0)));
@@ -304,8 +397,16 @@ void main()
     normal = MappedNormal(normal, v_WorldPos, v_UV);
     vec3 toEye = normalize(u_CameraPosition - v_WorldPos);
     float nv = max(dot(normal, toEye), 1e-4);
-    vec3 f0 = mix(vec3(0.04), base.rgb, metallic);
+    vec3 f0 = mix(vec3(0.04) * specularTint, base.rgb, metallic);
+    vec3 specularScale = mix(specularTint, vec3(1.0), metallic);
     vec3 diffuseColor = base.rgb * (1.0 - metallic);
+
+    // Clear coat: a dielectric layer (f0 0.04) of its own roughness over the
+    // base, which gets the light the layer lets through.
+    float coat = clamp(_ClearCoat, 0.0, 1.0);
+    float coatRoughness = clamp(_ClearCoatRoughness, 0.03, 1.0);
+    float coatA = coatRoughness * coatRoughness;
+    vec3 coatLight = vec3(0.0);
 
     vec3 diffuseLight = vec3(0.0);
     vec3 specularLight = vec3(0.0);
@@ -317,26 +418,54 @@ void main()
         float nl = max(dot(normal, toLight), 0.0);
         if (nl <= 0.0)
             continue;
+        if (i == 0)
+            attenuation *= MainLightShadow(v_WorldPos, normal);
         vec3 halfway = normalize(toLight + toEye);
         float nh = max(dot(normal, halfway), 0.0);
         vec3 fresnel = FresnelSchlick(f0, max(dot(toEye, halfway), 0.0));
         vec3 specular = fresnel * DistributionGgx(nh, a) * VisibilitySmith(nv, nl, a);
         // Light colours are given as the light on a white surface facing them.
         vec3 light = ToLinear(u_LightColor[i].rgb) * attenuation * nl;
+        if (coat > 0.0) {
+            float coatFresnel = FresnelSchlick(vec3(0.04), max(dot(toEye, halfway), 0.0)).x * coat;
+            coatLight += PI * coatFresnel * DistributionGgx(nh, coatA) * VisibilitySmith(nv, nl, coatA) * light;
+            light *= 1.0 - coatFresnel;
+        }
         diffuseLight += (1.0 - fresnel) * light;
-        specularLight += PI * specular * light;
+        specularLight += PI * specular * light * specularScale;
     }
 
+    // The ambient light comes from every direction alike: lit by it, a
+    // mirror reflects it as much as a diffuse surface scatters it.
+    vec3 irradiance = ToLinear(u_Ambient.rgb);
+    vec3 reflected = irradiance;
+#ifndef NO_REFLECTIONS
     float levels = log2(float(textureSize(_Cube, 0).x));
     vec3 environment = ToLinear(_ReflectColor.rgb) * _ReflectColor.a * 2.0;
-    vec3 irradiance = ToLinear(u_Ambient.rgb) + ToLinear(textureLod(_Cube, normal, levels).rgb) * environment;
-    vec3 reflected = ToLinear(textureLod(_Cube, reflect(-toEye, normal), roughness * levels).rgb) * environment;
+    irradiance += ToLinear(textureLod(_Cube, normal, levels).rgb) * environment;
+    reflected += ToLinear(textureLod(_Cube, reflect(-toEye, normal), roughness * levels).rgb) * environment;
+#endif
+#ifdef LEGACY
+    irradiance += ToLinear(texture(_LightCube, normal).rgb);
+#endif
     float occlusion = mix(1.0, texture(_OcclusionTex, v_UV).r, _OcclusionStrength);
+    float contact = ContactShadow(v_WorldPos, normal);
+    diffuseLight *= contact;
+    occlusion *= contact;
     // The product's look (the "Surface" include) tints the diffuse light,
     // scales the specular and adds its rim.
     vec3 lighting = SurfaceLighting(diffuseLight + irradiance * occlusion, normal);
-    vec3 specularAll = specularLight + EnvironmentBrdf(f0, roughness, nv) * reflected * occlusion;
+    vec3 specularAll = specularLight + EnvironmentBrdf(f0, roughness, nv) * specularScale * reflected * occlusion;
     vec3 color = diffuseColor * lighting + specularAll * SurfaceMetallic();
+    if (coat > 0.0) {
+        vec3 coatReflected = reflected;
+#ifndef NO_REFLECTIONS
+        coatReflected = ToLinear(u_Ambient.rgb) + ToLinear(textureLod(_Cube, reflect(-toEye, normal), coatRoughness * levels).rgb) * environment;
+#endif
+        float coatView = FresnelSchlick(vec3(0.04), nv).x * coat;
+        color = color * (1.0 - coatView) + coatLight +
+                EnvironmentBrdf(vec3(0.04), coatRoughness, nv) * coat * coatReflected * occlusion;
+    }
     color += _EmissionColor.rgb * ToLinear(texture(_EmissionTex, v_UV).rgb);
     vec3 rim = SurfaceRim(normal, toEye, dot(diffuseLight, vec3(0.3333)));
     color += ToLinear(rim);
@@ -405,11 +534,20 @@ void main()
     vec3 diffuse;
     vec3 specular;
     DirectLight(v_WorldPos, normal, toEye, 32.0, diffuse, specular);
-    vec3 base = SurfaceAlbedo(albedo.rgb) * SurfaceLighting(u_Ambient.rgb + diffuse, normal);
+    vec3 lighting = (u_Ambient.rgb + diffuse) * ContactShadow(v_WorldPos, normal);
+    vec3 base = SurfaceAlbedo(albedo.rgb) * SurfaceLighting(lighting, normal);
     vec2 screen = v_ClipPos.xy / v_ClipPos.w * 0.5 + 0.5;
     vec3 reflection = texture(_ReflectionTex, screen).rgb;
     vec3 color = mix(base, reflection, clamp(_ReflectionStrength, 0.0, 1.0));
     o_Color = vec4(ApplyFog(color, v_ViewDepth), albedo.a);
+}
+)";
+
+// Depth only, for the shadow maps.
+const char* const kDepthFragment = R"(
+void main()
+{
+    o_Color = vec4(1.0);
 }
 )";
 
@@ -645,6 +783,15 @@ const std::map<std::string, Factory>& Factories()
                                       B::ColorProperty("_BottomColor", glm::vec4(0.3f, 0.3f, 0.3f, 1.0f))},
                                      {{100, Source({kSkyboxVertex}), Source({kSkyboxGradientFragment}), kSky}}};
          }},
+        {"Hidden/ShadowDepth",
+         [] {
+             return ShaderDefinition{Shader::kQueueOverlay,
+                                     {},
+                                     {{100,
+                                       Source({kMeshVertex}),
+                                       Source({kMeshInputs, kDepthFragment}),
+                                       {BlendMode::Off, true, true, CullMode::Off}}}};
+         }},
         {"Hidden/BlitCopy",
          [] {
              return ShaderDefinition{
@@ -712,18 +859,49 @@ ShaderVariant BuiltinShaders::LitVariant(int aLod, const std::string& aDefines, 
     return MeshVariant(aLod, aDefines, kLitFragment, aState);
 }
 
+namespace {
+
+// The metallic-roughness maps and factors beyond the lit shader's properties.
+std::vector<ShaderProperty> PbrMapProperties(float aMetallic)
+{
+    using B = BuiltinShaders;
+    return {B::FloatProperty("_Metallic", aMetallic),
+            B::FloatProperty("_Roughness", -1.0f),
+            B::TextureProperty("_MetallicRoughnessTex"),
+            B::TextureProperty("_BumpMap", "bump"),
+            B::FloatProperty("_BumpScale", 1.0f),
+            B::TextureProperty("_OcclusionTex"),
+            B::FloatProperty("_OcclusionStrength", 1.0f),
+            B::ColorProperty("_EmissionColor", glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)),
+            B::TextureProperty("_EmissionTex"),
+            B::FloatProperty("_AlphaCutoff", 0.0f),
+            B::FloatProperty("_Exposure", 1.0f),
+            B::FloatProperty("_ClearCoat", 0.0f),
+            B::FloatProperty("_ClearCoatRoughness", 0.03f)};
+}
+
+} // namespace
+
 ShaderDefinition BuiltinShaders::PbrDefinition(int aQueue, ShaderRenderState aState)
 {
-    return ShaderDefinition{
-        aQueue,
-        {ColorProperty("_Color", glm::vec4(1.0f)), TextureProperty("_MainTex"), FloatProperty("_Metallic", 0.0f),
-         FloatProperty("_Roughness", -1.0f), FloatProperty("_Shininess", 0.078125f),
-         TextureProperty("_MetallicRoughnessTex"), TextureProperty("_BumpMap", "bump"),
-         FloatProperty("_BumpScale", 1.0f), TextureProperty("_OcclusionTex"), FloatProperty("_OcclusionStrength", 1.0f),
-         ColorProperty("_EmissionColor", glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)), TextureProperty("_EmissionTex"),
-         FloatProperty("_AlphaCutoff", 0.0f), FloatProperty("_Exposure", 1.0f), CubeProperty("_Cube"),
-         ColorProperty("_ReflectColor", glm::vec4(1.0f, 1.0f, 1.0f, 0.5f))},
-        {MeshVariant(100, "", kPbrFragment, aState)}};
+    std::vector<ShaderProperty> properties = {ColorProperty("_Color", glm::vec4(1.0f)), TextureProperty("_MainTex"),
+                                              FloatProperty("_Shininess", 0.078125f), CubeProperty("_Cube"),
+                                              ColorProperty("_ReflectColor", glm::vec4(1.0f, 1.0f, 1.0f, 0.5f))};
+    for (ShaderProperty& property : PbrMapProperties(0.0f))
+        properties.push_back(std::move(property));
+    return ShaderDefinition{aQueue, std::move(properties), {MeshVariant(100, "", kPbrFragment, aState)}};
+}
+
+ShaderDefinition BuiltinShaders::PbrLitDefinition(int aQueue, ShaderRenderState aState, const std::string& aDefines)
+{
+    std::vector<ShaderProperty> properties = LitProperties();
+    for (ShaderProperty& property : PbrMapProperties(-1.0f))
+        properties.push_back(std::move(property));
+    const std::string defines = "#define LEGACY\n" + aDefines;
+    return ShaderDefinition{aQueue,
+                            std::move(properties),
+                            {MeshVariant(500, defines, kPbrFragment, aState),
+                             MeshVariant(200, defines + "#define NO_REFLECTIONS\n", kPbrFragment, aState)}};
 }
 
 ShaderVariant BuiltinShaders::BlitVariant(const std::string& aFragment, BlendMode aBlend)

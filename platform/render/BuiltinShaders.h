@@ -32,6 +32,12 @@ public:
     // A full-screen pass; aFragment reads v_UV and writes o_Color.
     // The metallic-roughness shader in a queue with a render state.
     static ShaderDefinition PbrDefinition(int aQueue, ShaderRenderState aState);
+    // The metallic-roughness shader with the lit shader's properties, for
+    // content made for "Standard": "_Color" is sRGB, "_SpecColor" scales the
+    // specular (0.5 neutral) and, without a "_Metallic", a strong one makes
+    // the surface metallic; "_LightCube" adds diffuse light. Level 500
+    // reflects "_Cube", level 200 does not. aDefines as for LitVariant.
+    static ShaderDefinition PbrLitDefinition(int aQueue, ShaderRenderState aState, const std::string& aDefines = "");
     static ShaderVariant BlitVariant(const std::string& aFragment, BlendMode aBlend = BlendMode::Off);
     // Alpha blended, depth tested without writing, back faces culled.
     static ShaderRenderState TransparentState();

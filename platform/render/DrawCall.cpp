@@ -152,6 +152,15 @@ void SetSceneUniforms(const ShaderProgram& aProgram, const PassContext& aPass)
                 RenderSettings::GetFogEndDistance());
     glUniform3fv(location("u_CameraPosition"), 1, glm::value_ptr(aPass.cameraPosition));
     glUniform4fv(location("u_TapOffsets"), 4, glm::value_ptr(aPass.tapOffsets[0]));
+    const bool shadows = aPass.sceneLighting && aPass.shadowTexture != 0;
+    const bool contact = aPass.sceneLighting && aPass.contactTexture != 0;
+    glUniformMatrix4fv(location("u_ShadowMatrix"), 1, GL_FALSE, glm::value_ptr(aPass.shadowMatrix));
+    glUniform4fv(location("u_ShadowParams"), 1, glm::value_ptr(shadows ? aPass.shadowParams : glm::vec4(0.0f)));
+    glUniformMatrix4fv(location("u_ContactMatrix"), 1, GL_FALSE, glm::value_ptr(aPass.contactMatrix));
+    glm::vec4 contactParams = contact ? aPass.contactParams : glm::vec4(0.0f);
+    if (contact)
+        contactParams.x = aPass.castsShadows ? 2.0f : 1.0f;
+    glUniform4fv(location("u_ContactParams"), 1, glm::value_ptr(contactParams));
 }
 
 } // namespace
@@ -175,8 +184,13 @@ bool DrawCall::Draw(const PassContext& aPass, Mesh& aMesh, int aSubMesh, Materia
         if (uniform.unit < 0)
             continue;
         const bool cube = uniform.type == GL_SAMPLER_CUBE;
-        std::shared_ptr<Texture> texture = ResolveTexture(uniform.name, aBlock, aMaterial, cube);
-        GLuint name = texture->GetNativeTexture();
+        GLuint name = 0;
+        if (uniform.name == "u_ShadowMap" || uniform.name == "u_ContactMap") {
+            name = uniform.name == "u_ShadowMap" ? aPass.shadowTexture : aPass.contactTexture;
+        } else {
+            std::shared_ptr<Texture> texture = ResolveTexture(uniform.name, aBlock, aMaterial, cube);
+            name = texture->GetNativeTexture();
+        }
         if (name == 0)
             name = DefaultTextures::ByName("white", cube)->GetNativeTexture();
         bindings.push_back({uniform.unit, cube ? GLenum(GL_TEXTURE_CUBE_MAP) : GLenum(GL_TEXTURE_2D), name});

@@ -19,6 +19,7 @@ struct LightData {
     glm::vec4 color{0.0f};                   // colour × intensity
     glm::vec4 spot{0.0f, 0.0f, 1.0f, -2.0f}; // xyz light forward, w cosine of the cone (−2: no cone)
     float range = 10.0f;
+    int shadows = 0; // LightShadows of the light
 };
 
 // What one camera (or a full-screen pass) draws with.
@@ -31,6 +32,16 @@ struct PassContext {
     // Full-screen passes: no fog, lights or ambient.
     bool sceneLighting = true;
     std::array<glm::vec4, 4> tapOffsets{};
+    // The main light's shadow map and the contact map (GL texture names, 0
+    // for none) with the matrices and parameters the scene shaders read.
+    unsigned shadowTexture = 0;
+    glm::mat4 shadowMatrix{1.0f};
+    glm::vec4 shadowParams{0.0f};
+    unsigned contactTexture = 0;
+    glm::mat4 contactMatrix{1.0f};
+    glm::vec4 contactParams{0.0f};
+    // Whether the surface drawn casts shadows itself (set per draw).
+    bool castsShadows = true;
 };
 
 // Binds a material's program, state and uniforms and draws one submesh.

@@ -33,7 +33,8 @@ constexpr std::size_t kMaxElements = std::size_t{1} << 26;
 
 // Extensions a file may require that this loader understands: quantized
 // attributes are read like any other component type.
-const char* const kSupportedRequired[] = {"KHR_mesh_quantization", "KHR_materials_emissive_strength"};
+const char* const kSupportedRequired[] = {"KHR_mesh_quantization", "KHR_materials_emissive_strength",
+                                          "KHR_materials_clearcoat"};
 
 std::size_t ComponentSize(int aType)
 {
@@ -622,6 +623,14 @@ GltfModel::Material ConvertMaterial(const tinygltf::Material& aSource, TextureCa
         const tinygltf::Value& strength = it->second.Get("emissiveStrength");
         if (strength.IsNumber())
             converted.emissiveStrength = static_cast<float>(strength.GetNumberAsDouble());
+    }
+    if (auto it = aSource.extensions.find("KHR_materials_clearcoat"); it != aSource.extensions.end()) {
+        const tinygltf::Value& factor = it->second.Get("clearcoatFactor");
+        const tinygltf::Value& roughness = it->second.Get("clearcoatRoughnessFactor");
+        if (factor.IsNumber())
+            converted.clearcoat = std::clamp(static_cast<float>(factor.GetNumberAsDouble()), 0.0f, 1.0f);
+        if (roughness.IsNumber())
+            converted.clearcoatRoughness = std::clamp(static_cast<float>(roughness.GetNumberAsDouble()), 0.0f, 1.0f);
     }
     if (aSource.alphaMode == "MASK")
         converted.alphaMode = GltfAlphaMode::Mask;

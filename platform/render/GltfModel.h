@@ -51,6 +51,10 @@ struct GltfModel {
         GltfAlphaMode alphaMode = GltfAlphaMode::Opaque;
         float alphaCutoff = 0.5f;
         bool doubleSided = false;
+        // KHR_materials_clearcoat factors (the layer's own textures and
+        // normal are not read).
+        float clearcoat = 0.0f;
+        float clearcoatRoughness = 0.0f;
     };
 
     struct Node {

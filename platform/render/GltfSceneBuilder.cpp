@@ -132,6 +132,8 @@ void SetPbrProperties(Material& aMaterial, const GltfModel::Material& aSource)
     aMaterial.SetColor("_EmissionColor", Color(emissive.r, emissive.g, emissive.b, 1.0f));
     texture("_EmissionTex", aSource.emissiveTexture);
     aMaterial.SetFloat("_AlphaCutoff", aSource.alphaMode == GltfAlphaMode::Mask ? aSource.alphaCutoff : 0.0f);
+    aMaterial.SetFloat("_ClearCoat", aSource.clearcoat);
+    aMaterial.SetFloat("_ClearCoatRoughness", aSource.clearcoatRoughness);
 }
 
 } // namespace

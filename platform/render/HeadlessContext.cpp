@@ -1,5 +1,6 @@
 #include "platform/render/HeadlessContext.h"
 
+#include "platform/render/DriverModules.h"
 #include "platform/render/RenderLog.h"
 
 #include <EGL/egl.h>
@@ -28,33 +29,6 @@ bool HasExtension(const char* aList, const char* aName)
             return true;
     }
     return false;
-}
-
-std::set<std::string> LoadedModules()
-{
-    std::set<std::string> names;
-    dl_iterate_phdr(
-        [](dl_phdr_info* aInfo, std::size_t, void* aNames) {
-            if (aInfo->dlpi_name && *aInfo->dlpi_name)
-                static_cast<std::set<std::string>*>(aNames)->insert(aInfo->dlpi_name);
-            return 0;
-        },
-        &names);
-    return names;
-}
-
-// The driver libraries EGL loads stay loaded until the process ends.
-// eglTerminate would unload them, and what they still hold (one-time set-up,
-// the threads' blocks of their thread-local variables) would then show as
-// the program's own leaks at exit.
-void KeepLoaded(const std::set<std::string>& aBefore)
-{
-    for (const std::string& name : LoadedModules()) {
-        if (aBefore.count(name))
-            continue;
-        if (void* handle = dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE))
-            dlclose(handle);
-    }
 }
 
 std::string EglErrorText()
@@ -90,9 +64,9 @@ HeadlessContext::~HeadlessContext()
 
 bool HeadlessContext::Initialize()
 {
-    const std::set<std::string> before = LoadedModules();
+    const std::set<std::string> before = DriverModules::Loaded();
     const bool ready = InitializePlatform();
-    KeepLoaded(before);
+    DriverModules::KeepLoadedSince(before);
     return ready;
 }
 

@@ -2,10 +2,14 @@
 #include "platform/engine/PropertyTable.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Render {
 
 namespace {
+
+const std::pair<const char*, LightShadows> kShadowNames[] = {
+    {"None", LightShadows::None}, {"Hard", LightShadows::Hard}, {"Soft", LightShadows::Soft}};
 
 std::vector<Light*>& Enabled()
 {
@@ -57,7 +61,8 @@ void Light::DescribeProperties(Engine::PropertyTable<Light> aTable)
         .Field("intensity", &Light::GetIntensity, &Light::SetIntensity)
         .Field("range", &Light::GetRange, &Light::SetRange)
         .Field("spotAngle", &Light::GetSpotAngle, &Light::SetSpotAngle)
-        .Field("color", &Light::GetColor, &Light::SetColor);
+        .Field("color", &Light::GetColor, &Light::SetColor)
+        .Enum("shadows", &Light::GetShadows, &Light::SetShadows, kShadowNames);
 }
 
 } // namespace Render

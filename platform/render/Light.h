@@ -9,6 +9,9 @@
 namespace Render {
 
 enum class LightType { Spot = 0, Directional = 1, Point = 2 };
+// Only the brightest directional light casts shadows; soft ones are filtered
+// when the quality level allows it.
+enum class LightShadows { None = 0, Hard = 1, Soft = 2 };
 
 // A light on its object: directional lights shine along the object's +Z,
 // point and spot lights from its position up to their range.
@@ -33,6 +36,8 @@ public:
     // Full cone angle in degrees.
     float GetSpotAngle() const { return _spotAngle; }
     void SetSpotAngle(float aDegrees) { _spotAngle = aDegrees; }
+    LightShadows GetShadows() const { return _shadows; }
+    void SetShadows(LightShadows aShadows) { _shadows = aShadows; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -43,6 +48,7 @@ private:
     float _intensity = 1.0f;
     float _range = 10.0f;
     float _spotAngle = 30.0f;
+    LightShadows _shadows = LightShadows::None;
 };
 
 } // namespace Render

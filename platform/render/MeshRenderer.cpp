@@ -91,6 +91,7 @@ int MeshRenderer::GetLayer() const
 void MeshRenderer::DescribeProperties(Engine::PropertyTable<MeshRenderer> aTable)
 {
     aTable.Field("enabled", &MeshRenderer::IsEnabled, &MeshRenderer::SetEnabled)
+        .Field("castShadows", &MeshRenderer::GetCastShadows, &MeshRenderer::SetCastShadows)
         .AssetList<Material>("materials", &MeshRenderer::SetSharedMaterials);
 }
 

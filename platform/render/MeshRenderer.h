@@ -26,6 +26,11 @@ public:
 
     bool IsEnabled() const { return _enabled; }
     void SetEnabled(bool aEnabled) { _enabled = aEnabled; }
+    // Floors and other surfaces that only catch shadows turn this off: a
+    // caster also widens the shadow maps and hides what lies under it from
+    // the contact shadow.
+    bool GetCastShadows() const { return _castShadows; }
+    void SetCastShadows(bool aCast) { _castShadows = aCast; }
 
     const std::vector<std::shared_ptr<Material>>& GetSharedMaterials() const { return _materials; }
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> aMaterials);
@@ -54,6 +59,7 @@ public:
 
 private:
     bool _enabled = true;
+    bool _castShadows = true;
     std::vector<std::shared_ptr<Material>> _materials;
     std::vector<bool> _owned;
     MaterialPropertyBlock _block;

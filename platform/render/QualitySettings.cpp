@@ -15,7 +15,13 @@ struct Quality {
 
 Quality Defaults()
 {
-    return {{{"Very Low", 0, 0}, {"Low", 0, 0}, {"Medium", 0, 1}, {"High", 2, 2}, {"Very High", 4, 3}, {"Ultra", 8, 4}},
+    using S = ShadowQuality;
+    return {{{"Very Low", 0, 0, S::Disable, 512},
+             {"Low", 0, 0, S::HardOnly, 1024},
+             {"Medium", 0, 1, S::All, 1024},
+             {"High", 2, 2, S::All, 2048},
+             {"Very High", 4, 3, S::All, 2048},
+             {"Ultra", 8, 4, S::All, 4096}},
             3};
 }
 
@@ -101,6 +107,26 @@ int QualitySettings::GetPixelLightCount()
 void QualitySettings::SetPixelLightCount(int aCount)
 {
     CurrentLevel().pixelLightCount = std::max(0, aCount);
+}
+
+ShadowQuality QualitySettings::GetShadows()
+{
+    return CurrentLevel().shadows;
+}
+
+void QualitySettings::SetShadows(ShadowQuality aShadows)
+{
+    CurrentLevel().shadows = aShadows;
+}
+
+int QualitySettings::GetShadowResolution()
+{
+    return CurrentLevel().shadowResolution;
+}
+
+void QualitySettings::SetShadowResolution(int aPixels)
+{
+    CurrentLevel().shadowResolution = std::clamp(aPixels, 256, 4096);
 }
 
 void QualitySettings::Reset()

@@ -5,14 +5,20 @@
 
 namespace Render {
 
-// Named quality levels; the current one sets the screen's anti-aliasing and
-// how many point and spot lights light a surface.
+enum class ShadowQuality { Disable = 0, HardOnly = 1, All = 2 };
+
+// Named quality levels; the current one sets the screen's anti-aliasing,
+// how many point and spot lights light a surface and the shadows.
 class QualitySettings {
 public:
     struct Level {
         std::string name;
         int antiAliasing = 0; // 0 (off), 2, 4 or 8 samples
         int pixelLightCount = 4;
+        // Disable: no shadow map and no contact shadow; HardOnly: soft
+        // lights' shadows unfiltered.
+        ShadowQuality shadows = ShadowQuality::All;
+        int shadowResolution = 2048; // side of the shadow map in pixels
     };
 
     static std::vector<std::string> GetNames();
@@ -31,6 +37,11 @@ public:
     static void SetAntiAliasing(int aSamples);
     static int GetPixelLightCount();
     static void SetPixelLightCount(int aCount);
+    static ShadowQuality GetShadows();
+    static void SetShadows(ShadowQuality aShadows);
+    static int GetShadowResolution();
+    // Clamped to 256..4096.
+    static void SetShadowResolution(int aPixels);
 
     static void Reset();
 };

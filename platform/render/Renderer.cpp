@@ -21,10 +21,13 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Shader.h"
+#include "platform/render/ShadowMap.h"
 #include "platform/render/Skybox.h"
+#include "platform/render/Texture2D.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_access.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
 #include <array>
@@ -49,12 +52,26 @@ struct RendererState {
     Camera* current = nullptr;
     int frameCount = 0;
     int drawCalls = 0;
+    std::function<void(std::shared_ptr<Texture2D>)> capture;
+    ShadowMap shadowMap;
+    ShadowMap contactMap;
 };
 
 RendererState& State()
 {
     static RendererState state;
     return state;
+}
+
+std::shared_ptr<Texture2D> ReadScreen()
+{
+    const glm::ivec2 size = GraphicsDevice::GetScreenSize();
+    if (size.x <= 0 || size.y <= 0 || !GraphicsDevice::BindScreenForReading())
+        return nullptr;
+    std::shared_ptr<Texture2D> image = Texture2D::Create(size.x, size.y);
+    if (!image || !image->ReadPixels(0, 0, size.x, size.y, 0, 0))
+        return nullptr;
+    return image;
 }
 
 // The six planes of a view-projection matrix (normals pointing inwards).
@@ -113,6 +130,7 @@ std::vector<LightData> CollectLights(const glm::vec3& aCameraPosition)
         LightData data;
         data.position = glm::vec4(-light->GetTransform()->GetForward(), 0.0f);
         data.color = glm::vec4(glm::vec3(light->GetColor()) * light->GetIntensity(), 1.0f);
+        data.shadows = static_cast<int>(light->GetShadows());
         lights.push_back(data);
     }
     int localCount = 0;
@@ -132,6 +150,85 @@ std::vector<LightData> CollectLights(const glm::vec3& aCameraPosition)
         ++localCount;
     }
     return lights;
+}
+
+Mesh* MeshOf(const MeshRenderer& aRenderer)
+{
+    const MeshFilter* filter = aRenderer.GetComponent<MeshFilter>();
+    return filter ? filter->GetSharedMesh().get() : nullptr;
+}
+
+// Clip space to texture space: xy and depth from -1..1 to 0..1.
+const glm::mat4 kClipToMap = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)), glm::vec3(0.5f));
+
+// The shadow map of the main light (the brightest directional light, when it
+// casts shadows) and the contact map under the casters, fitted to the
+// opaque casters the camera's mask lets through, visible or not.
+void PrepareShadows(PassContext& aPass, std::uint32_t aMask)
+{
+    const ShadowQuality quality = QualitySettings::GetShadows();
+    if (quality == ShadowQuality::Disable || aPass.lights.empty())
+        return;
+    const LightData& main = aPass.lights.front();
+    if (main.position.w != 0.0f || main.shadows == static_cast<int>(LightShadows::None))
+        return;
+    std::vector<ShadowCaster> casters;
+    Bounds bounds;
+    for (MeshRenderer* renderer : Engine::GameObject::FindObjectsOfType<MeshRenderer>()) {
+        if (!renderer->IsEnabled() || !renderer->GetCastShadows() || !((aMask >> (renderer->GetLayer() & 31)) & 1u) ||
+            IsDestroyDue(*renderer))
+            continue;
+        Mesh* mesh = MeshOf(*renderer);
+        if (!mesh)
+            continue;
+        const auto& materials = renderer->GetSharedMaterials();
+        const int count = std::min(mesh->GetSubMeshCount(), static_cast<int>(materials.size()));
+        const std::size_t before = casters.size();
+        for (int i = 0; i < count; ++i) {
+            const Material* material = materials[static_cast<std::size_t>(i)].get();
+            if (material && material->GetRenderQueue() < Shader::kQueueTransparent)
+                casters.push_back({mesh, i, renderer->GetTransform()->GetLocalToWorldMatrix()});
+        }
+        if (casters.size() == before)
+            continue;
+        if (before == 0)
+            bounds = renderer->GetBounds();
+        else
+            bounds.Encapsulate(renderer->GetBounds());
+    }
+    if (casters.empty())
+        return;
+
+    RendererState& state = State();
+    const int size = QualitySettings::GetShadowResolution();
+    const float radius = std::max(glm::length(bounds.extents), 0.01f);
+    const glm::vec3 toLight = glm::normalize(glm::vec3(main.position));
+    const glm::vec3 up = std::abs(toLight.y) > 0.99f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
+    const glm::mat4 lightView = glm::lookAt(bounds.center + toLight * radius * 2.0f, bounds.center, up);
+    const glm::mat4 lightProjection = glm::ortho(-radius, radius, -radius, radius, radius * 0.5f, radius * 4.0f);
+    if (state.shadowMap.Render(size, lightView, lightProjection, casters)) {
+        const bool soft = main.shadows == static_cast<int>(LightShadows::Soft) && quality == ShadowQuality::All;
+        const float texel = 1.0f / static_cast<float>(size);
+        aPass.shadowTexture = state.shadowMap.GetNativeTexture();
+        aPass.shadowMatrix = kClipToMap * lightProjection * lightView;
+        aPass.shadowParams = glm::vec4(soft ? 2.0f : 1.0f, texel, 2.0f * radius * texel * 1.5f, 0.0f);
+    }
+
+    // Seen from below, looking up: the lowest caster surface over each point
+    // of the footprint, within a reach a fifth of the casters' height.
+    const float height = std::max(bounds.extents.y * 2.0f, 0.01f);
+    const float reach = height * 0.2f;
+    const float half = std::max(bounds.extents.x, bounds.extents.z) + reach;
+    const glm::vec3 eye(bounds.center.x, bounds.GetMin().y - reach, bounds.center.z);
+    const glm::mat4 contactView = glm::lookAt(eye, eye + glm::vec3(0.0f, 1.0f, 0.0f), glm::vec3(0.0f, 0.0f, 1.0f));
+    const float near = reach * 0.5f;
+    const float far = reach * 2.0f + height;
+    const glm::mat4 contactProjection = glm::ortho(-half, half, -half, half, near, far);
+    if (state.contactMap.Render(std::min(size, 1024), contactView, contactProjection, casters)) {
+        aPass.contactTexture = state.contactMap.GetNativeTexture();
+        aPass.contactMatrix = kClipToMap * contactProjection * contactView;
+        aPass.contactParams = glm::vec4(1.0f, far - near, reach, reach * 0.6f / (2.0f * half));
+    }
 }
 
 struct DrawItem {
@@ -240,14 +337,14 @@ bool DrawScene(Camera& aCamera, const std::shared_ptr<RenderTexture>& aTarget)
     pass.cameraPosition = glm::vec3(aCamera.GetCameraToWorldMatrix()[3]);
     pass.invertCulling = Graphics::GetInvertCulling();
     pass.lights = CollectLights(pass.cameraPosition);
+    PrepareShadows(pass, mask);
 
     std::vector<DrawItem> items;
     const glm::vec3 forward = -glm::vec3(glm::row(view, 2));
     for (const auto& renderer : visible) {
         if (!renderer || !renderer->IsEnabled())
             continue;
-        const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
-        Mesh* mesh = filter ? filter->GetSharedMesh().get() : nullptr;
+        Mesh* mesh = MeshOf(*renderer);
         if (!mesh)
             continue;
         const auto& materials = renderer->GetSharedMaterials();
@@ -285,6 +382,7 @@ bool DrawScene(Camera& aCamera, const std::shared_ptr<RenderTexture>& aTarget)
     for (const DrawItem& item : items) {
         const MaterialPropertyBlock& block = item.renderer->GetPropertyBlockRef();
         const glm::mat4& model = item.renderer->GetTransform()->GetLocalToWorldMatrix();
+        pass.castsShadows = item.renderer->GetCastShadows();
         if (DrawCall::Draw(pass, *item.mesh, item.submesh, *item.material, model,
                            block.IsEmpty() ? nullptr : &block.GetProperties()))
             ++state.drawCalls;
@@ -381,6 +479,11 @@ void Renderer::RenderFrame()
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     GlCheck("Renderer::RenderFrame");
+    if (state.capture) {
+        auto done = std::move(state.capture);
+        state.capture = nullptr;
+        done(ReadScreen());
+    }
     GraphicsDevice::Present();
 }
 
@@ -436,10 +539,21 @@ int Renderer::GetLastDrawCallCount()
     return State().drawCalls;
 }
 
+void Renderer::CaptureNextFrame(std::function<void(std::shared_ptr<Texture2D>)> aDone)
+{
+    State().capture = std::move(aDone);
+}
+
+bool Renderer::IsCapturePending()
+{
+    return static_cast<bool>(State().capture);
+}
+
 void Renderer::Reset()
 {
     Uninstall();
     RendererState& state = State();
+    state.capture = nullptr;
     state.overlays.clear();
     state.current = nullptr;
     RenderSettings::Reset();

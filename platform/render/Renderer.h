@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 namespace Render {
 
 class Camera;
+class Texture2D;
 
 // The frame renderer. Installed as the player's render hook, it draws every
 // enabled camera by depth (into its target texture or the screen), then the
@@ -23,6 +25,12 @@ public:
 
     // One frame as the hook draws it.
     static void RenderFrame();
+    // The next frame's screen, read once it is drawn and before it is
+    // presented (a window's back buffer is undefined after the swap). The
+    // callback gets null when the screen could not be read; a second request
+    // before that frame replaces the first.
+    static void CaptureNextFrame(std::function<void(std::shared_ptr<Texture2D>)> aDone);
+    static bool IsCapturePending();
     // Draws one camera now (Camera::Render).
     static bool RenderCamera(Camera& aCamera);
     static Camera* GetCurrentCamera();

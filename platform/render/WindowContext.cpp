@@ -1,5 +1,6 @@
 #include "platform/render/WindowContext.h"
 
+#include "platform/render/DriverModules.h"
 #include "platform/render/RenderLog.h"
 
 #include <SDL2/SDL.h>
@@ -8,6 +9,7 @@ namespace Render {
 
 std::unique_ptr<WindowContext> WindowContext::Create(const std::string& aTitle, int aWidth, int aHeight, int aSamples)
 {
+    const std::set<std::string> before = DriverModules::Loaded();
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         LogError(std::string("Render: SDL video could not start: ") + SDL_GetError());
         return nullptr;
@@ -29,6 +31,7 @@ std::unique_ptr<WindowContext> WindowContext::Create(const std::string& aTitle, 
         return nullptr;
     }
     context->_context = SDL_GL_CreateContext(context->_window);
+    DriverModules::KeepLoadedSince(before);
     if (!context->_context) {
         LogError(std::string("Render: GL ES 3 context could not be created: ") + SDL_GetError());
         return nullptr;

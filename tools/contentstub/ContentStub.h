@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/loopback/LoopbackServer.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -62,7 +64,7 @@ public:
     void Stop();
     bool IsRunning() const;
 
-    int Port() const { return _port; }
+    int Port() const { return _server.Port(); }
     // "http://127.0.0.1:<port>/"
     std::string BaseUrl() const;
     const std::filesystem::path& GetRoot() const { return _root; }
@@ -95,9 +97,7 @@ private:
     static std::string NormalisePath(const std::string& aPath);
 
     std::filesystem::path _root;
-    std::unique_ptr<httplib::Server> _server;
-    std::thread _thread;
-    int _port = 0;
+    LoopbackServer _server;
 
     mutable std::mutex _mutex;
     std::condition_variable _wake;

@@ -43,8 +43,19 @@ nlohmann::json MaterialSpec::ToDocument() const
     nlohmann::json doc = {{"format", "bikeloft-material"}, {"version", 1}, {"shader", Shader}};
     doc["colors"] = {{"_Color", ColourJson(Color)}};
     if (Shader == "Standard") {
+        const auto round = [](float aValue) {
+            return static_cast<double>(static_cast<int>(aValue * 1000.0f + 0.5f)) / 1000.0;
+        };
         doc["colors"]["_SpecColor"] = ColourJson(SpecColor);
-        doc["floats"] = {{"_Shininess", static_cast<double>(static_cast<int>(Shininess * 1000.0f + 0.5f)) / 1000.0}};
+        doc["floats"] = {{"_Shininess", round(Shininess)}};
+        if (Metallic >= 0.0f) {
+            doc["floats"]["_Metallic"] = round(Metallic);
+            doc["floats"]["_Roughness"] = round(Roughness);
+        }
+        if (ClearCoat > 0.0f) {
+            doc["floats"]["_ClearCoat"] = round(ClearCoat);
+            doc["floats"]["_ClearCoatRoughness"] = round(ClearCoatRoughness);
+        }
     }
     if (!MainTexture.empty())
         doc["textures"] = {{"_MainTex", MainTexture}};
@@ -61,6 +72,14 @@ std::shared_ptr<Render::Material> MaterialSpec::ToMaterial() const
     if (Shader == "Standard") {
         material->SetColor("_SpecColor", SpecColor);
         material->SetFloat("_Shininess", Shininess);
+        if (Metallic >= 0.0f) {
+            material->SetFloat("_Metallic", Metallic);
+            material->SetFloat("_Roughness", Roughness);
+        }
+        if (ClearCoat > 0.0f) {
+            material->SetFloat("_ClearCoat", ClearCoat);
+            material->SetFloat("_ClearCoatRoughness", ClearCoatRoughness);
+        }
     }
     return material;
 }
@@ -120,35 +139,44 @@ MaterialSpec MaterialOfFinish(const std::string& aName, Finish aFinish, const st
 {
     MaterialSpec spec;
     spec.Name = aName;
-    const auto set = [&](Render::Color aColour, float aSpecular, float aShininess) {
+    // The specular colour and shininess stay for the lit shader; metallic
+    // and roughness are what the metallic-roughness one draws.
+    const auto set = [&](Render::Color aColour, float aSpecular, float aShininess, float aMetallic, float aRoughness) {
         spec.Color = aColour;
         spec.SpecColor = Render::Color(aSpecular, aSpecular, aSpecular, 1.0f);
         spec.Shininess = aShininess;
+        spec.Metallic = aMetallic;
+        spec.Roughness = aRoughness;
     };
     switch (aFinish) {
     case Finish::Paint:
-        set(aPaint.value_or(Render::Color(0.6f, 0.6f, 0.62f, 1.0f)), 0.55f, 0.55f);
+        // Clear-coated paint: a satin base under a polished lacquer.
+        set(aPaint.value_or(Render::Color(0.6f, 0.6f, 0.62f, 1.0f)), 0.55f, 0.55f, 0.0f, 0.4f);
+        spec.ClearCoat = 1.0f;
+        spec.ClearCoatRoughness = 0.04f;
         break;
     case Finish::Black:
-        set(aPaint.value_or(Render::Color(0.07f, 0.07f, 0.08f, 1.0f)), 0.25f, 0.3f);
+        set(aPaint.value_or(Render::Color(0.07f, 0.07f, 0.08f, 1.0f)), 0.25f, 0.3f, 0.0f, 0.55f);
         break;
     case Finish::Chrome:
-        set(aPaint.value_or(Render::Color(0.78f, 0.79f, 0.81f, 1.0f)), 1.0f, 0.85f);
+        set(aPaint.value_or(Render::Color(0.78f, 0.79f, 0.81f, 1.0f)), 1.0f, 0.85f, 1.0f, 0.06f);
         break;
     case Finish::Metal:
-        set(aPaint.value_or(Render::Color(0.46f, 0.47f, 0.49f, 1.0f)), 0.45f, 0.45f);
+        // Brushed aluminium.
+        set(aPaint.value_or(Render::Color(0.46f, 0.47f, 0.49f, 1.0f)), 0.45f, 0.45f, 1.0f, 0.38f);
         break;
     case Finish::Rubber:
-        set(aPaint.value_or(Render::Color(0.05f, 0.05f, 0.05f, 1.0f)), 0.06f, 0.08f);
+        set(aPaint.value_or(Render::Color(0.05f, 0.05f, 0.05f, 1.0f)), 0.06f, 0.08f, 0.0f, 0.9f);
         break;
     case Finish::Leather:
-        set(aPaint.value_or(Render::Color(0.12f, 0.1f, 0.09f, 1.0f)), 0.15f, 0.18f);
+        set(aPaint.value_or(Render::Color(0.12f, 0.1f, 0.09f, 1.0f)), 0.15f, 0.18f, 0.0f, 0.7f);
         break;
     case Finish::Glass:
-        set(aPaint.value_or(Render::Color(0.2f, 0.24f, 0.28f, 1.0f)), 0.9f, 0.9f);
+        set(aPaint.value_or(Render::Color(0.2f, 0.24f, 0.28f, 1.0f)), 0.9f, 0.9f, 0.0f, 0.04f);
         break;
     case Finish::Accent:
-        set(aPaint.value_or(Render::Color(0.82f, 0.55f, 0.12f, 1.0f)), 0.6f, 0.5f);
+        // Anodised or plated trim.
+        set(aPaint.value_or(Render::Color(0.82f, 0.55f, 0.12f, 1.0f)), 0.6f, 0.5f, 0.8f, 0.3f);
         break;
     case Finish::Lamp:
         spec.Shader = "Unlit/Color";

@@ -25,6 +25,12 @@ struct MaterialSpec {
     Render::Color Color{1.0f};
     Render::Color SpecColor{0.3f, 0.3f, 0.3f, 1.0f};
     float Shininess = 0.3f;
+    // Metallic-roughness values of "Standard"; a negative metallic leaves
+    // both to the shader's reading of the specular colour and shininess.
+    float Metallic = -1.0f;
+    float Roughness = -1.0f;
+    float ClearCoat = 0.0f;
+    float ClearCoatRoughness = 0.03f;
     std::string MainTexture; // asset name, or empty
 
     nlohmann::json ToDocument() const;

@@ -48,6 +48,8 @@ Render::Color Shade(const Render::Color& aColour, float aFactor)
     return {aColour.r * aFactor, aColour.g * aFactor, aColour.b * aFactor, aColour.a};
 }
 
+// Room surfaces are satin dielectrics: under the lamps a glossier one would
+// shine white all over.
 MaterialSpec Surface(const std::string& aName, const Render::Color& aColour, float aSpecular, float aShininess)
 {
     MaterialSpec spec;
@@ -55,6 +57,8 @@ MaterialSpec Surface(const std::string& aName, const Render::Color& aColour, flo
     spec.Color = aColour;
     spec.SpecColor = Render::Color(aSpecular, aSpecular, aSpecular, 1.0f);
     spec.Shininess = aShininess;
+    spec.Metallic = 0.0f;
+    spec.Roughness = std::max(0.65f, 1.0f - aShininess * 0.5f);
     return spec;
 }
 
@@ -251,9 +255,12 @@ bool ShowroomContent::Write(SourceTree& aTree, Fonts& aFonts, std::string& aErro
             ok = false;
         return nlohmann::json{{"asset", asset}};
     };
+    // The room only catches shadows: as a caster it would spread the shadow
+    // maps over the whole room and hide the vehicle from the contact shadow.
     const auto renderer = [](const nlohmann::json& aMesh, const nlohmann::json& aMaterials) {
-        return nlohmann::json::array({{{"type", "MeshFilter"}, {"properties", {{"mesh", aMesh}}}},
-                                      {{"type", "MeshRenderer"}, {"properties", {{"materials", aMaterials}}}}});
+        return nlohmann::json::array(
+            {{{"type", "MeshFilter"}, {"properties", {{"mesh", aMesh}}}},
+             {{"type", "MeshRenderer"}, {"properties", {{"materials", aMaterials}, {"castShadows", false}}}}});
     };
     std::vector<nlohmann::json> children;
 
@@ -312,16 +319,16 @@ bool ShowroomContent::Write(SourceTree& aTree, Fonts& aFonts, std::string& aErro
     // Lights: a key and a fill from above, two lamps near the stage.
     const auto light = [](const std::string& aName, int aType, const glm::vec3& aPosition, const glm::vec3& aDirection,
                           float aIntensity, const Render::Color& aColour, float aRange) {
-        return nlohmann::json{
-            {"name", aName},
-            {"transform", Transform(aPosition, Engine::LookRotation(glm::normalize(aDirection)))},
-            {"components",
-             nlohmann::json::array({{{"type", "Light"},
-                                     {"properties",
-                                      {{"type", aType},
-                                       {"intensity", aIntensity},
-                                       {"range", aRange},
-                                       {"color", nlohmann::json::array({aColour.r, aColour.g, aColour.b, 1.0})}}}}})}};
+        nlohmann::json properties = {{"type", aType},
+                                     {"intensity", aIntensity},
+                                     {"range", aRange},
+                                     {"color", nlohmann::json::array({aColour.r, aColour.g, aColour.b, 1.0})}};
+        // The key light (the brightest directional one) casts the vehicle's shadow.
+        if (aName == "KeyLight")
+            properties["shadows"] = "Soft";
+        return nlohmann::json{{"name", aName},
+                              {"transform", Transform(aPosition, Engine::LookRotation(glm::normalize(aDirection)))},
+                              {"components", nlohmann::json::array({{{"type", "Light"}, {"properties", properties}}})}};
     };
     children.push_back(
         {{"name", "Lights"},

@@ -160,6 +160,8 @@ std::shared_ptr<Render::Texture2D> ModelPreview::RenderModel(const Options& aOpt
         AddLight("Fill", {0.6f, -0.3f, -0.5f}, 0.4f, {0.85f, 0.9f, 1.0f, 1.0f}),
         AddLight("Rim", {-0.2f, -0.4f, -0.9f}, 0.35f, {1.0f, 1.0f, 1.0f, 1.0f}),
     };
+    // The key light shadows the model's parts on one another.
+    objects[1]->GetComponent<Render::Light>()->SetShadows(Render::LightShadows::Soft);
 
     Engine::GameObject* cameraObject = Engine::GameObject::Create("Preview Camera");
     objects.push_back(cameraObject);

@@ -66,59 +66,31 @@ ReviewStub::~ReviewStub()
 
 bool ReviewStub::Start(int aPort)
 {
-    if (_server)
+    if (_server.IsStarted())
         return false;
     {
         std::lock_guard lock(_mutex);
         _stopping = false;
     }
-    auto server = std::make_unique<httplib::Server>();
-    server->new_task_queue = [] { return new httplib::ThreadPool(16); };
-    server->set_keep_alive_timeout(2);
-    auto handler = [this](const httplib::Request& aRequest, httplib::Response& aResponse) {
-        Handle(aRequest, aResponse);
-    };
-    server->Get(".*", handler);
-    server->Post(".*", handler);
-    int port = aPort;
-    if (aPort == 0) {
-        port = server->bind_to_any_port("127.0.0.1");
-        if (port <= 0)
-            return false;
-    } else if (!server->bind_to_port("127.0.0.1", aPort)) {
-        return false;
-    }
-    _port = port;
-    _server = std::move(server);
-    _thread = std::thread([server = _server.get()] { server->listen_after_bind(); });
-    for (int i = 0; i < 500 && !_server->is_running(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    return _server->is_running();
+    return _server.Start(
+        aPort, [this](const httplib::Request& aRequest, httplib::Response& aResponse) { Handle(aRequest, aResponse); });
 }
 
 void ReviewStub::Stop()
 {
-    if (!_server)
+    if (!_server.IsStarted())
         return;
     {
         std::lock_guard lock(_mutex);
         _stopping = true;
     }
     _wake.notify_all();
-    while (_thread.joinable()) {
-        _server->stop();
-        if (!_server->is_running()) {
-            _thread.join();
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    _server.reset();
+    _server.Stop();
 }
 
 std::string ReviewStub::BaseUrl() const
 {
-    return "http://127.0.0.1:" + std::to_string(_port) + "/";
+    return _server.BaseUrl();
 }
 
 const ReviewStub::User* ReviewStub::FindUser(const std::string& aIdOrEmail) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/loopback/LoopbackServer.h"
+
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -59,7 +61,7 @@ public:
     // Binds 127.0.0.1:aPort (0 picks a free port) and serves on a thread of its own.
     bool Start(int aPort = 0);
     void Stop();
-    int Port() const { return _port; }
+    int Port() const { return _server.Port(); }
     // "http://127.0.0.1:<port>/"
     std::string BaseUrl() const;
 
@@ -104,9 +106,7 @@ private:
 
     std::vector<User> _users;
     nlohmann::json _sessions;
-    std::unique_ptr<httplib::Server> _server;
-    std::thread _thread;
-    int _port = 0;
+    LoopbackServer _server;
 
     mutable std::mutex _mutex;
     std::condition_variable _wake;

@@ -87,9 +87,9 @@ Json Session(const std::string& aId, const std::string& aTitle, const Json& aOwn
 std::vector<ReviewStub::User> Users()
 {
     return {
-        {"u-admin", "Ada Admin", "admin@bikeloft.test", "admin-pass", {"admin"}},
-        {"u-lead", "Lena Lead", "lead@bikeloft.test", "lead-pass", {"lead artist"}},
-        {"u-reviewer", "Rudi Reviewer", "reviewer@bikeloft.test", "reviewer-pass", {"reviewer"}},
+        {"u-admin", "Ada Admin", "admin@bikeloft.com", "admin-pass", {"admin"}},
+        {"u-lead", "Lena Lead", "lead@bikeloft.com", "lead-pass", {"lead artist"}},
+        {"u-reviewer", "Rudi Reviewer", "reviewer@bikeloft.com", "reviewer-pass", {"reviewer"}},
     };
 }
 

@@ -6,6 +6,8 @@
 #include "src/reviewtool/commands/CheckApplicationStateCommand.h"
 #include "src/reviewtool/commands/LoadFeedDataCommand.h"
 #include "src/reviewtool/commands/LoadManifestDataCommand.h"
+#include "src/reviewtool/commands/LogInCommand.h"
+#include "src/reviewtool/commands/LogoutCommand.h"
 #include "src/reviewtool/commands/SetApplicationStateCommand.h"
 #include "src/reviewtool/locale/LoadLocalizationCommand.h"
 
@@ -26,8 +28,8 @@ void BikeloftReviewToolNotes::Register(Mvc::Facade& aFacade)
     Bindings::Bind<ReviewTool::LoadManifestDataCommand>(aFacade, table, LOAD_MANIFEST,
                                                         "ReviewTool.LoadManifestDataCommand");
     Bindings::Bind<CheckLoginStatus>(aFacade, table, CHECK_LOGIN_STATUS, "CheckLoginStatus");
-    Bindings::BindPending(aFacade, table, LOGIN_USER, "LogInCommand");
-    Bindings::BindPending(aFacade, table, LOGOUT_USER, "LogoutCommand");
+    Bindings::Bind<ReviewTool::LogInCommand>(aFacade, table, LOGIN_USER, "LogInCommand");
+    Bindings::Bind<ReviewTool::LogoutCommand>(aFacade, table, LOGOUT_USER, "LogoutCommand");
     Bindings::BindPending(aFacade, table, LOAD_ALL_MODELS, "ReviewTool.LoadModelsCommand");
     Bindings::BindPending(aFacade, table, LOAD_ALL_SEGMENT_SCENES, loadScene);
     Bindings::BindPending(aFacade, table, LOAD_SEGMENT_SCENE, loadScene);

@@ -5,6 +5,8 @@
 
 #include <glm/vec4.hpp>
 
+#include <utility>
+
 namespace {
 
 using Render::BuiltinShaders;
@@ -98,14 +100,13 @@ void ProductShaders::Register()
         ShaderLibrary::RegisterGlobalDefault(property);
     }
 
-    auto ghostProperties = BuiltinShaders::LitProperties();
-    ghostProperties.push_back(BuiltinShaders::FloatProperty("_GhostAlpha", 0.35f));
-    ShaderLibrary::Register(
-        "Bikeloft/Ghost",
-        {Render::Shader::kQueueTransparent,
-         ghostProperties,
-         {BuiltinShaders::LitVariant(500, "#define REFLECTIVE\n#define GHOST\n", BuiltinShaders::TransparentState()),
-          BuiltinShaders::LitVariant(200, "#define GHOST\n", BuiltinShaders::TransparentState())}});
+    // The product is drawn metallic-roughness; its content keeps the lit
+    // shader's properties.
+    ShaderLibrary::Register("Standard", BuiltinShaders::PbrLitDefinition(Render::Shader::kQueueGeometry, {}));
+    Render::ShaderDefinition ghost = BuiltinShaders::PbrLitDefinition(
+        Render::Shader::kQueueTransparent, BuiltinShaders::TransparentState(), "#define GHOST\n");
+    ghost.properties.push_back(BuiltinShaders::FloatProperty("_GhostAlpha", 0.35f));
+    ShaderLibrary::Register("Bikeloft/Ghost", std::move(ghost));
 
     ShaderLibrary::Register("ProductImageBlit", {Render::Shader::kQueueOverlay,
                                                  {BuiltinShaders::TextureProperty("_MainTex", "black"),

@@ -5,6 +5,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/GltfLoader.h"
 #include "platform/render/GltfSceneBuilder.h"
+#include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture2D.h"
 
@@ -235,6 +236,27 @@ TEST_F(RenderGltfLoaderTest, MaterialVariantsAreReadAndSelectedByName)
     EXPECT_TRUE(model->SelectVariant("Street")) << "a variant naming a missing material gives the own one";
     EXPECT_EQ(model->meshMaterials[0][0], 0);
     EXPECT_FALSE(model->SelectVariant("Rally"));
+}
+
+// Clear coat factors are read (out-of-range ones clamped) and a file that
+// requires the extension loads.
+TEST_F(RenderGltfLoaderTest, ClearCoatIsReadAndMayBeRequired)
+{
+    const std::string json = TriangleJson(
+        R"("bufferView":0,"count":3)", R"("bufferView":1,"count":3)",
+        R"({"buffer":0,"byteLength":36},{"buffer":0,"byteOffset":36,"byteLength":6})",
+        R"(,"extensionsUsed":["KHR_materials_clearcoat"],"extensionsRequired":["KHR_materials_clearcoat"],)"
+        R"("materials":[{"name":"paint","extensions":{"KHR_materials_clearcoat":)"
+        R"({"clearcoatFactor":1.5,"clearcoatRoughnessFactor":0.1}}},{"name":"plain"}])");
+    auto model = Render::GltfLoader::LoadFromMemory(Glb(json, TriangleData()), "coat.glb", 0);
+    ASSERT_TRUE(model) << (errors.empty() ? "" : errors.front());
+    ASSERT_EQ(model->materials.size(), 2u);
+    EXPECT_FLOAT_EQ(model->materials[0].clearcoat, 1.0f);
+    EXPECT_FLOAT_EQ(model->materials[0].clearcoatRoughness, 0.1f);
+    EXPECT_FLOAT_EQ(model->materials[1].clearcoat, 0.0f);
+    auto materials = Render::GltfSceneBuilder::CreateMaterials(*model, Render::GltfSceneBuilder::kPbr);
+    EXPECT_FLOAT_EQ(materials[0]->GetFloat("_ClearCoat"), 1.0f);
+    EXPECT_FLOAT_EQ(materials[0]->GetFloat("_ClearCoatRoughness"), 0.1f);
 }
 
 std::string Number(float aValue)

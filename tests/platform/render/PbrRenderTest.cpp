@@ -34,6 +34,14 @@ protected:
         return Render::GltfSceneBuilder::CreateMaterials(model, Render::GltfSceneBuilder::kPbr).front();
     }
 
+    // A black background, one sun from the upper left, no ambient light.
+    static void MakeSunlitScene()
+    {
+        MakeCamera(Color(0, 0, 0, 1));
+        AddSun({20.0f, -20.0f, 0.0f});
+        Render::RenderSettings::SetAmbientLight(Color(0.0f));
+    }
+
     static void AddSun(const glm::vec3& aDegrees, const Color& aColor = Color(1.0f))
     {
         auto* light = Engine::GameObject::Create("Sun")->AddComponent<Render::Light>();
@@ -47,9 +55,7 @@ protected:
 // highlight and a rough one a wide, dim one.
 TEST_F(RenderPbrTest, RoughAndPolishedSpheresDifferInHighlightSize)
 {
-    MakeCamera(Color(0, 0, 0, 1));
-    AddSun({20.0f, -20.0f, 0.0f});
-    Render::RenderSettings::SetAmbientLight(Color(0.0f));
+    MakeSunlitScene();
     Render::GltfModel::Material source;
     source.baseColor = Color(0.2f, 0.2f, 0.2f, 1.0f);
     source.metallic = 0.0f;
@@ -96,6 +102,38 @@ TEST_F(RenderPbrTest, RoughAndPolishedSpheresDifferInHighlightSize)
     const Highlight dull = measure();
     EXPECT_GT(shiny.peak, dull.peak + 30);
     EXPECT_LT(shiny.area * 3, dull.area);
+}
+
+// A clear coat over a rough base adds the polished layer's small, bright
+// highlight to the base's wide one.
+TEST_F(RenderPbrTest, ClearCoatAddsAPolishedHighlightOverARoughBase)
+{
+    MakeSunlitScene();
+    Render::GltfModel::Material source;
+    source.baseColor = Color(0.3f, 0.02f, 0.02f, 1.0f);
+    source.metallic = 0.0f;
+    source.roughness = 0.8f;
+    auto bare = Pbr(source);
+    source.clearcoat = 1.0f;
+    source.clearcoatRoughness = 0.05f;
+    auto coated = Pbr(source);
+    auto* sphere = MakeObject("Sphere", Render::Mesh::CreateSphere(1.6f, 48, 32), bare);
+    auto brightest = [&] {
+        auto image = RenderScreen();
+        int peak = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const Color32 pixel = image->GetPixel32(x, y);
+                // Green and blue come from white light only: the coat's highlight.
+                peak = std::max(peak, static_cast<int>(std::min(pixel.g, pixel.b)));
+            }
+        }
+        return peak;
+    };
+    const int without = brightest();
+    sphere->SetSharedMaterial(coated);
+    const int with = brightest();
+    EXPECT_GT(with, without + 60) << without << " vs " << with;
 }
 
 // With a cube map lit only from above, a rough metal reflects some of that

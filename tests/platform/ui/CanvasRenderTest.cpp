@@ -108,7 +108,7 @@ TEST_F(CanvasRenderTest, ImagesTextsGroupsAndMasksLandWhereTheirRectanglesAre)
     viewport->GetGameObject()->AddComponent<UI::RectMask2D>();
     Image("Inside", {-20, -20}, {80, 80}, {0, 1, 0, 1}, viewport->GetTransform());
 
-    auto shot = UI::Testing::UiDriver::Screenshot();
+    auto shot = UI::UiDriver::Screenshot();
     ASSERT_TRUE(shot);
     Save(*shot, "canvas.png");
 
@@ -135,6 +135,24 @@ TEST_F(CanvasRenderTest, ImagesTextsGroupsAndMasksLandWhereTheirRectanglesAre)
     EXPECT_GT(inside, 150);
     EXPECT_EQ(BrightPixels(*shot, 60, 10, 150, 60) - BrightPixels(*shot, 75, 15, 135, 55), 0);
     EXPECT_GT(UI::UIRenderer::GetLastDrawCallCount(), 0);
+}
+
+TEST_F(CanvasRenderTest, ACaptureIsTheDrawnFrameOnceAsked)
+{
+    Image("Red", {0, 0}, {kScreenW, kScreenH}, {1, 0, 0, 1});
+    int delivered = 0;
+    std::shared_ptr<Render::Texture2D> shot;
+    Render::Renderer::CaptureNextFrame([&](std::shared_ptr<Render::Texture2D> aImage) {
+        ++delivered;
+        shot = std::move(aImage);
+    });
+    driver->StepFrames(3);
+    EXPECT_EQ(delivered, 1);
+    EXPECT_FALSE(Render::Renderer::IsCapturePending());
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->GetWidth(), kScreenW);
+    EXPECT_EQ(shot->GetHeight(), kScreenH);
+    EXPECT_TRUE(Near(shot->GetPixel32(kScreenW / 2, kScreenH / 2), {255, 0, 0, 255}));
 }
 
 TEST_F(CanvasRenderTest, CanvasesRenderIntoATextureToo)
@@ -179,7 +197,7 @@ TEST_F(CanvasRenderTest, SpritesDrawWholeSlicedAndFilled)
     radial->SetFillAmount(0.25f);
     radial->SetSprite(sprite);
 
-    auto shot = UI::Testing::UiDriver::Screenshot();
+    auto shot = UI::UiDriver::Screenshot();
     ASSERT_TRUE(shot);
     Save(*shot, "sprites.png");
     EXPECT_TRUE(Near(shot->GetPixel32(15, 30), {255, 255, 0, 255})) << Describe(shot->GetPixel32(15, 30));
@@ -204,7 +222,7 @@ TEST_F(CanvasRenderTest, AShadowDrawsBehindItsText)
     auto* shadow = label->GetGameObject()->AddComponent<UI::Shadow>();
     shadow->SetEffectColor({1, 0, 0, 1});
     shadow->SetEffectDistance({6, 0});
-    auto shot = UI::Testing::UiDriver::Screenshot();
+    auto shot = UI::UiDriver::Screenshot();
     ASSERT_TRUE(shot);
     int red = 0;
     int white = 0;

@@ -48,18 +48,18 @@ TEST_F(TemplateTest, UiComponentsComeFromTemplatesWithTheirReferences)
     widgets->SetName("TestWidgets");
     UI::Canvas::ForceUpdateCanvases();
 
-    auto* field = UI::Testing::UiDriver::Find("UI/TestWidgets/NameField")->GetComponent<UI::InputField>();
+    auto* field = UI::UiDriver::Find("UI/TestWidgets/NameField")->GetComponent<UI::InputField>();
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->GetText(), "abc");
     EXPECT_EQ(field->GetContentType(), UI::InputField::ContentType::Password);
     ASSERT_NE(field->GetTextComponent(), nullptr);
     // References point into the copy, not into the template.
-    EXPECT_EQ(field->GetTextComponent()->GetGameObject(), UI::Testing::UiDriver::Find("UI/TestWidgets/NameField/Text"));
+    EXPECT_EQ(field->GetTextComponent()->GetGameObject(), UI::UiDriver::Find("UI/TestWidgets/NameField/Text"));
     EXPECT_EQ(field->GetTextComponent()->GetText(), "***");
     ASSERT_TRUE(driver->Type("UI/TestWidgets/NameField", "defgh"));
     EXPECT_EQ(field->GetText(), "abcdef");
 
-    auto* toggle = UI::Testing::UiDriver::Find("UI/TestWidgets/Agree")->GetComponent<UI::Toggle>();
+    auto* toggle = UI::UiDriver::Find("UI/TestWidgets/Agree")->GetComponent<UI::Toggle>();
     ASSERT_NE(toggle, nullptr);
     EXPECT_FALSE(toggle->IsOn());
     EXPECT_FLOAT_EQ(toggle->GetColors().pressedColor.r, 0.5f);
@@ -67,25 +67,25 @@ TEST_F(TemplateTest, UiComponentsComeFromTemplatesWithTheirReferences)
     EXPECT_TRUE(toggle->IsOn());
 
     // Anchored to the top-left corner of the 800 x 600 screen.
-    const auto nodes = UI::Testing::UiDriver::Snapshot("UI/TestWidgets");
-    const auto* fieldNode = UI::Testing::UiDriver::FindNode(nodes, "UI/TestWidgets/NameField");
+    const auto nodes = UI::UiDriver::Snapshot("UI/TestWidgets");
+    const auto* fieldNode = UI::UiDriver::FindNode(nodes, "UI/TestWidgets/NameField");
     ASSERT_NE(fieldNode, nullptr);
     EXPECT_NEAR(fieldNode->screenRect.x, 20.0f, 1e-3f);
     EXPECT_NEAR(fieldNode->screenRect.GetYMax(), 580.0f, 1e-3f);
-    const auto* textNode = UI::Testing::UiDriver::FindNode(nodes, "UI/TestWidgets/NameField/Text");
+    const auto* textNode = UI::UiDriver::FindNode(nodes, "UI/TestWidgets/NameField/Text");
     ASSERT_NE(textNode, nullptr);
     EXPECT_TRUE(textNode->hasText);
     EXPECT_EQ(textNode->text, "******");
-    const std::string dump = UI::Testing::UiDriver::Dump("UI/TestWidgets");
+    const std::string dump = UI::UiDriver::Dump("UI/TestWidgets");
     EXPECT_NE(dump.find("UI/TestWidgets/NameField/Text active rect=(20,540,300,40) text=\"******\""), std::string::npos)
         << dump;
 
     // The scroll list's content grew to its rows through the layout.
-    auto* scroll = UI::Testing::UiDriver::Find("UI/TestWidgets/List")->GetComponent<UI::ScrollRect>();
+    auto* scroll = UI::UiDriver::Find("UI/TestWidgets/List")->GetComponent<UI::ScrollRect>();
     ASSERT_NE(scroll, nullptr);
     ASSERT_NE(scroll->GetContent(), nullptr);
     EXPECT_NEAR(scroll->GetContent()->GetRect().height, 604.0f, 1e-3f);
-    EXPECT_FALSE(UI::Testing::UiDriver::Find("UI/TestWidgets/List")->GetComponent<UI::Mask>()->GetShowMaskGraphic());
+    EXPECT_FALSE(UI::UiDriver::Find("UI/TestWidgets/List")->GetComponent<UI::Mask>()->GetShowMaskGraphic());
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

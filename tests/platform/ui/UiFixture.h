@@ -11,7 +11,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
-#include "tests/support/UiDriver.h"
+#include "platform/ui/UiDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ protected:
         canvasObject = Engine::GameObject::Create("UI");
         canvasObject->AddComponent<UI::RectTransform>();
         canvas = canvasObject->AddComponent<UI::Canvas>();
-        driver = std::make_unique<UI::Testing::UiDriver>();
+        driver = std::make_unique<UI::UiDriver>();
         UI::Canvas::ForceUpdateCanvases();
     }
 
@@ -74,7 +74,7 @@ protected:
 
     Engine::GameObject* canvasObject = nullptr;
     UI::Canvas* canvas = nullptr;
-    std::unique_ptr<UI::Testing::UiDriver> driver;
+    std::unique_ptr<UI::UiDriver> driver;
     std::vector<std::string> errors;
     std::vector<std::string> warnings;
 };

@@ -14,16 +14,6 @@ using Notes = BikeloftReviewToolNotes;
 
 class ReviewApiClientTest : public ReviewToolTest {
 protected:
-    std::vector<LoginState> LoginStates() const
-    {
-        std::vector<LoginState> states;
-        for (const auto& note : _recorder->GetNotifications()) {
-            if (note.GetName() == Notes::LOGIN_STATUS_CHANGED)
-                states.push_back(*note.GetBody().As<LoginState>());
-        }
-        return states;
-    }
-
     std::vector<std::string> ApiErrors() const
     {
         std::vector<std::string> texts;
@@ -37,7 +27,7 @@ protected:
     ReviewManagementProxy* SignedInClient()
     {
         ReviewManagementProxy* client = CreateClient();
-        client->SignIn("lead@bikeloft.test", "lead-pass");
+        client->SignIn("lead@bikeloft.com", "lead-pass");
         EXPECT_TRUE(client->IsSignedIn());
         _recorder->Clear();
         _stub.ResetRequests();
@@ -71,7 +61,7 @@ TEST_F(ReviewApiClientTest, SignInReplies)
         _stub.SetHangLimit(std::chrono::milliseconds(5000));
         ReviewManagementProxy* client = CreateClient();
         client->SetTimeouts(std::chrono::milliseconds(300), std::chrono::milliseconds(300));
-        client->SignIn("lead@bikeloft.test", row.password);
+        client->SignIn("lead@bikeloft.com", row.password);
         EXPECT_EQ(LoginStates(), row.states);
         EXPECT_EQ(client->IsSignedIn(), row.signedIn);
         EXPECT_EQ(!ApiErrors().empty(), row.apiError) << _recorder->Dump();
@@ -87,7 +77,7 @@ TEST_F(ReviewApiClientTest, SignInReplies)
 TEST_F(ReviewApiClientTest, ASignInStoresThePrivateRecordWithoutPasswordOrClearToken)
 {
     ReviewManagementProxy* client = CreateClient();
-    client->SignIn("reviewer@bikeloft.test", "reviewer-pass");
+    client->SignIn("reviewer@bikeloft.com", "reviewer-pass");
     ASSERT_TRUE(client->GetUser());
     const std::string token = client->GetUser()->access_token;
     ASSERT_FALSE(token.empty());
@@ -119,7 +109,7 @@ TEST_F(ReviewApiClientTest, EmptyFieldsAndInsecureAddressesSendNothing)
 {
     ReviewManagementProxy* client = CreateClient();
     client->SignIn("", "secret");
-    client->SignIn("lead@bikeloft.test", "");
+    client->SignIn("lead@bikeloft.com", "");
     EXPECT_EQ(LoginStates(), (std::vector<LoginState>{LoginState::LOGIN_VALIDATION_EMPTY_EMAIL,
                                                       LoginState::LOGIN_VALIDATION_EMPTY_PASSWORD}));
     EXPECT_FALSE(client->ValidateAccessToken(""));
@@ -128,7 +118,7 @@ TEST_F(ReviewApiClientTest, EmptyFieldsAndInsecureAddressesSendNothing)
     for (const std::string url : {"http://review.invalid/api/", "ftp://127.0.0.1/api/"}) {
         _recorder->Clear();
         client->SetApiUrl(url);
-        client->SignIn("lead@bikeloft.test", "lead-pass");
+        client->SignIn("lead@bikeloft.com", "lead-pass");
         EXPECT_EQ(LoginStates(), std::vector<LoginState>{LoginState::LOGIN_UNSUCCESSFUL}) << url;
         EXPECT_EQ(ApiErrors().size(), 1u) << url;
         EXPECT_FALSE(client->ValidateAccessToken("token"));
@@ -234,7 +224,7 @@ TEST_F(ReviewApiClientTest, PostsEndInAnyOrder)
     CreateTool();
     ASSERT_TRUE(RunUntil("login"));
     auto* client = _facade->Retrieve<ReviewManagementProxy>();
-    client->SignIn("lead@bikeloft.test", "lead-pass");
+    client->SignIn("lead@bikeloft.com", "lead-pass");
     ASSERT_TRUE(client->IsSignedIn());
     _recorder->Clear();
     const auto sessions = client->GetSessions();

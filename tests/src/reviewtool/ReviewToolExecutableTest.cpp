@@ -1,6 +1,8 @@
 #include "tests/src/reviewtool/ReviewToolFixture.h"
 #include "tests/support/RunProgram.h"
 
+#include "platform/render/ImageFile.h"
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -47,7 +49,7 @@ TEST_F(ReviewToolExecutableTest, RunsToLoginAndDumpsWhatItDid)
 
 TEST_F(ReviewToolExecutableTest, AStoredTokenReachesTheManifestsAndStaysOutOfTheLog)
 {
-    ASSERT_TRUE(_stub.IssueToken("lead@bikeloft.test", "fixture-token-4711"));
+    ASSERT_TRUE(_stub.IssueToken("lead@bikeloft.com", "fixture-token-4711"));
     std::filesystem::create_directories(_dataFolder / "app" / "configs");
     std::ofstream(_dataFolder / "app" / "configs" / "settings.json")
         << R"({"ID":"u-lead","Fullname":"Lena Lead","Role":"lead artist","AccessToken":"fixture-token-4711"})";
@@ -84,6 +86,43 @@ TEST_F(ReviewToolExecutableTest, ATimeOutNamesTheStateAndBadAddressesAreRefused)
     result = Run({"--review-url", "http://review.invalid/", "--until", "login"});
     EXPECT_EQ(result.ExitCode, 2);
     EXPECT_NE(ErrorText().find("must use https"), std::string::npos) << ErrorText();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReviewToolExecutableTest, AScriptRunsHeadlessAndABadLineStopsItNamed)
+{
+    const auto script = _dataFolder / "s.txt";
+    const auto dumpFile = _dataFolder / "d.json";
+    const auto shot = _dataFolder / "s.png";
+    std::ofstream(script) << "until login 30\nscreenshot " << shot.string() << "\ndump " << dumpFile.string()
+                          << "\nquit\nclick UI/Nothing\n";
+    auto result = Run({"--review-url", _stub.BaseUrl(), "--script", script.string(), "--size", "320x200"});
+    ASSERT_EQ(result.ExitCode, 0) << ErrorText();
+    const auto dump = nlohmann::json::parse(*Os::ReadFile(dumpFile));
+    EXPECT_EQ(dump["state"], "login/default");
+    EXPECT_EQ(dump["application"]["states"].back(), "login/default");
+    Render::ImageData image;
+    ASSERT_TRUE(Render::ImageFile::Load(shot.string(), image));
+    EXPECT_EQ(image.width, 320);
+    EXPECT_EQ(image.height, 200);
+
+    // The whole script is read first: nothing of it runs past a step nobody knows.
+    std::filesystem::remove(dumpFile);
+    std::ofstream(script) << "dump " << dumpFile.string() << "\n\nfly away\n";
+    result = Run({"--review-url", _stub.BaseUrl(), "--script", script.string()});
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_NE(ErrorText().find(script.string() + ":3: unknown step \"fly\""), std::string::npos) << ErrorText();
+    EXPECT_FALSE(std::filesystem::exists(dumpFile));
+
+    std::ofstream(script) << "until running/sessions 0.2\n";
+    result = Run({"--review-url", _stub.BaseUrl(), "--script", script.string()});
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_NE(ErrorText().find(":1: until running/sessions 0.2: still in "), std::string::npos) << ErrorText();
+
+    EXPECT_EQ(Run({"--size", "100"}).ExitCode, 2);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "src/reviewtool/BikeloftReviewToolBehaviour.h"
 #include "src/reviewtool/ReviewToolRuntime.h"
 #include "src/reviewtool/api/ReviewManagementProxy.h"
+#include "src/reviewtool/notes/BikeloftReviewToolNotes.h"
+#include "src/reviewtool/state/LoginState.h"
 #include "src/reviewtool/state/ApplicationStateProxy.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "tests/support/EngineLogCapture.h"
@@ -106,6 +108,17 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return false;
+    }
+
+    // The login values announced, in order.
+    std::vector<ReviewTool::LoginState> LoginStates() const
+    {
+        std::vector<ReviewTool::LoginState> states;
+        for (const auto& note : _recorder->GetNotifications()) {
+            if (note.GetName() == BikeloftReviewToolNotes::LOGIN_STATUS_CHANGED)
+                states.push_back(*note.GetBody().As<ReviewTool::LoginState>());
+        }
+        return states;
     }
 
     // The values a notification carried, as the recorder wrote them.

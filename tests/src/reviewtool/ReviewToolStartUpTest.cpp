@@ -71,7 +71,7 @@ TEST_F(ReviewToolStartUpTest, ANewDataFolderEndsInLoginWithoutARequest)
 TEST_F(ReviewToolStartUpTest, AStoredTokenSignsInAndLoadsTheCatalogue)
 {
     ASSERT_TRUE(_stub.IssueToken("u-lead", "pre-issued"));
-    WriteStoredLogin(R"({"ID":"u-lead","Fullname":"Lena Lead","Email":"lead@bikeloft.test",)"
+    WriteStoredLogin(R"({"ID":"u-lead","Fullname":"Lena Lead","Email":"lead@bikeloft.com",)"
                      R"("Role":"lead artist,reviewer","AccessToken":"pre-issued"})");
     CreateTool();
     ASSERT_TRUE(RunUntil("loadManifest")) << StateNow() << "\n" << _recorder->Dump();
@@ -102,7 +102,7 @@ TEST_F(ReviewToolStartUpTest, StoredLoginsThatDoNotSignIn)
     };
     for (const Row& row : {Row{"refused token", R"({"ID":"u-lead","AccessToken":"stale"})", 1},
                            Row{"empty token", R"({"ID":"u-lead","AccessToken":""})", 0},
-                           Row{"no token", R"({"Email":"lead@bikeloft.test"})", 0}, Row{"not JSON", "{{{", 0},
+                           Row{"no token", R"({"Email":"lead@bikeloft.com"})", 0}, Row{"not JSON", "{{{", 0},
                            Row{"empty file", "", 0}}) {
         SCOPED_TRACE(row.name);
         WriteStoredLogin(row.record);

@@ -34,7 +34,7 @@ protected:
         if (!row) {
             return false;
         }
-        driver->ClickAt(UI::Testing::UiDriver::CenterOf(*row));
+        driver->ClickAt(UI::UiDriver::CenterOf(*row));
         return true;
     }
     // Frames until the pulse of the tapped row has ended and been reported.

@@ -107,7 +107,7 @@ TEST_F(FormWidgetsTest, TheBigButtonsLabelFollowsPressDragAndReleaseWithItsTheme
     EXPECT_EQ(Find("UI/BigIconButton")->GetComponent<UI::Image>()->GetColor(), pressed);
     Step();
 
-    const glm::vec2 centre = UI::Testing::UiDriver::CenterOf(*Find("UI/BigIconButton"));
+    const glm::vec2 centre = UI::UiDriver::CenterOf(*Find("UI/BigIconButton"));
     driver->PressAt(centre);
     EXPECT_TRUE(button->IsPressed());
     EXPECT_EQ(label->GetColor(), pressed);
@@ -143,7 +143,7 @@ TEST_F(FormWidgetsTest, ADisabledBigButtonDimsItsPartsUnlessTheLookStays)
     // A pointer on a disabled button changes nothing.
     button->SetInteractable(false);
     Step();
-    driver->PressAt(UI::Testing::UiDriver::CenterOf(*Find("UI/BigIconButton")));
+    driver->PressAt(UI::UiDriver::CenterOf(*Find("UI/BigIconButton")));
     EXPECT_FALSE(button->IsPressed());
 }
 

@@ -51,7 +51,7 @@ protected:
             ADD_FAILURE() << "no " << aPath;
             return 0;
         }
-        const Engine::Rect rect = UI::Testing::UiDriver::ScreenRectOf(*object);
+        const Engine::Rect rect = UI::UiDriver::ScreenRectOf(*object);
         const int x0 = std::max(0, static_cast<int>(std::ceil(rect.x)) + aInset);
         const int y0 = std::max(0, static_cast<int>(std::ceil(rect.y)) + aInset);
         const int x1 = std::min(aImage.GetWidth(), static_cast<int>(std::floor(rect.x + rect.width)) - aInset);
@@ -102,7 +102,7 @@ TEST_F(MessageBoxScreenshotTest, ABoxWithTwoButtonsShowsItsHeaderBodyAndBothLabe
     params->ResizeByTextSize = true;
     facade->SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, params);
     StepSeconds(0.5);
-    std::shared_ptr<Render::Texture2D> shot = UI::Testing::UiDriver::Screenshot();
+    std::shared_ptr<Render::Texture2D> shot = UI::UiDriver::Screenshot();
     ASSERT_TRUE(shot);
 
     const char* folder = std::getenv("BIKELOFT_BINARY_DIR");
@@ -125,7 +125,7 @@ TEST_F(MessageBoxScreenshotTest, ABoxWithTwoButtonsShowsItsHeaderBodyAndBothLabe
     // and sized their sections.
     EXPECT_GT(CountIn(*shot, title, IsDarkText), 300);
     EXPECT_GT(CountIn(*shot, caption, IsDarkText), 600);
-    EXPECT_GT(UI::Testing::UiDriver::ScreenRectOf(*Find(caption)).height, 40.0f);
+    EXPECT_GT(UI::UiDriver::ScreenRectOf(*Find(caption)).height, 40.0f);
     EXPECT_GT(CountIn(*shot, top + "/TitleSection", IsPanelWhite), 10000);
     // Both buttons show their colour with white labels on them.
     EXPECT_GT(CountIn(*shot, yes, IsPrimary, 2), 10000);

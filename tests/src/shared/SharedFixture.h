@@ -24,7 +24,7 @@
 #include "src/utilities/logging/AppLogger.h"
 #include "src/utilities/resources/ResourceLoader.h"
 #include "tests/support/NotificationRecorder.h"
-#include "tests/support/UiDriver.h"
+#include "platform/ui/UiDriver.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -78,7 +78,7 @@ protected:
         UI::UISystem::Install();
         ComponentTypes::RegisterAll();
         facade = ApplicationFacade::GetInstance();
-        driver = std::make_unique<UI::Testing::UiDriver>();
+        driver = std::make_unique<UI::UiDriver>();
     }
 
     void TearDown() override
@@ -133,10 +133,10 @@ protected:
         return segment;
     }
 
-    static void Step(int aFrames = 1) { UI::Testing::UiDriver::StepFrames(aFrames); }
-    static void StepSeconds(double aSeconds) { UI::Testing::UiDriver::StepSeconds(aSeconds); }
+    static void Step(int aFrames = 1) { UI::UiDriver::StepFrames(aFrames); }
+    static void StepSeconds(double aSeconds) { UI::UiDriver::StepSeconds(aSeconds); }
 
-    static Engine::GameObject* Find(const std::string& aPath) { return UI::Testing::UiDriver::Find(aPath); }
+    static Engine::GameObject* Find(const std::string& aPath) { return UI::UiDriver::Find(aPath); }
     static std::string TextAt(const std::string& aPath)
     {
         Engine::GameObject* object = Find(aPath);
@@ -150,7 +150,7 @@ protected:
     }
 
     ApplicationFacade* facade = nullptr;
-    std::unique_ptr<UI::Testing::UiDriver> driver;
+    std::unique_ptr<UI::UiDriver> driver;
     std::vector<std::string> warnings;
     std::vector<std::string> errors;
     std::vector<std::string> engineWarnings;

@@ -171,7 +171,7 @@ TEST_F(MultiToggleTest, ATapSlidesTheCursorToTheItemAndReportsIt)
     EXPECT_FLOAT_EQ(Cursor()->GetRect().width, TextWidth(0) + 60.0f);
     // The canvas covers the screen from the first frame on.
     Step();
-    driver->ClickAt(UI::Testing::UiDriver::CenterOf(*bar->Items[1].Get()));
+    driver->ClickAt(UI::UiDriver::CenterOf(*bar->Items[1].Get()));
     EXPECT_EQ(toggled, (std::vector<std::string>{"1:Sport"}));
     Step(5);
     const float midway = Cursor()->GetAnchoredPosition().x;
@@ -182,7 +182,7 @@ TEST_F(MultiToggleTest, ATapSlidesTheCursorToTheItemAndReportsIt)
     EXPECT_FLOAT_EQ(Cursor()->GetRect().width, Item(1)->GetRect().width + 60.0f);
 
     // The selected item again, or the index set by code: no event.
-    driver->ClickAt(UI::Testing::UiDriver::CenterOf(*bar->Items[1].Get()));
+    driver->ClickAt(UI::UiDriver::CenterOf(*bar->Items[1].Get()));
     bar->SetIndex(0);
     EXPECT_EQ(toggled.size(), 1u);
 }

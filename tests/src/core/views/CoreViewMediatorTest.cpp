@@ -68,7 +68,7 @@ TEST_F(CoreViewMediatorTest, AViewFadesInTakesAClickFadesOutAndIsDisposed)
 
     // Deactivated, then destroyed by the close at the end of the frame.
     EXPECT_EQ(mediator->closes, 1);
-    EXPECT_EQ(UI::Testing::UiDriver::Find("UI/TestFadeView"), nullptr);
+    EXPECT_EQ(UI::UiDriver::Find("UI/TestFadeView"), nullptr);
     EXPECT_EQ(mediator->GetViewObject(), nullptr);
     EXPECT_EQ(mediator->GetBaseView(), nullptr);
     EXPECT_FALSE(mediator->IsInstantiated);
@@ -143,7 +143,7 @@ TEST_F(CoreViewMediatorTest, AnAnimatedViewShowsAndHidesThroughItsShowFlag)
     EXPECT_NEAR(AlphaOf(*mediator), 0.5f, 0.05f);
     driver->StepSeconds(0.3);
     EXPECT_FLOAT_EQ(AlphaOf(*mediator), 1.0f);
-    auto* panel = UI::RectTransform::Of(UI::Testing::UiDriver::Find("UI/TestAnimatedView/Panel"));
+    auto* panel = UI::RectTransform::Of(UI::UiDriver::Find("UI/TestAnimatedView/Panel"));
     ASSERT_NE(panel, nullptr);
     EXPECT_FLOAT_EQ(panel->GetAnchoredPosition().y, 0.0f);
     EXPECT_EQ(mediator->closes, 0);
@@ -158,7 +158,7 @@ TEST_F(CoreViewMediatorTest, AnAnimatedViewShowsAndHidesThroughItsShowFlag)
     // Only the hide clip's end event disposes of the view.
     driver->StepSeconds(0.3);
     EXPECT_EQ(mediator->closes, 1);
-    EXPECT_EQ(UI::Testing::UiDriver::Find("UI/TestAnimatedView"), nullptr);
+    EXPECT_EQ(UI::UiDriver::Find("UI/TestAnimatedView"), nullptr);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -17,7 +17,7 @@
 #include "src/core/views/CoreViewBehavior.h"
 #include "src/core/views/CoreViewMediator.h"
 #include "src/utilities/logging/AppLogger.h"
-#include "tests/support/UiDriver.h"
+#include "platform/ui/UiDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +107,7 @@ protected:
         }
         UI::UISystem::Install();
         facade = Mvc::Facade::GetInstance(kFacadeKey);
-        driver = std::make_unique<UI::Testing::UiDriver>();
+        driver = std::make_unique<UI::UiDriver>();
     }
 
     void TearDown() override
@@ -144,7 +144,7 @@ protected:
     }
 
     Mvc::Facade* facade = nullptr;
-    std::unique_ptr<UI::Testing::UiDriver> driver;
+    std::unique_ptr<UI::UiDriver> driver;
     std::vector<std::string> warnings;
     std::vector<std::string> errors;
 };

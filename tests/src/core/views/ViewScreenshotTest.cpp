@@ -70,7 +70,7 @@ TEST_F(ViewScreenshotTest, TheShownViewDrawsItsPanelButtonAndTextsWhereItsLayout
     auto mediator = Register("TestViewMediator", "TestFadeView");
     mediator->ShowView(true);
     driver->StepSeconds(0.4);
-    auto shot = UI::Testing::UiDriver::Screenshot();
+    auto shot = UI::UiDriver::Screenshot();
     ASSERT_TRUE(shot);
 
     // The 400 x 300 panel in the middle of the 800 x 600 screen, black around it.
@@ -96,7 +96,7 @@ TEST_F(ViewScreenshotTest, TheShownViewDrawsItsPanelButtonAndTextsWhereItsLayout
     // Half-way through the hide fade everything is dimmed.
     mediator->ShowView(false);
     driver->StepSeconds(0.175);
-    shot = UI::Testing::UiDriver::Screenshot();
+    shot = UI::UiDriver::Screenshot();
     ASSERT_TRUE(shot);
     const Render::Color32 dimmed = shot->GetPixel32(400, 200);
     EXPECT_GT(dimmed.b, 60);

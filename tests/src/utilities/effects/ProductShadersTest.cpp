@@ -1,5 +1,6 @@
 #include "src/utilities/effects/ProductShaders.h"
 
+#include "platform/render/Cubemap.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/MaterialPropertyBlock.h"
 #include "platform/render/RenderSettings.h"
@@ -15,7 +16,8 @@ using EffectsTest::ColorNear;
 using Render::Color;
 using Render::Color32;
 
-const Color32 kRed(255, 0, 0, 255);
+// Red lit by white ambient light alone, through the filmic tone curve.
+const Color32 kLitRed(231, 0, 0, 255);
 
 // A camera looking at the origin, drawing into a target of the screen's size.
 class ProductShadersTest : public EffectsTest::RenderFixture {
@@ -84,7 +86,7 @@ TEST_F(ProductShadersTest, GhostingGlobalsGreyTheSceneAndBlocksTakePrecedence)
     const glm::ivec2 rightPixel = PixelOf({1.0f, 0.0f, 0.0f});
 
     auto image = RenderView();
-    EXPECT_TRUE(ColorNear(image->GetPixel32(rightPixel.x, rightPixel.y), kRed, 2))
+    EXPECT_TRUE(ColorNear(image->GetPixel32(rightPixel.x, rightPixel.y), kLitRed, 2))
         << "ghosting at rest changed the look";
 
     Render::Shader::SetGlobalFloat("_GhostingAmount", 1.0f);
@@ -96,19 +98,50 @@ TEST_F(ProductShadersTest, GhostingGlobalsGreyTheSceneAndBlocksTakePrecedence)
     left->SetPropertyBlock(block);
 
     image = RenderView();
-    // Red at full grey scale is 0.299 grey, halved by the tint.
-    EXPECT_TRUE(ColorNear(image->GetPixel32(rightPixel.x, rightPixel.y), Color32(38, 38, 38, 255), 3));
-    EXPECT_TRUE(ColorNear(image->GetPixel32(leftPixel.x, leftPixel.y), kRed, 2));
+    // Red at full grey scale is 0.299 grey in linear light, halved by the
+    // tint: 0.15, tone mapped and encoded 127.
+    EXPECT_TRUE(ColorNear(image->GetPixel32(rightPixel.x, rightPixel.y), Color32(127, 127, 127, 255), 3));
+    EXPECT_TRUE(ColorNear(image->GetPixel32(leftPixel.x, leftPixel.y), kLitRed, 2));
+}
+
+// The product's "Standard" is metallic-roughness and keeps the properties
+// content and LightingSettings set: the lighting cube adds light, the
+// reflection cube reflects by "_ReflectColor", "_SpecColor" 0 takes the
+// reflection away.
+TEST_F(ProductShadersTest, StandardKeepsTheLitPropertiesOnTheMetallicRoughnessModel)
+{
+    ProductShaders::Register();
+    Render::RenderSettings::SetAmbientLight(Color(0.0f));
+    auto material = Render::Material::Create("Standard");
+    ASSERT_TRUE(material->HasProperty("_Metallic"));
+    material->SetColor(Color(0.5f, 0.0f, 0.0f, 1.0f));
+    RenderTest::MakeObject("Box", Render::Mesh::CreateCube(1.0f), material);
+    const glm::ivec2 centre = PixelOf({0.0f, 0.0f, 0.0f});
+    const auto white = Render::Cubemap::CreateSolid(4, Color(1.0f));
+    auto centreColour = [&] { return RenderView()->GetPixel32(centre.x, centre.y); };
+
+    const Color32 dark = centreColour();
+    EXPECT_LT(dark.r, 10);
+    material->SetTexture("_LightCube", white);
+    const Color32 lit = centreColour();
+    EXPECT_GT(lit.r, 150);
+    EXPECT_LT(lit.g, 10);
+    material->SetTexture("_LightCube", nullptr);
+    material->SetTexture("_Cube", white);
+    const Color32 reflecting = centreColour();
+    EXPECT_GT(reflecting.g, 10) << "a dielectric reflects white light white";
+    material->SetColor("_SpecColor", Color(0.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_LT(centreColour().g, reflecting.g);
 }
 
 TEST_F(ProductShadersTest, TheGhostShaderFadesOutAsTheGhostingRises)
 {
     RenderTest::MakeObject("Ghost", Render::Mesh::CreateCube(1.0f), Lit("Bikeloft/Ghost", Color(1, 0, 0, 1)));
     const glm::ivec2 centre = PixelOf({0.0f, 0.0f, 0.0f});
-    EXPECT_TRUE(ColorNear(RenderView()->GetPixel32(centre.x, centre.y), kRed, 2));
+    EXPECT_TRUE(ColorNear(RenderView()->GetPixel32(centre.x, centre.y), kLitRed, 2));
     // At full ghosting the surface keeps its alpha of 0.35 over the blue background.
     Render::Shader::SetGlobalFloat("_GhostingAmount", 1.0f);
-    EXPECT_TRUE(ColorNear(RenderView()->GetPixel32(centre.x, centre.y), Color32(89, 0, 166, 255), 3));
+    EXPECT_TRUE(ColorNear(RenderView()->GetPixel32(centre.x, centre.y), Color32(81, 0, 166, 255), 3));
 }
 
 TEST_F(ProductShadersTest, ProductImageBlitCutsTheSubjectOutOfBlackAndWhiteRenders)

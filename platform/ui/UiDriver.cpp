@@ -1,11 +1,13 @@
-#include "tests/support/UiDriver.h"
+#include "platform/ui/UiDriver.h"
 
 #include "platform/engine/Player.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/GraphicsDevice.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Texture2D.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasTraversal.h"
@@ -18,7 +20,7 @@
 #include <cmath>
 #include <sstream>
 
-namespace UI::Testing {
+namespace UI {
 
 namespace {
 
@@ -43,6 +45,10 @@ void Collect(Engine::GameObject& aObject, std::vector<UiDriver::Node>& aNodes)
         node.text = text->GetText();
     }
     node.alpha = CanvasGroup::GetEffectiveAlpha(&aObject);
+    if (const Button* button = aObject.GetComponent<Button>()) {
+        node.isButton = true;
+        node.interactable = button->IsInteractable();
+    }
     aNodes.push_back(node);
     Engine::Transform* transform = aObject.GetTransform();
     for (int i = 0; i < transform->GetChildCount(); ++i) {
@@ -92,35 +98,41 @@ glm::vec2 UiDriver::CenterOf(const Engine::GameObject& aObject)
     return ScreenRectOf(aObject).GetCenter();
 }
 
-bool UiDriver::Check(const std::string& aPath, Engine::GameObject*& aObject)
+Engine::GameObject* UiDriver::FindTappable(const std::string& aPath, std::string& aError)
 {
     Canvas::ForceUpdateCanvases();
-    aObject = Find(aPath);
-    if (!aObject) {
-        _lastError = "no object at \"" + aPath + "\"";
-        return false;
+    Engine::GameObject* object = Find(aPath);
+    if (!object) {
+        aError = "no object at \"" + aPath + "\"";
+        return nullptr;
     }
-    if (!aObject->IsActiveInHierarchy()) {
-        _lastError = "\"" + aPath + "\" is not active";
-        return false;
+    if (!object->IsActiveInHierarchy()) {
+        aError = "\"" + aPath + "\" is not active";
+        return nullptr;
     }
-    const glm::vec2 centre = CenterOf(*aObject);
+    const glm::vec2 centre = CenterOf(*object);
     const auto hits = Raycaster::RaycastAll(centre);
     if (hits.empty()) {
-        _lastError = "nothing takes a tap at the centre of \"" + aPath + "\"";
-        return false;
+        aError = "nothing takes a tap at the centre of \"" + aPath + "\"";
+        return nullptr;
     }
     Engine::GameObject* top = hits.front().gameObject.Get();
-    for (Engine::GameObject* object = top; object; object = object->GetParentObject()) {
-        if (object == aObject) {
-            _lastError.clear();
-            return true;
+    for (Engine::GameObject* hit = top; hit; hit = hit->GetParentObject()) {
+        if (hit == object) {
+            aError.clear();
+            return object;
         }
     }
     // A child of the pressed object that does not take taps passes it on
     // to the object's handlers just the same; anything else covers it.
-    _lastError = "\"" + PathOf(*top) + "\" covers \"" + aPath + "\"";
-    return false;
+    aError = "\"" + PathOf(*top) + "\" covers \"" + aPath + "\"";
+    return nullptr;
+}
+
+bool UiDriver::Check(const std::string& aPath, Engine::GameObject*& aObject)
+{
+    aObject = FindTappable(aPath, _lastError);
+    return aObject != nullptr;
 }
 
 bool UiDriver::Click(const std::string& aPath)
@@ -278,7 +290,21 @@ std::shared_ptr<Render::Texture2D> UiDriver::Screenshot()
     if (!Render::GraphicsDevice::IsReady()) {
         return nullptr;
     }
-    Engine::Player::Step();
+    if (Render::Renderer::IsInstalled()) {
+        std::shared_ptr<Render::Texture2D> captured;
+        bool delivered = false;
+        Render::Renderer::CaptureNextFrame([&](std::shared_ptr<Render::Texture2D> aImage) {
+            captured = std::move(aImage);
+            delivered = true;
+        });
+        Engine::Player::Step();
+        if (delivered) {
+            return captured;
+        }
+        Render::Renderer::CaptureNextFrame(nullptr);
+    } else {
+        Engine::Player::Step();
+    }
     const int width = Engine::Screen::GetWidth();
     const int height = Engine::Screen::GetHeight();
     auto image = Render::Texture2D::Create(width, height);
@@ -288,4 +314,4 @@ std::shared_ptr<Render::Texture2D> UiDriver::Screenshot()
     return image;
 }
 
-} // namespace UI::Testing
+} // namespace UI

@@ -14,7 +14,7 @@ namespace Render {
 class Texture2D;
 }
 
-namespace UI::Testing {
+namespace UI {
 
 // Drives the UI of a headless test the way a user would: finds objects by
 // path, taps, types and drags at their place on screen through the event
@@ -33,6 +33,8 @@ public:
         bool hasText = false;
         std::string text;   // the text component's text
         float alpha = 1.0f; // effective canvas-group alpha
+        bool isButton = false;
+        bool interactable = false; // a button that takes clicks now
     };
 
     // Makes sure an event system exists and stops the input layer's frame
@@ -40,6 +42,9 @@ public:
     UiDriver();
 
     static Engine::GameObject* Find(const std::string& aPath);
+    // The object at aPath when a tap on its centre reaches it; null with
+    // the reason (missing, inactive, covered by another graphic) in aError.
+    static Engine::GameObject* FindTappable(const std::string& aPath, std::string& aError);
     // Centre of the object's rectangle on screen.
     static glm::vec2 CenterOf(const Engine::GameObject& aObject);
     static Engine::Rect ScreenRectOf(const Engine::GameObject& aObject);
@@ -84,4 +89,4 @@ private:
     std::string _lastError;
 };
 
-} // namespace UI::Testing
+} // namespace UI

@@ -1,0 +1,416 @@
+#include "platform/runtime/ScriptRunner.h"
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Player.h"
+#include "platform/engine/Time.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/os/Files.h"
+#include "platform/render/ImageFile.h"
+#include "platform/render/Texture2D.h"
+#include "platform/ui/UiDriver.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace Engine {
+
+namespace {
+
+// A scripted finger apart from the mouse's emulated ones, so a script and a
+// hand on the mouse do not end each other's touches.
+constexpr int kScriptFinger = 9;
+constexpr double kDefaultUntilSeconds = 30.0;
+constexpr int kDragSteps = 5;
+
+nlohmann::json RectJson(const Engine::Rect& aRect)
+{
+    return {{"x", aRect.x}, {"y", aRect.y}, {"width", aRect.width}, {"height", aRect.height}};
+}
+
+std::string Lower(std::string aText)
+{
+    for (char& c : aText) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return aText;
+}
+
+bool WantArgs(const ScriptRunner::Line& aLine, std::size_t aMin, std::size_t aMax, std::string& aError)
+{
+    if (aLine.words.size() < aMin || aLine.words.size() > aMax) {
+        aError = "\"" + aLine.step + "\" takes " +
+                 (aMin == aMax ? std::to_string(aMin) : std::to_string(aMin) + " to " + std::to_string(aMax)) +
+                 " argument(s), not " + std::to_string(aLine.words.size());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ScriptRunner::ScriptRunner(Input::ScriptedInput& aInput, Hooks aHooks) : _input(aInput), _hooks(std::move(aHooks))
+{
+    if (!_hooks.StepFrame) {
+        _hooks.StepFrame = [] { Player::Step(); };
+    }
+    AddBuiltinSteps();
+}
+
+void ScriptRunner::AddStep(const std::string& aName, Step aStep)
+{
+    _steps[aName] = std::move(aStep);
+}
+
+bool ScriptRunner::HasStep(const std::string& aName) const
+{
+    return _steps.count(aName) != 0;
+}
+
+ScriptRunner::Line ScriptRunner::Split(const std::string& aText, int aNumber)
+{
+    Line line;
+    line.number = aNumber;
+    std::size_t start = aText.find_first_not_of(" \t");
+    std::size_t end = aText.find_first_of(" \t", start);
+    line.step = aText.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (end != std::string::npos) {
+        const std::size_t restStart = aText.find_first_not_of(" \t", end);
+        if (restStart != std::string::npos) {
+            line.rest = aText.substr(restStart);
+        }
+    }
+    std::istringstream words(line.rest);
+    for (std::string word; words >> word;) {
+        line.words.push_back(word);
+    }
+    return line;
+}
+
+bool ScriptRunner::Load(const std::string& aPath)
+{
+    std::ifstream in(aPath, std::ios::binary);
+    if (!in) {
+        _error = "cannot read the script \"" + aPath + "\"";
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return LoadText(text.str(), aPath);
+}
+
+bool ScriptRunner::LoadText(const std::string& aText, const std::string& aSourceName)
+{
+    _lines.clear();
+    _error.clear();
+    _quit = false;
+    _source = aSourceName;
+    std::istringstream in(aText);
+    int number = 0;
+    for (std::string text; std::getline(in, text);) {
+        ++number;
+        if (!text.empty() && text.back() == '\r') {
+            text.pop_back();
+        }
+        const std::size_t first = text.find_first_not_of(" \t");
+        if (first == std::string::npos || text[first] == '#') {
+            continue;
+        }
+        Line line = Split(text, number);
+        if (!HasStep(line.step)) {
+            _error =
+                _source + ":" + std::to_string(number) + ": unknown step \"" + line.step + "\" in \"" + text + "\"";
+            _lines.clear();
+            return false;
+        }
+        _lines.push_back(std::move(line));
+    }
+    return true;
+}
+
+bool ScriptRunner::Run()
+{
+    _quit = false;
+    for (const Line& line : _lines) {
+        if (Application::IsQuitRequested()) {
+            _quit = true;
+            return true;
+        }
+        std::string error;
+        if (!_steps[line.step](*this, line, error)) {
+            _error = _source + ":" + std::to_string(line.number) + ": " + line.step +
+                     (line.rest.empty() ? "" : " " + line.rest) + ": " + error;
+            return false;
+        }
+        if (_quit) {
+            return true;
+        }
+    }
+    return true;
+}
+
+void ScriptRunner::StepFrames(int aFrames)
+{
+    for (int i = 0; i < aFrames && !Application::IsQuitRequested(); ++i) {
+        _hooks.StepFrame();
+    }
+}
+
+void ScriptRunner::FlushInput()
+{
+    while (!_input.IsDone() && !Application::IsQuitRequested()) {
+        _hooks.StepFrame();
+    }
+}
+
+std::string ScriptRunner::GetState() const
+{
+    return _hooks.State ? _hooks.State() : std::string();
+}
+
+bool ScriptRunner::IsInState(const std::string& aWanted) const
+{
+    const std::string state = GetState();
+    if (aWanted.find('/') != std::string::npos) {
+        return state == aWanted;
+    }
+    return state == aWanted || state.rfind(aWanted + "/", 0) == 0;
+}
+
+std::optional<double> ScriptRunner::ParseNumber(const std::string& aText)
+{
+    try {
+        std::size_t used = 0;
+        const double value = std::stod(aText, &used);
+        if (used != aText.size() || !std::isfinite(value)) {
+            return std::nullopt;
+        }
+        return value;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Input::KeyCode> ScriptRunner::KeyByName(const std::string& aName)
+{
+    using Input::KeyCode;
+    static const std::map<std::string, KeyCode> names = {{"backspace", KeyCode::Backspace},
+                                                         {"tab", KeyCode::Tab},
+                                                         {"return", KeyCode::Return},
+                                                         {"enter", KeyCode::Return},
+                                                         {"escape", KeyCode::Escape},
+                                                         {"space", KeyCode::Space},
+                                                         {"delete", KeyCode::Delete},
+                                                         {"up", KeyCode::UpArrow},
+                                                         {"down", KeyCode::DownArrow},
+                                                         {"left", KeyCode::LeftArrow},
+                                                         {"right", KeyCode::RightArrow},
+                                                         {"home", KeyCode::Home},
+                                                         {"end", KeyCode::End},
+                                                         {"pageup", KeyCode::PageUp},
+                                                         {"pagedown", KeyCode::PageDown}};
+    const std::string name = Lower(aName);
+    if (const auto it = names.find(name); it != names.end()) {
+        return it->second;
+    }
+    if (name.size() == 1 && (std::isalnum(static_cast<unsigned char>(name[0])) != 0)) {
+        return static_cast<KeyCode>(name[0]);
+    }
+    return std::nullopt;
+}
+
+nlohmann::json ScriptRunner::BuildDump() const
+{
+    nlohmann::json dump;
+    dump["state"] = GetState();
+    nlohmann::json views = nlohmann::json::array();
+    nlohmann::json texts = nlohmann::json::array();
+    nlohmann::json buttons = nlohmann::json::array();
+    for (const UI::UiDriver::Node& node : UI::UiDriver::Snapshot()) {
+        if (!node.activeInHierarchy) {
+            continue;
+        }
+        if (std::count(node.path.begin(), node.path.end(), '/') == 1) {
+            views.push_back(node.path.substr(node.path.find('/') + 1));
+        }
+        if (node.hasText) {
+            texts.push_back({{"path", node.path}, {"text", node.text}, {"rect", RectJson(node.screenRect)}});
+        }
+        if (node.isButton) {
+            buttons.push_back(
+                {{"path", node.path}, {"interactable", node.interactable}, {"rect", RectJson(node.screenRect)}});
+        }
+    }
+    dump["views"] = std::move(views);
+    dump["texts"] = std::move(texts);
+    dump["buttons"] = std::move(buttons);
+    if (_hooks.Dump) {
+        _hooks.Dump(dump);
+    }
+    return dump;
+}
+
+void ScriptRunner::AddBuiltinSteps()
+{
+    AddStep("click", [](ScriptRunner& aRunner, const Line& aLine, std::string& aError) {
+        if (!WantArgs(aLine, 1, 1, aError)) {
+            return false;
+        }
+        Engine::GameObject* object = UI::UiDriver::FindTappable(aLine.words[0], aError);
+        if (!object) {
+            return false;
+        }
+        aRunner._input.Tap(kScriptFinger, UI::UiDriver::CenterOf(*object));
+        aRunner.FlushInput();
+        return true;
+    });
+    AddStep("type", [](ScriptRunner& aRunner, const Line& aLine, std::string& aError) {
+        if (aLine.words.empty()) {
+            return WantArgs(aLine, 1, 1, aError);
+        }
+        const std::string& path = aLine.words[0];
+        const std::size_t textStart = aLine.rest.find_first_not_of(" \t", path.size());
+        const std::string text = textStart == std::string::npos ? "" : aLine.rest.substr(textStart);
+        Engine::GameObject* object = UI::UiDriver::FindTappable(path, aError);
+        if (!object) {
+            return false;
+        }
+        aRunner._input.Tap(kScriptFinger, UI::UiDriver::CenterOf(*object));
+        aRunner._input.Type(text).NextFrame();
+        aRunner.FlushInput();
+        return true;
+    });
+    AddStep("key", [](ScriptRunner& aRunner, const Line& aLine, std::string& aError) {
+        if (!WantArgs(aLine, 1, 1, aError)) {
+            return false;
+        }
+        const std::optional<Input::KeyCode> key = KeyByName(aLine.words[0]);
+        if (!key) {
+            aError = "no key is named \"" + aLine.words[0] + "\"";
+            return false;
+        }
+        aRunner._input.KeyPress(*key).NextFrame();
+        aRunner.FlushInput();
+        return true;
+    });
+    AddStep("drag", [](ScriptRunner& aRunner, const Line& aLine, std::string& aError) {
+        if (!WantArgs(aLine, 4, 4, aError)) {
+            return false;
+        }
+        float values[4] = {};
+        for (int i = 0; i < 4; ++i) {
+            const std::optional<double> value = ParseNumber(aLine.words[static_cast<std::size_t>(i)]);
+            if (!value) {
+                aError = "\"" + aLine.words[static_cast<std::size_t>(i)] + "\" is not a number";
+                return false;
+            }
+            values[i] = static_cast<float>(*value);
+        }
+        aRunner._input.Drag(kScriptFinger, {values[0], values[1]}, {values[2], values[3]}, kDragSteps);
+        aRunner.FlushInput();
+        return true;
+    });
+    AddStep("frames", [](ScriptRunner& aRunner, const Line& aLine, std::string& aError) {
+        if (!WantArgs(aLine, 1, 1, aError)) {
+            return false;
+        }
+        const std::optional<double> frames = ParseNumber(aLine.words[0]);
+        if (!frames || *frames < 0 || *frames != std::floor(*frames)) {
+            aError = "\"" + aLine.words[0] + "\" is not a number of frames";
+            return false;
+        }
+        aRunner.StepFrames(static_cast<int>(*frames));
+        return true;
+    });
+    AddStep("wait", [](ScriptRunner& aRunner, const Line& aLine, std::string& aError) {
+        if (!WantArgs(aLine, 1, 1, aError)) {
+            return false;
+        }
+        const std::optional<double> seconds = ParseNumber(aLine.words[0]);
+        if (!seconds || *seconds < 0) {
+            aError = "\"" + aLine.words[0] + "\" is not a number of seconds";
+            return false;
+        }
+        if (aRunner._hooks.RealTime) {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(*seconds);
+            while (std::chrono::steady_clock::now() < end && !Application::IsQuitRequested()) {
+                aRunner._hooks.StepFrame();
+            }
+        } else {
+            const double delta = Time::GetCaptureDeltaTime() > 0 ? Time::GetCaptureDeltaTime() : 1.0 / 60.0;
+            aRunner.StepFrames(static_cast<int>(std::ceil(*seconds / delta - 1e-6)));
+        }
+        return true;
+    });
+    AddStep("until", [](ScriptRunner& aRunner, const Line& aLine, std::string& aError) {
+        if (!WantArgs(aLine, 1, 2, aError)) {
+            return false;
+        }
+        double seconds = kDefaultUntilSeconds;
+        if (aLine.words.size() == 2) {
+            const std::optional<double> value = ParseNumber(aLine.words[1]);
+            if (!value || *value < 0) {
+                aError = "\"" + aLine.words[1] + "\" is not a number of seconds";
+                return false;
+            }
+            seconds = *value;
+        }
+        // Replies from services come in real time, so the limit is on the clock.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!aRunner.IsInState(aLine.words[0])) {
+            if (std::chrono::steady_clock::now() >= end || Application::IsQuitRequested()) {
+                aError = "still in " + aRunner.GetState() + " after " + aLine.words.back() + " s";
+                if (aLine.words.size() == 1) {
+                    aError = "still in " + aRunner.GetState() + " after " +
+                             std::to_string(static_cast<int>(kDefaultUntilSeconds)) + " s";
+                }
+                return false;
+            }
+            aRunner._hooks.StepFrame();
+            if (!aRunner._hooks.RealTime) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+        return true;
+    });
+    AddStep("screenshot", [](ScriptRunner&, const Line& aLine, std::string& aError) {
+        if (!WantArgs(aLine, 1, 1, aError)) {
+            return false;
+        }
+        const std::shared_ptr<Render::Texture2D> image = UI::UiDriver::Screenshot();
+        if (!image) {
+            aError = "the screen could not be read";
+            return false;
+        }
+        const std::vector<std::uint8_t> png = image->EncodeToPNG();
+        if (png.empty() ||
+            !Os::WriteFileAtomic(aLine.words[0],
+                                 std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &aError)) {
+            if (aError.empty()) {
+                aError = "the image could not be encoded";
+            }
+            return false;
+        }
+        return true;
+    });
+    AddStep("dump", [](ScriptRunner& aRunner, const Line& aLine, std::string& aError) {
+        if (!WantArgs(aLine, 1, 1, aError)) {
+            return false;
+        }
+        return Os::WriteFileAtomic(aLine.words[0], aRunner.BuildDump().dump(2) + "\n", &aError);
+    });
+    AddStep("quit", [](ScriptRunner& aRunner, const Line& aLine, std::string& aError) {
+        if (!WantArgs(aLine, 0, 0, aError)) {
+            return false;
+        }
+        aRunner._quit = true;
+        return true;
+    });
+}
+
+} // namespace Engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/runtime/ScriptRunner.h"
+
+#include <memory>
+#include <string>
+
+namespace Input {
+class CombinedInputSource;
+}
+
+namespace Engine {
+
+// Runs an application's frames: in its SDL2 window in real time (the mouse
+// drives the UI and, as emulated touch, the gestures; closing the window
+// quits), or headless at a fixed 1/60 s a frame. A script, when given, runs
+// on the same input source as the window.
+//
+// Create it after the runtime started (with Graphics::Window for a window)
+// and the renderer and UI were installed.
+class WindowHost {
+public:
+    static constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+
+    WindowHost();
+    ~WindowHost();
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
+
+    bool IsWindowed() const { return _windowed; }
+
+    // One frame; in a window it waits out the rest of the frame's 1/60 s.
+    void StepFrame();
+    // Frames until something asks to quit (the window closed, a quit step).
+    void RunUntilQuit();
+
+    // A runner on this host's input and frames; aHooks' StepFrame and
+    // RealTime are filled in.
+    std::unique_ptr<ScriptRunner> MakeRunner(ScriptRunner::Hooks aHooks);
+
+    // Loads and runs the script: 0 when it ran through (a window then stays
+    // until closed unless the script quit), 1 with the error on stderr.
+    int RunScript(ScriptRunner& aRunner, const std::string& aPath);
+
+private:
+    bool _windowed = false;
+    Input::CombinedInputSource* _input = nullptr;
+    double _nextFrame = 0.0;
+};
+
+} // namespace Engine

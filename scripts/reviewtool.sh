@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The review tool against its two stand-ins: the content network serves the
+# built bundles and the review service its fixture users and sessions.
+#   bash scripts/reviewtool.sh            a demo script, screenshots in run/
+#   bash scripts/reviewtool.sh --window   the tool in a window (needs a display)
+# Further arguments go to bikeloft-reviewtool. BIKELOFT_BUILD picks the build
+# folder (build/test by default).
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD="${BIKELOFT_BUILD:-$ROOT/build/test}"
+RUN="${BIKELOFT_RUN_OUT:-$ROOT/run}"
+
+if [ ! -d "$BUILD" ]; then
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBIKELOFT_TESTS=OFF -DBIKELOFT_BENCH=OFF
+fi
+cmake --build "$BUILD" --target bikeloft-reviewtool reviewstub contentstub democontent_bundles
+
+mkdir -p "$RUN"
+PIDS=()
+trap 'for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
+
+# Starts a stand-in and prints the port it announces on its first line.
+start_stub() {
+  local log="$1"
+  shift
+  : > "$log"
+  "$@" > "$log" 2>&1 &
+  PIDS+=($!)
+  local port=""
+  for _ in $(seq 100); do
+    port="$(head -n 1 "$log" | tr -dc '0-9')"
+    [ -n "$port" ] && break
+    sleep 0.1
+  done
+  if [ -z "$port" ]; then
+    echo "reviewtool.sh: $1 did not start (see $log)" >&2
+    exit 1
+  fi
+  echo "$port"
+}
+
+CONTENT_PORT="$(start_stub "$RUN/contentstub.log" "$BUILD/tools/contentstub/contentstub" \
+  --root "$BUILD/content/assetbundles" --port 0)"
+REVIEW_PORT="$(start_stub "$RUN/reviewstub.log" "$BUILD/tools/reviewstub/reviewstub" --port 0 \
+  --record "$RUN/review-requests.jsonl")"
+
+TOOL=("$BUILD/apps/bikeloft-reviewtool/bikeloft-reviewtool" --data-dir "$RUN/reviewtool-data"
+  --assets-url "http://127.0.0.1:$CONTENT_PORT/" --fallback-feeds --review-url "http://127.0.0.1:$REVIEW_PORT/")
+
+if [ "${1:-}" = "--window" ]; then
+  "${TOOL[@]}" "$@"
+  exit 0
+fi
+
+SCRIPT="$RUN/review-demo.txt"
+cat > "$SCRIPT" <<STEPS
+until login 60
+frames 10
+screenshot $RUN/review-login.png
+dump $RUN/review-login.json
+quit
+STEPS
+"${TOOL[@]}" --script "$SCRIPT" "$@"
+echo "Screenshots: $RUN/review-login.png (dump: $RUN/review-login.json; requests: $RUN/review-requests.jsonl)"

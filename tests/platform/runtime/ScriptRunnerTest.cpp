@@ -1,0 +1,174 @@
+#include "tests/platform/ui/UiFixture.h"
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Time.h"
+#include "platform/runtime/ScriptRunner.h"
+#include "platform/runtime/WindowHost.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+
+#include <nlohmann/json.hpp>
+
+#include <unistd.h>
+
+#include <fstream>
+
+namespace UiTest {
+namespace {
+
+// A small screen: a button, a second button that takes no clicks, a text
+// field, a label, and a view that is switched off; the state hook reports
+// "running/sessions" once the button was clicked twice.
+class ScriptRunnerTest : public UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        UI::UISystem::SetInputEnabled(true);
+        host = std::make_unique<Engine::WindowHost>();
+
+        Engine::Transform* view = MakeRect("LoginView", Root(), {0, 0}, {1, 1}, {0, 0}, {0, 0})->GetTransform();
+        UI::RectTransform* ok = MakeRect("OK", view, {0, 0}, {0, 0}, {100, 100}, {100, 50}, {0, 0});
+        ok->GetGameObject()->AddComponent<UI::Image>();
+        ok->GetGameObject()->AddComponent<UI::Button>()->GetOnClick().AddListener([this] { ++clicks; });
+        UI::RectTransform* off = MakeRect("Closed", view, {0, 0}, {0, 0}, {100, 300}, {100, 50}, {0, 0});
+        off->GetGameObject()->AddComponent<UI::Image>();
+        off->GetGameObject()->AddComponent<UI::Button>()->SetInteractable(false);
+        UI::RectTransform* fieldRect = MakeRect("Email", view, {0, 0}, {0, 0}, {300, 100}, {200, 40}, {0, 0});
+        fieldRect->GetGameObject()->AddComponent<UI::Image>();
+        field = fieldRect->GetGameObject()->AddComponent<UI::InputField>();
+        UI::RectTransform* label = MakeRect("Title", view, {0, 0}, {0, 0}, {300, 400}, {200, 40}, {0, 0});
+        label->GetGameObject()->AddComponent<UI::Text>()->SetText("Sign in");
+        MakeRect("HiddenView", Root(), {0, 0}, {1, 1}, {0, 0}, {0, 0})->GetGameObject()->SetActive(false);
+
+        runner = host->MakeRunner({.State = [this] { return clicks >= 2 ? "running/sessions" : "login/"; },
+                                   .Dump = [](nlohmann::json& aDump) { aDump["extra"] = 7; }});
+        scratch = std::filesystem::temp_directory_path() / ("scriptrunner-" + std::to_string(getpid()));
+        std::filesystem::create_directories(scratch);
+    }
+
+    void TearDown() override
+    {
+        runner.reset();
+        host.reset();
+        std::filesystem::remove_all(scratch);
+        UiFixture::TearDown();
+    }
+
+    bool Run(const std::string& aText) { return runner->LoadText(aText, "s.txt") && runner->Run(); }
+
+    std::unique_ptr<Engine::WindowHost> host;
+    std::unique_ptr<Engine::ScriptRunner> runner;
+    UI::InputField* field = nullptr;
+    int clicks = 0;
+    std::filesystem::path scratch;
+};
+
+TEST_F(ScriptRunnerTest, StepsReachTheUiThroughTheInputLayer)
+{
+    const int start = Engine::Time::GetFrameCount();
+    ASSERT_TRUE(Run("# a comment, then a blank line\n\n"
+                    "click UI/LoginView/OK\r\n"
+                    "type UI/LoginView/Email a@b.de  x\n"
+                    "key backspace\n"
+                    "frames 3\n"))
+        << runner->GetError();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(field->GetText(), "a@b.de  ");
+    EXPECT_GE(Engine::Time::GetFrameCount() - start, 3 + 3 + 2);
+
+    // Headless, "wait" is frames of 1/60 s.
+    const int beforeWait = Engine::Time::GetFrameCount();
+    ASSERT_TRUE(Run("wait 0.5"));
+    EXPECT_EQ(Engine::Time::GetFrameCount() - beforeWait, 30);
+
+    // A drag ends on a press and release too: over the button it clicks it.
+    ASSERT_TRUE(Run("drag 110 110 150 120\nuntil running 1\nuntil running/sessions 0"));
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ScriptRunnerTest, QuitEndsTheRunBeforeTheLinesAfterIt)
+{
+    ASSERT_TRUE(Run("quit\nclick UI/Nothing"));
+    EXPECT_TRUE(runner->IsQuit());
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ScriptRunnerTest, ABadLineStopsTheRunNamingIt)
+{
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"click UI/LoginView/OK\njump 3", "s.txt:2: unknown step \"jump\" in \"jump 3\""},
+        {"click UI/LoginView/Nope", "s.txt:1: click UI/LoginView/Nope: no object at \"UI/LoginView/Nope\""},
+        {"frames 2\nclick UI/HiddenView", "s.txt:2: click UI/HiddenView: \"UI/HiddenView\" is not active"},
+        {"frames two", "s.txt:1: frames two: \"two\" is not a number of frames"},
+        {"frames -1", "s.txt:1: frames -1: \"-1\" is not a number of frames"},
+        {"wait 1x", "s.txt:1: wait 1x: \"1x\" is not a number of seconds"},
+        {"key nokey", "s.txt:1: key nokey: no key is named \"nokey\""},
+        {"drag 1 2 3", "s.txt:1: drag 1 2 3: \"drag\" takes 4 argument(s), not 3"},
+        {"quit now", "s.txt:1: quit now: \"quit\" takes 0 argument(s), not 1"},
+        {"until running 0", "s.txt:1: until running 0: still in login/ after 0 s"},
+        {"click", "s.txt:1: click: \"click\" takes 1 argument(s), not 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        EXPECT_FALSE(Run(c.script));
+        EXPECT_EQ(runner->GetError(), c.error);
+    }
+    // An unknown step fails the load: nothing before it ran.
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ScriptRunnerTest, ApplicationsAddAndReplaceSteps)
+{
+    std::vector<std::string> seen;
+    runner->AddStep("note", [&](Engine::ScriptRunner&, const Engine::ScriptRunner::Line& aLine, std::string& aError) {
+        seen.push_back(aLine.rest);
+        aError = "stop here";
+        return aLine.words.size() < 2;
+    });
+    EXPECT_FALSE(Run("note one\nnote two words\nnote three"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"one", "two words"}));
+    EXPECT_EQ(runner->GetError(), "s.txt:2: note two words: stop here");
+}
+
+TEST_F(ScriptRunnerTest, DumpListsStateViewsTextsAndButtons)
+{
+    const std::filesystem::path file = scratch / "d.json";
+    ASSERT_TRUE(Run("dump " + file.string())) << runner->GetError();
+    std::ifstream in(file);
+    const nlohmann::json dump = nlohmann::json::parse(in);
+    EXPECT_EQ(dump["state"], "login/");
+    EXPECT_EQ(dump["views"], nlohmann::json::array({"LoginView"}));
+    EXPECT_EQ(dump["extra"], 7);
+    ASSERT_EQ(dump["buttons"].size(), 2u);
+    EXPECT_EQ(dump["buttons"][0]["path"], "UI/LoginView/OK");
+    EXPECT_EQ(dump["buttons"][0]["interactable"], true);
+    EXPECT_EQ(dump["buttons"][0]["rect"], (nlohmann::json{{"x", 100}, {"y", 100}, {"width", 100}, {"height", 50}}));
+    EXPECT_EQ(dump["buttons"][1]["interactable"], false);
+    bool title = false;
+    for (const auto& text : dump["texts"]) {
+        title = title || (text["path"] == "UI/LoginView/Title" && text["text"] == "Sign in");
+    }
+    EXPECT_TRUE(title);
+
+    EXPECT_FALSE(Run("dump " + (scratch / "missing" / "d.json").string()));
+}
+
+TEST(ScriptRunnerKeys, NamesAndSingleCharacters)
+{
+    EXPECT_EQ(Engine::ScriptRunner::KeyByName("Return"), Input::KeyCode::Return);
+    EXPECT_EQ(Engine::ScriptRunner::KeyByName("tab"), Input::KeyCode::Tab);
+    EXPECT_EQ(Engine::ScriptRunner::KeyByName("A"), Input::KeyCode::A);
+    EXPECT_EQ(Engine::ScriptRunner::KeyByName("7"), Input::KeyCode::Alpha7);
+    EXPECT_EQ(Engine::ScriptRunner::KeyByName("ab"), std::nullopt);
+    EXPECT_EQ(Engine::ScriptRunner::KeyByName("%"), std::nullopt);
+}
+
+} // namespace
+} // namespace UiTest
