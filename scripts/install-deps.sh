@@ -12,6 +12,8 @@ PACKAGES=(
   libsdl2-dev libimgui-dev libcpp-httplib-dev libcli11-dev
   libvorbis-dev
   zlib1g-dev
+  # the embedded web view (platform/web)
+  libwpewebkit-1.1-dev libwpebackend-fdo-1.0-dev libwayland-dev
   # windowed runs on a virtual display (xvfb-run)
   xvfb xauth
   # style and static checks (scripts/lint.sh)

@@ -18,6 +18,17 @@ bool Keeps(char c, PercentKeep aKeep)
     return aKeep == PercentKeep::Unreserved && c == '~';
 }
 
+int HexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 } // namespace
 
 std::string PercentEncode(std::string_view aText, PercentKeep aKeep)
@@ -35,6 +46,21 @@ std::string PercentEncode(std::string_view aText, PercentKeep aKeep)
         }
     }
     return encoded;
+}
+
+std::string PercentDecode(std::string_view aText)
+{
+    std::string decoded;
+    decoded.reserve(aText.size());
+    for (std::size_t i = 0; i < aText.size(); ++i) {
+        if (aText[i] == '%' && i + 2 < aText.size() && HexValue(aText[i + 1]) >= 0 && HexValue(aText[i + 2]) >= 0) {
+            decoded += static_cast<char>(HexValue(aText[i + 1]) * 16 + HexValue(aText[i + 2]));
+            i += 2;
+        } else {
+            decoded += aText[i];
+        }
+    }
+    return decoded;
 }
 
 } // namespace Text

@@ -16,4 +16,8 @@ enum class PercentKeep {
 
 std::string PercentEncode(std::string_view aText, PercentKeep aKeep);
 
+// %XX (either case) becomes its byte; a '%' not followed by two hex digits
+// stays as it is. The result is bytes: check it as UTF-8 where text is needed.
+std::string PercentDecode(std::string_view aText);
+
 } // namespace Text

@@ -4,6 +4,7 @@
 #include "platform/content/AssetTypes.h"
 #include "platform/render/RenderComponents.h"
 #include "src/core/views/CoreViewBehavior.h"
+#include "src/services/web/WebComponents.h"
 #include "src/menu/MenuComponentTypes.h"
 #include "src/shared/SharedComponentTypes.h"
 #include "src/utilities/UtilitiesComponents.h"
@@ -20,5 +21,6 @@ void ComponentTypes::RegisterAll()
     UtilitiesComponents::Register();
     EffectsComponents::Register();
     DevToolsComponents::Register();
+    WebComponents::Register();
     MenuComponentTypes::Register();
 }

@@ -1,4 +1,5 @@
 #include "tools/servicecheck/ServiceCheck.h"
+#include "tools/servicecheck/WebViewCommand.h"
 
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/Segments.h"
@@ -205,7 +206,7 @@ ServiceCheck::Subcommand CheckInternetCommand()
 
 std::vector<ServiceCheck::Subcommand> ServiceCheck::Subcommands()
 {
-    return {SettingsCommand(), SlotsCommand(), CheckInternetCommand()};
+    return {SettingsCommand(), SlotsCommand(), CheckInternetCommand(), WebViewCommand()};
 }
 
 bool ServiceCheck::StepUntil(const std::function<bool()>& aDone, std::chrono::milliseconds aLimit)

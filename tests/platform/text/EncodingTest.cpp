@@ -17,6 +17,23 @@ TEST(EncodingTest, HexEncodesEveryByteHighNibbleFirst)
     EXPECT_FALSE(Text::IsHex("0g"));
 }
 
+TEST(EncodingTest, PercentDecodingUndoesEncodingAndKeepsBrokenEscapes)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"a%20b%26c%3Dd", "a b&c=d"},
+        {"%c3%A9", "\xC3\xA9"},
+        {"%2e%2E%2F", "../"},
+        {"n%00l", std::string("n\0l", 3)},
+        {"100%", "100%"},
+        {"%4", "%4"},
+        {"%zz%41", "%zzA"},
+        {"", ""},
+    };
+    for (const auto& [encoded, decoded] : cases) {
+        EXPECT_EQ(Text::PercentDecode(encoded), decoded) << encoded;
+    }
+}
+
 TEST(EncodingTest, PercentEncodingKeepsEachCallersBytes)
 {
     struct Case {

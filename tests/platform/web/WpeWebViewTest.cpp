@@ -1,0 +1,175 @@
+#include "platform/render/Texture2D.h"
+#include "platform/web/AppScheme.h"
+#include "platform/web/WpeWebView.h"
+#include "tests/support/EngineLogCapture.h"
+#include "tests/support/PlayerTest.h"
+#include "tests/support/StepUntil.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using Engine::Testing::StepUntil;
+
+// The real engine, headless: pages from a scratch app folder.
+class WpeWebViewTest : public Engine::Testing::PlayerTest {
+protected:
+    void SetUp() override
+    {
+        _root = std::filesystem::temp_directory_path() / ("bikeloft-webview-" + std::to_string(getpid()));
+        std::filesystem::create_directories(_root / "app");
+        Web::WpeWebView::Options options;
+        options.Width = 200;
+        options.Height = 120;
+        options.AppFolder = _root;
+        _view = Web::WpeWebView::Create(options);
+        ASSERT_TRUE(_view);
+        _view->AddMessageScheme("webbridge");
+        _view->SetMessageHandler([this](const Web::WebViewMessage& aMessage) { _messages.push_back(aMessage); });
+        _view->SetLoadCompleteHandler([this](bool aSuccess, const std::string& aError) {
+            _loads.push_back(aSuccess);
+            _lastError = aError;
+        });
+        _view->SetJavaScriptFinishedHandler([this](const std::string& aResult) { _results.push_back(aResult); });
+    }
+
+    void TearDown() override
+    {
+        _view.reset();
+        std::filesystem::remove_all(_root);
+        PlayerTest::TearDown();
+    }
+
+    void WritePage(const std::string& aName, const std::string& aHtml)
+    {
+        std::ofstream(_root / "app" / aName) << aHtml;
+    }
+
+    bool LoadAndWait(const std::string& aUrl)
+    {
+        const std::size_t before = _loads.size();
+        return _view->Load(aUrl) && StepUntil([&] { return _loads.size() > before; });
+    }
+
+    std::string Evaluate(const std::string& aScript)
+    {
+        const std::size_t before = _results.size();
+        _view->EvaluateJavaScript(aScript);
+        EXPECT_TRUE(StepUntil([&] { return _results.size() > before; })) << aScript;
+        return _results.size() > before ? _results.back() : std::string("<none>");
+    }
+
+    std::filesystem::path _root;
+    std::unique_ptr<Web::WpeWebView> _view;
+    std::vector<Web::WebViewMessage> _messages;
+    std::vector<bool> _loads;
+    std::string _lastError;
+    std::vector<std::string> _results;
+};
+
+TEST_F(WpeWebViewTest, LoadsThePackagedPageAndReturnsJavaScriptResults)
+{
+    WritePage("index.html", "<html><body><script>function twice(x){return x*2;}</script></body></html>");
+    ASSERT_TRUE(LoadAndWait(Web::AppScheme::UrlOf("app/index.html?segment=Vintaro")));
+    EXPECT_TRUE(_loads.back()) << _lastError;
+    EXPECT_EQ(_view->GetUrl(), "bikeloft-app://app/index.html?segment=Vintaro");
+    EXPECT_EQ(Evaluate("twice(21);"), "42");
+    EXPECT_EQ(Evaluate("location.search;"), "?segment=Vintaro");
+    EXPECT_EQ(Evaluate("undefined;"), "undefined");
+    EXPECT_EQ(Evaluate("throw new Error('x');"), "");
+
+    // A missing page is a failed load, with the engine's reason.
+    ASSERT_TRUE(LoadAndWait(Web::AppScheme::UrlOf("app/missing.html")));
+    EXPECT_FALSE(_loads.back());
+    EXPECT_FALSE(_lastError.empty());
+}
+
+TEST_F(WpeWebViewTest, MessageNavigationsAreReportedNotLoaded)
+{
+    WritePage("index.html", "<html><body>page</body></html>");
+    ASSERT_TRUE(LoadAndWait(Web::AppScheme::UrlOf("app/index.html")));
+    Evaluate("location.href = 'webbridge://requestdata?type=localized&view=dealers'; 1;");
+    ASSERT_TRUE(StepUntil([&] { return !_messages.empty(); }));
+    EXPECT_EQ(_messages[0].Path, "requestdata");
+    EXPECT_EQ(_messages[0].Args.at("view"), "dealers");
+    EXPECT_EQ(_view->GetUrl(), "bikeloft-app://app/index.html");
+    EXPECT_EQ(Evaluate("document.body.textContent;"), "page");
+
+    // Schemes nobody registered are neither messages nor loaded.
+    Evaluate("location.href = 'unsafe:webbridge://menu'; 1;");
+    Evaluate("location.href = 'webbridge://close'; 1;");
+    ASSERT_TRUE(StepUntil([&] { return _messages.size() >= 2; }));
+    EXPECT_EQ(_messages[1].Path, "close");
+    EXPECT_EQ(_view->GetUrl(), "bikeloft-app://app/index.html");
+}
+
+TEST_F(WpeWebViewTest, ShowsNothingButOurPages)
+{
+    httplib::Server server;
+    server.Get("/", [](const httplib::Request&, httplib::Response& aResponse) {
+        aResponse.set_content("<script>location.href='webbridge://fromOutside';</script>", "text/html");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { server.listen_after_bind(); });
+    const std::string outside = "http://127.0.0.1:" + std::to_string(port) + "/";
+    Engine::Testing::EngineLogCapture log;
+
+    EXPECT_FALSE(_view->Load(outside));
+    EXPECT_FALSE(_view->Load("file:///etc/passwd"));
+    EXPECT_FALSE(_view->Load("data:text/html,<b>x</b>"));
+
+    // Neither an outside frame nor a navigation of our page to outside loads.
+    WritePage("index.html", "<html><body><iframe id='f' src='" + outside + "'></iframe></body></html>");
+    ASSERT_TRUE(LoadAndWait(Web::AppScheme::UrlOf("app/index.html")));
+    Evaluate("location.href = '" + outside + "'; 1;");
+    Evaluate("window.open('" + outside + "'); 1;");
+    StepUntil([] { return false; }, 1.0);
+    EXPECT_EQ(_view->GetUrl(), "bikeloft-app://app/index.html");
+    EXPECT_TRUE(_messages.empty());
+
+    // A page that is not ours cannot speak for the app.
+    ASSERT_TRUE(LoadAndWait("about:blank"));
+    Evaluate("location.href = 'webbridge://search'; 1;");
+    StepUntil([] { return false; }, 0.5);
+    EXPECT_TRUE(_messages.empty());
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "not ours"));
+
+    server.stop();
+    serving.join();
+}
+
+TEST_F(WpeWebViewTest, DrawsTransparentFramesIntoATexture)
+{
+    WritePage("index.html", "<html><body style='margin:0;background:transparent'>"
+                            "<div style='width:50px;height:40px;background:rgb(255,0,0)'></div></body></html>");
+    _view->SetTransparentBackground(true);
+    ASSERT_TRUE(LoadAndWait(Web::AppScheme::UrlOf("app/index.html")));
+    // The first frames may come before the page is painted.
+    std::shared_ptr<Render::Texture2D> texture;
+    ASSERT_TRUE(StepUntil([&] {
+        texture = _view->GetTexture();
+        return texture && texture->GetPixel32(10, texture->GetHeight() - 10).a == 255;
+    }));
+    EXPECT_EQ(texture->GetWidth(), 200);
+    EXPECT_EQ(texture->GetHeight(), 120);
+    // Rows are bottom-up: the red box is at the top left of the page.
+    const Render::Color32 box = texture->GetPixel32(10, texture->GetHeight() - 10);
+    EXPECT_EQ(box.r, 255);
+    EXPECT_EQ(box.g, 0);
+    EXPECT_EQ(texture->GetPixel32(150, 10).a, 0);
+
+    // Insets shrink the page.
+    _view->SetInsets({10, 0, 10, 100});
+    ASSERT_TRUE(StepUntil([&] {
+        texture = _view->GetTexture();
+        return texture && texture->GetWidth() == 100 && texture->GetHeight() == 100;
+    }));
+}
+
+} // namespace

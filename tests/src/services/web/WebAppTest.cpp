@@ -1,0 +1,138 @@
+#include "platform/engine/Player.h"
+#include "platform/render/Texture2D.h"
+#include "platform/web/AppScheme.h"
+#include "platform/web/WpeWebView.h"
+#include "src/services/web/WebViewBehavior.h"
+#include "tests/support/RuntimeTest.h"
+#include "tests/support/StepUntil.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using Engine::Testing::StepUntil;
+
+// The packaged web app on the real engine, driven as the app drives it.
+class WebAppTest : public Engine::Testing::RuntimeTest {
+protected:
+    void SetUp() override
+    {
+        const char* source = std::getenv("BIKELOFT_SOURCE_DIR");
+        ASSERT_TRUE(source);
+        Web::WpeWebView::Options options;
+        options.Width = 480;
+        options.Height = 360;
+        options.AppFolder = std::filesystem::path(source) / "content" / "WebApp";
+        _view = Web::WpeWebView::Create(options);
+        ASSERT_TRUE(_view);
+        _view->AddMessageScheme("webbridge");
+        _view->SetTransparentBackground(true);
+        _view->SetMessageHandler([this](const Web::WebViewMessage& aMessage) { _messages.push_back(aMessage); });
+        _view->SetLoadCompleteHandler([this](bool aOk, const std::string&) { _loaded = aOk ? 1 : -1; });
+        _view->SetJavaScriptFinishedHandler([this](const std::string& aResult) { _results.push_back(aResult); });
+        ASSERT_TRUE(_view->Load(Web::AppScheme::UrlOf("app/index.html?segment=Vintaro")));
+        ASSERT_TRUE(StepUntil([&] { return _loaded != 0; }));
+        ASSERT_EQ(_loaded, 1);
+    }
+
+    void TearDown() override
+    {
+        _view.reset();
+        RuntimeTest::TearDown();
+    }
+
+    std::string Run(const std::string& aScript)
+    {
+        const std::size_t before = _results.size();
+        _view->EvaluateJavaScript(aScript);
+        EXPECT_TRUE(StepUntil([&] { return _results.size() > before; })) << aScript;
+        return _results.size() > before ? _results[before] : std::string();
+    }
+
+    // As the bridge sends a text: startData, chunks, endData.
+    void Send(const std::string& aType, const std::string& aText)
+    {
+        const std::string type = WebViewBehavior::Literal(aType);
+        Run(WebViewBehavior::PageCall("startData", {type}));
+        for (std::size_t at = 0; at < aText.size(); at += 7)
+            Run(WebViewBehavior::PageCall("onDataDownload",
+                                          {type, WebViewBehavior::Literal(aText.substr(at, 7)), std::to_string(at)}));
+        Run(WebViewBehavior::PageCall("endData", {type}));
+    }
+
+    bool HasMessage(const std::string& aPath) const
+    {
+        return std::any_of(_messages.begin(), _messages.end(),
+                           [&](const auto& aMessage) { return aMessage.Path == aPath; });
+    }
+
+    std::unique_ptr<Web::WpeWebView> _view;
+    std::vector<Web::WebViewMessage> _messages;
+    std::vector<std::string> _results;
+    int _loaded = 0;
+};
+
+TEST_F(WebAppTest, FindDealersSearchesListsAndSelects)
+{
+    Run(WebViewBehavior::PageCall("setUIScale", {"1.0"}));
+    Run(WebViewBehavior::PageCall("openPage", {WebViewBehavior::Literal("findDealers/False/52.37/4.9")}));
+    ASSERT_TRUE(StepUntil([&] { return HasMessage("requestdata"); }));
+    EXPECT_EQ(_messages[0].Args.at("type"), "localized");
+    EXPECT_EQ(_messages[0].Args.at("view"), "dealers");
+
+    // No position until the user searches.
+    EXPECT_EQ(Run("getData(\"position\");"), "position:undefined");
+    EXPECT_EQ(Run("getData(\"dealersLastUpdateDate\");"), "dealersLastUpdateDate:NL");
+    Run("document.getElementById('search').click(); 1;");
+    ASSERT_TRUE(StepUntil([&] { return HasMessage("search"); }));
+    EXPECT_EQ(Run("getData(\"position\");"), "position:NL 52.37 4.9");
+
+    Send("localized", R"({"VIEW_FIND_DEALER_HEADER":"Dealers near you"})");
+    Send(
+        "dealers",
+        R"({"Results":[{"VicinityId":"V1","Name":"Moto Ámsterdam","Address":"Damrak 1","City":"Amsterdam","Distance":1.25},)"
+        R"({"VicinityId":"V2","Name":"Utrecht \"Bikes\"","City":"Utrecht","Distance":33}]})");
+    EXPECT_EQ(Run("document.getElementById('title').textContent;"), "Dealers near you");
+    EXPECT_EQ(Run("document.querySelectorAll('#dealers li').length;"), "2");
+    EXPECT_EQ(Run("document.querySelector('#dealers li b').textContent;"), "Moto \xC3\x81msterdam");
+    EXPECT_EQ(Run("document.querySelectorAll('#dealers li b')[1].textContent;"), "Utrecht \"Bikes\"");
+
+    Run("document.querySelectorAll('#dealers li')[1].click(); 1;");
+    ASSERT_TRUE(StepUntil([&] { return HasMessage("selectDealer"); }));
+    EXPECT_EQ(_messages.back().Args.at("dealerId"), "V2");
+
+    // The page is drawn over a transparent background.
+    std::shared_ptr<Render::Texture2D> texture;
+    ASSERT_TRUE(StepUntil([&] {
+        texture = _view->GetTexture();
+        return texture && texture->GetPixel32(240, 360 - 24).a == 255;
+    }));
+}
+
+TEST_F(WebAppTest, ViewsAskForTheirDataAndTheBarSendsItsMessages)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"impressions", "impressions"},
+        {"news", "shopCraftsOverview"},
+        {"register", "userData"},
+        {"editProfile", "userData"},
+        {"accessoriesGallery/P1", "accessoriesGallery"},
+    };
+    for (const auto& [page, type] : cases) {
+        _messages.clear();
+        Run(WebViewBehavior::PageCall("openPage", {WebViewBehavior::Literal(page)}));
+        ASSERT_TRUE(StepUntil([&, &type = type] {
+            return std::any_of(_messages.begin(), _messages.end(), [&](const auto& aMessage) {
+                return aMessage.Args.count("type") && aMessage.Args.at("type") == type;
+            });
+        })) << page;
+    }
+    Run("document.getElementById('back').click(); 1;");
+    ASSERT_TRUE(StepUntil([&] { return HasMessage("goBack"); }));
+    Run("document.getElementById('menu').click(); 1;");
+    ASSERT_TRUE(StepUntil([&] { return HasMessage("menu"); }));
+}
+
+} // namespace

@@ -1,0 +1,547 @@
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Player.h"
+#include "platform/engine/Time.h"
+#include "platform/input/LocationService.h"
+#include "src/catalogue/FeedTypes.h"
+#include "src/catalogue/LocalizationProxy.h"
+#include "src/catalogue/ModelVO.h"
+#include "src/catalogue/ProductDataProxy.h"
+#include "src/catalogue/SegmentVO.h"
+#include "src/core/ApplicationFacade.h"
+#include "src/core/ComponentTypes.h"
+#include "src/core/CoreRuntime.h"
+#include "src/core/notes/CoreNotes.h"
+#include "src/core/notes/LoadingProgressVO.h"
+#include "src/core/notes/MessageBoxNotes.h"
+#include "src/shared/MessageBoxParams.h"
+#include "src/services/web/WebViewBehavior.h"
+#include "src/services/web/WebViewMediator.h"
+#include "src/services/web/WebViewNotes.h"
+#include "src/utilities/logging/AppLogger.h"
+#include "tests/support/NotificationRecorder.h"
+#include "tests/src/services/web/WebFixture.h"
+#include "tests/support/RuntimeTest.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <thread>
+
+namespace {
+
+// The platform web view as the mediator's tests drive it: loads and
+// evaluations are recorded, the page's side is played by the test.
+class FakeWebView : public Web::WebView {
+public:
+    void AddMessageScheme(const std::string& aScheme) override { Schemes.push_back(aScheme); }
+    bool Load(const std::string& aUrl) override
+    {
+        Loads.push_back(aUrl);
+        return true;
+    }
+    void Stop() override {}
+    std::string GetUrl() const override { return Loads.empty() ? "" : Loads.back(); }
+    void Show() override { Visible = true; }
+    void Hide() override { Visible = false; }
+    bool IsVisible() const override { return Visible; }
+    void SetInsets(const Web::WebViewInsets&) override {}
+    Web::WebViewInsets GetInsets() const override { return {}; }
+    void SetTransparentBackground(bool) override {}
+    void CleanCache() override {}
+    void EvaluateJavaScript(const std::string& aScript) override { Scripts.push_back(aScript); }
+    void SendPointerEvent(const Web::WebPointerEvent&) override {}
+    std::shared_ptr<Render::Texture2D> GetTexture() override { return nullptr; }
+
+    void FinishLoad(bool aSuccess = true) { ReportLoadComplete(aSuccess, aSuccess ? "" : "failed"); }
+    void PageSends(const std::string& aUrl) { ReportMessage(*Web::WebViewMessage::Parse(aUrl)); }
+    void Result(const std::string& aResult) { ReportJavaScriptFinished(aResult); }
+    // Answers every evaluation so far, as the engine would.
+    void AnswerAll()
+    {
+        while (_answered < Scripts.size()) {
+            ++_answered;
+            ReportJavaScriptFinished("undefined");
+        }
+    }
+
+    std::vector<std::string> Schemes;
+    std::vector<std::string> Loads;
+    std::vector<std::string> Scripts;
+    bool Visible = false;
+
+private:
+    std::size_t _answered = 0;
+};
+
+class FakeServices : public WebAppServicesStandIn {
+public:
+    std::shared_ptr<AppStateVO> GetCurrentStateRecord() const override { return Record; }
+    bool IsLoggedIn() const override { return LoggedIn; }
+    nlohmann::json GetLoginRecord() const override { return Login; }
+    void EmailDealer(const std::string& aBikeId, const std::string& aVicinityId, const std::string& aCustomInfo,
+                     Reply aReply) override
+    {
+        Mails.push_back(aBikeId + "|" + aVicinityId + "|" + aCustomInfo);
+        aReply(MailSucceeds, MailSucceeds ? "" : "502");
+    }
+    void GetDealers(const std::string& aCountryCode, double aLatitude, double aLongitude, Reply aReply) override
+    {
+        DealerRequests.push_back(aCountryCode + " " + std::to_string(aLatitude) + " " + std::to_string(aLongitude));
+        DealerReply = aReply;
+    }
+    void GetDealersLastUpdateDate(const std::string& aCountryCode, Reply aReply) override
+    {
+        LastUpdateRequests.push_back(aCountryCode);
+    }
+    bool OpenUrl(const std::string& aUrl) override
+    {
+        Opened.push_back(aUrl);
+        return true;
+    }
+
+    std::shared_ptr<AppStateVO> Record;
+    bool LoggedIn = false;
+    nlohmann::json Login;
+    bool MailSucceeds = true;
+    std::vector<std::string> Mails;
+    std::vector<std::string> DealerRequests;
+    Reply DealerReply;
+    std::vector<std::string> LastUpdateRequests;
+    std::vector<std::string> Opened;
+};
+
+// Positions after a number of seconds of game time; none when disabled.
+class SlowLocation : public Input::LocationProvider {
+public:
+    SlowLocation(bool aEnabled, double aReadyAfter) : _enabled(aEnabled), _readyAfter(aReadyAfter) {}
+    bool IsEnabledByUser() const override { return _enabled; }
+    void Start() override { _startedAt = Engine::Time::GetTime(); }
+    void Stop() override { _startedAt = -1.0; }
+    Input::LocationServiceStatus GetStatus() const override
+    {
+        if (_startedAt < 0.0)
+            return Input::LocationServiceStatus::Stopped;
+        return Engine::Time::GetTime() - _startedAt >= _readyAfter ? Input::LocationServiceStatus::Running
+                                                                   : Input::LocationServiceStatus::Initializing;
+    }
+    Input::LocationInfo GetLastData() const override
+    {
+        Input::LocationInfo info;
+        info.latitude = 52.37;
+        info.longitude = 4.9;
+        return info;
+    }
+
+private:
+    bool _enabled;
+    double _readyAfter;
+    double _startedAt = -1.0;
+};
+
+class WebViewMediatorTest : public WebFixture {
+protected:
+    void SetUp() override
+    {
+        WebFixture::SetUp();
+        _facade = ApplicationFacade::GetInstance();
+        _recorder = std::make_unique<NotificationRecorder>(*_facade);
+        _services = std::make_shared<FakeServices>();
+        _services->Record = std::make_shared<AppStateVO>("FindDealers", "default");
+        MakeView();
+        _mediator = std::make_shared<WebViewMediator>(_services);
+        _facade->RegisterMediator(_mediator);
+        _mediator->InstantiateComponent();
+    }
+
+    void TearDown() override
+    {
+        _recorder.reset();
+        Input::LocationService::Reset();
+        RuntimeTest::TearDown();
+    }
+
+    void MakeView()
+    {
+        _behaviour = Engine::GameObject::Create("WebView")->AddComponent<WebViewBehavior>();
+        _behaviour->CreateWebView = [this]() -> std::unique_ptr<Web::WebView> {
+            auto fake = std::make_unique<FakeWebView>();
+            _fake = fake.get();
+            return fake;
+        };
+    }
+
+    void EnterState(const std::string& aState, const std::string& aSubState = "default")
+    {
+        _facade->SendNotification(WebViewNotes::APPLICATION_STATE_UPDATED,
+                                  std::make_shared<AppStateVO>(aState, aSubState));
+    }
+
+    void Step(int aFrames = 1)
+    {
+        for (int i = 0; i < aFrames; ++i)
+            Engine::Player::Step();
+    }
+
+    // Opens the state's page and finishes its first load.
+    void OpenLoaded(const std::string& aState)
+    {
+        EnterState(aState);
+        ASSERT_TRUE(_fake);
+        _fake->FinishLoad();
+    }
+
+    // The texts sent to the page for a type, joined.
+    std::string Sent(const std::string& aType)
+    {
+        for (int i = 0; i < 20; ++i) {
+            _fake->AnswerAll();
+            Step();
+        }
+        std::string joined;
+        const std::string prefix =
+            std::string(WebViewBehavior::VIEW_DATA_SERVICE) + "onDataDownload(" + WebViewBehavior::Literal(aType) + ",";
+        for (const std::string& script : _fake->Scripts) {
+            if (script.rfind(prefix, 0) != 0)
+                continue;
+            const std::string rest = script.substr(prefix.size());
+            const std::size_t comma = rest.rfind(',');
+            joined += nlohmann::json::parse(rest.substr(0, comma)).get<std::string>();
+        }
+        return joined;
+    }
+
+    bool Called(const std::string& aFunction, const std::string& aArgument) const
+    {
+        const std::string call = WebViewBehavior::PageCall(aFunction, {WebViewBehavior::Literal(aArgument)});
+        return std::find(_fake->Scripts.begin(), _fake->Scripts.end(), call) != _fake->Scripts.end();
+    }
+
+    std::shared_ptr<AppStateVO> LastStateRequest() const
+    {
+        std::shared_ptr<AppStateVO> found;
+        for (const auto& note : _recorder->GetNotifications()) {
+            if (note.GetName() == WebViewNotes::REQUEST_APPLICATION_STATE_CHANGE)
+                found = note.GetBody().Record<AppStateVO>();
+        }
+        return found;
+    }
+
+    ApplicationFacade* _facade = nullptr;
+    std::unique_ptr<NotificationRecorder> _recorder;
+    std::shared_ptr<FakeServices> _services;
+    std::shared_ptr<WebViewMediator> _mediator;
+    WebViewBehavior* _behaviour = nullptr;
+    FakeWebView* _fake = nullptr;
+};
+
+TEST_F(WebViewMediatorTest, EachPageStateOpensThePackagedPageAndSelectsItsView)
+{
+    _mediator->hasLocationChecked = true;
+    _services->LoggedIn = false;
+    _facade->SendNotification(WebViewNotes::SHOW_WEB_VIEW, [] {
+        auto params = std::make_shared<WebViewParams>();
+        params->Data["partId"] = "P-77";
+        return params;
+    }());
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Impressions", "impressions"}, {"FindDealers", "findDealers/False/0/0"},
+        {"Register", "register"},       {"EditProfilePicture", "editProfile"},
+        {"EditProfile", "editProfile"}, {"AccessoriesGallery", "accessoriesGallery/P-77"},
+        {"Shopcraft", "news"},          {"ForgotPassword", "forgotPassword"},
+    };
+    for (const auto& [state, page] : cases) {
+        SCOPED_TRACE(state);
+        const int menuButtons = _recorder->Count(WebViewNotes::SHOW_MENU_BUTTON);
+        OpenLoaded(state);
+        EXPECT_EQ(_fake->Schemes, std::vector<std::string>{"webbridge"});
+        EXPECT_EQ(_fake->Loads.back(), "bikeloft-app://app/index.html?segment=Vintaro");
+        EXPECT_TRUE(_fake->Visible);
+        EXPECT_TRUE(Called("openPage", page));
+        EXPECT_EQ(_recorder->Count(WebViewNotes::SHOW_MENU_BUTTON), menuButtons + 1);
+        // A later load within the page selects nothing again.
+        const std::size_t scripts = _fake->Scripts.size();
+        _fake->FinishLoad();
+        EXPECT_EQ(_fake->Scripts.size(), scripts);
+        // Any other state hides the page and destroys the platform view.
+        EnterState("Home");
+        EXPECT_FALSE(_behaviour->Initialized());
+        EXPECT_EQ(_behaviour->GetPendingTypes().size(), 0u);
+    }
+}
+
+TEST_F(WebViewMediatorTest, ReturnGoesToTheBackStateOrHome)
+{
+    struct Case {
+        std::shared_ptr<AppStateVO> Previous;
+        bool BackStateSet;
+        std::string Expected;
+    };
+    const std::vector<Case> cases = {
+        {std::make_shared<AppStateVO>("Configurator", "default"), true, "BikeSelect/list"},
+        {std::make_shared<AppStateVO>("Home", "default"), true, "Home/CityInit"},
+        {std::make_shared<AppStateVO>("Init", "default"), true, "Home/CityInit"},
+        {std::make_shared<AppStateVO>("Configurator", "default"), false, "Home/CityInit"},
+        {nullptr, true, "Home/CityInit"},
+    };
+    _mediator->hasLocationChecked = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Expected);
+        _services->Record = std::make_shared<AppStateVO>("Register", "default");
+        _services->Record->PreviousState = c.Previous;
+        OpenLoaded("Register");
+        _facade->SendNotification(WebViewNotes::FIND_DEALERS_BACK_STATE_SET,
+                                  c.BackStateSet ? std::make_shared<AppStateVO>("BikeSelect", "list") : nullptr);
+        _fake->PageSends("webbridge://goBack");
+        auto request = LastStateRequest();
+        ASSERT_TRUE(request);
+        EXPECT_EQ(request->State + "/" + request->SubState, c.Expected);
+        EXPECT_FALSE(_behaviour->Initialized());
+        // A back state is used once.
+        if (c.Expected == "BikeSelect/list")
+            EXPECT_FALSE(_mediator->GetBackState());
+    }
+}
+
+TEST_F(WebViewMediatorTest, DataAnswersAndRequestsWithoutAnswerEndTheirTransfer)
+{
+    auto localization = std::make_shared<LocalizationProxy>();
+    _facade->RegisterProxy(localization);
+    nlohmann::json entries = nlohmann::json::array();
+    entries.push_back({{"name", "APP_VIEW_IMPRESSIONS_HEADER"}, {"value", "Meet the {0}"}});
+    entries.push_back({{"name", "APP_VIEW_IMPRESSIONS_BODY"}, {"value", "{0} \"rides\" {0}"}});
+    localization->OnLocaleDataLoaded("en", FeedTypes::LOCALE, entries.dump());
+    auto model = std::make_shared<ModelVO>();
+    model->ModelDetails = std::make_shared<ModelDetailsVO>();
+    model->ModelDetails->ProductName = "Vintaro Scrambler";
+    _mediator->SetCurrentModel(model);
+    _mediator->hasLocationChecked = true;
+    OpenLoaded("Impressions");
+
+    _fake->PageSends("webbridge://requestdata?type=localized&view=impressions");
+    const nlohmann::json texts = nlohmann::json::parse(Sent("localized"));
+    EXPECT_EQ(texts["VIEW_IMPRESSIONS_HEADER"], "Meet the VINTARO SCRAMBLER");
+    EXPECT_EQ(texts["VIEW_IMPRESSIONS_BODY"], "VINTARO SCRAMBLER \"rides\" VINTARO SCRAMBLER");
+
+    // Without a model "{0}" becomes nothing.
+    _mediator->SetCurrentModel(nullptr);
+    _fake->Scripts.clear();
+    _fake->PageSends("webbridge://requestdata?type=localized&view=impressions");
+    EXPECT_EQ(nlohmann::json::parse(Sent("localized"))["VIEW_IMPRESSIONS_HEADER"], "Meet the ");
+
+    // The profile, never its tokens.
+    _services->Login = {{"firstName", "Ada"},
+                        {"emailAddress", "ada@example.invalid"},
+                        {"userType", 0},
+                        {"accessToken", "secret-a"},
+                        {"refreshToken", "secret-r"},
+                        {"idToken", "secret-i"},
+                        {"passwordHash", "h"},
+                        {"loggedIn", true}};
+    _fake->PageSends("webbridge://requestdata?type=userData");
+    const std::string profile = Sent("userData");
+    EXPECT_EQ(
+        nlohmann::json::parse(profile),
+        nlohmann::json(
+            {{"firstName", "Ada"}, {"emailAddress", "ada@example.invalid"}, {"userType", 0}, {"loggedIn", true}}));
+    EXPECT_FALSE(Logged("secret"));
+
+    // A request the app cannot answer is ended empty, so the next one is heard.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        _fake->Scripts.clear();
+        _fake->PageSends("webbridge://requestdata?type=shopCraftsDetails&_id=nope");
+        Sent("shopCraftsDetails");
+        EXPECT_TRUE(Called("startData", "shopCraftsDetails")) << attempt;
+        EXPECT_TRUE(Called("endData", "shopCraftsDetails")) << attempt;
+    }
+    EXPECT_FALSE(Logged("still in progress"));
+}
+
+TEST_F(WebViewMediatorTest, ImpressionsListTheCurrentModelsImagesAndVideosInOrder)
+{
+    auto catalogue = std::make_shared<ProductDataProxy>();
+    _facade->RegisterProxy(catalogue);
+    auto segment = std::make_shared<SegmentVO>();
+    auto model = std::make_shared<ModelVO>();
+    model->Code = "V1";
+    for (const auto& [type, url] : std::vector<std::pair<ModelAssetVO::ASSET_TYPE, std::string>>{
+             {ModelAssetVO::ASSET_TYPE::IMAGE, "images/models/V1/side.jpg"},
+             {ModelAssetVO::ASSET_TYPE::VIDEO, "clip-7"},
+             {ModelAssetVO::ASSET_TYPE::IMAGE, "images/models/V1/front.jpg"}}) {
+        auto asset = std::make_shared<ModelAssetVO>();
+        asset->AssetType = type;
+        asset->URL = url;
+        model->Assets.push_back(asset);
+    }
+    segment->Models.push_back(model);
+    catalogue->GetSegments().push_back(segment);
+    _mediator->hasLocationChecked = true;
+    OpenLoaded("Impressions");
+
+    // Without a current model the request still ends.
+    _fake->PageSends("webbridge://requestdata?type=impressions");
+    EXPECT_EQ(Sent("impressions"), "");
+    EXPECT_TRUE(Called("endData", "impressions"));
+
+    auto current = std::make_shared<ModelVO>();
+    current->Code = "V1";
+    _mediator->SetCurrentModel(current);
+    _fake->Scripts.clear();
+    _fake->PageSends("webbridge://requestdata?type=impressions");
+    const nlohmann::json expected = {
+        {"images", {{{"url", "images/models/V1/side.jpg"}}, {{"url", "images/models/V1/front.jpg"}}}},
+        {"video", {{{"id", "clip-7"}}}}};
+    EXPECT_EQ(nlohmann::json::parse(Sent("impressions")), expected);
+
+    // Assets that arrive later go to the open page unasked.
+    _fake->Scripts.clear();
+    _facade->SendNotification(CoreNotes::ADDITIONAL_DATA_LOADED, FeedTypes::ASSETS);
+    EXPECT_EQ(nlohmann::json::parse(Sent("impressions")), expected);
+}
+
+TEST_F(WebViewMediatorTest, ContactDealerAnswersTheMailsResult)
+{
+    _mediator->hasLocationChecked = true;
+    OpenLoaded("FindDealers");
+    for (bool succeeds : {true, false}) {
+        SCOPED_TRACE(succeeds);
+        _services->MailSucceeds = succeeds;
+        _fake->Scripts.clear();
+        _fake->PageSends("webbridge://requestdata?type=contactDealer&BikeId=B1&VicinityId=V9&CustomInfo=Call%20me");
+        EXPECT_EQ(nlohmann::json::parse(Sent("contactDealer")),
+                  nlohmann::json({{"success", succeeds ? "true" : "false"}}));
+    }
+    EXPECT_EQ(_services->Mails, (std::vector<std::string>{"B1|V9|Call me", "B1|V9|Call me"}));
+
+    // Without ids no mail goes out, and the request still ends.
+    _fake->Scripts.clear();
+    _fake->PageSends("webbridge://requestdata?type=contactDealer&BikeId=B1");
+    EXPECT_EQ(Sent("contactDealer"), "");
+    EXPECT_TRUE(Called("endData", "contactDealer"));
+    EXPECT_EQ(_services->Mails.size(), 2u);
+}
+
+TEST_F(WebViewMediatorTest, DealerSearchPollsRequestsAndSelects)
+{
+    _mediator->hasLocationChecked = true;
+    OpenLoaded("FindDealers");
+    _fake->PageSends("webbridge://search");
+    _fake->Scripts.clear();
+    Step(150);
+    EXPECT_NE(std::find(_fake->Scripts.begin(), _fake->Scripts.end(), "getData(\"position\");"), _fake->Scripts.end());
+    _fake->Result("position:undefined");
+    EXPECT_TRUE(_services->DealerRequests.empty());
+    _fake->Result("dealersLastUpdateDate:NL");
+    EXPECT_EQ(_services->LastUpdateRequests, std::vector<std::string>{"NL"});
+    _fake->Result("position:NL 52.37 4.9");
+    ASSERT_EQ(_services->DealerRequests, std::vector<std::string>{"NL 52.370000 4.900000"});
+
+    // The reply comes on another thread and reaches the page in a frame.
+    const std::string reply =
+        R"({"Results":[{"VicinityId":"V1","Name":"Moto Amsterdam","City":"Amsterdam","Distance":1.5}]})";
+    std::thread([&] { _services->DealerReply(true, reply); }).join();
+    _fake->Scripts.clear();
+    Step();
+    EXPECT_TRUE(Called("startData", "dealers"));
+    EXPECT_EQ(Sent("dealers"), reply);
+
+    // A known dealer goes with its record, an unknown one with none.
+    for (const auto& [id, name] :
+         std::vector<std::pair<std::string, std::string>>{{"V1", "Moto Amsterdam"}, {"V404", ""}}) {
+        SCOPED_TRACE(id);
+        OpenLoaded("FindDealers");
+        _recorder = std::make_unique<NotificationRecorder>(*_facade);
+        _fake->PageSends("webbridge://selectDealer?dealerId=" + id);
+        ASSERT_EQ(_recorder->Count(WebViewNotes::DEALER_SELECTED_FROM_MAP), 1);
+        std::shared_ptr<DealerInfoVO> dealer;
+        for (const auto& note : _recorder->GetNotifications()) {
+            if (note.GetName() == WebViewNotes::DEALER_SELECTED_FROM_MAP)
+                dealer = note.GetBody().Record<DealerInfoVO>();
+        }
+        EXPECT_EQ(dealer ? dealer->name : "", name);
+        auto request = LastStateRequest();
+        ASSERT_TRUE(request);
+        EXPECT_EQ(request->State + "/" + request->SubState, "Configurator/ContactADealer");
+    }
+}
+
+TEST_F(WebViewMediatorTest, ExternalAddressesOpenOnlyForTheWebAndMail)
+{
+    _mediator->hasLocationChecked = true;
+    OpenLoaded("Impressions");
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"https://dealer.example.invalid/book?model=V1&colour=red", true},
+        {"mailto:shop@example.invalid?subject=Hi", true},
+        {"file:///etc/passwd", false},
+        {"http://dealer.example.invalid/", false},
+        {"javascript:alert(1)", false},
+        {"HTTPS:/no-slashes", false},
+        {"intent://x", false},
+        {"", false},
+    };
+    for (const auto& [address, opens] : cases) {
+        _services->Opened.clear();
+        _fake->PageSends("webbridge://LOAD_EXTERNAL?URL=" + address);
+        EXPECT_EQ(_services->Opened, opens ? std::vector<std::string>{address} : std::vector<std::string>{}) << address;
+    }
+}
+
+TEST_F(WebViewMediatorTest, LocationCheckOpensTheDealerPageAfterSuccessOrFailure)
+{
+    struct Case {
+        bool Enabled;
+        double ReadyAfter;
+        std::string Note;
+        std::string Page;
+    };
+    const std::vector<Case> cases = {
+        {false, 0.0, WebViewNotes::LOCATION_NOT_ENABLED, "findDealers/False/0/0"},
+        {true, 100.0, WebViewNotes::LOCATION_INITIALIZATION_TIMEOUT, "findDealers/False/0/0"},
+        // Ready at the last count is still a time-out.
+        {true, 14.5, WebViewNotes::LOCATION_INITIALIZATION_TIMEOUT, "findDealers/False/0/0"},
+        {true, 3.5, WebViewNotes::LOCATION_UPDATED, "findDealers/False/52.37/4.9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Note + " " + std::to_string(c.ReadyAfter));
+        _mediator->hasLocationChecked = false;
+        Input::LocationService::SetProvider(std::make_unique<SlowLocation>(c.Enabled, c.ReadyAfter));
+        _recorder = std::make_unique<NotificationRecorder>(*_facade);
+        EnterState("FindDealers");
+        EXPECT_EQ(_recorder->Count(CoreNotes::LOADING_START), 1);
+        auto gps = [&](bool aShow) {
+            return std::count_if(_recorder->GetNotifications().begin(), _recorder->GetNotifications().end(),
+                                 [&](const Mvc::Notification& aNote) {
+                                     auto progress = aNote.GetBody().Record<LoadingProgressVO>();
+                                     return aNote.GetName() == CoreNotes::LOADING_PROGRESS_INFO && progress &&
+                                            progress->Type == LoadingProgressVO::GPS && progress->Show == aShow;
+                                 });
+        };
+        EXPECT_EQ(gps(true), 1);
+        Step(60 * 17);
+        EXPECT_EQ(_recorder->Count(c.Note), 1);
+        EXPECT_EQ(gps(false), 1);
+        ASSERT_TRUE(_fake);
+        EXPECT_EQ(_fake->Loads.back(), "bikeloft-app://app/index.html?segment=Vintaro");
+        _fake->FinishLoad();
+        EXPECT_TRUE(Called("openPage", c.Page));
+        EXPECT_EQ(_mediator->hasLocationChecked, c.Note == WebViewNotes::LOCATION_UPDATED);
+        EnterState("Home");
+    }
+}
+
+TEST_F(WebViewMediatorTest, MessageBoxesAndTheMenuCloseThePage)
+{
+    _mediator->hasLocationChecked = true;
+    OpenLoaded("Register");
+    _facade->SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, std::shared_ptr<MessageBoxParams>());
+    EXPECT_FALSE(_behaviour->Initialized());
+
+    OpenLoaded("Register");
+    _fake->PageSends("webbridge://menu");
+    Step();
+    // The view's object is gone; the mediator holds no live component.
+    EXPECT_EQ(_mediator->GetWebView(), nullptr);
+    EnterState("Register");
+    EXPECT_EQ(_mediator->GetWebView(), nullptr);
+}
+
+} // namespace
