@@ -3,6 +3,7 @@
 #include "src/configurator/BikeloftModelLoadCommand.h"
 #include "src/configurator/ChangePartCommand.h"
 #include "src/configurator/ColorChangeCommand.h"
+#include "src/configurator/ConfiguratorFlowCommand.h"
 #include "src/configurator/ConfiguratorNoteNames.h"
 #include "src/configurator/ConfiguratorProxy.h"
 #include "src/configurator/NonVisiblePartMesageCommand.h"
@@ -32,6 +33,25 @@ void ConfiguratorCommands::Register(Mvc::Facade& aFacade)
     aFacade.RegisterCommand(Notes::CONFIG_REQUEST_PART_COLOR_CHANGE, &ColorChangeCommand::OnPartColorChange);
     aFacade.RegisterCommand(Notes::CONFIG_REQUEST_PART_COLOR_CHANGE_OK, &ColorChangeCommand::OnPartColorChange);
     aFacade.RegisterCommand<NonVisiblePartMesageCommand>(Notes::CONFIG_REQUEST_NON_VISIBLE_PART_MESSAGE);
+    aFacade.RegisterCommand(Notes::CONFIG_CHANGED_PART_ADDED, &ConfiguratorFlowCommand::OnPartAdded);
+    aFacade.RegisterCommand(Notes::CONFIG_CHANGED_PART_REMOVED, &ConfiguratorFlowCommand::OnPartRemoved);
+}
+
+void ConfiguratorCommands::RegisterViewNotes(Mvc::Facade& aFacade)
+{
+    using Flow = ConfiguratorFlowCommand;
+    using Notes = Bikeloft::ViewNotes;
+    aFacade.RegisterCommand(Notes::EDIT_WHEEL_CATEGORY_CHANGE, &Flow::OnCategoryChange);
+    aFacade.RegisterCommand(Notes::EDIT_WHEEL_CATEGORY_CHANGE_LIMITS, &Flow::OnCategoryChangeLimits);
+    aFacade.RegisterCommand(Notes::EDIT_WHEEL_CATEGORY_SELECTED, &Flow::OnCategorySelected);
+    aFacade.RegisterCommand(Notes::EDITOR_PART_TYPE_CHANGE, &Flow::OnPartTypeChange);
+    aFacade.RegisterCommand(Notes::EDITOR_PART_TYPE_SELECTED, &Flow::OnPartTypeSelected);
+    aFacade.RegisterCommand(Notes::EDITOR_GO_BACK, &Flow::HandleGoBack);
+    aFacade.RegisterCommand(Notes::EDITOR_DONE_EDIT_PARTS, &Flow::HandleDone);
+    aFacade.RegisterCommand(Notes::EDIT_WHEEL_ACCESSORY_BUNDLE_SELECTED, &Flow::OnAccessoryBundleSelected);
+    aFacade.RegisterCommand(Notes::LIST_MODE_EMPTY_CATEGORY_CHANGED, &Flow::OnCategoryChange);
+    aFacade.RegisterCommand(Notes::LIST_MODE_CATEGORY_CHANGED, &Flow::OnListModeCategoryChange);
+    aFacade.RegisterCommand(Notes::LIST_MODE_PART_TYPE_CHANGED, &Flow::OnListModePartTypeChange);
 }
 
 void ConfiguratorCommands::RegisterModelLoadCompletion(Mvc::Facade& aFacade)

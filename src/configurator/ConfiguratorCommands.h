@@ -10,6 +10,9 @@ class Facade;
 class ConfiguratorCommands {
 public:
     static void Register(Mvc::Facade& aFacade);
+    // The eleven configurator view notes, all to ConfiguratorFlowCommand
+    // (for the consumer view notes table's Register).
+    static void RegisterViewNotes(Mvc::Facade& aFacade);
     // "ModelNotes.UpdateMConfiguration", bound by the consumer start-up's
     // controller preparation: a completed model load becomes current.
     static void RegisterModelLoadCompletion(Mvc::Facade& aFacade);

@@ -50,6 +50,8 @@ public:
 
     void AddStep(std::shared_ptr<PartTypesParam> aParams, ConfigStepVO::STEP_TYPE aType);
     int GetStepCount() const { return static_cast<int>(_steps.size()); }
+    // Bottom first.
+    const std::vector<std::shared_ptr<ConfigStepVO>>& GetSteps() const { return _steps; }
     // Null on an empty stack.
     std::shared_ptr<ConfigStepVO> GetLastStep() const;
     void RemoveLastStep();

@@ -17,6 +17,11 @@
 #include "src/configurator/ConfiguratorCommands.h"
 #include "src/configurator/ConfiguratorNoteNames.h"
 #include "src/configurator/ConfiguratorProxy.h"
+#include "src/configurator/EditPartsParams.h"
+#include "src/utilities/effects/GhostingParams.h"
+#include "src/configurator/PartTypesParam.h"
+#include "src/app/model/AppStateVO.h"
+#include "src/catalogue/CameraTargetVO.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/core/CoreBehaviour.h"
 #include "src/core/notes/AssetManagerNotes.h"
@@ -172,6 +177,7 @@ bool ConfiguratorRun::Start(const Options& aOptions, std::string& aError)
     ConfiguratorCommands::RegisterProxy(*_facade);
     ConfiguratorCommands::Register(*_facade);
     ConfiguratorCommands::RegisterModelLoadCompletion(*_facade);
+    ConfiguratorCommands::RegisterViewNotes(*_facade);
     _facade->RegisterMediator(std::make_shared<MessageBoxMediator>());
     _facade->RegisterProxy(std::make_shared<EventRecorder>(_events));
 
@@ -205,7 +211,10 @@ bool ConfiguratorRun::Start(const Options& aOptions, std::string& aError)
         return false;
     }
     _facade->RemoveSendListener(_listener);
-    _listener = _facade->AddSendListener([this](const Mvc::Notification& aNote) { _sent.push_back(aNote.GetName()); });
+    _listener = _facade->AddSendListener([this](const Mvc::Notification& aNote) {
+        _sent.push_back(aNote.GetName());
+        RecordFlow(aNote);
+    });
     return true;
 }
 
@@ -231,6 +240,7 @@ nlohmann::json ConfiguratorRun::Run(const ConfiguratorScript::Step& aStep)
 {
     _sent.clear();
     _events->clear();
+    _flow = nlohmann::json::object();
     std::string error;
     const bool ok = Execute(aStep, error);
     nlohmann::json line;
@@ -244,6 +254,7 @@ nlohmann::json ConfiguratorRun::Run(const ConfiguratorScript::Step& aStep)
     line["config"] = DescribeConfig();
     line["shown"] = DescribeShown();
     line["events"] = *_events;
+    line["flow"] = DescribeFlow();
     return line;
 }
 
@@ -285,6 +296,11 @@ bool ConfiguratorRun::Execute(const ConfiguratorScript::Step& aStep, std::string
         const bool answered = Answer(aStep.Args, aError);
         Settle();
         return answered;
+    }
+    if (verb == "send") {
+        const bool sent = Send(aStep.Args, aError);
+        Settle();
+        return sent;
     }
     if (verb == "start") {
         _facade->SendNotification(BikeloftNotes::CONFIG_REQUEST_START_CONFIGURATOR, std::shared_ptr<ModelConfigVO>());
@@ -524,4 +540,99 @@ nlohmann::json ConfiguratorRun::DescribeShown() const
         shown.push_back(path);
     }
     return shown;
+}
+
+bool ConfiguratorRun::Send(const std::vector<std::string>& aArgs, std::string& aError)
+{
+    const std::string& name = aArgs.front();
+    if (name.rfind("ViewNotes.", 0) != 0) {
+        aError = "send takes a view notification, not \"" + name + "\"";
+        return false;
+    }
+    if (aArgs.size() == 1) {
+        _facade->SendNotification(name);
+        return true;
+    }
+    // NAME CATEGORY TYPE[,TYPE...] [SELECTED-TYPE] [SELECTED-PART]
+    std::vector<std::string> types;
+    const std::string list = aArgs.size() > 2 ? aArgs[2] : "";
+    for (std::size_t start = 0; start < list.size();) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        types.push_back(list.substr(start, comma - start));
+        start = comma + 1;
+    }
+    auto params = std::make_shared<PartTypesParam>(aArgs[1], types, aArgs.size() > 3 ? aArgs[3] : "",
+                                                   aArgs.size() > 4 ? aArgs[4] : "", true);
+    _facade->SendNotification(name, Mvc::Body(params));
+    return true;
+}
+
+void ConfiguratorRun::RecordFlow(const Mvc::Notification& aNote)
+{
+    const std::string& name = aNote.GetName();
+    if (name == BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName()) {
+        // The state machine's stand-in: every request is granted at once.
+        if (auto state = aNote.GetBody().Record<Bikeloft::AppStateVO>()) {
+            const std::string next = state->State + "/" + state->SubState;
+            _flow["state"] = next;
+            auto answer = std::make_shared<Bikeloft::AppStateVO>(state->State, state->SubState);
+            if (!_lastState.empty()) {
+                const std::size_t slash = _lastState.find('/');
+                answer->PreviousState =
+                    std::make_shared<Bikeloft::AppStateVO>(_lastState.substr(0, slash), _lastState.substr(slash + 1));
+            }
+            _lastState = next;
+            _facade->SendNotification(BikeloftNotes::APPLICATION_STATE_UPDATED, answer);
+        }
+    } else if (name == BikeloftNotes::CONFIG_EDIT_PARTS.GetName()) {
+        if (auto edit = aNote.GetBody().Record<EditPartsParams>()) {
+            nlohmann::json ids = nlohmann::json::array();
+            for (const auto& part : edit->parts) {
+                ids.push_back(part ? part->ID : "");
+            }
+            _flow["edit"] = {{"mode", edit->isReplacement ? "3D" : "2D"}, {"parts", ids}, {"index", edit->index}};
+            if (edit->isReplacement && !edit->parts.empty() && edit->parts.front()) {
+                _flow["edit"]["first"] = edit->parts.front()->Name;
+            }
+        }
+    } else if (name == CoreNotes::CAMERA_TARGET_CHANGE.GetName()) {
+        _flow["order"].push_back("camera");
+    } else if (name == BikeloftNotes::GHOSTING_EFFECT_CHANGED.GetName()) {
+        const auto* list = aNote.GetBody().As<BikeloftNotes::GhostingParamsList>();
+        nlohmann::json request = nlohmann::json::array();
+        if (list) {
+            for (const auto& entry : *list) {
+                char text[96];
+                std::snprintf(text, sizeof text, "%s %s %g>%g @%g%s", entry->IsGlobal() ? "global" : "local",
+                              entry->effectType == GhostingParams::EFFECT_TYPE::PART_SELECT ? "part-select" : "ghost",
+                              entry->startAmount, entry->targetAmount, entry->effectSpeed,
+                              entry->IsGlobal() ? "" : (" x" + std::to_string(entry->meshRenderers->size())).c_str());
+                request.push_back(text);
+            }
+        } else {
+            request = "reset";
+        }
+        _flow["ghosting"].push_back(request);
+        _flow["order"].push_back("ghosting");
+    }
+    if (name == BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName()) {
+        _flow["order"].push_back("state");
+    } else if (name == BikeloftNotes::CONFIG_EDIT_PARTS.GetName()) {
+        _flow["order"].push_back("edit");
+    }
+}
+
+nlohmann::json ConfiguratorRun::DescribeFlow() const
+{
+    nlohmann::json flow = _flow;
+    auto* proxy = _facade ? _facade->Retrieve<ConfiguratorProxy>() : nullptr;
+    nlohmann::json steps = nlohmann::json::array();
+    if (proxy) {
+        for (const auto& step : proxy->GetSteps()) {
+            steps.push_back(step->Type == ConfigStepVO::STEP_TYPE::PARTS ? "PARTS" : "PART_TYPES");
+        }
+    }
+    flow["stack"] = steps;
+    flow["last-state"] = _lastState;
+    return flow;
 }

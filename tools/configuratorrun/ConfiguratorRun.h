@@ -55,6 +55,9 @@ private:
     nlohmann::json DescribeBox() const;
     nlohmann::json DescribeConfig() const;
     nlohmann::json DescribeShown() const;
+    bool Send(const std::vector<std::string>& aArgs, std::string& aError);
+    void RecordFlow(const Mvc::Notification& aNote);
+    nlohmann::json DescribeFlow() const;
 
     Options _options;
     Mvc::Facade* _facade = nullptr;
@@ -62,5 +65,8 @@ private:
     Engine::GameObject* _ui = nullptr;
     int _listener = 0;
     std::vector<std::string> _sent;
+    // What the configurator flow did during the step.
+    nlohmann::json _flow;
+    std::string _lastState;
     std::shared_ptr<std::vector<std::string>> _events = std::make_shared<std::vector<std::string>>();
 };

@@ -16,8 +16,9 @@ std::string ConfiguratorScript::Step::ToString() const
 const std::vector<ConfiguratorScript::Verb>& ConfiguratorScript::Verbs()
 {
     static const std::vector<Verb> verbs = {
-        {"load", 1, 1},          {"start", 0, 0}, {"add", 1, 1},        {"remove", 1, 1}, {"add-bundle", 1, 1},
-        {"remove-bundle", 1, 1}, {"color", 1, 1}, {"part-color", 2, 2}, {"answer", 1, 2}, {"frames", 1, 1},
+        {"load", 1, 1},       {"start", 0, 0},         {"add", 1, 1},   {"remove", 1, 1},
+        {"add-bundle", 1, 1}, {"remove-bundle", 1, 1}, {"color", 1, 1}, {"part-color", 2, 2},
+        {"answer", 1, 2},     {"frames", 1, 1},        {"send", 1, 5},
     };
     return verbs;
 }

@@ -27,9 +27,7 @@ void BikeloftNotes::Register(Mvc::Facade& aFacade)
     // MANDATORY_BUNDLES_LOAD_RESULT, MANDATORY_BUNDLES_DOWNLOAD_RESULT (manifest
     // loading steps).
     // The configurator's rows, CONFIG_REQUEST_START_CONFIGURATOR to
-    // CONFIG_REQUEST_NON_VISIBLE_PART_MESSAGE; CONFIG_CHANGED_PART_ADDED and
-    // CONFIG_CHANGED_PART_REMOVED (ConfiguratorFlowCommand) come with the
-    // configurator flow.
+    // CONFIG_CHANGED_PART_REMOVED.
     ConfiguratorCommands::Register(aFacade);
     // REQUEST_SYNCH_GARAGE and the share and photo-library notes (garage,
     // subsystem 7); LOGIN_STATUS_COMPLETE, LOGIN_STATUS (accounts, subsystem 6).

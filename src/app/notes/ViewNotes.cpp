@@ -1,14 +1,16 @@
 #include "src/app/model/ViewNotes.h"
 
+#include "src/configurator/ConfiguratorCommands.h"
+
 #include "platform/mvc/Facade.h"
 
 namespace Bikeloft {
 
-void ViewNotes::Register(Mvc::Facade&)
+void ViewNotes::Register(Mvc::Facade& aFacade)
 {
     // All eleven configurator view notes (EDIT_WHEEL_CATEGORY_CHANGE to
-    // LIST_MODE_PART_TYPE_CHANGED) go to ConfiguratorFlowCommand, which comes
-    // with the configurator flow (subsystem 4); nothing is bound until then.
+    // LIST_MODE_PART_TYPE_CHANGED) go to ConfiguratorFlowCommand.
+    ConfiguratorCommands::RegisterViewNotes(aFacade);
 }
 
 } // namespace Bikeloft

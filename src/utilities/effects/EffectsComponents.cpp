@@ -4,6 +4,7 @@
 #include "src/utilities/effects/EffectsAssets.h"
 #include "src/utilities/effects/EnvironmentProbe.h"
 #include "src/utilities/effects/FadeTexture.h"
+#include "src/utilities/effects/GhostingBehavior.h"
 #include "src/utilities/effects/Gyro.h"
 #include "src/utilities/effects/GyroRotate.h"
 #include "src/utilities/effects/IDFAAppTrackingiOS.h"
@@ -26,6 +27,7 @@ void EffectsComponents::Register()
     ComponentRegistry::Register<ScrollingTexture>("ScrollingTexture");
     ComponentRegistry::Register<SteppedTexture>("SteppedTexture");
     ComponentRegistry::Register<FadeTexture>("FadeTexture");
+    ComponentRegistry::Register<GhostingBehavior>("GhostingBehavior");
     ComponentRegistry::Register<Gyro>("Gyro");
     ComponentRegistry::Register<GyroRotate>("GyroRotate");
     ComponentRegistry::Register<IDFAAppTrackingiOS>("IDFAAppTrackingiOS");

@@ -84,7 +84,7 @@ TEST_F(AppExecutableTest, SixtyFramesStopAtPreparedAndTheDumpShowsTheRegistratio
                                         "ConfiguratorProxy", "AnalyticsTrackerProxy", "ApplicationStateProxy"}));
     const auto commands = Slice(registrations["commands"], "Bikeloft.RequestApplicationStateChange",
                                 "CoreNotes.ApplicationPauseStatusChanged");
-    ASSERT_EQ(commands.size(), 21u) << "the consumer table's rows that exist, in order";
+    ASSERT_EQ(commands.size(), 23u) << "the consumer table's rows that exist, in order";
     EXPECT_EQ(commands[1], "Bikeloft.ApplicationStateUpdated");
     EXPECT_EQ(commands[4], "Bikeloft.ConfigRequestStartConfigurator");
     EXPECT_EQ(Slice(registrations["mediators"], "AudioMediator", "WorldMapStandInMediator"),

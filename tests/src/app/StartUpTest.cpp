@@ -83,6 +83,8 @@ TEST_F(StartUpTest, TheFirstFrameRegistersInTableOrderAndStopsAtPrepared)
                                         "Bikeloft.ConfigRequestPartColorChange",
                                         "Bikeloft.ConfigRequestPartColorChangeOK",
                                         "Bikeloft.ConfigRequestNonVisiblePartMessage",
+                                        "Bikeloft.ConfigChangedPartAdded",
+                                        "Bikeloft.ConfigChangedPartRemoved",
                                         "CoreNotes.ApplicationPauseStatusChanged"}));
     // "Prepared" tells the views the application is ready; the world map then says so itself.
     const std::vector<std::string> names = recorder->GetNames();

@@ -51,7 +51,7 @@ TEST_F(RenderFlowScenarioTest, TheServerPreloadsEverySceneAndModelAfterTheAssetU
     const auto scripts = std::find_if(roots.begin(), roots.end(),
                                       [](Engine::GameObject* aRoot) { return aRoot->GetName() == "SceneScripts"; });
     ASSERT_NE(scripts, roots.end()) << AllLog();
-    EXPECT_EQ((*scripts)->GetComponentCount(), 20) << "the transform and every effect and scene-script component";
+    EXPECT_EQ((*scripts)->GetComponentCount(), 21) << "the transform and every effect and scene-script component";
 }
 
 TEST_F(RenderFlowScenarioTest, ARequestRendersTheBikeAtTheSizeItsFormatAllows)

@@ -156,3 +156,125 @@ TEST_F(ConfiguratorRunTest, BadStepsFailWithAMessage)
 }
 
 } // namespace
+
+// The configurator flow on the demo bike: what one view note leaves behind.
+TEST_F(ConfiguratorRunTest, FlowScenarios)
+{
+    struct Row {
+        const char* Name;
+        const char* Steps; // after a fresh load, with no step pushed
+        Ids Stack;
+        const char* State; // "" when none was requested
+        const char* Mode;  // "" when no part list was sent
+        Ids Parts;
+        int Index;
+    };
+    const Ids seats = {"seat", "VN-SEAT-01", "VN-SEAT-02", "VN-SEAT-03"};
+    const std::vector<Row> rows = {
+        {"two types open their 2D list",
+         R"(["send", "ViewNotes.EditWheelCategorySelected", "comfort", "seat,grips"])",
+         {"PART_TYPES"},
+         "Configurator/PartConfigurator",
+         "2D",
+         {"VN-SEAT-01", "VN-SEAT-02", "VN-SEAT-03", "VN-GRIP-01"},
+         0},
+        {"a non-visible part sends the category to the list",
+         R"(["send", "ViewNotes.EditWheelCategorySelected", "performance", "exhaust"])",
+         {"PART_TYPES"},
+         "Configurator/PartConfigurator",
+         "2D",
+         {"VN-EXH-01", "VN-EXH-02", "VN-DBK-01"},
+         0},
+        {"a selected type narrows to its carousel",
+         R"(["send", "ViewNotes.EditWheelCategorySelected", "comfort", "seat,grips", "seat"])",
+         {"PART_TYPES", "PARTS"},
+         "Configurator/PartConfigurator",
+         "3D",
+         seats,
+         0},
+        {"the carousel starts on the configured seat",
+         R"(["add", "VN-SEAT-02"], ["send", "ViewNotes.EditWheelCategorySelected", "comfort", "seat"])",
+         {"PARTS"},
+         "Configurator/PartConfigurator",
+         "3D",
+         seats,
+         2},
+        {"back from the narrowed carousel ends editing",
+         R"(["send", "ViewNotes.EditWheelCategorySelected", "comfort", "seat,grips", "seat"],
+            ["send", "ViewNotes.EditorGoBack"])",
+         {},
+         "Configurator/default",
+         "",
+         {},
+         0},
+        {"the colour entry does nothing",
+         R"(["send", "ViewNotes.EditWheelCategorySelected", "color", "COLOR_CHANGE"])",
+         {},
+         "",
+         "",
+         {},
+         0},
+        {"the bundle entry only asks for its screen",
+         R"(["send", "ViewNotes.EditWheelCategorySelected", "bundles", "ACCESSORY_BUNDLES"])",
+         {},
+         "Configurator/AccessoryBundleConfigurator",
+         "",
+         {},
+         0},
+    };
+    std::string script = "[";
+    std::vector<std::size_t> ends;
+    std::size_t count = 0;
+    for (const Row& row : rows) {
+        script += std::string(count ? "," : "") +
+                  R"(["send", "ViewNotes.EditorDoneEditParts"], ["load", "2024-VN900"], )" + row.Steps;
+        count += 2 + static_cast<std::size_t>(nlohmann::json::parse("[" + std::string(row.Steps) + "]").size());
+        ends.push_back(count - 1);
+    }
+    script += "]";
+    int exitCode = -1;
+    const auto lines = Run(script, exitCode);
+    ASSERT_EQ(lines.size(), count) << Errors();
+    EXPECT_EQ(exitCode, 0) << Errors();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        const nlohmann::json& flow = lines[ends[i]]["flow"];
+        SCOPED_TRACE(std::string(row.Name) + ": " + flow.dump());
+        EXPECT_EQ(flow["stack"].get<Ids>(), row.Stack);
+        EXPECT_EQ(flow.value("state", ""), row.State);
+        const nlohmann::json edit = flow.value("edit", nlohmann::json());
+        EXPECT_EQ(edit.is_null() ? "" : edit["mode"].get<std::string>(), row.Mode);
+        if (!edit.is_null()) {
+            EXPECT_EQ(edit["parts"].get<Ids>(), row.Parts);
+            EXPECT_EQ(edit["index"].get<int>(), row.Index);
+        }
+    }
+    // The carousel's first entry stands for the seat the bike comes with.
+    EXPECT_EQ(lines[ends[2]]["flow"]["edit"]["first"], "Standard part");
+    // The 3D path: ghosting (cleared, then the request), camera, state, part list.
+    EXPECT_EQ(lines[ends[2]]["flow"]["order"].get<Ids>(), (Ids{"ghosting", "ghosting", "camera", "state", "edit"}));
+}
+
+// A move in the 2D list previews the part with its holder; adding it ends the preview.
+TEST_F(ConfiguratorRunTest, FlowPreviewsAPartInTheList)
+{
+    int exitCode = -1;
+    const auto lines = Run(R"([["load", "2024-VN900"],
+        ["send", "ViewNotes.EditWheelCategorySelected", "luggage", "bagholder,sidebag"],
+        ["send", "ViewNotes.EditorPartTypeChange", "luggage", "sidebag", "sidebag", "VN-BAG-01"],
+        ["add", "VN-BAG-01"], ["answer", "yes"]])",
+                           exitCode);
+    ASSERT_EQ(lines.size(), 5u) << Errors();
+    EXPECT_EQ(exitCode, 0) << Errors();
+    const nlohmann::json& move = lines[2]["flow"];
+    EXPECT_EQ(move["ghosting"].back().get<Ids>(), (Ids{"global ghost -1>1 @0.3", "local part-select 0>1 @0.5 x2"}))
+        << move.dump();
+    EXPECT_EQ(move["order"].get<Ids>(), (Ids{"camera", "ghosting"}));
+    // The added bag is configured now: its preview fades out, nothing new fades in.
+    const nlohmann::json& added = lines[4]["flow"];
+    ASSERT_FALSE(added["ghosting"].empty()) << added.dump();
+    for (const auto& request : added["ghosting"].back()) {
+        EXPECT_EQ(request.get<std::string>().find("0>1"), std::string::npos) << added.dump();
+    }
+    EXPECT_EQ(PartIds(lines[4]), (Ids{"VN-BAG-01", "VN-HLD-01"}));
+}
