@@ -335,7 +335,9 @@ TEST_F(RenderChannelHttpTest, SlowClientsHoldUpOnlyTheirOwnConnections)
     const HttpReply status = Call("GET", "/status");
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(status.Status, 200);
-    EXPECT_LT(waited, std::chrono::seconds(1));
+    // Held up by them, it would wait for their 5 s header deadline; half of it
+    // leaves room for a loaded machine.
+    EXPECT_LT(waited, std::chrono::milliseconds(2500)) << "answered before the slow clients' deadline";
 
     // Past the header and body deadlines the server gives up on them.
     for (const int socket : slow) {
