@@ -354,15 +354,6 @@ Engine::Routine RenderRequestFlowCommand::Capture(std::string aFacadeKey, std::s
     command.HandleScreenshotPixels(std::move(image), aQuality);
 }
 
-void RenderRequestFlowCommand::HandleScreenshotComplete(const std::vector<std::uint8_t>& aBytes,
-                                                        const std::string& aExtension)
-{
-    Mvc::Facade* facade = GetFacade();
-    if (auto* channel = facade ? facade->Retrieve<WebSocketProxy>() : nullptr) {
-        channel->HandleScreenshotComplete(aBytes, aExtension);
-    }
-}
-
 void RenderRequestFlowCommand::HandleScreenshotPixels(Render::ImageData aPixels, int aQuality)
 {
     Mvc::Facade* facade = GetFacade();

@@ -63,7 +63,6 @@ public:
     static void ReadBikeId(const std::string& aBikeId, int& aYear, std::string& aCode);
 
     // The hand-over points to the request channel.
-    void HandleScreenshotComplete(const std::vector<std::uint8_t>& aBytes, const std::string& aExtension);
     void HandleScreenshotPixels(Render::ImageData aPixels, int aQuality);
     void SendRenderError(RenderError aError);
 
