@@ -25,18 +25,18 @@ constexpr std::chrono::minutes CODE_LIFETIME{2};
 constexpr const char* HIDDEN_FIELDS[] = {"password", "code", "refresh_token"};
 
 // A 1x1 grey PNG.
-constexpr unsigned char PICTURE[] = {
-    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
-    0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x00, 0x00, 0x00, 0x00, 0x3a, 0x7e, 0x9b, 0x55, 0x00, 0x00, 0x00,
-    0x0a, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0x68, 0x00, 0x00, 0x00, 0x82, 0x00, 0x81, 0x4c, 0x17, 0xd7,
-    0xdf, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+constexpr unsigned char PICTURE[] = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48,
+                                     0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x00, 0x00, 0x00,
+                                     0x00, 0x3a, 0x7e, 0x9b, 0x55, 0x00, 0x00, 0x00, 0x0a, 0x49, 0x44, 0x41, 0x54, 0x78,
+                                     0x9c, 0x63, 0x68, 0x00, 0x00, 0x00, 0x82, 0x00, 0x81, 0x4c, 0x17, 0xd7, 0xdf, 0x00,
+                                     0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
 
 std::string Base64(const std::string& aBytes)
 {
     std::string text(4 * ((aBytes.size() + 2) / 3), '\0');
-    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                                       reinterpret_cast<const unsigned char*>(aBytes.data()),
-                                       static_cast<int>(aBytes.size()));
+    const int length =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                        reinterpret_cast<const unsigned char*>(aBytes.data()), static_cast<int>(aBytes.size()));
     text.resize(static_cast<std::size_t>(length));
     return text;
 }
@@ -47,9 +47,9 @@ std::string FromBase64(const std::string& aText)
         return {};
     }
     std::string bytes(aText.size() / 4 * 3, '\0');
-    const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                                       reinterpret_cast<const unsigned char*>(aText.data()),
-                                       static_cast<int>(aText.size()));
+    const int length =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                        reinterpret_cast<const unsigned char*>(aText.data()), static_cast<int>(aText.size()));
     if (length < 0) {
         return {};
     }
@@ -94,9 +94,8 @@ std::string Pbkdf2(const std::string& aPassword, const std::string& aSalt, int a
 {
     std::string out(aLength, '\0');
     PKCS5_PBKDF2_HMAC(aPassword.data(), static_cast<int>(aPassword.size()),
-                      reinterpret_cast<const unsigned char*>(aSalt.data()), static_cast<int>(aSalt.size()),
-                      aIterations, EVP_sha256(), static_cast<int>(aLength),
-                      reinterpret_cast<unsigned char*>(out.data()));
+                      reinterpret_cast<const unsigned char*>(aSalt.data()), static_cast<int>(aSalt.size()), aIterations,
+                      EVP_sha256(), static_cast<int>(aLength), reinterpret_cast<unsigned char*>(out.data()));
     return out;
 }
 
@@ -116,12 +115,23 @@ std::string Html(const std::string& aText)
     std::string out;
     for (const char c : aText) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -206,9 +216,8 @@ bool IdpStub::Start(int aPort, Options aOptions)
     }
     _keyId = "stub-" + Random(6);
     _stopping = false;
-    return _server.Start(aPort, [this](const httplib::Request& aRequest, httplib::Response& aResponse) {
-        Handle(aRequest, aResponse);
-    });
+    return _server.Start(
+        aPort, [this](const httplib::Request& aRequest, httplib::Response& aResponse) { Handle(aRequest, aResponse); });
 }
 
 void IdpStub::Stop()
@@ -309,8 +318,7 @@ const Json* IdpStub::FindUser(const std::string& aEmail) const
 
 void IdpStub::Record(const httplib::Request& aRequest)
 {
-    RecordedRequest record{aRequest.method, aRequest.path, Fields(aRequest),
-                           aRequest.has_header("Authorization")};
+    RecordedRequest record{aRequest.method, aRequest.path, Fields(aRequest), aRequest.has_header("Authorization")};
     for (const char* hidden : HIDDEN_FIELDS) {
         if (auto it = record.Fields.find(hidden); it != record.Fields.end()) {
             it->second = "(hidden)";
@@ -399,10 +407,10 @@ void IdpStub::Authorize(const httplib::Request& aRequest, httplib::Response& aRe
         }
     }
     std::string hidden;
-    for (const char* name : {"client_id", "redirect_uri", "scope", "state", "nonce", "code_challenge",
-                             "code_challenge_method"}) {
-        hidden += "<input type=\"hidden\" name=\"" + std::string(name) + "\" value=\"" + Html(Field(fields, name)) +
-                  "\">";
+    for (const char* name :
+         {"client_id", "redirect_uri", "scope", "state", "nonce", "code_challenge", "code_challenge_method"}) {
+        hidden +=
+            "<input type=\"hidden\" name=\"" + std::string(name) + "\" value=\"" + Html(Field(fields, name)) + "\">";
     }
     aResponse.set_content("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Sign in</title></head><body>"
                           "<h1>Sign in</h1><form method=\"post\" action=\"" +
@@ -461,8 +469,8 @@ std::string IdpStub::SignJwt(const Json& aClaims) const
     std::size_t length = 0;
     std::string signature;
     if (EVP_DigestSignInit(context, nullptr, EVP_sha256(), nullptr, _key->Key) == 1 &&
-        EVP_DigestSign(context, nullptr, &length, reinterpret_cast<const unsigned char*>(input.data()),
-                       input.size()) == 1) {
+        EVP_DigestSign(context, nullptr, &length, reinterpret_cast<const unsigned char*>(input.data()), input.size()) ==
+            1) {
         signature.resize(length);
         EVP_DigestSign(context, reinterpret_cast<unsigned char*>(signature.data()), &length,
                        reinterpret_cast<const unsigned char*>(input.data()), input.size());
@@ -475,12 +483,9 @@ std::string IdpStub::SignJwt(const Json& aClaims) const
 Json IdpStub::IssueTokens(const Json& aUser, const std::string& aNonce, bool aWithRefresh)
 {
     const std::int64_t now = Now();
-    Json claims = {{"iss", BaseUrl()},
-                   {"sub", aUser.value("user_id", "")},
-                   {"aud", _options.ClientId},
-                   {"iat", now},
-                   {"auth_time", now},
-                   {"exp", now + _options.AccessTokenSeconds}};
+    Json claims = {{"iss", BaseUrl()},         {"sub", aUser.value("user_id", "")},
+                   {"aud", _options.ClientId}, {"iat", now},
+                   {"auth_time", now},         {"exp", now + _options.AccessTokenSeconds}};
     if (!aNonce.empty()) {
         claims["nonce"] = aNonce;
     }
@@ -574,8 +579,8 @@ void IdpStub::Token(const httplib::Request& aRequest, httplib::Response& aRespon
 Json IdpStub::Claims(const Json& aUser) const
 {
     Json claims = Json::object();
-    for (const char* key : {"user_id", "email", "given_name", "family_name", "locale", "address", "isTemporary",
-                            "custom_attributes"}) {
+    for (const char* key :
+         {"user_id", "email", "given_name", "family_name", "locale", "address", "isTemporary", "custom_attributes"}) {
         if (aUser.contains(key)) {
             claims[key] = aUser[key];
         }

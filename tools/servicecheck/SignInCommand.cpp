@@ -122,8 +122,9 @@ ServiceCheck::Subcommand SignInCommand()
             [values](CLI::App& aCommand) {
                 aCommand.add_option("--url", values->Url, "base address of appsettings/index.json")->required();
                 aCommand.add_option("--client-id", values->ClientId, "the OAuth client id (default bikeloft-local)");
-                aCommand.add_option("--browser", values->Browser,
-                                    "scripted (follows the redirects itself) or system (xdg-open)")
+                aCommand
+                    .add_option("--browser", values->Browser,
+                                "scripted (follows the redirects itself) or system (xdg-open)")
                     ->check(CLI::IsMember({"scripted", "system"}));
                 aCommand.add_option("--timeout", values->TimeoutSeconds, "seconds to wait for the outcome")
                     ->check(CLI::Range(1, 600));

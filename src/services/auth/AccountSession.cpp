@@ -117,7 +117,8 @@ UserProfileProxy* Profile()
 
 } // namespace
 
-AccountSession::AccountSession(WebApiProxy& aProxy) : _proxy(aProxy) {}
+AccountSession::AccountSession(WebApiProxy& aProxy) : _proxy(aProxy)
+{}
 
 AccountSession::~AccountSession()
 {
@@ -280,12 +281,6 @@ void AccountSession::CreateOAuthClient()
     oAuthClient->AddFeedback(
         [this](const std::string& aKind, const std::any& aPayload) { OnFeedbackHandler(aKind, aPayload); });
     if (auto* client = dynamic_cast<OAuth::WebFlowClient*>(oAuthClient->GetClient())) {
-        if (_clock) {
-            Clock clock = _clock;
-            client->SetClock([clock] {
-                return std::chrono::duration_cast<std::chrono::seconds>(clock().time_since_epoch()).count();
-            });
-        }
         // A loopback reply reaches the app as the native layer's would.
         std::weak_ptr<bool> alive = _alive;
         client->SetReplySink([this, alive](const std::string& aReply) {
@@ -525,8 +520,8 @@ void AccountSession::ReadLoginData(const Json& aData)
     read("password", storedPassword);
     if (const auto it = aData.find("userType"); it != aData.end()) {
         const std::string text = TextOf(*it);
-        _proxy.userType = !text.empty() && text != "0" ? WebApiProxy::USER_TYPE::TYPE_DEALER
-                                                       : WebApiProxy::USER_TYPE::TYPE_USER;
+        _proxy.userType =
+            !text.empty() && text != "0" ? WebApiProxy::USER_TYPE::TYPE_DEALER : WebApiProxy::USER_TYPE::TYPE_USER;
     }
     read("dealerName", dealerName);
     read("vicinityId", dealerVicinityId);
@@ -601,33 +596,27 @@ bool AccountSession::isLoggedIn(bool aRefreshAccessTokenIfExpired)
             options.ClientId = GetClientId();
             options.Scope = DEFAULT_SCOPE;
             options.Timeout = _requestTimeout;
-            Clock clock = _clock;
             MainThreadQueue::Install();
             AppLogger::Log("WebApiProxy.RequestTokens()");
-            _renewalThreads.emplace_back([this, alive = std::weak_ptr<bool>(_alive), renewal = _renewal, options,
-                                          token = refreshToken, clock] {
-                OAuth::OAuthClient client(options);
-                if (clock) {
-                    client.SetClock([clock] {
-                        return std::chrono::duration_cast<std::chrono::seconds>(clock().time_since_epoch()).count();
+            _renewalThreads.emplace_back(
+                [this, alive = std::weak_ptr<bool>(_alive), renewal = _renewal, options, token = refreshToken] {
+                    OAuth::OAuthClient client(options);
+                    client.SetFeedback([renewal](const std::string&, const std::any& aPayload) {
+                        std::lock_guard lock(renewal->mutex);
+                        if (const auto* result = std::any_cast<OAuth::AuthorizationResultVO>(&aPayload)) {
+                            renewal->result = *result;
+                        }
+                        renewal->done = true;
+                        renewal->changed.notify_all();
                     });
-                }
-                client.SetFeedback([renewal](const std::string&, const std::any& aPayload) {
-                    std::lock_guard lock(renewal->mutex);
-                    if (const auto* result = std::any_cast<OAuth::AuthorizationResultVO>(&aPayload)) {
-                        renewal->result = *result;
-                    }
-                    renewal->done = true;
-                    renewal->changed.notify_all();
+                    client.RenewTokens(token);
+                    // A late result is applied on the main thread.
+                    MainThreadQueue::Post([this, alive, renewal] {
+                        if (alive.lock()) {
+                            ApplyRenewal(renewal);
+                        }
+                    });
                 });
-                client.RenewTokens(token);
-                // A late result is applied on the main thread.
-                MainThreadQueue::Post([this, alive, renewal] {
-                    if (alive.lock()) {
-                        ApplyRenewal(renewal);
-                    }
-                });
-            });
         }
         renewal = _renewal;
     }

@@ -106,6 +106,7 @@ public:
     OAuth::EngineOAuth* GetOAuthClient() const { return oAuthClient.get(); }
     // The sign-in's and the renewal's request time-out.
     void SetRequestTimeout(std::chrono::milliseconds aTimeout) { _requestTimeout = aTimeout; }
+    // The clock of the session's validity (the provider's tokens are checked on the real one).
     void SetClock(Clock aClock) { _clock = std::move(aClock); }
     // Whether a renewal's result is still to come.
     bool IsRenewing() const;

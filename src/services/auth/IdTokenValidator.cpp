@@ -42,8 +42,7 @@ Key RsaKeyFromJwk(const Json& aJwk)
         BN_bin2bn(reinterpret_cast<const unsigned char*>(n->data()), static_cast<int>(n->size()), nullptr), BN_free);
     std::unique_ptr<BIGNUM, decltype(&BN_free)> exponent(
         BN_bin2bn(reinterpret_cast<const unsigned char*>(e->data()), static_cast<int>(e->size()), nullptr), BN_free);
-    std::unique_ptr<OSSL_PARAM_BLD, decltype(&OSSL_PARAM_BLD_free)> builder(OSSL_PARAM_BLD_new(),
-                                                                            OSSL_PARAM_BLD_free);
+    std::unique_ptr<OSSL_PARAM_BLD, decltype(&OSSL_PARAM_BLD_free)> builder(OSSL_PARAM_BLD_new(), OSSL_PARAM_BLD_free);
     if (!modulus || !exponent || !builder ||
         OSSL_PARAM_BLD_push_BN(builder.get(), OSSL_PKEY_PARAM_RSA_N, modulus.get()) != 1 ||
         OSSL_PARAM_BLD_push_BN(builder.get(), OSSL_PKEY_PARAM_RSA_E, exponent.get()) != 1) {
@@ -65,9 +64,8 @@ bool VerifyRs256(EVP_PKEY* aKey, const std::string& aSigned, const std::string& 
 {
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     return context && EVP_DigestVerifyInit(context.get(), nullptr, EVP_sha256(), nullptr, aKey) == 1 &&
-           EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(aSignature.data()),
-                            aSignature.size(), reinterpret_cast<const unsigned char*>(aSigned.data()),
-                            aSigned.size()) == 1;
+           EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(aSignature.data()), aSignature.size(),
+                            reinterpret_cast<const unsigned char*>(aSigned.data()), aSigned.size()) == 1;
 }
 
 std::optional<Json> DecodePart(const std::string& aPart)

@@ -24,7 +24,8 @@ std::optional<std::string> LoginDataCipher::Open(const std::string& aStored)
     if (!aStored.starts_with(PREFIX)) {
         return std::nullopt;
     }
-    const std::optional<std::string> sealed = AuthCrypto::FromBase64(aStored.substr(std::char_traits<char>::length(PREFIX)));
+    const std::optional<std::string> sealed =
+        AuthCrypto::FromBase64(aStored.substr(std::char_traits<char>::length(PREFIX)));
     const std::optional<std::string> key = sealed ? LoginKeyStore::GetKey(false) : std::nullopt;
     if (!key) {
         return std::nullopt;

@@ -20,10 +20,18 @@ std::mutex gKeyMutex;
 
 const SecretSchema* Schema()
 {
-    static const SecretSchema schema = {LoginKeyStore::SCHEMA,
-                                        SECRET_SCHEMA_NONE,
-                                        {{"purpose", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-                                        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    static const SecretSchema schema = {
+        LoginKeyStore::SCHEMA,
+        SECRET_SCHEMA_NONE,
+        {{"purpose", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
+        0,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr};
     return &schema;
 }
 

@@ -33,8 +33,7 @@ bool IsTransportFailure(const Net::WebRequest& aRequest)
     return aRequest.IsNetworkError() || aRequest.GetResponseCode() >= 500;
 }
 
-std::unique_ptr<Net::WebRequest> Prepared(std::unique_ptr<Net::WebRequest> aRequest,
-                                          std::chrono::milliseconds aTimeout)
+std::unique_ptr<Net::WebRequest> Prepared(std::unique_ptr<Net::WebRequest> aRequest, std::chrono::milliseconds aTimeout)
 {
     aRequest->SetTimeout(aTimeout);
     aRequest->SetMaxResponseBytes(MAX_REPLY_BYTES);
@@ -76,15 +75,15 @@ bool OidcClient::Discover(std::string* aError)
         }
         return false;
     };
-    auto request = Prepared(Net::WebRequest::Get(_options.Authority + "/.well-known/openid-configuration"),
-                            _options.Timeout);
+    auto request =
+        Prepared(Net::WebRequest::Get(_options.Authority + "/.well-known/openid-configuration"), _options.Timeout);
     if (!request->SendBlocking()) {
         return fail("the provider's configuration cannot be read: " + request->GetError());
     }
     const Json document = ReadObject(*request, "provider configuration");
-    Discovery discovery{TextOf(document, "issuer"), TextOf(document, "authorization_endpoint"),
+    Discovery discovery{TextOf(document, "issuer"),         TextOf(document, "authorization_endpoint"),
                         TextOf(document, "token_endpoint"), TextOf(document, "userinfo_endpoint"),
-                        TextOf(document, "jwks_uri"), Json()};
+                        TextOf(document, "jwks_uri"),       Json()};
     if (TrimSlash(discovery.Issuer) != _options.Authority || discovery.AuthorizationEndpoint.empty() ||
         discovery.TokenEndpoint.empty() || discovery.JwksUri.empty()) {
         return fail("the provider's configuration does not name this authority and its end points");
@@ -144,7 +143,7 @@ std::map<std::string, std::string> OidcClient::ParseQuery(const std::string& aQu
 }
 
 std::optional<std::pair<std::string, std::string>> OidcClient::ParseReply(const std::string& aReply,
-                                                                           std::string* aError)
+                                                                          std::string* aError)
 {
     std::string query = aReply;
     if (const std::size_t mark = query.find('?'); mark != std::string::npos) {
@@ -220,8 +219,8 @@ OidcClient::TokenResult OidcClient::PostToken(const std::map<std::string, std::s
         return result;
     }
     const auto authTime = claims->find("auth_time");
-    result.AuthTime = authTime != claims->end() && authTime->is_number_integer() ? authTime->get<std::int64_t>()
-                                                                                 : Now();
+    result.AuthTime =
+        authTime != claims->end() && authTime->is_number_integer() ? authTime->get<std::int64_t>() : Now();
     result.Ok = true;
     return result;
 }

@@ -83,7 +83,7 @@ public:
     LoginRequest PrepareLogin(const std::string& aState = {}) const;
     // The code and state of a redirect reply (a URL or its query); none when it carries an error or no code.
     static std::optional<std::pair<std::string, std::string>> ParseReply(const std::string& aReply,
-                                                                          std::string* aError);
+                                                                         std::string* aError);
     static std::map<std::string, std::string> ParseQuery(const std::string& aQuery);
 
     // Exchanges the code and checks the identity token against the request's nonce.

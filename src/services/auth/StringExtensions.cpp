@@ -13,8 +13,9 @@ std::string StringExtensions::ComposeJSONString(const std::vector<std::string>& 
         text += nlohmann::json(key).dump() + ": ";
         const nlohmann::json object =
             value.starts_with("{") ? nlohmann::json::parse(value, nullptr, false) : nlohmann::json();
-        text += object.is_object() ? object.dump() : nlohmann::json(value).dump(-1, ' ', false,
-                                                                                 nlohmann::json::error_handler_t::replace);
+        text += object.is_object()
+                    ? object.dump()
+                    : nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         text += ",";
     }
     if (text.size() > 1) {
