@@ -187,10 +187,10 @@ std::shared_ptr<CountryData> ReadPublication(const nlohmann::json& aEntry, std::
 
 } // namespace
 
-SettingsProxy::SettingsProxy() : Mvc::Proxy(NAME) {}
+SettingsProxy::SettingsProxy() : Mvc::Proxy(NAME)
+{}
 
-std::optional<SettingsProxy::CountryList> SettingsProxy::ReadPublications(const std::string& aText,
-                                                                          std::string& aError)
+std::optional<SettingsProxy::CountryList> SettingsProxy::ReadPublications(const std::string& aText, std::string& aError)
 {
     const nlohmann::json document = Engine::ReadJsonLimited(aText, Engine::JsonKind::Feed, "app settings", &aError);
     if (document.is_discarded()) {
@@ -224,8 +224,9 @@ std::optional<SettingsProxy::CountryList> SettingsProxy::ReadPublications(const 
         ++position;
     }
     const CultureCompare order;
-    std::stable_sort(countries.begin(), countries.end(),
-                     [&](const auto& aLeft, const auto& aRight) { return order.Less(aLeft->CountryName, aRight->CountryName); });
+    std::stable_sort(countries.begin(), countries.end(), [&](const auto& aLeft, const auto& aRight) {
+        return order.Less(aLeft->CountryName, aRight->CountryName);
+    });
     return countries;
 }
 

@@ -31,9 +31,8 @@ int CultureCompare::Compare(std::string_view aLeft, std::string_view aRight) con
 {
     if (_collator) {
         UErrorCode status = U_ZERO_ERROR;
-        const UCollationResult result =
-            ucol_strcollUTF8(_collator, aLeft.data(), static_cast<int32_t>(aLeft.size()), aRight.data(),
-                             static_cast<int32_t>(aRight.size()), &status);
+        const UCollationResult result = ucol_strcollUTF8(_collator, aLeft.data(), static_cast<int32_t>(aLeft.size()),
+                                                         aRight.data(), static_cast<int32_t>(aRight.size()), &status);
         if (U_SUCCESS(status)) {
             return result == UCOL_LESS ? -1 : (result == UCOL_GREATER ? 1 : 0);
         }
