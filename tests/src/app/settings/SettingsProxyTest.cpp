@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-using Bikeloft::SettingsProxy;
 using Bikeloft::SettingsNotes;
+using Bikeloft::SettingsProxy;
 
 namespace {
 
@@ -134,18 +134,25 @@ TEST_F(SettingsProxyTest, SkipsAndDropsPublications)
         {"culture null", {{"countryCode", "AA"}, {"cultureName", nullptr}}, false},
         {"lower-case keys", {{"countrycode", "AA"}, {"culturename", "aa-AA"}, {"projectkey", "p"}}, true},
         {"project key with a slash", {{"countryCode", "AA"}, {"cultureName", "aa-AA"}, {"projectKey", "../x"}}, false},
-        {"project key of 33", {{"countryCode", "AA"}, {"cultureName", "aa-AA"}, {"projectKey", std::string(33, 'k')}},
+        {"project key of 33",
+         {{"countryCode", "AA"}, {"cultureName", "aa-AA"}, {"projectKey", std::string(33, 'k')}},
          false},
-        {"project key of 32", {{"countryCode", "AA"}, {"cultureName", "aa-AA"}, {"projectKey", std::string(32, 'k')}},
+        {"project key of 32",
+         {{"countryCode", "AA"}, {"cultureName", "aa-AA"}, {"projectKey", std::string(32, 'k')}},
          true},
-        {"default locale with a dot", {{"countryCode", "AA"}, {"cultureName", "aa-AA"}, {"defaultlocale", ".."}}, false},
+        {"default locale with a dot",
+         {{"countryCode", "AA"}, {"cultureName", "aa-AA"}, {"defaultlocale", ".."}},
+         false},
         {"listed locale with a blank",
          {{"countryCode", "AA"}, {"cultureName", "aa-AA"}, {"availableLocales", {{{"locale", "a a"}}}}},
          false},
         {"name as a number", {{"countryCode", "AA"}, {"cultureName", "aa-AA"}, {"countryName", 5}}, false},
-        {"languages as an object", {{"countryCode", "AA"}, {"cultureName", "aa-AA"}, {"availableLocales", {{"a", 1}}}},
+        {"languages as an object",
+         {{"countryCode", "AA"}, {"cultureName", "aa-AA"}, {"availableLocales", {{"a", 1}}}},
          false},
-        {"publication id no integer", {{"countryCode", "AA"}, {"cultureName", "aa-AA"}, {"publicationid", "1x"}}, false},
+        {"publication id no integer",
+         {{"countryCode", "AA"}, {"cultureName", "aa-AA"}, {"publicationid", "1x"}},
+         false},
         {"publication id beyond 32 bits",
          {{"countryCode", "AA"}, {"cultureName", "aa-AA"}, {"publicationid", 4294967296LL}},
          false},
@@ -205,12 +212,10 @@ TEST_F(SettingsProxyTest, DocumentsThatAreNoUsableObject)
         std::string text;
         bool mapKept;
     };
-    for (const Row& row : {Row{"not JSON", "<html>busy</html>", true}, Row{"a list", "[1,2]", true},
-                           Row{"empty text", "", true},
-                           Row{"upper-case key", R"({"Publications":[{"countryCode":"FR","cultureName":"fr-FR"}]})",
-                               false},
-                           Row{"no publications", "{}", false},
-                           Row{"publications no list", R"({"publications":{"a":1}})", false}}) {
+    for (const Row& row :
+         {Row{"not JSON", "<html>busy</html>", true}, Row{"a list", "[1,2]", true}, Row{"empty text", "", true},
+          Row{"upper-case key", R"({"Publications":[{"countryCode":"FR","cultureName":"fr-FR"}]})", false},
+          Row{"no publications", "{}", false}, Row{"publications no list", R"({"publications":{"a":1}})", false}}) {
         SCOPED_TRACE(row.name);
         Parse({{{"countryCode", "DE"}, {"cultureName", "de-DE"}}});
         recorder->Clear();
