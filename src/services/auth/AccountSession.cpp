@@ -183,13 +183,13 @@ LoginState AccountSession::login(const std::string& aEmail, const std::string& a
     }
     email = aEmail;
     password = aPassword;
-    if (const Json* dealer = GetOfflineDealer(aEmail, aPassword)) {
+    if (const WebApiProxy::OfflineDealerVO* dealer = GetOfflineDealer(aEmail, aPassword)) {
         AppLogger::Log("Offline Dealer logging in");
-        Json data = {{"emailAddress", Member(*dealer, "emailAddress")},
-                     {"firstName", Member(*dealer, "firstName")},
-                     {"lastName", Member(*dealer, "lastName")},
-                     {"culture", Member(*dealer, "culture")},
-                     {"country", Member(*dealer, "country")},
+        Json data = {{"emailAddress", dealer->emailAddress},
+                     {"firstName", dealer->firstName},
+                     {"lastName", dealer->lastName},
+                     {"culture", dealer->culture},
+                     {"country", dealer->country},
                      {"userType", 1},
                      {"inStoreOptions", true},
                      {"isTemporary", false},
@@ -777,22 +777,15 @@ bool AccountSession::CheckInStorePassword(const std::string& aPassword) const
     return AuthCrypto::EqualInTime(AuthCrypto::Pbkdf2Sha256(aPassword, *salt, iterations, digest->size()), *digest);
 }
 
-void AccountSession::SetOfflineDealers(const Json& aDealers)
+const WebApiProxy::OfflineDealerVO* AccountSession::GetOfflineDealer(const std::string& aEmail,
+                                                                    const std::string& aPassword) const
 {
-    if (!aDealers.is_array()) {
-        return;
-    }
-    for (const auto& dealer : aDealers) {
-        if (dealer.is_object()) {
-            offlineDealers.push_back(dealer);
-        }
-    }
-}
-
-const Json* AccountSession::GetOfflineDealer(const std::string& aEmail, const std::string& aPassword) const
-{
-    for (const auto& dealer : offlineDealers) {
-        if (Member(dealer, "emailAddress") == aEmail && OfflineDealerCredentials::CheckPassword(dealer, aPassword)) {
+    for (const auto& dealer : _proxy.GetOfflineDealers()) {
+        if (dealer.emailAddress == aEmail &&
+            OfflineDealerCredentials::CheckPassword(
+                Json{{"emailAddress", dealer.emailAddress},
+                     {OfflineDealerCredentials::PASSWORD_HASH_KEY, dealer.passwordHash}},
+                aPassword)) {
             return &dealer;
         }
     }
@@ -804,8 +797,8 @@ bool AccountSession::IsOfflineDealerListed(const std::string& aEmail) const
     if (aEmail.empty()) {
         return false;
     }
-    for (const auto& dealer : offlineDealers) {
-        if (Member(dealer, "emailAddress") == aEmail) {
+    for (const auto& dealer : _proxy.GetOfflineDealers()) {
+        if (dealer.emailAddress == aEmail) {
             return true;
         }
     }

@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-class WebApiProxy;
+#include "src/services/WebApiProxy.h"
 
 // The signed-in user of the consumer app, the account half of WebApiProxy:
 // the browser sign-in through EngineOAuth, offline dealers signed in
@@ -87,12 +87,9 @@ public:
     // false when none was typed.
     bool CheckInStorePassword(const std::string& aPassword) const;
 
-    // --- offline dealers -------------------------------------------------
-    // The application data's entries ("emailAddress", "passwordHash", names,
-    // "culture", "country"); appended.
-    void SetOfflineDealers(const nlohmann::json& aDealers);
+    // --- offline dealers (WebApiProxy::SetOfflineDealers) ----------------
     // The entry for exactly this e-mail whose password hash matches aPassword.
-    const nlohmann::json* GetOfflineDealer(const std::string& aEmail, const std::string& aPassword) const;
+    const WebApiProxy::OfflineDealerVO* GetOfflineDealer(const std::string& aEmail, const std::string& aPassword) const;
     bool IsOfflineDealerListed(const std::string& aEmail) const;
 
     // --- sign-in client --------------------------------------------------
@@ -139,7 +136,6 @@ private:
     std::string userId, prefix, firstName, lastName, emailAddress, city, country;
     std::optional<std::string> culture, profileImageUrl, profileUrl;
     std::string dealerName, dealerVicinityId;
-    nlohmann::json offlineDealers = nlohmann::json::array();
     bool inStoreOptions = false;
     bool isTempAccount = false;
     std::atomic<bool> _loggedIn{false};

@@ -225,7 +225,7 @@ protected:
     void SetUp() override
     {
         SessionTest::SetUp();
-        Account().SetOfflineDealers(Json::array({Dealer()}));
+        _proxy->SetOfflineDealers(Json::array({Dealer()}));
     }
 
     static Json Dealer()
@@ -254,7 +254,7 @@ TEST_F(OfflineDealerTest, MatchingPairSignsInAtOnceAndIsRestored)
 
     WebApiProxy::ResetInstance();
     _proxy = WebApiProxy::Instance();
-    Account().SetOfflineDealers(Json::array({Dealer()}));
+    _proxy->SetOfflineDealers(Json::array({Dealer()}));
     EXPECT_EQ(_proxy->restoreLogin(), LoginState::LOGIN_SUCCESSFUL);
     EXPECT_TRUE(Account().IsOfflineDealer());
     EXPECT_TRUE(Account().CheckInStorePassword("counter-7"));
