@@ -778,7 +778,7 @@ bool AccountSession::CheckInStorePassword(const std::string& aPassword) const
 }
 
 const WebApiProxy::OfflineDealerVO* AccountSession::GetOfflineDealer(const std::string& aEmail,
-                                                                    const std::string& aPassword) const
+                                                                     const std::string& aPassword) const
 {
     for (const auto& dealer : _proxy.GetOfflineDealers()) {
         if (dealer.emailAddress == aEmail &&

@@ -70,8 +70,12 @@ public:
 
     Json KeySet(const std::string& aKid) const
     {
-        return {{"keys", {{{"kty", "RSA"}, {"kid", aKid}, {"use", "sig"}, {"n", Number(OSSL_PKEY_PARAM_RSA_N)},
-                           {"e", Number(OSSL_PKEY_PARAM_RSA_E)}}}}};
+        return {{"keys",
+                 {{{"kty", "RSA"},
+                   {"kid", aKid},
+                   {"use", "sig"},
+                   {"n", Number(OSSL_PKEY_PARAM_RSA_N)},
+                   {"e", Number(OSSL_PKEY_PARAM_RSA_E)}}}}};
     }
 
     std::string Sign(const Json& aClaims, const std::string& aKid = "k1", const std::string& aAlg = "RS256") const
@@ -181,9 +185,15 @@ TEST(UrlOpenerTest, OpensWebAndMailLinksOnlyAndHandsThemOnUnchanged)
     });
     const std::vector<std::string> allowed = {"https://id.test/authorize?a=1&b=2", "HTTP://127.0.0.1:8/x",
                                               "mailto:dealer@example.test?subject=Hi"};
-    const std::vector<std::string> refused = {"javascript:alert(1)", "file:///etc/passwd", "ftp://x.test/",
-                                              "https:relative", "http://a.test/ b", "http://a.test/\n--x",
-                                              "--help", "com.korvani.bikeloft://callback", ""};
+    const std::vector<std::string> refused = {"javascript:alert(1)",
+                                              "file:///etc/passwd",
+                                              "ftp://x.test/",
+                                              "https:relative",
+                                              "http://a.test/ b",
+                                              "http://a.test/\n--x",
+                                              "--help",
+                                              "com.korvani.bikeloft://callback",
+                                              ""};
     for (const auto& url : allowed) {
         EXPECT_TRUE(UrlOpener::Open(url)) << url;
     }
@@ -256,7 +266,8 @@ TEST(LoopbackRedirectTest, AnswersTheSignInsReplyOnceAndTurnsOthersAway)
 TEST(LoopbackRedirectTest, ClosesWhenNoReplyCameInTime)
 {
     LoopbackRedirect redirect;
-    ASSERT_TRUE(redirect.Open("st", [](const std::string&) {}, std::chrono::milliseconds(50)));
+    ASSERT_TRUE(redirect.Open(
+        "st", [](const std::string&) {}, std::chrono::milliseconds(50)));
     for (int i = 0; i < 200 && redirect.IsOpen(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

@@ -115,8 +115,8 @@ protected:
         int count = 0;
         for (const auto& request : _stub.GetRequests()) {
             const auto grant = request.Fields.find("grant_type");
-            count += request.Path == aPath &&
-                     (aGrant.empty() || (grant != request.Fields.end() && grant->second == aGrant));
+            count +=
+                request.Path == aPath && (aGrant.empty() || (grant != request.Fields.end() && grant->second == aGrant));
         }
         return count;
     }

@@ -116,9 +116,8 @@ TEST_F(RenewalTest, ASlowRenewalReturnsInTimeAndItsLateResultLandsOnTheMainThrea
     _stub.SetRefreshMode(Mode::Hang);
     Expire();
     std::atomic<int> offMainThread{0};
-    const int listener = _facade->AddSendListener([&offMainThread](const Mvc::Notification&) {
-        offMainThread += Engine::Player::IsMainThread() ? 0 : 1;
-    });
+    const int listener = _facade->AddSendListener(
+        [&offMainThread](const Mvc::Notification&) { offMainThread += Engine::Player::IsMainThread() ? 0 : 1; });
     EXPECT_TRUE(WebApiProxy::isLoggedIn(true)) << "the unchanged session while the answer is out";
     EXPECT_TRUE(Account().IsRenewing()) << "it returned before the provider answered";
     EXPECT_EQ(Account().GetAccessToken(), _accessToken);

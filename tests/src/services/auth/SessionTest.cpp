@@ -36,8 +36,8 @@ TEST_F(SessionTest, BrowserSignInStoresTheAccountSealedWithAPublicPkceClient)
     const std::string settings = Read(_data / "settings.json");
     const std::string stored = StoredLoginData();
     EXPECT_TRUE(stored.starts_with("v1:")) << stored.substr(0, 10);
-    for (const std::string& secret : {Account().GetIdToken(), Account().GetAccessToken(),
-                                      Account().GetRefreshToken(), std::string(RIDER)}) {
+    for (const std::string& secret :
+         {Account().GetIdToken(), Account().GetAccessToken(), Account().GetRefreshToken(), std::string(RIDER)}) {
         EXPECT_EQ(settings.find(secret), std::string::npos) << secret.substr(0, 8);
     }
     const auto opened = LoginDataCipher::Open(stored);
@@ -101,11 +101,16 @@ TEST_F(SessionTest, StoredSessionIsRestoredByTheNextStart)
 
 TEST_F(SessionTest, PlainLoginDataOfAnOlderVersionIsReadAndSealedAtTheNextSave)
 {
-    Profile()->UserSettings->LoginData =
-        Json{{"loggedIn", "True"}, {"refreshToken", "r-1"}, {"idToken", "i-1"}, {"emailAddress", "old@bikeloft.test"},
-             {"loggedInTime", "12/27/2026 10:00:00"}, {"accessTokenExpirationTime", "01/05/2099 22:00:00"},
-             {"userType", "1"}, {"inStoreOptions", "True"}, {"isTemporary", "false"}}
-            .dump();
+    Profile()->UserSettings->LoginData = Json{
+        {"loggedIn", "True"},
+        {"refreshToken", "r-1"},
+        {"idToken", "i-1"},
+        {"emailAddress", "old@bikeloft.test"},
+        {"loggedInTime", "12/27/2026 10:00:00"},
+        {"accessTokenExpirationTime", "01/05/2099 22:00:00"},
+        {"userType", "1"},
+        {"inStoreOptions", "True"},
+        {"isTemporary", "false"}}.dump();
     EXPECT_EQ(_proxy->restoreLogin(), LoginState::LOGIN_SUCCESSFUL);
     EXPECT_EQ(_proxy->userType, WebApiProxy::USER_TYPE::TYPE_DEALER);
     EXPECT_TRUE(Account().InStoreOptions());
@@ -180,9 +185,9 @@ TEST_F(SessionTest, ACancelledSignInsLateReplyStillSignsIn)
     auto redirect = Net::WebRequest::Get(approved->get_header_value("Location"));
     EXPECT_TRUE(redirect->SendBlocking());
     ASSERT_TRUE(StepUntil([this] { return Account().IsUerLoggedIn(); }));
-    EXPECT_EQ(states.GetLines(), (std::vector<std::string>{Status(LoginState::LOGIN_ASYNC_CALL_IN_PROGRESS),
-                                                           Status(LoginState::LOGIN_CANCELED),
-                                                           Status(LoginState::USER_PROFILE_FETCHED)}));
+    EXPECT_EQ(states.GetLines(),
+              (std::vector<std::string>{Status(LoginState::LOGIN_ASYNC_CALL_IN_PROGRESS),
+                                        Status(LoginState::LOGIN_CANCELED), Status(LoginState::USER_PROFILE_FETCHED)}));
 }
 
 TEST_F(SessionTest, NoInternetAtSignInIsReportedAndNoPageOpens)
