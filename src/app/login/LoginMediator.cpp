@@ -155,7 +155,7 @@ Engine::Routine LoginMediator::OnLoginError(std::weak_ptr<LoginMediator> aSelf)
         const char* key = self->_loginState == LoginState::LOGIN_BAD_COMBINATION_EMAIL_PASSWORD
                               ? "LOGIN_BAD_COMBINATION_EMAIL_PASSWORD"
                           : self->_loginState == LoginState::LOGIN_UNSUCCESSFUL ? "LOGIN_UNSUCCESSFUL"
-                                                                                 : "LOGIN_TIMEOUT";
+                                                                                : "LOGIN_TIMEOUT";
         self->ShowBox(key, false);
         StartupLogin = false;
     }

@@ -13,18 +13,31 @@ void LoginStatusChangedCommand::Execute(const int& aStatus)
     const char* label = nullptr;
     bool updateUser = false;
     switch (static_cast<LoginState>(aStatus)) {
-    case LoginState::NO_INTERNET_CONNECTION: label = "no_internet"; break;
-    case LoginState::LOGIN_UNSUCCESSFUL: label = "error"; break;
-    case LoginState::LOGIN_TIMEOUT: label = "timeout"; break;
-    case LoginState::LOGIN_CANCELED: label = "cancel"; break;
-    case LoginState::LOGIN_ASYNC_CALL_IN_PROGRESS: label = "start"; break;
+    case LoginState::NO_INTERNET_CONNECTION:
+        label = "no_internet";
+        break;
+    case LoginState::LOGIN_UNSUCCESSFUL:
+        label = "error";
+        break;
+    case LoginState::LOGIN_TIMEOUT:
+        label = "timeout";
+        break;
+    case LoginState::LOGIN_CANCELED:
+        label = "cancel";
+        break;
+    case LoginState::LOGIN_ASYNC_CALL_IN_PROGRESS:
+        label = "start";
+        break;
     case LoginState::USER_PROFILE_FETCHED:
         label = "profile_loaded";
         updateUser = true;
         break;
     case LoginState::LOGIN_SUCCESSFUL_LOGGED_OUT:
-    case LoginState::USER_PROFILE_LOADED: updateUser = true; break;
-    default: break;
+    case LoginState::USER_PROFILE_LOADED:
+        updateUser = true;
+        break;
+    default:
+        break;
     }
     if (label) {
         TrackerUtil::TrackEvent(TrackerUtil::CAT_USER, TrackerUtil::ACTION_LOGIN, label);

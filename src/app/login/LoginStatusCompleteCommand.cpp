@@ -19,8 +19,8 @@ void LoginStatusCompleteCommand::Execute()
     }
     auto* settings = Retrieve<SettingsProxy>();
     const std::string culture = web->GetAccount().getCulture().value_or("");
-    const auto country = settings && settings->IsCountrySettingsLoaded() ? settings->GetCountryDataByLocale(culture)
-                                                                         : nullptr;
+    const auto country =
+        settings && settings->IsCountrySettingsLoaded() ? settings->GetCountryDataByLocale(culture) : nullptr;
     if (!settings || !settings->IsCountrySettingsLoaded()) {
         AppLogger::LogWarning("Locale country list is not yet loaded...");
     } else if (!country || country->AvailableLocales.empty()) {

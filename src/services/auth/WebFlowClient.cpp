@@ -1,5 +1,6 @@
 #include "src/services/auth/WebFlowClient.h"
 
+#include "src/services/auth/AuthReplySocket.h"
 #include "src/services/auth/MainThreadQueue.h"
 #include "src/services/auth/Pkce.h"
 #include "src/services/auth/StringExtensions.h"
@@ -99,16 +100,21 @@ void WebFlowClient::LoginAsync()
     }
     const std::string state = Pkce::RandomToken();
     LoopbackRedirect redirect;
+    AuthReplySocket appScheme;
+    ReplySink sink = _replySink;
+    auto deliver = [sink](const std::string& aReply) {
+        if (sink) {
+            sink(aReply);
+        }
+    };
     if (UsesLoopback()) {
-        ReplySink sink = _replySink;
-        if (!redirect.Open(state, [sink](const std::string& aReply) {
-                if (sink) {
-                    sink(aReply);
-                }
-            })) {
+        if (!redirect.Open(state, deliver)) {
             return fail("no loopback port for the reply");
         }
         client.SetRedirectUri(redirect.GetRedirectUri());
+    } else if (!appScheme.Listen(deliver, &error)) {
+        // The desktop hands the app's scheme to "bikeloft --auth-reply".
+        return fail("the reply of the app's scheme cannot be received: " + error);
     }
     const OidcClient::LoginRequest request = client.PrepareLogin(state);
     if (!_browser->InvokeAsync(request.StartUrl, request.State)) {
@@ -117,6 +123,7 @@ void WebFlowClient::LoginAsync()
     }
     const std::optional<std::string> reply = _browser->Wait(_replyTimeout);
     redirect.Close();
+    appScheme.Close();
     AppLogger::Log("WebFlowClient::Dismissing sign-in browser.");
     _browser->Dismiss();
     if (!reply) {

@@ -29,12 +29,11 @@ using Bikeloft::LoginEvent;
 using Bikeloft::LoginMediator;
 using Json = nlohmann::json;
 
-const char* const FLOW_NOTES[] = {"CoreNotes.LoadingStart",       "CoreNotes.LoadingFinish",
-                                  "Bikeloft.LoginStatus",         "ViewNotes.LoginEvent",
-                                  "Bikeloft.LoginStatusComplete", "Bikeloft.APIGetAllConfigs",
-                                  "MessageBoxNotes.ShowMessageBox", "Bikeloft.APIConfigsUpdated",
-                                  "LocalizationNotes.RequestLocaleUpdate", "ModelNotes.RequestUpdateAssets",
-                                  "Bikeloft.ReqMenuStateChange"};
+const char* const FLOW_NOTES[] = {
+    "CoreNotes.LoadingStart",         "CoreNotes.LoadingFinish",      "Bikeloft.LoginStatus",
+    "ViewNotes.LoginEvent",           "Bikeloft.LoginStatusComplete", "Bikeloft.APIGetAllConfigs",
+    "MessageBoxNotes.ShowMessageBox", "Bikeloft.APIConfigsUpdated",   "LocalizationNotes.RequestLocaleUpdate",
+    "ModelNotes.RequestUpdateAssets", "Bikeloft.ReqMenuStateChange"};
 
 // The login flow on the account session, as the consumer app registers it,
 // with the texts of the result boxes loaded.
@@ -140,9 +139,9 @@ TEST_F(LoginFlowTest, BrowserSignInEndsWithOneProfileRoutineAndTheGarageAfterThe
 
 TEST_F(LoginFlowTest, OfflineDealerFromTheMenuIsSignedInAtOnce)
 {
-    _proxy->SetOfflineDealers(Json::array(
-        {{{"emailAddress", "store@bikeloft.test"},
-          {"passwordHash", OfflineDealerCredentials::HashPassword("store@bikeloft.test", "counter-7")}}}));
+    _proxy->SetOfflineDealers(
+        Json::array({{{"emailAddress", "store@bikeloft.test"},
+                      {"passwordHash", OfflineDealerCredentials::HashPassword("store@bikeloft.test", "counter-7")}}}));
     Start(std::make_shared<LoginCredentialsVO>("store@bikeloft.test", "counter-7"));
     Frames();
     EXPECT_EQ(Lines("Bikeloft.LoginStatus"), std::vector<std::string>{Status(LoginState::LOGIN_SUCCESSFUL)});
@@ -175,8 +174,8 @@ TEST_F(LoginFlowTest, RestoreAtStartWithALiveSessionAsksForTheGarageAtOnce)
     _flow->Clear();
     _facade->SendNotification(BikeloftNotes::LOGIN_RESTORE);
     Frames();
-    EXPECT_EQ(Lines("ViewNotes.LoginEvent"), (std::vector<std::string>{Event(LoginEvent::EVENT_LOGGED_IN),
-                                                                       Event(LoginEvent::EVENT_PROFILE_FETCHED)}));
+    EXPECT_EQ(Lines("ViewNotes.LoginEvent"),
+              (std::vector<std::string>{Event(LoginEvent::EVENT_LOGGED_IN), Event(LoginEvent::EVENT_PROFILE_FETCHED)}));
     EXPECT_EQ(_flow->Count("Bikeloft.APIGetAllConfigs"), 1);
     EXPECT_TRUE(Boxes().empty());
     EXPECT_FALSE(LoginMediator::StartupLogin);
@@ -233,11 +232,17 @@ TEST_F(LoginFlowTest, DealerGetsTheFirstLanguageAndThePublicationOfTheCulturesCo
     auto settings = std::make_shared<Bikeloft::SettingsProxy>();
     _facade->RegisterProxy(settings);
     settings->SetSettingsData(Json{{"publications",
-                                    {{{"countryCode", "DE"}, {"countryName", "Deutschland"}, {"cultureName", "de-DE"},
-                                      {"defaultlocale", "de"}, {"publicationid", 201},
+                                    {{{"countryCode", "DE"},
+                                      {"countryName", "Deutschland"},
+                                      {"cultureName", "de-DE"},
+                                      {"defaultlocale", "de"},
+                                      {"publicationid", 201},
                                       {"availableLocales", {{{"locale", "de"}}}}},
-                                     {{"countryCode", "GB"}, {"countryName", "United Kingdom"},
-                                      {"cultureName", "en-GB"}, {"defaultlocale", "en"}, {"publicationid", 301},
+                                     {{"countryCode", "GB"},
+                                      {"countryName", "United Kingdom"},
+                                      {"cultureName", "en-GB"},
+                                      {"defaultlocale", "en"},
+                                      {"publicationid", 301},
                                       {"availableLocales", {{{"locale", "en"}}, {{"locale", "cy"}}}}}}}}
                                   .dump());
     ASSERT_TRUE(settings->IsCountrySettingsLoaded());
@@ -272,9 +277,8 @@ TEST_F(LoginFlowTest, AnalyticsKnowTheDealerByADigestAndForgetTheUserAtLogout)
     }
     const std::string digest = MD5HashUtility::GetMD5Hash("0055000000DEAL01");
     auto has = [&seen](const std::string& aPrefix) {
-        return std::any_of(seen.begin(), seen.end(), [&aPrefix](const std::string& aLine) {
-            return aLine.starts_with(aPrefix);
-        });
+        return std::any_of(seen.begin(), seen.end(),
+                           [&aPrefix](const std::string& aLine) { return aLine.starts_with(aPrefix); });
     };
     EXPECT_TRUE(has("event:User")) << testing::PrintToString(seen);
     EXPECT_NE(Read(_data / "analytics" / "events.jsonl").find("profile_loaded"), std::string::npos);
@@ -301,8 +305,7 @@ TEST_F(LoginFlowTest, SocialSignInDrivesTheIndicatorUntilTheRegistrationAnswersO
     EXPECT_TRUE(Lines("Bikeloft.ReqMenuStateChange").empty());
     google->HandleonDownloadError("The remote server returned an error: (400) Bad Request.");
     Frames();
-    EXPECT_EQ(Lines("Bikeloft.ReqMenuStateChange"),
-              std::vector<std::string>{"Bikeloft.ReqMenuStateChange|6"});
+    EXPECT_EQ(Lines("Bikeloft.ReqMenuStateChange"), std::vector<std::string>{"Bikeloft.ReqMenuStateChange|6"});
     EXPECT_EQ(_flow->Count("CoreNotes.LoadingFinish"), 1);
 
     // Nobody answers: the indicator closes after the poll's limit, without a menu change.
