@@ -1,11 +1,11 @@
 #include "tools/idpstub/IdpStub.h"
 
+#include "src/services/auth/AuthCrypto.h"
+
 #include <httplib.h>
 #include <openssl/bn.h>
 #include <openssl/core_names.h>
-#include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 #include <openssl/rsa.h>
 
 #include <chrono>
@@ -31,77 +31,9 @@ constexpr unsigned char PICTURE[] = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0
                                      0x9c, 0x63, 0x68, 0x00, 0x00, 0x00, 0x82, 0x00, 0x81, 0x4c, 0x17, 0xd7, 0xdf, 0x00,
                                      0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
 
-std::string Base64(const std::string& aBytes)
-{
-    std::string text(4 * ((aBytes.size() + 2) / 3), '\0');
-    const int length =
-        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                        reinterpret_cast<const unsigned char*>(aBytes.data()), static_cast<int>(aBytes.size()));
-    text.resize(static_cast<std::size_t>(length));
-    return text;
-}
-
-std::string FromBase64(const std::string& aText)
-{
-    if (aText.empty() || aText.size() % 4 != 0) {
-        return {};
-    }
-    std::string bytes(aText.size() / 4 * 3, '\0');
-    const int length =
-        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                        reinterpret_cast<const unsigned char*>(aText.data()), static_cast<int>(aText.size()));
-    if (length < 0) {
-        return {};
-    }
-    std::size_t padding = 0;
-    for (auto it = aText.rbegin(); it != aText.rend() && *it == '=' && padding < 2; ++it) {
-        ++padding;
-    }
-    bytes.resize(static_cast<std::size_t>(length) - padding);
-    return bytes;
-}
-
-std::string Base64Url(const std::string& aBytes)
-{
-    std::string text = Base64(aBytes);
-    while (!text.empty() && text.back() == '=') {
-        text.pop_back();
-    }
-    for (char& c : text) {
-        c = c == '+' ? '-' : c == '/' ? '_' : c;
-    }
-    return text;
-}
-
 std::string Random(std::size_t aBytes)
 {
-    std::string bytes(aBytes, '\0');
-    RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<int>(aBytes));
-    return Base64Url(bytes);
-}
-
-std::string Sha256(const std::string& aText)
-{
-    std::string digest(EVP_MAX_MD_SIZE, '\0');
-    unsigned int length = 0;
-    EVP_Digest(aText.data(), aText.size(), reinterpret_cast<unsigned char*>(digest.data()), &length, EVP_sha256(),
-               nullptr);
-    digest.resize(length);
-    return digest;
-}
-
-std::string Pbkdf2(const std::string& aPassword, const std::string& aSalt, int aIterations, std::size_t aLength)
-{
-    std::string out(aLength, '\0');
-    PKCS5_PBKDF2_HMAC(aPassword.data(), static_cast<int>(aPassword.size()),
-                      reinterpret_cast<const unsigned char*>(aSalt.data()), static_cast<int>(aSalt.size()), aIterations,
-                      EVP_sha256(), static_cast<int>(aLength), reinterpret_cast<unsigned char*>(out.data()));
-    return out;
-}
-
-bool SameText(const std::string& aLeft, const std::string& aRight)
-{
-    return aLeft.size() == aRight.size() && CRYPTO_memcmp(aLeft.data(), aRight.data(), aLeft.size()) == 0;
+    return AuthCrypto::Base64Url(AuthCrypto::RandomBytes(aBytes));
 }
 
 std::int64_t Now()
@@ -271,27 +203,12 @@ Json IdpStub::GetRequestsJson() const
 
 std::string IdpStub::HashPassword(const std::string& aPassword, int aIterations)
 {
-    std::string salt(16, '\0');
-    RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), static_cast<int>(salt.size()));
-    return std::string(PASSWORD_SCHEME) + "$" + std::to_string(aIterations) + "$" + Base64(salt) + "$" +
-           Base64(Pbkdf2(aPassword, salt, aIterations, 32));
+    return AuthCrypto::HashPassword(aPassword, aIterations);
 }
 
 bool IdpStub::CheckPassword(const std::string& aHash, const std::string& aPassword)
 {
-    const std::string prefix = std::string(PASSWORD_SCHEME) + "$";
-    const std::size_t second = aHash.find('$', prefix.size());
-    const std::size_t third = second == std::string::npos ? second : aHash.find('$', second + 1);
-    if (!aHash.starts_with(prefix) || third == std::string::npos) {
-        return false;
-    }
-    const int iterations = std::atoi(aHash.substr(prefix.size(), second - prefix.size()).c_str());
-    const std::string salt = FromBase64(aHash.substr(second + 1, third - second - 1));
-    const std::string digest = FromBase64(aHash.substr(third + 1));
-    if (iterations < 1 || iterations > 10000000 || salt.empty() || digest.empty()) {
-        return false;
-    }
-    return SameText(Pbkdf2(aPassword, salt, iterations, digest.size()), digest);
+    return AuthCrypto::CheckPasswordHash(aHash, aPassword);
 }
 
 Json IdpStub::ReadUsers(const std::string& aText)
@@ -353,8 +270,8 @@ void IdpStub::Handle(const httplib::Request& aRequest, httplib::Response& aRespo
                       {"use", "sig"},
                       {"alg", "RS256"},
                       {"kid", _keyId},
-                      {"n", Base64Url(BigNumber(_key->Key, OSSL_PKEY_PARAM_RSA_N))},
-                      {"e", Base64Url(BigNumber(_key->Key, OSSL_PKEY_PARAM_RSA_E))}}}}});
+                      {"n", AuthCrypto::Base64Url(BigNumber(_key->Key, OSSL_PKEY_PARAM_RSA_N))},
+                      {"e", AuthCrypto::Base64Url(BigNumber(_key->Key, OSSL_PKEY_PARAM_RSA_E))}}}}});
     } else if (path == AUTHORIZE_PATH && aRequest.method == "GET") {
         Authorize(aRequest, aResponse);
     } else if (path == LOGIN_PATH && aRequest.method == "POST") {
@@ -464,7 +381,7 @@ void IdpStub::Approve(const std::map<std::string, std::string>& aAuthorize, cons
 std::string IdpStub::SignJwt(const Json& aClaims) const
 {
     const Json header = {{"alg", "RS256"}, {"typ", "JWT"}, {"kid", _keyId}};
-    const std::string input = Base64Url(header.dump()) + "." + Base64Url(aClaims.dump());
+    const std::string input = AuthCrypto::Base64Url(header.dump()) + "." + AuthCrypto::Base64Url(aClaims.dump());
     EVP_MD_CTX* context = EVP_MD_CTX_new();
     std::size_t length = 0;
     std::string signature;
@@ -477,7 +394,7 @@ std::string IdpStub::SignJwt(const Json& aClaims) const
         signature.resize(length);
     }
     EVP_MD_CTX_free(context);
-    return input + "." + Base64Url(signature);
+    return input + "." + AuthCrypto::Base64Url(signature);
 }
 
 Json IdpStub::IssueTokens(const Json& aUser, const std::string& aNonce, bool aWithRefresh)
@@ -526,7 +443,8 @@ void IdpStub::Token(const httplib::Request& aRequest, httplib::Response& aRespon
         const std::string verifier = Field(fields, "code_verifier");
         if (!grant || grant->Expires < std::chrono::steady_clock::now() ||
             grant->RedirectUri != Field(fields, "redirect_uri") || grant->ClientId != Field(fields, "client_id") ||
-            verifier.size() < 43 || !SameText(Base64Url(Sha256(verifier)), grant->Challenge)) {
+            verifier.size() < 43 ||
+            !AuthCrypto::EqualInTime(AuthCrypto::Base64Url(AuthCrypto::Sha256(verifier)), grant->Challenge)) {
             JsonReply(aResponse, 400, {{"error", "invalid_grant"}});
             return;
         }

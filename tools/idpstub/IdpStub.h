@@ -53,8 +53,6 @@ public:
         bool HadAuthorization = false;
     };
 
-    static constexpr const char* PASSWORD_SCHEME = "pbkdf2-sha256";
-
     IdpStub();
     ~IdpStub();
     IdpStub(const IdpStub&) = delete;

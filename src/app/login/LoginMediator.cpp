@@ -3,16 +3,21 @@
 #include "src/app/login/DeviceAuthorizationResponseParams.h"
 #include "src/app/login/LoginCredentialsVO.h"
 #include "src/app/model/BikeloftNotes.h"
+#include "src/app/model/MenuState.h"
 #include "src/app/model/ViewNotes.h"
 #include "src/catalogue/LocalizationProxy.h"
+#include "src/core/ApplicationFacade.h"
 #include "src/core/ApplicationProxy.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/LoadingProgressVO.h"
 #include "src/core/notes/MessageBoxNotes.h"
+#include "src/services/UserProfileProxy.h"
 #include "src/services/WebApiProxy.h"
 #include "src/services/auth/AccountSession.h"
+#include "src/services/auth/SocialLoginVO.h"
 #include "src/shared/MessageBoxParams.h"
 #include "src/shared/messagebox/MessageBoxBehavior.h"
+#include "src/utilities/input/GoogleAuthComponent.h"
 #include "src/utilities/logging/AppLogger.h"
 
 #include "platform/engine/RoutineFactory.h"
@@ -26,6 +31,37 @@ LoginMediator::LoginMediator() : BaseViewMediator(NAME)
     // No view: nothing to create or adopt.
     SetPrefabPath("");
     SetComponentName("");
+}
+
+void LoginMediator::OnRegister()
+{
+    BaseViewMediator::OnRegister();
+    InstallSocialSignInHooks();
+}
+
+void LoginMediator::InstallSocialSignInHooks()
+{
+    GoogleAuthComponent::SetHooks({
+        [](const std::string& aMessage) {
+            ApplicationFacade* facade = ApplicationFacade::GetInstance();
+            auto* profile = facade ? facade->Retrieve<UserProfileProxy>() : nullptr;
+            auto record = profile ? SocialLoginVO::FromJson(aMessage) : nullptr;
+            if (!record) {
+                return false;
+            }
+            record->provider = "Google";
+            profile->socialLoginVO = record;
+            return true;
+        },
+        [](GoogleAuthComponent::AuthResponse aResponse) {
+            if (ApplicationFacade* facade = ApplicationFacade::GetInstance()) {
+                facade->SendNotification(BikeloftNotes::REQUEST_MENU_STATE_CHANGE,
+                                         aResponse == GoogleAuthComponent::AuthResponse::ERROR_400
+                                             ? MenuState::OpenSocialLoginRegistration
+                                             : MenuState::Close);
+            }
+        },
+    });
 }
 
 void LoginMediator::RegisterHandlers(Handlers& aHandlers)

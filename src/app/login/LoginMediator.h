@@ -34,6 +34,12 @@ public:
 
     LoginState GetLoginState() const { return _loginState; }
 
+    // What a social sign-in result means to the app: the record kept for the
+    // registration form, the menu state by the registration's answer.
+    static void InstallSocialSignInHooks();
+
+    void OnRegister() override;
+
 protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 

@@ -46,8 +46,6 @@ struct AccountSession::Renewal {
 
 namespace {
 
-constexpr const char* PASSWORD_SCHEME = "pbkdf2-sha256";
-
 std::string FormatTime(std::chrono::system_clock::time_point aTime)
 {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(aTime);
@@ -100,13 +98,6 @@ std::string Member(const Json& aObject, const char* aKey)
 {
     const auto it = aObject.is_object() ? aObject.find(aKey) : aObject.end();
     return aObject.is_object() && it != aObject.end() ? TextOf(*it) : std::string();
-}
-
-std::string HashInStorePassword(const std::string& aPassword, int aIterations)
-{
-    const std::string salt = AuthCrypto::RandomBytes(16);
-    return std::string(PASSWORD_SCHEME) + "$" + std::to_string(aIterations) + "$" + AuthCrypto::Base64(salt) + "$" +
-           AuthCrypto::Base64(AuthCrypto::Pbkdf2Sha256(aPassword, salt, aIterations));
 }
 
 UserProfileProxy* Profile()
@@ -403,7 +394,7 @@ std::string AccountSession::serialize(bool aSaveUserData)
     }
     if (!password.empty()) {
         // Only a typed password is kept, and only as a salted digest.
-        storedPassword = HashInStorePassword(password, PASSWORD_ITERATIONS);
+        storedPassword = AuthCrypto::HashPassword(password, PASSWORD_ITERATIONS);
         password.clear();
     }
     Json data = Json::object();
@@ -758,23 +749,7 @@ void AccountSession::GetStoredCredentials(std::string& aEmail, std::string& aPas
 
 bool AccountSession::CheckInStorePassword(const std::string& aPassword) const
 {
-    // "pbkdf2-sha256$iterations$salt$digest"
-    const std::string prefix = std::string(PASSWORD_SCHEME) + "$";
-    if (!storedPassword.starts_with(prefix)) {
-        return false;
-    }
-    const std::size_t second = storedPassword.find('$', prefix.size());
-    const std::size_t third = second == std::string::npos ? second : storedPassword.find('$', second + 1);
-    if (third == std::string::npos) {
-        return false;
-    }
-    const int iterations = std::atoi(storedPassword.substr(prefix.size(), second - prefix.size()).c_str());
-    const auto salt = AuthCrypto::FromBase64(storedPassword.substr(second + 1, third - second - 1));
-    const auto digest = AuthCrypto::FromBase64(storedPassword.substr(third + 1));
-    if (iterations < 1 || iterations > 10000000 || !salt || !digest) {
-        return false;
-    }
-    return AuthCrypto::EqualInTime(AuthCrypto::Pbkdf2Sha256(aPassword, *salt, iterations, digest->size()), *digest);
+    return AuthCrypto::CheckPasswordHash(storedPassword, aPassword);
 }
 
 const WebApiProxy::OfflineDealerVO* AccountSession::GetOfflineDealer(const std::string& aEmail,

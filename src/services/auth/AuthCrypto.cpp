@@ -183,3 +183,34 @@ bool AuthCrypto::EqualInTime(std::string_view aLeft, std::string_view aRight)
 {
     return aLeft.size() == aRight.size() && CRYPTO_memcmp(aLeft.data(), aRight.data(), aLeft.size()) == 0;
 }
+
+std::string AuthCrypto::HashPassword(std::string_view aPassword, int aIterations)
+{
+    const std::string salt = RandomBytes(16);
+    return "pbkdf2-sha256$" + std::to_string(aIterations) + "$" + Base64(salt) + "$" +
+           Base64(Pbkdf2Sha256(aPassword, salt, aIterations));
+}
+
+bool AuthCrypto::CheckPasswordHash(std::string_view aHash, std::string_view aPassword)
+{
+    constexpr std::string_view PREFIX = "pbkdf2-sha256$";
+    if (!aHash.starts_with(PREFIX)) {
+        return false;
+    }
+    const std::size_t second = aHash.find('$', PREFIX.size());
+    const std::size_t third = second == std::string_view::npos ? second : aHash.find('$', second + 1);
+    if (third == std::string_view::npos) {
+        return false;
+    }
+    const std::string count(aHash.substr(PREFIX.size(), second - PREFIX.size()));
+    const int iterations =
+        count.empty() || count.size() > 8 || count.find_first_not_of("0123456789") != std::string::npos
+            ? 0
+            : std::stoi(count);
+    const auto salt = FromBase64(aHash.substr(second + 1, third - second - 1));
+    const auto digest = FromBase64(aHash.substr(third + 1));
+    if (iterations < 1 || !salt || !digest || digest->empty()) {
+        return false;
+    }
+    return EqualInTime(Pbkdf2Sha256(aPassword, *salt, iterations, digest->size()), *digest);
+}

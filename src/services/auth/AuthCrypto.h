@@ -29,6 +29,10 @@ public:
 
     static std::string Pbkdf2Sha256(std::string_view aPassword, std::string_view aSalt, int aIterations,
                                     std::size_t aLength = 32);
+    // A salted password digest: "pbkdf2-sha256$<iterations>$<salt>$<digest>" (base64).
+    static std::string HashPassword(std::string_view aPassword, int aIterations = 100000);
+    // False for a text of another form too.
+    static bool CheckPasswordHash(std::string_view aHash, std::string_view aPassword);
     // Compares without an early exit, for digests and verifiers.
     static bool EqualInTime(std::string_view aLeft, std::string_view aRight);
 };

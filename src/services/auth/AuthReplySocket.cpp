@@ -135,8 +135,8 @@ void AuthReplySocket::Run(ReplyCallback aOnReply)
         }
         ucred credentials{};
         socklen_t length = sizeof credentials;
-        const bool sameUser = getsockopt(peer, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0 &&
-                              credentials.uid == geteuid();
+        const bool sameUser =
+            getsockopt(peer, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0 && credentials.uid == geteuid();
         std::string reply;
         if (sameUser) {
             SetTimeout(peer, SO_RCVTIMEO, 2);

@@ -72,15 +72,12 @@ bool UrlOpener::Open(const std::string& aUrl)
         AppLogger::Log("UrlOpener: only http, https and mailto links are opened (\"{0}\" refused)", SchemeOf(aUrl));
         return false;
     }
-    Launcher launcher;
-    {
-        std::lock_guard lock(State().mutex);
-        launcher = State().launcher;
-        if (!launcher) {
-            return RunXdgOpen(aUrl);
-        }
+    // Under the lock: a launcher being replaced is not called any more once SetLauncher returns.
+    std::lock_guard lock(State().mutex);
+    if (!State().launcher) {
+        return RunXdgOpen(aUrl);
     }
-    return launcher(aUrl);
+    return State().launcher(aUrl);
 }
 
 void UrlOpener::SetLauncher(Launcher aLauncher)

@@ -1,6 +1,5 @@
 #include "tests/src/services/auth/AuthTestSupport.h"
 
-#include "src/app/login/GoogleAuthComponent.h"
 #include "src/app/login/LoginCredentialsVO.h"
 #include "src/app/login/LoginMediator.h"
 #include "src/app/login/LoginStatusChangedCommand.h"
@@ -17,6 +16,7 @@
 #include "src/services/auth/SocialLoginVO.h"
 #include "src/shared/MessageBoxParams.h"
 #include "src/utilities/input/EngineMessageReceiver.h"
+#include "src/utilities/input/GoogleAuthComponent.h"
 #include "src/utilities/validation/MD5HashUtility.h"
 
 #include <sstream>

@@ -57,10 +57,10 @@ TEST_F(AuthReplySocketTest, PassesRepliesOfTheAppsSchemeToTheOneListeningApp)
     EXPECT_FALSE(second.Listen([](const std::string&) {}, &error)) << "one app waits at a time";
 
     EXPECT_TRUE(AuthReplySocket::Send("com.korvani.bikeloft://callback?code=c&state=s", &error)) << error;
-    for (const std::string& refused : {std::string("https://evil.test/?code=c"),
-                                       std::string("com.korvani.bikeloft://callbackx?code=c"),
-                                       std::string("com.korvani.bikeloft://callback?code=c d"),
-                                       std::string("com.korvani.bikeloft://callback?") + std::string(9000, 'a')}) {
+    for (const std::string& refused :
+         {std::string("https://evil.test/?code=c"), std::string("com.korvani.bikeloft://callbackx?code=c"),
+          std::string("com.korvani.bikeloft://callback?code=c d"),
+          std::string("com.korvani.bikeloft://callback?") + std::string(9000, 'a')}) {
         EXPECT_FALSE(AuthReplySocket::Send(refused, &error)) << refused.substr(0, 40);
     }
     socket.Close();

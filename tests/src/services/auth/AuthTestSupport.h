@@ -2,6 +2,8 @@
 
 #include "tests/src/services/ServicesTestSupport.h"
 
+#include "src/catalogue/ProductDataProxy.h"
+#include "src/catalogue/Segments.h"
 #include "src/services/UserProfileProxy.h"
 #include "src/services/WebApiProxy.h"
 #include "src/services/auth/AccountSession.h"
@@ -119,6 +121,27 @@ protected:
                 request.Path == aPath && (aGrant.empty() || (grant != request.Fields.end() && grant->second == aGrant));
         }
         return count;
+    }
+
+    // A stored configuration in slot 0 of a Vintaro model the catalogue is given.
+    void StoreConfiguration()
+    {
+        auto* catalogue = _facade->Retrieve<ProductDataProxy>();
+        ASSERT_TRUE(catalogue);
+        auto segment = std::make_shared<SegmentVO>();
+        segment->Name = "Vintaro";
+        segment->SegmentID = Segments::VINTARO;
+        auto model = CatalogueTest::Model("VN1", 2024, 1000.0f, "WHT");
+        model->SegmentID = Segments::VINTARO;
+        model->SegmentFolder = "Vintaro";
+        segment->Models = {model};
+        catalogue->GetSegments().push_back(segment);
+        auto config = std::make_shared<ModelConfigVO>();
+        config->ModelData = model;
+        config->ModelId = model->Code;
+        config->LastModDate = "2026-12-01T10:00:00";
+        Profile()->SaveConfiguration(config, 0, Segments::NONE, true);
+        ASSERT_TRUE(Profile()->IsConfiguration(0, Segments::VINTARO));
     }
 
     std::vector<std::string> AllLogLines() const

@@ -85,20 +85,7 @@ TEST_F(RenewalTest, AServerFaultKeepsTheSessionForTheNextTry)
 
 TEST_F(RenewalTest, ARefusedRefreshTokenSignsOutAndKeepsTheConfigurations)
 {
-    auto* catalogue = _facade->Retrieve<ProductDataProxy>();
-    auto segment = std::make_shared<SegmentVO>();
-    segment->Name = "Vintaro";
-    segment->SegmentID = Segments::VINTARO;
-    auto model = CatalogueTest::Model("VN1", 2024, 1000.0f, "WHT");
-    model->SegmentID = Segments::VINTARO;
-    model->SegmentFolder = "Vintaro";
-    segment->Models = {model};
-    catalogue->GetSegments().push_back(segment);
-    auto config = std::make_shared<ModelConfigVO>();
-    config->ModelData = model;
-    config->ModelId = model->Code;
-    Profile()->SaveConfiguration(config, 0, Segments::NONE, true);
-    ASSERT_TRUE(Profile()->IsConfiguration(0, Segments::VINTARO));
+    StoreConfiguration();
 
     _stub.SetRefreshMode(Mode::Refuse);
     Expire();

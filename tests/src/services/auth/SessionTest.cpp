@@ -280,7 +280,9 @@ TEST_F(OfflineDealerTest, OtherPairsGoToTheProvidersPageAndAreSentNowhere)
         EXPECT_EQ(_proxy->login(user, password), LoginState::LOGIN_ASYNC_CALL_IN_PROGRESS) << user;
         EXPECT_FALSE(Account().IsUerLoggedIn());
     }
-    StepUntil([&browser] { return !browser.Opened.empty(); });
+    // The second request opens the waiting sign-in's page again.
+    ASSERT_TRUE(StepUntil([&browser] { return browser.Opened.size() == 2; }));
+    EXPECT_EQ(browser.Opened[0], browser.Opened[1]);
     for (const auto& request : _stub.GetRequests()) {
         for (const auto& [name, value] : request.Fields) {
             EXPECT_EQ(value.find("counter-"), std::string::npos) << name;
@@ -310,24 +312,8 @@ TEST_F(SessionTest, LogoutEndsTheSessionAndDeletesConfigurationsOnlyWhenAsked)
     EXPECT_EQ(_proxy->logout(true), LoginState::INIT);
     EXPECT_TRUE(nothing.GetLines().empty());
 
-    // A stored configuration of a model in the catalogue.
-    auto* catalogue = _facade->Retrieve<ProductDataProxy>();
-    ASSERT_TRUE(catalogue);
-    auto vintaro = std::make_shared<SegmentVO>();
-    vintaro->Name = "Vintaro";
-    vintaro->SegmentID = Segments::VINTARO;
-    auto model = CatalogueTest::Model("VN1", 2024, 1000.0f, "WHT");
-    model->SegmentID = Segments::VINTARO;
-    model->SegmentFolder = "Vintaro";
-    vintaro->Models = {model};
-    catalogue->GetSegments().push_back(vintaro);
+    StoreConfiguration();
     const Segments segment = Segments::VINTARO;
-    auto config = std::make_shared<ModelConfigVO>();
-    config->ModelData = model;
-    config->ModelId = model->Code;
-    config->LastModDate = "2026-12-01T10:00:00";
-    Profile()->SaveConfiguration(config, 0, Segments::NONE, true);
-    ASSERT_TRUE(Profile()->IsConfiguration(0, segment));
     SignIn();
     EXPECT_EQ(_proxy->logout(false), LoginState::LOGIN_SUCCESSFUL_LOGGED_OUT);
     EXPECT_TRUE(Profile()->IsConfiguration(0, segment));
