@@ -275,13 +275,15 @@ TEST_F(OfflineDealerTest, OtherPairsGoToTheProvidersPageAndAreSentNowhere)
 {
     ScriptedBrowser browser;
     _stub.SetAutoApprove("");
+    std::size_t pages = 0;
     for (const auto& [user, password] : std::vector<std::pair<std::string, std::string>>{
              {"Store@bikeloft.test", "counter-7"}, {"store@bikeloft.test", "counter-8"}}) {
         EXPECT_EQ(_proxy->login(user, password), LoginState::LOGIN_ASYNC_CALL_IN_PROGRESS) << user;
         EXPECT_FALSE(Account().IsUerLoggedIn());
+        // The second request opens the waiting sign-in's page again.
+        ++pages;
+        ASSERT_TRUE(StepUntil([&browser, pages] { return browser.Opened.size() == pages; }));
     }
-    // The second request opens the waiting sign-in's page again.
-    ASSERT_TRUE(StepUntil([&browser] { return browser.Opened.size() == 2; }));
     EXPECT_EQ(browser.Opened[0], browser.Opened[1]);
     for (const auto& request : _stub.GetRequests()) {
         for (const auto& [name, value] : request.Fields) {
