@@ -334,7 +334,12 @@ void AccountSession::ApplySignIn(const OAuth::AuthorizationResultVO& aResult)
 
 Json AccountSession::LoginDataFromClaims(const OAuth::AuthorizationResultVO& aResult) const
 {
-    const Json claims = Engine::ReadJsonLimited(aResult.response, Engine::JsonKind::Document, "user-info claims");
+    std::string error;
+    const Json claims =
+        Engine::ReadJsonLimited(aResult.response, Engine::JsonKind::Document, "user-info claims", &error);
+    if (!error.empty()) {
+        AppLogger::LogWarning("OnFeedbackHandler: {0}", error);
+    }
     if (claims.is_object()) {
         // Names only: the values are the user's data.
         std::string names;
@@ -459,9 +464,12 @@ void AccountSession::deserialize(const std::string& aLoginData)
     }
     AppLogger::Log("Deserialize login data to parameters");
     const std::optional<std::string> opened = LoginDataCipher::Open(aLoginData);
-    const Json data = opened ? Engine::ReadJsonLimited(*opened, Engine::JsonKind::Document, "login data") : Json();
+    std::string error = "the stored login data cannot be opened";
+    const Json data =
+        opened ? Engine::ReadJsonLimited(*opened, Engine::JsonKind::Document, "login data", &error) : Json();
     if (!data.is_object()) {
-        AppLogger::Log("Error during deserialization: the stored login data cannot be read");
+        // The reason only: the text holds the account's tokens.
+        AppLogger::LogWarning("Error during deserialization: {0}", opened && error.empty() ? "no JSON object" : error);
     } else {
         ReadLoginData(data);
     }

@@ -3,6 +3,8 @@
 #include "src/services/auth/IdTokenValidator.h"
 #include "src/services/auth/Pkce.h"
 
+#include "src/utilities/logging/AppLogger.h"
+
 #include "platform/engine/JsonLimited.h"
 #include "platform/net/WebForm.h"
 #include "platform/net/WebRequest.h"
@@ -44,7 +46,11 @@ std::unique_ptr<Net::WebRequest> Prepared(std::unique_ptr<Net::WebRequest> aRequ
 // A JSON object from a reply; the provider's texts are outside data.
 Json ReadObject(const Net::WebRequest& aRequest, const char* aWhat)
 {
-    Json value = Engine::ReadJsonLimited(aRequest.GetText(), Engine::JsonKind::Document, aWhat);
+    std::string error;
+    Json value = Engine::ReadJsonLimited(aRequest.GetText(), Engine::JsonKind::Document, aWhat, &error);
+    if (!error.empty()) {
+        AppLogger::Log("OidcClient: {0}", error);
+    }
     return value.is_object() ? value : Json();
 }
 
