@@ -48,7 +48,9 @@ void ChangeLocaleCommand::Execute(const Mvc::Notification& aNotification)
 
 std::shared_ptr<const CountryData> ChangeLocaleCommand::HandleUnknownCountry(const std::string& aCountryID)
 {
-    AppLogger::LogError("Country data is not available for id: " + aCountryID);
+    // Warnings, not errors: a debug build throws on errors, which would stop
+    // the start right here.
+    AppLogger::LogWarning("Country data is not available for id: " + aCountryID);
     auto* settings = Retrieve<SettingsProxy>();
     if (settings && !settings->WasCountryRecheckDone()) {
         // The settings may be stale: fetch them once more, once per run, so
@@ -59,11 +61,11 @@ std::shared_ptr<const CountryData> ChangeLocaleCommand::HandleUnknownCountry(con
     }
     std::shared_ptr<const CountryData> first = settings ? settings->GetCountryDataByIndex(0) : nullptr;
     if (first) {
-        AppLogger::LogError("Country {0} is still not listed - taking the first publication: {1}", aCountryID,
-                            first->ID);
+        AppLogger::LogWarning("Country {0} is still not listed - taking the first publication: {1}", aCountryID,
+                              first->ID);
         return first;
     }
-    AppLogger::LogError("No publication is listed - the start stops here");
+    AppLogger::LogWarning("No publication is listed - the start stops here");
     const auto* texts = Retrieve<LocalizationProxy>();
     auto box = std::make_shared<MessageBoxParams>();
     box->Header = texts ? texts->GetText("NO_INTERNET_CONNECTION_HEADER", "NA") : "NA";
@@ -119,10 +121,10 @@ void ChangeLocaleCommand::HandleLocaleLoaded(const LocaleVO& aLocale)
     AppLogger::Log("HandleLocaleLoaded: country: {0} - locale: {1}", aLocale.CountryID, aLocale.LocaleID);
     auto* settings = Retrieve<SettingsProxy>();
     auto* profile = Retrieve<UserProfileProxy>();
-    const std::shared_ptr<const CountryData> country = settings ? settings->GetCountryDataByID(aLocale.CountryID) : nullptr;
+    const std::shared_ptr<const CountryData> country =
+        settings ? settings->GetCountryDataByID(aLocale.CountryID) : nullptr;
     if (!country || !profile || !profile->UserSettings) {
-        AppLogger::LogWarning("HandleLocaleLoaded: country {0} or the user settings are not loaded",
-                              aLocale.CountryID);
+        AppLogger::LogWarning("HandleLocaleLoaded: country {0} or the user settings are not loaded", aLocale.CountryID);
         return;
     }
     UserSettingsVO& stored = *profile->UserSettings;
@@ -142,7 +144,8 @@ void ChangeLocaleCommand::HandleLocaleLoaded(const LocaleVO& aLocale)
         web->SetCountryCode(country->CountryCode);
         web->SetCultureName(country->CultureName);
     }
-    TrackerUtil::TrackEvent(TrackerUtil::CAT_LANG, hadPublication ? TrackerUtil::ACTION_SET : TrackerUtil::ACTION_CHANGE,
+    TrackerUtil::TrackEvent(TrackerUtil::CAT_LANG,
+                            hadPublication ? TrackerUtil::ACTION_SET : TrackerUtil::ACTION_CHANGE,
                             country->CultureName);
 
     auto* catalogue = Retrieve<ProductDataProxy>();
