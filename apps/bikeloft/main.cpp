@@ -70,7 +70,8 @@ std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
     app.add_option("--environment", environment, "build environment in place of the application data's")
         ->type_name("NAME")
         ->check(CLI::IsMember({"PRODUCTION", "STAGING", "TEST"}, CLI::ignore_case));
-    app.add_flag("--fallback-feeds", aOptions.FallbackFeeds, "read the catalogue from the built-in feed copies");
+    app.add_flag("--fallback-feeds", aOptions.FallbackFeeds,
+                 "the built-in app settings and feeds, without internet check (a STAGING build still checks)");
     aOptions.Common.AddTo(commandLine);
     if (const std::optional<int> status = commandLine.Parse(aArgc, aArgv)) {
         return status;

@@ -43,16 +43,6 @@ protected:
         ConsumerAppFixture::TearDown();
     }
 
-    template <class F>
-    bool StepUntil(F aDone, int aFrames = 5000)
-    {
-        for (int i = 0; i < aFrames && !aDone(); ++i) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return aDone();
-    }
-
     void Start(std::optional<SERVER_ENVIRONMENT> aEnvironment, bool aForceFallback)
     {
         StartApp([&](BikeloftBehaviour& aBehaviour) {
@@ -101,11 +91,11 @@ TEST_F(StartFlowTest, EachBuildEnvironmentSetsTheWebEnvironmentTheStagingFlagAnd
         bool staging;
         bool routesForced;
     };
-    for (const Row& row : {Row{SERVER_ENVIRONMENT::PRODUCTION, Environment::PRODUCTION, Environment::PRODUCTION, false,
-                               false},
-                           Row{SERVER_ENVIRONMENT::PRODUCTION, Environment::TEST, Environment::TEST, false, false},
-                           Row{SERVER_ENVIRONMENT::STAGING, Environment::PRODUCTION, Environment::STAGING, true, true},
-                           Row{SERVER_ENVIRONMENT::TEST, Environment::PRODUCTION, Environment::TEST, false, true}}) {
+    for (const Row& row :
+         {Row{SERVER_ENVIRONMENT::PRODUCTION, Environment::PRODUCTION, Environment::PRODUCTION, false, false},
+          Row{SERVER_ENVIRONMENT::PRODUCTION, Environment::TEST, Environment::TEST, false, false},
+          Row{SERVER_ENVIRONMENT::STAGING, Environment::PRODUCTION, Environment::STAGING, true, true},
+          Row{SERVER_ENVIRONMENT::TEST, Environment::PRODUCTION, Environment::TEST, false, true}}) {
         SCOPED_TRACE(static_cast<int>(row.build));
         catalogue->BuildInfo.EnvironmentInfo = row.build;
         Web().SetEnvironment(row.before);
@@ -181,9 +171,9 @@ TEST_F(StartFlowTest, TheImageBundlesAreDownloadedWhenMissingThenLoaded)
     recorder->Clear();
     facade->SendNotification(BikeloftNotes::LOAD_MANIFEST);
     ASSERT_TRUE(StepUntil([this] { return recorder->Has(BikeloftNotes::MANIFEST_DATA_LOADED); }));
-    EXPECT_EQ(MandatoryRequests(), (std::vector<std::pair<Type, std::vector<std::string>>>{
-                                       {Type::DOWNLOAD_AND_LOAD, {images[0], images[2]}},
-                                       {Type::ASSETBUNDLE_AND_LOAD, images}}))
+    EXPECT_EQ(MandatoryRequests(),
+              (std::vector<std::pair<Type, std::vector<std::string>>>{{Type::DOWNLOAD_AND_LOAD, {images[0], images[2]}},
+                                                                      {Type::ASSETBUNDLE_AND_LOAD, images}}))
         << "in the manifest's order";
 }
 
@@ -214,7 +204,8 @@ TEST_F(StartFlowTest, ADealerAsksForAnAssetUpdateAndASecondManifestFailureReport
             EXPECT_EQ(error, sent.end());
         } else {
             ASSERT_LT(error, loaded);
-            const auto body = recorder->GetNotifications()[error - sent.begin()].GetBody().Record<AssetManagerRequestError>();
+            const auto body =
+                recorder->GetNotifications()[error - sent.begin()].GetBody().Record<AssetManagerRequestError>();
             ASSERT_TRUE(body);
             EXPECT_EQ(body->Error, AssetManagerRequestError::ErrorType::UPDATE_ASSETS_FAILED);
             EXPECT_FALSE(body->Request);

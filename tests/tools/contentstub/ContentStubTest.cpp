@@ -19,9 +19,8 @@ class ContentStubTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        _root = fs::temp_directory_path() /
-                ("contentstub-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _root = fs::temp_directory_path() / ("contentstub-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(_root);
         fs::create_directories(_root / "served");
     }
@@ -69,9 +68,9 @@ TEST_F(ContentStubTest, TheRequestLogHasOneLinePerAnswer)
     stub.Stop();
 
     EXPECT_EQ(Os::ReadFile(_root / "requests.log").value_or(""), "GET\t/a.json\tt=42\t200\n"
-                                                                   "GET\t/missing.json\t\t404\n"
-                                                                   "GET\t/broken.json\t\t500\n"
-                                                                   "HEAD\t/a.json\t\t200\n");
+                                                                 "GET\t/missing.json\t\t404\n"
+                                                                 "GET\t/broken.json\t\t500\n"
+                                                                 "HEAD\t/a.json\t\t200\n");
 }
 
 } // namespace

@@ -45,16 +45,6 @@ protected:
         ConsumerAppFixture::TearDown();
     }
 
-    template <class F>
-    bool StepUntil(F aDone, int aFrames = 5000)
-    {
-        for (int i = 0; i < aFrames && !aDone(); ++i) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return aDone();
-    }
-
     // A start with the internet check refused at once.
     void StartOffline()
     {
@@ -254,7 +244,9 @@ TEST_F(LocaleFlowTest, ChangesAfterStartReloadWhatTheyNeed)
         EXPECT_EQ(std::count(full.begin(), full.end(), path), 1) << path;
     }
     EXPECT_EQ(Stored().PublicationID, "205");
-    EXPECT_EQ(FormatUtil::PriceToString(1234.5f), "1\xC2\xA0" "234,50 " + EURO);
+    EXPECT_EQ(FormatUtil::PriceToString(1234.5f), "1\xC2\xA0"
+                                                  "234,50 " +
+                                                      EURO);
 
     // A new language in the same publication: only its texts and segments, the state kept.
     const std::string state = Current();
