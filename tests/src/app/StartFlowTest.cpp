@@ -10,10 +10,15 @@
 #include "src/core/notes/AssetManagerNotes.h"
 #include "src/core/notes/ModelNotes.h"
 #include "src/catalogue/CachingLoaderProxy.h"
+#include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ProductDataProxy.h"
+#include "src/services/UserProfileProxy.h"
 #include "src/services/WebApiProxy.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "tools/contentstub/ContentStub.h"
+
+#include "platform/engine/Application.h"
+#include "platform/os/Files.h"
 
 #include <chrono>
 #include <thread>
@@ -136,6 +141,28 @@ TEST_F(StartFlowTest, AStagingBuildWithForcedBuiltInFeedsStillChecksAndLoadsTheB
     const auto italy = facade->Retrieve<SettingsProxy>()->GetCountryDataByID("IT|it-IT");
     ASSERT_TRUE(italy);
     EXPECT_EQ(italy->DefaultLocale, "it");
+}
+
+TEST_F(StartFlowTest, ADocumentWithoutTheChosenCountryIsFetchedOnceMoreThenItsFirstPublicationIsTaken)
+{
+    const std::filesystem::path root = _dataFolder / "served";
+    std::filesystem::create_directories(root / "v4.0/appsettings");
+    ASSERT_TRUE(Os::WriteFileAtomic(root / "v4.0/appsettings/index.json", R"({"publications":[
+        {"countryName":"France","countryCode":"FR","cultureName":"fr-FR","defaultlocale":"fr","publicationid":202},
+        {"countryName":"Deutschland","countryCode":"DE","cultureName":"de-DE","defaultlocale":"de","publicationid":201}]})"));
+    ContentStub served(root);
+    ASSERT_TRUE(served.Start());
+    // A device language no publication has: the default country, which this document lacks.
+    Engine::Application::SetSystemLanguage("Japanese");
+    StartApp([&](BikeloftBehaviour& aBehaviour) { aBehaviour.FeedsUrl = served.BaseUrl(); });
+    const bool reached = StepUntil([this] { return Current() == "Home:CityOverview"; });
+    Engine::Application::SetSystemLanguage("English");
+    ASSERT_TRUE(reached) << Current();
+    EXPECT_EQ(served.GetRequestCount(DOCUMENT), 2) << "one repeated check";
+    EXPECT_EQ(recorder->Count(BikeloftNotes::START_CHECK_INTERNET), 1);
+    EXPECT_EQ(facade->Retrieve<LocalizationProxy>()->GetCurrentCountryID(), "DE|de-DE") << "first by name";
+    EXPECT_EQ(facade->Retrieve<UserProfileProxy>()->UserSettings->PublicationID, "201");
+    served.Stop();
 }
 
 TEST_F(StartFlowTest, TheImageBundlesAreDownloadedWhenMissingThenLoaded)
