@@ -76,11 +76,13 @@ std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
     if (const std::optional<int> status = commandLine.Parse(aArgc, aArgv)) {
         return status;
     }
+    // Roots are bases that paths are appended to.
+    auto asRoot = [](std::string aUrl) { return aUrl.empty() || aUrl.back() == '/' ? aUrl : aUrl + "/"; };
     if (app.count("--feeds-url") > 0) {
-        aOptions.FeedsUrl = feeds;
+        aOptions.FeedsUrl = asRoot(feeds);
     }
     if (app.count("--assets-url") > 0) {
-        aOptions.AssetsUrl = assets;
+        aOptions.AssetsUrl = asRoot(assets);
     }
     if (app.count("--environment") > 0) {
         const std::string name = Text::ToLowerAscii(environment);
