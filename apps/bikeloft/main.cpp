@@ -72,7 +72,8 @@ std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
     app.add_option("--environment", environment, "build environment in place of the application data's")
         ->type_name("NAME")
         ->check(CLI::IsMember({"PRODUCTION", "STAGING", "TEST"}, CLI::ignore_case));
-    app.add_flag("--fallback-feeds", aOptions.FallbackFeeds, "read the catalogue from the built-in feed copies");
+    app.add_flag("--fallback-feeds", aOptions.FallbackFeeds,
+                 "the built-in app settings and feeds, without internet check (a STAGING build still checks)");
     app.add_option("--auth-reply", aOptions.AuthReply,
                    "hand a sign-in reply of the app's scheme to the running app and exit (the desktop entry's call)")
         ->type_name("URL");
@@ -80,11 +81,13 @@ std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
     if (const std::optional<int> status = commandLine.Parse(aArgc, aArgv)) {
         return status;
     }
+    // Roots are bases that paths are appended to.
+    auto asRoot = [](std::string aUrl) { return aUrl.empty() || aUrl.back() == '/' ? aUrl : aUrl + "/"; };
     if (app.count("--feeds-url") > 0) {
-        aOptions.FeedsUrl = feeds;
+        aOptions.FeedsUrl = asRoot(feeds);
     }
     if (app.count("--assets-url") > 0) {
-        aOptions.AssetsUrl = assets;
+        aOptions.AssetsUrl = asRoot(assets);
     }
     if (app.count("--environment") > 0) {
         const std::string name = Text::ToLowerAscii(environment);
