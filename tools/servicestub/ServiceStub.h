@@ -1,0 +1,128 @@
+#pragma once
+
+#include "tools/loopback/LoopbackServer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace httplib {
+struct Request;
+struct Response;
+} // namespace httplib
+
+// A local stand-in of the maker's configuration service and dealer locator on
+// 127.0.0.1. Configurations are kept per user in memory. Every bearer must be
+// an identity token of the identity-provider stand-in (RS256 by its key set,
+// iss, aud, exp), else the answer is 401. Paths can be told to misbehave as in
+// the content stand-in. Requests are recorded without their tokens and read at
+// GET "/records".
+class ServiceStub {
+public:
+    enum class FailMode {
+        None,
+        NotFound,     // 404
+        ServerError,  // 500
+        Unauthorized, // 401
+        Hang,         // never answers until stopped or the hang limit passes
+        CloseEarly,   // announces a body, sends half, closes
+        Slow,         // sends the body in small paced chunks
+    };
+
+    struct Options {
+        // The identity provider's issuer, "http://127.0.0.1:<port>".
+        std::string Issuer;
+        std::string Audience = "bikeloft-local";
+        // The provider's key set; fetched from Issuer + "/id/keys" when null.
+        nlohmann::json KeySet;
+        // Seconds since the epoch for the "exp" check and the dates it stamps.
+        std::function<std::int64_t()> Clock;
+        std::chrono::milliseconds HangLimit{30000};
+    };
+
+    struct RecordedRequest {
+        std::string Method;
+        std::string Path;
+        std::string Query;
+        std::string Body;
+        // "none", "valid" or "invalid: <reason>"; never the token.
+        std::string Bearer;
+        // The "sub" of a valid bearer.
+        std::string User;
+    };
+
+    ServiceStub();
+    ~ServiceStub();
+    ServiceStub(const ServiceStub&) = delete;
+    ServiceStub& operator=(const ServiceStub&) = delete;
+
+    // aPort 0 picks a free one; false when the port is taken.
+    bool Start(int aPort, Options aOptions);
+    // Releases hanging requests, then stops; safe to call twice.
+    void Stop();
+    // "http://127.0.0.1:<port>"
+    std::string BaseUrl() const;
+    // Roots as the app-settings document names them.
+    std::string ConfigurationsUrl() const { return BaseUrl() + "/api/bikeconfigurations"; }
+    std::string DealerLocatorUrl() const { return BaseUrl() + "/locator/"; }
+
+    // A path prefix ("/api/bikeconfigurations" covers its ids); None clears it.
+    void FailPath(const std::string& aPrefix, FailMode aMode);
+    void ClearFailures();
+    static std::optional<FailMode> ParseFailMode(const std::string& aText);
+
+    // The reply to the next saves instead of the normal one (for replies
+    // without "id" and the like); null goes back to normal answers.
+    void SetSaveReply(nlohmann::json aReply);
+    // The status the next deletes answer with (200 normally).
+    void SetDeleteStatus(int aStatus);
+
+    std::vector<RecordedRequest> GetRequests() const;
+    nlohmann::json GetRequestsJson() const;
+    int GetRequestCount(const std::string& aMethod, const std::string& aPath) const;
+    void ResetRequests();
+    // The configurations the service holds for a user ("sub").
+    std::vector<nlohmann::json> GetConfigurations(const std::string& aUser) const;
+
+    // Great-circle distance in kilometres.
+    static double DistanceKm(double aLat1, double aLong1, double aLat2, double aLong2);
+    static nlohmann::json DemoDealers();
+
+private:
+    void Handle(const httplib::Request& aRequest, httplib::Response& aResponse);
+    void Answer(const httplib::Request& aRequest, const std::string& aPath, const std::string& aUser,
+                httplib::Response& aResponse);
+    void Configurations(const httplib::Request& aRequest, const std::string& aRest, const std::string& aUser,
+                        httplib::Response& aResponse);
+    void Transfer(const httplib::Request& aRequest, const std::string& aRest, const std::string& aUser,
+                  httplib::Response& aResponse);
+    void Locator(const httplib::Request& aRequest, const std::string& aRest, httplib::Response& aResponse);
+    // The verdict on the request's bearer and its user when valid.
+    std::string CheckBearer(const httplib::Request& aRequest, std::string& aUser);
+    FailMode GetFailMode(const std::string& aPath) const;
+    bool Pause(std::chrono::milliseconds aDuration);
+    std::int64_t Now() const;
+    std::string NowText() const;
+
+    LoopbackServer _server;
+    Options _options;
+    mutable std::mutex _mutex;
+    std::condition_variable _wake;
+    bool _stopping = false;
+    std::map<std::string, FailMode> _failPaths;
+    nlohmann::json _saveReply;
+    int _deleteStatus = 200;
+    std::vector<RecordedRequest> _requests;
+    // User, then server id, to the stored document.
+    std::map<std::string, std::map<std::int64_t, nlohmann::json>> _configurations;
+    std::map<std::string, std::int64_t> _transferCodes;
+    std::int64_t _nextId = 42;
+};

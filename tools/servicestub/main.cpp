@@ -1,0 +1,71 @@
+// Serves the configuration-service and dealer-locator stand-in on 127.0.0.1
+// for local demos and manual tests of the service requests.
+#include "tools/servicestub/ServiceStub.h"
+
+#include "platform/os/CommandLine.h"
+
+#include <csignal>
+#include <chrono>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+volatile std::sig_atomic_t gStop = 0;
+
+void OnSignal(int)
+{
+    gStop = 1;
+}
+
+} // namespace
+
+int main(int aArgc, char** aArgv)
+{
+    int port = 0;
+    ServiceStub::Options options;
+    std::vector<std::string> failures;
+
+    Os::CommandLine commandLine("servicestub",
+                                "Serves the configuration service and dealer locator at http://127.0.0.1:N.");
+    CLI::App& app = commandLine.Options();
+    app.add_option("--port", port, "port to listen on; 0 (default) picks a free one")
+        ->type_name("N")
+        ->check(Os::CommandLine::Between(0, 65535));
+    app.add_option("--issuer", options.Issuer, "the identity-provider stand-in whose identity tokens are accepted")
+        ->type_name("URL")
+        ->required();
+    app.add_option("--audience", options.Audience, "the client id the identity tokens must name")->type_name("ID");
+    app.add_option("--fail", failures, "PREFIX=MODE: answer paths below PREFIX with 404, 500, 401, hang, close or slow")
+        ->type_name("PREFIX=MODE");
+    app.footer("The base URL is printed on the first line of the output; GET /records lists the requests.");
+    if (const std::optional<int> status = commandLine.Parse(aArgc, aArgv)) {
+        return *status;
+    }
+    ServiceStub stub;
+    if (!stub.Start(port, options)) {
+        std::cerr << "servicestub: cannot listen on port " << port << "\n";
+        return 1;
+    }
+    for (const std::string& failure : failures) {
+        const auto equals = failure.rfind('=');
+        const auto mode = equals == std::string::npos ? std::nullopt
+                                                      : ServiceStub::ParseFailMode(failure.substr(equals + 1));
+        if (!mode) {
+            std::cerr << "servicestub: --fail wants PREFIX=MODE, not " << failure << "\n";
+            return 2;
+        }
+        stub.FailPath(failure.substr(0, equals), *mode);
+    }
+    std::cout << stub.BaseUrl() << std::endl;
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    while (!gStop) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    stub.Stop();
+    return 0;
+}
