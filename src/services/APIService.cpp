@@ -2,6 +2,10 @@
 
 #include "src/utilities/logging/AppLogger.h"
 
+#include "platform/text/Percent.h"
+
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <condition_variable>
 #include <thread>
@@ -45,6 +49,7 @@ struct SharedState {
     std::condition_variable Ended;
     int Running = 0;
     std::string ApiUrl;
+    std::string RacingNewsUrl;
 };
 
 SharedState& State()
@@ -156,6 +161,87 @@ void APIService::SetApiUrl(const std::string& aUrl)
 {
     std::lock_guard lock(State().Mutex);
     State().ApiUrl = aUrl;
+}
+
+std::string APIService::GetRacingNewsUrl()
+{
+    std::lock_guard lock(State().Mutex);
+    return State().RacingNewsUrl;
+}
+
+void APIService::SetRacingNewsUrl(const std::string& aText)
+{
+    std::lock_guard lock(State().Mutex);
+    State().RacingNewsUrl = aText;
+}
+
+std::string APIService::PathSegment(const std::string& aText)
+{
+    return Text::PercentEncode(aText, Text::PercentKeep::Unreserved);
+}
+
+std::string APIService::DealerSearchBody(const std::string& aCountry, const std::string& aServices, double aLatitude,
+                                         double aLongitude)
+{
+    nlohmann::ordered_json body;
+    body["Country"] = aCountry;
+    body["Services"] = nlohmann::ordered_json::array({aServices});
+    body["Lat"] = aLatitude;
+    body["Long"] = aLongitude;
+    body["OnlyWithEmail"] = false;
+    body["Start"] = 0;
+    body["Count"] = MAX_DEALER_RESULTS;
+    body["MaxResults"] = "1000";
+    return body.dump();
+}
+
+void APIService::GetDealers(const std::string& aCountry, const std::string& aServices, double aLatitude,
+                            double aLongitude, DownloadThread::onDownloadComplete aCompleteHandler,
+                            DownloadThread::onDownloadError aErrorHandler)
+{
+    const std::string url = GetApiUrl() + PathSegment(CountryID) + "/" + API_URI_DEALERS_LIST;
+    std::make_shared<DownloadThread>(std::move(aCompleteHandler), std::move(aErrorHandler))
+        ->download(url, DealerSearchBody(aCountry, aServices, aLatitude, aLongitude), nullptr);
+}
+
+void APIService::GetDealersLastUpdateDate(const std::string& aCountry,
+                                          DownloadThread::onDownloadComplete aCompleteHandler,
+                                          DownloadThread::onDownloadError aErrorHandler)
+{
+    AppLogger::Log("APIService.GetDealersLastUpdateDate country = {0}", aCountry);
+    const bool digits =
+        !aCountry.empty() && aCountry.size() <= 9 && aCountry.find_first_not_of("0123456789") == std::string::npos;
+    const long number = digits ? std::stol(aCountry) : 0;
+    if (number <= 0) {
+        return;
+    }
+    const std::string url = GetApiUrl() + std::to_string(number) + "/" + API_URI_LAST_UPDATE_DATE;
+    AppLogger::Log("APIService.GetDealersLastUpdateDate API_URL ={0}", url);
+    std::make_shared<DownloadThread>(std::move(aCompleteHandler), std::move(aErrorHandler))->download(url);
+}
+
+void APIService::GetDealerCountries(DownloadThread::onDownloadComplete aCompleteHandler,
+                                    DownloadThread::onDownloadError aErrorHandler)
+{
+    const std::string url = GetApiUrl() + PathSegment(CountryID) + "/" + API_URI_DEALERS_COUNTRIES;
+    std::make_shared<DownloadThread>(std::move(aCompleteHandler), std::move(aErrorHandler))->download(url);
+}
+
+void APIService::GetNewsEvents(NEWSTYPE aType, const std::string& aCategory, int aItemCount, int aPageCount,
+                               DownloadThread::onDownloadComplete aCompleteHandler,
+                               DownloadThread::onDownloadError aErrorHandler)
+{
+    nlohmann::ordered_json body;
+    body["Category"] = aCategory;
+    body["Segment"] = nullptr;
+    body["IncludeEurope"] = false;
+    body["Count"] = aItemCount;
+    body["Page"] = aPageCount;
+    body["RacingNewsUrl"] = GetRacingNewsUrl();
+    const std::string url =
+        GetApiUrl() + PathSegment(CountryID) + "/" + (aType == NEWSTYPE::EVENTS ? API_URI_EVENTS : API_URI_NEWS);
+    std::make_shared<DownloadThread>(std::move(aCompleteHandler), std::move(aErrorHandler))
+        ->download(url, body.dump(), nullptr);
 }
 
 void APIService::Reset()

@@ -66,6 +66,30 @@ public:
     // Process-wide state back to a fresh start; waits for running requests.
     static void Reset();
 
+    // The dealer-locator and news client. Each call returns at once; the reply
+    // comes through the callbacks on the request's own thread.
+    static constexpr const char* API_URI_DEALERS_LIST = "dealers";
+    static constexpr const char* API_URI_DEALERS_COUNTRIES = "countries";
+    static constexpr const char* API_URI_NEWS = "news";
+    static constexpr const char* API_URI_EVENTS = "events";
+    static constexpr const char* API_URI_LAST_UPDATE_DATE = "lastupdate";
+    static constexpr int MAX_DEALER_RESULTS = 10;
+    enum class NEWSTYPE : std::int32_t { NEWS = 0, EVENTS = 1 };
+
+    // The publication id of the request paths; set by the caller before a request.
+    std::string CountryID = "214";
+
+    // An opaque text the news body carries; a build setting, none built in.
+    static std::string GetRacingNewsUrl();
+    static void SetRacingNewsUrl(const std::string& aText);
+
+    // The dealer-search body, written without blanks in the service's order.
+    static std::string DealerSearchBody(const std::string& aCountry, const std::string& aServices, double aLatitude,
+                                        double aLongitude);
+    // One path segment of an address: every byte but the unreserved ones
+    // percent-encoded, so that an id cannot reach another end point.
+    static std::string PathSegment(const std::string& aText);
+
     // One request on a thread of its own; its callbacks run on that thread.
     class DownloadThread : public std::enable_shared_from_this<DownloadThread> {
     public:
@@ -98,4 +122,15 @@ public:
         std::optional<std::string> postData;
         std::shared_ptr<Net::WebRequest> customRequest;
     };
+
+    void GetDealers(const std::string& aCountry, const std::string& aServices, double aLatitude, double aLongitude,
+                    DownloadThread::onDownloadComplete aCompleteHandler, DownloadThread::onDownloadError aErrorHandler);
+    // aCountry is a publication id; an empty, non-numeric or non-positive one sends nothing and calls nothing.
+    void GetDealersLastUpdateDate(const std::string& aCountry, DownloadThread::onDownloadComplete aCompleteHandler,
+                                  DownloadThread::onDownloadError aErrorHandler);
+    void GetDealerCountries(DownloadThread::onDownloadComplete aCompleteHandler,
+                            DownloadThread::onDownloadError aErrorHandler);
+    void GetNewsEvents(NEWSTYPE aType, const std::string& aCategory, int aItemCount, int aPageCount,
+                       DownloadThread::onDownloadComplete aCompleteHandler,
+                       DownloadThread::onDownloadError aErrorHandler);
 };
