@@ -139,8 +139,8 @@ void ServiceStub::ClearFailures()
 std::optional<ServiceStub::FailMode> ServiceStub::ParseFailMode(const std::string& aText)
 {
     static const std::map<std::string, FailMode> modes = {
-        {"none", FailMode::None}, {"404", FailMode::NotFound},     {"500", FailMode::ServerError},
-        {"401", FailMode::Unauthorized}, {"hang", FailMode::Hang}, {"close", FailMode::CloseEarly},
+        {"none", FailMode::None},        {"404", FailMode::NotFound}, {"500", FailMode::ServerError},
+        {"401", FailMode::Unauthorized}, {"hang", FailMode::Hang},    {"close", FailMode::CloseEarly},
         {"slow", FailMode::Slow},
     };
     const auto found = modes.find(aText);
@@ -223,15 +223,30 @@ double ServiceStub::DistanceKm(double aLat1, double aLong1, double aLat2, double
 Json ServiceStub::DemoDealers()
 {
     return Json::array({
-        {{"VicinityId", "NL-0001"}, {"Name", "Motorhuis Amstel"}, {"Address", "Amstelkade 12"},
-         {"ZipCode", "1078 AB"}, {"City", "Amsterdam"}, {"Telephone", "+31 20 555 0101"},
-         {"Lat", 52.3508}, {"Long", 4.9001}},
-        {{"VicinityId", "NL-0002"}, {"Name", "Tweewielers Utrecht"}, {"Address", "Kanaalweg 3"},
-         {"ZipCode", "3526 KL"}, {"City", "Utrecht"}, {"Telephone", "+31 30 555 0102"},
-         {"Lat", 52.0907}, {"Long", 5.1214}},
-        {{"VicinityId", "DE/0003"}, {"Name", "Zweirad Rhein"}, {"Address", "Rheinufer 7"},
-         {"ZipCode", "50668"}, {"City", "K\xc3\xb6ln"}, {"Telephone", "+49 221 555 0103"},
-         {"Lat", 50.9375}, {"Long", 6.9603}},
+        {{"VicinityId", "NL-0001"},
+         {"Name", "Motorhuis Amstel"},
+         {"Address", "Amstelkade 12"},
+         {"ZipCode", "1078 AB"},
+         {"City", "Amsterdam"},
+         {"Telephone", "+31 20 555 0101"},
+         {"Lat", 52.3508},
+         {"Long", 4.9001}},
+        {{"VicinityId", "NL-0002"},
+         {"Name", "Tweewielers Utrecht"},
+         {"Address", "Kanaalweg 3"},
+         {"ZipCode", "3526 KL"},
+         {"City", "Utrecht"},
+         {"Telephone", "+31 30 555 0102"},
+         {"Lat", 52.0907},
+         {"Long", 5.1214}},
+        {{"VicinityId", "DE/0003"},
+         {"Name", "Zweirad Rhein"},
+         {"Address", "Rheinufer 7"},
+         {"ZipCode", "50668"},
+         {"City", "K\xc3\xb6ln"},
+         {"Telephone", "+49 221 555 0103"},
+         {"Lat", 50.9375},
+         {"Long", 6.9603}},
     });
 }
 
@@ -355,8 +370,8 @@ void ServiceStub::Handle(const httplib::Request& aRequest, httplib::Response& aR
     }
 
     // The failure report, the dealer data and the documents of a demo go without a bearer.
-    const bool open = path == "/records" || path == "/appsettings/index.json" || path == FAILURES ||
-                      HasPrefix(path, LOCATOR);
+    const bool open =
+        path == "/records" || path == "/appsettings/index.json" || path == FAILURES || HasPrefix(path, LOCATOR);
     if (!open && recorded.Bearer != "valid") {
         JsonReply(aResponse, 401, {{"message", "Authorization has been denied for this request."}});
         return;
@@ -364,8 +379,8 @@ void ServiceStub::Handle(const httplib::Request& aRequest, httplib::Response& aR
     Answer(aRequest, path, recorded.User, aResponse);
 
     if (mode == FailMode::CloseEarly || mode == FailMode::Slow) {
-        auto body = std::make_shared<std::string>(aResponse.body.empty() ? std::string(FILLER_LENGTH, 'x')
-                                                                          : aResponse.body);
+        auto body =
+            std::make_shared<std::string>(aResponse.body.empty() ? std::string(FILLER_LENGTH, 'x') : aResponse.body);
         if (body->size() < 2) {
             body->append(FILLER_LENGTH, ' ');
         }
@@ -381,8 +396,7 @@ void ServiceStub::Handle(const httplib::Request& aRequest, httplib::Response& aR
                                            });
         } else {
             aResponse.set_content_provider(
-                body->size(), type,
-                [this, body](std::size_t aOffset, std::size_t aLength, httplib::DataSink& aSink) {
+                body->size(), type, [this, body](std::size_t aOffset, std::size_t aLength, httplib::DataSink& aSink) {
                     if (!Pause(SLOW_DELAY)) {
                         return false;
                     }
@@ -519,8 +533,7 @@ void ServiceStub::Transfer(const httplib::Request& aRequest, const std::string& 
         }
         const std::string code = "T" + std::to_string(100000 + *id);
         _transferCodes[code] = *id;
-        JsonReply(aResponse, 200,
-                  {{"data", {{"transferCode", code}, {"expirationDate", "2027-01-31T00:00:00Z"}}}});
+        JsonReply(aResponse, 200, {{"data", {{"transferCode", code}, {"expirationDate", "2027-01-31T00:00:00Z"}}}});
         return;
     }
     if (!aRest.empty() && aRest != "/") {
@@ -599,8 +612,8 @@ void ServiceStub::Locator(const httplib::Request& aRequest, const std::string& a
     } else if (what == "lastupdate" && aRequest.method == "GET") {
         JsonReply(aResponse, 200, {{"PublicationId", publication}, {"LastUpdate", "2026-12-20T08:00:00Z"}});
     } else if (what == "countries" && aRequest.method == "GET") {
-        JsonReply(aResponse, 200, Json::array({{{"Code", "NL"}, {"PublicationId", 214}},
-                                               {{"Code", "DE"}, {"PublicationId", 114}}}));
+        JsonReply(aResponse, 200,
+                  Json::array({{{"Code", "NL"}, {"PublicationId", 214}}, {{"Code", "DE"}, {"PublicationId", 114}}}));
     } else if ((what == "news" || what == "events") && aRequest.method == "POST") {
         JsonReply(aResponse, 200,
                   {{"Items", Json::array({{{"Title", what == "news" ? "New season range" : "Open house"},

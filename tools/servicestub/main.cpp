@@ -52,8 +52,8 @@ int main(int aArgc, char** aArgv)
     }
     for (const std::string& failure : failures) {
         const auto equals = failure.rfind('=');
-        const auto mode = equals == std::string::npos ? std::nullopt
-                                                      : ServiceStub::ParseFailMode(failure.substr(equals + 1));
+        const auto mode =
+            equals == std::string::npos ? std::nullopt : ServiceStub::ParseFailMode(failure.substr(equals + 1));
         if (!mode) {
             std::cerr << "servicestub: --fail wants PREFIX=MODE, not " << failure << "\n";
             return 2;

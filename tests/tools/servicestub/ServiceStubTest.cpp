@@ -41,12 +41,12 @@ protected:
         const std::string verifier(64, 'v');
         httplib::Client idp(_idp.BaseUrl());
         const httplib::Params params = {{"response_type", "code"},
-                                       {"client_id", "bikeloft-local"},
-                                       {"redirect_uri", REDIRECT},
-                                       {"code_challenge", AuthCrypto::Base64Url(AuthCrypto::Sha256(verifier))},
-                                       {"code_challenge_method", "S256"},
-                                       {"state", "s"},
-                                       {"nonce", "n"}};
+                                        {"client_id", "bikeloft-local"},
+                                        {"redirect_uri", REDIRECT},
+                                        {"code_challenge", AuthCrypto::Base64Url(AuthCrypto::Sha256(verifier))},
+                                        {"code_challenge_method", "S256"},
+                                        {"state", "s"},
+                                        {"nonce", "n"}};
         const auto approved = idp.Get("/services/oauth2/authorize", params, httplib::Headers{});
         if (!approved) {
             return {};
@@ -57,12 +57,11 @@ protected:
             return {};
         }
         const std::string code = location.substr(at + 5, location.find('&', at) - at - 5);
-        const auto tokens = idp.Post("/services/oauth2/token",
-                                     httplib::Params{{"grant_type", "authorization_code"},
-                                                     {"code", code},
-                                                     {"redirect_uri", REDIRECT},
-                                                     {"client_id", "bikeloft-local"},
-                                                     {"code_verifier", verifier}});
+        const auto tokens = idp.Post("/services/oauth2/token", httplib::Params{{"grant_type", "authorization_code"},
+                                                                               {"code", code},
+                                                                               {"redirect_uri", REDIRECT},
+                                                                               {"client_id", "bikeloft-local"},
+                                                                               {"code_verifier", verifier}});
         if (!tokens || tokens->status != 200) {
             return {};
         }
