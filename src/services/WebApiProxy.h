@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/catalogue/Segments.h"
+#include "src/services/APIService.h"
 #include "src/services/WebDownload.h"
 #include "src/services/auth/LoginState.h"
 
@@ -14,6 +16,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+class SaveConfigurationParams;
 
 // The consumer app's client of its web services: the server environment, the
 // service end points with their built-in defaults, and the app-settings
@@ -133,6 +137,35 @@ public:
     // token renewed first when asked (waiting at most 5000 ms).
     static bool isLoggedIn(bool aRenewIfExpired);
 
+    // --- Configuration service ---------------------------------------------
+    // Uploads a configuration document with "finishAction" = aSaveAction (POST,
+    // or PUT when its "id" > 0) and answers with "Bikeloft.SaveStatusComplete"
+    // when aParams is given. The reply's "id" and "lastModDate" go into the
+    // sent configuration's own slot: aSlot of aSegment, else the slot of the
+    // configuration aParams carries, else the local one holding that id.
+    void saveBikeConfiguration(const std::string& configJson, std::int32_t aSaveAction,
+                               const std::shared_ptr<SaveConfigurationParams>& aParams, int aSlot = -1,
+                               Segments aSegment = Segments::NONE);
+    void SimpleSaveConfiguration(const std::string& aData, std::int32_t aSaveAction,
+                                 APIService::DownloadThread::onDownloadComplete aComplete,
+                                 APIService::DownloadThread::onDownloadError aError);
+    // Deletes a slot's configuration on the service (200 only is success),
+    // then locally; one that never reached the service only locally.
+    void deleteBikeConfiguration(int slotIndex, Segments segmentId,
+                                 const std::shared_ptr<SaveConfigurationParams>& aParams);
+    void GetBikeConfigurations(APIService::DownloadThread::onDownloadComplete aComplete,
+                               APIService::DownloadThread::onDownloadError aError, bool aIsDealer);
+    void GetBikeConfiguration(std::int32_t aId, APIService::DownloadThread::onDownloadComplete aComplete,
+                              APIService::DownloadThread::onDownloadError aError);
+    void UpdateFavouriteFlag(std::int32_t aId, bool aValue, APIService::DownloadThread::onDownloadComplete aComplete,
+                             APIService::DownloadThread::onDownloadError aError);
+    // The request of the thread-per-request operations: time-out, JSON, and
+    // the identity token as bearer when aWithBearer.
+    std::shared_ptr<Net::WebRequest> CreateServiceRequest(const std::string& aMethod, const std::string& aUrl,
+                                                          int aTimeoutMs, bool aWithBearer) const;
+    // The method and body of a save: "finishAction" set, PUT for an "id" > 0.
+    static std::pair<std::string, std::string> PrepareSave(const std::string& aConfigJson, std::int32_t aSaveAction);
+
     // The signed-in account (sign-in, restore, sign-out, its readers).
     AccountSession& GetAccount() { return *_account; }
     Bikeloft::LoginState login();
@@ -198,6 +231,10 @@ private:
     std::optional<std::string> _restoredLoginData;
     std::vector<std::string> _allowedHosts;
     std::set<std::shared_ptr<Check>> _checks;
+    // Running uploads, kept until their completion returns.
+    std::set<std::shared_ptr<WebDownload>> _uploads;
+    void OnSaveReply(const WebDownload::Completion& aCompletion,
+                     const std::shared_ptr<SaveConfigurationParams>& aParams, int aSlot, Segments aSegment);
     std::vector<OfflineDealerVO> _offlineDealers;
     std::int64_t _lastTicks = 0;
     // Last: it goes first, before the checks it may wait on.

@@ -45,8 +45,7 @@ ServiceCheck::Subcommand DealersCommand()
                 aCommand.add_option("long", values->Longitude, "longitude in degrees")
                     ->required()
                     ->check(CLI::Range(-180.0, 180.0));
-                aCommand.add_option("--api-url", values->ApiUrl, "root of the dealer locator, ending in /")
-                    ->required();
+                aCommand.add_option("--api-url", values->ApiUrl, "root of the dealer locator, ending in /")->required();
                 aCommand.add_option("--services", values->Services, "dealer service code (default MC)");
                 aCommand.add_option("--publication", values->Publication, "publication id of the path (default 214)");
             },

@@ -1,4 +1,5 @@
 #include "tools/servicecheck/ServiceCheck.h"
+#include "tools/servicecheck/ConfigurationCommand.h"
 #include "tools/servicecheck/DealersCommand.h"
 #include "tools/servicecheck/SignInCommand.h"
 #include "tools/servicecheck/WebViewCommand.h"
@@ -208,8 +209,8 @@ ServiceCheck::Subcommand CheckInternetCommand()
 
 std::vector<ServiceCheck::Subcommand> ServiceCheck::Subcommands()
 {
-    return {SettingsCommand(), SlotsCommand(),   CheckInternetCommand(), WebViewCommand(),
-            SignInCommand(),   RestoreCommand(), DealersCommand()};
+    return {SettingsCommand(), SlotsCommand(), CheckInternetCommand(), WebViewCommand(), SignInCommand(),
+            RestoreCommand(),  SaveCommand(),  DeleteCommand(),        ListCommand(),    DealersCommand()};
 }
 
 bool ServiceCheck::StepUntil(const std::function<bool()>& aDone, std::chrono::milliseconds aLimit)
