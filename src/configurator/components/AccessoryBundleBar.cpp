@@ -253,9 +253,8 @@ void AccessoryBundleBar::AddAccessoryBundleItem(const std::shared_ptr<ModelAcces
 {
     Engine::GameObject* templateObject = buttonTemplate.Get();
     if (templateObject && aBundle) {
-        Engine::GameObject* button = Engine::Instantiate(templateObject, buttonsContainer.Get()
-                                                                             ? buttonsContainer->GetTransform()
-                                                                             : GetTransform());
+        Engine::GameObject* button = Engine::Instantiate(
+            templateObject, buttonsContainer.Get() ? buttonsContainer->GetTransform() : GetTransform());
         button->SetName(aBundle->ID);
         button->SetActive(true);
         button->GetTransform()->SetLocalScale(glm::vec3(1.0f));
@@ -299,9 +298,8 @@ void AccessoryBundleBar::OnBundleButtonClick(const std::string& aBundleId)
 
         Engine::GameObject* details = detailsContainer.Get();
         SetFirstText(Child(details, "BundleName"), bundle->Name);
-        SetFirstText(Child(details, "Price"),
-                     Replace(Replace(priceString, "{0}", bundle->GetPriceString()), "{1}",
-                             std::to_string(bundle->Parts.size())));
+        SetFirstText(Child(details, "Price"), Replace(Replace(priceString, "{0}", bundle->GetPriceString()), "{1}",
+                                                      std::to_string(bundle->Parts.size())));
         SetFirstText(Child(details, "OriginalPrice"),
                      Replace(originalPriceString, "{0}", bundle->GetOriginalPriceString()));
 

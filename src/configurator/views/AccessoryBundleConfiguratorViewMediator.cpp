@@ -90,7 +90,8 @@ std::shared_ptr<ModelConfigVO> AccessoryBundleConfiguratorViewMediator::CurrentC
     return proxy ? proxy->GetCurrentConfig() : nullptr;
 }
 
-void AccessoryBundleConfiguratorViewMediator::HandleApplicationStateUpdated(std::shared_ptr<Bikeloft::AppStateVO> aState)
+void AccessoryBundleConfiguratorViewMediator::HandleApplicationStateUpdated(
+    std::shared_ptr<Bikeloft::AppStateVO> aState)
 {
     if (!aState) {
         return;
@@ -123,17 +124,18 @@ void AccessoryBundleConfiguratorViewMediator::InstantiateComponent()
     if (!view) {
         return;
     }
-    _behavior =
-        Engine::Ref<AccessoryBundleConfiguratorBehavior>(view->GetComponentInChildren<AccessoryBundleConfiguratorBehavior>(true));
+    _behavior = Engine::Ref<AccessoryBundleConfiguratorBehavior>(
+        view->GetComponentInChildren<AccessoryBundleConfiguratorBehavior>(true));
     if (AccessoryBundleConfiguratorBehavior* behavior = _behavior.Get()) {
         behavior->OnClick.AddListener([this](const std::string& aId) { OnButtonClick(aId); });
     }
     Engine::Transform* barObject = view->GetTransform()->Find("AccessoryBundleBar");
-    _accessoryBundleBar =
-        Engine::Ref<AccessoryBundleBar>(barObject ? barObject->GetGameObject()->GetComponent<AccessoryBundleBar>() : nullptr);
+    _accessoryBundleBar = Engine::Ref<AccessoryBundleBar>(
+        barObject ? barObject->GetGameObject()->GetComponent<AccessoryBundleBar>() : nullptr);
     if (AccessoryBundleBar* bar = _accessoryBundleBar.Get()) {
-        bar->OnBundleChanged.AddListener(
-            [this](const std::shared_ptr<ModelAccessoryBundleVO>& aBundle, bool aRemove) { OnBundleChanged(aBundle, aRemove); });
+        bar->OnBundleChanged.AddListener([this](const std::shared_ptr<ModelAccessoryBundleVO>& aBundle, bool aRemove) {
+            OnBundleChanged(aBundle, aRemove);
+        });
         bar->OnBundleSelected.AddListener(
             [this](const std::shared_ptr<ModelAccessoryBundleVO>& aBundle, bool) { OnBundleSelected(aBundle); });
         bar->OnSingleItemSelected.AddListener(
@@ -194,7 +196,8 @@ void AccessoryBundleConfiguratorViewMediator::HandleThemesUpdated()
     ApplyThemes();
 }
 
-void AccessoryBundleConfiguratorViewMediator::HandleScreenSizeUpdated() {}
+void AccessoryBundleConfiguratorViewMediator::HandleScreenSizeUpdated()
+{}
 
 void AccessoryBundleConfiguratorViewMediator::HandleCloseView()
 {
@@ -275,7 +278,9 @@ void AccessoryBundleConfiguratorViewMediator::OnSingleItemSelected(const std::st
 
 void AccessoryBundleConfiguratorViewMediator::HandleConfigChanged(const std::shared_ptr<ModelConfigVO>& aConfig)
 {
-    if (aConfig && !aConfig->Parts.empty() && IsShown()) {
+    // Also without parts: removing the only bundle leaves none, and the buy
+    // buttons must stop offering its removal.
+    if (aConfig && IsShown()) {
         if (AccessoryBundleBar* bar = _accessoryBundleBar.Get()) {
             bar->CheckCurrentConfig();
         }

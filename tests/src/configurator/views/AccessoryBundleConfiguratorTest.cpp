@@ -53,9 +53,8 @@ protected:
         ConfiguratorCommands::RegisterProxy(*facade);
         proxy = facade->RetrieveProxy<ConfiguratorProxy>(ConfiguratorProxy::NAME);
         model = std::make_shared<ModelVO>();
-        model->Bundles = {Bundle("TOUR", "Touring pack", 550.0f, {{"BAG", "luggage", 250.0f},
-                                                                  {"HLD", "luggage", 187.5f},
-                                                                  {"SCR", "screen", 200.0f}}),
+        model->Bundles = {Bundle("TOUR", "Touring pack", 550.0f,
+                                 {{"BAG", "luggage", 250.0f}, {"HLD", "luggage", 187.5f}, {"SCR", "screen", 200.0f}}),
                           Bundle("CITY", "City pack", 120.0f, {{"TOP", "luggage", 70.0f}, {"GRP", "grips", 60.0f}}),
                           Bundle("SOLO", "Solo pack", 40.0f, {{"PAD", "seat", 45.0f}})};
         proxy->SetCurrentModelData(model);
@@ -76,8 +75,8 @@ protected:
         const char* Type;
         float Price;
     };
-    static std::shared_ptr<ModelAccessoryBundleVO> Bundle(const std::string& aId, const std::string& aName, float aPrice,
-                                                          const std::vector<PartRow>& aParts)
+    static std::shared_ptr<ModelAccessoryBundleVO> Bundle(const std::string& aId, const std::string& aName,
+                                                          float aPrice, const std::vector<PartRow>& aParts)
     {
         auto bundle = std::make_shared<ModelAccessoryBundleVO>();
         bundle->ID = aId;
@@ -184,7 +183,8 @@ TEST_F(AccessoryBundleConfiguratorTest, OpeningShowsTheFirstBundleAtOnceAndHighl
     // The shown bundle's button fully opaque, the others at 40 %.
     std::vector<float> alphas;
     for (Engine::GameObject* button : Bar()->GetBundleButtons()) {
-        alphas.push_back(button->GetTransform()->Find("Price")->GetGameObject()->GetComponent<UI::CanvasGroup>()->GetAlpha());
+        alphas.push_back(
+            button->GetTransform()->Find("Price")->GetGameObject()->GetComponent<UI::CanvasGroup>()->GetAlpha());
         EXPECT_EQ(ActiveAt(std::string(kBar) + "/ButtonsContainer/" + button->GetName() + "/Marker"),
                   button->GetName() == "TOUR");
     }
@@ -226,6 +226,15 @@ TEST_F(AccessoryBundleConfiguratorTest, TheBuyButtonAddsTheShownBundleAndThenRem
     EXPECT_EQ(removed[0]->ID, "TOUR");
     // A press leaves the explore panel for the bundle's details.
     EXPECT_EQ(Shown(), "details Touring pack");
+
+    // The removal leaves a configuration without parts: the buttons offer to add again.
+    config->Bundle.reset();
+    config->Parts.clear();
+    facade->SendNotification(BikeloftNotes::CONFIG_CHANGED, config);
+    EXPECT_EQ(TextAt(kDetails + "/Buy Button/Text"), "+ 550.00");
+    EXPECT_FALSE(ActiveAt(std::string(kBar) + "/ButtonsContainer/TOUR/Added"));
+    config->Bundle = added[0];
+    facade->SendNotification(BikeloftNotes::CONFIG_CHANGED, config);
 
     // Any other bundle offers to add (the rules replace the one there).
     Click(std::string(kBar) + "/ButtonsContainer/CITY");
@@ -276,9 +285,9 @@ TEST_F(AccessoryBundleConfiguratorTest, TheExplorePositionComesIntoAShorterBundl
     };
     // The position is 2 from the first bundle: it is brought to the last
     // part of the shorter one before the step.
-    for (const Row& row : {Row{"CITY", false, "explore City pack 1/2 TOP part"},
-                           Row{"SOLO", false, "explore Solo pack 1/1 PAD part"},
-                           Row{"SOLO", true, "explore Solo pack 1/1 PAD part"}}) {
+    for (const Row& row :
+         {Row{"CITY", false, "explore City pack 1/2 TOP part"}, Row{"SOLO", false, "explore Solo pack 1/1 PAD part"},
+          Row{"SOLO", true, "explore Solo pack 1/1 PAD part"}}) {
         Bar()->exploreCurrentItem = 2;
         Click(std::string(kBar) + "/ButtonsContainer/" + row.Bundle);
         Click(kDetails + "/Explore Button");
@@ -338,8 +347,8 @@ TEST_F(AccessoryBundleConfiguratorTest, DoneAndBackLeaveTheScreen)
         if (done) {
             Click("UI/AccessoryBundleConfiguratorView/DoneButton");
         } else {
-            facade->SendNotification(BikeloftNotes::VIEW_GO_BACK,
-                                     std::make_shared<Bikeloft::AppStateVO>("Configurator", "AccessoryBundleConfigurator"));
+            facade->SendNotification(BikeloftNotes::VIEW_GO_BACK, std::make_shared<Bikeloft::AppStateVO>(
+                                                                      "Configurator", "AccessoryBundleConfigurator"));
             Step();
         }
         EXPECT_EQ(recorder->GetLines(done ? "ViewNotes.EditorDoneEditParts" : "ViewNotes.EditorGoBack").size(), 1u);
