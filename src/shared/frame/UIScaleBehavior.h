@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/engine/ComponentT.h"
+#include "platform/engine/PropertyTableFwd.h"
+
+// Scales its canvas by the screen's density: the canvas scaler on the same
+// object takes DPIUtility's UI scale when the component wakes and on each
+// UpdateScale (the window host calls it after a resize).
+class UIScaleBehavior : public Engine::ComponentT<UIScaleBehavior> {
+public:
+    static void DescribeProperties(Engine::PropertyTable<UIScaleBehavior> aTable);
+
+    // Last values read.
+    float uiScale = 1.0f;
+    float uiDPI = 0.0f;
+
+    void UpdateScale();
+
+    void Awake() override;
+};
