@@ -6,6 +6,7 @@
 #include "src/shared/animations/BlinkAnimation.h"
 #include "src/shared/animations/FadeInOutAnimation.h"
 #include "src/shared/download/DownloadProgressViewBehavior.h"
+#include "src/shared/frame/AppButtonsViewBehavior.h"
 #include "src/shared/frame/BackgroundViewBehavior.h"
 #include "src/shared/frame/BlockerViewBehavior.h"
 #include "src/shared/frame/BlockingBackgroundBehavior.h"
@@ -71,6 +72,7 @@ void SharedComponentTypes::Register()
     ComponentRegistry::Register<BlockingBackgroundBehavior>("BlockingBackgroundBehavior");
     ComponentRegistry::Register<CacheBehavior>("CacheBehavior");
     ComponentRegistry::Register<Bikeloft::BlockerViewBehavior>("Bikeloft.BlockerViewBehavior");
+    ComponentRegistry::Register<AppButtonsViewBehavior>("AppButtonsViewBehavior");
     ComponentRegistry::Register<Timer>("Timer");
 
     // The answers a template may bind to buttons of the box.

@@ -15,7 +15,8 @@
 class SafeAreaController : public Engine::ComponentT<SafeAreaController> {
 public:
     static void DescribeProperties(Engine::PropertyTable<SafeAreaController> aTable);
-    static constexpr const char* SECOND_INSTANCE_WARNING = "You should only have a single instance of SafeAreaController";
+    static constexpr const char* SECOND_INSTANCE_WARNING =
+        "You should only have a single instance of SafeAreaController";
 
     static SafeAreaController* GetInstance() { return _Instance.Get(); }
 

@@ -38,7 +38,8 @@ void TutorialItem::Show(bool aShow)
     }
 }
 
-void TutorialItem::ReloadSegmentSpecificUI(Engine::GameObject* aView, const std::map<std::string, Render::Color>& aColors)
+void TutorialItem::ReloadSegmentSpecificUI(Engine::GameObject* aView,
+                                           const std::map<std::string, Render::Color>& aColors)
 {
     if (!aView) {
         return;

@@ -55,7 +55,8 @@ TEST_F(StartUpTest, TheFirstFrameRegistersInTableOrderAndStopsAtPrepared)
     const auto audio = std::find(mediators.begin(), mediators.end(), "AudioMediator");
     ASSERT_NE(audio, mediators.end());
     EXPECT_EQ(std::vector<std::string>(audio, mediators.end()),
-              (std::vector<std::string>{"AudioMediator", "LoaderIndicatorMediator", "MessageBoxMediator",
+              (std::vector<std::string>{"AudioMediator", "LoaderIndicatorMediator", "BackgroundViewMediator",
+                                        "AppButtonsViewMediator", "BlockerViewMediator", "MessageBoxMediator",
                                         "DownloadProgressViewMediator", WorldMapStandInMediator::NAME}));
     const std::vector<std::string> commands = facade->GetCommandNames();
     const auto first = std::find(commands.begin(), commands.end(), BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE);

@@ -62,15 +62,14 @@ TEST_F(ScreenFrameTest, ThePaddedAreaRunsToTheScreenEdgeUnlessTheRightSideIsAppl
         bool applyRightSide;
         Rect expected;
     };
-    for (const Case test : {Case{false, Rect{90.0f, 20.0f, 910.0f, 460.0f}},
-                            Case{true, Rect{90.0f, 20.0f, 820.0f, 460.0f}}}) {
+    for (const Case test :
+         {Case{false, Rect{90.0f, 20.0f, 910.0f, 460.0f}}, Case{true, Rect{90.0f, 20.0f, 820.0f, 460.0f}}}) {
         SCOPED_TRACE(test.applyRightSide);
         SafeAreaController* controller = MakeController(test.applyRightSide);
         SafeArea* panel = MakePanel("Panel");
         Step();
         EXPECT_EQ(controller->GetSafeArea(), test.expected);
-        ExpectAnchors(*panel, {0.09f, 0.04f},
-                      {(test.expected.x + test.expected.width) / 1000.0f, 480.0f / 500.0f});
+        ExpectAnchors(*panel, {0.09f, 0.04f}, {(test.expected.x + test.expected.width) / 1000.0f, 480.0f / 500.0f});
         Engine::DestroyImmediate(panel->GetGameObject());
         Engine::DestroyImmediate(controller->GetGameObject());
     }
@@ -185,11 +184,10 @@ TEST_F(BackgroundScaleTest, ThePictureCoversTheScreenByTheLargerAspectRatio)
         float factor;
     };
     const Case cases[] = {
-        {1024, 768, true, 1.0f},        // the design aspect
-        {1920, 1080, true, 1.3333333f}, // 16:9 is s / t
-        {1920, 1080, false, 1.3333333f},
-        {768, 1024, true, 1.7777778f}, // portrait 3:4 is t / s
-        {768, 1024, false, 1.0f},      // narrower than the design is left alone
+        {1024, 768, true, 1.0f},                                        // the design aspect
+        {1920, 1080, true, 1.3333333f},                                 // 16:9 is s / t
+        {1920, 1080, false, 1.3333333f}, {768, 1024, true, 1.7777778f}, // portrait 3:4 is t / s
+        {768, 1024, false, 1.0f},                                       // narrower than the design is left alone
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(std::to_string(test.width) + "x" + std::to_string(test.height) +
