@@ -3,6 +3,7 @@
 #include "src/app/views/AppButtonsViewMediator.h"
 #include "src/app/views/BackgroundViewMediator.h"
 #include "src/app/views/BlockerViewMediator.h"
+#include "src/app/views/StandInViewMediator.h"
 #include "src/menu/audio/AudioMediator.h"
 #include "src/shared/download/DownloadProgressViewMediator.h"
 #include "src/shared/loading/LoaderIndicatorMediator.h"
@@ -46,6 +47,8 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     // 40 OnboardingViewMediator (5), 41 FeedbackFormMediator (6), 42 CampaignModeMediator (5),
     // 43 LanguageSelectMediator (10), 44 OneModelViewMediator (10), 45 PasswordViewMediator (6),
     // 46 CredentialsViewMediator (6), 47 MigrationMediator (5)
+    // Not in the table: names the states above whose subsystem is missing.
+    facade->RegisterMediator(std::make_shared<StandInViewMediator>());
 }
 
 } // namespace Bikeloft

@@ -35,9 +35,9 @@ bool OneOf(const std::string& aValue, std::initializer_list<const char*> aNames)
 const std::unordered_map<std::string, WidgetData>& ButtonIds()
 {
     static const std::unordered_map<std::string, WidgetData> ids{
-        {"backButton", {{"id", "back"}}},         {"menuButton", {{"id", "menu"}}},
-        {"loginButton", {{"id", "login"}}},       {"overviewButton", {{"id", "overview"}}},
-        {"compareButton", {{"id", "compare"}}},   {"logoutButton", {{"id", "logout"}}},
+        {"backButton", {{"id", "back"}}},        {"menuButton", {{"id", "menu"}}},
+        {"loginButton", {{"id", "login"}}},      {"overviewButton", {{"id", "overview"}}},
+        {"compareButton", {{"id", "compare"}}},  {"logoutButton", {{"id", "logout"}}},
         {"languageButton", {{"id", "language"}}}};
     return ids;
 }
@@ -94,21 +94,19 @@ void AppButtonsViewMediator::RegisterHandlers(Handlers& aHandlers)
         });
 }
 
-AppButtonsViewMediator::Visibility AppButtonsViewMediator::VisibilityFor(const AppStateVO& aState,
-                                                                        const Facts& aFacts)
+AppButtonsViewMediator::Visibility AppButtonsViewMediator::VisibilityFor(const AppStateVO& aState, const Facts& aFacts)
 {
     const std::string& s = aState.State;
     const std::string& t = aState.SubState;
     Visibility shown;
-    shown.back = (s == ApplicationState::HOME && OneOf(t, {ApplicationSubState::CITY_PARENT,
-                                                           ApplicationSubState::CITY_CAROUSEL,
-                                                           ApplicationSubState::CITY_INFO})) ||
-                 (s == ApplicationState::BIKE_SELECT &&
-                  OneOf(t, {ApplicationSubState::DEFAULT, ApplicationSubState::BIKE_KEY_FEATURES})) ||
-                 OneOf(s, {ApplicationState::BIKE_LOFT, ApplicationState::BIKE_PART_CONFIGURATOR,
-                           ApplicationState::COMPARE_BIKES, ApplicationState::CONFIGURATOR,
-                           ApplicationState::BIKE_OVERVIEW, ApplicationState::PHOTO_STUDIO,
-                           ApplicationState::PHOTO_FILTERS});
+    shown.back =
+        (s == ApplicationState::HOME && OneOf(t, {ApplicationSubState::CITY_PARENT, ApplicationSubState::CITY_CAROUSEL,
+                                                  ApplicationSubState::CITY_INFO})) ||
+        (s == ApplicationState::BIKE_SELECT &&
+         OneOf(t, {ApplicationSubState::DEFAULT, ApplicationSubState::BIKE_KEY_FEATURES})) ||
+        OneOf(s, {ApplicationState::BIKE_LOFT, ApplicationState::BIKE_PART_CONFIGURATOR,
+                  ApplicationState::COMPARE_BIKES, ApplicationState::CONFIGURATOR, ApplicationState::BIKE_OVERVIEW,
+                  ApplicationState::PHOTO_STUDIO, ApplicationState::PHOTO_FILTERS});
     shown.menu = true;
     shown.login = s == ApplicationState::HOME && !aFacts.signedIn;
     shown.overview = s == ApplicationState::BIKE_SELECT &&
@@ -160,9 +158,9 @@ void AppButtonsViewMediator::SetButtonState(const AppStateVO* aState)
         shown.back = showBackButton;
     }
     const std::pair<const Engine::Ref<SmallIconButtonBehavior>*, bool> buttons[] = {
-        {&view->BackButton, shown.back},         {&view->MenuButton, shown.menu},
-        {&view->LoginButton, shown.login},       {&view->OverviewButton, shown.overview},
-        {&view->CompareButton, shown.compare},   {&view->LogoutButton, shown.logout},
+        {&view->BackButton, shown.back},        {&view->MenuButton, shown.menu},
+        {&view->LoginButton, shown.login},      {&view->OverviewButton, shown.overview},
+        {&view->CompareButton, shown.compare},  {&view->LogoutButton, shown.logout},
         {&view->LanguageButton, shown.language}};
     std::size_t index = 0;
     for (Engine::GameObject* button : view->GetButtons()) {

@@ -21,7 +21,7 @@ BackgroundViewMediator::BackgroundViewMediator() : BaseViewMediator(NAME)
 bool BackgroundViewMediator::HasOwnScene(const std::string& aState)
 {
     static constexpr std::array<std::string_view, 6> SCENE_STATES{
-        ApplicationState::HOME,        ApplicationState::CONFIGURATOR, ApplicationState::BIKE_SELECT,
+        ApplicationState::HOME,          ApplicationState::CONFIGURATOR, ApplicationState::BIKE_SELECT,
         ApplicationState::BIKE_OVERVIEW, ApplicationState::PHOTO_STUDIO, ApplicationState::PHOTO_FILTERS};
     for (std::string_view state : SCENE_STATES) {
         if (aState == state) {

@@ -22,7 +22,9 @@ BlockerViewMediator::BlockerViewMediator() : BaseViewMediator(NAME)
 
 void BlockerViewMediator::RegisterHandlers(Handlers& aHandlers)
 {
-    aHandlers.On(BikeloftNotes::MENU_STATE_UPDATED, [this](const MenuState& aState) { ShowView(aState != MenuState::Close); })
+    aHandlers
+        .On(BikeloftNotes::MENU_STATE_UPDATED,
+            [this](const MenuState& aState) { ShowView(aState != MenuState::Close); })
         .On(MessageBoxNotes::SHOW_MESSAGE_BOX, [this](const auto&) { ShowView(true); })
         .On(MessageBoxNotes::CLOSE_MESSAGE_BOX, &BlockerViewMediator::HandleCloseMessageBox);
 }

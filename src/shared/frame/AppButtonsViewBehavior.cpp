@@ -33,8 +33,8 @@ void AppButtonsViewBehavior::OnStart()
     }
     _bound = true;
     Engine::Ref<AppButtonsViewBehavior> self(this);
-    for (const auto* button : {&BackButton, &MenuButton, &LoginButton, &OverviewButton, &CompareButton,
-                               &LogoutButton, &LanguageButton}) {
+    for (const auto* button :
+         {&BackButton, &MenuButton, &LoginButton, &OverviewButton, &CompareButton, &LogoutButton, &LanguageButton}) {
         if (SmallIconButtonBehavior* present = button->Get()) {
             present->OnClick.AddListener([self](const std::string& aId) {
                 if (AppButtonsViewBehavior* view = self.Get()) {

@@ -1,6 +1,7 @@
 #include "src/shared/frame/UIScaleBehavior.h"
 
 #include "platform/engine/PropertyTable.h"
+#include "platform/engine/Screen.h"
 #include "platform/ui/CanvasScaler.h"
 #include "src/utilities/input/DPIUtility.h"
 
@@ -9,8 +10,17 @@ void UIScaleBehavior::Awake()
     UpdateScale();
 }
 
+void UIScaleBehavior::Update()
+{
+    if (Engine::Screen::GetWidth() != _screenWidth || Engine::Screen::GetHeight() != _screenHeight) {
+        UpdateScale();
+    }
+}
+
 void UIScaleBehavior::UpdateScale()
 {
+    _screenWidth = Engine::Screen::GetWidth();
+    _screenHeight = Engine::Screen::GetHeight();
     uiScale = DPIUtility::UIScale();
     uiDPI = DPIUtility::Dpi();
     if (UI::CanvasScaler* scaler = GetComponent<UI::CanvasScaler>()) {

@@ -4,8 +4,8 @@
 #include "platform/engine/PropertyTableFwd.h"
 
 // Scales its canvas by the screen's density: the canvas scaler on the same
-// object takes DPIUtility's UI scale when the component wakes and on each
-// UpdateScale (the window host calls it after a resize).
+// object takes DPIUtility's UI scale when the component wakes, on each
+// UpdateScale and when the screen's size changed (a resized window).
 class UIScaleBehavior : public Engine::ComponentT<UIScaleBehavior> {
 public:
     static void DescribeProperties(Engine::PropertyTable<UIScaleBehavior> aTable);
@@ -17,4 +17,9 @@ public:
     void UpdateScale();
 
     void Awake() override;
+    void Update() override;
+
+private:
+    int _screenWidth = 0;
+    int _screenHeight = 0;
 };

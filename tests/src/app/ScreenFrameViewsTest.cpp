@@ -121,9 +121,13 @@ Visibility Shown(std::initializer_list<const char*> aNames)
 std::string Describe(const Visibility& aShown)
 {
     std::string text;
-    for (const auto& [name, on] : {std::pair{"back", aShown.back}, {"menu", aShown.menu}, {"login", aShown.login},
-                                   {"overview", aShown.overview}, {"compare", aShown.compare},
-                                   {"logout", aShown.logout}, {"language", aShown.language}}) {
+    for (const auto& [name, on] : {std::pair{"back", aShown.back},
+                                   {"menu", aShown.menu},
+                                   {"login", aShown.login},
+                                   {"overview", aShown.overview},
+                                   {"compare", aShown.compare},
+                                   {"logout", aShown.logout},
+                                   {"language", aShown.language}}) {
         if (on) {
             text += std::string(text.empty() ? "" : " ") + name;
         }
@@ -384,8 +388,7 @@ TEST_F(BlockerTest, ASecondShowNeitherMovesItNorTellsTheCameraAgain)
     EXPECT_EQ(recorder->Count(CoreNotes::CAMERA_IGNORE_INPUT.GetName()), 1);
 
     states->SetMenuState(MenuState::Close);
-    EXPECT_EQ(recorder->GetLines(CoreNotes::CAMERA_IGNORE_INPUT.GetName()).back(),
-              "CoreNotes.CameraIgnoreInput|false");
+    EXPECT_EQ(recorder->GetLines(CoreNotes::CAMERA_IGNORE_INPUT.GetName()).back(), "CoreNotes.CameraIgnoreInput|false");
 }
 
 TEST_F(BlockerTest, ItsCloseButtonClosesTheMenu)

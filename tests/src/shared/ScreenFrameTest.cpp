@@ -272,9 +272,12 @@ TEST_F(ScreenFrameTest, TheCanvasScalerTakesTheDensityScale)
     EXPECT_FLOAT_EQ(scale->uiDPI, DPIUtility::Dpi());
     EXPECT_FLOAT_EQ(scaler->GetScaleFactor(), scale->uiScale);
 
-    Engine::Screen::SetSize(1024, 768);
-    scale->UpdateScale();
-    EXPECT_FLOAT_EQ(scaler->GetScaleFactor(), DPIUtility::UIScale());
+    // A resized screen is followed in the next frame.
+    Engine::Screen::SetSize(1024, 400);
+    const float smaller = DPIUtility::UIScale();
+    ASSERT_NE(smaller, scale->uiScale);
+    Step();
+    EXPECT_FLOAT_EQ(scaler->GetScaleFactor(), smaller);
 }
 
 TEST_F(ScreenFrameTest, ALowMemoryMessageReleasesWhatNothingUses)
