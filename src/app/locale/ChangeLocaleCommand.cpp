@@ -119,10 +119,10 @@ void ChangeLocaleCommand::HandleLocaleLoaded(const LocaleVO& aLocale)
     AppLogger::Log("HandleLocaleLoaded: country: {0} - locale: {1}", aLocale.CountryID, aLocale.LocaleID);
     auto* settings = Retrieve<SettingsProxy>();
     auto* profile = Retrieve<UserProfileProxy>();
-    const std::shared_ptr<const CountryData> country = settings ? settings->GetCountryDataByID(aLocale.CountryID) : nullptr;
+    const std::shared_ptr<const CountryData> country =
+        settings ? settings->GetCountryDataByID(aLocale.CountryID) : nullptr;
     if (!country || !profile || !profile->UserSettings) {
-        AppLogger::LogWarning("HandleLocaleLoaded: country {0} or the user settings are not loaded",
-                              aLocale.CountryID);
+        AppLogger::LogWarning("HandleLocaleLoaded: country {0} or the user settings are not loaded", aLocale.CountryID);
         return;
     }
     UserSettingsVO& stored = *profile->UserSettings;
@@ -142,7 +142,8 @@ void ChangeLocaleCommand::HandleLocaleLoaded(const LocaleVO& aLocale)
         web->SetCountryCode(country->CountryCode);
         web->SetCultureName(country->CultureName);
     }
-    TrackerUtil::TrackEvent(TrackerUtil::CAT_LANG, hadPublication ? TrackerUtil::ACTION_SET : TrackerUtil::ACTION_CHANGE,
+    TrackerUtil::TrackEvent(TrackerUtil::CAT_LANG,
+                            hadPublication ? TrackerUtil::ACTION_SET : TrackerUtil::ACTION_CHANGE,
                             country->CultureName);
 
     auto* catalogue = Retrieve<ProductDataProxy>();

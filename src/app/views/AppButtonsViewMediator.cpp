@@ -10,6 +10,7 @@
 #include "src/app/model/ApplicationSubState.h"
 #include "src/app/model/BikeloftNotes.h"
 #include "src/app/model/ViewNotes.h"
+#include "src/app/settings/SettingsProxy.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/core/ApplicationProxy.h"
 #include "src/services/WebApiProxy.h"
@@ -49,7 +50,13 @@ AppButtonsViewMediator::AppButtonsViewMediator() : BaseViewMediator(NAME)
     SetComponentName(VIEW_NAME);
     SetPrefabPath("Prefabs/Views/");
     IsSignedIn = [] { return WebApiProxy::isLoggedIn(true); };
-    CountryLanguageCount = [](const std::string&) { return 1; };
+    CountryLanguageCount = [this](const std::string& aCountryID) {
+        Mvc::Facade* facade = GetFacade();
+        auto* settings = facade ? facade->Retrieve<SettingsProxy>() : nullptr;
+        const std::shared_ptr<const CountryData> country =
+            settings ? settings->GetCountryDataByID(aCountryID) : nullptr;
+        return country ? static_cast<int>(country->AvailableLocales.size()) : 0;
+    };
 }
 
 AppButtonsViewMediator::~AppButtonsViewMediator()

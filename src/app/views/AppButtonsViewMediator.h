@@ -47,8 +47,8 @@ public:
 
     // Whether an account is signed in (renewing an expired token).
     std::function<bool()> IsSignedIn;
-    // How many languages the country offers, by country id; until the
-    // country settings are reachable from here only one is assumed.
+    // How many languages the country offers, by country id (the
+    // publications of the settings proxy).
     std::function<int(const std::string&)> CountryLanguageCount;
 
     void HandleProductDataLoaded() override;

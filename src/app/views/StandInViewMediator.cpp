@@ -45,14 +45,14 @@ StandInViewMediator::StandInViewMediator() : BaseViewMediator(NAME)
 }
 
 std::optional<StandInViewMediator::Missing> StandInViewMediator::MissingFor(const std::string& aState,
-                                                                             const std::string& aSubState)
+                                                                            const std::string& aSubState)
 {
     using S = ApplicationState;
     if (aState == S::HOME) {
         return Missing{"the world map", 9};
     }
-    if (OneOf(aState, {S::BIKE_SELECT, S::BIKE_OVERVIEW, S::COMPARE_BIKES, S::BIKE_SEARCH, S::BIKE_FILTER,
-                       S::BIKE_SPECS})) {
+    if (OneOf(aState,
+              {S::BIKE_SELECT, S::BIKE_OVERVIEW, S::COMPARE_BIKES, S::BIKE_SEARCH, S::BIKE_FILTER, S::BIKE_SPECS})) {
         return Missing{"range browsing", 8};
     }
     if (OneOf(aState, {S::BIKE_LOFT, S::PHOTO_STUDIO, S::PHOTO_FILTERS, S::SHARE})) {
@@ -66,8 +66,8 @@ std::optional<StandInViewMediator::Missing> StandInViewMediator::MissingFor(cons
         return Missing{"the configurator", 4};
     }
     if (OneOf(aState, {S::IMPRESSIONS, S::FIND_DEALERS, S::EDIT_PROFILE_PICTURE, S::EDIT_PROFILE,
-                       S::ACCESSORIES_GALLERY, S::SHOP_CRAFT, S::COMMUNITY_MAIN_PAGE, S::ROUTELOGGING,
-                       S::RIDE_OVERVIEW, S::REGISTER, S::LOGIN, S::PROFILE, S::FORGOT_PASSWORD})) {
+                       S::ACCESSORIES_GALLERY, S::SHOP_CRAFT, S::COMMUNITY_MAIN_PAGE, S::ROUTELOGGING, S::RIDE_OVERVIEW,
+                       S::REGISTER, S::LOGIN, S::PROFILE, S::FORGOT_PASSWORD})) {
         return Missing{"accounts and web pages", 6};
     }
     if (aState == S::INSTORE_ATTRACTOR) {
@@ -190,9 +190,8 @@ void StandInViewMediator::FillSegmentButtons(bool aShow)
         if (!segment) {
             continue;
         }
-        Engine::GameObject* button = Engine::Instantiate(prototype->GetGameObject());
+        Engine::GameObject* button = Engine::Instantiate(prototype->GetGameObject(), segments);
         button->SetName(segment->Name);
-        button->GetTransform()->SetParent(segments, false);
         button->SetActive(true);
         const int column = index % SEGMENT_COLUMNS;
         const int row = index / SEGMENT_COLUMNS;
