@@ -1,29 +1,36 @@
-// The consumer app, headless: runs a number of frames or until a state is
-// reached, and can write what it reached to a file.
+// The consumer app: headless, it runs a number of frames or until a state is
+// reached and can write what it reached to a file; with --window it runs in
+// a window until that is closed, and --script runs a script of steps,
+// headless or in the window.
 
+#include "apps/bikeloft/ConsumerScript.h"
 #include "src/app/BikeloftBehaviour.h"
+#include "src/app/MainScene.h"
 #include "src/app/StateReport.h"
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/BikeloftNotes.h"
-#include "src/assets/AssetManagerProxy.h"
-#include "src/catalogue/CachingLoaderProxy.h"
+#include "src/catalogue/BuildInfoVO.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/core/ComponentTypes.h"
 #include "src/services/ServicesRuntime.h"
-#include "src/services/WebApiProxy.h"
 #include "src/utilities/ApplicationOptions.h"
 #include "src/utilities/effects/ProductShaders.h"
+#include "src/utilities/input/DPIUtility.h"
 #include "src/utilities/resources/ResourceLoader.h"
 
 #include "platform/audio/AudioOutput.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Player.h"
+#include "platform/engine/Screen.h"
 #include "platform/os/CommandLine.h"
 #include "platform/os/Files.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/WindowHost.h"
+#include "platform/text/Ascii.h"
 
 #include <chrono>
+#include <cstdio>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -39,12 +46,18 @@ struct Options {
     std::optional<std::string> FeedsUrl;
     std::optional<std::string> AssetsUrl;
     bool FallbackFeeds = false;
+    std::optional<SERVER_ENVIRONMENT> Environment;
+    bool Window = false;
+    int Width = 1280;
+    int Height = 720;
+    std::string Script;
+    bool Dev = false;
     ApplicationOptions Common;
 };
 
 std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
 {
-    Os::CommandLine commandLine("bikeloft", "The consumer app, headless.");
+    Os::CommandLine commandLine("bikeloft", "The consumer app: headless unless --window.");
     CLI::App& app = commandLine.Options();
     app.add_option("--frames", aOptions.Frames, "frames to run without --until (default 60)")
         ->type_name("N")
@@ -60,18 +73,62 @@ std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
         ->type_name("FILE.wav");
     std::string feeds;
     std::string assets;
-    app.add_option("--feeds-url", feeds, "feeds root (default: the build environment's)")->type_name("URL");
-    app.add_option("--assets-url", assets, "assets root (default: the build environment's)")->type_name("URL");
+    app.add_option("--feeds-url", feeds,
+                   "feeds root, where the app-settings document is fetched (default: the build environment's); "
+                   "the document's \"feedendpoint\" takes over")
+        ->type_name("URL");
+    app.add_option("--assets-url", assets, "assets root until the app-settings document names one (\"assetcdnurl\")")
+        ->type_name("URL");
+    std::string environment;
+    app.add_option("--environment", environment, "build environment in place of the application data's")
+        ->type_name("NAME")
+        ->check(CLI::IsMember({"PRODUCTION", "STAGING", "TEST"}, CLI::ignore_case));
     app.add_flag("--fallback-feeds", aOptions.FallbackFeeds, "read the catalogue from the built-in feed copies");
+    app.add_flag("--window", aOptions.Window, "open a window and run in real time until it is closed");
+    std::string size;
+    app.add_option("--size", size, "screen (window) size, default 1280x720")->type_name("WxH");
+    app.add_option("--script", aOptions.Script,
+                   "run the steps of FILE (tap, click, type, key, drag, wait, frames, until, resize, safearea, "
+                   "pause, resume, low-memory, screenshot, dump, quit; send with --dev)")
+        ->type_name("FILE");
+    app.add_flag("--dev", aOptions.Dev, "developer steps in scripts (send NAME [BODY])");
     aOptions.Common.AddTo(commandLine);
     if (const std::optional<int> status = commandLine.Parse(aArgc, aArgv)) {
         return status;
+    }
+    if (!size.empty()) {
+        int width = 0;
+        int height = 0;
+        char separator = 0;
+        char extra = 0;
+        if (std::sscanf(size.c_str(), "%d%c%d%c", &width, &separator, &height, &extra) != 3 || separator != 'x' ||
+            width < 64 || height < 64 || width > 8192 || height > 8192) {
+            return commandLine.Fail("--size wants WxH between 64x64 and 8192x8192, not \"" + size + "\"", std::cerr);
+        }
+        aOptions.Width = width;
+        aOptions.Height = height;
+    }
+    const bool hosted = aOptions.Window || !aOptions.Script.empty();
+    if (hosted && (app.count("--until") > 0 || app.count("--frames") > 0)) {
+        return commandLine.Fail("--until and --frames belong to runs without --window or --script", std::cerr);
+    }
+    if (app.count("--size") > 0 && !hosted) {
+        return commandLine.Fail("--size belongs to --window or --script", std::cerr);
+    }
+    if (aOptions.Dev && aOptions.Script.empty()) {
+        return commandLine.Fail("--dev belongs to --script", std::cerr);
     }
     if (app.count("--feeds-url") > 0) {
         aOptions.FeedsUrl = feeds;
     }
     if (app.count("--assets-url") > 0) {
         aOptions.AssetsUrl = assets;
+    }
+    if (app.count("--environment") > 0) {
+        const std::string name = Text::ToLowerAscii(environment);
+        aOptions.Environment = name == "staging" ? SERVER_ENVIRONMENT::STAGING
+                               : name == "test"  ? SERVER_ENVIRONMENT::TEST
+                                                 : SERVER_ENVIRONMENT::PRODUCTION;
     }
     if (app.count("--timeout") > 0 && aOptions.Until.empty()) {
         return commandLine.Fail("--timeout belongs to --until", std::cerr);
@@ -91,24 +148,6 @@ bool Reached(const std::string& aCurrent, const std::string& aWanted)
     return aCurrent.substr(0, aCurrent.find('/')) == aWanted;
 }
 
-// The roots given on the command line, where the start flow would put them.
-void ApplyRoots(ApplicationFacade& aFacade, const Options& aOptions)
-{
-    if (aOptions.FeedsUrl) {
-        if (auto* feeds = aFacade.Retrieve<CachingLoaderProxy>()) {
-            feeds->SetServerPath(*aOptions.FeedsUrl);
-        }
-        if (auto* web = aFacade.Retrieve<WebApiProxy>()) {
-            web->SetAppSettingsUrl(*aOptions.FeedsUrl);
-        }
-    }
-    if (aOptions.AssetsUrl) {
-        if (auto* assets = aFacade.Retrieve<AssetManagerProxy>()) {
-            assets->SetServerPath(*aOptions.AssetsUrl);
-        }
-    }
-}
-
 } // namespace
 
 int main(int aArgc, char** aArgv)
@@ -118,9 +157,21 @@ int main(int aArgc, char** aArgv)
         return *status;
     }
     // Headless: the null device mixes each frame's time, so the kept mix
-    // follows game time exactly.
-    Audio::AudioOutput::Configure({Audio::AudioOutput::Device::Null, options.AudioOut});
-    Engine::Runtime runtime;
+    // follows game time exactly. A window plays through SDL.
+    Audio::AudioOutput::Configure(
+        {options.Window ? Audio::AudioOutput::Device::Sdl : Audio::AudioOutput::Device::Null, options.AudioOut});
+    const bool hosted = options.Window || !options.Script.empty();
+    Engine::Runtime::Options runtimeOptions;
+    if (hosted) {
+        runtimeOptions.GraphicsMode =
+            options.Window ? Engine::Runtime::Graphics::Window : Engine::Runtime::Graphics::Headless;
+        runtimeOptions.WindowTitle = "Bikeloft";
+        runtimeOptions.WindowWidth = options.Width;
+        runtimeOptions.WindowHeight = options.Height;
+        runtimeOptions.InstallRenderer = true;
+        runtimeOptions.InstallUi = true;
+    }
+    Engine::Runtime runtime(runtimeOptions);
     ServicesRuntime::AddLayers(runtime);
     if (!runtime.Start()) {
         std::cerr << "bikeloft: the runtime could not start\n";
@@ -130,6 +181,15 @@ int main(int aArgc, char** aArgv)
     options.Common.Apply();
     ComponentTypes::RegisterAll();
     ProductShaders::Register();
+    if (hosted) {
+        if (!options.Window) {
+            Engine::Screen::SetSize(options.Width, options.Height);
+        }
+        // The desktop stands in for a device of the design density, so the
+        // UI keeps the size it was drawn for.
+        Engine::Screen::SetDpi(DPIUtility::DESIGN_DPI);
+        Bikeloft::MainScene::Create();
+    }
 
     // The scene flags are read when the behaviour wakes: set them while its
     // object is inactive.
@@ -137,6 +197,9 @@ int main(int aArgc, char** aArgv)
     root->SetActive(false);
     auto* behaviour = root->AddComponent<BikeloftBehaviour>();
     behaviour->ForceFallbackFeeds = options.FallbackFeeds;
+    behaviour->Environment = options.Environment;
+    behaviour->FeedsUrl = options.FeedsUrl;
+    behaviour->AssetsUrl = options.AssetsUrl;
     root->SetActive(true);
 
     Engine::Player::Step();
@@ -145,10 +208,20 @@ int main(int aArgc, char** aArgv)
         std::cerr << "bikeloft: the application did not start\n";
         return 1;
     }
-    ApplyRoots(*facade, options);
 
     int exitCode = 0;
-    if (options.Until.empty()) {
+    if (hosted) {
+        Engine::WindowHost host;
+        std::unique_ptr<Engine::ScriptRunner> runner = host.MakeRunner(ConsumerScript::Hooks(*facade));
+        if (options.Dev) {
+            ConsumerScript::AddSendStep(*runner, *facade);
+        }
+        if (!options.Script.empty()) {
+            exitCode = host.RunScript(*runner, options.Script);
+        } else {
+            host.RunUntilQuit();
+        }
+    } else if (options.Until.empty()) {
         for (int frame = 1; frame < options.Frames; ++frame) {
             Engine::Player::Step();
         }

@@ -48,14 +48,16 @@ TEST_F(StartUpTest, TheFirstFrameRegistersInTableOrderAndStopsAtPrepared)
     ASSERT_NE(web, proxies.end());
     ASSERT_NE(state, proxies.end());
     EXPECT_EQ(std::vector<std::string>(web, state + 1),
-              (std::vector<std::string>{"WebApiProxy", "UserProfileProxy", "LocalizationProxy", "ThemesProxy",
-                                        "ConfiguratorProxy", "AnalyticsTrackerProxy", "ApplicationStateProxy"}));
+              (std::vector<std::string>{"WebApiProxy", "UserProfileProxy", "SettingsProxy", "LocalizationProxy",
+                                        "ThemesProxy", "ConfiguratorProxy", "AnalyticsTrackerProxy",
+                                        "ApplicationStateProxy"}));
     EXPECT_EQ(proxies.back(), OfflineStorageProxy::NAME) << "the world map registers after the consumer proxies";
     const std::vector<std::string> mediators = facade->GetMediatorNames();
     const auto audio = std::find(mediators.begin(), mediators.end(), "AudioMediator");
     ASSERT_NE(audio, mediators.end());
     EXPECT_EQ(std::vector<std::string>(audio, mediators.end()),
-              (std::vector<std::string>{"AudioMediator", "LoaderIndicatorMediator", "MessageBoxMediator",
+              (std::vector<std::string>{"AudioMediator", "LoaderIndicatorMediator", "BackgroundViewMediator",
+                                        "AppButtonsViewMediator", "BlockerViewMediator", "MessageBoxMediator",
                                         "DownloadProgressViewMediator", WorldMapStandInMediator::NAME}));
     const std::vector<std::string> commands = facade->GetCommandNames();
     const auto first = std::find(commands.begin(), commands.end(), BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE);
@@ -65,8 +67,15 @@ TEST_F(StartUpTest, TheFirstFrameRegistersInTableOrderAndStopsAtPrepared)
     EXPECT_EQ(std::vector<std::string>(first, last + 1),
               (std::vector<std::string>{"Bikeloft.RequestApplicationStateChange",
                                         "Bikeloft.ApplicationStateUpdated",
+                                        "Bikeloft.StartInternetCheck",
+                                        "Bikeloft.LoadLocalization",
+                                        "Bikeloft.LoadFeedData",
+                                        "Bikeloft.LoadManifest",
+                                        "Bikeloft.RequestApplicationUpdate",
                                         "Bikeloft.ReqMenuStateChange",
                                         "Bikeloft.RequestChangeSegment",
+                                        "Bikeloft.MandatoryBundlesLoadResult",
+                                        "Bikeloft.MandatoryBundlesDownloadResult",
                                         "Bikeloft.ConfigRequestStartConfigurator",
                                         "Bikeloft.ConfigRequestAddPart",
                                         "Bikeloft.ConfigRequestAddPartDone",
@@ -96,6 +105,7 @@ TEST_F(StartUpTest, TheFirstFrameRegistersInTableOrderAndStopsAtPrepared)
 TEST_F(StartUpTest, TheLadderDrivenByItsCompletionsReachesTheCityOverviewThroughTheStandIn)
 {
     StartApp();
+    HoldLoadingSteps();
     auto watcher = std::make_shared<StateWatcher>();
     facade->RegisterMediator(watcher);
 
@@ -137,6 +147,7 @@ TEST_F(StartUpTest, TheLadderDrivenByItsCompletionsReachesTheCityOverviewThrough
 TEST_F(StartUpTest, TheStateCheckRunsBeforeEveryViewMediator)
 {
     StartApp();
+    HoldLoadingSteps();
     // Mediators registered after the start-up, as every view is: each finds
     // the check's loading step already sent when the state reaches it.
     auto first = std::make_shared<StateWatcher>("ViewA");
