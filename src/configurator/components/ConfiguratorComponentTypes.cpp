@@ -3,10 +3,12 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "src/configurator/components/AccessoryBundleBar.h"
 #include "src/configurator/components/AccessoryBundleConfiguratorBehavior.h"
+#include "src/configurator/components/ColorSelectBar.h"
 
 void ConfiguratorComponentTypes::Register()
 {
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<AccessoryBundleBar>("AccessoryBundleBar");
     ComponentRegistry::Register<AccessoryBundleConfiguratorBehavior>("AccessoryBundleConfiguratorBehavior");
+    ComponentRegistry::Register<ColorSelectBar>("ColorSelectBar");
 }

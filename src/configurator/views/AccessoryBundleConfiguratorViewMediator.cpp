@@ -19,6 +19,7 @@
 #include "src/configurator/components/AccessoryBundleBar.h"
 #include "src/configurator/components/AccessoryBundleConfiguratorBehavior.h"
 #include "src/core/notes/CoreNotes.h"
+#include "src/shared/frame/BackgroundViewBehavior.h"
 #include "src/core/notes/SoundPlayParams.h"
 #include "src/utilities/logging/AppLogger.h"
 
@@ -129,6 +130,7 @@ void AccessoryBundleConfiguratorViewMediator::InstantiateComponent()
     if (AccessoryBundleConfiguratorBehavior* behavior = _behavior.Get()) {
         behavior->OnClick.AddListener([this](const std::string& aId) { OnButtonClick(aId); });
     }
+    _bckgBehavior = Engine::Ref<BackgroundViewBehavior>(view->GetComponentInChildren<BackgroundViewBehavior>(true));
     Engine::Transform* barObject = view->GetTransform()->Find("AccessoryBundleBar");
     _accessoryBundleBar = Engine::Ref<AccessoryBundleBar>(
         barObject ? barObject->GetGameObject()->GetComponent<AccessoryBundleBar>() : nullptr);
@@ -197,7 +199,11 @@ void AccessoryBundleConfiguratorViewMediator::HandleThemesUpdated()
 }
 
 void AccessoryBundleConfiguratorViewMediator::HandleScreenSizeUpdated()
-{}
+{
+    if (BackgroundViewBehavior* background = _bckgBehavior.Get()) {
+        background->UpdateScale(0, 0);
+    }
+}
 
 void AccessoryBundleConfiguratorViewMediator::HandleCloseView()
 {
@@ -206,6 +212,7 @@ void AccessoryBundleConfiguratorViewMediator::HandleCloseView()
         Engine::Destroy(behavior);
     }
     _behavior.Reset();
+    _bckgBehavior.Reset();
     DestroyBar();
     BaseViewMediator::HandleCloseView();
 }

@@ -8,6 +8,7 @@
 
 class AccessoryBundleBar;
 class AccessoryBundleConfiguratorBehavior;
+class BackgroundViewBehavior;
 class ModelAccessoryBundleVO;
 class ModelConfigVO;
 
@@ -58,4 +59,6 @@ private:
 
     Engine::Ref<AccessoryBundleConfiguratorBehavior> _behavior;
     Engine::Ref<AccessoryBundleBar> _accessoryBundleBar;
+    // Optional: a view without a backdrop of its own has none.
+    Engine::Ref<BackgroundViewBehavior> _bckgBehavior;
 };
