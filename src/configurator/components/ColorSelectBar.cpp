@@ -21,8 +21,8 @@ namespace {
 
 Engine::GameObject* Below(const Engine::GameObject* aParent, const std::string& aName)
 {
-    Engine::Transform* found = aParent ? TransformFindRecursiveExtension::FindRecursive(aParent->GetTransform(), aName)
-                                       : nullptr;
+    Engine::Transform* found =
+        aParent ? TransformFindRecursiveExtension::FindRecursive(aParent->GetTransform(), aName) : nullptr;
     return found ? found->GetGameObject() : nullptr;
 }
 
@@ -33,7 +33,8 @@ UI::RectTransform* RectOf(const Engine::GameObject* aObject)
 
 } // namespace
 
-ColorSelectBar::ColorSelectBar(const ColorSelectBar& aOther) : Engine::ComponentT<ColorSelectBar>(aOther) {}
+ColorSelectBar::ColorSelectBar(const ColorSelectBar& aOther) : Engine::ComponentT<ColorSelectBar>(aOther)
+{}
 
 void ColorSelectBar::DescribeProperties(Engine::PropertyTable<ColorSelectBar> aTable)
 {
@@ -54,8 +55,7 @@ void ColorSelectBar::Awake()
         itemTemplate->SetActive(false);
     }
     _colorSelection = Engine::Ref<Engine::GameObject>(Below(self, "SelectionIndicator"));
-    _colorSelectionCmp =
-        Engine::Ref<UI::Image>(_colorSelection ? _colorSelection->GetComponent<UI::Image>() : nullptr);
+    _colorSelectionCmp = Engine::Ref<UI::Image>(_colorSelection ? _colorSelection->GetComponent<UI::Image>() : nullptr);
     _canvasGroup = Engine::Ref<UI::CanvasGroup>(self->GetComponent<UI::CanvasGroup>());
     if (UI::CanvasGroup* group = _canvasGroup.Get()) {
         group->SetAlpha(0.0f);

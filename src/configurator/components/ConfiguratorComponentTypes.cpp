@@ -3,7 +3,9 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "src/configurator/components/AccessoryBundleBar.h"
 #include "src/configurator/components/AccessoryBundleConfiguratorBehavior.h"
+#include "src/configurator/components/BaseListItem.h"
 #include "src/configurator/components/ColorSelectBar.h"
+#include "src/configurator/components/SlideAnimation.h"
 
 void ConfiguratorComponentTypes::Register()
 {
@@ -11,4 +13,6 @@ void ConfiguratorComponentTypes::Register()
     ComponentRegistry::Register<AccessoryBundleBar>("AccessoryBundleBar");
     ComponentRegistry::Register<AccessoryBundleConfiguratorBehavior>("AccessoryBundleConfiguratorBehavior");
     ComponentRegistry::Register<ColorSelectBar>("ColorSelectBar");
+    ComponentRegistry::Register<BaseListItem>("BaseListItem");
+    ComponentRegistry::Register<SlideAnimation>("SlideAnimation");
 }

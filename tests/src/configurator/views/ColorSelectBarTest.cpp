@@ -40,7 +40,10 @@ protected:
         return colors;
     }
 
-    UI::RectTransform* Frame() const { return Find("UI/ColorSelectBar/SelectionIndicator")->GetComponent<UI::RectTransform>(); }
+    UI::RectTransform* Frame() const
+    {
+        return Find("UI/ColorSelectBar/SelectionIndicator")->GetComponent<UI::RectTransform>();
+    }
     float Alpha() const { return bar->GetGameObject()->GetComponent<UI::CanvasGroup>()->GetAlpha(); }
 
     ColorSelectBar* bar = nullptr;
