@@ -4,6 +4,9 @@
 #include "src/configurator/components/AccessoryBundleBar.h"
 #include "src/configurator/components/AccessoryBundleConfiguratorBehavior.h"
 #include "src/configurator/components/BaseListItem.h"
+#include "src/configurator/components/BasicOverviewMenuBehavior.h"
+#include "src/configurator/components/CategoryListItem.h"
+#include "src/configurator/components/CategoryListItemLevelOne.h"
 #include "src/configurator/components/ColorSelectBar.h"
 #include "src/configurator/components/SlideAnimation.h"
 
@@ -15,4 +18,7 @@ void ConfiguratorComponentTypes::Register()
     ComponentRegistry::Register<ColorSelectBar>("ColorSelectBar");
     ComponentRegistry::Register<BaseListItem>("BaseListItem");
     ComponentRegistry::Register<SlideAnimation>("SlideAnimation");
+    ComponentRegistry::Register<CategoryListItem>("CategoryListItem");
+    ComponentRegistry::Register<CategoryListItemLevelOne>("CategoryListItemLevelOne");
+    ComponentRegistry::Register<BasicOverviewMenuBehavior>("BasicOverviewMenuBehavior");
 }
