@@ -258,8 +258,8 @@ void BasicOverviewMenuBehavior::HandleConfigChanged(const std::vector<std::strin
         if (!row) {
             continue;
         }
-        item.isAdded = std::find(aEditedCategories.begin(), aEditedCategories.end(), item.categoryKey) !=
-                       aEditedCategories.end();
+        item.isAdded =
+            std::find(aEditedCategories.begin(), aEditedCategories.end(), item.categoryKey) != aEditedCategories.end();
         row->SetAdded(item.isAdded);
     }
 }

@@ -63,8 +63,7 @@ public:
     bool HasColorPanel = true;
 
     // (category key, part types, index, added: always false)
-    FreshOnCopy<std::function<void(const std::string&, const std::vector<std::string>&, int, bool)>>
-        OnCategorySelected;
+    FreshOnCopy<std::function<void(const std::string&, const std::vector<std::string>&, int, bool)>> OnCategorySelected;
     FreshOnCopy<std::function<void(bool)>> OnShowColorOptions;
     FreshOnCopy<std::function<void()>> OnColorCategoryChanged;
     // (part id, added)

@@ -8,6 +8,8 @@
 #include "src/configurator/components/CategoryListItem.h"
 #include "src/configurator/components/CategoryListItemLevelOne.h"
 #include "src/configurator/components/ColorSelectBar.h"
+#include "src/configurator/components/DotBehavior.h"
+#include "src/configurator/components/EditWheelBehavior.h"
 #include "src/configurator/components/SlideAnimation.h"
 
 void ConfiguratorComponentTypes::Register()
@@ -21,4 +23,6 @@ void ConfiguratorComponentTypes::Register()
     ComponentRegistry::Register<CategoryListItem>("CategoryListItem");
     ComponentRegistry::Register<CategoryListItemLevelOne>("CategoryListItemLevelOne");
     ComponentRegistry::Register<BasicOverviewMenuBehavior>("BasicOverviewMenuBehavior");
+    ComponentRegistry::Register<EditWheelBehavior>("EditWheelBehavior");
+    ComponentRegistry::Register<DotBehavior>("DotBehavior");
 }
