@@ -3,7 +3,7 @@
 // a window until that is closed, and --script runs a script of steps,
 // headless or in the window.
 
-#include "apps/bikeloft/ConsumerScript.h"
+#include "src/app/ConsumerScript.h"
 #include "src/app/BikeloftBehaviour.h"
 #include "src/app/MainScene.h"
 #include "src/app/StateReport.h"

@@ -1,4 +1,4 @@
-#include "apps/bikeloft/ConsumerScript.h"
+#include "src/app/ConsumerScript.h"
 
 #include "src/app/StateReport.h"
 

@@ -1,0 +1,184 @@
+#include "src/app/ConsumerScript.h"
+#include "src/services/ServicesRuntime.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/RuntimeTest.h"
+#include "tools/contentstub/ContentStub.h"
+
+#include "platform/mvc/Body.h"
+#include "platform/os/Files.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// `bikeloft --script` as users run it, against the content stand-in serving
+// the demo tree, so the start reaches the city without a message box.
+class ConsumerScriptRunTest : public Engine::Testing::RuntimeTest {
+protected:
+    ConsumerScriptRunTest() : RuntimeTest(&ServicesRuntime::AddLayers) {}
+
+    void SetUp() override
+    {
+        const fs::path binary = std::getenv("BIKELOFT_BINARY_DIR") ? fs::path(std::getenv("BIKELOFT_BINARY_DIR"))
+                                                                   : fs::path(APP_TEST_BINARY_DIR);
+        _program = binary / "apps/bikeloft/bikeloft";
+        const fs::path served = binary / "content/assetbundles";
+        if (!fs::exists(_program) || !fs::exists(served / "v4.0/appsettings/index.json")) {
+            GTEST_SKIP() << "bikeloft or the served demo tree is not built";
+        }
+        _folder =
+            fs::temp_directory_path() / ("bikeloft-script-" + std::to_string(::getpid()) + "-" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(_folder);
+        fs::create_directories(_folder);
+        _stub = std::make_unique<ContentStub>(served);
+        ASSERT_TRUE(_stub->Start());
+    }
+
+    void TearDown() override
+    {
+        if (_stub) {
+            _stub->Stop();
+        }
+        if (!_folder.empty()) {
+            fs::remove_all(_folder);
+        }
+        RuntimeTest::TearDown();
+    }
+
+    Testing::RunResult Run(const std::string& aScript, std::vector<std::string> aArguments = {})
+    {
+        std::ofstream(_folder / "s.txt") << aScript;
+        aArguments.insert(aArguments.begin(), {"--script", (_folder / "s.txt").string(), "--data-dir",
+                                               (_folder / "data").string(), "--feeds-url", _stub->BaseUrl(),
+                                               "--assets-url", _stub->BaseUrl()});
+        return Testing::RunProgram(_program, aArguments, _folder / "stderr.txt");
+    }
+
+    nlohmann::json Dump(const std::string& aName) const
+    {
+        return nlohmann::json::parse(Os::ReadFile(_folder / aName).value_or(""), nullptr, false);
+    }
+
+    // The ids of the visible app buttons, in the dump's order.
+    static std::vector<std::string> AppButtons(const nlohmann::json& aDump)
+    {
+        std::vector<std::string> ids;
+        for (const auto& button : aDump["buttons"]) {
+            const std::string path = button["path"];
+            if (path.rfind("UI/AppButtonsView/", 0) == 0) {
+                ids.push_back(path.substr(path.rfind('/') + 1));
+            }
+        }
+        return ids;
+    }
+
+    static bool Shows(const nlohmann::json& aDump, const std::string& aView)
+    {
+        const auto& views = aDump["views"];
+        return std::find(views.begin(), views.end(), aView) != views.end();
+    }
+
+    static std::string FirstText(const nlohmann::json& aDump)
+    {
+        for (const auto& text : aDump["texts"]) {
+            if (std::string(text["path"]) == "UI/StandInView/Message") {
+                return text["text"];
+            }
+        }
+        return "";
+    }
+
+    std::string Errors() const { return Os::ReadFile(_folder / "stderr.txt").value_or(""); }
+    std::string In(const std::string& aName) const { return (_folder / aName).string(); }
+
+    fs::path _program;
+    fs::path _folder;
+    std::unique_ptr<ContentStub> _stub;
+};
+
+TEST_F(ConsumerScriptRunTest, MenuBlockerSegmentAndBackWalkThroughTheStandIns)
+{
+    const auto run = Run("until Home/CityOverview 60\n"
+                         "dump " + In("home.json") + "\n"
+                         "click UI/AppButtonsView/menu\n"
+                         "dump " + In("menu.json") + "\n"
+                         "click UI/BlockerView/CloseButton\n"
+                         "dump " + In("closed.json") + "\n"
+                         "click UI/StandInView/Segments/Circuita\n"
+                         "frames 5\n"
+                         "dump " + In("select.json") + "\n"
+                         "click UI/AppButtonsView/back\n"
+                         "frames 5\n"
+                         "dump " + In("back.json") + "\n"
+                         "quit\n");
+    ASSERT_EQ(run.ExitCode, 0) << Errors();
+
+    const auto home = Dump("home.json");
+    EXPECT_EQ(home["state"], "Home/CityOverview");
+    EXPECT_EQ(FirstText(home), "Home/CityOverview: the world map (subsystem 9) is not built yet");
+    EXPECT_EQ(AppButtons(home), (std::vector<std::string>{"menu", "login"}));
+    EXPECT_FALSE(Shows(home, "BlockerView"));
+
+    const auto menu = Dump("menu.json");
+    EXPECT_TRUE(AppButtons(menu).empty());
+    EXPECT_TRUE(Shows(menu, "BlockerView"));
+    EXPECT_EQ(FirstText(menu), "Menu/Open: the main menu (subsystem 10) is not built yet");
+
+    const auto closed = Dump("closed.json");
+    EXPECT_EQ(AppButtons(closed), (std::vector<std::string>{"menu", "login"}));
+    EXPECT_FALSE(Shows(closed, "BlockerView"));
+
+    const auto select = Dump("select.json");
+    EXPECT_EQ(select["state"], "BikeSelect/default");
+    EXPECT_EQ(select["application"]["segment"], "Circuita");
+    EXPECT_EQ(FirstText(select), "BikeSelect/default: range browsing (subsystem 8) is not built yet");
+    EXPECT_EQ(AppButtons(select), (std::vector<std::string>{"back", "menu", "overview"}));
+
+    EXPECT_EQ(Dump("back.json")["state"], "Home/CityOverview");
+}
+
+TEST_F(ConsumerScriptRunTest, SendIsForDevelopersOnlyAndABadLineNamesItself)
+{
+    EXPECT_EQ(Run("until Home/CityOverview 60\nsend Bikeloft.ShowMenuButton false\n").ExitCode, 1);
+    EXPECT_NE(Errors().find("s.txt:2: unknown step \"send\""), std::string::npos) << Errors();
+
+    const auto sent = Run("until Home/CityOverview 60\n"
+                          "send Bikeloft.ShowMenuButton false\n"
+                          "dump " + In("sent.json") + "\nquit\n",
+                          {"--dev"});
+    ASSERT_EQ(sent.ExitCode, 0) << Errors();
+    EXPECT_EQ(AppButtons(Dump("sent.json")), (std::vector<std::string>{"login"}));
+
+    EXPECT_EQ(Run("until Home/CityOverview 60\ntap 10\n").ExitCode, 1);
+    EXPECT_NE(Errors().find("s.txt:2: tap 10: \"tap\" takes 2 argument(s), not 1"), std::string::npos) << Errors();
+}
+
+TEST(ConsumerScriptBody, JsonTextsBecomeTypedBodies)
+{
+    EXPECT_TRUE(ConsumerScript::BodyOf("").IsNone());
+    EXPECT_TRUE(ConsumerScript::BodyOf("true").Is<bool>());
+    EXPECT_EQ(*ConsumerScript::BodyOf("3").As<int>(), 3);
+    EXPECT_FLOAT_EQ(*ConsumerScript::BodyOf("2.5").As<float>(), 2.5f);
+    EXPECT_EQ(*ConsumerScript::BodyOf("\"Home\"").As<std::string>(), "Home");
+    EXPECT_EQ(*ConsumerScript::BodyOf("plain words").As<std::string>(), "plain words");
+    const Mvc::Body body = ConsumerScript::BodyOf("{\"clip\": \"A\", \"loop\": true}");
+    const nlohmann::json* document = body.As<nlohmann::json>();
+    ASSERT_TRUE(document);
+    EXPECT_EQ((*document)["clip"], "A");
+}
+
+} // namespace
