@@ -182,9 +182,8 @@ int main(int aArgc, char** aArgv)
     ComponentTypes::RegisterAll();
     ProductShaders::Register();
     if (hosted) {
-        if (!options.Window) {
-            Engine::Screen::SetSize(options.Width, options.Height);
-        }
+        // The window opens at this size; its later changes come as events.
+        Engine::Screen::SetSize(options.Width, options.Height);
         // The desktop stands in for a device of the design density, so the
         // UI keeps the size it was drawn for.
         Engine::Screen::SetDpi(DPIUtility::DESIGN_DPI);

@@ -62,9 +62,9 @@ protected:
     Testing::RunResult Run(const std::string& aScript, std::vector<std::string> aArguments = {})
     {
         std::ofstream(_folder / "s.txt") << aScript;
-        aArguments.insert(aArguments.begin(), {"--script", (_folder / "s.txt").string(), "--data-dir",
-                                               (_folder / "data").string(), "--feeds-url", _stub->BaseUrl(),
-                                               "--assets-url", _stub->BaseUrl()});
+        aArguments.insert(aArguments.begin(),
+                          {"--script", (_folder / "s.txt").string(), "--data-dir", (_folder / "data").string(),
+                           "--feeds-url", _stub->BaseUrl(), "--assets-url", _stub->BaseUrl()});
         return Testing::RunProgram(_program, aArguments, _folder / "stderr.txt");
     }
 
@@ -113,17 +113,27 @@ protected:
 TEST_F(ConsumerScriptRunTest, MenuBlockerSegmentAndBackWalkThroughTheStandIns)
 {
     const auto run = Run("until Home/CityOverview 60\n"
-                         "dump " + In("home.json") + "\n"
+                         "dump " +
+                         In("home.json") +
+                         "\n"
                          "click UI/AppButtonsView/menu\n"
-                         "dump " + In("menu.json") + "\n"
+                         "dump " +
+                         In("menu.json") +
+                         "\n"
                          "click UI/BlockerView/CloseButton\n"
-                         "dump " + In("closed.json") + "\n"
+                         "dump " +
+                         In("closed.json") +
+                         "\n"
                          "click UI/StandInView/Segments/Circuita\n"
                          "frames 5\n"
-                         "dump " + In("select.json") + "\n"
+                         "dump " +
+                         In("select.json") +
+                         "\n"
                          "click UI/AppButtonsView/back\n"
                          "frames 5\n"
-                         "dump " + In("back.json") + "\n"
+                         "dump " +
+                         In("back.json") +
+                         "\n"
                          "quit\n");
     ASSERT_EQ(run.ExitCode, 0) << Errors();
 
@@ -158,13 +168,72 @@ TEST_F(ConsumerScriptRunTest, SendIsForDevelopersOnlyAndABadLineNamesItself)
 
     const auto sent = Run("until Home/CityOverview 60\n"
                           "send Bikeloft.ShowMenuButton false\n"
-                          "dump " + In("sent.json") + "\nquit\n",
+                          "dump " +
+                              In("sent.json") + "\nquit\n",
                           {"--dev"});
     ASSERT_EQ(sent.ExitCode, 0) << Errors();
     EXPECT_EQ(AppButtons(Dump("sent.json")), (std::vector<std::string>{"login"}));
 
     EXPECT_EQ(Run("until Home/CityOverview 60\ntap 10\n").ExitCode, 1);
     EXPECT_NE(Errors().find("s.txt:2: tap 10: \"tap\" takes 2 argument(s), not 1"), std::string::npos) << Errors();
+}
+
+// A real window on a virtual display: the screenshots take the window's
+// sizes and the buttons follow each size.
+TEST_F(ConsumerScriptRunTest, AWindowResizedByTheScriptIsCapturedAtEachSize)
+{
+    const fs::path xvfb = "/usr/bin/xvfb-run";
+    if (!fs::exists(xvfb)) {
+        GTEST_SKIP() << "xvfb-run is not installed";
+    }
+    std::ofstream(_folder / "s.txt") << "until Home/CityOverview 60\n"
+                                     << "screenshot " << In("a.png") << "\ndump " << In("a.json") << "\n"
+                                     << "resize 1024 768\n"
+                                     << "screenshot " << In("b.png") << "\ndump " << In("b.json") << "\nquit\n";
+    const auto run = Testing::RunProgram(xvfb,
+                                         {"-a", "-s", "-screen 0 1280x720x24", _program.string(), "--window",
+                                          "--script", In("s.txt"), "--data-dir", In("data"), "--feeds-url",
+                                          _stub->BaseUrl(), "--assets-url", _stub->BaseUrl()},
+                                         _folder / "stderr.txt");
+    ASSERT_EQ(run.ExitCode, 0) << Errors();
+    struct Case {
+        const char* image;
+        const char* dump;
+        int width;
+        int height;
+    };
+    for (const Case test : {Case{"a.png", "a.json", 1280, 720}, Case{"b.png", "b.json", 1024, 768}}) {
+        SCOPED_TRACE(test.image);
+        // The PNG header holds the size.
+        const std::string png = Os::ReadFile(_folder / test.image).value_or("");
+        ASSERT_GT(png.size(), 24u);
+        const auto at = [&png](std::size_t aOffset) {
+            return (static_cast<unsigned char>(png[aOffset]) << 24) |
+                   (static_cast<unsigned char>(png[aOffset + 1]) << 16) |
+                   (static_cast<unsigned char>(png[aOffset + 2]) << 8) | static_cast<unsigned char>(png[aOffset + 3]);
+        };
+        EXPECT_EQ(at(16), static_cast<unsigned>(test.width));
+        EXPECT_EQ(at(20), static_cast<unsigned>(test.height));
+        const auto dump = Dump(test.dump);
+        EXPECT_EQ(FirstText(dump), "Home/CityOverview: the world map (subsystem 9) is not built yet");
+        for (const auto& button : dump["buttons"]) {
+            const std::string path = button["path"];
+            if (path.rfind("UI/AppButtonsView/", 0) != 0) {
+                continue;
+            }
+            // Menu at the top left, sign-in at the top right of this size.
+            const float x = button["rect"]["x"];
+            const float y = button["rect"]["y"];
+            EXPECT_GT(y, test.height * 0.8f) << path;
+            if (path.ends_with("/menu")) {
+                EXPECT_LT(x, test.width * 0.25f);
+            } else if (path.ends_with("/login")) {
+                EXPECT_GT(x, test.width * 0.75f);
+                EXPECT_LT(x, test.width);
+            }
+        }
+        EXPECT_EQ(AppButtons(dump), (std::vector<std::string>{"menu", "login"}));
+    }
 }
 
 TEST(ConsumerScriptBody, JsonTextsBecomeTypedBodies)
