@@ -250,4 +250,43 @@ TEST(ConsumerScriptBody, JsonTextsBecomeTypedBodies)
     EXPECT_EQ((*document)["clip"], "A");
 }
 
+TEST(ConsumerScriptBody, RecordNotesTakeTheirRecordFromJson)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* described; // the notification line's body, or the error
+        bool ok;
+    };
+    const Case cases[] = {
+        {"CoreNotes.PlaySound", "CONFIGURATOR_GENERIC", "CONFIGURATOR_GENERIC", true},
+        {"Bikeloft.CrossfadeSound", R"({"sndName": "MUSIC_VINTARO", "channel": "Music", "channelLevel": 0})",
+         "MUSIC_VINTARO", true},
+        {"CoreNotes.PlaySound", R"({"channel": "Music"})", "a sound wants \"NAME\" or {\"sndName\": ...}", false},
+        {"CoreNotes.RequestAudioFileState", R"({"name": "snd_engine_vn700", "state": "PLAY"})", "snd_engine_vn700 2",
+         true},
+        {"CoreNotes.RequestAudioFileState", R"({"name": "x", "state": "LOUD"})",
+         "no sound file state is named \"LOUD\"", false},
+        {"Bikeloft.RequestChangeSegment", "VINTARO", "0", true},
+        {"Bikeloft.RequestChangeSegment", "\"Circuita\"", "2", true},
+        {"Bikeloft.RequestChangeSegment", "11", "no segment is named 11", false},
+        {"Bikeloft.RequestApplicationStateChange", "BikeSelect/default", "BikeSelect:default", true},
+        {"Bikeloft.RequestApplicationStateChange", R"({"state": "Home"})", "Home:default", true},
+        {"Bikeloft.ReqMenuStateChange", "Open", "0", true},
+        {"Bikeloft.ReqMenuStateChange", "9", "no menu state is named 9", false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.name) + " " + test.text);
+        Mvc::Body body;
+        std::string error;
+        ASSERT_EQ(ConsumerScript::BodyFor(test.name, test.text, body, error), test.ok) << error;
+        EXPECT_EQ(test.ok ? body.ToString() : error, test.described);
+    }
+    // Any other note keeps the untyped reading.
+    Mvc::Body list;
+    std::string error;
+    ASSERT_TRUE(ConsumerScript::BodyFor("Bikeloft.SetAvailableSegments", R"(["Vintaro", "SX"])", list, error));
+    ASSERT_TRUE(list.Is<std::vector<std::string>>());
+}
+
 } // namespace
