@@ -7,32 +7,10 @@
 # Builds like scripts/run.sh (BIKELOFT_RUN_BUILD, BIKELOFT_RUN_OUT,
 # BIKELOFT_RUN_NO_BUILD=1 to use what is built).
 set -euo pipefail
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD="${BIKELOFT_RUN_BUILD:-$ROOT/build/release}"
-RUN="${BIKELOFT_RUN_OUT:-$ROOT/run}"
+source "$(dirname "${BASH_SOURCE[0]}")/demo-common.sh"
 
-if [ "${BIKELOFT_RUN_NO_BUILD:-0}" != "1" ]; then
-  bash "$ROOT/scripts/install-deps.sh"
-  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBIKELOFT_TESTS=OFF -DBIKELOFT_BENCH=OFF
-  cmake --build "$BUILD" --parallel "$(nproc)"
-fi
-
-mkdir -p "$RUN"
-STUB_LOG="$RUN/contentstub.log"
-: > "$STUB_LOG"
-"$BUILD/tools/contentstub/contentstub" --root "$BUILD/content/assetbundles" --port 0 > "$STUB_LOG" 2>&1 &
-STUB_PID=$!
-trap 'kill "$STUB_PID" 2>/dev/null || true' EXIT
-PORT=""
-for _ in $(seq 100); do
-  PORT="$(head -n 1 "$STUB_LOG" | tr -dc '0-9')"
-  [ -n "$PORT" ] && break
-  sleep 0.1
-done
-if [ -z "$PORT" ]; then
-  echo "audio-demo.sh: the content-network stand-in did not start (see $STUB_LOG)" >&2
-  exit 1
-fi
+demo_build
+demo_start_stub audio-demo.sh
 
 # The script's dumps land in the run folder.
 (cd "$RUN" && "$BUILD/apps/bikeloft/bikeloft" --script "$ROOT/tests/scripts/audio.txt" --dev \

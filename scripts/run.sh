@@ -10,9 +10,7 @@
 # Other arguments go to bikeloft-server (for example --bike 2024-CR1000
 # --camera 30x20x5). BIKELOFT_RUN_NO_BUILD=1 runs what is built already.
 set -euo pipefail
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD="${BIKELOFT_RUN_BUILD:-$ROOT/build/release}"
-RUN="${BIKELOFT_RUN_OUT:-$ROOT/run}"
+source "$(dirname "${BASH_SOURCE[0]}")/demo-common.sh"
 
 WINDOW=0
 SERVER_ARGS=()
@@ -24,33 +22,13 @@ for arg in "$@"; do
   fi
 done
 
-if [ "${BIKELOFT_RUN_NO_BUILD:-0}" != "1" ]; then
-  bash "$ROOT/scripts/install-deps.sh"
-  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBIKELOFT_TESTS=OFF -DBIKELOFT_BENCH=OFF
-  cmake --build "$BUILD" --parallel "$(nproc)"
-fi
-
-mkdir -p "$RUN"
-STUB_LOG="$RUN/contentstub.log"
-: > "$STUB_LOG"
-"$BUILD/tools/contentstub/contentstub" --root "$BUILD/content/assetbundles" --port 0 > "$STUB_LOG" 2>&1 &
-STUB_PID=$!
-trap 'kill "$STUB_PID" 2>/dev/null || true' EXIT
-
-PORT=""
-for _ in $(seq 100); do
-  PORT="$(head -n 1 "$STUB_LOG" | tr -dc '0-9')"
-  [ -n "$PORT" ] && break
-  sleep 0.1
-done
-if [ -z "$PORT" ]; then
-  echo "run.sh: the content-network stand-in did not start (see $STUB_LOG)" >&2
-  exit 1
-fi
+demo_build
+demo_start_stub run.sh
 ROOTS=(--feeds-url "http://127.0.0.1:$PORT/" --assets-url "http://127.0.0.1:$PORT/")
 
 if [ "$WINDOW" = "1" ]; then
-  exec "$BUILD/apps/bikeloft/bikeloft" --window --data-dir "$RUN/data" "${ROOTS[@]}"
+  "$BUILD/apps/bikeloft/bikeloft" --window --data-dir "$RUN/data" "${ROOTS[@]}"
+  exit $?
 fi
 
 cat > "$RUN/home.txt" <<SCRIPT
