@@ -3,7 +3,7 @@
 // a window until that is closed, and --script runs a script of steps,
 // headless or in the window.
 
-#include "apps/bikeloft/ConsumerScript.h"
+#include "src/app/ConsumerScript.h"
 #include "src/app/BikeloftBehaviour.h"
 #include "src/app/MainScene.h"
 #include "src/app/StateReport.h"
@@ -96,17 +96,8 @@ std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
     if (const std::optional<int> status = commandLine.Parse(aArgc, aArgv)) {
         return status;
     }
-    if (!size.empty()) {
-        int width = 0;
-        int height = 0;
-        char separator = 0;
-        char extra = 0;
-        if (std::sscanf(size.c_str(), "%d%c%d%c", &width, &separator, &height, &extra) != 3 || separator != 'x' ||
-            width < 64 || height < 64 || width > 8192 || height > 8192) {
-            return commandLine.Fail("--size wants WxH between 64x64 and 8192x8192, not \"" + size + "\"", std::cerr);
-        }
-        aOptions.Width = width;
-        aOptions.Height = height;
+    if (!size.empty() && !ApplicationOptions::ParseWindowSize(size, aOptions.Width, aOptions.Height)) {
+        return commandLine.Fail("--size wants WxH between 64x64 and 8192x8192, not \"" + size + "\"", std::cerr);
     }
     const bool hosted = aOptions.Window || !aOptions.Script.empty();
     if (hosted && (app.count("--until") > 0 || app.count("--frames") > 0)) {
@@ -182,9 +173,8 @@ int main(int aArgc, char** aArgv)
     ComponentTypes::RegisterAll();
     ProductShaders::Register();
     if (hosted) {
-        if (!options.Window) {
-            Engine::Screen::SetSize(options.Width, options.Height);
-        }
+        // The window opens at this size; its later changes come as events.
+        Engine::Screen::SetSize(options.Width, options.Height);
         // The desktop stands in for a device of the design density, so the
         // UI keeps the size it was drawn for.
         Engine::Screen::SetDpi(DPIUtility::DESIGN_DPI);

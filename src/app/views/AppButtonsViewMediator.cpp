@@ -23,15 +23,7 @@ namespace Bikeloft {
 
 namespace {
 
-bool OneOf(const std::string& aValue, std::initializer_list<const char*> aNames)
-{
-    for (const char* name : aNames) {
-        if (aValue == name) {
-            return true;
-        }
-    }
-    return false;
-}
+constexpr auto OneOf = &ApplicationState::IsOneOf;
 
 const std::unordered_map<std::string, WidgetData>& ButtonIds()
 {

@@ -21,15 +21,7 @@ namespace Bikeloft {
 
 namespace {
 
-bool OneOf(const std::string& aValue, std::initializer_list<const char*> aNames)
-{
-    for (const char* name : aNames) {
-        if (aValue == name) {
-            return true;
-        }
-    }
-    return false;
-}
+constexpr auto OneOf = &ApplicationState::IsOneOf;
 
 constexpr float SEGMENT_BUTTON_WIDTH = 220.0f;
 constexpr float SEGMENT_BUTTON_HEIGHT = 56.0f;

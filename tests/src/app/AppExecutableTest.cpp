@@ -92,10 +92,11 @@ TEST_F(AppExecutableTest, TheFirstFrameStopsAtPreparedAndTheDumpShowsTheRegistra
     EXPECT_EQ(commands[1], "Bikeloft.ApplicationStateUpdated");
     EXPECT_EQ(commands[2], "Bikeloft.StartInternetCheck");
     EXPECT_EQ(commands[11], "Bikeloft.ConfigRequestStartConfigurator");
-    EXPECT_EQ(Slice(registrations["mediators"], "AudioMediator", "WorldMapStandInMediator"),
-              (std::vector<std::string>{"AudioMediator", "LoaderIndicatorMediator", "BackgroundViewMediator",
-                                        "AppButtonsViewMediator", "BlockerViewMediator", "MessageBoxMediator",
-                                        "DownloadProgressViewMediator", "WorldMapStandInMediator"}));
+    EXPECT_EQ(
+        Slice(registrations["mediators"], "AudioMediator", "WorldMapStandInMediator"),
+        (std::vector<std::string>{"AudioMediator", "LoaderIndicatorMediator", "BackgroundViewMediator",
+                                  "AppButtonsViewMediator", "BlockerViewMediator", "MessageBoxMediator",
+                                  "DownloadProgressViewMediator", "StandInViewMediator", "WorldMapStandInMediator"}));
 }
 
 TEST_F(AppExecutableTest, UntilEndsWithTheAwaitedStateOrNamesTheLastOne)

@@ -5,6 +5,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/mvc/Notification.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
@@ -15,6 +16,10 @@
 #include "src/app/views/AppButtonsViewMediator.h"
 #include "src/app/views/BackgroundViewMediator.h"
 #include "src/app/views/BlockerViewMediator.h"
+#include "src/app/views/StandInViewMediator.h"
+#include "src/catalogue/ProductDataProxy.h"
+#include "src/catalogue/SegmentVO.h"
+#include "src/catalogue/Segments.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/core/ComponentTypes.h"
@@ -462,6 +467,109 @@ TEST_F(BackgroundTest, LeavingInitPutsItBehindEveryOtherView)
     state->PreviousState = std::make_shared<AppStateVO>("Init", "default");
     facade->SendNotification(BikeloftNotes::APPLICATION_STATE_UPDATED, state);
     EXPECT_EQ(background->GetViewObject()->GetTransform()->GetSiblingIndex(), 0);
+}
+
+TEST(StandInTable, EachMissingSubsystemIsNamed)
+{
+    using Bikeloft::StandInViewMediator;
+    struct Row {
+        const char* state;
+        const char* subState;
+        int subsystem; // 0: no stand-in
+    };
+    const Row rows[] = {
+        {"Home", "CityOverview", 9},
+        {"BikeSelect", "default", 8},
+        {"BikeOverview", "default", 8},
+        {"CompareBikes", "default", 8},
+        {"Bikeloft", "default", 7},
+        {"PhotoStudio", "default", 7},
+        {"PhotoFilters", "default", 7},
+        {"Configurator", "default", 4},
+        {"Configurator", "ContactADealer", 11},
+        {"Configurator", "SelectDealer", 11},
+        {"Login", "default", 6},
+        {"FindDealers", "default", 6},
+        {"Profile", "default", 6},
+        {"InstoreAttractor", "default", 11},
+        {"Settings", "default", 10},
+        {"Prepared", "default", 0},
+        {"LoadData", "default", 0},
+        {"Start", "default", 0},
+    };
+    for (const Row& row : rows) {
+        const auto missing = StandInViewMediator::MissingFor(row.state, row.subState);
+        EXPECT_EQ(missing ? missing->subsystem : 0, row.subsystem) << row.state << "/" << row.subState;
+    }
+    EXPECT_EQ(StandInViewMediator::MessageFor("Home", "CityOverview", {"the world map", 9}),
+              "Home/CityOverview: the world map (subsystem 9) is not built yet");
+}
+
+class StandInTest : public ScreenFrameViewsTest {
+protected:
+    void SetUp() override
+    {
+        ScreenFrameViewsTest::SetUp();
+        // Registered, the catalogue holds the built-in segments.
+        catalogue = std::make_shared<ProductDataProxy>();
+        facade->RegisterProxy(catalogue);
+        standIn = std::make_shared<Bikeloft::StandInViewMediator>();
+        facade->RegisterMediator(standIn);
+    }
+
+    std::shared_ptr<Bikeloft::StandInViewMediator> standIn;
+    std::shared_ptr<ProductDataProxy> catalogue;
+};
+
+TEST_F(StandInTest, HomeOffersASegmentButtonEachThatOpensTheBikeSelection)
+{
+    State("Home", "CityOverview");
+    EXPECT_EQ(standIn->GetMessage(), "Home/CityOverview: the world map (subsystem 9) is not built yet");
+    Engine::Transform* segments = standIn->GetViewObject()->GetTransform()->Find("Segments");
+    ASSERT_TRUE(segments);
+    const int count = static_cast<int>(catalogue->GetSegments().size());
+    ASSERT_GT(count, 1);
+    ASSERT_EQ(segments->GetChildCount(), count);
+    Engine::GameObject* circuita = segments->Find("Circuita") ? segments->Find("Circuita")->GetGameObject() : nullptr;
+    ASSERT_TRUE(circuita);
+    recorder.emplace(*facade);
+    circuita->GetComponent<UI::Button>()->GetOnClick().Invoke();
+    EXPECT_EQ(recorder->GetLines(BikeloftNotes::REQUEST_CHANGE_SEGMENT.GetName()),
+              std::vector<std::string>{"Bikeloft.RequestChangeSegment|" +
+                                       std::to_string(static_cast<int>(Segments::CIRCUITA))});
+    EXPECT_EQ(recorder->GetLines(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName()),
+              std::vector<std::string>{"Bikeloft.RequestApplicationStateChange|BikeSelect:default"});
+    // The change of segment comes before the change of state.
+    const auto names = recorder->GetNames();
+    EXPECT_LT(std::find(names.begin(), names.end(), BikeloftNotes::REQUEST_CHANGE_SEGMENT.GetName()),
+              std::find(names.begin(), names.end(), BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName()));
+
+    // Elsewhere there are no segment buttons; a second Home does not add more.
+    State("BikeSelect");
+    EXPECT_FALSE(segments->GetGameObject()->IsActiveSelf());
+    State("Home", "CityOverview");
+    EXPECT_EQ(segments->GetChildCount(), count);
+}
+
+TEST_F(StandInTest, BackGoesToThePreviousStateAndLoadingStatesHideIt)
+{
+    auto select = std::make_shared<AppStateVO>("BikeSelect", "default");
+    select->PreviousState = std::make_shared<AppStateVO>("Home", "CityOverview");
+    facade->SendNotification(BikeloftNotes::APPLICATION_STATE_UPDATED, select);
+    recorder.emplace(*facade);
+    facade->SendNotification(BikeloftNotes::VIEW_GO_BACK, select);
+    EXPECT_EQ(recorder->GetLines(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName()),
+              std::vector<std::string>{"Bikeloft.RequestApplicationStateChange|Home:CityOverview"});
+
+    states->SetMenuState(MenuState::OpenSettings);
+    EXPECT_EQ(standIn->GetMessage(), "Menu/OpenSettings: the main menu (subsystem 10) is not built yet");
+    states->SetMenuState(MenuState::Close);
+    State("LoadData");
+    EXPECT_EQ(standIn->GetMessage(), "");
+    // Hidden, back reaches it no more.
+    recorder.emplace(*facade);
+    facade->SendNotification(BikeloftNotes::VIEW_GO_BACK, select);
+    EXPECT_FALSE(recorder->Has(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName()));
 }
 
 } // namespace

@@ -32,15 +32,15 @@ protected:
     void SetUp() override
     {
         const fs::path binary = std::getenv("BIKELOFT_BINARY_DIR") ? fs::path(std::getenv("BIKELOFT_BINARY_DIR"))
-                                                                    : fs::path(APP_TEST_BINARY_DIR);
+                                                                   : fs::path(APP_TEST_BINARY_DIR);
         _program = binary / "apps/bikeloft/bikeloft";
         const fs::path served = binary / "content/assetbundles";
         if (!fs::exists(_program) || !fs::exists(served / "v4.0/appsettings/index.json")) {
             GTEST_SKIP() << "bikeloft or the served demo tree is not built";
         }
-        _folder = fs::temp_directory_path() /
-                  ("bikeloft-start-" + std::to_string(::getpid()) + "-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        _folder =
+            fs::temp_directory_path() / ("bikeloft-start-" + std::to_string(::getpid()) + "-" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(_folder);
         fs::create_directories(_folder);
         const char* lang = std::getenv("LANG");
@@ -115,9 +115,9 @@ TEST_F(StartFlowRunTest, AFirstStartOnlineTakesTheDeviceLanguagesCountryAndLoads
             EXPECT_EQ(request.Query, "") << "no cache breaker in production";
         }
     }
-    for (const char* path : {DOCUMENT, "/v4.0/app/filters.json", "/v4.0/app/bikemapping.json",
-                             "/v4.0/zor-prod-de/de/locale/index.json", "/v4.0/zor-prod-de/de/segments/index.json",
-                             "/v1.2/assetfilesmanifest.json", "/v1.2/Linux/partimages"}) {
+    for (const char* path :
+         {DOCUMENT, "/v4.0/app/filters.json", "/v4.0/app/bikemapping.json", "/v4.0/zor-prod-de/de/locale/index.json",
+          "/v4.0/zor-prod-de/de/segments/index.json", "/v1.2/assetfilesmanifest.json", "/v1.2/Linux/partimages"}) {
         EXPECT_EQ(std::count(paths.begin(), paths.end(), path), 1) << path;
     }
     for (const std::string& path : paths) {
