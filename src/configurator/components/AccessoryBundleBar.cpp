@@ -1,6 +1,7 @@
 #include "src/configurator/components/AccessoryBundleBar.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/text/Ascii.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/PropertyTable.h"
 #include "platform/engine/Screen.h"
@@ -79,16 +80,6 @@ std::string Replace(std::string aText, const std::string& aToken, const std::str
 {
     for (std::size_t at = aText.find(aToken); at != std::string::npos; at = aText.find(aToken, at + aValue.size())) {
         aText.replace(at, aToken.size(), aValue);
-    }
-    return aText;
-}
-
-std::string Upper(std::string aText)
-{
-    for (char& c : aText) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
     }
     return aText;
 }
@@ -566,7 +557,7 @@ void AccessoryBundleBar::SetUIData(const std::unordered_map<std::string, WidgetD
     }
     label = LabelOf(aData, "exploreButton", found);
     if (found) {
-        SetFirstText(Child(detailsContainer.Get(), "Explore Button"), Upper(label));
+        SetFirstText(Child(detailsContainer.Get(), "Explore Button"), Text::ToUpperAscii(label));
     }
     Engine::GameObject* exploreBuy = Below(exploreContainer.Get(), "BuyButton");
     label = LabelOf(aData, "addButton", found);

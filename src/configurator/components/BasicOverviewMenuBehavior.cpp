@@ -1,6 +1,7 @@
 #include "src/configurator/components/BasicOverviewMenuBehavior.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/text/Ascii.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/PropertyTable.h"
 #include "platform/engine/Transform.h"
@@ -15,16 +16,6 @@
 #include <algorithm>
 
 namespace {
-
-std::string Upper(std::string aText)
-{
-    for (char& c : aText) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return aText;
-}
 
 void SetVerticalPosition(CategoryListItem* aRow, float aY)
 {
@@ -119,7 +110,7 @@ void BasicOverviewMenuBehavior::SetData(const std::vector<CategoryData>& aEntrie
         CategoryListItem* row = object ? object->GetComponent<CategoryListItem>() : nullptr;
         if (row) {
             row->SetData(currentColorTheme, data.categoryKey,
-                         Upper(data.category) + " (" + std::to_string(data.partCount) + ")", data.edited);
+                         Text::ToUpperAscii(data.category) + " (" + std::to_string(data.partCount) + ")", data.edited);
             row->OnClick.AddListener([this](const std::string& aId, bool) { OnCategoryRowClick(aId); });
             entry.height = static_cast<float>(row->ItemHeight());
         }

@@ -1,6 +1,7 @@
 #include "src/configurator/components/EditWheelBehavior.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/text/Ascii.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/PropertyTable.h"
 #include "platform/engine/Time.h"
@@ -24,16 +25,6 @@ constexpr float kColumnSpeed = 0.2f;
 constexpr float kRotationSpeed = 0.3f;
 constexpr float kTurnPerCategory = 90.0f;
 constexpr int kTitleFontSize = 28;
-
-std::string Upper(std::string aText)
-{
-    for (char& c : aText) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return aText;
-}
 
 UI::Text* TextAt(const Engine::GameObject* aRow, const char* aPath)
 {
@@ -133,7 +124,8 @@ void EditWheelBehavior::SetData(const std::vector<CategoryData>& aCategories, in
         category.partCount = data.parts;
         category.offset = data.category.find(' ') != std::string::npos ? kTwoLineOffset : 0.0f;
         if (rowTemplate) {
-            Engine::GameObject* row = Engine::Instantiate(rowTemplate, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+            Engine::GameObject* row =
+                Engine::Instantiate(rowTemplate, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
             if (Engine::GameObject* container = CategoriesContainer.Get()) {
                 row->GetTransform()->SetParent(container->GetTransform(), false);
             }
@@ -152,10 +144,10 @@ void EditWheelBehavior::SetData(const std::vector<CategoryData>& aCategories, in
             if (UI::Text* title = TextAt(row, "Separator/CategoryTitle")) {
                 title->SetResizeTextForBestFit(false);
                 title->SetFontSize(kTitleFontSize);
-                title->SetText(Upper(data.category));
+                title->SetText(Text::ToUpperAscii(data.category));
             }
             if (UI::Text* options = TextAt(row, "Separator/Options")) {
-                options->SetText(Upper(data.parts));
+                options->SetText(Text::ToUpperAscii(data.parts));
             }
             category.item = Engine::Ref<Engine::GameObject>(row);
         }

@@ -53,7 +53,8 @@ protected:
         wheel->OnShowColorOptions = [this](bool aShow) { events.push_back(aShow ? "colours on" : "colours off"); };
     }
 
-    static Engine::GameObject* Rect(const char* aName, Engine::GameObject* aParent, glm::vec2 aSize, glm::vec2 aPosition)
+    static Engine::GameObject* Rect(const char* aName, Engine::GameObject* aParent, glm::vec2 aSize,
+                                    glm::vec2 aPosition)
     {
         Engine::GameObject* object = Engine::GameObject::Create(aName);
         auto* rect = object->AddComponent<UI::RectTransform>();
@@ -67,8 +68,8 @@ protected:
     {
         std::vector<Wheel::CategoryData> categories;
         for (int i = 0; i < aCount; ++i) {
-            categories.push_back({"c" + std::to_string(i), i == 2 ? "Front Light" : "Cat" + std::to_string(i),
-                                  "3 parts", {}, false});
+            categories.push_back(
+                {"c" + std::to_string(i), i == 2 ? "Front Light" : "Cat" + std::to_string(i), "3 parts", {}, false});
         }
         wheel->SetData(categories, aInitial, true);
         events.clear();
@@ -113,9 +114,8 @@ TEST_F(EditWheelTest, DotsAndTheHandleFollowTheNumberOfCategories)
         std::vector<float> Dots;
         std::vector<float> Handle; // after ChangeCategory to 1, 2, ...
     };
-    const std::vector<Row> rows = {{1, 30, {}, {}},
-                                   {2, 30, {-30}, {30}},
-                                   {5, 270, {-67, -135, -202, -270}, {67, 134, 201, 268}}};
+    const std::vector<Row> rows = {
+        {1, 30, {}, {}}, {2, 30, {-30}, {30}}, {5, 270, {-67, -135, -202, -270}, {67, 134, 201, 268}}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.Categories);
         Fill(row.Categories);
@@ -183,8 +183,12 @@ TEST_F(EditWheelTest, TwoWordTitlesTakeTwoLinesAndAnOffset)
     Fill(4, 2);
     const auto& categories = wheel->GetCategories();
     const auto title = [&categories](std::size_t aIndex) {
-        return categories[aIndex].item->GetTransform()->Find("Separator/CategoryTitle")->GetGameObject()
-            ->GetComponent<UI::Text>()->GetText();
+        return categories[aIndex]
+            .item->GetTransform()
+            ->Find("Separator/CategoryTitle")
+            ->GetGameObject()
+            ->GetComponent<UI::Text>()
+            ->GetText();
     };
     EXPECT_EQ(title(2), "FRONT\nLIGHT");
     EXPECT_TRUE(categories[2].splitToTwoLines);
