@@ -31,7 +31,7 @@ BasicOverviewMenuBehavior::BasicOverviewMenuBehavior(const BasicOverviewMenuBeha
     : Engine::ComponentT<BasicOverviewMenuBehavior, CoreViewBehavior>(aOther), BackButton(aOther.BackButton),
       CategoryTitle(aOther.CategoryTitle), ContentList(aOther.ContentList), ButtonTemplate(aOther.ButtonTemplate),
       SubButtonTemplate(aOther.SubButtonTemplate), ButtonSpacing(aOther.ButtonSpacing),
-      SubButtonSpacing(aOther.SubButtonSpacing), HasColorPanel(aOther.HasColorPanel)
+      SubButtonSpacing(aOther.SubButtonSpacing), HasColorPanel(aOther.HasColorPanel), _titleLabel(aOther._titleLabel)
 {}
 
 void BasicOverviewMenuBehavior::DescribeProperties(Engine::PropertyTable<BasicOverviewMenuBehavior> aTable)

@@ -9,6 +9,7 @@
 #include "src/configurator/components/CategoryListItemLevelOne.h"
 #include "src/configurator/components/ColorSelectBar.h"
 #include "src/configurator/components/DotBehavior.h"
+#include "src/configurator/components/EditWheelAnimation.h"
 #include "src/configurator/components/EditWheelBehavior.h"
 #include "src/configurator/components/SlideAnimation.h"
 
@@ -25,4 +26,5 @@ void ConfiguratorComponentTypes::Register()
     ComponentRegistry::Register<BasicOverviewMenuBehavior>("BasicOverviewMenuBehavior");
     ComponentRegistry::Register<EditWheelBehavior>("EditWheelBehavior");
     ComponentRegistry::Register<DotBehavior>("DotBehavior");
+    ComponentRegistry::Register<EditWheelAnimation>("EditWheelAnimation");
 }

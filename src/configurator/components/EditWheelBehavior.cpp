@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Text.h"
 #include "src/configurator/components/DotBehavior.h"
+#include "src/configurator/components/EditWheelAnimation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,7 +55,8 @@ EditWheelBehavior::EditWheelBehavior(const EditWheelBehavior& aOther)
       CategoryItem(aOther.CategoryItem), CategoriesContainer(aOther.CategoriesContainer),
       HasColorPanel(aOther.HasColorPanel), CanSelectFirstCategory(aOther.CanSelectFirstCategory),
       ShowDots(aOther.ShowDots), SnapToItem(aOther.SnapToItem), IdleAnimationTimer(aOther.IdleAnimationTimer),
-      draggerHitArea(aOther.draggerHitArea)
+      draggerHitArea(aOther.draggerHitArea), _rect(aOther._rect), _draggerRect(aOther._draggerRect),
+      _trackImage(aOther._trackImage), _idleAnimation(aOther._idleAnimation)
 {}
 
 void EditWheelBehavior::DescribeProperties(Engine::PropertyTable<EditWheelBehavior> aTable)
@@ -75,7 +77,8 @@ void EditWheelBehavior::DescribeProperties(Engine::PropertyTable<EditWheelBehavi
         .Field("draggerHitArea", &EditWheelBehavior::draggerHitArea)
         .InternalReference("_rect", &EditWheelBehavior::_rect)
         .InternalReference("_draggerRect", &EditWheelBehavior::_draggerRect)
-        .InternalReference("_trackImage", &EditWheelBehavior::_trackImage);
+        .InternalReference("_trackImage", &EditWheelBehavior::_trackImage)
+        .InternalReference("_idleAnimation", &EditWheelBehavior::_idleAnimation);
 }
 
 void EditWheelBehavior::Awake()
@@ -95,6 +98,7 @@ void EditWheelBehavior::Awake()
     }
     _currentRotation = 0.0f;
     _currentRingsRotation = 1.0f;
+    _idleAnimation = Engine::Ref<EditWheelAnimation>(GetGameObject()->GetComponent<EditWheelAnimation>());
 }
 
 void EditWheelBehavior::SetState(STATE aState)
@@ -292,6 +296,9 @@ void EditWheelBehavior::Update()
         _idleCountdown -= delta;
         if (_idleCountdown <= 0.0f) {
             _idleCountdown = IdleAnimationTimer;
+            if (EditWheelAnimation* hint = _idleAnimation.Get()) {
+                hint->Rotate();
+            }
         }
     }
     if (_resizePending) {

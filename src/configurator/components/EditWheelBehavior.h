@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class EditWheelAnimation;
 namespace UI {
 class Image;
 class RectTransform;
@@ -130,4 +131,5 @@ private:
     Engine::Ref<UI::RectTransform> _rect;
     Engine::Ref<UI::RectTransform> _draggerRect;
     Engine::Ref<UI::Image> _trackImage;
+    Engine::Ref<EditWheelAnimation> _idleAnimation;
 };

@@ -4,7 +4,9 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/CanvasGroup.h"
 #include "src/configurator/components/DotBehavior.h"
+#include "src/configurator/components/EditWheelAnimation.h"
 #include "src/configurator/components/EditWheelBehavior.h"
 
 #include <cmath>
@@ -209,6 +211,38 @@ TEST_F(EditWheelTest, TheColourCategoryShowsItsOptionsAtRest)
     events.clear();
     wheel->GetDots()[1]->GetComponent<DotBehavior>()->OnClicked(2);
     EXPECT_EQ(events, (std::vector<std::string>{"colours off", "change c2 2"}));
+}
+
+} // namespace
+} // namespace SharedTest
+
+namespace SharedTest {
+namespace {
+
+TEST_F(EditWheelTest, TheIdleHintFadesInThenTurnsOnceAround)
+{
+    Engine::GameObject* object = wheel->GetGameObject();
+    Engine::GameObject* ring = Rect("HintRing", object, {100, 100}, {0, 0});
+    Engine::GameObject* arrows = Rect("HintArrows", object, {100, 100}, {0, 0});
+    for (Engine::GameObject* item : {ring, arrows}) {
+        item->AddComponent<UI::CanvasGroup>();
+    }
+    object->SetActive(false);
+    auto* hint = object->AddComponent<EditWheelAnimation>();
+    hint->InteractionItems = {Engine::Ref<Engine::GameObject>(ring), Engine::Ref<Engine::GameObject>(arrows)};
+    hint->FadeInIntervals = {0.2f, 0.4f};
+    object->SetActive(true);
+
+    hint->Show(true);
+    StepSeconds(0.1);
+    EXPECT_NEAR(ring->GetComponent<UI::CanvasGroup>()->GetAlpha(), 0.5f, 0.1f);
+    EXPECT_NEAR(arrows->GetComponent<UI::CanvasGroup>()->GetAlpha(), 0.25f, 0.1f);
+    StepSeconds(0.35);
+    EXPECT_EQ(hint->GetState(), EditWheelAnimation::STATE::ROTATING);
+    StepSeconds(5.0);
+    EXPECT_EQ(hint->GetState(), EditWheelAnimation::STATE::IDLE);
+    hint->Show(false);
+    EXPECT_FALSE(ring->IsActiveSelf());
 }
 
 } // namespace
