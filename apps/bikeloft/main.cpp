@@ -13,6 +13,7 @@
 #include "src/core/ApplicationFacade.h"
 #include "src/core/ComponentTypes.h"
 #include "src/services/ServicesRuntime.h"
+#include "src/services/auth/AuthReplySocket.h"
 #include "src/utilities/ApplicationOptions.h"
 #include "src/utilities/effects/ProductShaders.h"
 #include "src/utilities/input/DPIUtility.h"
@@ -52,6 +53,7 @@ struct Options {
     int Height = 720;
     std::string Script;
     bool Dev = false;
+    std::string AuthReply;
     ApplicationOptions Common;
 };
 
@@ -83,7 +85,8 @@ std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
     app.add_option("--environment", environment, "build environment in place of the application data's")
         ->type_name("NAME")
         ->check(CLI::IsMember({"PRODUCTION", "STAGING", "TEST"}, CLI::ignore_case));
-    app.add_flag("--fallback-feeds", aOptions.FallbackFeeds, "read the catalogue from the built-in feed copies");
+    app.add_flag("--fallback-feeds", aOptions.FallbackFeeds,
+                 "the built-in app settings and feeds, without internet check (a STAGING build still checks)");
     app.add_flag("--window", aOptions.Window, "open a window and run in real time until it is closed");
     std::string size;
     app.add_option("--size", size, "screen (window) size, default 1280x720")->type_name("WxH");
@@ -92,10 +95,15 @@ std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
                    "pause, resume, low-memory, screenshot, dump, quit; send with --dev)")
         ->type_name("FILE");
     app.add_flag("--dev", aOptions.Dev, "developer steps in scripts (send NAME [BODY])");
+    app.add_option("--auth-reply", aOptions.AuthReply,
+                   "hand a sign-in reply of the app's scheme to the running app and exit (the desktop entry's call)")
+        ->type_name("URL");
     aOptions.Common.AddTo(commandLine);
     if (const std::optional<int> status = commandLine.Parse(aArgc, aArgv)) {
         return status;
     }
+    // Roots are bases that paths are appended to.
+    auto asRoot = [](std::string aUrl) { return aUrl.empty() || aUrl.back() == '/' ? aUrl : aUrl + "/"; };
     if (!size.empty() && !ApplicationOptions::ParseWindowSize(size, aOptions.Width, aOptions.Height)) {
         return commandLine.Fail("--size wants WxH between 64x64 and 8192x8192, not \"" + size + "\"", std::cerr);
     }
@@ -110,10 +118,10 @@ std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
         return commandLine.Fail("--dev belongs to --script", std::cerr);
     }
     if (app.count("--feeds-url") > 0) {
-        aOptions.FeedsUrl = feeds;
+        aOptions.FeedsUrl = asRoot(feeds);
     }
     if (app.count("--assets-url") > 0) {
-        aOptions.AssetsUrl = assets;
+        aOptions.AssetsUrl = asRoot(assets);
     }
     if (app.count("--environment") > 0) {
         const std::string name = Text::ToLowerAscii(environment);
@@ -146,6 +154,15 @@ int main(int aArgc, char** aArgv)
     Options options;
     if (const std::optional<int> status = ParseOptions(aArgc, aArgv, options)) {
         return *status;
+    }
+    if (!options.AuthReply.empty()) {
+        // The reply carries the sign-in code: it is never printed.
+        std::string error;
+        if (!AuthReplySocket::Send(options.AuthReply, &error)) {
+            std::cerr << "bikeloft: " << error << "\n";
+            return 1;
+        }
+        return 0;
     }
     // Headless: the null device mixes each frame's time, so the kept mix
     // follows game time exactly. A window plays through SDL.

@@ -31,6 +31,10 @@ const std::vector<Target>& GetTargets()
         {"configurator-script", ConfiguratorScript},
         {"user-settings", UserSettings},
         {"consumer-app-settings", ConsumerAppSettings},
+        {"publications", Publications},
+        {"id-token", IdToken},
+        {"sign-in-reply", SignInReply},
+        {"login-data", LoginData},
     };
     return targets;
 }
