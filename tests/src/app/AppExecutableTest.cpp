@@ -93,8 +93,10 @@ TEST_F(AppExecutableTest, TheFirstFrameStopsAtPreparedAndTheDumpShowsTheRegistra
     EXPECT_EQ(commands[2], "Bikeloft.StartInternetCheck");
     EXPECT_EQ(commands[11], "Bikeloft.ConfigRequestStartConfigurator");
     EXPECT_EQ(Slice(registrations["mediators"], "AudioMediator", "WorldMapStandInMediator"),
-              (std::vector<std::string>{"AudioMediator", "LoaderIndicatorMediator", "MessageBoxMediator",
-                                        "DownloadProgressViewMediator", "LoginMediator", "WorldMapStandInMediator"}));
+              (std::vector<std::string>{"AudioMediator", "LoaderIndicatorMediator", "BackgroundViewMediator",
+                                        "AppButtonsViewMediator", "BlockerViewMediator", "MessageBoxMediator",
+                                        "DownloadProgressViewMediator", "LoginMediator", "StandInViewMediator",
+                                        "WorldMapStandInMediator"}));
 }
 
 TEST_F(AppExecutableTest, UntilEndsWithTheAwaitedStateOrNamesTheLastOne)
