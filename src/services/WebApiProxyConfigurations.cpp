@@ -15,7 +15,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::int64_t IdOf(const Json& aValue)
+// An "id" given as a number or as decimal text; none for anything else.
+std::optional<std::int64_t> IdOf(const Json& aValue)
 {
     if (aValue.is_number_integer()) {
         return aValue.get<std::int64_t>();
@@ -24,25 +25,11 @@ std::int64_t IdOf(const Json& aValue)
         const std::string text = aValue.get<std::string>();
         char* end = nullptr;
         const long long number = std::strtoll(text.c_str(), &end, 10);
-        return !text.empty() && end && *end == '\0' ? number : 0;
+        if (!text.empty() && end && *end == '\0') {
+            return number;
+        }
     }
-    return 0;
-}
-
-// The reply's "id", -1 when it has none or is no object.
-std::int64_t ReplyId(const Json& aReply)
-{
-    if (!aReply.is_object() || !aReply.contains("id")) {
-        return -1;
-    }
-    const Json& id = aReply["id"];
-    if (id.is_string()) {
-        char* end = nullptr;
-        const std::string text = id.get<std::string>();
-        const long long number = std::strtoll(text.c_str(), &end, 10);
-        return !text.empty() && end && *end == '\0' ? number : -1;
-    }
-    return id.is_number_integer() ? id.get<std::int64_t>() : -1;
+    return std::nullopt;
 }
 
 void Stamp(ModelConfigVO& aConfig, int aId, const std::string& aLastModDate)
@@ -61,7 +48,7 @@ std::pair<std::string, std::string> WebApiProxy::PrepareSave(const std::string& 
     if (!document.is_object()) {
         return {"POST", aConfigJson};
     }
-    const std::int64_t id = document.contains("id") ? IdOf(document["id"]) : 0;
+    const std::int64_t id = document.contains("id") ? IdOf(document["id"]).value_or(0) : 0;
     document["finishAction"] = aSaveAction;
     return {id > 0 ? "PUT" : "POST", document.dump()};
 }
@@ -93,9 +80,10 @@ void WebApiProxy::saveBikeConfiguration(const std::string& configJson, std::int3
     }
     const auto [method, body] = PrepareSave(configJson, aSaveAction);
     AppLogger::Log("WebApiProxy.saveBikeConfiguration() save configuration using: {0} - JSON: {1}", method, body);
-    auto upload = std::make_shared<WebDownload>(
-        static_cast<float>(DEFAULT_TIMEOUT),
-        WebDownload::Options{{"ContentType", "application/json"}, {"Authorization", "Bearer " + _account->GetIdToken()}});
+    auto upload =
+        std::make_shared<WebDownload>(static_cast<float>(DEFAULT_TIMEOUT),
+                                      WebDownload::Options{{"ContentType", "application/json"},
+                                                           {"Authorization", "Bearer " + _account->GetIdToken()}});
     WebDownload* key = upload.get();
     upload->SetCompletionHandler([this, key, aParams, aSlot, aSegment](const WebDownload::Completion& aCompletion) {
         OnSaveReply(aCompletion, aParams, aSlot, aSegment);
@@ -123,11 +111,12 @@ void WebApiProxy::OnSaveReply(const WebDownload::Completion& aCompletion,
     } else if (!aCompletion.Result.empty()) {
         AppLogger::LogWarning("WebApiProxy.saveBikeConfiguration() reply: {0}", aCompletion.Result);
         const Json reply = Json::parse(aCompletion.Result, nullptr, false);
-        const std::int64_t id = ReplyId(reply);
+        // -1 for a reply without "id" or one that is no object.
+        const std::int64_t id = reply.is_object() && reply.contains("id") ? IdOf(reply["id"]).value_or(-1) : -1;
         if (id != -1) {
-            const std::string lastModDate =
-                reply.contains("lastModDate") && reply["lastModDate"].is_string() ? reply["lastModDate"].get<std::string>()
-                                                                                  : std::string();
+            const std::string lastModDate = reply.contains("lastModDate") && reply["lastModDate"].is_string()
+                                                ? reply["lastModDate"].get<std::string>()
+                                                : std::string();
             auto* profile = Retrieve<UserProfileProxy>();
             // The slot of the configuration that was sent, never the one the
             // configurator happens to hold: other screens save other slots.
@@ -202,9 +191,10 @@ void WebApiProxy::deleteBikeConfiguration(int slotIndex, Segments segmentId,
         return;
     }
     AppLogger::Log("WebApiProxy.deleteBikeConfiguration() {0}", id);
-    auto upload = std::make_shared<WebDownload>(
-        static_cast<float>(DEFAULT_TIMEOUT),
-        WebDownload::Options{{"ContentType", "application/json"}, {"Authorization", "Bearer " + _account->GetIdToken()}});
+    auto upload =
+        std::make_shared<WebDownload>(static_cast<float>(DEFAULT_TIMEOUT),
+                                      WebDownload::Options{{"ContentType", "application/json"},
+                                                           {"Authorization", "Bearer " + _account->GetIdToken()}});
     WebDownload* key = upload.get();
     upload->SetCompletionHandler([this, key, slotIndex, segmentId, finish](const WebDownload::Completion& aCompletion) {
         bool result = false;
@@ -255,6 +245,7 @@ void WebApiProxy::UpdateFavouriteFlag(std::int32_t aId, bool aValue,
     const Json body = {{"id", aId}, {"isFavourite", aValue}};
     std::make_shared<APIService::DownloadThread>(std::move(aComplete), std::move(aError))
         ->download(bikeConfigurationUrl, body.dump(),
-                   bikeConfigurationUrl ? CreateServiceRequest("POST", *bikeConfigurationUrl, DEFAULT_TIMEOUT * 1000, true)
-                                        : nullptr);
+                   bikeConfigurationUrl
+                       ? CreateServiceRequest("POST", *bikeConfigurationUrl, DEFAULT_TIMEOUT * 1000, true)
+                       : nullptr);
 }

@@ -45,22 +45,6 @@ void AddSlotOptions(CLI::App& aCommand, Values& aValues)
     AddSessionOptions(aCommand, aValues);
 }
 
-std::optional<Segments> ParseSegment(const std::string& aName)
-{
-    for (int value = 0; value < static_cast<int>(Segments::NONE); ++value) {
-        const auto segment = static_cast<Segments>(value);
-        const std::string name = SegmentTables::NameByEnum(segment);
-        std::string upper = name;
-        for (char& c : upper) {
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        }
-        if (aName == name || aName == upper) {
-            return segment;
-        }
-    }
-    return std::nullopt;
-}
-
 // The end points of the document and the stored session, as at a start.
 bool StartSession(const Values& aValues, ServiceCheck::Context& aContext)
 {
@@ -102,6 +86,21 @@ Json SlotSummary(UserProfileProxy& aProfile, int aSlot, Segments aSegment)
     return {{"id", config->Id}, {"lastModDate", config->LastModDate}, {"isSaved", config->IsSaved}};
 }
 
+// The segment of a slot command and its session; the exit status when either fails.
+std::optional<int> StartSlotCommand(const Values& aValues, ServiceCheck::Context& aContext, Segments& aSegment)
+{
+    const std::optional<Segments> segment = ServiceCheck::SegmentOf(aValues.Segment);
+    if (!segment || *segment == Segments::NONE) {
+        aContext.Err << "bikeloft-services: unknown segment \"" << aValues.Segment << "\"\n";
+        return 2;
+    }
+    aSegment = *segment;
+    if (!StartSession(aValues, aContext)) {
+        return 1;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 ServiceCheck::Subcommand SaveCommand()
@@ -110,31 +109,27 @@ ServiceCheck::Subcommand SaveCommand()
     return {"save", "upload a slot's configuration to the configuration service as the garage save does",
             [values](CLI::App& aCommand) { AddSlotOptions(aCommand, *values); },
             [values](ServiceCheck::Context& aContext) {
-                const std::optional<Segments> segment = ParseSegment(values->Segment);
-                if (!segment) {
-                    aContext.Err << "bikeloft-services: no segment " << values->Segment << "\n";
-                    return 2;
-                }
-                if (!StartSession(*values, aContext)) {
-                    return 1;
+                Segments segment = Segments::NONE;
+                if (const std::optional<int> status = StartSlotCommand(*values, aContext, segment)) {
+                    return *status;
                 }
                 auto* profile = ApplicationFacade::GetInstance()->Retrieve<UserProfileProxy>();
-                auto config = profile->LoadConfigurationFromFile(values->Slot, *segment);
+                auto config = profile->LoadConfigurationFromFile(values->Slot, segment);
                 if (!config) {
                     aContext.Err << "bikeloft-services: slot " << values->Slot << " holds no configuration\n";
                     return 1;
                 }
                 config->index = values->Slot;
                 const auto action = SaveConfigurationParams::SAVE_ACTION::SAVE_CONFIG_FOR_GARAGE;
-                auto params = std::make_shared<SaveConfigurationParams>(config, *segment, nullptr, nullptr, action);
+                auto params = std::make_shared<SaveConfigurationParams>(config, segment, nullptr, nullptr, action);
                 bool sent = false;
                 WebApiProxy::Instance()->saveBikeConfiguration(UserProfileProxy::ModelConfigToJSON(config, false),
-                                                               static_cast<std::int32_t>(action), params,
-                                                               values->Slot, *segment);
+                                                               static_cast<std::int32_t>(action), params, values->Slot,
+                                                               segment);
                 const bool saved = WaitForCompletion(params, sent);
                 Json result = {{"signedIn", WebApiProxy::isLoggedIn(false)},
                                {"saveSuccessful", saved},
-                               {"slot", SlotSummary(*profile, values->Slot, *segment)}};
+                               {"slot", SlotSummary(*profile, values->Slot, segment)}};
                 aContext.Out << result.dump(2) << "\n";
                 return saved ? 0 : 1;
             }};
@@ -146,23 +141,18 @@ ServiceCheck::Subcommand DeleteCommand()
     return {"delete", "delete a slot's configuration on the configuration service, then locally",
             [values](CLI::App& aCommand) { AddSlotOptions(aCommand, *values); },
             [values](ServiceCheck::Context& aContext) {
-                const std::optional<Segments> segment = ParseSegment(values->Segment);
-                if (!segment) {
-                    aContext.Err << "bikeloft-services: no segment " << values->Segment << "\n";
-                    return 2;
-                }
-                if (!StartSession(*values, aContext)) {
-                    return 1;
+                Segments segment = Segments::NONE;
+                if (const std::optional<int> status = StartSlotCommand(*values, aContext, segment)) {
+                    return *status;
                 }
                 const auto action = SaveConfigurationParams::SAVE_ACTION::DELETE_CONFIG_FROM_GARAGE;
-                auto params = std::make_shared<SaveConfigurationParams>(nullptr, *segment, nullptr, nullptr, action);
+                auto params = std::make_shared<SaveConfigurationParams>(nullptr, segment, nullptr, nullptr, action);
                 params->DeleteConfig = true;
                 bool sent = false;
-                WebApiProxy::Instance()->deleteBikeConfiguration(values->Slot, *segment, params);
+                WebApiProxy::Instance()->deleteBikeConfiguration(values->Slot, segment, params);
                 const bool deleted = WaitForCompletion(params, sent);
                 auto* profile = ApplicationFacade::GetInstance()->Retrieve<UserProfileProxy>();
-                Json result = {{"saveSuccessful", deleted},
-                               {"slot", SlotSummary(*profile, values->Slot, *segment)}};
+                Json result = {{"saveSuccessful", deleted}, {"slot", SlotSummary(*profile, values->Slot, segment)}};
                 aContext.Out << result.dump(2) << "\n";
                 return deleted ? 0 : 1;
             }};

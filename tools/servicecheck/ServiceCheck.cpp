@@ -60,17 +60,6 @@ Json ConfigSummary(ModelConfigVO& aConfig)
     };
 }
 
-std::optional<Segments> SegmentOf(const std::string& aText)
-{
-    for (int value = 0; value <= static_cast<int>(Segments::NONE); ++value) {
-        const auto segment = static_cast<Segments>(value);
-        if (SegmentTables::EnumName(segment) == aText || SegmentTables::NameByEnum(segment) == aText) {
-            return segment;
-        }
-    }
-    return std::nullopt;
-}
-
 ServiceCheck::Subcommand SettingsCommand()
 {
     return {"settings", "print the user settings in force (a missing settings.json is written with the defaults)",
@@ -97,7 +86,7 @@ ServiceCheck::Subcommand SlotsCommand()
                 aCommand.add_option("SEGMENT", *segmentName, "segment, as VINTARO or Vintaro")->required();
             },
             [segmentName](ServiceCheck::Context& aContext) {
-                const std::optional<Segments> segment = SegmentOf(*segmentName);
+                const std::optional<Segments> segment = ServiceCheck::SegmentOf(*segmentName);
                 if (!segment || *segment == Segments::NONE) {
                     aContext.Err << "bikeloft-services: unknown segment \"" << *segmentName << "\"\n";
                     return 2;
@@ -211,6 +200,17 @@ std::vector<ServiceCheck::Subcommand> ServiceCheck::Subcommands()
 {
     return {SettingsCommand(), SlotsCommand(), CheckInternetCommand(), WebViewCommand(), SignInCommand(),
             RestoreCommand(),  SaveCommand(),  DeleteCommand(),        ListCommand(),    DealersCommand()};
+}
+
+std::optional<Segments> ServiceCheck::SegmentOf(const std::string& aText)
+{
+    for (int value = 0; value <= static_cast<int>(Segments::NONE); ++value) {
+        const auto segment = static_cast<Segments>(value);
+        if (SegmentTables::EnumName(segment) == aText || SegmentTables::NameByEnum(segment) == aText) {
+            return segment;
+        }
+    }
+    return std::nullopt;
 }
 
 bool ServiceCheck::StepUntil(const std::function<bool()>& aDone, std::chrono::milliseconds aLimit)

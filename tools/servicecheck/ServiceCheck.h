@@ -1,8 +1,11 @@
 #pragma once
 
+#include "src/catalogue/Segments.h"
+
 #include <chrono>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,9 @@ public:
     static std::vector<Subcommand> Subcommands();
 
     static int Run(const std::vector<std::string>& aArguments, std::ostream& aOut, std::ostream& aErr);
+
+    // A segment by its enumeration name (VINTARO) or its name (Vintaro).
+    static std::optional<Segments> SegmentOf(const std::string& aText);
 
     // Steps the player (replies, routines) until aDone or aLimit; aDone's last answer.
     static bool StepUntil(const std::function<bool()>& aDone, std::chrono::milliseconds aLimit);
