@@ -62,15 +62,18 @@ protected:
         _service.ResetRequests();
     }
 
-    std::shared_ptr<ModelConfigVO> Slot(int aSlot) { return Profile()->LoadConfigurationFromFile(aSlot, Segments::VINTARO); }
+    std::shared_ptr<ModelConfigVO> Slot(int aSlot)
+    {
+        return Profile()->LoadConfigurationFromFile(aSlot, Segments::VINTARO);
+    }
 
     // Saves aSlot as the garage save does; the completion note's outcome, none without one.
     std::optional<bool> Save(int aSlot, const std::optional<std::string>& aJson = std::nullopt)
     {
         auto config = Slot(aSlot);
         config->index = aSlot;
-        auto params =
-            std::make_shared<SaveConfigurationParams>(config, Segments::VINTARO, nullptr, nullptr, Action::SAVE_CONFIG_FOR_GARAGE);
+        auto params = std::make_shared<SaveConfigurationParams>(config, Segments::VINTARO, nullptr, nullptr,
+                                                                Action::SAVE_CONFIG_FOR_GARAGE);
         NotificationRecorder recorder(*_facade, {"Bikeloft.SaveStatusComplete"});
         _proxy->saveBikeConfiguration(aJson.value_or(UserProfileProxy::ModelConfigToJSON(config, false)), 0, params,
                                       aSlot, Segments::VINTARO);
