@@ -1,0 +1,46 @@
+-- HAProxy Lua for scripts/render-farm.sh: sends each POST /render to the
+-- instance with the shortest queue. An instance's queue is what its
+-- GET /status last answered ("queued", plus one while "rendering"), plus the
+-- requests sent to it since; an instance that is not "ready" or does not
+-- answer gets none. Until the first answers are in, the backend's own
+-- round-robin decides.
+local instances = {}
+
+core.register_task(function()
+  local client = core.httpclient()
+  while true do
+    for name, server in pairs(core.backends["pool"].servers) do
+      local state = instances[name] or { queue = 0, sent = 0, up = false }
+      local sentBefore = state.sent
+      local reply = client:get({ url = "http://" .. server:get_addr() .. "/status", timeout = 1000 })
+      if reply and reply.status == 200 and reply.body then
+        local queued = tonumber(string.match(reply.body, '"queued"%s*:%s*(%d+)')) or 0
+        local rendering = string.find(reply.body, '"rendering"%s*:%s*true') and 1 or 0
+        state.queue = queued + rendering
+        -- Requests sent while the answer was on its way are not in it yet.
+        state.sent = state.sent - sentBefore
+        state.up = string.find(reply.body, '"ready"%s*:%s*true') ~= nil
+      else
+        state.up = false
+      end
+      instances[name] = state
+    end
+    core.msleep(100)
+  end
+end)
+
+core.register_action("render_farm_pick", { "http-req" }, function(txn)
+  local best, bestLoad
+  for name, state in pairs(instances) do
+    if state.up then
+      local load = state.queue + state.sent
+      if best == nil or load < bestLoad or (load == bestLoad and name < best) then
+        best, bestLoad = name, load
+      end
+    end
+  end
+  if best ~= nil then
+    instances[best].sent = instances[best].sent + 1
+    txn:set_var("txn.render_target", best)
+  end
+end)
