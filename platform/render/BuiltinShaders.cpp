@@ -876,7 +876,7 @@ std::vector<ShaderKeyword> BuiltinShaders::Keywords()
 
 const char* BuiltinShaders::FindInclude(const std::string& aName)
 {
-    return aName == "Surface" ? kNeutralSurface : nullptr;
+    return aName == "Surface" || aName == "NeutralSurface" ? kNeutralSurface : nullptr;
 }
 
 std::vector<ShaderProperty> BuiltinShaders::LitProperties()

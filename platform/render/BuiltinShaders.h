@@ -21,7 +21,9 @@ public:
     static std::optional<ShaderDefinition> Find(const std::string& aName);
     // The built-in includes: "Surface", the lit shaders' surface functions
     // (SurfaceAlbedo, SurfaceLighting, SurfaceMetallic, SurfaceRim,
-    // SurfaceAlpha) that leave the lit surface as it is. Null for other names.
+    // SurfaceAlpha) that leave the lit surface as it is, also under the name
+    // "NeutralSurface" for a replacement of "Surface" to fall back on. Null
+    // for other names.
     static const char* FindInclude(const std::string& aName);
     // The built-in keyword rules: "USE_REFLECTION_CUBE" while "_Cube" is set,
     // "USE_LIGHT_CUBE" while "_LightCube" is (the PBR shaders' cube lookups).

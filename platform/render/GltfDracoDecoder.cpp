@@ -16,8 +16,8 @@ template <int N>
 bool ReadAttribute(const draco::Mesh& aMesh, int aId, std::vector<glm::vec<N, float>>& aOut, std::string& aWhy,
                    const std::string& aName)
 {
-    const draco::PointAttribute* attribute = aId >= 0 ? aMesh.GetAttributeByUniqueId(static_cast<std::uint32_t>(aId))
-                                                      : nullptr;
+    const draco::PointAttribute* attribute =
+        aId >= 0 ? aMesh.GetAttributeByUniqueId(static_cast<std::uint32_t>(aId)) : nullptr;
     if (!attribute || !attribute->IsValid()) {
         aWhy = "its compressed " + aName + " is missing";
         return false;
@@ -30,7 +30,8 @@ bool ReadAttribute(const draco::Mesh& aMesh, int aId, std::vector<glm::vec<N, fl
     aOut.resize(points);
     std::array<float, N> value{};
     for (std::size_t i = 0; i < points; ++i) {
-        const draco::AttributeValueIndex index = attribute->mapped_index(draco::PointIndex(static_cast<std::uint32_t>(i)));
+        const draco::AttributeValueIndex index =
+            attribute->mapped_index(draco::PointIndex(static_cast<std::uint32_t>(i)));
         if (index.value() >= attribute->size() || !attribute->ConvertValue<float, N>(index, value.data())) {
             aWhy = "its compressed " + aName + " cannot be read";
             return false;
@@ -85,7 +86,8 @@ bool GltfDracoDecoder::Decode(const std::uint8_t* aData, std::size_t aSize,
     }
     if (!ReadAttribute<3>(mesh, IdOf(aAttributes, "POSITION"), aOut.positions, aWhy, "POSITION"))
         return false;
-    if (const int id = IdOf(aAttributes, "NORMAL"); id >= 0 && !ReadAttribute<3>(mesh, id, aOut.normals, aWhy, "NORMAL"))
+    if (const int id = IdOf(aAttributes, "NORMAL");
+        id >= 0 && !ReadAttribute<3>(mesh, id, aOut.normals, aWhy, "NORMAL"))
         return false;
     if (const int id = IdOf(aAttributes, "TEXCOORD_0");
         id >= 0 && !ReadAttribute<2>(mesh, id, aOut.uvs, aWhy, "TEXCOORD_0"))

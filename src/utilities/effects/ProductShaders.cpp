@@ -65,30 +65,7 @@ float SurfaceAlpha(float alpha, vec3 rim)
 #endif
 }
 #else
-vec3 SurfaceAlbedo(vec3 albedo)
-{
-    return albedo;
-}
-
-vec3 SurfaceLighting(vec3 lighting, vec3 normal)
-{
-    return lighting;
-}
-
-float SurfaceMetallic()
-{
-    return 1.0;
-}
-
-vec3 SurfaceRim(vec3 normal, vec3 toEye, float direct)
-{
-    return vec3(0.0);
-}
-
-float SurfaceAlpha(float alpha, vec3 rim)
-{
-    return alpha;
-}
+#include "NeutralSurface"
 #endif
 )";
 
