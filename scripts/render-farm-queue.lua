@@ -1,10 +1,16 @@
 -- HAProxy Lua for scripts/render-farm.sh: sends each POST /render to the
 -- instance with the shortest queue. An instance's queue is what its
 -- GET /status last answered ("queued", plus one while "rendering"), plus the
--- requests sent to it since; an instance that is not "ready" or does not
--- answer gets none. Until the first answers are in, the backend's own
--- round-robin decides.
+-- requests sent to it since, plus one while it is slow to answer (it answers
+-- between renders); an instance that is not "ready" or does not answer
+-- within a second gets none. Until the first answers are in, the backend's
+-- own round-robin decides.
 local instances = {}
+
+local function Milliseconds()
+  local now = core.now()
+  return now.sec * 1000 + math.floor(now.usec / 1000)
+end
 
 core.register_task(function()
   local client = core.httpclient()
@@ -12,8 +18,13 @@ core.register_task(function()
     for name, server in pairs(core.backends["pool"].servers) do
       local state = instances[name] or { queue = 0, sent = 0, up = false }
       local sentBefore = state.sent
-      local reply = client:get({ url = "http://" .. server:get_addr() .. "/status", timeout = 1000 })
-      if reply and reply.status == 200 and reply.body then
+      state.asked = Milliseconds()
+      instances[name] = state
+      -- A failed or timed-out request may raise instead of returning.
+      local ok, reply = pcall(function()
+        return client:get({ url = "http://" .. server:get_addr() .. "/status", timeout = 1000 })
+      end)
+      if ok and reply and reply.status == 200 and reply.body then
         local queued = tonumber(string.match(reply.body, '"queued"%s*:%s*(%d+)')) or 0
         local rendering = string.find(reply.body, '"rendering"%s*:%s*true') and 1 or 0
         state.queue = queued + rendering
@@ -23,7 +34,7 @@ core.register_task(function()
       else
         state.up = false
       end
-      instances[name] = state
+      state.asked = nil
     end
     core.msleep(100)
   end
@@ -34,6 +45,11 @@ core.register_action("render_farm_pick", { "http-req" }, function(txn)
   for name, state in pairs(instances) do
     if state.up then
       local load = state.queue + state.sent
+      -- An idle instance answers at once; one that keeps us waiting is
+      -- rendering.
+      if state.asked ~= nil and Milliseconds() - state.asked > 50 then
+        load = load + 1
+      end
       if best == nil or load < bestLoad or (load == bestLoad and name < best) then
         best, bestLoad = name, load
       end

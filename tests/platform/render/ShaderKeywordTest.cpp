@@ -45,9 +45,10 @@ TEST_F(RenderShaderKeywordTest, KeywordsFollowWhatADrawUsesAndEachCombinationCom
     Render::ShaderLibrary::RegisterKeyword({"NEVER_NAMED", "_Glow", When::FloatNotAtRest, glm::vec4(0.0f)});
     Render::ShaderDefinition definition = *Render::BuiltinShaders::Find("Unlit/Color");
     for (Render::ShaderVariant& variant : definition.variants) {
-        variant.fragmentSource.replace(variant.fragmentSource.find("o_Color = color;"), 16,
-                                       "o_Color = color;\n#ifdef GLOW\n    o_Color = vec4(1.0, 0.0, 0.0, 1.0);\n#endif\n"
-                                       "#ifdef USE_REFLECTION_CUBE\n    o_Color.b = 1.0;\n#endif");
+        variant.fragmentSource.replace(
+            variant.fragmentSource.find("o_Color = color;"), 16,
+            "o_Color = color;\n#ifdef GLOW\n    o_Color = vec4(1.0, 0.0, 0.0, 1.0);\n#endif\n"
+            "#ifdef USE_REFLECTION_CUBE\n    o_Color.b = 1.0;\n#endif");
     }
     Render::ShaderLibrary::Register("Test/Keywords", definition);
     auto shader = Render::Shader::Find("Test/Keywords");
@@ -112,8 +113,8 @@ TEST_F(RenderShaderKeywordTest, AnUnsetCubeMapDrawsExactlyAsABlackOne)
     auto* sun = Engine::GameObject::Create("Sun")->AddComponent<Render::Light>();
     sun->SetType(Render::LightType::Directional);
     sun->GetTransform()->SetEulerAngles({30.0f, -20.0f, 0.0f});
-    Render::ShaderLibrary::Register("Test/Lit", Render::BuiltinShaders::PbrLitDefinition(
-                                                    Render::Shader::kQueueGeometry, {}));
+    Render::ShaderLibrary::Register("Test/Lit",
+                                    Render::BuiltinShaders::PbrLitDefinition(Render::Shader::kQueueGeometry, {}));
     auto material = Render::Material::Create("Test/Lit");
     material->SetColor(Color(0.6f, 0.2f, 0.1f, 1.0f));
     material->SetFloat("_Shininess", 0.8f);
