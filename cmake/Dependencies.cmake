@@ -13,7 +13,7 @@ find_package(Freetype REQUIRED)
 find_package(SDL2 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
-find_package(ICU REQUIRED COMPONENTS uc)
+find_package(ICU REQUIRED COMPONENTS uc i18n)
 find_package(CLI11 REQUIRED)
 # libdraco-dev: Draco-compressed glTF meshes (KHR_draco_mesh_compression).
 find_package(draco REQUIRED)
