@@ -3,8 +3,8 @@
 -- GET /status last answered ("queued", plus one while "rendering"), plus the
 -- requests sent to it since, plus one while it is slow to answer (it answers
 -- between renders); an instance that is not "ready" or does not answer
--- within a second gets none. Until the first answers are in, the backend's
--- own round-robin decides.
+-- within a second gets none. Until every instance has been asked once, the
+-- backend's own round-robin decides.
 local instances = {}
 
 local function Milliseconds()
@@ -35,12 +35,20 @@ core.register_task(function()
         state.up = false
       end
       state.asked = nil
+      state.polled = true
     end
     core.msleep(100)
   end
 end)
 
 core.register_action("render_farm_pick", { "http-req" }, function(txn)
+  -- Only once every instance has been asked: a choice among some of them
+  -- would send everything to those.
+  for name in pairs(core.backends["pool"].servers) do
+    if instances[name] == nil or not instances[name].polled then
+      return
+    end
+  end
   local best, bestLoad
   for name, state in pairs(instances) do
     if state.up then
