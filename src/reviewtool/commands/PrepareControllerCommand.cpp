@@ -9,6 +9,7 @@
 #include "src/reviewtool/ReviewToolBindings.h"
 #include "src/reviewtool/commands/DestroyControllerCommand.h"
 #include "src/reviewtool/commands/LoadManifestDataCommand.h"
+#include "src/reviewtool/commands/ManifestDataLoadedCommand.h"
 #include "src/reviewtool/commands/SetApplicationStateCommand.h"
 #include "src/reviewtool/locale/ChangeLocaleCommand.h"
 #include "src/reviewtool/locale/LoadLocalizationCommand.h"
@@ -36,10 +37,12 @@ void PrepareControllerCommand::Execute()
                                              "ReviewTool.DestroyControllerCommand");
     Bindings::Bind<LoadManifestDataCommand>(f, TABLE, AssetManagerNotes::MANIFEST_LOADING_FAILED,
                                             "ReviewTool.LoadManifestDataCommand");
-    Bindings::BindPending(f, TABLE, AssetManagerNotes::MANIFEST_LOADED, MANIFEST_DATA_LOADED_COMMAND);
+    Bindings::Bind<ManifestDataLoadedCommand>(f, TABLE, AssetManagerNotes::MANIFEST_LOADED,
+                                              MANIFEST_DATA_LOADED_COMMAND);
     Bindings::Bind<UpdateAssetsCommand>(f, TABLE, AssetManagerNotes::MANIFEST_RELOADED, "UpdateAssetsCommand");
-    Bindings::BindPending(f, TABLE, ModelNotes::MODEL_ASSETS_UPDATED, MANIFEST_DATA_LOADED_COMMAND);
-    Bindings::BindPending(f, TABLE, AssetManagerNotes::BUNDLE_DOWNLOAD_FINISHED, MANIFEST_DATA_LOADED_COMMAND);
+    Bindings::Bind<ManifestDataLoadedCommand>(f, TABLE, ModelNotes::MODEL_ASSETS_UPDATED, MANIFEST_DATA_LOADED_COMMAND);
+    Bindings::Bind<ManifestDataLoadedCommand>(f, TABLE, AssetManagerNotes::BUNDLE_DOWNLOAD_FINISHED,
+                                              MANIFEST_DATA_LOADED_COMMAND);
     Bindings::Bind<AssetBundleDownloadProgressCommand>(f, TABLE, AssetManagerNotes::DOWNLOAD_STARTED,
                                                        "AssetBundleDownloadProgressCommand");
     Bindings::Bind<AssetBundleDownloadProgressCommand>(f, TABLE, AssetManagerNotes::DOWNLOAD_FINISHED,

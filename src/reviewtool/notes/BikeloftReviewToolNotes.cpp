@@ -8,6 +8,7 @@
 #include "src/reviewtool/commands/LoadManifestDataCommand.h"
 #include "src/reviewtool/commands/LogInCommand.h"
 #include "src/reviewtool/commands/LogoutCommand.h"
+#include "src/reviewtool/commands/ManifestDataLoadedCommand.h"
 #include "src/reviewtool/commands/SetApplicationStateCommand.h"
 #include "src/reviewtool/locale/LoadLocalizationCommand.h"
 
@@ -42,7 +43,9 @@ void BikeloftReviewToolNotes::Register(Mvc::Facade& aFacade)
     Bindings::BindPending(aFacade, table, REQUEST_SESSION_FINISH, "SessionFinishCommand");
     Bindings::BindPending(aFacade, table, SELECTED_SESSION_ITEM_CHANGED, itemConfiguration);
     Bindings::BindPending(aFacade, table, REQUEST_ARTIST_CAMERA_SELECTED, itemConfiguration);
-    Bindings::BindPending(aFacade, table, MANDATORY_BUNDLES_LOAD_RESULT, manifestLoaded);
-    Bindings::BindPending(aFacade, table, MANDATORY_BUNDLES_DOWNLOAD_RESULT, manifestLoaded);
+    Bindings::Bind<ReviewTool::ManifestDataLoadedCommand>(aFacade, table, MANDATORY_BUNDLES_LOAD_RESULT,
+                                                          manifestLoaded);
+    Bindings::Bind<ReviewTool::ManifestDataLoadedCommand>(aFacade, table, MANDATORY_BUNDLES_DOWNLOAD_RESULT,
+                                                          manifestLoaded);
     Bindings::Bind<ReviewManagerAPIError>(aFacade, table, REVIEW_MANAGER_APIERROR, "ReviewManagerAPIError");
 }

@@ -1,0 +1,33 @@
+#include "src/reviewtool/views/ReviewToolComponents.h"
+
+#include "src/reviewtool/views/BlockerViewBehavior.h"
+#include "src/reviewtool/views/LoginBehavior.h"
+#include "src/reviewtool/views/MainMenuAnimator.h"
+#include "src/reviewtool/views/MainMenuBehavior.h"
+#include "src/reviewtool/views/SessionListItemBehaviour.h"
+#include "src/reviewtool/views/SessionOverviewBehaviour.h"
+#include "src/reviewtool/views/StartViewBehaviour.h"
+#include "src/shared/SharedComponentTypes.h"
+
+#include "platform/engine/ComponentRegistry.h"
+
+namespace ReviewTool {
+
+void ReviewToolComponents::Register()
+{
+    using Engine::ComponentRegistry;
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    SharedComponentTypes::Register();
+    ComponentRegistry::Register<LoginBehavior>("LoginBehavior");
+    ComponentRegistry::Register<StartViewBehaviour>("StartViewBehaviour");
+    ComponentRegistry::Register<BlockerViewBehavior>("BlockerViewBehavior");
+    ComponentRegistry::Register<MainMenuBehavior>("MainMenuBehavior");
+    ComponentRegistry::Register<MainMenuAnimator>("MainMenuAnimator");
+    ComponentRegistry::Register<SessionOverviewBehaviour>("SessionOverviewBehaviour");
+    ComponentRegistry::Register<SessionListItemBehaviour>("SessionListItemBehaviour");
+}
+
+} // namespace ReviewTool
