@@ -160,8 +160,7 @@ void MainMenuAnimator::SetButtons(const std::vector<Engine::GameObject*>& aButto
     for (Engine::GameObject* button : aButtons) {
         _buttons.emplace_back(button);
         Engine::Transform* content = button ? button->GetTransform()->Find("Button/Content") : nullptr;
-        _buttonAnimators.emplace_back(content ? content->GetGameObject()->GetComponent<FadeInOutAnimation>()
-                                              : nullptr);
+        _buttonAnimators.emplace_back(content ? content->GetGameObject()->GetComponent<FadeInOutAnimation>() : nullptr);
     }
 }
 

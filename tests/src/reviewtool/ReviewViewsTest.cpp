@@ -1,0 +1,383 @@
+#include "tests/src/reviewtool/ReviewToolFixture.h"
+
+#include "src/assets/SegmentAssetsProxy.h"
+#include "src/core/ComponentTypes.h"
+#include "src/core/notes/ModelNotes.h"
+#include "src/reviewtool/records/UserVO.h"
+#include "src/reviewtool/notes/ViewNotes.h"
+#include "src/reviewtool/scene/ReviewToolScene.h"
+#include "src/reviewtool/views/BlockerViewMediator.h"
+#include "src/reviewtool/views/LoginBehavior.h"
+#include "src/reviewtool/views/LoginMediator.h"
+#include "src/reviewtool/views/MainMenuAnimator.h"
+#include "src/reviewtool/views/MainMenuBehavior.h"
+#include "src/reviewtool/views/MainMenuMediator.h"
+#include "src/reviewtool/views/ReviewToolComponents.h"
+#include "src/reviewtool/views/SessionListItemBehaviour.h"
+#include "src/reviewtool/views/SessionOverviewBehaviour.h"
+#include "src/reviewtool/views/SessionOverviewMediator.h"
+#include "src/shared/widgets/InputFieldBehavior.h"
+#include "tools/contentstub/ContentStub.h"
+
+#include "platform/content/Resources.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UISystem.h"
+#include "platform/ui/UiDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace {
+
+using namespace ReviewTesting;
+using ReviewTool::InputFieldType;
+using ReviewTool::LoginState;
+using ReviewTool::SessionListItemBehaviour;
+
+// The review tool's canvas, event system and camera on a 1280x720 screen,
+// with the built-in content of the source tree.
+class ReviewViewsTest : public ReviewToolTest {
+protected:
+    void SetUp() override
+    {
+        ReviewToolTest::SetUp();
+        Engine::Screen::SetSize(1280, 720);
+        Engine::Resources::SetRoot(std::filesystem::path(REVIEWTOOL_SOURCE_DIR) / "content");
+        UI::UISystem::Install();
+        ComponentTypes::RegisterAll();
+        ReviewTool::ReviewToolComponents::Register();
+        ReviewTool::ReviewToolScene::Create();
+        _driver = std::make_unique<UI::UiDriver>();
+    }
+
+    void TearDown() override
+    {
+        _driver.reset();
+        if (_content)
+            _content->Stop();
+        Engine::Resources::SetRoot({});
+        ReviewToolTest::TearDown();
+    }
+
+    // A facade with only the given mediator and a recorder.
+    template <class M>
+    M* Register()
+    {
+        _facade = ApplicationFacade::GetInstance();
+        if (!_recorder)
+            _recorder = std::make_unique<NotificationRecorder>(*_facade);
+        auto mediator = std::make_shared<M>();
+        M* raw = mediator.get();
+        _facade->RegisterMediator(std::move(mediator));
+        return raw;
+    }
+
+    // The whole tool with the built demo bundles on a content stand-in.
+    void StartToolWithContent()
+    {
+        _content = std::make_unique<ContentStub>(std::filesystem::path(REVIEWTOOL_BINARY_DIR) / "content/assetbundles");
+        ASSERT_TRUE(_content->Start(0));
+        BikeloftReviewToolBehaviour* tool = CreateTool();
+        _object->SetActive(false);
+        tool->Settings.AssetBase = _content->BaseUrl();
+        _object->SetActive(true);
+    }
+
+    // Frames until the state (sub-state after a slash) is reached and announced.
+    bool StepUntil(const std::string& aState, int aFrames = 3000)
+    {
+        for (int i = 0; i < aFrames; ++i) {
+            UI::UiDriver::StepFrames(1);
+            if (StateNow() == aState || StateNow() == aState + "/default") {
+                UI::UiDriver::StepFrames(1);
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+
+    void SignIn(const std::string& aEmail, const std::string& aPassword)
+    {
+        ASSERT_TRUE(StepUntil("login")) << StateNow();
+        UI::UiDriver::StepFrames(30); // the form fades in
+        ASSERT_TRUE(_driver->Type("UI/LoginView/Panel/InputEmail", aEmail)) << _driver->GetLastError();
+        ASSERT_TRUE(_driver->Type("UI/LoginView/Panel/InputPassword", aPassword)) << _driver->GetLastError();
+        ASSERT_TRUE(_driver->Click("UI/LoginView/Panel/LoginButton")) << _driver->GetLastError();
+    }
+
+    static std::string TextAt(const std::string& aPath)
+    {
+        Engine::GameObject* object = UI::UiDriver::Find(aPath);
+        UI::Text* text = object ? object->GetComponentInChildren<UI::Text>(true) : nullptr;
+        return text ? text->GetText() : "<missing " + aPath + ">";
+    }
+
+    static std::vector<SessionListItemBehaviour*> Rows()
+    {
+        std::vector<ReviewTool::SessionListItemBehaviour*> rows;
+        Engine::GameObject* container = UI::UiDriver::Find("UI/SessionOverviewView/ItemsContainer");
+        if (!container)
+            return rows;
+        for (int i = 0; i < container->GetTransform()->GetChildCount(); ++i)
+            rows.push_back(container->GetTransform()->GetChild(i)->GetGameObject()->GetComponent<
+                           ReviewTool::SessionListItemBehaviour>());
+        return rows;
+    }
+
+    std::unique_ptr<UI::UiDriver> _driver;
+    std::unique_ptr<ContentStub> _content;
+};
+
+TEST_F(ReviewViewsTest, EveryViewTypeIsRegisteredAndEveryTemplateLoads)
+{
+    const std::filesystem::path source = REVIEWTOOL_SOURCE_DIR;
+    const std::regex component(R"(\nclass (\w+)(?: final)? : public (?:Engine::)?ComponentT<)");
+    int classes = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(source / "src/reviewtool")) {
+        if (file.path().extension() != ".h")
+            continue;
+        const std::string text = *Os::ReadFile(file.path());
+        for (std::sregex_iterator it(text.begin(), text.end(), component), end; it != end; ++it) {
+            ++classes;
+            EXPECT_TRUE(Engine::ComponentRegistry::IsRegistered((*it)[1])) << (*it)[1] << " in " << file.path();
+        }
+    }
+    EXPECT_GE(classes, 7);
+    int templates = 0;
+    for (const auto& file : std::filesystem::directory_iterator(source / "content/ReviewTool/Views")) {
+        ++templates;
+        const std::string path = "ReviewTool/Views/" + file.path().stem().string();
+        EXPECT_NE(Engine::Resources::Load<Engine::GameObject>(path), nullptr) << path;
+    }
+    EXPECT_EQ(templates, 6);
+    EXPECT_EQ(AllLog().find("rror"), std::string::npos) << AllLog();
+}
+
+TEST_F(ReviewViewsTest, ALoginValueShowsAFrameLaterAndMarksItsFieldsUntilAFieldIsEdited)
+{
+    ReviewTool::LoginMediator* mediator = Register<ReviewTool::LoginMediator>();
+    // A value while the form is not shown changes nothing.
+    _facade->SendNotification(BikeloftReviewToolNotes::LOGIN_STATUS_CHANGED, LoginState::LOGIN_VALIDATION_EMPTY_EMAIL);
+    EXPECT_EQ(mediator->GetView(), nullptr);
+    _facade->SendNotification(ReviewTool::ViewNotes::SHOW_LOGIN_POPUP);
+    UI::UiDriver::StepFrames(2);
+    ReviewTool::LoginBehavior* view = mediator->GetView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(TextAt("UI/LoginView/Panel/Title"), "REVIEW TOOL");
+
+    struct Case {
+        LoginState value;
+        bool email;
+        bool password;
+    };
+    const Case cases[] = {
+        {LoginState::LOGIN_VALIDATION_EMPTY_EMAIL_PASSWORD, true, true},
+        {LoginState::LOGIN_VALIDATION_EMPTY_EMAIL, true, false},
+        {LoginState::LOGIN_VALIDATION_EMPTY_PASSWORD, false, true},
+        {LoginState::LOGIN_VALIDATION_INVALID_EMAIL, true, false},
+        {LoginState::LOGIN_VALIDATION_INVALID_PASSWORD, false, true},
+        {LoginState::LOGIN_VALIDATION_INVALID_EMAIL_EMPTY_PASSWORD, true, true},
+        {LoginState::LOGIN_UNSUCCESSFUL, false, false},
+    };
+    for (const Case& c : cases) {
+        const std::string name = ReviewTool::LoginStateName(c.value);
+        _facade->SendNotification(BikeloftReviewToolNotes::LOGIN_STATUS_CHANGED, c.value);
+        EXPECT_NE(view->GetErrorText()->GetText(), name) << name << ": shown in the same frame";
+        UI::UiDriver::StepFrames(1);
+        EXPECT_EQ(view->GetErrorText()->GetText(), name);
+        EXPECT_EQ(view->IsMarked(InputFieldType::EMAIL), c.email) << name;
+        EXPECT_EQ(view->IsMarked(InputFieldType::PASSWORD), c.password) << name;
+        // Editing either field clears the text and both marks.
+        view->inputPassword->OnEndEdit.Invoke("password", "x");
+        UI::UiDriver::StepFrames(1);
+        EXPECT_EQ(view->GetErrorText()->GetText(), "");
+        EXPECT_FALSE(view->IsMarked(InputFieldType::EMAIL));
+        EXPECT_FALSE(view->IsMarked(InputFieldType::PASSWORD));
+    }
+
+    _facade->SendNotification(BikeloftReviewToolNotes::LOGIN_STATUS_CHANGED, LoginState::LOGIN_SUCCESSFUL);
+    UI::UiDriver::StepFrames(1);
+    EXPECT_EQ(mediator->GetView(), nullptr);
+    EXPECT_EQ(UI::UiDriver::Find("UI/LoginView"), nullptr);
+}
+
+TEST_F(ReviewViewsTest, TheBlockerOpensOnceStaysForSessionsAndItsClickClosesTheMenu)
+{
+    ReviewTool::BlockerViewMediator* blocker = Register<ReviewTool::BlockerViewMediator>();
+    _facade->SendNotification(ReviewTool::ViewNotes::CHANGE_VIEW, std::string("start"));
+    EXPECT_EQ(UI::UiDriver::Find("UI/BlockerView"), nullptr) << "hidden at start";
+    _facade->SendNotification(ReviewTool::ViewNotes::OPEN_MAIN_MENU);
+    _facade->SendNotification(ReviewTool::ViewNotes::OPEN_MAIN_MENU);
+    UI::UiDriver::StepFrames(30);
+    Engine::GameObject* ui = UI::UiDriver::Find("UI");
+    int blockers = 0;
+    for (int i = 0; i < ui->GetTransform()->GetChildCount(); ++i)
+        blockers += ui->GetTransform()->GetChild(i)->GetGameObject()->GetName() == "BlockerView";
+    EXPECT_EQ(blockers, 1);
+    _facade->SendNotification(ReviewTool::ViewNotes::CHANGE_VIEW, std::string("sessions"));
+    UI::UiDriver::StepFrames(30);
+    ASSERT_NE(blocker->GetView(), nullptr);
+    EXPECT_TRUE(blocker->IsActive);
+
+    ASSERT_TRUE(_driver->Click("UI/BlockerView/CloseButton")) << _driver->GetLastError();
+    EXPECT_EQ(Lines(ReviewTool::ViewNotes::HIDE_MAIN_MENU.GetName()).size(), 1u);
+    EXPECT_FALSE(blocker->IsActive);
+    UI::UiDriver::StepFrames(30);
+    EXPECT_EQ(UI::UiDriver::Find("UI/BlockerView"), nullptr) << "gone after its fade";
+}
+
+TEST_F(ReviewViewsTest, TheMenuSlidesFourTenthsOfTheWayAFrameAndSnapsUnderHalfAUnit)
+{
+    Register<ReviewTool::MainMenuMediator>()->HandleShowView();
+    UI::UiDriver::StepFrames(1);
+    Engine::GameObject* view = UI::UiDriver::Find("UI/MainMenuView");
+    ASSERT_NE(view, nullptr);
+    auto* animator = view->GetComponent<ReviewTool::MainMenuAnimator>();
+    auto* layer = UI::UiDriver::Find("UI/MainMenuView/MainMenuLayer")->GetComponent<UI::CanvasGroup>();
+    using STATE = ReviewTool::MainMenuAnimator::STATE;
+    using ANIM = ReviewTool::MainMenuAnimator::ANIM_STATE;
+    EXPECT_EQ(animator->GetMainMenuX(), 0.0f) << "closed: just outside the left edge";
+    EXPECT_FALSE(layer->GetBlocksRaycasts());
+
+    animator->SetState(STATE::STATE_OPEN, false);
+    const float width = animator->GetTargetX();
+    ASSERT_GT(width, 100.0f);
+    EXPECT_TRUE(layer->GetBlocksRaycasts());
+    float expected = 0.0f;
+    for (int frame = 0; frame < 3; ++frame) {
+        UI::UiDriver::StepFrames(1);
+        expected += (width - expected) * 0.4f;
+        EXPECT_NEAR(animator->GetMainMenuX(), expected, 1e-3f) << "frame " << frame;
+    }
+    // Turned around mid-slide: back towards 0 from where it is.
+    animator->SetState(STATE::STATE_CLOSED, false);
+    EXPECT_FALSE(layer->GetBlocksRaycasts());
+    UI::UiDriver::StepFrames(1);
+    expected -= expected * 0.4f;
+    EXPECT_NEAR(animator->GetMainMenuX(), expected, 1e-3f);
+    int frames = 1;
+    while (animator->GetAnimState() != ANIM::ANIM_STATE_IDLE && frames < 100) {
+        const float before = animator->GetMainMenuX();
+        UI::UiDriver::StepFrames(1);
+        ++frames;
+        const float next = before * 0.6f;
+        EXPECT_FLOAT_EQ(animator->GetMainMenuX(), std::fabs(next) < 0.5f ? 0.0f : next);
+    }
+    EXPECT_EQ(animator->GetMainMenuX(), 0.0f) << "snapped";
+    EXPECT_LT(frames, 20);
+
+    animator->SetStateImmediately(STATE::STATE_OPEN);
+    EXPECT_EQ(animator->GetMainMenuX(), width);
+    EXPECT_EQ(layer->GetAlpha(), 1.0f);
+    EXPECT_EQ(animator->GetAnimState(), ANIM::ANIM_STATE_IDLE);
+    animator->SetState(STATE::STATE_CLOSED, true);
+    EXPECT_EQ(animator->GetMainMenuX(), 0.0f);
+    EXPECT_EQ(layer->GetAlpha(), 0.0f);
+    EXPECT_FALSE(layer->GetBlocksRaycasts());
+}
+
+TEST_F(ReviewViewsTest, SignsInThroughTheFormListsTheSessionsAndLogsOutThroughTheMenu)
+{
+    StartToolWithContent();
+    SignIn("admin@bikeloft.com", "wrong-pass");
+    UI::UiDriver::StepFrames(1);
+    EXPECT_EQ(TextAt("UI/LoginView/Panel/ErrorField"), "LOGIN_UNSUCCESSFUL");
+    auto* login = UI::UiDriver::Find("UI/LoginView")->GetComponent<ReviewTool::LoginBehavior>();
+    EXPECT_FALSE(login->IsMarked(InputFieldType::EMAIL));
+    EXPECT_FALSE(login->IsMarked(InputFieldType::PASSWORD));
+
+    // The fields keep their texts: only the password is typed again.
+    login->inputPassword->GetInputField()->SetText("");
+    ASSERT_TRUE(_driver->Type("UI/LoginView/Panel/InputPassword", "admin-pass"));
+    ASSERT_TRUE(_driver->Click("UI/LoginView/Panel/LoginButton"));
+    ASSERT_TRUE(StepUntil("running/sessions")) << StateNow();
+    EXPECT_EQ(UI::UiDriver::Find("UI/LoginView"), nullptr);
+    EXPECT_EQ(UI::UiDriver::Find("UI/StartView"), nullptr);
+
+    std::vector<std::string> titles;
+    for (SessionListItemBehaviour* row : Rows())
+        titles.push_back(row->GetTitleText()->GetText());
+    // Newest first; the two of 20 December in the service's order.
+    EXPECT_EQ(titles, (std::vector<std::string>{"Empty session", "Circuita review", "SX parts", "Vintaro colours"}));
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0]->GetReviewedText()->GetText(), "0/0 Items");
+    EXPECT_EQ(rows[1]->GetReviewedText()->GetText(), "0/2 Items") << "a viewed and a new item";
+    EXPECT_EQ(rows[2]->GetReviewedText()->GetText(), "2/2 Items");
+    EXPECT_EQ(rows[2]->GetDateText()->GetText(), "06-12-2026");
+    EXPECT_TRUE(rows[2]->GetButtonSelect()->IsInteractable());
+    EXPECT_FALSE(rows[3]->GetButtonSelect()->IsInteractable()) << "closed";
+    EXPECT_EQ(TextAt("UI/SessionOverviewView/TopBar/TotalItems"), "4 Items");
+    EXPECT_TRUE(UI::UiDriver::Find("UI/SessionOverviewView/ItemsHeader/Reviewer")->IsActiveSelf()) << "admin";
+    EXPECT_TRUE(rows[0]->Reviewer->IsActiveSelf());
+
+    int logins = 0;
+    int lists = 0;
+    for (const auto& request : _stub.GetRequests()) {
+        logins += request.Method == "POST" && request.Path == "/api/login";
+        lists += request.Method == "GET" && request.Path == "/api/sessions" && request.Bearer;
+    }
+    EXPECT_EQ(logins, 2) << "the refused one and this one";
+    EXPECT_EQ(lists, 1);
+
+    // The menu carries the reviewer's name; a row click asks for its session.
+    ASSERT_TRUE(_driver->Click("UI/SessionOverviewView/TopBar/OpenMenuButton")) << _driver->GetLastError();
+    UI::UiDriver::StepFrames(40);
+    EXPECT_EQ(TextAt("UI/MainMenuView/MainMenuArea/ProfileTitle"), "Ada Admin");
+    ASSERT_TRUE(_driver->Click("UI/MainMenuView/MainMenuArea/logOut")) << _driver->GetLastError();
+    ASSERT_TRUE(StepUntil("login")) << StateNow();
+    EXPECT_EQ(UI::UiDriver::Find("UI/MainMenuView"), nullptr) << "the menu lives only in running";
+    EXPECT_EQ(UI::UiDriver::Find("UI/SessionOverviewView"), nullptr);
+    const std::string record = Os::ReadFile(_dataFolder / "configs" / "settings.json").value_or("");
+    EXPECT_EQ(record.find("AccessToken"), std::string::npos) << record;
+
+    // A lead artist sees no reviewer column.
+    UI::UiDriver::StepFrames(30);
+    ASSERT_TRUE(_driver->Type("UI/LoginView/Panel/InputEmail", "lead@bikeloft.com"));
+    ASSERT_TRUE(_driver->Type("UI/LoginView/Panel/InputPassword", "lead-pass"));
+    ASSERT_TRUE(_driver->Click("UI/LoginView/Panel/LoginButton"));
+    ASSERT_TRUE(StepUntil("running/sessions")) << StateNow();
+    EXPECT_FALSE(UI::UiDriver::Find("UI/SessionOverviewView/ItemsHeader/Reviewer")->IsActiveSelf());
+    ASSERT_FALSE(Rows().empty());
+    EXPECT_FALSE(Rows()[0]->Reviewer->IsActiveSelf());
+    // A sign-out while the list shows hides the column header only.
+    _facade->SendNotification(BikeloftReviewToolNotes::USER_CHANGED, std::shared_ptr<UserVO>());
+    EXPECT_EQ(TextAt("UI/MainMenuView/MainMenuArea/ProfileTitle"), "");
+}
+
+TEST_F(ReviewViewsTest, TheImageBundlesReachTheSegmentAssetsAndAFailedRequestHoldsTheManifestState)
+{
+    StartToolWithContent();
+    _content->FailPath("v1.2/Linux/partimages", ContentStub::FailMode::NotFound);
+    WriteStoredLogin(R"({"ID":"u-lead","Fullname":"Lena Lead","Role":"lead artist","AccessToken":"t-1"})");
+    ASSERT_TRUE(_stub.IssueToken("lead@bikeloft.com", "t-1"));
+    ASSERT_TRUE(StepUntil("loadManifest")) << StateNow();
+    EXPECT_FALSE(StepUntil("running", 600)) << "no announcement without the image bundles";
+    EXPECT_NE(AllLog().find("No asset bundles returned from result!"), std::string::npos);
+    EXPECT_TRUE(Lines(BikeloftReviewToolNotes::MANIFEST_DATA_LOADED.GetName()).empty());
+
+    // Once served, a new update check downloads only the missing bundle and announces once.
+    _content->ClearFailures();
+    _content->ResetRequests();
+    _facade->SendNotification(ModelNotes::REQUEST_UPDATE_ASSETS);
+    ASSERT_TRUE(StepUntil("running/sessions")) << StateNow();
+    UI::UiDriver::StepFrames(200);
+    EXPECT_EQ(Lines(BikeloftReviewToolNotes::MANIFEST_DATA_LOADED.GetName()).size(), 1u);
+    EXPECT_EQ(_content->GetRequestCount("v1.2/Linux/partimages"), 1);
+    EXPECT_EQ(_content->GetRequestCount("v1.2/Linux/circuita/scene"), 0) << "stored by the first check";
+    auto* segments = _facade->Retrieve<SegmentAssetsProxy>();
+    ASSERT_NE(segments, nullptr);
+    EXPECT_TRUE(segments->IsInitialized());
+    EXPECT_EQ(UI::UiDriver::Find("UI/LoginView"), nullptr) << "the stored login skips the form";
+}
+
+} // namespace
