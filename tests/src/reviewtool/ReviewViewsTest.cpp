@@ -128,8 +128,10 @@ protected:
         if (!container)
             return rows;
         for (int i = 0; i < container->GetTransform()->GetChildCount(); ++i)
-            rows.push_back(container->GetTransform()->GetChild(i)->GetGameObject()->GetComponent<
-                           ReviewTool::SessionListItemBehaviour>());
+            rows.push_back(container->GetTransform()
+                               ->GetChild(i)
+                               ->GetGameObject()
+                               ->GetComponent<ReviewTool::SessionListItemBehaviour>());
         return rows;
     }
 
