@@ -80,6 +80,17 @@ const std::vector<std::pair<const char*, std::function<void(Canvas&)>>>& Icons()
              c.Line(74, 22, 22, 74, 10, kWhite);
          }},
         {"StatusDot", [](Canvas& c) { c.FillCircle(48, 48, 40, kWhite); }},
+        {"PanelsShown",
+         [](Canvas& c) {
+             c.StrokeRect(10, 16, 76, 64, 7, kWhite);
+             c.FillRect(10, 16, 26, 64, kWhite);
+             c.FillRect(10, 62, 76, 18, kWhite);
+         }},
+        {"PanelsHidden",
+         [](Canvas& c) {
+             c.StrokeRect(10, 16, 76, 64, 7, kWhite);
+             c.Line(14, 84, 82, 12, 8, kWhite);
+         }},
     };
     return icons;
 }

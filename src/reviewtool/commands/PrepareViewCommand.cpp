@@ -4,6 +4,7 @@
 #include "src/reviewtool/views/BlockerViewMediator.h"
 #include "src/reviewtool/views/LoginMediator.h"
 #include "src/reviewtool/views/MainMenuMediator.h"
+#include "src/reviewtool/views/ReviewMediator.h"
 #include "src/reviewtool/views/SessionOverviewMediator.h"
 #include "src/reviewtool/views/StartViewMediator.h"
 #include "src/shared/download/DownloadProgressViewMediator.h"
@@ -34,8 +35,7 @@ void PrepareViewCommand::Execute()
     Mvc::Facade* facade = GetFacade();
     if (!facade)
         return;
-    // The review screen's panels follow the overview; the review screen comes
-    // before the message box.
+    // The review screen's panels follow the overview.
     Register<BlockerViewMediator>(*facade, "ReviewTool.BlockerViewMediator");
     Register<MainMenuMediator>(*facade, "ReviewTool.MainMenuMediator");
     Register<StartViewMediator>(*facade, "StartViewMediator");
@@ -43,6 +43,7 @@ void PrepareViewCommand::Execute()
     Register<DownloadProgressViewMediator>(*facade, "DownloadProgressViewMediator");
     Register<LoginMediator>(*facade, "ReviewTool.LoginMediator");
     Register<SessionOverviewMediator>(*facade, "SessionOverviewMediator");
+    Register<ReviewMediator>(*facade, "ReviewMediator");
     Register<MessageBoxMediator>(*facade, "MessageBoxMediator");
 }
 

@@ -4,6 +4,7 @@
 #include "src/reviewtool/views/LoginBehavior.h"
 #include "src/reviewtool/views/MainMenuAnimator.h"
 #include "src/reviewtool/views/MainMenuBehavior.h"
+#include "src/reviewtool/views/ReviewBehaviour.h"
 #include "src/reviewtool/views/SessionListItemBehaviour.h"
 #include "src/reviewtool/views/SessionOverviewBehaviour.h"
 #include "src/reviewtool/views/StartViewBehaviour.h"
@@ -28,6 +29,7 @@ void ReviewToolComponents::Register()
     ComponentRegistry::Register<MainMenuAnimator>("MainMenuAnimator");
     ComponentRegistry::Register<SessionOverviewBehaviour>("SessionOverviewBehaviour");
     ComponentRegistry::Register<SessionListItemBehaviour>("SessionListItemBehaviour");
+    ComponentRegistry::Register<ReviewBehaviour>("ReviewBehaviour");
 }
 
 } // namespace ReviewTool

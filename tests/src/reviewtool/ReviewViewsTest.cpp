@@ -160,7 +160,7 @@ TEST_F(ReviewViewsTest, EveryViewTypeIsRegisteredAndEveryTemplateLoads)
         const std::string path = "ReviewTool/Views/" + file.path().stem().string();
         EXPECT_NE(Engine::Resources::Load<Engine::GameObject>(path), nullptr) << path;
     }
-    EXPECT_EQ(templates, 6);
+    EXPECT_EQ(templates, 7);
     EXPECT_EQ(AllLog().find("rror"), std::string::npos) << AllLog();
 }
 
@@ -354,6 +354,13 @@ TEST_F(ReviewViewsTest, SignsInThroughTheFormListsTheSessionsAndLogsOutThroughTh
     // A sign-out while the list shows hides the column header only.
     _facade->SendNotification(BikeloftReviewToolNotes::USER_CHANGED, std::shared_ptr<UserVO>());
     EXPECT_EQ(TextAt("UI/MainMenuView/MainMenuArea/ProfileTitle"), "");
+
+    // A row's click opens its session for review.
+    _driver->ClickAt(UI::UiDriver::CenterOf(*Rows()[0]->GetGameObject()));
+    ASSERT_TRUE(StepUntil("running/review")) << StateNow();
+    EXPECT_EQ(_facade->Retrieve<ReviewManagementProxy>()->GetCurrentSession()->title, "Empty session");
+    EXPECT_EQ(UI::UiDriver::Find("UI/SessionOverviewView"), nullptr);
+    EXPECT_NE(UI::UiDriver::Find("UI/ReviewView"), nullptr);
 }
 
 TEST_F(ReviewViewsTest, TheImageBundlesReachTheSegmentAssetsAndAFailedRequestHoldsTheManifestState)

@@ -1,0 +1,132 @@
+#include "tests/src/reviewtool/ReviewToolFixture.h"
+
+#include "src/reviewtool/notes/ViewNotes.h"
+#include "src/reviewtool/records/Session.h"
+#include "src/reviewtool/records/SessionItem.h"
+#include "src/reviewtool/state/AppStateVO.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ReviewTesting;
+using Notes = BikeloftReviewToolNotes;
+
+// The tool at its login, its client signed in as the lead artist by hand and
+// a clock the test moves.
+class ReviewFlowTest : public ReviewToolTest {
+protected:
+    void SetUp() override
+    {
+        ReviewToolTest::SetUp();
+        CreateTool();
+        ASSERT_TRUE(RunUntil("login"));
+        _client = _facade->Retrieve<ReviewManagementProxy>();
+        _client->SetClock([this] { return _now; });
+        _client->SignIn("lead@bikeloft.com", "lead-pass");
+        ASSERT_TRUE(_client->IsSignedIn());
+        // Without content the start-up rests in loadManifest: nothing else moves the state.
+        ASSERT_TRUE(RunUntil("loadManifest"));
+        _recorder->Clear();
+        _sessions = _client->GetSessions();
+        _stub.ResetRequests();
+    }
+
+    std::shared_ptr<Session> SessionOf(const std::string& aId) const
+    {
+        for (const auto& session : _sessions)
+            if (session->_id == aId)
+                return session;
+        return nullptr;
+    }
+
+    void Pass(int aSeconds) { _now += std::chrono::seconds(aSeconds); }
+
+    void WaitForPosts()
+    {
+        for (int i = 0; i < 20000 && _client->GetPostsInFlight() > 0; ++i) {
+            Engine::Player::Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    // (item id, review time) of every item post, in order.
+    std::vector<std::pair<std::string, double>> ItemPosts() const
+    {
+        std::vector<std::pair<std::string, double>> posts;
+        for (const auto& request : _stub.GetRequests())
+            if (request.Path == "/api/sessionitem/edit")
+                posts.emplace_back(request.Body.value("_id", ""), request.Body.value("reviewTime", -1.0));
+        return posts;
+    }
+
+    ReviewManagementProxy* _client = nullptr;
+    ReviewTime _now = ReviewTime(std::chrono::hours(24 * 365 * 57));
+    std::vector<std::shared_ptr<Session>> _sessions;
+};
+
+TEST_F(ReviewFlowTest, ASessionPickedGoesCurrentWithItsFirstItemOnce)
+{
+    const auto session = SessionOf("s-tie");
+    ASSERT_NE(session, nullptr);
+    _facade->SendNotification(Notes::REQUEST_SELECT_SESSION, session);
+    _facade->SendNotification(Notes::REQUEST_SELECT_SESSION, session);
+    EXPECT_EQ(_client->GetCurrentSession(), session);
+    EXPECT_EQ(_client->GetCurrentSessionItem(), session->sessionItems.front());
+    EXPECT_EQ(_recorder->Count(Notes::SELECTED_SESSION_CHANGED), 1) << "the same session again changes nothing";
+    Engine::Player::Step();
+    EXPECT_EQ(StateNow(), "running/review");
+
+    Engine::Player::Step();
+    _facade->SendNotification(Notes::REQUEST_SELECT_SESSION, SessionOf("s-empty"));
+    EXPECT_EQ(_client->GetCurrentSessionItem(), nullptr);
+    EXPECT_EQ(_recorder->Count(Notes::SELECTED_SESSION_CHANGED), 2);
+}
+
+TEST_F(ReviewFlowTest, EveryItemPostCarriesThatItemsWholeTimeAndTheLastOneIsPostedOnLeaving)
+{
+    const auto session = SessionOf("s-tie");
+    ASSERT_EQ(session->sessionItems.size(), 2u);
+    const auto first = session->sessionItems[0];
+    const auto second = session->sessionItems[1];
+    _facade->SendNotification(Notes::REQUEST_SELECT_SESSION, session);
+    // The review screen opens at the end of the frame, announces the current
+    // item again and posts nothing yet.
+    Engine::Player::Step();
+    ASSERT_EQ(StateNow(), "running/review");
+    EXPECT_EQ(_recorder->Count(Notes::SELECTED_SESSION_ITEM_CHANGED), 1);
+
+    Pass(5);
+    _facade->SendNotification(Notes::REQUEST_SELECT_SESSION_ITEM, second);
+    Pass(3);
+    _facade->SendNotification(Notes::REQUEST_SELECT_SESSION_ITEM, first);
+    // Straight on again: no 0 s post.
+    _facade->SendNotification(Notes::REQUEST_SELECT_SESSION_ITEM, second);
+    _facade->SendNotification(Notes::REQUEST_SELECT_SESSION_ITEM, first);
+    Pass(4);
+    _facade->SendNotification(Notes::SET_APPLICATION_STATE,
+                              std::make_shared<ReviewTool::AppStateVO>("running", "sessions"));
+    WaitForPosts();
+
+    using Post = std::pair<std::string, double>;
+    EXPECT_EQ(ItemPosts(), (std::vector<Post>{{first->_id, 5.0}, {second->_id, 3.0}, {first->_id, 9.0}}));
+    EXPECT_EQ(first->reviewTime, 9.0);
+    EXPECT_EQ(second->reviewTime, 3.0);
+    EXPECT_EQ(_recorder->Count(Notes::SELECTED_SESSION_ITEM_CHANGED), 5);
+    const auto visibility = Lines(ReviewTool::ViewNotes::CHANGE_REVIEW_UI_VISIBILITY.GetName());
+    ASSERT_FALSE(visibility.empty());
+    EXPECT_EQ(visibility.back(), "ViewNotes.ChangeReviewUIVisibility|false") << "closing the screen hides the panels";
+}
+
+TEST_F(ReviewFlowTest, AFinishedSessionIsAskedForOnceAndNoSessionAsksNothing)
+{
+    _facade->SendNotification(Notes::REQUEST_SESSION_FINISH, std::shared_ptr<Session>());
+    _facade->SendNotification(Notes::REQUEST_SESSION_FINISH, SessionOf("s-final"));
+    int finishes = 0;
+    for (const auto& request : _stub.GetRequests())
+        finishes += request.Path.rfind("/api/session/finish/", 0) == 0;
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(_recorder->Count(Notes::SESSION_FINISHED), 1);
+}
+
+} // namespace
