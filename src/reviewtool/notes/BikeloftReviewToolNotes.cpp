@@ -9,6 +9,7 @@
 #include "src/reviewtool/commands/LogInCommand.h"
 #include "src/reviewtool/commands/LogoutCommand.h"
 #include "src/reviewtool/commands/ManifestDataLoadedCommand.h"
+#include "src/reviewtool/commands/SaveSessionItemStatusCommand.h"
 #include "src/reviewtool/commands/SelectSessionCommand.h"
 #include "src/reviewtool/commands/SelectSessionItemCommand.h"
 #include "src/reviewtool/commands/SessionFinishCommand.h"
@@ -45,7 +46,8 @@ void BikeloftReviewToolNotes::Register(Mvc::Facade& aFacade)
                                                          "SelectSessionItemCommand");
     Bindings::Bind<ReviewTool::UpdateSessionItemStatusCommand>(aFacade, table, REQUEST_UPDATE_SESSION_ITEM_STATUS,
                                                                "UpdateSessionItemStatusCommand");
-    Bindings::BindPending(aFacade, table, REQUEST_SAVE_SESSION_ITEM_STATUS, "SaveSessionItemStatusCommand");
+    Bindings::Bind<ReviewTool::SaveSessionItemStatusCommand>(aFacade, table, REQUEST_SAVE_SESSION_ITEM_STATUS,
+                                                             "SaveSessionItemStatusCommand");
     Bindings::Bind<ReviewTool::SessionFinishCommand>(aFacade, table, REQUEST_SESSION_FINISH, "SessionFinishCommand");
     Bindings::BindPending(aFacade, table, SELECTED_SESSION_ITEM_CHANGED, itemConfiguration);
     Bindings::BindPending(aFacade, table, REQUEST_ARTIST_CAMERA_SELECTED, itemConfiguration);

@@ -5,6 +5,15 @@
 #include "src/reviewtool/records/SessionItem.h"
 #include "src/reviewtool/state/AppStateVO.h"
 
+#include "src/reviewtool/records/SessionItemStatus.h"
+#include "src/reviewtool/records/SessionItemStatusDataVO.h"
+#include "src/reviewtool/records/SessionItemStatusVO.h"
+#include "src/utilities/encoding/Base64.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/ImageFile.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -127,6 +136,54 @@ TEST_F(ReviewFlowTest, AFinishedSessionIsAskedForOnceAndNoSessionAsksNothing)
         finishes += request.Path.rfind("/api/session/finish/", 0) == 0;
     EXPECT_EQ(finishes, 1);
     EXPECT_EQ(_recorder->Count(Notes::SESSION_FINISHED), 1);
+}
+
+TEST_F(ReviewFlowTest, AnApprovalIsPostedAtOnceAndARejectionWaitsWithAPictureOfTheView)
+{
+    unsetenv("DISPLAY");
+    ASSERT_TRUE(Render::GraphicsDevice::InitHeadless());
+    Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
+    cameraObject->AddComponent<Render::Camera>()->SetMain(true);
+    const auto session = SessionOf("s-tie");
+    _facade->SendNotification(Notes::REQUEST_SELECT_SESSION, session);
+    const auto item = session->sessionItems.front();
+
+    _facade->SendNotification(Notes::REQUEST_SAVE_SESSION_ITEM_STATUS, std::string(SessionItemStatus::APPROVED));
+    ASSERT_EQ(item->status.size(), 1u);
+    EXPECT_EQ(item->status.back()->status, "internal approved");
+    WaitForPosts();
+    std::vector<nlohmann::json> created;
+    for (const auto& request : _stub.GetRequests())
+        if (request.Path == "/api/sessionitemstatus/create")
+            created.push_back(request.Body);
+    ASSERT_EQ(created.size(), 1u) << "an approval asks for no comment, so it is posted at once";
+    EXPECT_EQ(created[0].value("status", ""), "internal approved");
+    EXPECT_EQ(created[0].value("siid", ""), item->_id);
+    EXPECT_EQ(created[0].dump().find("\"fileName\""), std::string::npos) << created[0].dump();
+
+    _facade->SendNotification(Notes::REQUEST_SAVE_SESSION_ITEM_STATUS, std::string(SessionItemStatus::REJECTED));
+    EXPECT_EQ(item->status.size(), 1u) << "recorded at the end of the frame";
+    Engine::Player::Step();
+    ASSERT_EQ(item->status.size(), 2u);
+    const auto& rejected = item->status.back();
+    EXPECT_EQ(rejected->status, "internal rejected");
+    ASSERT_TRUE(rejected->data && rejected->data->files && rejected->data->files->size() == 1u);
+    const SessionItemStatusFileVO& file = rejected->data->files->front();
+    EXPECT_EQ(file.fileType, "jpg");
+    EXPECT_TRUE(file.filePath.empty());
+    EXPECT_NE(file.fileName.find(".jpg"), std::string::npos);
+    const std::optional<std::string> jpeg = Base64::Decode(file.data);
+    ASSERT_TRUE(jpeg);
+    Render::ImageData picture;
+    ASSERT_TRUE(Render::ImageFile::Decode(reinterpret_cast<const std::uint8_t*>(jpeg->data()), jpeg->size(), picture));
+    EXPECT_EQ(picture.width, 1920);
+    EXPECT_EQ(picture.height, 1080);
+    EXPECT_EQ(_recorder->Count(Notes::SESSION_ITEM_STATUS_CREATED), 2);
+    WaitForPosts();
+    int posts = 0;
+    for (const auto& request : _stub.GetRequests())
+        posts += request.Path == "/api/sessionitemstatus/create";
+    EXPECT_EQ(posts, 1) << "a rejection is posted by the feedback view with its comment";
 }
 
 } // namespace
