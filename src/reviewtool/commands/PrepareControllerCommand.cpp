@@ -11,6 +11,7 @@
 #include "src/reviewtool/commands/LoadManifestDataCommand.h"
 #include "src/reviewtool/commands/ManifestDataLoadedCommand.h"
 #include "src/reviewtool/commands/SetApplicationStateCommand.h"
+#include "src/reviewtool/commands/UpdateSessionItemConfigurationCommand.h"
 #include "src/reviewtool/locale/ChangeLocaleCommand.h"
 #include "src/reviewtool/locale/LoadLocalizationCommand.h"
 #include "src/reviewtool/locale/LocaleUpdatedCommand.h"
@@ -51,9 +52,12 @@ void PrepareControllerCommand::Execute()
                                                        "AssetBundleDownloadProgressCommand");
     Bindings::Bind<UpdateAssetsCommand>(f, TABLE, ModelNotes::REQUEST_UPDATE_ASSETS, "UpdateAssetsCommand");
     Bindings::Bind<UpdateAssetsCommand>(f, TABLE, ModelNotes::REQUEST_FORCE_UPDATE_ASSETS, "UpdateAssetsCommand");
-    Bindings::BindPending(f, TABLE, BikeloftReviewToolNotes::SEGMENT_SCENE_CHANGED, ITEM_CONFIGURATION_COMMAND);
-    Bindings::BindPending(f, TABLE, ModelNotes::MODEL_LOAD_FAILED, ITEM_CONFIGURATION_COMMAND);
-    Bindings::BindPending(f, TABLE, ModelNotes::MODEL_LOADED, ITEM_CONFIGURATION_COMMAND);
+    Bindings::Bind<UpdateSessionItemConfigurationCommand>(f, TABLE, BikeloftReviewToolNotes::SEGMENT_SCENE_CHANGED,
+                                                          ITEM_CONFIGURATION_COMMAND);
+    Bindings::Bind<UpdateSessionItemConfigurationCommand>(f, TABLE, ModelNotes::MODEL_LOAD_FAILED,
+                                                          ITEM_CONFIGURATION_COMMAND);
+    Bindings::Bind<UpdateSessionItemConfigurationCommand>(f, TABLE, ModelNotes::MODEL_LOADED,
+                                                          ITEM_CONFIGURATION_COMMAND);
     Bindings::Bind(f, TABLE, LoadLocalizationCommand::REQUEST_LOCALE_UPDATE, &ChangeLocaleCommand::HandleLocaleUpdate,
                    CHANGE_LOCALE);
     Bindings::Bind(f, TABLE, LocalizationNotes::LOCALE_DATA_LOADED, &ChangeLocaleCommand::HandleLocaleLoaded,

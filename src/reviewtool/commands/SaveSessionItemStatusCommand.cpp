@@ -22,8 +22,7 @@ namespace ReviewTool {
 
 namespace {
 
-Engine::Routine CaptureAtEndOfFrame(std::string aFacadeKey, SaveSessionItemStatusCommand aSettings,
-                                    std::string aStatus)
+Engine::Routine CaptureAtEndOfFrame(std::string aFacadeKey, SaveSessionItemStatusCommand aSettings, std::string aStatus)
 {
     co_await Engine::WaitForEndOfFrame{};
     const std::optional<SessionItemStatusFileVO> file = aSettings.Capture();
@@ -36,7 +35,8 @@ Engine::Routine CaptureAtEndOfFrame(std::string aFacadeKey, SaveSessionItemStatu
 
 } // namespace
 
-SaveSessionItemStatusCommand::SaveSessionItemStatusCommand() : Width(DEFAULT_WIDTH), Height(DEFAULT_HEIGHT) {}
+SaveSessionItemStatusCommand::SaveSessionItemStatusCommand() : Width(DEFAULT_WIDTH), Height(DEFAULT_HEIGHT)
+{}
 
 std::string SaveSessionItemStatusCommand::FileNameOf(ReviewTime aTime, const std::string& aType)
 {
@@ -45,8 +45,7 @@ std::string SaveSessionItemStatusCommand::FileNameOf(ReviewTime aTime, const std
     localtime_r(&seconds, &parts);
     char stamp[32];
     std::strftime(stamp, sizeof(stamp), "%Y-%m-%d_%I-%M-%S", &parts);
-    const auto millis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(aTime.time_since_epoch()).count() % 1000;
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(aTime.time_since_epoch()).count() % 1000;
     char suffix[8];
     std::snprintf(suffix, sizeof(suffix), "-%03d", static_cast<int>(millis < 0 ? millis + 1000 : millis));
     return std::string(stamp) + suffix + "." + aType;
@@ -74,7 +73,8 @@ void SaveSessionItemStatusCommand::Execute(const std::string& aVerdict)
 {
     AppLogger::LogWarning("SaveSessionItemStatusCommand -> " + GetNotification().GetName());
     auto* client = Retrieve<ReviewManagementProxy>();
-    const std::string status = client ? SessionItemStatus::ToSessionStatus(aVerdict, client->IsUserExternal()) : aVerdict;
+    const std::string status =
+        client ? SessionItemStatus::ToSessionStatus(aVerdict, client->IsUserExternal()) : aVerdict;
     if (aVerdict == SessionItemStatus::APPROVED) {
         if (!client)
             return;

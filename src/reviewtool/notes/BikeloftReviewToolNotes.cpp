@@ -13,6 +13,7 @@
 #include "src/reviewtool/commands/SelectSessionCommand.h"
 #include "src/reviewtool/commands/SelectSessionItemCommand.h"
 #include "src/reviewtool/commands/SessionFinishCommand.h"
+#include "src/reviewtool/commands/UpdateSessionItemConfigurationCommand.h"
 #include "src/reviewtool/commands/UpdateSessionItemStatusCommand.h"
 #include "src/reviewtool/commands/SetApplicationStateCommand.h"
 #include "src/reviewtool/locale/LoadLocalizationCommand.h"
@@ -49,8 +50,10 @@ void BikeloftReviewToolNotes::Register(Mvc::Facade& aFacade)
     Bindings::Bind<ReviewTool::SaveSessionItemStatusCommand>(aFacade, table, REQUEST_SAVE_SESSION_ITEM_STATUS,
                                                              "SaveSessionItemStatusCommand");
     Bindings::Bind<ReviewTool::SessionFinishCommand>(aFacade, table, REQUEST_SESSION_FINISH, "SessionFinishCommand");
-    Bindings::BindPending(aFacade, table, SELECTED_SESSION_ITEM_CHANGED, itemConfiguration);
-    Bindings::BindPending(aFacade, table, REQUEST_ARTIST_CAMERA_SELECTED, itemConfiguration);
+    Bindings::Bind<ReviewTool::UpdateSessionItemConfigurationCommand>(aFacade, table, SELECTED_SESSION_ITEM_CHANGED,
+                                                                      itemConfiguration);
+    Bindings::Bind<ReviewTool::UpdateSessionItemConfigurationCommand>(aFacade, table, REQUEST_ARTIST_CAMERA_SELECTED,
+                                                                      itemConfiguration);
     Bindings::Bind<ReviewTool::ManifestDataLoadedCommand>(aFacade, table, MANDATORY_BUNDLES_LOAD_RESULT,
                                                           manifestLoaded);
     Bindings::Bind<ReviewTool::ManifestDataLoadedCommand>(aFacade, table, MANDATORY_BUNDLES_DOWNLOAD_RESULT,

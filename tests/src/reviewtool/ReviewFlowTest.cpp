@@ -5,6 +5,12 @@
 #include "src/reviewtool/records/SessionItem.h"
 #include "src/reviewtool/state/AppStateVO.h"
 
+#include "src/catalogue/ModelConfigVO.h"
+#include "src/catalogue/ModelVO.h"
+#include "src/catalogue/PartVO.h"
+#include "src/core/notes/CoreNotes.h"
+#include "src/core/notes/ModelNotes.h"
+#include "src/reviewtool/commands/UpdateSessionItemConfigurationCommand.h"
 #include "src/reviewtool/records/SessionItemStatus.h"
 #include "src/reviewtool/records/SessionItemStatusDataVO.h"
 #include "src/reviewtool/records/SessionItemStatusVO.h"
@@ -184,6 +190,67 @@ TEST_F(ReviewFlowTest, AnApprovalIsPostedAtOnceAndARejectionWaitsWithAPictureOfT
     for (const auto& request : _stub.GetRequests())
         posts += request.Path == "/api/sessionitemstatus/create";
     EXPECT_EQ(posts, 1) << "a rejection is posted by the feedback view with its comment";
+}
+
+TEST(ReviewModelCode, YearPrefixesAreReadOnlyWhenTheyAreANumber)
+{
+    using Command = ReviewTool::UpdateSessionItemConfigurationCommand;
+    struct Row {
+        const char* text;
+        int givenYear;
+        const char* code;
+        int year;
+    };
+    const Row rows[] = {
+        {"2024-VN700", 0, "VN700", 2024},
+        {"2024_SX390", 2023, "SX390", 2024},
+        {"SX125", 2024, "SX125", 0},
+        {"2024", 2020, "", 2024},
+        {"2024-", 0, "", 2024},
+        {"+202-CR", 0, "CR", 202},
+        {" 99 -CR500", 0, "CR500", 99},
+        {"SX1", 2022, "SX1", 2022},
+        {"", 2021, "", 2021},
+    };
+    for (const Row& row : rows) {
+        const Command::ModelCodeAndYear parsed = Command::ParseModelCode(row.text, row.givenYear);
+        EXPECT_EQ(parsed.code, row.code) << row.text;
+        EXPECT_EQ(parsed.year, row.year) << row.text;
+    }
+}
+
+TEST_F(ReviewFlowTest, TheCurrentItemsBikeIsAskedForInItsColourWithPlaceholdersForUnknownParts)
+{
+    // Circuita review: a CR500 in white with a part the catalogue does not know.
+    _facade->SendNotification(Notes::REQUEST_SELECT_SESSION, SessionOf("s-tie"));
+    _facade->SendNotification(Notes::REQUEST_SELECT_SESSION_ITEM, std::shared_ptr<SessionItem>());
+    const auto requests = _recorder->GetNotifications();
+    std::shared_ptr<ModelConfigVO> config;
+    std::string scene;
+    for (const auto& note : requests) {
+        if (note.GetName() == ModelNotes::REQUEST_LOAD_MODEL_BY_CONFIG)
+            config = note.GetBody().Record<ModelConfigVO>();
+        if (note.GetName() == Notes::LOAD_SEGMENT_SCENE)
+            scene = *note.GetBody().As<std::string>();
+    }
+    ASSERT_NE(config, nullptr) << AllLog();
+    EXPECT_EQ(config->ModelCode, "CR500");
+    EXPECT_EQ(scene, "Circuita");
+    ASSERT_EQ(config->Parts.size(), 1u);
+    EXPECT_EQ(config->Parts[0]->ID, "XX-UNKNOWN-99");
+    EXPECT_EQ(config->Parts[0]->Name, "XX-UNKNOWN-99 - ");
+    EXPECT_NE(AllLog().find("Part XX-UNKNOWN-99 not in de data!"), std::string::npos);
+
+    // The artist's camera once the bike is in; an unknown model asks for nothing.
+    _recorder->Clear();
+    _facade->SendNotification(ModelNotes::MODEL_LOADED, std::optional<Engine::Ref<Engine::GameObject>>());
+    EXPECT_EQ(_recorder->Count(CoreNotes::CAMERA_TARGET_CHANGE) +
+                  _recorder->Count(CoreNotes::REQUEST_DEFAULT_CAMERA_TARGET),
+              1);
+    _client->GetCurrentSessionItem()->data->configuration->modelCode = "2024-NOPE";
+    _facade->SendNotification(Notes::SELECTED_SESSION_ITEM_CHANGED, _client->GetCurrentSessionItem());
+    EXPECT_EQ(_recorder->Count(ModelNotes::REQUEST_LOAD_MODEL_BY_CONFIG), 0);
+    EXPECT_NE(AllLog().find("ModelVO data of 2024-NOPE is unknown!"), std::string::npos);
 }
 
 } // namespace
