@@ -100,7 +100,8 @@ void UpdateSessionItemConfigurationCommand::LoadItemModel()
         return;
     }
     catalogue->SetCurrentSegment(catalogue->GetSegmentByEnum(model->SegmentID));
-    SendNotification(BikeloftReviewToolNotes::LOAD_SEGMENT_SCENE, ProductDataProxy::GetSegmentNameByEnum(model->SegmentID));
+    SendNotification(BikeloftReviewToolNotes::LOAD_SEGMENT_SCENE,
+                     ProductDataProxy::GetSegmentNameByEnum(model->SegmentID));
 
     auto config = std::make_shared<ModelConfigVO>();
     config->ModelData = model;

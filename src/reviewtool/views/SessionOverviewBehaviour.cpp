@@ -103,6 +103,9 @@ void SessionOverviewBehaviour::AddItem(bool aSuperUser, const std::shared_ptr<Se
     Engine::GameObject* row = Engine::Instantiate(original);
     if (!row)
         return;
+    // Named after its session, so a script can pick a row.
+    if (aSession)
+        row->SetName(std::string("SessionListItem-") + aSession->_id);
     row->GetTransform()->SetParent(container->GetTransform(), false);
     row->SetActive(true);
     auto* item = row->GetComponent<SessionListItemBehaviour>();
