@@ -309,16 +309,18 @@ TEST_F(ReviewViewsTest, SignsInThroughTheFormListsTheSessionsAndLogsOutThroughTh
     for (SessionListItemBehaviour* row : Rows())
         titles.push_back(row->GetTitleText()->GetText());
     // Newest first; the two of 20 December in the service's order.
-    EXPECT_EQ(titles, (std::vector<std::string>{"Empty session", "Circuita review", "SX parts", "Vintaro colours"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"Empty session", "Circuita review", "Range review", "SX parts",
+                                                "Vintaro colours"}));
     const auto rows = Rows();
-    ASSERT_EQ(rows.size(), 4u);
+    ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0]->GetReviewedText()->GetText(), "0/0 Items");
     EXPECT_EQ(rows[1]->GetReviewedText()->GetText(), "0/2 Items") << "a viewed and a new item";
-    EXPECT_EQ(rows[2]->GetReviewedText()->GetText(), "2/2 Items");
-    EXPECT_EQ(rows[2]->GetDateText()->GetText(), "06-12-2026");
-    EXPECT_TRUE(rows[2]->GetButtonSelect()->IsInteractable());
-    EXPECT_FALSE(rows[3]->GetButtonSelect()->IsInteractable()) << "closed";
-    EXPECT_EQ(TextAt("UI/SessionOverviewView/TopBar/TotalItems"), "4 Items");
+    EXPECT_EQ(rows[2]->GetReviewedText()->GetText(), "2/5 Items");
+    EXPECT_EQ(rows[3]->GetReviewedText()->GetText(), "2/2 Items");
+    EXPECT_EQ(rows[3]->GetDateText()->GetText(), "06-12-2026");
+    EXPECT_TRUE(rows[3]->GetButtonSelect()->IsInteractable());
+    EXPECT_FALSE(rows[4]->GetButtonSelect()->IsInteractable()) << "closed";
+    EXPECT_EQ(TextAt("UI/SessionOverviewView/TopBar/TotalItems"), "5 Items");
     EXPECT_TRUE(UI::UiDriver::Find("UI/SessionOverviewView/ItemsHeader/Reviewer")->IsActiveSelf()) << "admin";
     EXPECT_TRUE(rows[0]->Reviewer->IsActiveSelf());
 
