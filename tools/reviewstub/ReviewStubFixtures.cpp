@@ -130,9 +130,9 @@ Json Sessions(const std::vector<ReviewStub::User>& aUsers)
     Json range = Json::array();
     const char* rangeBikes[][3] = {{"2024-VN1250", "Vintaro VN1250", "black"},
                                    {"2024-CR1000", "Circuita CR1000", "red"},
-                                   {"2024-LH1400", "Longhaul LH1400", "blue"},
-                                   {"2024-TW450", "Trailwild TW450", "green"},
-                                   {"2024-SX690", "Streetax SX690", "grey"}};
+                                   {"LH1400", "Longhaul LH1400", "blue"},
+                                   {"TW450", "Trailwild TW450", "green"},
+                                   {"SX690", "Streetax SX690", "grey"}};
     for (int i = 0; i < 5; ++i) {
         const std::string id = "i-range-" + std::to_string(i + 1);
         Json item = Item(id, "s-range", rangeBikes[i][1],

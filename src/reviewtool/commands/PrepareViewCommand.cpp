@@ -5,6 +5,7 @@
 #include "src/reviewtool/views/LoginMediator.h"
 #include "src/reviewtool/views/MainMenuMediator.h"
 #include "src/reviewtool/views/ReviewMediator.h"
+#include "src/reviewtool/views/SessionItemNavigationPanelMediator.h"
 #include "src/reviewtool/views/SessionOverviewMediator.h"
 #include "src/reviewtool/views/StartViewMediator.h"
 #include "src/shared/download/DownloadProgressViewMediator.h"
@@ -43,6 +44,7 @@ void PrepareViewCommand::Execute()
     Register<DownloadProgressViewMediator>(*facade, "DownloadProgressViewMediator");
     Register<LoginMediator>(*facade, "ReviewTool.LoginMediator");
     Register<SessionOverviewMediator>(*facade, "SessionOverviewMediator");
+    Register<SessionItemNavigationPanelMediator>(*facade, "SessionItemNavigationPanelMediator");
     Register<ReviewMediator>(*facade, "ReviewMediator");
     Register<MessageBoxMediator>(*facade, "MessageBoxMediator");
 }

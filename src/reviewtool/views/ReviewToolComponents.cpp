@@ -5,6 +5,8 @@
 #include "src/reviewtool/views/MainMenuAnimator.h"
 #include "src/reviewtool/views/MainMenuBehavior.h"
 #include "src/reviewtool/views/ReviewBehaviour.h"
+#include "src/reviewtool/views/SessionItemNavigationBehaviour.h"
+#include "src/reviewtool/views/SessionItemNavigationPanelBehaviour.h"
 #include "src/reviewtool/views/SessionListItemBehaviour.h"
 #include "src/reviewtool/views/SessionOverviewBehaviour.h"
 #include "src/reviewtool/views/StartViewBehaviour.h"
@@ -30,6 +32,8 @@ void ReviewToolComponents::Register()
     ComponentRegistry::Register<SessionOverviewBehaviour>("SessionOverviewBehaviour");
     ComponentRegistry::Register<SessionListItemBehaviour>("SessionListItemBehaviour");
     ComponentRegistry::Register<ReviewBehaviour>("ReviewBehaviour");
+    ComponentRegistry::Register<SessionItemNavigationBehaviour>("SessionItemNavigationBehaviour");
+    ComponentRegistry::Register<SessionItemNavigationPanelBehaviour>("SessionItemNavigationPanelBehaviour");
 }
 
 } // namespace ReviewTool

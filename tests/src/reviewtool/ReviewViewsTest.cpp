@@ -13,7 +13,11 @@
 #include "src/reviewtool/views/MainMenuBehavior.h"
 #include "src/reviewtool/views/MainMenuMediator.h"
 #include "src/reviewtool/views/ReviewToolComponents.h"
+#include "src/reviewtool/views/SessionItemNavigationBehaviour.h"
+#include "src/reviewtool/views/SessionItemNavigationPanelMediator.h"
 #include "src/reviewtool/views/SessionListItemBehaviour.h"
+#include "src/reviewtool/records/Session.h"
+#include "src/reviewtool/records/SessionItem.h"
 #include "src/reviewtool/views/SessionOverviewBehaviour.h"
 #include "src/reviewtool/views/SessionOverviewMediator.h"
 #include "src/shared/widgets/InputFieldBehavior.h"
@@ -160,7 +164,7 @@ TEST_F(ReviewViewsTest, EveryViewTypeIsRegisteredAndEveryTemplateLoads)
         const std::string path = "ReviewTool/Views/" + file.path().stem().string();
         EXPECT_NE(Engine::Resources::Load<Engine::GameObject>(path), nullptr) << path;
     }
-    EXPECT_EQ(templates, 7);
+    EXPECT_EQ(templates, 8);
     EXPECT_EQ(AllLog().find("rror"), std::string::npos) << AllLog();
 }
 
@@ -389,6 +393,59 @@ TEST_F(ReviewViewsTest, TheImageBundlesReachTheSegmentAssetsAndAFailedRequestHol
     ASSERT_NE(segments, nullptr);
     EXPECT_TRUE(segments->IsInitialized());
     EXPECT_EQ(UI::UiDriver::Find("UI/LoginView"), nullptr) << "the stored login skips the form";
+}
+
+TEST_F(ReviewViewsTest, PreviousAndNextFollowThePositionOfTheCurrentItem)
+{
+    auto* navigation = Register<ReviewTool::SessionItemNavigationPanelMediator>();
+    _facade->RegisterProxy(std::make_shared<ReviewManagementProxy>());
+    auto* client = _facade->Retrieve<ReviewManagementProxy>();
+    auto session = std::make_shared<Session>();
+    for (const char* id : {"a", "b", "c"}) {
+        auto item = std::make_shared<SessionItem>();
+        item->_id = id;
+        session->sessionItems.push_back(item);
+    }
+    client->SetCurrentSession(session);
+    client->SetCurrentSessionItem(session->sessionItems[0]);
+    _facade->SendNotification(ReviewTool::ViewNotes::CHANGE_REVIEW_UI_VISIBILITY, true);
+    UI::UiDriver::StepFrames(2);
+    ASSERT_NE(navigation->GetView(), nullptr);
+    auto buttons = [] {
+        auto* view = UI::UiDriver::Find("UI/SessionItemNavigationPanel/Navigation")
+                         ->GetComponent<ReviewTool::SessionItemNavigationBehaviour>();
+        return std::make_pair(view->LeftButton->IsInteractable(), view->RightButton->IsInteractable());
+    };
+    struct Row {
+        int current;
+        bool left;
+        bool right;
+    };
+    for (const Row row : {Row{0, false, true}, Row{1, true, true}, Row{2, true, false}}) {
+        client->SetCurrentSessionItem(session->sessionItems[static_cast<std::size_t>(row.current)]);
+        _facade->SendNotification(BikeloftReviewToolNotes::SELECTED_SESSION_ITEM_CHANGED,
+                                  client->GetCurrentSessionItem());
+        EXPECT_EQ(buttons(), std::make_pair(row.left, row.right)) << "item " << row.current;
+    }
+    // On the last item previous asks for the one before it; next asks for nothing.
+    _recorder->Clear();
+    ASSERT_TRUE(_driver->Click("UI/SessionItemNavigationPanel/Navigation/LeftButton")) << _driver->GetLastError();
+    navigation->OnNavigationRightClickHandler();
+    const auto requests = Lines(BikeloftReviewToolNotes::REQUEST_SELECT_SESSION_ITEM.GetName());
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(_recorder->GetNotifications()[0].GetBody().Record<SessionItem>(), session->sessionItems[1]);
+
+    // An only item, and no current item: both off.
+    session->sessionItems.resize(1);
+    client->SetCurrentSessionItem(session->sessionItems[0]);
+    _facade->SendNotification(BikeloftReviewToolNotes::SELECTED_SESSION_ITEM_CHANGED, client->GetCurrentSessionItem());
+    EXPECT_EQ(buttons(), std::make_pair(false, false));
+    client->SetCurrentSessionItem(nullptr);
+    _facade->SendNotification(BikeloftReviewToolNotes::SELECTED_SESSION_ITEM_CHANGED, std::shared_ptr<SessionItem>());
+    EXPECT_EQ(buttons(), std::make_pair(false, false));
+
+    _facade->SendNotification(ReviewTool::ViewNotes::CHANGE_REVIEW_UI_VISIBILITY, false);
+    EXPECT_EQ(navigation->GetView(), nullptr);
 }
 
 } // namespace
