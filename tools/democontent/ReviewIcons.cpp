@@ -80,6 +80,17 @@ const std::vector<std::pair<const char*, std::function<void(Canvas&)>>>& Icons()
              c.Line(74, 22, 22, 74, 10, kWhite);
          }},
         {"StatusDot", [](Canvas& c) { c.FillCircle(48, 48, 40, kWhite); }},
+        {"Comments",
+         [](Canvas& c) {
+             c.FillRoundRect(10, 14, 76, 52, 12, kWhite);
+             c.Line(28, 62, 22, 84, 9, kWhite);
+             c.Line(22, 84, 46, 62, 9, kWhite);
+         }},
+        {"SingleItem",
+         [](Canvas& c) {
+             c.StrokeRect(14, 14, 68, 68, 7, kWhite);
+             c.FillRect(28, 28, 40, 14, kWhite);
+         }},
         {"PanelsShown",
          [](Canvas& c) {
              c.StrokeRect(10, 16, 76, 64, 7, kWhite);

@@ -5,7 +5,9 @@
 #include "src/reviewtool/views/LoginMediator.h"
 #include "src/reviewtool/views/MainMenuMediator.h"
 #include "src/reviewtool/views/ReviewMediator.h"
+#include "src/reviewtool/views/SessionItemListPanelMediator.h"
 #include "src/reviewtool/views/SessionItemNavigationPanelMediator.h"
+#include "src/reviewtool/views/SessionItemSinglePanelMediator.h"
 #include "src/reviewtool/views/SessionOverviewMediator.h"
 #include "src/reviewtool/views/StartViewMediator.h"
 #include "src/shared/download/DownloadProgressViewMediator.h"
@@ -44,6 +46,8 @@ void PrepareViewCommand::Execute()
     Register<DownloadProgressViewMediator>(*facade, "DownloadProgressViewMediator");
     Register<LoginMediator>(*facade, "ReviewTool.LoginMediator");
     Register<SessionOverviewMediator>(*facade, "SessionOverviewMediator");
+    Register<SessionItemListPanelMediator>(*facade, "SessionItemListPanelMediator");
+    Register<SessionItemSinglePanelMediator>(*facade, "SessionItemSinglePanelMediator");
     Register<SessionItemNavigationPanelMediator>(*facade, "SessionItemNavigationPanelMediator");
     Register<ReviewMediator>(*facade, "ReviewMediator");
     Register<MessageBoxMediator>(*facade, "MessageBoxMediator");

@@ -5,7 +5,11 @@
 #include "src/reviewtool/views/MainMenuAnimator.h"
 #include "src/reviewtool/views/MainMenuBehavior.h"
 #include "src/reviewtool/views/ReviewBehaviour.h"
+#include "src/reviewtool/views/SessionItemBehaviour.h"
+#include "src/reviewtool/views/SessionItemListBehaviour.h"
+#include "src/reviewtool/views/SessionItemListPanelBehaviour.h"
 #include "src/reviewtool/views/SessionItemNavigationBehaviour.h"
+#include "src/reviewtool/views/SessionItemSinglePanelBehaviour.h"
 #include "src/reviewtool/views/SessionItemNavigationPanelBehaviour.h"
 #include "src/reviewtool/views/SessionListItemBehaviour.h"
 #include "src/reviewtool/views/SessionOverviewBehaviour.h"
@@ -32,6 +36,10 @@ void ReviewToolComponents::Register()
     ComponentRegistry::Register<SessionOverviewBehaviour>("SessionOverviewBehaviour");
     ComponentRegistry::Register<SessionListItemBehaviour>("SessionListItemBehaviour");
     ComponentRegistry::Register<ReviewBehaviour>("ReviewBehaviour");
+    ComponentRegistry::Register<SessionItemBehaviour>("SessionItemBehaviour");
+    ComponentRegistry::Register<SessionItemListBehaviour>("SessionItemListBehaviour");
+    ComponentRegistry::Register<SessionItemListPanelBehaviour>("SessionItemListPanelBehaviour");
+    ComponentRegistry::Register<SessionItemSinglePanelBehaviour>("SessionItemSinglePanelBehaviour");
     ComponentRegistry::Register<SessionItemNavigationBehaviour>("SessionItemNavigationBehaviour");
     ComponentRegistry::Register<SessionItemNavigationPanelBehaviour>("SessionItemNavigationPanelBehaviour");
 }

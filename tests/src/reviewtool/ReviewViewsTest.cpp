@@ -13,7 +13,13 @@
 #include "src/reviewtool/views/MainMenuBehavior.h"
 #include "src/reviewtool/views/MainMenuMediator.h"
 #include "src/reviewtool/views/ReviewToolComponents.h"
+#include "src/reviewtool/records/SessionItemStatusVO.h"
+#include "src/reviewtool/views/SessionItemBehaviour.h"
+#include "src/reviewtool/views/SessionItemListBehaviour.h"
+#include "src/reviewtool/views/SessionItemListPanelBehaviour.h"
+#include "src/reviewtool/views/SessionItemListPanelMediator.h"
 #include "src/reviewtool/views/SessionItemNavigationBehaviour.h"
+#include "src/reviewtool/views/SessionItemSinglePanelMediator.h"
 #include "src/reviewtool/views/SessionItemNavigationPanelMediator.h"
 #include "src/reviewtool/views/SessionListItemBehaviour.h"
 #include "src/reviewtool/records/Session.h"
@@ -164,7 +170,7 @@ TEST_F(ReviewViewsTest, EveryViewTypeIsRegisteredAndEveryTemplateLoads)
         const std::string path = "ReviewTool/Views/" + file.path().stem().string();
         EXPECT_NE(Engine::Resources::Load<Engine::GameObject>(path), nullptr) << path;
     }
-    EXPECT_EQ(templates, 8);
+    EXPECT_EQ(templates, 11);
     EXPECT_EQ(AllLog().find("rror"), std::string::npos) << AllLog();
 }
 
@@ -446,6 +452,67 @@ TEST_F(ReviewViewsTest, PreviousAndNextFollowThePositionOfTheCurrentItem)
 
     _facade->SendNotification(ReviewTool::ViewNotes::CHANGE_REVIEW_UI_VISIBILITY, false);
     EXPECT_EQ(navigation->GetView(), nullptr);
+}
+
+TEST_F(ReviewViewsTest, TheListAndTheSingleItemTakeTurnsAndFollowTheCurrentItem)
+{
+    auto* list = Register<ReviewTool::SessionItemListPanelMediator>();
+    auto* single = Register<ReviewTool::SessionItemSinglePanelMediator>();
+    _facade->RegisterProxy(std::make_shared<ReviewManagementProxy>());
+    auto* client = _facade->Retrieve<ReviewManagementProxy>();
+    auto session = std::make_shared<Session>();
+    // No verdict, a plain approval, a rejection.
+    for (const char* status : {"", "internal approved", "internal rejected"}) {
+        auto item = std::make_shared<SessionItem>();
+        item->_id = std::string("i-") + std::to_string(session->sessionItems.size());
+        item->title = "Item " + item->_id;
+        if (*status)
+            item->status.push_back(std::make_shared<SessionItemStatusVO>("v", item->_id, "", nullptr, status));
+        session->sessionItems.push_back(item);
+    }
+    client->SetCurrentSession(session);
+    client->SetCurrentSessionItem(session->sessionItems[1]);
+
+    _facade->SendNotification(ReviewTool::ViewNotes::CHANGE_REVIEW_UI_LIST_MODE_STATE, true);
+    UI::UiDriver::StepFrames(2);
+    ASSERT_NE(list->GetView(), nullptr);
+    EXPECT_EQ(single->GetView(), nullptr);
+    EXPECT_EQ(TextAt("UI/SessionItemListPanel/List/Header/TotalItems"), "3 Items");
+    const auto rows = list->GetView()->SessionItemList->GetRows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ((std::vector<bool>{rows[0]->isSelected, rows[1]->isSelected, rows[2]->isSelected}),
+              (std::vector<bool>{false, true, false}));
+    // Comments on everything but a plain approval, pressable on the highlighted row only.
+    EXPECT_FALSE(rows[0]->CommentsButton->GetGameObject()->IsActiveSelf()) << "no verdict yet";
+    EXPECT_FALSE(rows[1]->CommentsButton->GetGameObject()->IsActiveSelf());
+    EXPECT_TRUE(rows[2]->CommentsButton->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(rows[2]->CommentsButton->IsInteractable());
+
+    // A row click asks for its item; the new current item moves the highlight.
+    _recorder->Clear();
+    _driver->ClickAt(UI::UiDriver::CenterOf(*rows[2]->GetGameObject()));
+    ASSERT_EQ(Lines(BikeloftReviewToolNotes::REQUEST_SELECT_SESSION_ITEM.GetName()).size(), 1u);
+    client->SetCurrentSessionItem(session->sessionItems[2]);
+    _facade->SendNotification(BikeloftReviewToolNotes::SELECTED_SESSION_ITEM_CHANGED, client->GetCurrentSessionItem());
+    EXPECT_TRUE(rows[2]->isSelected);
+    EXPECT_FALSE(rows[1]->isSelected);
+    EXPECT_TRUE(rows[2]->CommentsButton->IsInteractable());
+
+    // The toggle switches to the single item with its position, and back.
+    ASSERT_TRUE(_driver->Click("UI/SessionItemListPanel/List/Header/ToggleButton")) << _driver->GetLastError();
+    UI::UiDriver::StepFrames(2);
+    EXPECT_EQ(list->GetView(), nullptr);
+    ASSERT_NE(single->GetView(), nullptr);
+    EXPECT_EQ(TextAt("UI/SessionItemSinglePanel/Header/Counter/Value"), "3/3");
+    EXPECT_EQ(TextAt("UI/SessionItemSinglePanel/Item/Title"), "Item i-2");
+    ASSERT_TRUE(_driver->Click("UI/SessionItemSinglePanel/Header/ToggleButton")) << _driver->GetLastError();
+    UI::UiDriver::StepFrames(2);
+    EXPECT_EQ(single->GetView(), nullptr);
+    ASSERT_NE(list->GetView(), nullptr);
+    EXPECT_TRUE(list->GetView()->SessionItemList->GetRows()[2]->isSelected) << "the current item again";
+
+    _facade->SendNotification(ReviewTool::ViewNotes::CHANGE_REVIEW_UI_VISIBILITY, false);
+    EXPECT_EQ(list->GetView(), nullptr);
 }
 
 } // namespace
