@@ -5,12 +5,10 @@
 #include "src/app/StateReport.h"
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/BikeloftNotes.h"
-#include "src/assets/AssetManagerProxy.h"
-#include "src/catalogue/CachingLoaderProxy.h"
+#include "src/catalogue/BuildInfoVO.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/core/ComponentTypes.h"
 #include "src/services/ServicesRuntime.h"
-#include "src/services/WebApiProxy.h"
 #include "src/utilities/ApplicationOptions.h"
 #include "src/utilities/effects/ProductShaders.h"
 #include "src/utilities/resources/ResourceLoader.h"
@@ -22,6 +20,7 @@
 #include "platform/os/CommandLine.h"
 #include "platform/os/Files.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/text/Ascii.h"
 
 #include <chrono>
 #include <iostream>
@@ -39,6 +38,7 @@ struct Options {
     std::optional<std::string> FeedsUrl;
     std::optional<std::string> AssetsUrl;
     bool FallbackFeeds = false;
+    std::optional<SERVER_ENVIRONMENT> Environment;
     ApplicationOptions Common;
 };
 
@@ -60,18 +60,35 @@ std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
         ->type_name("FILE.wav");
     std::string feeds;
     std::string assets;
-    app.add_option("--feeds-url", feeds, "feeds root (default: the build environment's)")->type_name("URL");
-    app.add_option("--assets-url", assets, "assets root (default: the build environment's)")->type_name("URL");
-    app.add_flag("--fallback-feeds", aOptions.FallbackFeeds, "read the catalogue from the built-in feed copies");
+    app.add_option("--feeds-url", feeds,
+                   "feeds root, where the app-settings document is fetched (default: the build environment's); "
+                   "the document's \"feedendpoint\" takes over")
+        ->type_name("URL");
+    app.add_option("--assets-url", assets, "assets root until the app-settings document names one (\"assetcdnurl\")")
+        ->type_name("URL");
+    std::string environment;
+    app.add_option("--environment", environment, "build environment in place of the application data's")
+        ->type_name("NAME")
+        ->check(CLI::IsMember({"PRODUCTION", "STAGING", "TEST"}, CLI::ignore_case));
+    app.add_flag("--fallback-feeds", aOptions.FallbackFeeds,
+                 "the built-in app settings and feeds, without internet check (a STAGING build still checks)");
     aOptions.Common.AddTo(commandLine);
     if (const std::optional<int> status = commandLine.Parse(aArgc, aArgv)) {
         return status;
     }
+    // Roots are bases that paths are appended to.
+    auto asRoot = [](std::string aUrl) { return aUrl.empty() || aUrl.back() == '/' ? aUrl : aUrl + "/"; };
     if (app.count("--feeds-url") > 0) {
-        aOptions.FeedsUrl = feeds;
+        aOptions.FeedsUrl = asRoot(feeds);
     }
     if (app.count("--assets-url") > 0) {
-        aOptions.AssetsUrl = assets;
+        aOptions.AssetsUrl = asRoot(assets);
+    }
+    if (app.count("--environment") > 0) {
+        const std::string name = Text::ToLowerAscii(environment);
+        aOptions.Environment = name == "staging" ? SERVER_ENVIRONMENT::STAGING
+                               : name == "test"  ? SERVER_ENVIRONMENT::TEST
+                                                 : SERVER_ENVIRONMENT::PRODUCTION;
     }
     if (app.count("--timeout") > 0 && aOptions.Until.empty()) {
         return commandLine.Fail("--timeout belongs to --until", std::cerr);
@@ -89,24 +106,6 @@ bool Reached(const std::string& aCurrent, const std::string& aWanted)
         return aCurrent == aWanted;
     }
     return aCurrent.substr(0, aCurrent.find('/')) == aWanted;
-}
-
-// The roots given on the command line, where the start flow would put them.
-void ApplyRoots(ApplicationFacade& aFacade, const Options& aOptions)
-{
-    if (aOptions.FeedsUrl) {
-        if (auto* feeds = aFacade.Retrieve<CachingLoaderProxy>()) {
-            feeds->SetServerPath(*aOptions.FeedsUrl);
-        }
-        if (auto* web = aFacade.Retrieve<WebApiProxy>()) {
-            web->SetAppSettingsUrl(*aOptions.FeedsUrl);
-        }
-    }
-    if (aOptions.AssetsUrl) {
-        if (auto* assets = aFacade.Retrieve<AssetManagerProxy>()) {
-            assets->SetServerPath(*aOptions.AssetsUrl);
-        }
-    }
 }
 
 } // namespace
@@ -137,6 +136,9 @@ int main(int aArgc, char** aArgv)
     root->SetActive(false);
     auto* behaviour = root->AddComponent<BikeloftBehaviour>();
     behaviour->ForceFallbackFeeds = options.FallbackFeeds;
+    behaviour->Environment = options.Environment;
+    behaviour->FeedsUrl = options.FeedsUrl;
+    behaviour->AssetsUrl = options.AssetsUrl;
     root->SetActive(true);
 
     Engine::Player::Step();
@@ -145,7 +147,6 @@ int main(int aArgc, char** aArgv)
         std::cerr << "bikeloft: the application did not start\n";
         return 1;
     }
-    ApplyRoots(*facade, options);
 
     int exitCode = 0;
     if (options.Until.empty()) {

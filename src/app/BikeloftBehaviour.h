@@ -1,6 +1,10 @@
 #pragma once
 
+#include "src/catalogue/BuildInfoVO.h"
 #include "src/core/CoreBehaviour.h"
+
+#include <optional>
+#include <string>
 
 // The consumer app's application behaviour, one in the main scene: caps the
 // shader level of detail for mobile devices, registers the consumer tables and
@@ -11,6 +15,15 @@ public:
     static constexpr int NO_SHADER_LOD_CAP = 2147483647;
 
     BikeloftBehaviour();
+
+    // Start settings, read by the start flow (set them before the first frame).
+    // The build environment in place of the built-in application data's.
+    std::optional<SERVER_ENVIRONMENT> Environment;
+    // The feed root under which the app-settings document is fetched; the
+    // document's own feed root takes over once it is read.
+    std::optional<std::string> FeedsUrl;
+    // The asset root until the app-settings document names one.
+    std::optional<std::string> AssetsUrl;
 
     bool GetUseMobileShaders() const { return _useMobileShaders; }
     // The photo studio switches the cap off while it is shown.

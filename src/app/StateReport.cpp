@@ -2,10 +2,12 @@
 
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/ApplicationStateProxy.h"
+#include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/menu/audio/AudioContainerBehavior.h"
 #include "src/menu/audio/AudioMediator.h"
+#include "src/utilities/formatting/FormatUtil.h"
 
 #include "platform/mvc/Facade.h"
 
@@ -38,6 +40,11 @@ std::string StateReport::ToJson(const Mvc::Facade& aFacade)
     const auto* catalogue = aFacade.Retrieve<ProductDataProxy>();
     const auto segment = catalogue ? catalogue->GetCurrentSegment() : nullptr;
     report["segment"] = segment ? nlohmann::json(segment->Name) : nlohmann::json(nullptr);
+    const auto* texts = aFacade.Retrieve<LocalizationProxy>();
+    report["country"] = texts ? nlohmann::json(texts->GetCurrentCountryID()) : nlohmann::json(nullptr);
+    report["language"] = texts ? nlohmann::json(texts->GetCurrentLocaleID()) : nlohmann::json(nullptr);
+    // A sample price in the price format in force.
+    report["price"] = FormatUtil::PriceToString(1234.5f);
     const auto* audio = aFacade.RetrieveMediator<AudioMediator>(AudioMediator::NAME);
     report["audio"] = audio && audio->GetView() ? audio->GetView()->Describe() : nlohmann::json(nullptr);
     report["registrations"] = {{"commands", aFacade.GetCommandNames()},

@@ -8,7 +8,8 @@ class Facade;
 
 // What the headless app reports of a running consumer app: the application
 // state with its previous one, the menu state, whether "Start" was reached,
-// the current segment and every registration in order, as JSON text.
+// the current segment, the country and language in force with a sample price
+// (1234.5) in their price format, and every registration in order, as JSON text.
 class StateReport {
 public:
     static std::string ToJson(const Mvc::Facade& aFacade);

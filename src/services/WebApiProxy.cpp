@@ -1,6 +1,7 @@
 #include "src/services/WebApiProxy.h"
 
 #include "src/assets/AssetManagerProxy.h"
+#include "src/catalogue/OfflineDealerCredentials.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/services/APIService.h"
 #include "src/services/JsonConvert.h"
@@ -427,6 +428,38 @@ std::string WebApiProxy::GetAssetsEndPoint() const
         return AssetManagerProxy::GetConfiguredServerPath(false);
     }
     return *assetcdnurl;
+}
+
+void WebApiProxy::SetOfflineDealers(const nlohmann::json& aAccounts)
+{
+    if (!aAccounts.is_array()) {
+        return;
+    }
+    auto text = [](const nlohmann::json& aAccount, const char* aKey) {
+        auto found = aAccount.find(aKey);
+        return found != aAccount.end() && found->is_string() ? found->get<std::string>() : std::string();
+    };
+    int position = 0;
+    for (const nlohmann::json& account : aAccounts) {
+        ++position;
+        if (!account.is_object()) {
+            continue;
+        }
+        OfflineDealerVO dealer;
+        dealer.passwordHash = text(account, OfflineDealerCredentials::PASSWORD_HASH_KEY);
+        if (account.contains(OfflineDealerCredentials::CLEAR_PASSWORD_KEY) || dealer.passwordHash.empty()) {
+            AppLogger::LogWarning("WebApiProxy.OfflineDealers: account {0} refused - it needs a password hash and no "
+                                  "clear password",
+                                  position);
+            continue;
+        }
+        dealer.emailAddress = text(account, "emailAddress");
+        dealer.firstName = text(account, "firstName");
+        dealer.lastName = text(account, "lastName");
+        dealer.culture = text(account, "culture");
+        dealer.country = text(account, "country");
+        _offlineDealers.push_back(std::move(dealer));
+    }
 }
 
 void WebApiProxy::UpdateSystemInfoData()

@@ -45,6 +45,17 @@ public:
         std::string contentVersion;
     };
 
+    // An account that signs in without the identity provider. Only the
+    // password's hash is held (OfflineDealerCredentials); it is never logged.
+    struct OfflineDealerVO {
+        std::string emailAddress;
+        std::string passwordHash;
+        std::string firstName;
+        std::string lastName;
+        std::string culture;
+        std::string country;
+    };
+
     // The outcome handed to the check's callbacks: the read completion, or
     // null when the check could not start.
     using CheckCallback = std::function<void(const WebDownload::Completion*)>;
@@ -103,6 +114,13 @@ public:
     std::string GetAssetsEndPoint() const;
     std::string GetAPIEndPoint() { return checkConnectionStatusUrl(); }
     void UpdateSystemInfoData();
+
+    // Appends one account per entry of a list of account objects ("emailAddress",
+    // "passwordHash", "firstName", "lastName", "culture", "country"); anything
+    // but a list adds nothing. An entry without a hash, or with a clear
+    // "password", is refused with a warning that names no secret.
+    void SetOfflineDealers(const nlohmann::json& aAccounts);
+    const std::vector<OfflineDealerVO>& GetOfflineDealers() const { return _offlineDealers; }
 
     // Restores the signed-in account from the stored login data for offline
     // use. Until the account code lands it only keeps the text.
@@ -169,5 +187,6 @@ private:
     std::optional<std::string> _restoredLoginData;
     std::vector<std::string> _allowedHosts;
     std::set<std::shared_ptr<Check>> _checks;
+    std::vector<OfflineDealerVO> _offlineDealers;
     std::int64_t _lastTicks = 0;
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 
 namespace {
 
@@ -224,9 +225,36 @@ void ContentStub::Record(const httplib::Request& aRequest)
     _requests.push_back(std::move(recorded));
 }
 
+bool ContentStub::SetRequestLog(const std::filesystem::path& aFile)
+{
+    if (!aFile.empty() && !std::ofstream(aFile, std::ios::app)) {
+        return false;
+    }
+    std::lock_guard lock(_mutex);
+    _requestLog = aFile;
+    return true;
+}
+
+void ContentStub::LogRequest(const httplib::Request& aRequest, int aStatus)
+{
+    std::lock_guard lock(_mutex);
+    if (_requestLog.empty())
+        return;
+    auto query = aRequest.target.find('?');
+    std::ofstream(_requestLog, std::ios::app)
+        << aRequest.method << '\t' << NormalisePath(aRequest.path) << '\t'
+        << (query == std::string::npos ? std::string() : aRequest.target.substr(query + 1)) << '\t' << aStatus << '\n';
+}
+
 void ContentStub::Handle(const httplib::Request& aRequest, httplib::Response& aResponse)
 {
     Record(aRequest);
+    Answer(aRequest, aResponse);
+    LogRequest(aRequest, aResponse.status > 0 ? aResponse.status : 200);
+}
+
+void ContentStub::Answer(const httplib::Request& aRequest, httplib::Response& aResponse)
+{
     const std::string path = NormalisePath(aRequest.path);
     {
         std::lock_guard lock(_mutex);
@@ -266,6 +294,13 @@ void ContentStub::Handle(const httplib::Request& aRequest, httplib::Response& aR
         return;
     }
     const std::string type = file ? GetContentType(*file) : "application/octet-stream";
+    if (content && file && Text::ToLowerAscii(file->extension().string()) == ".json") {
+        const std::string placeholder = BASE_PLACEHOLDER;
+        const std::string base = BaseUrl();
+        for (auto at = content->find(placeholder); at != std::string::npos;
+             at = content->find(placeholder, at + base.size()))
+            content->replace(at, placeholder.size(), base);
+    }
     auto body = std::make_shared<std::string>(content ? std::move(*content) : std::string(FILLER_LENGTH, 'x'));
 
     if (mode == FailMode::CloseEarly) {

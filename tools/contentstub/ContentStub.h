@@ -79,6 +79,15 @@ public:
     // Added to every answer, for clients that read response headers.
     void SetResponseHeader(const std::string& aName, const std::string& aValue);
 
+    // Served JSON files have this text replaced by BaseUrl(), so that a
+    // document can name the stand-in whatever port it got.
+    static constexpr const char* BASE_PLACEHOLDER = "{{STUB_BASE}}";
+
+    // Appends one line per answered request to aFile: method, path, query and
+    // status, tab-separated. An empty path stops the log. False when the file
+    // cannot be opened.
+    bool SetRequestLog(const std::filesystem::path& aFile);
+
     int GetRequestCount() const;
     int GetRequestCount(const std::string& aPath) const;
     std::vector<RecordedRequest> GetRequests() const;
@@ -89,6 +98,8 @@ public:
 
 private:
     void Handle(const httplib::Request& aRequest, httplib::Response& aResponse);
+    void Answer(const httplib::Request& aRequest, httplib::Response& aResponse);
+    void LogRequest(const httplib::Request& aRequest, int aStatus);
     void Record(const httplib::Request& aRequest);
     FailMode GetFailMode(const std::string& aPath) const;
     std::optional<std::filesystem::path> Resolve(const std::string& aPath) const;
@@ -109,4 +120,5 @@ private:
     std::chrono::milliseconds _slowDelay{50};
     std::vector<std::pair<std::string, std::string>> _extraHeaders;
     std::vector<RecordedRequest> _requests;
+    std::filesystem::path _requestLog;
 };

@@ -35,6 +35,7 @@ int main(int aArgc, char** aArgv)
     ContentStub::FailMode failAll = ContentStub::FailMode::None;
     long hangLimit = -1;
     std::string slowText;
+    std::string requestLog;
     long slowChunk = -1, slowDelay = -1;
 
     Os::CommandLine commandLine("contentstub", "Serves every file below DIR at http://127.0.0.1:N/<path below DIR>.");
@@ -52,6 +53,9 @@ int main(int aArgc, char** aArgv)
         ->type_name("MS")
         ->check(Os::CommandLine::Between(0, std::numeric_limits<long>::max()));
     app.add_option("--slow", slowText, "pace of slow answers: C bytes every D milliseconds")->type_name("C:D");
+    app.add_option("--request-log", requestLog,
+                   "append one line per request to FILE: method, path, query and status, tab-separated")
+        ->type_name("FILE");
     app.footer("The chosen port is printed on the first line of the output.");
     if (const std::optional<int> status = commandLine.Parse(aArgc, aArgv)) {
         return *status;
@@ -95,6 +99,10 @@ int main(int aArgc, char** aArgv)
     if (slowChunk > 0)
         stub.SetSlowPace(static_cast<std::size_t>(slowChunk), std::chrono::milliseconds(slowDelay));
 
+    if (!requestLog.empty() && !stub.SetRequestLog(requestLog)) {
+        std::cerr << "contentstub: --request-log " << requestLog << " cannot be written\n";
+        return 2;
+    }
     if (!stub.Start(static_cast<int>(port))) {
         std::cerr << "contentstub: cannot listen on 127.0.0.1:" << port << "\n";
         return 1;

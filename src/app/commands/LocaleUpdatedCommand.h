@@ -5,7 +5,8 @@
 namespace Bikeloft {
 
 // "LocalizationNotes.LocaleUpdated": first the state step ("LoadData" during
-// start-up). The culture update that follows it comes with the locale choice.
+// start-up), then the price format of the new country. Registered before the
+// view mediators, so views re-render prices in the new format.
 class LocaleUpdatedCommand : public Mvc::MacroCommand {
 protected:
     void InitializeMacroCommand() override;

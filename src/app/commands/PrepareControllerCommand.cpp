@@ -2,6 +2,10 @@
 
 #include "src/app/commands/LocaleUpdatedCommand.h"
 #include "src/app/commands/SetApplicationStateCommand.h"
+#include "src/app/locale/ChangeLocaleCommand.h"
+#include "src/app/manifest/LoadManifestDataCommand.h"
+#include "src/app/manifest/ManifestDataLoadedCommand.h"
+#include "src/app/manifest/ManifestReloadedCommand.h"
 #include "src/app/model/BikeloftNotes.h"
 #include "src/app/model/SettingsNotes.h"
 #include "src/assets/commands/AssetBundleDownloadProgressCommand.h"
@@ -30,8 +34,13 @@ void PrepareControllerCommand::Execute(const Mvc::Notification&)
     facade->RegisterCommand<UpdateAssetsCommand>(ModelNotes::REQUEST_FORCE_UPDATE_ASSETS);
     // "ModelNotes.RequestShowDownloadModelsView" comes with the main menu (subsystem 10).
     ConfiguratorCommands::RegisterModelLoadCompletion(*facade);
-    // The three locale notes (locale choice) and the four manifest notes
-    // (manifest and feed loading steps) come with their work.
+    facade->RegisterCommand<ChangeLocaleCommand>(LocalizationNotes::REQUEST_LOCALE_UPDATE);
+    facade->RegisterCommand<ChangeLocaleCommand>(LocalizationNotes::LOCALE_DATA_LOADED);
+    facade->RegisterCommand<ChangeLocaleCommand>(LocalizationNotes::LOCALE_DATA_RELOADED);
+    facade->RegisterCommand<LoadManifestDataCommand>(AssetManagerNotes::MANIFEST_LOADING_FAILED);
+    facade->RegisterCommand<ManifestDataLoadedCommand>(AssetManagerNotes::MANIFEST_LOADED);
+    facade->RegisterCommand<ManifestReloadedCommand>(AssetManagerNotes::MANIFEST_RELOADED);
+    facade->RegisterCommand<ManifestDataLoadedCommand>(AssetManagerNotes::BUNDLE_DOWNLOAD_FINISHED);
     facade->RegisterCommand<SetApplicationStateCommand>(SettingsNotes::SETTINGS_DATA_LOADED);
     facade->RegisterCommand<LocaleUpdatedCommand>(LocalizationNotes::LOCALE_UPDATED);
     facade->RegisterCommand<SetApplicationStateCommand>(CoreNotes::PRODUCT_DATA_COMPLETE);

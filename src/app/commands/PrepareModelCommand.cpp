@@ -4,6 +4,7 @@
 #include "src/app/model/ApplicationState.h"
 #include "src/app/model/ApplicationStateProxy.h"
 #include "src/app/model/ApplicationSubState.h"
+#include "src/app/settings/SettingsProxy.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/configurator/ConfiguratorCommands.h"
 #include "src/services/AnalyticsTrackerProxy.h"
@@ -23,7 +24,7 @@ void PrepareModelCommand::Execute(const Mvc::Notification&)
     }
     facade->RegisterProxy(WebApiProxy::Instance());
     facade->RegisterProxy(std::make_shared<UserProfileProxy>());
-    // "SettingsProxy" comes with the country and publication settings.
+    facade->RegisterProxy(std::make_shared<SettingsProxy>());
     facade->RegisterProxy(std::make_shared<LocalizationProxy>());
     facade->RegisterProxy(std::make_shared<ThemesProxy>());
     ConfiguratorCommands::RegisterProxy(*facade);

@@ -4,6 +4,7 @@
 #include "src/app/commands/PrepareModelCommand.h"
 #include "src/app/commands/PrepareViewCommand.h"
 #include "src/app/commands/SetApplicationStateCommand.h"
+#include "src/app/commands/StartApplicationCommand.h"
 #include "src/app/worldmap/ApplicationStartCommand.h"
 
 namespace Bikeloft {
@@ -14,8 +15,7 @@ void StartUpCommand::InitializeMacroCommand()
     AddSubCommand<PrepareModelCommand>();
     AddSubCommand<PrepareViewCommand>();
     AddSubCommand<SetApplicationStateCommand>();
-    // The start flow with its internet check (Bikeloft::StartApplicationCommand)
-    // comes with the start-flow work; until then the ladder waits at "Prepared".
+    AddSubCommand<StartApplicationCommand>();
     AddSubCommand<ApplicationStartCommand>();
 }
 

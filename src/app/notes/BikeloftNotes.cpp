@@ -3,6 +3,12 @@
 #include "src/app/commands/ApplicationPauseStatusChangedCommand.h"
 #include "src/app/commands/CheckApplicationStateCommand.h"
 #include "src/app/commands/SetApplicationStateCommand.h"
+#include "src/app/commands/StartApplicationCommand.h"
+#include "src/app/locale/LoadLocalizationCommand.h"
+#include "src/app/manifest/LoadFeedDataCommand.h"
+#include "src/app/manifest/LoadManifestDataCommand.h"
+#include "src/app/manifest/ManifestDataLoadedCommand.h"
+#include "src/app/manifest/UpdateApplicationCommand.h"
 #include "src/app/model/SetMenuStateCommand.h"
 #include "src/app/worldmap/ChangeSegmentCommand.h"
 #include "src/configurator/ConfiguratorCommands.h"
@@ -16,16 +22,18 @@ void BikeloftNotes::Register(Mvc::Facade& aFacade)
     // and named with the work that adds them; the others keep their order.
     aFacade.RegisterCommand<Bikeloft::SetApplicationStateCommand>(REQUEST_APPLICATION_STATE_CHANGE);
     aFacade.RegisterCommand<Bikeloft::CheckApplicationStateCommand>(APPLICATION_STATE_UPDATED);
-    // START_CHECK_INTERNET (Bikeloft::StartApplicationCommand: the start flow),
-    // LOAD_LOCALIZATION (locale choice), LOAD_FEED_DATA, LOAD_MANIFEST and
-    // REQUEST_APPLICATION_UPDATE (manifest and feed loading steps),
+    aFacade.RegisterCommand<Bikeloft::StartApplicationCommand>(START_CHECK_INTERNET);
+    aFacade.RegisterCommand<Bikeloft::LoadLocalizationCommand>(LOAD_LOCALIZATION);
+    aFacade.RegisterCommand<Bikeloft::LoadFeedDataCommand>(LOAD_FEED_DATA);
+    aFacade.RegisterCommand<Bikeloft::LoadManifestDataCommand>(LOAD_MANIFEST);
+    aFacade.RegisterCommand<Bikeloft::UpdateApplicationCommand>(REQUEST_APPLICATION_UPDATE);
     // REQUEST_CHECK_FIRST_START (first start and migration notice).
     aFacade.RegisterCommand<SetMenuStateCommand>(REQUEST_MENU_STATE_CHANGE);
     // REQUEST_SHARE_IMAGE (garage, subsystem 7).
     aFacade.RegisterCommand<ChangeSegmentCommand>(REQUEST_CHANGE_SEGMENT);
-    // REQUEST_BIKE_OF_TRANSFER_CODE (dealer contact, subsystem 11);
-    // MANDATORY_BUNDLES_LOAD_RESULT, MANDATORY_BUNDLES_DOWNLOAD_RESULT (manifest
-    // loading steps).
+    // REQUEST_BIKE_OF_TRANSFER_CODE (dealer contact, subsystem 11).
+    aFacade.RegisterCommand<Bikeloft::ManifestDataLoadedCommand>(MANDATORY_BUNDLES_LOAD_RESULT);
+    aFacade.RegisterCommand<Bikeloft::ManifestDataLoadedCommand>(MANDATORY_BUNDLES_DOWNLOAD_RESULT);
     // The configurator's rows, CONFIG_REQUEST_START_CONFIGURATOR to
     // CONFIG_CHANGED_PART_REMOVED.
     ConfiguratorCommands::Register(aFacade);

@@ -88,11 +88,11 @@ CultureInfo MakeCulture(std::string aName, std::string aDecimal, std::string aGr
     return culture;
 }
 
-const std::array<CultureInfo, 8>& Cultures()
+const std::array<CultureInfo, 10>& Cultures()
 {
     static const std::string Euro = "\xE2\x82\xAC";
     static const std::string NoBreakSpace = "\xC2\xA0";
-    static const std::array<CultureInfo, 8> cultures = {
+    static const std::array<CultureInfo, 10> cultures = {
         MakeCulture("en-US", ".", ",", "$", 0, 1, "M/d/yyyy", "h:mm:ss tt", "/"),
         MakeCulture("en-EU", ",", ".", Euro, 3, 8, "dd/MM/yyyy", "HH:mm:ss", "/"),
         MakeCulture("de-DE", ",", ".", Euro, 3, 8, "dd.MM.yyyy", "HH:mm:ss", "."),
@@ -101,6 +101,8 @@ const std::array<CultureInfo, 8>& Cultures()
         MakeCulture("it-IT", ",", ".", Euro, 3, 8, "dd/MM/yyyy", "HH:mm:ss", "/"),
         MakeCulture("es-ES", ",", ".", Euro, 3, 8, "dd/MM/yyyy", "H:mm:ss", "/"),
         MakeCulture("sl-SI", ",", ".", Euro, 3, 8, "d. MM. yyyy", "HH:mm:ss", ". "),
+        MakeCulture("fr-BE", ",", NoBreakSpace, Euro, 3, 8, "dd-MM-yy", "HH:mm:ss", "-"),
+        MakeCulture("nl-BE", ",", ".", Euro, 2, 12, "d/MM/yyyy", "HH:mm:ss", "/"),
     };
     return cultures;
 }

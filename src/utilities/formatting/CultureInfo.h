@@ -52,7 +52,7 @@ public:
     DateTimeFormatInfo DateTimeFormat;
 
     // The culture of that exact name (en-US, en-EU, de-DE, nl-NL, fr-FR,
-    // it-IT, es-ES, sl-SI), or null.
+    // it-IT, es-ES, sl-SI, fr-BE, nl-BE), or null.
     static const CultureInfo* GetCultureInfo(std::string_view aName);
 
     // Culture of texts formatted without an explicit one; en-US until set.

@@ -66,9 +66,10 @@ std::vector<std::string> Slice(const nlohmann::json& aNames, const std::string& 
     return {first, last + 1};
 }
 
-TEST_F(AppExecutableTest, SixtyFramesStopAtPreparedAndTheDumpShowsTheRegistrationsInOrder)
+TEST_F(AppExecutableTest, TheFirstFrameStopsAtPreparedAndTheDumpShowsTheRegistrationsInOrder)
 {
-    const auto run = Run({"--frames", "60", "--dump-state", (_folder / "s.json").string()});
+    // The internet check answers in a later frame at the earliest.
+    const auto run = Run({"--frames", "1", "--dump-state", (_folder / "s.json").string()});
     ASSERT_EQ(run.ExitCode, 0) << Errors();
 
     const auto dump = nlohmann::json::parse(Os::ReadFile(_folder / "s.json").value_or(""), nullptr, false);
@@ -78,15 +79,19 @@ TEST_F(AppExecutableTest, SixtyFramesStopAtPreparedAndTheDumpShowsTheRegistratio
     EXPECT_EQ(dump["menuState"], "Close");
     EXPECT_EQ(dump["ApplicationStarted"], false);
     EXPECT_TRUE(dump["segment"].is_null());
+    EXPECT_EQ(dump["country"], "") << "no country before the settings are read";
+    EXPECT_EQ(dump["price"], "1234.50") << "no price format before a country is applied";
     const auto& registrations = dump["registrations"];
     EXPECT_EQ(Slice(registrations["proxies"], "WebApiProxy", "ApplicationStateProxy"),
-              (std::vector<std::string>{"WebApiProxy", "UserProfileProxy", "LocalizationProxy", "ThemesProxy",
-                                        "ConfiguratorProxy", "AnalyticsTrackerProxy", "ApplicationStateProxy"}));
+              (std::vector<std::string>{"WebApiProxy", "UserProfileProxy", "SettingsProxy", "LocalizationProxy",
+                                        "ThemesProxy", "ConfiguratorProxy", "AnalyticsTrackerProxy",
+                                        "ApplicationStateProxy"}));
     const auto commands = Slice(registrations["commands"], "Bikeloft.RequestApplicationStateChange",
                                 "CoreNotes.ApplicationPauseStatusChanged");
-    ASSERT_EQ(commands.size(), 23u) << "the consumer table's rows that exist, in order";
+    ASSERT_EQ(commands.size(), 30u) << "the consumer table's rows that exist, in order";
     EXPECT_EQ(commands[1], "Bikeloft.ApplicationStateUpdated");
-    EXPECT_EQ(commands[4], "Bikeloft.ConfigRequestStartConfigurator");
+    EXPECT_EQ(commands[2], "Bikeloft.StartInternetCheck");
+    EXPECT_EQ(commands[11], "Bikeloft.ConfigRequestStartConfigurator");
     EXPECT_EQ(Slice(registrations["mediators"], "AudioMediator", "WorldMapStandInMediator"),
               (std::vector<std::string>{"AudioMediator", "LoaderIndicatorMediator", "MessageBoxMediator",
                                         "DownloadProgressViewMediator", "WorldMapStandInMediator"}));
@@ -97,9 +102,10 @@ TEST_F(AppExecutableTest, UntilEndsWithTheAwaitedStateOrNamesTheLastOne)
     EXPECT_EQ(Run({"--until", "Prepared"}).ExitCode, 0) << Errors();
     EXPECT_EQ(Run({"--until", "Prepared/default", "--timeout", "5"}).ExitCode, 0) << Errors();
 
-    const auto missed = Run({"--until", "Home/CityOverview", "--timeout", "1"});
+    // Offline (the built-in roots resolve nowhere) the start still reaches the city.
+    const auto missed = Run({"--until", "Configurator", "--timeout", "3"});
     EXPECT_EQ(missed.ExitCode, 1);
-    EXPECT_NE(Errors().find("the last state was Prepared/default"), std::string::npos) << Errors();
+    EXPECT_NE(Errors().find("the last state was Home/CityOverview"), std::string::npos) << Errors();
 }
 
 TEST_F(AppExecutableTest, BadCommandLinesAreRefusedWithStatusTwo)
@@ -108,6 +114,7 @@ TEST_F(AppExecutableTest, BadCommandLinesAreRefusedWithStatusTwo)
                                                       {"--timeout", "3"},
                                                       {"--until", "/CityReady"},
                                                       {"--until", "Home/"},
+                                                      {"--environment", "NOWHERE"},
                                                       {"--no-such-option"}}) {
         EXPECT_EQ(Run(arguments).ExitCode, 2) << arguments.front();
     }

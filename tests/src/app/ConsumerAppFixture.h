@@ -18,7 +18,9 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include <functional>
 #include <memory>
@@ -74,15 +76,48 @@ protected:
         }
     }
 
-    // Creates the facade, the recorder and the behaviour, and runs the first frame.
-    BikeloftBehaviour* StartApp()
+    // Frames until aDone holds; the network answers on its own threads.
+    template <class F>
+    static bool StepUntil(F aDone, int aFrames = 5000)
+    {
+        for (int i = 0; i < aFrames && !aDone(); ++i) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return aDone();
+    }
+
+    // Creates the facade, the recorder and the behaviour, and runs the first
+    // frame; aConfigure sets the behaviour's start settings before it wakes.
+    BikeloftBehaviour* StartApp(const std::function<void(BikeloftBehaviour&)>& aConfigure = {})
     {
         facade = ApplicationFacade::GetInstance();
         recorder.emplace(*facade);
         _object = Engine::GameObject::Create("Application");
+        _object->SetActive(false);
         behaviour = _object->AddComponent<BikeloftBehaviour>();
+        if (aConfigure) {
+            aConfigure(*behaviour);
+        }
+        _object->SetActive(true);
         Step();
         return behaviour;
+    }
+
+    // For tests that drive the state ladder with its completions themselves:
+    // the loading steps (and, unless aKeepSettings, the settings the start
+    // flow would load) are taken out, so the start flow moves nothing past
+    // "LoadLocalization".
+    void HoldLoadingSteps(bool aKeepSettings = false)
+    {
+        if (!aKeepSettings) {
+            facade->RemoveProxy("SettingsProxy");
+        }
+        for (const char* name :
+             {BikeloftNotes::LOAD_LOCALIZATION.GetName(), BikeloftNotes::LOAD_FEED_DATA.GetName(),
+              BikeloftNotes::LOAD_MANIFEST.GetName(), BikeloftNotes::START_CHECK_INTERNET.GetName()}) {
+            facade->RemoveCommand(name);
+        }
     }
 
     Bikeloft::ApplicationStateProxy& StateProxy() { return *facade->Retrieve<Bikeloft::ApplicationStateProxy>(); }

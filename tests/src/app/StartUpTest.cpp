@@ -48,8 +48,9 @@ TEST_F(StartUpTest, TheFirstFrameRegistersInTableOrderAndStopsAtPrepared)
     ASSERT_NE(web, proxies.end());
     ASSERT_NE(state, proxies.end());
     EXPECT_EQ(std::vector<std::string>(web, state + 1),
-              (std::vector<std::string>{"WebApiProxy", "UserProfileProxy", "LocalizationProxy", "ThemesProxy",
-                                        "ConfiguratorProxy", "AnalyticsTrackerProxy", "ApplicationStateProxy"}));
+              (std::vector<std::string>{"WebApiProxy", "UserProfileProxy", "SettingsProxy", "LocalizationProxy",
+                                        "ThemesProxy", "ConfiguratorProxy", "AnalyticsTrackerProxy",
+                                        "ApplicationStateProxy"}));
     EXPECT_EQ(proxies.back(), OfflineStorageProxy::NAME) << "the world map registers after the consumer proxies";
     const std::vector<std::string> mediators = facade->GetMediatorNames();
     const auto audio = std::find(mediators.begin(), mediators.end(), "AudioMediator");
@@ -65,8 +66,15 @@ TEST_F(StartUpTest, TheFirstFrameRegistersInTableOrderAndStopsAtPrepared)
     EXPECT_EQ(std::vector<std::string>(first, last + 1),
               (std::vector<std::string>{"Bikeloft.RequestApplicationStateChange",
                                         "Bikeloft.ApplicationStateUpdated",
+                                        "Bikeloft.StartInternetCheck",
+                                        "Bikeloft.LoadLocalization",
+                                        "Bikeloft.LoadFeedData",
+                                        "Bikeloft.LoadManifest",
+                                        "Bikeloft.RequestApplicationUpdate",
                                         "Bikeloft.ReqMenuStateChange",
                                         "Bikeloft.RequestChangeSegment",
+                                        "Bikeloft.MandatoryBundlesLoadResult",
+                                        "Bikeloft.MandatoryBundlesDownloadResult",
                                         "Bikeloft.ConfigRequestStartConfigurator",
                                         "Bikeloft.ConfigRequestAddPart",
                                         "Bikeloft.ConfigRequestAddPartDone",
@@ -96,6 +104,7 @@ TEST_F(StartUpTest, TheFirstFrameRegistersInTableOrderAndStopsAtPrepared)
 TEST_F(StartUpTest, TheLadderDrivenByItsCompletionsReachesTheCityOverviewThroughTheStandIn)
 {
     StartApp();
+    HoldLoadingSteps();
     auto watcher = std::make_shared<StateWatcher>();
     facade->RegisterMediator(watcher);
 
@@ -137,6 +146,7 @@ TEST_F(StartUpTest, TheLadderDrivenByItsCompletionsReachesTheCityOverviewThrough
 TEST_F(StartUpTest, TheStateCheckRunsBeforeEveryViewMediator)
 {
     StartApp();
+    HoldLoadingSteps();
     // Mediators registered after the start-up, as every view is: each finds
     // the check's loading step already sent when the state reaches it.
     auto first = std::make_shared<StateWatcher>("ViewA");

@@ -1,5 +1,6 @@
 #include "tests/src/app/ConsumerAppFixture.h"
 
+#include "src/app/model/SettingsNotes.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/core/notes/CoreNotes.h"
@@ -49,22 +50,17 @@ protected:
         std::ofstream(_stubRoot / "appsettings" / "index.json") << aDocument.dump();
         _stub = std::make_unique<ContentStub>(_stubRoot);
         ASSERT_TRUE(_stub->Start());
-        StartApp();
+        // The start flow's own check (against the stand-in's empty feed root)
+        // ends before the test's requests, with the ladder held at
+        // "LoadLocalization".
+        StartApp([this](BikeloftBehaviour& aBehaviour) { aBehaviour.FeedsUrl = _stub->BaseUrl() + "none/"; });
+        HoldLoadingSteps(true);
+        ASSERT_TRUE(StepUntil([this] { return recorder->Has(Bikeloft::SettingsNotes::SETTINGS_DATA_LOADED); }));
+        _stub->ResetRequests();
         Web().SetAppSettingsUrl(_stub->BaseUrl());
     }
 
     WebApiProxy& Web() { return *facade->Retrieve<WebApiProxy>(); }
-
-    // Frames until aDone holds; the network answers on its own threads.
-    template <class F>
-    bool StepUntil(F aDone, int aFrames = 3000)
-    {
-        for (int i = 0; i < aFrames && !aDone(); ++i) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return aDone();
-    }
 
     void WaitForAnalytics()
     {
@@ -110,7 +106,7 @@ TEST_F(StateRequestTest, AWebPageOnlineChangesTheStateLaterWithoutClosingTheIndi
     Request("FindDealers");
     EXPECT_EQ(recorder->GetLines(CoreNotes::LOADING_START),
               (std::vector<std::string>{"CoreNotes.LoadingStart|INTERNET_CHECK"}));
-    EXPECT_EQ(Current(), "Prepared:default") << "the state waits for the check";
+    EXPECT_EQ(Current(), "LoadLocalization:default") << "the state waits for the check";
 
     ASSERT_TRUE(StepUntil([this] { return Current() == "FindDealers:default"; }));
     EXPECT_FALSE(recorder->Has(CoreNotes::LOADING_FINISH)) << "the web view closes the indicator itself";
@@ -135,7 +131,7 @@ TEST_F(StateRequestTest, AnEngineViewWithoutTheDocumentShowsTheNoInternetBoxAndK
     const auto box = LastBox();
     ASSERT_TRUE(box);
     EXPECT_EQ(box->Mode, 2u);
-    EXPECT_EQ(Current(), "Prepared:default");
+    EXPECT_EQ(Current(), "LoadLocalization:default");
     EXPECT_FALSE(recorder->Has(BikeloftNotes::APPLICATION_STATE_UPDATED));
     EXPECT_EQ(TrackedPages().size(), pagesBefore) << "no page view for a state that did not change";
 }

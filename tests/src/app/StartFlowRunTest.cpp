@@ -1,0 +1,188 @@
+#include "src/services/ServicesRuntime.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/RuntimeTest.h"
+#include "tools/contentstub/ContentStub.h"
+
+#include "platform/os/Files.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* DOCUMENT = "/v4.0/appsettings/index.json";
+
+// The headless app started as users start it, against the content stand-in
+// serving the demo tree (feeds beside the built bundles).
+class StartFlowRunTest : public Engine::Testing::RuntimeTest {
+protected:
+    StartFlowRunTest() : RuntimeTest(&ServicesRuntime::AddLayers) {}
+
+    void SetUp() override
+    {
+        const fs::path binary = std::getenv("BIKELOFT_BINARY_DIR") ? fs::path(std::getenv("BIKELOFT_BINARY_DIR"))
+                                                                   : fs::path(APP_TEST_BINARY_DIR);
+        _program = binary / "apps/bikeloft/bikeloft";
+        const fs::path served = binary / "content/assetbundles";
+        if (!fs::exists(_program) || !fs::exists(served / "v4.0/appsettings/index.json")) {
+            GTEST_SKIP() << "bikeloft or the served demo tree is not built";
+        }
+        _folder =
+            fs::temp_directory_path() / ("bikeloft-start-" + std::to_string(::getpid()) + "-" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(_folder);
+        fs::create_directories(_folder);
+        const char* lang = std::getenv("LANG");
+        _savedLang = lang ? std::optional<std::string>(lang) : std::nullopt;
+        _stub = std::make_unique<ContentStub>(served);
+        ASSERT_TRUE(_stub->Start());
+    }
+
+    void TearDown() override
+    {
+        if (_stub) {
+            _stub->Stop();
+        }
+        if (_savedLang) {
+            ::setenv("LANG", _savedLang->c_str(), 1);
+        } else {
+            ::unsetenv("LANG");
+        }
+        fs::remove_all(_folder);
+        RuntimeTest::TearDown();
+    }
+
+    // A run until the city overview, with the device language aLang.
+    Testing::RunResult Run(std::vector<std::string> aArguments, const char* aLang = "C")
+    {
+        ::setenv("LANG", aLang, 1);
+        aArguments.insert(aArguments.end(), {"--until", "Home/CityOverview", "--timeout", "60", "--data-dir",
+                                             Data().string(), "--dump-state", (_folder / "s.json").string()});
+        return Testing::RunProgram(_program, aArguments, _folder / "stderr.txt");
+    }
+    std::vector<std::string> Roots(const std::string& aFeeds) const
+    {
+        return {"--feeds-url", aFeeds, "--assets-url", _stub->BaseUrl()};
+    }
+    std::string Errors() const { return Os::ReadFile(_folder / "stderr.txt").value_or(""); }
+    fs::path Data() const { return _folder / "data"; }
+    nlohmann::json Json(const fs::path& aFile) const
+    {
+        return nlohmann::json::parse(Os::ReadFile(aFile).value_or(""), nullptr, false);
+    }
+    std::string CachedDocument() const { return Os::ReadFile(Data() / "cache/appsettings.json").value_or(""); }
+
+    fs::path _program;
+    fs::path _folder;
+    std::unique_ptr<ContentStub> _stub;
+    std::optional<std::string> _savedLang;
+};
+
+TEST_F(StartFlowRunTest, AFirstStartOnlineTakesTheDeviceLanguagesCountryAndLoadsEachFeedOnce)
+{
+    const auto run = Run(Roots(_stub->BaseUrl()), "de_DE.UTF-8");
+    ASSERT_EQ(run.ExitCode, 0) << Errors();
+
+    const auto dump = Json(_folder / "s.json");
+    EXPECT_EQ(dump["country"], "DE|de-DE");
+    EXPECT_EQ(dump["language"], "de");
+    EXPECT_EQ(dump["price"], "1.234,50 \xE2\x82\xAC");
+    const auto settings = Json(Data() / "settings.json");
+    EXPECT_EQ(settings["publicationID"], "201");
+    EXPECT_EQ(settings["selectedLocale"], "de");
+    EXPECT_EQ(settings["publicationLastModDate"], "2026-12-01T00:00:00Z");
+    EXPECT_NE(Os::ReadFile(Data() / "analytics/events.jsonl").value_or("").find("\"City:Home:CityOverview\""),
+              std::string::npos);
+    const std::string cached = CachedDocument();
+    EXPECT_NE(cached.find("\"feedendpoint\": \"" + _stub->BaseUrl() + "\""), std::string::npos)
+        << "the served document is cached as it arrived";
+
+    std::vector<std::string> paths;
+    for (const auto& request : _stub->GetRequests()) {
+        paths.push_back(request.Path);
+        if (request.Path == DOCUMENT) {
+            EXPECT_EQ(request.Query, "") << "no cache breaker in production";
+        }
+    }
+    for (const char* path :
+         {DOCUMENT, "/v4.0/app/filters.json", "/v4.0/app/bikemapping.json", "/v4.0/zor-prod-de/de/locale/index.json",
+          "/v4.0/zor-prod-de/de/segments/index.json", "/v1.2/assetfilesmanifest.json", "/v1.2/Linux/partimages"}) {
+        EXPECT_EQ(std::count(paths.begin(), paths.end(), path), 1) << path;
+    }
+    for (const std::string& path : paths) {
+        EXPECT_EQ(std::count(paths.begin(), paths.end(), path), 1) << path << " is fetched once";
+    }
+}
+
+TEST_F(StartFlowRunTest, WithoutAUsableDocumentTheStartGoesOnFromTheCachedOrBuiltInCopy)
+{
+    ASSERT_EQ(Run(Roots(_stub->BaseUrl())).ExitCode, 0) << Errors();
+    const std::string good = CachedDocument();
+    ASSERT_FALSE(good.empty());
+
+    // The document missing: four attempts, then the cached copy.
+    _stub->ResetRequests();
+    _stub->FailPath(DOCUMENT, ContentStub::FailMode::NotFound);
+    ASSERT_EQ(Run(Roots(_stub->BaseUrl())).ExitCode, 0) << Errors();
+    EXPECT_EQ(_stub->GetRequestCount(DOCUMENT), 4);
+    EXPECT_EQ(CachedDocument(), good);
+    EXPECT_EQ(Json(_folder / "s.json")["country"], "EU|en-EU");
+
+    // A document that is no JSON: not cached, and the start goes on.
+    const fs::path broken = _folder / "broken";
+    fs::create_directories(broken / "v4.0/appsettings");
+    ASSERT_TRUE(Os::WriteFileAtomic(broken / "v4.0/appsettings/index.json", "<html>maintenance</html>"));
+    ContentStub other(broken);
+    ASSERT_TRUE(other.Start());
+    ASSERT_EQ(Run(Roots(other.BaseUrl())).ExitCode, 0) << Errors();
+    EXPECT_EQ(other.GetRequestCount(DOCUMENT), 1);
+    EXPECT_EQ(CachedDocument(), good) << "the broken document did not replace the good copy";
+
+    // Nothing cached: the built-in copy.
+    fs::remove_all(Data());
+    _stub->ResetRequests();
+    ASSERT_EQ(Run(Roots(_stub->BaseUrl())).ExitCode, 0) << Errors();
+    EXPECT_EQ(_stub->GetRequestCount(DOCUMENT), 4);
+    EXPECT_EQ(Json(_folder / "s.json")["country"], "EU|en-EU");
+}
+
+TEST_F(StartFlowRunTest, TheBuiltInFeedsAreForcedWithoutAnyRequest)
+{
+    const auto run = Run({"--feeds-url", _stub->BaseUrl(), "--fallback-feeds"}, "de_DE.UTF-8");
+    ASSERT_EQ(run.ExitCode, 0) << Errors();
+    EXPECT_EQ(_stub->GetRequestCount(DOCUMENT), 0);
+    EXPECT_EQ(_stub->GetRequestCount(), 0) << "the assets stay on the built-in roots";
+    const auto dump = Json(_folder / "s.json");
+    EXPECT_EQ(dump["country"], "EU|en-EU") << "the default country, whatever the device language";
+    EXPECT_EQ(dump["language"], "en");
+}
+
+TEST_F(StartFlowRunTest, StagingAndTestBuildsBreakCachesOnTheDocument)
+{
+    for (const char* environment : {"STAGING", "test"}) {
+        SCOPED_TRACE(environment);
+        _stub->ResetRequests();
+        // A root given without its closing "/" is a root all the same.
+        std::string root = _stub->BaseUrl();
+        root.pop_back();
+        ASSERT_EQ(Run({"--feeds-url", root, "--environment", environment}).ExitCode, 0) << Errors();
+        const auto requests = _stub->GetRequests();
+        const auto document = std::find_if(requests.begin(), requests.end(),
+                                           [](const auto& aRequest) { return aRequest.Path == DOCUMENT; });
+        ASSERT_NE(document, requests.end());
+        EXPECT_EQ(document->Query.rfind("t=", 0), 0u) << document->Query;
+    }
+}
+
+} // namespace

@@ -1,0 +1,43 @@
+# Lays out the stand-in's feed tree beside the built bundles, so that one
+# contentstub root serves the app-settings document, the feeds and the bundles:
+#   cmake -DCONTENT=<repo>/content -DTREE=<repo>/tools/contentstub/demotree -DOUT=<dir> -P ServedTree.cmake
+# OUT/v4.0/appsettings/index.json   the document ({{STUB_BASE}} names the stand-in)
+# OUT/v4.0/app/*.json               the static feeds
+# OUT/v4.0/<projectKey>/<language>/{locale,segments}/index.json, for every
+#                                   language of every publication
+set(_fallback ${CONTENT}/Segments/Global/Resources/Data/fallback/v4.0)
+set(_out ${OUT}/v4.0)
+file(REMOVE_RECURSE ${_out})
+file(MAKE_DIRECTORY ${_out}/appsettings ${_out}/app)
+file(COPY_FILE ${TREE}/appsettings/index.json ${_out}/appsettings/index.json)
+file(GLOB _static ${_fallback}/app/*.json)
+file(COPY ${_static} DESTINATION ${_out}/app)
+
+file(READ ${TREE}/appsettings/index.json _document)
+string(JSON _count LENGTH ${_document} publications)
+math(EXPR _last "${_count} - 1")
+foreach(_i RANGE ${_last})
+  string(JSON _key GET ${_document} publications ${_i} projectKey)
+  set(_languages "")
+  string(JSON _listed ERROR_VARIABLE _none LENGTH ${_document} publications ${_i} availableLocales)
+  if(_none)
+    string(JSON _language GET ${_document} publications ${_i} defaultlocale)
+    list(APPEND _languages ${_language})
+  else()
+    math(EXPR _lastLanguage "${_listed} - 1")
+    foreach(_j RANGE ${_lastLanguage})
+      string(JSON _language GET ${_document} publications ${_i} availableLocales ${_j} locale)
+      list(APPEND _languages ${_language})
+    endforeach()
+  endif()
+  foreach(_language IN LISTS _languages)
+    set(_folder ${_out}/${_key}/${_language})
+    file(MAKE_DIRECTORY ${_folder}/locale ${_folder}/segments)
+    if(_language STREQUAL "en")
+      file(COPY_FILE ${_fallback}/zor-prod-eu/en/locale/index.json ${_folder}/locale/index.json)
+    else()
+      file(COPY_FILE ${TREE}/locale/${_language}.json ${_folder}/locale/index.json)
+    endif()
+    file(COPY_FILE ${_fallback}/zor-prod-eu/en/segments/index.json ${_folder}/segments/index.json)
+  endforeach()
+endforeach()
