@@ -53,7 +53,8 @@ if [ "${1:-}" = "--window" ]; then
 fi
 
 SCRIPT="$RUN/review-demo.txt"
-# Signs in through the form as the stand-in's admin and shows the session list.
+# Signs in through the form as the stand-in's admin, shows the session list
+# and the second item of the range session.
 cat > "$SCRIPT" <<STEPS
 until login 60
 frames 30
@@ -65,9 +66,15 @@ until running/sessions 120
 frames 30
 screenshot $RUN/review-sessions.png
 dump $RUN/review-sessions.json
+click UI/SessionOverviewView/ItemsContainer/SessionListItem-s-range
+until running/review 10
+frames 120
+click UI/SessionItemNavigationPanel/Navigation/RightButton
+frames 120
+screenshot $RUN/review-item.png
 quit
 STEPS
 # A stored login from an earlier run would skip the form.
 rm -f "$RUN/reviewtool-data/configs/settings.json"
 "${TOOL[@]}" --script "$SCRIPT" "$@"
-echo "Screenshots: $RUN/review-login.png and $RUN/review-sessions.png (dump: $RUN/review-sessions.json; requests: $RUN/review-requests.jsonl)"
+echo "Screenshots: $RUN/review-login.png, $RUN/review-sessions.png and $RUN/review-item.png (dump: $RUN/review-sessions.json; requests: $RUN/review-requests.jsonl)"
