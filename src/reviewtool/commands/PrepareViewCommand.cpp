@@ -2,6 +2,7 @@
 
 #include "src/reviewtool/ReviewToolBindings.h"
 #include "src/reviewtool/views/BlockerViewMediator.h"
+#include "src/reviewtool/views/CameraAngleSelectorMediator.h"
 #include "src/reviewtool/views/LoginMediator.h"
 #include "src/reviewtool/views/MainMenuMediator.h"
 #include "src/reviewtool/views/ReviewMediator.h"
@@ -46,6 +47,7 @@ void PrepareViewCommand::Execute()
     Register<DownloadProgressViewMediator>(*facade, "DownloadProgressViewMediator");
     Register<LoginMediator>(*facade, "ReviewTool.LoginMediator");
     Register<SessionOverviewMediator>(*facade, "SessionOverviewMediator");
+    Register<CameraAngleSelectorMediator>(*facade, "CameraAngleSelectorMediator");
     Register<SessionItemListPanelMediator>(*facade, "SessionItemListPanelMediator");
     Register<SessionItemSinglePanelMediator>(*facade, "SessionItemSinglePanelMediator");
     Register<SessionItemNavigationPanelMediator>(*facade, "SessionItemNavigationPanelMediator");

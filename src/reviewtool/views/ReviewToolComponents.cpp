@@ -1,6 +1,8 @@
 #include "src/reviewtool/views/ReviewToolComponents.h"
 
 #include "src/reviewtool/views/BlockerViewBehavior.h"
+#include "src/reviewtool/views/CameraAngleItemBehaviour.h"
+#include "src/reviewtool/views/CameraAngleSelectorBehaviour.h"
 #include "src/reviewtool/views/LoginBehavior.h"
 #include "src/reviewtool/views/MainMenuAnimator.h"
 #include "src/reviewtool/views/MainMenuBehavior.h"
@@ -36,6 +38,8 @@ void ReviewToolComponents::Register()
     ComponentRegistry::Register<SessionOverviewBehaviour>("SessionOverviewBehaviour");
     ComponentRegistry::Register<SessionListItemBehaviour>("SessionListItemBehaviour");
     ComponentRegistry::Register<ReviewBehaviour>("ReviewBehaviour");
+    ComponentRegistry::Register<CameraAngleItemBehaviour>("CameraAngleItemBehaviour");
+    ComponentRegistry::Register<CameraAngleSelectorBehaviour>("CameraAngleSelectorBehaviour");
     ComponentRegistry::Register<SessionItemBehaviour>("SessionItemBehaviour");
     ComponentRegistry::Register<SessionItemListBehaviour>("SessionItemListBehaviour");
     ComponentRegistry::Register<SessionItemListPanelBehaviour>("SessionItemListPanelBehaviour");

@@ -101,7 +101,8 @@ std::vector<SessionItemBehaviour*> SessionItemListBehaviour::GetRows() const
     std::vector<SessionItemBehaviour*> rows;
     if (Engine::GameObject* container = ItemsContainer.Get()) {
         for (int i = 0; i < container->GetTransform()->GetChildCount(); ++i) {
-            if (auto* row = container->GetTransform()->GetChild(i)->GetGameObject()->GetComponent<SessionItemBehaviour>())
+            if (auto* row =
+                    container->GetTransform()->GetChild(i)->GetGameObject()->GetComponent<SessionItemBehaviour>())
                 rows.push_back(row);
         }
     }

@@ -65,7 +65,8 @@ void SessionItemListPanelMediator::HandleShowView()
     Engine::GameObject* object = GetViewObject();
     if (!object || _View)
         return;
-    _View = Engine::Ref<SessionItemListPanelBehaviour>(object->GetComponentInChildren<SessionItemListPanelBehaviour>(true));
+    _View =
+        Engine::Ref<SessionItemListPanelBehaviour>(object->GetComponentInChildren<SessionItemListPanelBehaviour>(true));
     SessionItemListPanelBehaviour* view = _View.Get();
     if (!view)
         return;

@@ -63,7 +63,8 @@ void SessionItemSinglePanelMediator::HandleShowView()
     Engine::GameObject* object = GetViewObject();
     if (!object || _View)
         return;
-    _View = Engine::Ref<SessionItemSinglePanelBehaviour>(object->GetComponentInChildren<SessionItemSinglePanelBehaviour>(true));
+    _View = Engine::Ref<SessionItemSinglePanelBehaviour>(
+        object->GetComponentInChildren<SessionItemSinglePanelBehaviour>(true));
     SessionItemSinglePanelBehaviour* view = _View.Get();
     if (!view)
         return;

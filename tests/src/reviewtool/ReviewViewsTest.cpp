@@ -6,7 +6,14 @@
 #include "src/reviewtool/records/UserVO.h"
 #include "src/reviewtool/notes/ViewNotes.h"
 #include "src/reviewtool/scene/ReviewToolScene.h"
+#include "src/catalogue/CameraTargetParams.h"
+#include "src/core/notes/CoreNotes.h"
+#include "src/reviewtool/records/SessionItemDataConfigurationVO.h"
+#include "src/reviewtool/records/SessionItemDataVO.h"
 #include "src/reviewtool/views/BlockerViewMediator.h"
+#include "src/reviewtool/views/CameraAngleItemBehaviour.h"
+#include "src/reviewtool/views/CameraAngleSelectorBehaviour.h"
+#include "src/reviewtool/views/CameraAngleSelectorMediator.h"
 #include "src/reviewtool/views/LoginBehavior.h"
 #include "src/reviewtool/views/LoginMediator.h"
 #include "src/reviewtool/views/MainMenuAnimator.h"
@@ -170,7 +177,7 @@ TEST_F(ReviewViewsTest, EveryViewTypeIsRegisteredAndEveryTemplateLoads)
         const std::string path = "ReviewTool/Views/" + file.path().stem().string();
         EXPECT_NE(Engine::Resources::Load<Engine::GameObject>(path), nullptr) << path;
     }
-    EXPECT_EQ(templates, 11);
+    EXPECT_EQ(templates, 12);
     EXPECT_EQ(AllLog().find("rror"), std::string::npos) << AllLog();
 }
 
@@ -513,6 +520,79 @@ TEST_F(ReviewViewsTest, TheListAndTheSingleItemTakeTurnsAndFollowTheCurrentItem)
 
     _facade->SendNotification(ReviewTool::ViewNotes::CHANGE_REVIEW_UI_VISIBILITY, false);
     EXPECT_EQ(list->GetView(), nullptr);
+}
+
+TEST_F(ReviewViewsTest, TheAnglesOfferTheArtistsViewOnlyWithACameraAndForgetTheChoiceOnANewItem)
+{
+    auto* selector = Register<ReviewTool::CameraAngleSelectorMediator>();
+    _facade->RegisterProxy(std::make_shared<ReviewManagementProxy>());
+    auto* client = _facade->Retrieve<ReviewManagementProxy>();
+    auto session = std::make_shared<Session>();
+    for (int i = 0; i < 2; ++i) {
+        auto item = std::make_shared<SessionItem>();
+        item->_id = "i-" + std::to_string(i);
+        item->data = std::make_shared<SessionItemDataVO>();
+        item->data->configuration->modelCode = i == 0 ? "2024-VN1250" : "SX125";
+        session->sessionItems.push_back(item);
+    }
+    session->sessionItems[1]->data->camera = nullptr;
+    client->SetCurrentSession(session);
+    client->SetCurrentSessionItem(session->sessionItems[0]);
+
+    // (shown angles, the selected one)
+    auto state = [] {
+        std::vector<std::string> shown;
+        std::string selected;
+        Engine::GameObject* object = UI::UiDriver::Find("UI/CameraAngleSelector");
+        auto* view = object ? object->GetComponent<ReviewTool::CameraAngleSelectorBehaviour>() : nullptr;
+        if (!view)
+            return std::make_pair(shown, std::string("<no selector>"));
+        for (const auto& item : view->GetItems()) {
+            if (!item->GetGameObject()->IsActiveSelf())
+                continue;
+            shown.push_back(item->PresetID);
+            if (item->isSelected)
+                selected = item->PresetID;
+        }
+        return std::make_pair(shown, selected);
+    };
+    using Angles = std::vector<std::string>;
+    _facade->SendNotification(ReviewTool::ViewNotes::CHANGE_REVIEW_UI_VISIBILITY, true);
+    UI::UiDriver::StepFrames(2);
+    ASSERT_NE(selector->GetView(), nullptr);
+    EXPECT_EQ(state(), std::make_pair(Angles{"artist", "top", "leftside", "rightside", "left3q", "right3q"},
+                                      std::string("artist")));
+    EXPECT_EQ(_recorder->Count(CoreNotes::REQUEST_CAMERA_TARGET_BY_PRESET_ID), 0) << "showing moves no camera";
+
+    ASSERT_TRUE(_driver->Click("UI/CameraAngleSelector/Angles/top")) << _driver->GetLastError();
+    const auto requests = _recorder->GetNotifications();
+    ASSERT_FALSE(requests.empty());
+    const auto params = requests.back().GetBody().Record<CameraTargetParams>();
+    ASSERT_NE(params, nullptr);
+    EXPECT_EQ(params->PresetID, "top");
+    EXPECT_EQ(params->ModelCode, "2024-VN1250") << "the code as stored with the item";
+    // Hiding and showing the panels (in one frame, as the review screen's
+    // toggle does) keeps the choice.
+    _facade->SendNotification(ReviewTool::ViewNotes::CHANGE_REVIEW_UI_VISIBILITY, false);
+    _facade->SendNotification(ReviewTool::ViewNotes::CHANGE_REVIEW_UI_VISIBILITY, true);
+    UI::UiDriver::StepFrames(2);
+    EXPECT_EQ(state().second, "top");
+
+    // An item without a camera: five presets, "leftside".
+    client->SetCurrentSessionItem(session->sessionItems[1]);
+    _facade->SendNotification(BikeloftReviewToolNotes::SELECTED_SESSION_ITEM_CHANGED, client->GetCurrentSessionItem());
+    EXPECT_EQ(state(),
+              std::make_pair(Angles{"top", "leftside", "rightside", "left3q", "right3q"}, std::string("leftside")));
+    // And back: the artist's view is the default again.
+    client->SetCurrentSessionItem(session->sessionItems[0]);
+    _facade->SendNotification(BikeloftReviewToolNotes::SELECTED_SESSION_ITEM_CHANGED, client->GetCurrentSessionItem());
+    EXPECT_EQ(state().second, "artist");
+    _recorder->Clear();
+    ASSERT_TRUE(_driver->Click("UI/CameraAngleSelector/Angles/artist")) << _driver->GetLastError();
+    EXPECT_EQ(_recorder->Count(CoreNotes::CAMERA_TARGET_CHANGE) +
+                  _recorder->Count(CoreNotes::REQUEST_DEFAULT_CAMERA_TARGET),
+              1);
+    EXPECT_EQ(_recorder->Count(CoreNotes::REQUEST_CAMERA_TARGET_BY_PRESET_ID), 0);
 }
 
 } // namespace
