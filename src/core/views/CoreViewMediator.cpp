@@ -102,11 +102,8 @@ void CoreViewMediator::InstantiateComponent()
             ui->SetActive(true);
         }
     }
-    // A view placed in the scene is adopted as it is; one closed in this frame
-    // (destroyed at its end) is not, or a close and show in one frame would
-    // leave no view.
-    Engine::GameObject* placed = Engine::GameObject::Find(_componentName);
-    if (placed && !placed->IsDestroyDueInHierarchy()) {
+    // A view placed in the scene is adopted as it is.
+    if (Engine::GameObject* placed = Engine::GameObject::Find(_componentName)) {
         _viewObject = Engine::Ref<Engine::GameObject>(placed);
         return;
     }

@@ -6,6 +6,8 @@
 #include "src/reviewtool/notes/BikeloftReviewToolNotes.h"
 #include "src/reviewtool/views/ReviewToolComponents.h"
 
+#include "platform/engine/GameObject.h"
+
 namespace ReviewTool {
 
 BaseViewMediator::BaseViewMediator(const std::string& aMediatorName) : CoreViewMediator(aMediatorName)
@@ -21,6 +23,13 @@ void BaseViewMediator::RegisterHandlers(Handlers& aHandlers)
         .On(BikeloftReviewToolNotes::APPLICATION_STATE_UPDATED,
             [this](const std::shared_ptr<AppStateVO>& aState) { HandleApplicationStateUpdated(aState); })
         .On(LocalizationNotes::LOCALE_UPDATED, [this] { HandleLocaleUpdated(); });
+}
+
+void BaseViewMediator::HandleCloseView()
+{
+    if (Engine::GameObject* object = GetViewObject())
+        object->SetName(object->GetName() + " (closed)");
+    CoreViewMediator::HandleCloseView();
 }
 
 void BaseViewMediator::PlayGenericButtonSound(bool aBig)

@@ -24,6 +24,10 @@ public:
     // The review tool has no receiver for these sounds; they are sent for
     // whoever wants to play them.
     virtual void PlayGenericButtonSound(bool aBig);
+    // The base close, after renaming the view object: it lives on until the
+    // end of the frame, and the base would adopt it by name if the view is
+    // shown again in the same frame (the panels are hidden and shown so).
+    void HandleCloseView() override;
 
 protected:
     void RegisterHandlers(Handlers& aHandlers) override;

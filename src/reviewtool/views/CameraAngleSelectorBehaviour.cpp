@@ -32,9 +32,9 @@ void CameraAngleSelectorBehaviour::SetData(const std::vector<CameraAngleSelector
         CameraAngleItemBehaviour* item = ref.Get();
         if (!item)
             continue;
-        const bool offered = std::any_of(aAngles.begin(), aAngles.end(), [item](const CameraAngleSelectorParams& aAngle) {
-            return aAngle.presetId == item->PresetID;
-        });
+        const bool offered =
+            std::any_of(aAngles.begin(), aAngles.end(),
+                        [item](const CameraAngleSelectorParams& aAngle) { return aAngle.presetId == item->PresetID; });
         item->GetGameObject()->SetActive(offered);
         if (!offered)
             continue;

@@ -73,7 +73,8 @@ void CameraAngleSelectorMediator::HandleShowView()
     Engine::GameObject* object = GetViewObject();
     if (!object || _View)
         return;
-    _View = Engine::Ref<CameraAngleSelectorBehaviour>(object->GetComponentInChildren<CameraAngleSelectorBehaviour>(true));
+    _View =
+        Engine::Ref<CameraAngleSelectorBehaviour>(object->GetComponentInChildren<CameraAngleSelectorBehaviour>(true));
     if (CameraAngleSelectorBehaviour* view = _View.Get())
         view->OnCameraButtonClick = [this](const std::string& aId) { OnCameraButtonClickHandler(aId); };
     SetData();

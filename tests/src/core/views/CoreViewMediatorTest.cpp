@@ -225,22 +225,6 @@ TEST_F(CoreViewMediatorTest, AViewPlacedInTheSceneIsAdoptedAsItIs)
     EXPECT_EQ(mediator->closes, 0);
 }
 
-TEST_F(CoreViewMediatorTest, AViewClosedAndShownInOneFrameIsANewViewThatStays)
-{
-    MakeUiRoot();
-    auto mediator = Register("TestViewMediator", "TestFadeView");
-    mediator->ShowView(true);
-    Engine::GameObject* first = mediator->GetViewObject();
-    mediator->HandleCloseView();
-    mediator->ShowView(true);
-    Engine::GameObject* second = mediator->GetViewObject();
-    ASSERT_NE(second, nullptr);
-    EXPECT_NE(second, first) << "the closed view is on its way out, not one to adopt";
-    driver->StepFrames(2);
-    EXPECT_NE(UI::UiDriver::Find("UI/TestFadeView"), nullptr);
-    EXPECT_EQ(mediator->GetViewObject(), second);
-}
-
 TEST_F(CoreViewMediatorTest, WithoutTheUiRootOrAViewComponentTheViewIsStillCreated)
 {
     auto mediator = Register("PlainMediator", "TestPlainPanel", "Prefabs/Components/");
