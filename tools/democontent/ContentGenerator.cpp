@@ -1,4 +1,5 @@
 #include "tools/democontent/ContentGenerator.h"
+#include "tools/democontent/ReviewIcons.h"
 #include "platform/text/Ascii.h"
 
 #include "tools/democontent/DemoCatalogue.h"
@@ -213,6 +214,9 @@ GeneratorResult GenerateDemoContent(const GeneratorOptions& aOptions)
     }
     result.Bundles = static_cast<int>(built.Built.size());
     phase("bundles");
+
+    if (!ReviewIcons::Write(resources, error))
+        return fail(error);
 
     // The applications' built-in copy of the manifest is the one just built.
     const fs::path fallback = resources / kFallbackManifestResource;
