@@ -83,7 +83,8 @@ std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
     app.add_option("--environment", environment, "build environment in place of the application data's")
         ->type_name("NAME")
         ->check(CLI::IsMember({"PRODUCTION", "STAGING", "TEST"}, CLI::ignore_case));
-    app.add_flag("--fallback-feeds", aOptions.FallbackFeeds, "read the catalogue from the built-in feed copies");
+    app.add_flag("--fallback-feeds", aOptions.FallbackFeeds,
+                 "the built-in app settings and feeds, without internet check (a STAGING build still checks)");
     app.add_flag("--window", aOptions.Window, "open a window and run in real time until it is closed");
     std::string size;
     app.add_option("--size", size, "screen (window) size, default 1280x720")->type_name("WxH");
@@ -96,6 +97,8 @@ std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
     if (const std::optional<int> status = commandLine.Parse(aArgc, aArgv)) {
         return status;
     }
+    // Roots are bases that paths are appended to.
+    auto asRoot = [](std::string aUrl) { return aUrl.empty() || aUrl.back() == '/' ? aUrl : aUrl + "/"; };
     if (!size.empty() && !ApplicationOptions::ParseWindowSize(size, aOptions.Width, aOptions.Height)) {
         return commandLine.Fail("--size wants WxH between 64x64 and 8192x8192, not \"" + size + "\"", std::cerr);
     }
@@ -110,10 +113,10 @@ std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
         return commandLine.Fail("--dev belongs to --script", std::cerr);
     }
     if (app.count("--feeds-url") > 0) {
-        aOptions.FeedsUrl = feeds;
+        aOptions.FeedsUrl = asRoot(feeds);
     }
     if (app.count("--assets-url") > 0) {
-        aOptions.AssetsUrl = assets;
+        aOptions.AssetsUrl = asRoot(assets);
     }
     if (app.count("--environment") > 0) {
         const std::string name = Text::ToLowerAscii(environment);

@@ -31,6 +31,7 @@ const std::vector<Target>& GetTargets()
         {"configurator-script", ConfiguratorScript},
         {"user-settings", UserSettings},
         {"consumer-app-settings", ConsumerAppSettings},
+        {"publications", Publications},
     };
     return targets;
 }

@@ -57,5 +57,6 @@ void AppSettings(const std::uint8_t* aData, std::size_t aSize);
 
 void UserSettings(const std::uint8_t* aData, std::size_t aSize);
 void ConsumerAppSettings(const std::uint8_t* aData, std::size_t aSize);
+void Publications(const std::uint8_t* aData, std::size_t aSize);
 
 } // namespace Fuzz

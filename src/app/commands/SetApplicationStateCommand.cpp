@@ -96,6 +96,15 @@ void SetApplicationStateCommand::Execute(const Mvc::Notification& aNotification)
             return;
         }
         state = std::make_shared<AppStateVO>(mapped, ApplicationSubState::DEFAULT);
+        // Settings read again while their locale step waits (it asked for them
+        // when a country was not listed): the unchanged state would not be
+        // announced, so the step is started again here.
+        const auto* proxy = Retrieve<ApplicationStateProxy>();
+        if (aNotification.GetName() == SettingsNotes::SETTINGS_DATA_LOADED && proxy &&
+            proxy->GetState()->State == ApplicationState::LOAD_LOCALIZATION) {
+            SendNotification(BikeloftNotes::LOAD_LOCALIZATION);
+            return;
+        }
     }
     SetApplicationState(state);
 }

@@ -25,9 +25,6 @@ class SettingsProxy;
 // "SettingsNotes.SettingsDataLoaded".
 class StartApplicationCommand : public Mvc::SimpleCommand {
 public:
-    static constexpr const char* STAGING_ASSET_PATH = "/data/korvani-unifold/assets/";
-    static constexpr const char* PRODUCTION_ASSET_PATH = "/configurator-data/prod/bikeloft/";
-
     void Execute(const Mvc::Notification& aNotification) override;
 
 private:

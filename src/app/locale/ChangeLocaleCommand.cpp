@@ -48,7 +48,9 @@ void ChangeLocaleCommand::Execute(const Mvc::Notification& aNotification)
 
 std::shared_ptr<const CountryData> ChangeLocaleCommand::HandleUnknownCountry(const std::string& aCountryID)
 {
-    AppLogger::LogError("Country data is not available for id: " + aCountryID);
+    // Warnings, not errors: a debug build throws on errors, which would stop
+    // the start right here.
+    AppLogger::LogWarning("Country data is not available for id: " + aCountryID);
     auto* settings = Retrieve<SettingsProxy>();
     if (settings && !settings->WasCountryRecheckDone()) {
         // The settings may be stale: fetch them once more, once per run, so
@@ -59,11 +61,11 @@ std::shared_ptr<const CountryData> ChangeLocaleCommand::HandleUnknownCountry(con
     }
     std::shared_ptr<const CountryData> first = settings ? settings->GetCountryDataByIndex(0) : nullptr;
     if (first) {
-        AppLogger::LogError("Country {0} is still not listed - taking the first publication: {1}", aCountryID,
-                            first->ID);
+        AppLogger::LogWarning("Country {0} is still not listed - taking the first publication: {1}", aCountryID,
+                              first->ID);
         return first;
     }
-    AppLogger::LogError("No publication is listed - the start stops here");
+    AppLogger::LogWarning("No publication is listed - the start stops here");
     const auto* texts = Retrieve<LocalizationProxy>();
     auto box = std::make_shared<MessageBoxParams>();
     box->Header = texts ? texts->GetText("NO_INTERNET_CONNECTION_HEADER", "NA") : "NA";

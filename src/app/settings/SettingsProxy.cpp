@@ -371,10 +371,14 @@ std::string SettingsProxy::GetDefaultLocaleByCountryID(const std::string& aCount
     return country ? country->DefaultLocale : DEFAULT_LOCALE;
 }
 
-const LocaleData* SettingsProxy::GetLanguageDataByID(const std::string& aCountryID, const std::string& aLocale) const
+std::optional<LocaleData> SettingsProxy::GetLanguageDataByID(const std::string& aCountryID,
+                                                             const std::string& aLocale) const
 {
     const int index = GetLanguageIndexByID(aCountryID, aLocale);
-    return index < 0 ? nullptr : &GetCountryDataByID(aCountryID)->AvailableLocales[static_cast<std::size_t>(index)];
+    if (index < 0) {
+        return std::nullopt;
+    }
+    return GetCountryDataByID(aCountryID)->AvailableLocales[static_cast<std::size_t>(index)];
 }
 
 int SettingsProxy::GetLanguageIndexByID(const std::string& aCountryID, const std::string& aLocale) const

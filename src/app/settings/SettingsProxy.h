@@ -59,8 +59,8 @@ public:
     // "114" and "en" for an id not in the map.
     std::string GetPublicationIDByCountryID(const std::string& aCountryID) const;
     std::string GetDefaultLocaleByCountryID(const std::string& aCountryID) const;
-    // Null / -1 when the country or the language is not there.
-    const LocaleData* GetLanguageDataByID(const std::string& aCountryID, const std::string& aLocale) const;
+    // None / -1 when the country or the language is not there.
+    std::optional<LocaleData> GetLanguageDataByID(const std::string& aCountryID, const std::string& aLocale) const;
     int GetLanguageIndexByID(const std::string& aCountryID, const std::string& aLocale) const;
 
     // The start flow checks the internet again once when a requested country

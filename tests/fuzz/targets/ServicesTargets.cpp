@@ -1,5 +1,6 @@
 #include "tests/fuzz/FuzzTargets.h"
 
+#include "src/app/settings/SettingsProxy.h"
 #include "src/services/UserSettingsVO.h"
 #include "src/services/WebApiProxy.h"
 
@@ -23,6 +24,18 @@ void ConsumerAppSettings(const std::uint8_t* aData, std::size_t aSize)
     proxy.GetShopcraftUrl();
     proxy.GetEditProfileUrl();
     proxy.GetDeleteProfileUrl();
+}
+
+void Publications(const std::uint8_t* aData, std::size_t aSize)
+{
+    const std::string text(reinterpret_cast<const char*>(aData), aSize);
+    Bikeloft::SettingsProxy::IsUsableDocument(text);
+    Bikeloft::SettingsProxy proxy;
+    proxy.SetSettingsData(text);
+    for (const std::string& name : proxy.GetCountryNamesList()) {
+        proxy.GetCountryIDByLocale(name);
+    }
+    proxy.GetCountryDataByIndex(0);
 }
 
 } // namespace Fuzz

@@ -18,7 +18,9 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include <functional>
 #include <memory>
@@ -72,6 +74,17 @@ protected:
         for (int i = 0; i < aFrames; ++i) {
             Engine::Player::Step();
         }
+    }
+
+    // Frames until aDone holds; the network answers on its own threads.
+    template <class F>
+    static bool StepUntil(F aDone, int aFrames = 5000)
+    {
+        for (int i = 0; i < aFrames && !aDone(); ++i) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return aDone();
     }
 
     // Creates the facade, the recorder and the behaviour, and runs the first

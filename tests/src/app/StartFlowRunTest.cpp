@@ -173,7 +173,10 @@ TEST_F(StartFlowRunTest, StagingAndTestBuildsBreakCachesOnTheDocument)
     for (const char* environment : {"STAGING", "test"}) {
         SCOPED_TRACE(environment);
         _stub->ResetRequests();
-        ASSERT_EQ(Run({"--feeds-url", _stub->BaseUrl(), "--environment", environment}).ExitCode, 0) << Errors();
+        // A root given without its closing "/" is a root all the same.
+        std::string root = _stub->BaseUrl();
+        root.pop_back();
+        ASSERT_EQ(Run({"--feeds-url", root, "--environment", environment}).ExitCode, 0) << Errors();
         const auto requests = _stub->GetRequests();
         const auto document = std::find_if(requests.begin(), requests.end(),
                                            [](const auto& aRequest) { return aRequest.Path == DOCUMENT; });

@@ -62,17 +62,6 @@ protected:
 
     WebApiProxy& Web() { return *facade->Retrieve<WebApiProxy>(); }
 
-    // Frames until aDone holds; the network answers on its own threads.
-    template <class F>
-    bool StepUntil(F aDone, int aFrames = 3000)
-    {
-        for (int i = 0; i < aFrames && !aDone(); ++i) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return aDone();
-    }
-
     void WaitForAnalytics()
     {
         ASSERT_TRUE(StepUntil([this] { return recorder->Has(AnalyticsTrackerProxy::ANALYTICS_READY); }));

@@ -116,9 +116,13 @@ TEST_F(SettingsProxyTest, LanguagesFromTheListOrFromTheDefaultLocale)
     EXPECT_EQ(be[1].Name, std::nullopt) << "a missing name stays none";
     EXPECT_EQ(be[2].Locale, "");
     EXPECT_EQ(proxy->GetLanguageIndexByID("BE|fr-BE", "nl"), 1);
-    EXPECT_EQ(proxy->GetLanguageDataByID("BE|fr-BE", "nl"), &be[1]);
+    const auto dutch = proxy->GetLanguageDataByID("BE|fr-BE", "nl");
+    ASSERT_TRUE(dutch);
+    EXPECT_EQ(dutch->Locale, "nl");
+    EXPECT_EQ(dutch->Name, std::nullopt);
     EXPECT_EQ(proxy->GetLanguageIndexByID("BE|fr-BE", "de"), -1);
-    EXPECT_EQ(proxy->GetLanguageDataByID("XX|xx-XX", "nl"), nullptr);
+    EXPECT_FALSE(proxy->GetLanguageDataByID("XX|xx-XX", "nl"));
+    EXPECT_FALSE(proxy->GetLanguageDataByID("BE|fr-BE", "de"));
 }
 
 TEST_F(SettingsProxyTest, SkipsAndDropsPublications)

@@ -23,7 +23,8 @@ TEST(PriceFormatTest, ZeroIsNotAvailableWhateverTheFormat)
 {
     LogCapture log;
     EXPECT_EQ(FormatUtil::PriceToString(0.0f), "N/A");
-    for (const char* culture : {"en-US", "en-EU", "de-DE", "nl-NL", "fr-FR", "it-IT", "es-ES", "sl-SI"}) {
+    for (const char* culture :
+         {"en-US", "en-EU", "de-DE", "nl-NL", "fr-FR", "it-IT", "es-ES", "sl-SI", "fr-BE", "nl-BE"}) {
         ASSERT_NE(CultureInfo::GetCultureInfo(culture), nullptr) << culture;
         EXPECT_EQ(FormatUtil::PriceToString(0.0f, &FormatOf(culture)), "N/A") << culture;
     }
@@ -44,6 +45,8 @@ TEST(PriceFormatTest, CurrencyFormsOfTheCultures)
         {"it-IT", "1.234.567,89 " + euro},
         {"es-ES", "1.234.567,89 " + euro},
         {"sl-SI", "1.234.567,89 " + euro},
+        {"fr-BE", "1" + nbsp + "234" + nbsp + "567,89 " + euro},
+        {"nl-BE", euro + " 1.234.567,89"},
     };
     for (const auto& [culture, expected] : cases) {
         EXPECT_EQ(FormatOf(culture).FormatCurrency(1234567.891), expected) << culture;
@@ -51,6 +54,8 @@ TEST(PriceFormatTest, CurrencyFormsOfTheCultures)
     EXPECT_EQ(FormatOf("en-US").FormatCurrency(-5.0), "-$5.00");
     EXPECT_EQ(FormatOf("de-DE").FormatCurrency(-5.0), "-5,00 " + euro);
     EXPECT_EQ(FormatOf("nl-NL").FormatCurrency(-5.0), euro + " -5,00");
+    EXPECT_EQ(FormatOf("nl-BE").FormatCurrency(-5.0), euro + " -5,00");
+    EXPECT_EQ(FormatOf("fr-BE").FormatCurrency(-5.0), "-5,00 " + euro);
     EXPECT_EQ(FormatOf("en-US").FormatCurrency(999.995), "$1,000.00");
     EXPECT_EQ(FormatOf("en-US").FormatCurrency(12.0, 0), "$12");
 }
