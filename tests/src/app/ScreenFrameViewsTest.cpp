@@ -20,7 +20,9 @@
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/catalogue/Segments.h"
+#include "src/app/settings/SettingsProxy.h"
 #include "src/catalogue/LocalizationProxy.h"
+#include "platform/os/Files.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/core/ComponentTypes.h"
 #include "src/core/notes/CoreNotes.h"
@@ -239,6 +241,36 @@ TEST_F(AppButtonsTest, TheSignInButtonSitsBesideTheLanguageButtonOrInItsPlace)
     EXPECT_FLOAT_EQ(LoginX(), AppButtonsViewBehavior::IN_LANGUAGE_PLACE_X);
     // The view is drawn above the other views.
     EXPECT_EQ(buttons->GetViewObject()->GetTransform()->GetSiblingIndex(), ui->GetTransform()->GetChildCount() - 1);
+}
+
+TEST_F(AppButtonsTest, TheLanguageButtonFollowsTheCurrentCountrysPublication)
+{
+    // The mediator as the app registers it: languages from the settings proxy.
+    facade->RemoveMediator(AppButtonsViewMediator::NAME);
+    buttons = std::make_shared<AppButtonsViewMediator>();
+    buttons->IsSignedIn = [] { return false; };
+    facade->RegisterMediator(buttons);
+    auto settings = std::make_shared<Bikeloft::SettingsProxy>();
+    facade->RegisterProxy(settings);
+    const char* source = std::getenv("BIKELOFT_SOURCE_DIR");
+    ASSERT_TRUE(source);
+    settings->SetSettingsData(
+        Os::ReadFile(std::filesystem::path(source) / "tools/contentstub/demotree/appsettings/index.json").value_or(""));
+    std::string several;
+    std::string single;
+    for (const auto& country : settings->GetCountries()) {
+        (country->AvailableLocales.size() > 1 ? several : single) = country->ID;
+    }
+    ASSERT_FALSE(several.empty());
+    ASSERT_FALSE(single.empty());
+    DataComplete();
+    auto* localization = facade->Retrieve<LocalizationProxy>();
+    localization->SetCurrentCountryID(several);
+    State("Home", "CityOverview");
+    EXPECT_EQ(Visible(), "menu login language");
+    localization->SetCurrentCountryID(single);
+    State("Home", "CityOverview");
+    EXPECT_EQ(Visible(), "menu login");
 }
 
 TEST_F(AppButtonsTest, StatesBeforeTheDataIsCompleteWaitForIt)
