@@ -27,11 +27,14 @@ constexpr auto OneOf = &ApplicationState::IsOneOf;
 
 const std::unordered_map<std::string, WidgetData>& ButtonIds()
 {
-    static const std::unordered_map<std::string, WidgetData> ids{
-        {"backButton", {{"id", "back"}}},        {"menuButton", {{"id", "menu"}}},
-        {"loginButton", {{"id", "login"}}},      {"overviewButton", {{"id", "overview"}}},
-        {"compareButton", {{"id", "compare"}}},  {"logoutButton", {{"id", "logout"}}},
-        {"languageButton", {{"id", "language"}}}};
+    // Each button's icon has its id's name (drawn by tools/democontent).
+    static const std::unordered_map<std::string, WidgetData> ids = [] {
+        std::unordered_map<std::string, WidgetData> table;
+        for (const char* id : {"back", "menu", "login", "overview", "compare", "logout", "language"}) {
+            table[std::string(id) + "Button"] = {{"id", id}, {"buttonIcon", id}};
+        }
+        return table;
+    }();
     return ids;
 }
 
