@@ -70,8 +70,8 @@ void Language(Canvas& aCanvas)
         const float a1 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i + 1) / kSegments;
         aCanvas.Line(32 + 18 * std::cos(a0), 32 + 18 * std::sin(a0), 32 + 18 * std::cos(a1), 32 + 18 * std::sin(a1),
                      3.5f, kWhite);
-        aCanvas.Line(32 + 8 * std::cos(a0), 32 + 18 * std::sin(a0), 32 + 8 * std::cos(a1), 32 + 18 * std::sin(a1),
-                     3.0f, kWhite);
+        aCanvas.Line(32 + 8 * std::cos(a0), 32 + 18 * std::sin(a0), 32 + 8 * std::cos(a1), 32 + 18 * std::sin(a1), 3.0f,
+                     kWhite);
     }
     aCanvas.Line(14, 32, 50, 32, 3.0f, kWhite);
 }
