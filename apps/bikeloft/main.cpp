@@ -13,6 +13,7 @@
 #include "src/core/ApplicationFacade.h"
 #include "src/core/ComponentTypes.h"
 #include "src/services/ServicesRuntime.h"
+#include "src/services/auth/AuthReplySocket.h"
 #include "src/utilities/ApplicationOptions.h"
 #include "src/utilities/effects/ProductShaders.h"
 #include "src/utilities/input/DPIUtility.h"
@@ -47,6 +48,7 @@ struct Options {
     std::optional<std::string> AssetsUrl;
     bool FallbackFeeds = false;
     std::optional<SERVER_ENVIRONMENT> Environment;
+    std::string AuthReply;
     bool Window = false;
     int Width = 1280;
     int Height = 720;
@@ -85,6 +87,9 @@ std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
         ->check(CLI::IsMember({"PRODUCTION", "STAGING", "TEST"}, CLI::ignore_case));
     app.add_flag("--fallback-feeds", aOptions.FallbackFeeds,
                  "the built-in app settings and feeds, without internet check (a STAGING build still checks)");
+    app.add_option("--auth-reply", aOptions.AuthReply,
+                   "hand a sign-in reply of the app's scheme to the running app and exit (the desktop entry's call)")
+        ->type_name("URL");
     app.add_flag("--window", aOptions.Window, "open a window and run in real time until it is closed");
     std::string size;
     app.add_option("--size", size, "screen (window) size, default 1280x720")->type_name("WxH");
@@ -149,6 +154,15 @@ int main(int aArgc, char** aArgv)
     Options options;
     if (const std::optional<int> status = ParseOptions(aArgc, aArgv, options)) {
         return *status;
+    }
+    if (!options.AuthReply.empty()) {
+        // The reply carries the sign-in code: it is never printed.
+        std::string error;
+        if (!AuthReplySocket::Send(options.AuthReply, &error)) {
+            std::cerr << "bikeloft: " << error << "\n";
+            return 1;
+        }
+        return 0;
     }
     // Headless: the null device mixes each frame's time, so the kept mix
     // follows game time exactly. A window plays through SDL.

@@ -25,6 +25,7 @@
 #include "tools/configuratorrun/ConfiguratorScript.h"
 #include "src/services/UserSettingsVO.h"
 #include "src/services/WebApiProxy.h"
+#include "src/services/auth/AccountSession.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "src/utilities/formatting/FormatUtil.h"
 
@@ -203,6 +204,20 @@ std::vector<Reader> Readers()
         {"consumer app settings document", JsonKind::Document, InObject("migration"),
          [](const std::string& aText) {
              WebApiProxy().ApplyAppSettingsDocument(aText);
+             return std::string();
+         }},
+        {"stored login data", JsonKind::Document, InObject("idToken"),
+         [](const std::string& aText) {
+             WebApiProxy().GetAccount().deserialize(aText);
+             return std::string();
+         }},
+        {"identity provider user info", JsonKind::Document, InObject("address"),
+         [](const std::string& aText) {
+             WebApiProxy proxy;
+             OAuth::AuthorizationResultVO result;
+             result.result = OAuth::AuthorizationResult::LOGGED_IN;
+             result.response = aText;
+             proxy.GetAccount().OnFeedbackHandler(OAuth::KIND_RESULT, result);
              return std::string();
          }},
         {"render request", JsonKind::Request, InObject("PartIds"),

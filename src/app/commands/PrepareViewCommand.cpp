@@ -4,6 +4,7 @@
 #include "src/app/views/BackgroundViewMediator.h"
 #include "src/app/views/BlockerViewMediator.h"
 #include "src/app/views/StandInViewMediator.h"
+#include "src/app/login/LoginMediator.h"
 #include "src/menu/audio/AudioMediator.h"
 #include "src/shared/download/DownloadProgressViewMediator.h"
 #include "src/shared/loading/LoaderIndicatorMediator.h"
@@ -42,7 +43,8 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     // 31 ContactYourDealerMediator (11), 32 ChangePasswordMediator (6),
     // 33 FirstLoginWelcomeMediator (5), 34 UserConfigListMediator (7)
     facade->RegisterMediator(std::make_shared<DownloadProgressViewMediator>());
-    // 36 DownloadDeleteModelsMediator (10), 37 Bikeloft::LoginMediator (6),
+    // 36 DownloadDeleteModelsMediator (10)
+    facade->RegisterMediator(std::make_shared<LoginMediator>());
     // 38 ConfigurationsMediator (7), 39 DownloadBikesViewMediator (10),
     // 40 OnboardingViewMediator (5), 41 FeedbackFormMediator (6), 42 CampaignModeMediator (5),
     // 43 LanguageSelectMediator (10), 44 OneModelViewMediator (10), 45 PasswordViewMediator (6),

@@ -24,6 +24,8 @@
 #include "src/catalogue/LocalizationProxy.h"
 #include "platform/os/Files.h"
 #include "src/core/ApplicationFacade.h"
+#include "src/core/ApplicationProxy.h"
+#include "src/core/CoreBehaviour.h"
 #include "src/core/ComponentTypes.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/MessageBoxNotes.h"
@@ -107,6 +109,13 @@ protected:
     Engine::GameObject* ui = nullptr;
     std::optional<NotificationRecorder> recorder;
     std::shared_ptr<AppStateVO> lastState;
+};
+
+// Runs the routines the application proxy queues.
+class RoutineBehaviour : public CoreBehaviour {
+protected:
+    void InitializeLogger() override {}
+    void OnStart() override {}
 };
 
 Visibility Shown(std::initializer_list<const char*> aNames)
@@ -359,6 +368,29 @@ TEST_F(AppButtonsTest, TapsSendTheirRequests)
     recorder.emplace(*facade);
     buttons->GetView()->OverviewButton->OnClick.Invoke("overview");
     EXPECT_EQ(recorder->Count(Bikeloft::ViewNotes::CUSTOM_BUTTON.GetName()), 1);
+}
+
+TEST_F(AppButtonsTest, SignOutAndProfileEventsRefreshTheSignInButtonAFrameLater)
+{
+    Engine::GameObject* application = Engine::GameObject::Create("Application");
+    facade->RegisterProxy(std::make_shared<ApplicationProxy>(application->AddComponent<RoutineBehaviour>()));
+    DataComplete();
+    states->SetState(std::make_shared<AppStateVO>("Home", "CityOverview"));
+    State("Home", "CityOverview");
+    ASSERT_EQ(Visible(), "menu login");
+    signedIn = true;
+    struct Case {
+        int event;
+        bool signedIn;
+        const char* visible;
+    };
+    for (const Case test : {Case{0, true, "menu login"}, Case{2, true, "menu"}, Case{1, false, "menu login"}}) {
+        SCOPED_TRACE(test.event);
+        signedIn = test.signedIn;
+        facade->SendNotification(Bikeloft::ViewNotes::LOGIN_EVENT, test.event);
+        Step(2);
+        EXPECT_EQ(Visible(), test.visible);
+    }
 }
 
 TEST_F(AppButtonsTest, TheSignOutButtonIsNeverShown)

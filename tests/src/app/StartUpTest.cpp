@@ -58,7 +58,7 @@ TEST_F(StartUpTest, TheFirstFrameRegistersInTableOrderAndStopsAtPrepared)
     EXPECT_EQ(std::vector<std::string>(audio, mediators.end()),
               (std::vector<std::string>{"AudioMediator", "LoaderIndicatorMediator", "BackgroundViewMediator",
                                         "AppButtonsViewMediator", "BlockerViewMediator", "MessageBoxMediator",
-                                        "DownloadProgressViewMediator", "StandInViewMediator",
+                                        "DownloadProgressViewMediator", "LoginMediator", "StandInViewMediator",
                                         WorldMapStandInMediator::NAME}));
     const std::vector<std::string> commands = facade->GetCommandNames();
     const auto first = std::find(commands.begin(), commands.end(), BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE);
@@ -95,6 +95,8 @@ TEST_F(StartUpTest, TheFirstFrameRegistersInTableOrderAndStopsAtPrepared)
                                         "Bikeloft.ConfigRequestNonVisiblePartMessage",
                                         "Bikeloft.ConfigChangedPartAdded",
                                         "Bikeloft.ConfigChangedPartRemoved",
+                                        "Bikeloft.LoginStatusComplete",
+                                        "Bikeloft.LoginStatus",
                                         "CoreNotes.ApplicationPauseStatusChanged"}));
     // "Prepared" tells the views the application is ready; the world map then says so itself.
     const std::vector<std::string> names = recorder->GetNames();
