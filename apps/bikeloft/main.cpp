@@ -48,12 +48,12 @@ struct Options {
     std::optional<std::string> AssetsUrl;
     bool FallbackFeeds = false;
     std::optional<SERVER_ENVIRONMENT> Environment;
-    std::string AuthReply;
     bool Window = false;
     int Width = 1280;
     int Height = 720;
     std::string Script;
     bool Dev = false;
+    std::string AuthReply;
     ApplicationOptions Common;
 };
 
@@ -87,9 +87,6 @@ std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
         ->check(CLI::IsMember({"PRODUCTION", "STAGING", "TEST"}, CLI::ignore_case));
     app.add_flag("--fallback-feeds", aOptions.FallbackFeeds,
                  "the built-in app settings and feeds, without internet check (a STAGING build still checks)");
-    app.add_option("--auth-reply", aOptions.AuthReply,
-                   "hand a sign-in reply of the app's scheme to the running app and exit (the desktop entry's call)")
-        ->type_name("URL");
     app.add_flag("--window", aOptions.Window, "open a window and run in real time until it is closed");
     std::string size;
     app.add_option("--size", size, "screen (window) size, default 1280x720")->type_name("WxH");
@@ -98,6 +95,9 @@ std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
                    "pause, resume, low-memory, screenshot, dump, quit; send with --dev)")
         ->type_name("FILE");
     app.add_flag("--dev", aOptions.Dev, "developer steps in scripts (send NAME [BODY])");
+    app.add_option("--auth-reply", aOptions.AuthReply,
+                   "hand a sign-in reply of the app's scheme to the running app and exit (the desktop entry's call)")
+        ->type_name("URL");
     aOptions.Common.AddTo(commandLine);
     if (const std::optional<int> status = commandLine.Parse(aArgc, aArgv)) {
         return status;

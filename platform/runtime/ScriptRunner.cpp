@@ -235,7 +235,14 @@ bool ScriptRunner::Run()
             return true;
         }
         std::string error;
-        if (!_steps[line.step](*this, line, error)) {
+        if (_hooks.BeforeStep) {
+            _hooks.BeforeStep(line);
+        }
+        const bool ok = _steps[line.step](*this, line, error);
+        if (_hooks.AfterStep) {
+            _hooks.AfterStep(line, ok, error);
+        }
+        if (!ok) {
             _error = _source + ":" + std::to_string(line.number) + ": " + line.step +
                      (line.rest.empty() ? "" : " " + line.rest) + ": " + error;
             return false;
@@ -351,10 +358,11 @@ nlohmann::json ScriptRunner::BuildDump() const
 void ScriptRunner::AddBuiltinSteps()
 {
     AddStep("click", [](ScriptRunner& aRunner, const Line& aLine, std::string& aError) {
-        if (!WantArgs(aLine, 1, 1, aError)) {
-            return false;
+        if (aLine.rest.empty()) {
+            return WantArgs(aLine, 1, 1, aError);
         }
-        Engine::GameObject* object = UI::UiDriver::FindTappable(aLine.words[0], aError);
+        // The rest of the line: object names may hold blanks ("Buy Button").
+        Engine::GameObject* object = UI::UiDriver::FindTappable(aLine.rest, aError);
         if (!object) {
             return false;
         }

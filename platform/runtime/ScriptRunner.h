@@ -20,9 +20,10 @@ namespace Engine {
 
 // Runs a script of user actions against the UI, a command a line: the same
 // for every application, headless or in a window. The built-in steps are
-//   click PATH | tap X Y | type PATH TEXT | key NAME | drag X1 Y1 X2 Y2 [STEPS] |
-//   wait S | frames N | until STATE[/SUB] [S] | resize W H | safearea X Y W H |
-//   pause | resume | low-memory | screenshot FILE.png | dump FILE.json | quit
+//   click PATH (blanks kept) | tap X Y | type PATH TEXT | key NAME |
+//   drag X1 Y1 X2 Y2 [STEPS] | wait S | frames N | until STATE[/SUB] [S] |
+//   resize W H | safearea X Y W H | pause | resume | low-memory |
+//   screenshot FILE.png | dump FILE.json | quit
 // and an application adds its own with AddStep. A line may start with
 // "at T" (seconds since the run began) or "frame N" (frames since then):
 // the runner steps frames until that moment, or runs it at once when it
@@ -47,17 +48,21 @@ public:
 
     struct Hooks {
         // One frame of the host (default: Engine::Player::Step).
-        std::function<void()> StepFrame;
+        std::function<void()> StepFrame = nullptr;
         // Real time in windowed runs: "wait" then waits on the clock, not
         // on frames of the capture delta.
         bool RealTime = false;
         // The application's state as "state/sub" for "until" and "dump".
-        std::function<std::string()> State;
+        std::function<std::string()> State = nullptr;
         // Adds the application's own entries to a dump.
-        std::function<void(nlohmann::json& aDump)> Dump;
+        std::function<void(nlohmann::json& aDump)> Dump = nullptr;
         // A new screen size (default: Engine::Screen::SetSize); a window
         // host also resizes its window.
         std::function<void(int aWidth, int aHeight)> Resize = nullptr;
+        // Around every line, for a tool that reports each step on its own
+        // (the error is empty when the step succeeded).
+        std::function<void(const Line& aLine)> BeforeStep = nullptr;
+        std::function<void(const Line& aLine, bool aOk, const std::string& aError)> AfterStep = nullptr;
     };
 
     ScriptRunner(Input::ScriptedInput& aInput, Hooks aHooks);

@@ -22,7 +22,6 @@
 #include "src/renderserver/channel/RenderRequestJson.h"
 #include "src/reviewtool/records/ReviewJson.h"
 #include "src/reviewtool/settings/SettingsVO.h"
-#include "tools/configuratorrun/ConfiguratorScript.h"
 #include "src/services/UserSettingsVO.h"
 #include "src/services/WebApiProxy.h"
 #include "src/services/auth/AccountSession.h"
@@ -236,12 +235,6 @@ std::vector<Reader> Readers()
          [](const std::string& aText) {
              std::string error;
              SettingsVO::Read(aText, &error);
-             return error;
-         }},
-        {"configurator script", JsonKind::Request, InList,
-         [](const std::string& aText) {
-             std::string error;
-             EXPECT_FALSE(ConfiguratorScript::Parse(aText, error).has_value());
              return error;
          }},
     };

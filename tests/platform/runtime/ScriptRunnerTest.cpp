@@ -196,6 +196,26 @@ TEST_F(ScriptRunnerTest, ApplicationsAddAndReplaceSteps)
     EXPECT_EQ(runner->GetError(), "s.txt:2: note two words: stop here");
 }
 
+TEST_F(ScriptRunnerTest, HooksSeeEveryLineAndClickPathsKeepBlanks)
+{
+    UI::RectTransform* buy =
+        MakeRect("Buy Button", Root()->Find("LoginView"), {0, 0}, {0, 0}, {500, 100}, {100, 50}, {0, 0});
+    buy->GetGameObject()->AddComponent<UI::Image>();
+    int buys = 0;
+    buy->GetGameObject()->AddComponent<UI::Button>()->GetOnClick().AddListener([&buys] { ++buys; });
+    std::vector<std::string> seen;
+    runner = host->MakeRunner(
+        {.BeforeStep = [&seen](const Engine::ScriptRunner::Line& aLine) { seen.push_back("before " + aLine.step); },
+         .AfterStep =
+             [&seen](const Engine::ScriptRunner::Line& aLine, bool aOk, const std::string& aError) {
+                 seen.push_back("after " + aLine.step + (aOk ? " ok" : " " + aError));
+             }});
+    EXPECT_FALSE(Run("click UI/LoginView/Buy Button\nframes 1\nframes x\nframes 2"));
+    EXPECT_EQ(buys, 1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"before click", "after click ok", "before frames", "after frames ok",
+                                              "before frames", "after frames \"x\" is not a number of frames"}));
+}
+
 TEST_F(ScriptRunnerTest, DumpListsStateViewsTextsAndButtons)
 {
     const std::filesystem::path file = scratch / "d.json";
