@@ -7,6 +7,7 @@
 #include "tools/democontent/ImageContent.h"
 #include "tools/democontent/SoundContent.h"
 #include "tools/democontent/ModelContent.h"
+#include "tools/democontent/ModelExport.h"
 #include "tools/democontent/ShowroomContent.h"
 #include "tools/democontent/SourceTree.h"
 #include "tools/democontent/StudioRenderer.h"
@@ -120,6 +121,9 @@ GeneratorResult GenerateDemoContent(const GeneratorOptions& aOptions)
                 facts.Name = model->GetCode();
             }
             const std::vector<StudioItem> bike = model->DefaultModel();
+            // The same bike for other renderers (bench/renderserver's peers).
+            if (!ModelExport::WriteGlb(bike, aOptions.OutDir / "export" / (code + ".glb"), error))
+                return fail(model->GetCode() + ": " + error);
             auto image = StudioRenderer::RenderCutout(bike, 512, 320, kShotYaw, kShotPitch);
             if (!image)
                 return fail(model->GetCode() + ": the product picture could not be rendered");
