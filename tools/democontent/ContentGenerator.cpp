@@ -1,4 +1,6 @@
 #include "tools/democontent/ContentGenerator.h"
+
+#include "tools/democontent/AppIcons.h"
 #include "tools/democontent/ReviewIcons.h"
 #include "platform/text/Ascii.h"
 
@@ -152,6 +154,9 @@ GeneratorResult GenerateDemoContent(const GeneratorOptions& aOptions)
     if (!SoundContent::Write(catalogue, aOptions.ContentDir, resources, tree, sounds, error))
         return fail("sounds: " + error);
     phase("sounds");
+
+    if (!AppIcons::Write(resources, error))
+        return fail("app icons: " + error);
 
     // The global part pictures: a render of the part in each of its colours,
     // or a tile for the parts without a 3D object.
