@@ -36,6 +36,17 @@ glm::vec3 ListenerPosition()
     return glm::vec3(0.0f);
 }
 
+// The first active listener's right, +X without one.
+glm::vec3 ListenerRight()
+{
+    for (AudioListener* listener : Engine::GameObject::FindObjectsOfType<AudioListener>()) {
+        if (listener->IsActiveAndEnabled()) {
+            return listener->GetTransform()->GetRight();
+        }
+    }
+    return glm::vec3(1.0f, 0.0f, 0.0f);
+}
+
 } // namespace
 
 void AudioEngine::Mix(float* aOut, int aFrames)
@@ -45,6 +56,7 @@ void AudioEngine::Mix(float* aOut, int aFrames)
     }
     std::fill(aOut, aOut + static_cast<size_t>(aFrames) * CHANNELS, 0.0f);
     const glm::vec3 listener = ListenerPosition();
+    const glm::vec3 right = ListenerRight();
     // A source may be destroyed by nothing here, but copy: playing never adds one.
     const std::vector<AudioSource*> sources = Sources();
     for (AudioSource* source : sources) {
@@ -52,14 +64,19 @@ void AudioEngine::Mix(float* aOut, int aFrames)
             continue;
         }
         float distance = 0.0f;
+        float pan = 0.0f;
         if (source->GetSpatialBlend() > 0.0f) {
-            distance = glm::length(source->GetTransform()->GetPosition() - listener);
+            const glm::vec3 offset = source->GetTransform()->GetPosition() - listener;
+            distance = glm::length(offset);
+            if (distance > 0.0f) {
+                pan = source->GetSpatialBlend() * glm::dot(offset / distance, right);
+            }
         }
         float gain = source->GetSourceGain(distance);
         if (auto group = source->GetOutputAudioMixerGroup()) {
             gain *= group->GetGain();
         }
-        source->MixInto(aOut, aFrames, SAMPLE_RATE, gain);
+        source->MixInto(aOut, aFrames, SAMPLE_RATE, gain, pan);
     }
     MixedFrames() += aFrames;
 }

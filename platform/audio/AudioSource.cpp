@@ -224,7 +224,7 @@ void AudioSource::Advance(double aClipFrames)
     _ended = true;
 }
 
-void AudioSource::MixInto(float* aOut, int aFrames, int aRate, float aGain)
+void AudioSource::MixInto(float* aOut, int aFrames, int aRate, float aGain, float aPan)
 {
     if (!IsPlaying() || aFrames <= 0 || aRate <= 0 || !_decoded || _decoded->GetFrames() <= 0) {
         if (IsPlaying() && (!_decoded || _decoded->GetFrames() <= 0)) {
@@ -238,6 +238,9 @@ void AudioSource::MixInto(float* aOut, int aFrames, int aRate, float aGain)
         Advance(step * aFrames);
         return;
     }
+    const float pan = std::clamp(aPan, -1.0f, 1.0f);
+    const float leftGain = aGain * std::min(1.0f, 1.0f - pan);
+    const float rightGain = aGain * std::min(1.0f, 1.0f + pan);
     const float* data = _decoded->GetData();
     const int channels = _decoded->GetChannels();
     const long long total = _decoded->GetFrames();
@@ -252,8 +255,8 @@ void AudioSource::MixInto(float* aOut, int aFrames, int aRate, float aGain)
         const float* b = data + next * channels;
         const float left = a[0] + (b[0] - a[0]) * frac;
         const float right = channels > 1 ? a[1] + (b[1] - a[1]) * frac : left;
-        aOut[2 * i] += left * aGain;
-        aOut[2 * i + 1] += right * aGain;
+        aOut[2 * i] += left * leftGain;
+        aOut[2 * i + 1] += right * rightGain;
         Advance(step);
     }
 }

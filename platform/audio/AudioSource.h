@@ -78,7 +78,9 @@ public:
 
     // The mixer's step: adds aFrames frames at aRate (stereo, interleaved) at
     // aGain, or only advances the position when aGain is 0.
-    void MixInto(float* aOut, int aFrames, int aRate, float aGain);
+    // aPan from -1 (left) to 1 (right) balances the channels: the near side
+    // keeps the level, the far one falls to silence at the side.
+    void MixInto(float* aOut, int aFrames, int aRate, float aGain, float aPan = 0.0f);
 
     void Awake() override;
     void OnDisable() override;

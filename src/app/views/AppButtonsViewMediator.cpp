@@ -9,6 +9,7 @@
 #include "src/app/model/ApplicationStateProxy.h"
 #include "src/app/model/ApplicationSubState.h"
 #include "src/app/model/BikeloftNotes.h"
+#include "src/app/login/LoginEvent.h"
 #include "src/app/model/ViewNotes.h"
 #include "src/app/settings/SettingsProxy.h"
 #include "src/catalogue/LocalizationProxy.h"
@@ -27,11 +28,14 @@ constexpr auto OneOf = &ApplicationState::IsOneOf;
 
 const std::unordered_map<std::string, WidgetData>& ButtonIds()
 {
-    static const std::unordered_map<std::string, WidgetData> ids{
-        {"backButton", {{"id", "back"}}},        {"menuButton", {{"id", "menu"}}},
-        {"loginButton", {{"id", "login"}}},      {"overviewButton", {{"id", "overview"}}},
-        {"compareButton", {{"id", "compare"}}},  {"logoutButton", {{"id", "logout"}}},
-        {"languageButton", {{"id", "language"}}}};
+    // Each button's icon has its id's name (drawn by tools/democontent).
+    static const std::unordered_map<std::string, WidgetData> ids = [] {
+        std::unordered_map<std::string, WidgetData> table;
+        for (const char* id : {"back", "menu", "login", "overview", "compare", "logout", "language"}) {
+            table[std::string(id) + "Button"] = {{"id", id}, {"buttonIcon", id}};
+        }
+        return table;
+    }();
     return ids;
 }
 
@@ -82,9 +86,14 @@ void AppButtonsViewMediator::RegisterHandlers(Handlers& aHandlers)
                 }
             })
         .On(ViewNotes::PRICE_LIST_STATE_CHANGE, &AppButtonsViewMediator::HandlePriceListStateChange)
-        // The event's kind is not carried yet: every one refreshes, which for
-        // a sign-in only reads the same answer again.
-        .On(ViewNotes::LOGIN_EVENT, &AppButtonsViewMediator::StartSignInRefresh)
+        .On(ViewNotes::LOGIN_EVENT,
+            [this](const int& aEvent) {
+                // A sign-in itself changes nothing here: the profile fetched after it does.
+                if (aEvent == static_cast<int>(LoginEvent::EVENT_LOGGED_OUT) ||
+                    aEvent == static_cast<int>(LoginEvent::EVENT_PROFILE_FETCHED)) {
+                    StartSignInRefresh();
+                }
+            })
         .On(BikeloftNotes::SET_ONE_MODEL_MODE, [this](const bool& aOn) {
             _oneModelMode = aOn;
             if (_CurrentState) {

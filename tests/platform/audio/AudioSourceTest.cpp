@@ -86,7 +86,8 @@ TEST_F(AudioSourceTest, RolloffAtMinimumHalfAndMaximumDistance)
           Case{Audio::AudioRolloffMode::Linear, 30, 0}, Case{Audio::AudioRolloffMode::Custom, 0, 1},
           Case{Audio::AudioRolloffMode::Custom, 5.5f, 0.25f}, Case{Audio::AudioRolloffMode::Custom, 8.25f, 0.125f},
           Case{Audio::AudioRolloffMode::Custom, 11, 0}}) {
-        auto* source = MakeSource(clip, {100.0f + c.Distance, 0, 0});
+        // Straight ahead of the listener, so both channels carry the roll-off alone.
+        auto* source = MakeSource(clip, {100.0f, 0, c.Distance});
         source->SetRolloffMode(c.Mode);
         source->SetCustomRolloff(curve);
         source->SetMinDistance(1);
@@ -103,13 +104,50 @@ TEST_F(AudioSourceTest, RolloffAtMinimumHalfAndMaximumDistance)
 
 TEST_F(AudioSourceTest, HalfSpatialBlendKeepsHalfTheLevelOutOfRange)
 {
-    auto* source = MakeSource(WavClip("dc", Tone(0, 1.0, kRate, 1.0f), kRate), {50, 0, 0});
+    auto* source = MakeSource(WavClip("dc", Tone(0, 1.0, kRate, 1.0f), kRate), {0, 0, 50});
     source->SetRolloffMode(Audio::AudioRolloffMode::Linear);
     source->SetMaxDistance(10);
     source->SetSpatialBlend(0.5f);
     source->SetVolume(0.8f);
     source->Play();
     EXPECT_NEAR(Mix(0.005)[0], 0.4f, 1e-4);
+}
+
+TEST_F(AudioSourceTest, SpatialSourcesArePannedByTheListenersRight)
+{
+    auto* listener = Engine::GameObject::Create("Listener");
+    listener->AddComponent<Audio::AudioListener>();
+    auto clip = WavClip("dc", Tone(0, 1.0, kRate, 1.0f), kRate);
+    struct Case {
+        glm::vec3 At;
+        float Blend, Left, Right;
+    };
+    for (const Case& c : {Case{{5, 0, 0}, 1, 0, 1}, Case{{-5, 0, 0}, 1, 1, 0}, Case{{0, 0, 5}, 1, 1, 1},
+                          Case{{0, 0, -5}, 1, 1, 1}, Case{{5, 0, 5}, 1, 1 - 0.70711f, 1},
+                          Case{{5, 0, 0}, 0.5f, 0.5f, 1}, Case{{5, 0, 0}, 0, 1, 1}, Case{{0, 0, 0}, 1, 1, 1}}) {
+        SCOPED_TRACE(std::to_string(c.At.x) + "," + std::to_string(c.At.z) + " blend " + std::to_string(c.Blend));
+        auto* source = MakeSource(clip, c.At);
+        source->SetRolloffMode(Audio::AudioRolloffMode::Linear);
+        source->SetMinDistance(100);
+        source->SetMaxDistance(200);
+        source->SetSpatialBlend(c.Blend);
+        source->SetLoop(true);
+        source->Play();
+        const std::vector<float> out = Mix(0.005);
+        EXPECT_NEAR(out[0], c.Left, 1e-4);
+        EXPECT_NEAR(out[1], c.Right, 1e-4);
+        Engine::DestroyImmediate(source->GetGameObject());
+    }
+    // The listener turned to face +X: a source at +X is now straight ahead.
+    listener->GetTransform()->SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    auto* ahead = MakeSource(clip, {5, 0, 0});
+    ahead->SetSpatialBlend(1);
+    ahead->SetMinDistance(100);
+    ahead->SetMaxDistance(200);
+    ahead->SetLoop(true);
+    ahead->Play();
+    const std::vector<float> out = Mix(0.005);
+    EXPECT_NEAR(out[0], out[1], 1e-4);
 }
 
 TEST_F(AudioSourceTest, LoopWrapsAndAOneShotEndsAtItsLength)

@@ -20,8 +20,12 @@
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/catalogue/Segments.h"
+#include "src/app/settings/SettingsProxy.h"
 #include "src/catalogue/LocalizationProxy.h"
+#include "platform/os/Files.h"
 #include "src/core/ApplicationFacade.h"
+#include "src/core/ApplicationProxy.h"
+#include "src/core/CoreBehaviour.h"
 #include "src/core/ComponentTypes.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/MessageBoxNotes.h"
@@ -105,6 +109,13 @@ protected:
     Engine::GameObject* ui = nullptr;
     std::optional<NotificationRecorder> recorder;
     std::shared_ptr<AppStateVO> lastState;
+};
+
+// Runs the routines the application proxy queues.
+class RoutineBehaviour : public CoreBehaviour {
+protected:
+    void InitializeLogger() override {}
+    void OnStart() override {}
 };
 
 Visibility Shown(std::initializer_list<const char*> aNames)
@@ -241,6 +252,36 @@ TEST_F(AppButtonsTest, TheSignInButtonSitsBesideTheLanguageButtonOrInItsPlace)
     EXPECT_EQ(buttons->GetViewObject()->GetTransform()->GetSiblingIndex(), ui->GetTransform()->GetChildCount() - 1);
 }
 
+TEST_F(AppButtonsTest, TheLanguageButtonFollowsTheCurrentCountrysPublication)
+{
+    // The mediator as the app registers it: languages from the settings proxy.
+    facade->RemoveMediator(AppButtonsViewMediator::NAME);
+    buttons = std::make_shared<AppButtonsViewMediator>();
+    buttons->IsSignedIn = [] { return false; };
+    facade->RegisterMediator(buttons);
+    auto settings = std::make_shared<Bikeloft::SettingsProxy>();
+    facade->RegisterProxy(settings);
+    const char* source = std::getenv("BIKELOFT_SOURCE_DIR");
+    ASSERT_TRUE(source);
+    settings->SetSettingsData(
+        Os::ReadFile(std::filesystem::path(source) / "tools/contentstub/demotree/appsettings/index.json").value_or(""));
+    std::string several;
+    std::string single;
+    for (const auto& country : settings->GetCountries()) {
+        (country->AvailableLocales.size() > 1 ? several : single) = country->ID;
+    }
+    ASSERT_FALSE(several.empty());
+    ASSERT_FALSE(single.empty());
+    DataComplete();
+    auto* localization = facade->Retrieve<LocalizationProxy>();
+    localization->SetCurrentCountryID(several);
+    State("Home", "CityOverview");
+    EXPECT_EQ(Visible(), "menu login language");
+    localization->SetCurrentCountryID(single);
+    State("Home", "CityOverview");
+    EXPECT_EQ(Visible(), "menu login");
+}
+
 TEST_F(AppButtonsTest, StatesBeforeTheDataIsCompleteWaitForIt)
 {
     State("BikeSelect", "default");
@@ -327,6 +368,29 @@ TEST_F(AppButtonsTest, TapsSendTheirRequests)
     recorder.emplace(*facade);
     buttons->GetView()->OverviewButton->OnClick.Invoke("overview");
     EXPECT_EQ(recorder->Count(Bikeloft::ViewNotes::CUSTOM_BUTTON.GetName()), 1);
+}
+
+TEST_F(AppButtonsTest, SignOutAndProfileEventsRefreshTheSignInButtonAFrameLater)
+{
+    Engine::GameObject* application = Engine::GameObject::Create("Application");
+    facade->RegisterProxy(std::make_shared<ApplicationProxy>(application->AddComponent<RoutineBehaviour>()));
+    DataComplete();
+    states->SetState(std::make_shared<AppStateVO>("Home", "CityOverview"));
+    State("Home", "CityOverview");
+    ASSERT_EQ(Visible(), "menu login");
+    signedIn = true;
+    struct Case {
+        int event;
+        bool signedIn;
+        const char* visible;
+    };
+    for (const Case test : {Case{0, true, "menu login"}, Case{2, true, "menu"}, Case{1, false, "menu login"}}) {
+        SCOPED_TRACE(test.event);
+        signedIn = test.signedIn;
+        facade->SendNotification(Bikeloft::ViewNotes::LOGIN_EVENT, test.event);
+        Step(2);
+        EXPECT_EQ(Visible(), test.visible);
+    }
 }
 
 TEST_F(AppButtonsTest, TheSignOutButtonIsNeverShown)
