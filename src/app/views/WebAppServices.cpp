@@ -103,7 +103,8 @@ bool WebAppServices::HasOtherThanDefaultCountry() const
     const auto* profile = facade ? facade->Retrieve<UserProfileProxy>() : nullptr;
     if (!settings || !profile || !profile->UserSettings)
         return false;
-    const std::optional<std::string> country = settings->GetCountryIDByPublicationID(profile->UserSettings->PublicationID);
+    const std::optional<std::string> country =
+        settings->GetCountryIDByPublicationID(profile->UserSettings->PublicationID);
     return country && *country != SettingsProxy::DEFAULT_COUNTRY_ID.ID;
 }
 

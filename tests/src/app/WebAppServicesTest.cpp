@@ -37,8 +37,8 @@ protected:
         _facade->RegisterProxy(std::make_shared<UserProfileProxy>());
         nlohmann::json publications = nlohmann::json::array();
         for (const auto& [name, code, culture, id] :
-             std::vector<std::tuple<std::string, std::string, std::string, int>>{
-                 {"Europe", "EU", "en-EU", 114}, {"Nederland", "NL", "nl-NL", 31}}) {
+             std::vector<std::tuple<std::string, std::string, std::string, int>>{{"Europe", "EU", "en-EU", 114},
+                                                                                 {"Nederland", "NL", "nl-NL", 31}}) {
             publications.push_back(
                 {{"countryName", name}, {"countryCode", code}, {"cultureName", culture}, {"publicationid", id}});
         }

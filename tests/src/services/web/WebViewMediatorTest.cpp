@@ -60,6 +60,8 @@ public:
     void CleanCache() override {}
     void EvaluateJavaScript(const std::string& aScript) override { Scripts.push_back(aScript); }
     void SendPointerEvent(const Web::WebPointerEvent&) override {}
+    void SendKeyEvent(Input::KeyCode, bool) override {}
+    void SendText(const std::string&) override {}
     std::shared_ptr<Render::Texture2D> GetTexture() override { return nullptr; }
 
     void FinishLoad(bool aSuccess = true) { ReportLoadComplete(aSuccess, aSuccess ? "" : "failed"); }
