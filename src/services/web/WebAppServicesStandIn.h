@@ -11,11 +11,11 @@
 
 struct AppStateVO;
 
-// What the web view mediator needs of the layers above the core. The
-// countries and analytics are answered by Bikeloft::WebAppServices
-// (src/app/views) from the consumer app's proxies; the rest is a STAND-IN
-// until those services land: the state record and UI scale, the account and
-// the dealer mail, the dealer locator and the URL opener. Replies may arrive
+// What the web view mediator needs of the layers above the core.
+// Bikeloft::WebAppServices (src/app/views) answers the state record, the UI
+// scale, the sign-in state, the countries and analytics from the consumer
+// app; the login record, the dealer mail, the dealer locator and the URL
+// opener are STAND-INs there until those services land. Replies may arrive
 // on any thread.
 class WebAppServicesStandIn {
 public:
