@@ -11,6 +11,8 @@ PACKAGES=(
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libgbm1
   libsdl2-dev libimgui-dev libcpp-httplib-dev libcli11-dev
   libvorbis-dev
+  # sign-in: the Secret Service for the login data key, the desktop's URL opener
+  libsecret-1-dev xdg-utils
   zlib1g-dev
   # the embedded web view (platform/web)
   libwpewebkit-1.1-dev libwpebackend-fdo-1.0-dev libwayland-dev

@@ -38,17 +38,8 @@ std::optional<int> ReviewToolOptions::Parse(int aArgc, char** aArgv)
     if (const std::optional<int> status = commandLine.Parse(aArgc, aArgv)) {
         return status;
     }
-    if (!size.empty()) {
-        int width = 0;
-        int height = 0;
-        char separator = 0;
-        char extra = 0;
-        if (std::sscanf(size.c_str(), "%d%c%d%c", &width, &separator, &height, &extra) != 3 || separator != 'x' ||
-            width < 64 || height < 64 || width > 8192 || height > 8192) {
-            return commandLine.Fail("--size wants WxH between 64x64 and 8192x8192, not \"" + size + "\"", std::cerr);
-        }
-        Width = width;
-        Height = height;
+    if (!size.empty() && !ApplicationOptions::ParseWindowSize(size, Width, Height)) {
+        return commandLine.Fail("--size wants WxH between 64x64 and 8192x8192, not \"" + size + "\"", std::cerr);
     }
     return std::nullopt;
 }

@@ -1,7 +1,11 @@
-// The consumer app, headless: runs a number of frames or until a state is
-// reached, and can write what it reached to a file.
+// The consumer app: headless, it runs a number of frames or until a state is
+// reached and can write what it reached to a file; with --window it runs in
+// a window until that is closed, and --script runs a script of steps,
+// headless or in the window.
 
+#include "src/app/ConsumerScript.h"
 #include "src/app/BikeloftBehaviour.h"
+#include "src/app/MainScene.h"
 #include "src/app/StateReport.h"
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/BikeloftNotes.h"
@@ -9,20 +13,25 @@
 #include "src/core/ApplicationFacade.h"
 #include "src/core/ComponentTypes.h"
 #include "src/services/ServicesRuntime.h"
+#include "src/services/auth/AuthReplySocket.h"
 #include "src/utilities/ApplicationOptions.h"
 #include "src/utilities/effects/ProductShaders.h"
+#include "src/utilities/input/DPIUtility.h"
 #include "src/utilities/resources/ResourceLoader.h"
 
 #include "platform/audio/AudioOutput.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Player.h"
+#include "platform/engine/Screen.h"
 #include "platform/os/CommandLine.h"
 #include "platform/os/Files.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/WindowHost.h"
 #include "platform/text/Ascii.h"
 
 #include <chrono>
+#include <cstdio>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -39,12 +48,18 @@ struct Options {
     std::optional<std::string> AssetsUrl;
     bool FallbackFeeds = false;
     std::optional<SERVER_ENVIRONMENT> Environment;
+    bool Window = false;
+    int Width = 1280;
+    int Height = 720;
+    std::string Script;
+    bool Dev = false;
+    std::string AuthReply;
     ApplicationOptions Common;
 };
 
 std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
 {
-    Os::CommandLine commandLine("bikeloft", "The consumer app, headless.");
+    Os::CommandLine commandLine("bikeloft", "The consumer app: headless unless --window.");
     CLI::App& app = commandLine.Options();
     app.add_option("--frames", aOptions.Frames, "frames to run without --until (default 60)")
         ->type_name("N")
@@ -72,12 +87,36 @@ std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
         ->check(CLI::IsMember({"PRODUCTION", "STAGING", "TEST"}, CLI::ignore_case));
     app.add_flag("--fallback-feeds", aOptions.FallbackFeeds,
                  "the built-in app settings and feeds, without internet check (a STAGING build still checks)");
+    app.add_flag("--window", aOptions.Window, "open a window and run in real time until it is closed");
+    std::string size;
+    app.add_option("--size", size, "screen (window) size, default 1280x720")->type_name("WxH");
+    app.add_option("--script", aOptions.Script,
+                   "run the steps of FILE (tap, click, type, key, drag, wait, frames, until, resize, safearea, "
+                   "pause, resume, low-memory, screenshot, dump, quit; send with --dev)")
+        ->type_name("FILE");
+    app.add_flag("--dev", aOptions.Dev, "developer steps in scripts (send NAME [BODY])");
+    app.add_option("--auth-reply", aOptions.AuthReply,
+                   "hand a sign-in reply of the app's scheme to the running app and exit (the desktop entry's call)")
+        ->type_name("URL");
     aOptions.Common.AddTo(commandLine);
     if (const std::optional<int> status = commandLine.Parse(aArgc, aArgv)) {
         return status;
     }
     // Roots are bases that paths are appended to.
     auto asRoot = [](std::string aUrl) { return aUrl.empty() || aUrl.back() == '/' ? aUrl : aUrl + "/"; };
+    if (!size.empty() && !ApplicationOptions::ParseWindowSize(size, aOptions.Width, aOptions.Height)) {
+        return commandLine.Fail("--size wants WxH between 64x64 and 8192x8192, not \"" + size + "\"", std::cerr);
+    }
+    const bool hosted = aOptions.Window || !aOptions.Script.empty();
+    if (hosted && (app.count("--until") > 0 || app.count("--frames") > 0)) {
+        return commandLine.Fail("--until and --frames belong to runs without --window or --script", std::cerr);
+    }
+    if (app.count("--size") > 0 && !hosted) {
+        return commandLine.Fail("--size belongs to --window or --script", std::cerr);
+    }
+    if (aOptions.Dev && aOptions.Script.empty()) {
+        return commandLine.Fail("--dev belongs to --script", std::cerr);
+    }
     if (app.count("--feeds-url") > 0) {
         aOptions.FeedsUrl = asRoot(feeds);
     }
@@ -116,10 +155,31 @@ int main(int aArgc, char** aArgv)
     if (const std::optional<int> status = ParseOptions(aArgc, aArgv, options)) {
         return *status;
     }
+    if (!options.AuthReply.empty()) {
+        // The reply carries the sign-in code: it is never printed.
+        std::string error;
+        if (!AuthReplySocket::Send(options.AuthReply, &error)) {
+            std::cerr << "bikeloft: " << error << "\n";
+            return 1;
+        }
+        return 0;
+    }
     // Headless: the null device mixes each frame's time, so the kept mix
-    // follows game time exactly.
-    Audio::AudioOutput::Configure({Audio::AudioOutput::Device::Null, options.AudioOut});
-    Engine::Runtime runtime;
+    // follows game time exactly. A window plays through SDL.
+    Audio::AudioOutput::Configure(
+        {options.Window ? Audio::AudioOutput::Device::Sdl : Audio::AudioOutput::Device::Null, options.AudioOut});
+    const bool hosted = options.Window || !options.Script.empty();
+    Engine::Runtime::Options runtimeOptions;
+    if (hosted) {
+        runtimeOptions.GraphicsMode =
+            options.Window ? Engine::Runtime::Graphics::Window : Engine::Runtime::Graphics::Headless;
+        runtimeOptions.WindowTitle = "Bikeloft";
+        runtimeOptions.WindowWidth = options.Width;
+        runtimeOptions.WindowHeight = options.Height;
+        runtimeOptions.InstallRenderer = true;
+        runtimeOptions.InstallUi = true;
+    }
+    Engine::Runtime runtime(runtimeOptions);
     ServicesRuntime::AddLayers(runtime);
     if (!runtime.Start()) {
         std::cerr << "bikeloft: the runtime could not start\n";
@@ -129,6 +189,14 @@ int main(int aArgc, char** aArgv)
     options.Common.Apply();
     ComponentTypes::RegisterAll();
     ProductShaders::Register();
+    if (hosted) {
+        // The window opens at this size; its later changes come as events.
+        Engine::Screen::SetSize(options.Width, options.Height);
+        // The desktop stands in for a device of the design density, so the
+        // UI keeps the size it was drawn for.
+        Engine::Screen::SetDpi(DPIUtility::DESIGN_DPI);
+        Bikeloft::MainScene::Create();
+    }
 
     // The scene flags are read when the behaviour wakes: set them while its
     // object is inactive.
@@ -149,7 +217,18 @@ int main(int aArgc, char** aArgv)
     }
 
     int exitCode = 0;
-    if (options.Until.empty()) {
+    if (hosted) {
+        Engine::WindowHost host;
+        std::unique_ptr<Engine::ScriptRunner> runner = host.MakeRunner(ConsumerScript::Hooks(*facade));
+        if (options.Dev) {
+            ConsumerScript::AddSendStep(*runner, *facade);
+        }
+        if (!options.Script.empty()) {
+            exitCode = host.RunScript(*runner, options.Script);
+        } else {
+            host.RunUntilQuit();
+        }
+    } else if (options.Until.empty()) {
         for (int frame = 1; frame < options.Frames; ++frame) {
             Engine::Player::Step();
         }

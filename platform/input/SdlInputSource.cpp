@@ -1,6 +1,7 @@
 #include "platform/input/SdlInputSource.h"
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Player.h"
 #include "platform/engine/Screen.h"
 
 #include <SDL.h>
@@ -109,6 +110,11 @@ void SdlInputSource::Poll(std::vector<InputEvent>& aEvents)
                     SDL_GL_GetDrawableSize(window, &width, &height);
                     Engine::Screen::SetSize(width, height);
                 }
+            } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                // A minimised window is the desktop's pause, as a phone's background.
+                Engine::Player::SetPaused(true);
+            } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                Engine::Player::SetPaused(false);
             }
             break;
         case SDL_KEYDOWN:

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Player.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/os/Files.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr int kScriptFinger = 9;
 constexpr double kDefaultUntilSeconds = 30.0;
 constexpr int kDragSteps = 5;
+constexpr int kMaxDragSteps = 600;
+constexpr int kMaxScreenEdge = 16384;
 
 nlohmann::json RectJson(const Engine::Rect& aRect)
 {
@@ -48,6 +51,21 @@ bool WantArgs(const ScriptRunner::Line& aLine, std::size_t aMin, std::size_t aMa
                  (aMin == aMax ? std::to_string(aMin) : std::to_string(aMin) + " to " + std::to_string(aMax)) +
                  " argument(s), not " + std::to_string(aLine.words.size());
         return false;
+    }
+    return true;
+}
+
+// The line's first words as numbers, as many as aValues holds.
+template <std::size_t N>
+bool ReadNumbers(const ScriptRunner::Line& aLine, float (&aValues)[N], std::string& aError)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::optional<double> value = ScriptRunner::ParseNumber(aLine.words[i]);
+        if (!value || std::abs(*value) > 1e7) {
+            aError = "\"" + aLine.words[i] + "\" is not a number";
+            return false;
+        }
+        aValues[i] = static_cast<float>(*value);
     }
     return true;
 }
@@ -122,6 +140,12 @@ bool ScriptRunner::LoadText(const std::string& aText, const std::string& aSource
             continue;
         }
         Line line = Split(text, number);
+        std::string timingError;
+        if (!ReadTiming(line, timingError)) {
+            _error = _source + ":" + std::to_string(number) + ": " + timingError + " in \"" + text + "\"";
+            _lines.clear();
+            return false;
+        }
         if (!HasStep(line.step)) {
             _error =
                 _source + ":" + std::to_string(number) + ": unknown step \"" + line.step + "\" in \"" + text + "\"";
@@ -133,16 +157,92 @@ bool ScriptRunner::LoadText(const std::string& aText, const std::string& aSource
     return true;
 }
 
+bool ScriptRunner::ReadTiming(Line& aLine, std::string& aError)
+{
+    if (aLine.step != "at" && aLine.step != "frame") {
+        return true;
+    }
+    if (aLine.words.size() < 2) {
+        aError = "\"" + aLine.step + "\" needs a " + (aLine.step == "at" ? "time" : "frame") + " and a step";
+        return false;
+    }
+    const std::optional<double> value = ParseNumber(aLine.words[0]);
+    if (aLine.step == "at") {
+        if (!value || *value < 0) {
+            aError = "\"" + aLine.words[0] + "\" is not a number of seconds";
+            return false;
+        }
+    } else if (!value || *value < 0 || *value != std::floor(*value) || *value > 1e9) {
+        aError = "\"" + aLine.words[0] + "\" is not a frame number";
+        return false;
+    }
+    const std::size_t restStart = aLine.rest.find_first_not_of(" \t", aLine.words[0].size());
+    Line inner = Split(aLine.rest.substr(restStart), aLine.number);
+    if (inner.step == "at" || inner.step == "frame") {
+        aError = "one \"at\" or \"frame\" a line";
+        return false;
+    }
+    if (aLine.step == "at") {
+        inner.atSeconds = *value;
+    } else {
+        inner.atFrame = static_cast<int>(*value);
+    }
+    aLine = std::move(inner);
+    return true;
+}
+
+void ScriptRunner::WaitForMoment(const Line& aLine)
+{
+    if (aLine.atFrame) {
+        while (Time::GetFrameCount() - _startFrame < *aLine.atFrame && !Application::IsQuitRequested()) {
+            _hooks.StepFrame();
+        }
+        return;
+    }
+    if (!aLine.atSeconds) {
+        return;
+    }
+    if (_hooks.RealTime) {
+        const auto due = _startClock + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                           std::chrono::duration<double>(*aLine.atSeconds));
+        while (std::chrono::steady_clock::now() < due && !Application::IsQuitRequested()) {
+            _hooks.StepFrame();
+        }
+        return;
+    }
+    // Headless frames are of a fixed length: the moment is on game time,
+    // with a little slack so 2.5 s is frame 150 and not 151.
+    while (Time::GetUnscaledTimeAsDouble() - _startSeconds < *aLine.atSeconds - 1e-6 &&
+           !Application::IsQuitRequested()) {
+        _hooks.StepFrame();
+    }
+}
+
 bool ScriptRunner::Run()
 {
     _quit = false;
+    _startSeconds = Time::GetUnscaledTimeAsDouble();
+    _startClock = std::chrono::steady_clock::now();
+    _startFrame = Time::GetFrameCount();
     for (const Line& line : _lines) {
         if (Application::IsQuitRequested()) {
             _quit = true;
             return true;
         }
+        WaitForMoment(line);
+        if (Application::IsQuitRequested()) {
+            _quit = true;
+            return true;
+        }
         std::string error;
-        if (!_steps[line.step](*this, line, error)) {
+        if (_hooks.BeforeStep) {
+            _hooks.BeforeStep(line);
+        }
+        const bool ok = _steps[line.step](*this, line, error);
+        if (_hooks.AfterStep) {
+            _hooks.AfterStep(line, ok, error);
+        }
+        if (!ok) {
             _error = _source + ":" + std::to_string(line.number) + ": " + line.step +
                      (line.rest.empty() ? "" : " " + line.rest) + ": " + error;
             return false;
@@ -258,14 +358,24 @@ nlohmann::json ScriptRunner::BuildDump() const
 void ScriptRunner::AddBuiltinSteps()
 {
     AddStep("click", [](ScriptRunner& aRunner, const Line& aLine, std::string& aError) {
-        if (!WantArgs(aLine, 1, 1, aError)) {
-            return false;
+        if (aLine.rest.empty()) {
+            return WantArgs(aLine, 1, 1, aError);
         }
-        Engine::GameObject* object = UI::UiDriver::FindTappable(aLine.words[0], aError);
+        // The rest of the line: object names may hold blanks ("Buy Button").
+        Engine::GameObject* object = UI::UiDriver::FindTappable(aLine.rest, aError);
         if (!object) {
             return false;
         }
         aRunner._input.Tap(kScriptFinger, UI::UiDriver::CenterOf(*object));
+        aRunner.FlushInput();
+        return true;
+    });
+    AddStep("tap", [](ScriptRunner& aRunner, const Line& aLine, std::string& aError) {
+        float values[2] = {};
+        if (!WantArgs(aLine, 2, 2, aError) || !ReadNumbers(aLine, values, aError)) {
+            return false;
+        }
+        aRunner._input.Tap(kScriptFinger, {values[0], values[1]});
         aRunner.FlushInput();
         return true;
     });
@@ -299,19 +409,21 @@ void ScriptRunner::AddBuiltinSteps()
         return true;
     });
     AddStep("drag", [](ScriptRunner& aRunner, const Line& aLine, std::string& aError) {
-        if (!WantArgs(aLine, 4, 4, aError)) {
+        float values[4] = {};
+        if (!WantArgs(aLine, 4, 5, aError) || !ReadNumbers(aLine, values, aError)) {
             return false;
         }
-        float values[4] = {};
-        for (int i = 0; i < 4; ++i) {
-            const std::optional<double> value = ParseNumber(aLine.words[static_cast<std::size_t>(i)]);
-            if (!value) {
-                aError = "\"" + aLine.words[static_cast<std::size_t>(i)] + "\" is not a number";
+        int steps = kDragSteps;
+        if (aLine.words.size() == 5) {
+            const std::optional<double> value = ParseNumber(aLine.words[4]);
+            if (!value || *value < 1 || *value > kMaxDragSteps || *value != std::floor(*value)) {
+                aError =
+                    "\"" + aLine.words[4] + "\" is not a number of steps (1 to " + std::to_string(kMaxDragSteps) + ")";
                 return false;
             }
-            values[i] = static_cast<float>(*value);
+            steps = static_cast<int>(*value);
         }
-        aRunner._input.Drag(kScriptFinger, {values[0], values[1]}, {values[2], values[3]}, kDragSteps);
+        aRunner._input.Drag(kScriptFinger, {values[0], values[1]}, {values[2], values[3]}, steps);
         aRunner.FlushInput();
         return true;
     });
@@ -376,6 +488,67 @@ void ScriptRunner::AddBuiltinSteps()
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
         }
+        return true;
+    });
+    AddStep("resize", [](ScriptRunner& aRunner, const Line& aLine, std::string& aError) {
+        float values[2] = {};
+        if (!WantArgs(aLine, 2, 2, aError) || !ReadNumbers(aLine, values, aError)) {
+            return false;
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (values[i] < 1 || values[i] > kMaxScreenEdge || values[i] != std::floor(values[i])) {
+                aError = "\"" + aLine.words[static_cast<std::size_t>(i)] + "\" is not a screen size (1 to " +
+                         std::to_string(kMaxScreenEdge) + " pixels)";
+                return false;
+            }
+        }
+        const int width = static_cast<int>(values[0]);
+        const int height = static_cast<int>(values[1]);
+        if (aRunner._hooks.Resize) {
+            aRunner._hooks.Resize(width, height);
+        } else {
+            Screen::SetSize(width, height);
+        }
+        // The UI lays itself out for the new size in the next frame.
+        aRunner.StepFrames(1);
+        return true;
+    });
+    AddStep("safearea", [](ScriptRunner& aRunner, const Line& aLine, std::string& aError) {
+        float values[4] = {};
+        if (!WantArgs(aLine, 4, 4, aError) || !ReadNumbers(aLine, values, aError)) {
+            return false;
+        }
+        if (values[2] < 0 || values[3] < 0) {
+            aError = "a safe area has no negative size";
+            return false;
+        }
+        Screen::SetSafeArea(Rect{values[0], values[1], values[2], values[3]});
+        aRunner.StepFrames(1);
+        return true;
+    });
+    AddStep("pause", [](ScriptRunner& aRunner, const Line& aLine, std::string& aError) {
+        if (!WantArgs(aLine, 0, 0, aError)) {
+            return false;
+        }
+        Player::SetPaused(true);
+        aRunner.StepFrames(1);
+        return true;
+    });
+    AddStep("resume", [](ScriptRunner& aRunner, const Line& aLine, std::string& aError) {
+        if (!WantArgs(aLine, 0, 0, aError)) {
+            return false;
+        }
+        Player::SetPaused(false);
+        aRunner.StepFrames(1);
+        return true;
+    });
+    // Linux sends no low-memory message; this stands in for the platform's.
+    AddStep("low-memory", [](ScriptRunner& aRunner, const Line& aLine, std::string& aError) {
+        if (!WantArgs(aLine, 0, 0, aError)) {
+            return false;
+        }
+        Application::RaiseLowMemory();
+        aRunner.StepFrames(1);
         return true;
     });
     AddStep("screenshot", [](ScriptRunner&, const Line& aLine, std::string& aError) {

@@ -2,12 +2,15 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Player.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/input/CombinedInputSource.h"
 #include "platform/input/InputState.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/SdlInputSource.h"
 #include "platform/render/GraphicsDevice.h"
+
+#include <SDL.h>
 
 #include <chrono>
 #include <iostream>
@@ -54,6 +57,17 @@ void WindowHost::StepFrame()
     }
 }
 
+void WindowHost::Resize(int aWidth, int aHeight)
+{
+    if (_windowed) {
+        if (SDL_Window* window = Render::GraphicsDevice::GetWindow()) {
+            SDL_SetWindowSize(window, aWidth, aHeight);
+        }
+    }
+    // Set at once: the window manager may report the new size a frame later.
+    Screen::SetSize(aWidth, aHeight);
+}
+
 void WindowHost::RunUntilQuit()
 {
     while (!Application::IsQuitRequested()) {
@@ -65,6 +79,9 @@ std::unique_ptr<ScriptRunner> WindowHost::MakeRunner(ScriptRunner::Hooks aHooks)
 {
     aHooks.StepFrame = [this] { StepFrame(); };
     aHooks.RealTime = _windowed;
+    if (!aHooks.Resize) {
+        aHooks.Resize = [this](int aWidth, int aHeight) { Resize(aWidth, aHeight); };
+    }
     return std::make_unique<ScriptRunner>(_input->Script(), std::move(aHooks));
 }
 

@@ -31,6 +31,8 @@ public:
 
     // One frame; in a window it waits out the rest of the frame's 1/60 s.
     void StepFrame();
+    // The screen (and in a window, the window) takes the new size.
+    void Resize(int aWidth, int aHeight);
     // Frames until something asks to quit (the window closed, a quit step).
     void RunUntilQuit();
 

@@ -13,4 +13,15 @@ std::string ToLowerAscii(std::string_view aText)
     return result;
 }
 
+std::string ToUpperAscii(std::string_view aText)
+{
+    std::string result(aText);
+    for (char& c : result) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return result;
+}
+
 } // namespace Text

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioComponents.h"
 #include "platform/content/AssetTypes.h"
 #include "platform/render/RenderComponents.h"
+#include "src/configurator/components/ConfiguratorComponentTypes.h"
 #include "src/core/views/CoreViewBehavior.h"
 #include "src/services/web/WebComponents.h"
 #include "src/menu/MenuComponentTypes.h"
@@ -23,4 +24,5 @@ void ComponentTypes::RegisterAll()
     DevToolsComponents::Register();
     WebComponents::Register();
     MenuComponentTypes::Register();
+    ConfiguratorComponentTypes::Register();
 }

@@ -3,6 +3,7 @@
 #include "src/core/CoreRuntime.h"
 #include "src/services/APIService.h"
 #include "src/services/WebApiProxy.h"
+#include "src/services/auth/MainThreadQueue.h"
 
 #include "platform/runtime/Runtime.h"
 
@@ -12,6 +13,8 @@ void ResetServices()
 {
     APIService::Reset();
     WebApiProxy::ResetInstance();
+    // After the instance: its sign-in and renewal threads are joined by then.
+    MainThreadQueue::Clear();
 }
 
 } // namespace

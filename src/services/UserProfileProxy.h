@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+class SocialLoginVO;
+
 // The user's data on the device: the settings record ("settings.json"), the
 // configuration slots of every segment ("configs/<segment>/config_<slot>/")
 // with their documents, screenshots and placement files, and the profile
@@ -57,6 +59,8 @@ public:
     // The stored AudioOn (on while no settings are loaded).
     bool GetAudioOn() const override { return !UserSettings || UserSettings->AudioOn; }
     // Replaces "settings.json" whole; a failed write keeps the old file. The flag has no effect.
+    // The last social sign-in, for the registration form; none before one.
+    std::shared_ptr<SocialLoginVO> socialLoginVO;
     bool SaveSettings(bool aForceSegmentChangeSave = false);
     bool WasTutorialShown(const std::string& aTutorialName) const;
     void SetTutorialShown(const std::string& aTutorialName, bool aShown);

@@ -6,6 +6,7 @@
 #include "src/services/APIService.h"
 #include "src/services/JsonConvert.h"
 #include "src/services/UserProfileProxy.h"
+#include "src/services/auth/AccountSession.h"
 #include "src/utilities/formatting/DateTime.h"
 #include "src/utilities/logging/AppLogger.h"
 
@@ -133,7 +134,8 @@ WebApiProxy::WebApiProxy(const std::optional<std::string>& aName)
       dealerBikeConfigurationUrl(std::string(PRODUCTION_API_ROOT) + "/api/bikeconfigurations"),
       transferURL(std::string(PRODUCTION_API_ROOT) + "/api/transfer"), testAPIURL(std::string(TEST_API_ROOT) + "/api"),
       productionAPIURL(std::string(PRODUCTION_API_ROOT) + "/api"),
-      stagingAPIURL(std::string(STAGING_API_ROOT) + "/api"), _allowedHosts(BuildHostList())
+      stagingAPIURL(std::string(STAGING_API_ROOT) + "/api"), _allowedHosts(BuildHostList()),
+      _account(std::make_unique<AccountSession>(*this))
 {}
 
 WebApiProxy::~WebApiProxy()
@@ -479,14 +481,41 @@ void WebApiProxy::UpdateSystemInfoData()
     systemDataVO = std::move(data);
 }
 
-bool WebApiProxy::isLoggedIn(bool)
+bool WebApiProxy::isLoggedIn(bool aRenewIfExpired)
 {
-    return false;
+    const std::shared_ptr<WebApiProxy>& instance = SingleInstance();
+    return instance && instance->_account->isLoggedIn(aRenewIfExpired);
 }
 
 bool WebApiProxy::deserialize(const std::string& aLoginData)
 {
     AppLogger::Log("WebApiProxy.deserialize: {0} bytes of stored login data", aLoginData.size());
     _restoredLoginData = aLoginData;
+    _account->deserialize(aLoginData);
     return !aLoginData.empty();
+}
+
+Bikeloft::LoginState WebApiProxy::login()
+{
+    return _account->login();
+}
+
+Bikeloft::LoginState WebApiProxy::login(const std::string& aEmail, const std::string& aPassword)
+{
+    return _account->login(aEmail, aPassword);
+}
+
+Bikeloft::LoginState WebApiProxy::restoreLogin()
+{
+    return _account->restoreLogin();
+}
+
+Bikeloft::LoginState WebApiProxy::logout(bool aDeleteConfigs)
+{
+    return _account->logout(aDeleteConfigs);
+}
+
+void WebApiProxy::LogInCancel()
+{
+    _account->LogInCancel();
 }

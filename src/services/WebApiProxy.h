@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/services/WebDownload.h"
+#include "src/services/auth/LoginState.h"
 
 #include "platform/mvc/Proxy.h"
 
@@ -21,6 +22,8 @@
 // absolute https URL (http only on loopback, for the local stand-ins) on the
 // build's host allow-list when one is set; others are refused with a warning
 // and the earlier value stays.
+class AccountSession;
+
 class WebApiProxy : public Mvc::Proxy {
 public:
     enum class API_ENVIRONMENT : std::int32_t { TEST = 0, STAGING = 1, PRODUCTION = 2 };
@@ -122,13 +125,21 @@ public:
     void SetOfflineDealers(const nlohmann::json& aAccounts);
     const std::vector<OfflineDealerVO>& GetOfflineDealers() const { return _offlineDealers; }
 
-    // Restores the signed-in account from the stored login data for offline
-    // use. Until the account code lands it only keeps the text.
+    // Restores the signed-in account from the stored login data (sealed or
+    // plain) for offline use.
     virtual bool deserialize(const std::string& aLoginData);
 
-    // Whether an account is signed in, an expired token renewed first when
-    // asked. Nobody signs in until the account code lands.
+    // Whether an account of the single instance is signed in, an expired
+    // token renewed first when asked (waiting at most 5000 ms).
     static bool isLoggedIn(bool aRenewIfExpired);
+
+    // The signed-in account (sign-in, restore, sign-out, its readers).
+    AccountSession& GetAccount() { return *_account; }
+    Bikeloft::LoginState login();
+    Bikeloft::LoginState login(const std::string& aEmail, const std::string& aPassword);
+    Bikeloft::LoginState restoreLogin();
+    Bikeloft::LoginState logout(bool aDeleteConfigs);
+    void LogInCancel();
 
     // Applies an app-settings document as the check does with a reply: end
     // points in table order, then the migration rules. A text that is no
@@ -189,4 +200,6 @@ private:
     std::set<std::shared_ptr<Check>> _checks;
     std::vector<OfflineDealerVO> _offlineDealers;
     std::int64_t _lastTicks = 0;
+    // Last: it goes first, before the checks it may wait on.
+    std::unique_ptr<AccountSession> _account;
 };

@@ -6,6 +6,15 @@
 #include "src/shared/animations/BlinkAnimation.h"
 #include "src/shared/animations/FadeInOutAnimation.h"
 #include "src/shared/download/DownloadProgressViewBehavior.h"
+#include "src/shared/frame/AppButtonsViewBehavior.h"
+#include "src/shared/frame/BackgroundViewBehavior.h"
+#include "src/shared/frame/BlockerViewBehavior.h"
+#include "src/shared/frame/BlockingBackgroundBehavior.h"
+#include "src/shared/frame/CacheBehavior.h"
+#include "src/shared/frame/SafeArea.h"
+#include "src/shared/frame/SafeAreaController.h"
+#include "src/shared/frame/Timer.h"
+#include "src/shared/frame/UIScaleBehavior.h"
 #include "src/shared/loading/LoadProgressBehavior.h"
 #include "src/shared/messagebox/MessageBoxBehavior.h"
 #include "src/shared/themes/ButtonThemer.h"
@@ -55,6 +64,16 @@ void SharedComponentTypes::Register()
     ComponentRegistry::Register<MessageBoxBehavior>("MessageBoxBehavior");
     ComponentRegistry::Register<LoadProgressBehavior>("LoadProgressBehavior");
     ComponentRegistry::Register<DownloadProgressViewBehavior>("DownloadProgressViewBehavior");
+    // The consumer app's screen frame and the countdown several screens use.
+    ComponentRegistry::Register<SafeAreaController>("SafeAreaController");
+    ComponentRegistry::Register<SafeArea>("SafeArea");
+    ComponentRegistry::Register<UIScaleBehavior>("UIScaleBehavior");
+    ComponentRegistry::Register<BackgroundViewBehavior>("BackgroundViewBehavior");
+    ComponentRegistry::Register<BlockingBackgroundBehavior>("BlockingBackgroundBehavior");
+    ComponentRegistry::Register<CacheBehavior>("CacheBehavior");
+    ComponentRegistry::Register<Bikeloft::BlockerViewBehavior>("Bikeloft.BlockerViewBehavior");
+    ComponentRegistry::Register<AppButtonsViewBehavior>("AppButtonsViewBehavior");
+    ComponentRegistry::Register<Timer>("Timer");
 
     // The answers a template may bind to buttons of the box.
     UI::TemplateMethods::Register<MessageBoxBehavior>(

@@ -1,5 +1,7 @@
 #include "src/utilities/ApplicationOptions.h"
 
+#include <cstdio>
+
 #include "src/utilities/resources/ResourceLoader.h"
 
 #include "platform/engine/Application.h"
@@ -30,4 +32,19 @@ void ApplicationOptions::Apply() const
     if (!ContentDir.empty()) {
         ResourceLoader::SetContentRoot(std::filesystem::absolute(ContentDir));
     }
+}
+
+bool ApplicationOptions::ParseWindowSize(const std::string& aText, int& aWidth, int& aHeight)
+{
+    int width = 0;
+    int height = 0;
+    char separator = 0;
+    char extra = 0;
+    if (std::sscanf(aText.c_str(), "%d%c%d%c", &width, &separator, &height, &extra) != 3 || separator != 'x' ||
+        width < 64 || height < 64 || width > 8192 || height > 8192) {
+        return false;
+    }
+    aWidth = width;
+    aHeight = height;
+    return true;
 }

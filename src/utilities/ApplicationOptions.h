@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace Os {
 class CommandLine;
@@ -20,4 +21,8 @@ struct ApplicationOptions {
     // After a good parse: a given data folder (created) becomes the engine's
     // persistent data path, a given content folder the content root.
     void Apply() const;
+
+    // "WxH" of a window or screen between 64x64 and 8192x8192; false leaves
+    // the sizes as they were.
+    static bool ParseWindowSize(const std::string& aText, int& aWidth, int& aHeight);
 };

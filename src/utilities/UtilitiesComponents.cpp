@@ -4,6 +4,7 @@
 #include "src/utilities/camera/CameraMotionBehavior.h"
 #include "src/utilities/input/DynamicEventSystemThreshold.h"
 #include "src/utilities/input/EngineMessageReceiver.h"
+#include "src/utilities/input/GoogleAuthComponent.h"
 #include "src/utilities/input/InputBlocker.h"
 #include "src/utilities/input/InputController.h"
 #include "src/utilities/input/ViewNavigation.h"
@@ -16,6 +17,7 @@ void UtilitiesComponents::Register()
     ComponentRegistry::Register<InputBlocker>("InputBlocker");
     ComponentRegistry::Register<DynamicEventSystemThreshold>("DynamicEventSystemThreshold");
     ComponentRegistry::Register<EngineMessageReceiver>("EngineMessageReceiver");
+    ComponentRegistry::Register<GoogleAuthComponent>("GoogleAuthComponent");
     ComponentRegistry::Register<CameraMotionBehavior>("CameraMotionBehavior");
     ComponentRegistry::Register<ViewNavigation>("ViewNavigation");
     ComponentRegistry::Register<VirtualKeyboardLauncher>("VirtualKeyboardLauncher");

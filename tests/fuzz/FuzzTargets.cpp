@@ -32,6 +32,9 @@ const std::vector<Target>& GetTargets()
         {"user-settings", UserSettings},
         {"consumer-app-settings", ConsumerAppSettings},
         {"publications", Publications},
+        {"id-token", IdToken},
+        {"sign-in-reply", SignInReply},
+        {"login-data", LoginData},
     };
     return targets;
 }

@@ -58,5 +58,8 @@ void AppSettings(const std::uint8_t* aData, std::size_t aSize);
 void UserSettings(const std::uint8_t* aData, std::size_t aSize);
 void ConsumerAppSettings(const std::uint8_t* aData, std::size_t aSize);
 void Publications(const std::uint8_t* aData, std::size_t aSize);
+void IdToken(const std::uint8_t* aData, std::size_t aSize);
+void SignInReply(const std::uint8_t* aData, std::size_t aSize);
+void LoginData(const std::uint8_t* aData, std::size_t aSize);
 
 } // namespace Fuzz

@@ -22,9 +22,9 @@
 #include "src/renderserver/channel/RenderRequestJson.h"
 #include "src/reviewtool/records/ReviewJson.h"
 #include "src/reviewtool/settings/SettingsVO.h"
-#include "tools/configuratorrun/ConfiguratorScript.h"
 #include "src/services/UserSettingsVO.h"
 #include "src/services/WebApiProxy.h"
+#include "src/services/auth/AccountSession.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "src/utilities/formatting/FormatUtil.h"
 
@@ -205,6 +205,20 @@ std::vector<Reader> Readers()
              WebApiProxy().ApplyAppSettingsDocument(aText);
              return std::string();
          }},
+        {"stored login data", JsonKind::Document, InObject("idToken"),
+         [](const std::string& aText) {
+             WebApiProxy().GetAccount().deserialize(aText);
+             return std::string();
+         }},
+        {"identity provider user info", JsonKind::Document, InObject("address"),
+         [](const std::string& aText) {
+             WebApiProxy proxy;
+             OAuth::AuthorizationResultVO result;
+             result.result = OAuth::AuthorizationResult::LOGGED_IN;
+             result.response = aText;
+             proxy.GetAccount().OnFeedbackHandler(OAuth::KIND_RESULT, result);
+             return std::string();
+         }},
         {"render request", JsonKind::Request, InObject("PartIds"),
          [](const std::string& aText) {
              std::string error;
@@ -221,12 +235,6 @@ std::vector<Reader> Readers()
          [](const std::string& aText) {
              std::string error;
              SettingsVO::Read(aText, &error);
-             return error;
-         }},
-        {"configurator script", JsonKind::Request, InList,
-         [](const std::string& aText) {
-             std::string error;
-             EXPECT_FALSE(ConfiguratorScript::Parse(aText, error).has_value());
              return error;
          }},
     };

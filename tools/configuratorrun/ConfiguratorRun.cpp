@@ -21,21 +21,33 @@
 #include "src/utilities/effects/GhostingParams.h"
 #include "src/configurator/PartTypesParam.h"
 #include "src/app/model/AppStateVO.h"
+#include "src/catalogue/CameraDataProxy.h"
 #include "src/catalogue/CameraTargetVO.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/core/CoreBehaviour.h"
 #include "src/core/notes/AssetManagerNotes.h"
 #include "src/shared/messagebox/MessageBoxBehavior.h"
 #include "src/shared/messagebox/MessageBoxMediator.h"
+#include "src/assets/preload/SegmentScenePreloader.h"
+#include "src/assets/preload/SwitchSceneVO.h"
+#include "src/configurator/components/AccessoryBundleBar.h"
+#include "src/configurator/views/AccessoryBundleConfiguratorViewMediator.h"
+#include "src/utilities/effects/GhostingBehavior.h"
+#include "src/utilities/input/InputController.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Player.h"
 #include "platform/engine/Transform.h"
+#include "platform/content/Resources.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/mvc/Notifier.h"
 #include "platform/mvc/Notification.h"
 #include "platform/mvc/Proxy.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -46,6 +58,27 @@ namespace {
 
 constexpr const char* kDownloaded = "ConfiguratorRun.Downloaded";
 constexpr const char* kButtons = "BackPanel/TopSection/ButtonArea";
+constexpr const char* kSceneBundleResult = "ConfiguratorRun.SceneBundleLoadResult";
+constexpr const char* kSceneLoaded = "ConfiguratorRun.SegmentSceneLoaded";
+constexpr const char* kSceneChanged = "ConfiguratorRun.SegmentSceneChanged";
+constexpr const char* kMainCamera = "Prefabs/Cameras/MainCamera";
+// A finger of its own, as the runner's steps use one apart from the mouse's.
+constexpr int kSwipeFinger = 9;
+constexpr int kSwipeSteps = 3;
+constexpr std::uint32_t kAllLayers = 0xffffffffu;
+
+// The showroom as the render server loads it: scene and segment bundles, the
+// scene added to the application.
+SegmentScenePreloadConfig ShowroomConfig()
+{
+    SegmentScenePreloadConfig config;
+    config.SceneBundleLoadResult = kSceneBundleResult;
+    config.SegmentSceneLoaded = kSceneLoaded;
+    config.SegmentSceneChanged = kSceneChanged;
+    config.CountLoads = false;
+    config.AlwaysAddScene = true;
+    return config;
+}
 
 class RunBehaviour : public CoreBehaviour {};
 
@@ -132,9 +165,25 @@ void ConfiguratorRun::Settle()
 bool ConfiguratorRun::Start(const Options& aOptions, std::string& aError)
 {
     _options = aOptions;
+    // Taps reach the views through the event system, as in the apps.
+    UI::EventSystem::GetOrCreate();
     _ui = Engine::GameObject::Create("UI");
     _ui->AddComponent<UI::RectTransform>();
     _ui->AddComponent<UI::Canvas>();
+    // Swipes and the orbit camera's drags come through the main scene's input controller.
+    _input = Engine::GameObject::Create(InputController::OBJECT_NAME);
+    _input->AddComponent<InputController>();
+    // The orbit camera with the ghosting behaviour; the core's camera mediator finds it by name.
+    if (Engine::GameObject* camera = Engine::Resources::Load<Engine::GameObject>(kMainCamera)) {
+        _camera = Engine::Instantiate(camera);
+        _camera->SetName("Main Camera");
+        if (auto* view = _camera->GetComponent<Render::Camera>()) {
+            view->SetCullingMask(0u);
+        }
+    } else {
+        aError = std::string("no camera template \"") + kMainCamera + "\"";
+        return false;
+    }
     _application = Engine::GameObject::Create("Application");
     auto* behaviour = _application->AddComponent<RunBehaviour>();
     behaviour->ForceFallbackFeeds = aOptions.FallbackFeeds;
@@ -179,7 +228,10 @@ bool ConfiguratorRun::Start(const Options& aOptions, std::string& aError)
     ConfiguratorCommands::RegisterModelLoadCompletion(*_facade);
     ConfiguratorCommands::RegisterViewNotes(*_facade);
     _facade->RegisterMediator(std::make_shared<MessageBoxMediator>());
+    _facade->RegisterMediator(std::make_shared<AccessoryBundleConfiguratorViewMediator>());
     _facade->RegisterProxy(std::make_shared<EventRecorder>(_events));
+    _scenes = std::make_unique<Mvc::Notifier>();
+    _scenes->InitializeNotifier(_facade->GetMultitonKey());
 
     auto* loader = _facade->Retrieve<CachingLoaderProxy>();
     auto* assets = _facade->Retrieve<AssetManagerProxy>();
@@ -214,6 +266,13 @@ bool ConfiguratorRun::Start(const Options& aOptions, std::string& aError)
     _listener = _facade->AddSendListener([this](const Mvc::Notification& aNote) {
         _sent.push_back(aNote.GetName());
         RecordFlow(aNote);
+        ApplyGhosting(aNote);
+        if (aNote.GetName() == kSceneBundleResult) {
+            SegmentScenePreloader(*_scenes, ShowroomConfig())
+                .HandleAssetBundleResult(aNote.GetBody().Record<AssetManagerRequestResult>());
+        } else if (aNote.GetName() == kSceneLoaded) {
+            _showroomLoaded = true;
+        }
     });
     return true;
 }
@@ -233,21 +292,82 @@ void ConfiguratorRun::Stop()
         Engine::Destroy(_ui);
         _ui = nullptr;
     }
+    for (Engine::GameObject** object : {&_camera, &_input}) {
+        if (*object) {
+            Engine::Destroy(*object);
+            *object = nullptr;
+        }
+    }
     Engine::Player::Step();
 }
 
-nlohmann::json ConfiguratorRun::Run(const ConfiguratorScript::Step& aStep)
+const std::vector<ConfiguratorRun::StepSpec>& ConfiguratorRun::Steps()
 {
+    static const std::vector<StepSpec> steps = {
+        {"load", 1, 1, false},      {"start", 0, 0, false},        {"add", 1, 1, false},   {"remove", 1, 1, false},
+        {"add-bundle", 1, 1, true}, {"remove-bundle", 1, 1, true}, {"color", 1, 1, false}, {"part-color", 2, 2, false},
+        {"answer", 1, 2, false},    {"send", 1, 5, false},         {"state", 1, 2, false}, {"swipe", 4, 4, false},
+    };
+    return steps;
+}
+
+void ConfiguratorRun::AddSteps(Engine::ScriptRunner& aRunner)
+{
+    for (const StepSpec& spec : Steps()) {
+        aRunner.AddStep(spec.Name, [this, spec](Engine::ScriptRunner& aScript, const Engine::ScriptRunner::Line& aLine,
+                                                std::string& aError) {
+            std::vector<std::string> args = aLine.words;
+            if (spec.WholeRest && !aLine.rest.empty()) {
+                args = {aLine.rest};
+            }
+            const int count = static_cast<int>(args.size());
+            if (count < spec.MinArgs || count > spec.MaxArgs) {
+                aError = std::string("\"") + spec.Name + "\" takes " + std::to_string(spec.MinArgs) +
+                         (spec.MaxArgs != spec.MinArgs ? " to " + std::to_string(spec.MaxArgs) : "") + " values, not " +
+                         std::to_string(count);
+                return false;
+            }
+            if (std::string(spec.Name) == "swipe") {
+                float values[4] = {};
+                for (int i = 0; i < 4; ++i) {
+                    const auto value = Engine::ScriptRunner::ParseNumber(args[static_cast<std::size_t>(i)]);
+                    if (!value) {
+                        aError = "\"" + args[static_cast<std::size_t>(i)] + "\" is not a number";
+                        return false;
+                    }
+                    values[i] = static_cast<float>(*value);
+                }
+                // A quick stroke, so the swipe recogniser takes it.
+                aScript.GetInput().Drag(kSwipeFinger, {values[0], values[1]}, {values[2], values[3]}, kSwipeSteps);
+                aScript.FlushInput();
+                Settle();
+                return true;
+            }
+            return Execute(spec.Name, args, aError);
+        });
+    }
+}
+
+void ConfiguratorRun::BeginStep(const Engine::ScriptRunner::Line& aLine)
+{
+    // The showroom is drawn only for pictures: every other frame skips the
+    // scene, which keeps long scripts quick on a software renderer.
+    if (Render::Camera* camera = _camera ? _camera->GetComponent<Render::Camera>() : nullptr) {
+        // Enabled all the same: the camera mediator finds the main camera among the enabled ones.
+        camera->SetCullingMask(aLine.step == "screenshot" ? kAllLayers : 0u);
+    }
     _sent.clear();
     _events->clear();
     _flow = nlohmann::json::object();
-    std::string error;
-    const bool ok = Execute(aStep, error);
+}
+
+nlohmann::json ConfiguratorRun::EndStep(const Engine::ScriptRunner::Line& aLine, bool aOk, const std::string& aError)
+{
     nlohmann::json line;
-    line["step"] = aStep.ToString();
-    line["ok"] = ok;
-    if (!ok) {
-        line["error"] = error;
+    line["step"] = aLine.rest.empty() ? aLine.step : aLine.step + " " + aLine.rest;
+    line["ok"] = aOk;
+    if (!aOk) {
+        line["error"] = aError;
     }
     line["notes"] = Collapse(_sent);
     line["box"] = DescribeBox();
@@ -255,6 +375,7 @@ nlohmann::json ConfiguratorRun::Run(const ConfiguratorScript::Step& aStep)
     line["shown"] = DescribeShown();
     line["events"] = *_events;
     line["flow"] = DescribeFlow();
+    line["bundles"] = DescribeBundleScreen();
     return line;
 }
 
@@ -264,41 +385,33 @@ std::shared_ptr<ModelVO> ConfiguratorRun::CurrentModel() const
     return proxy ? proxy->GetCurrentModelData() : nullptr;
 }
 
-bool ConfiguratorRun::Execute(const ConfiguratorScript::Step& aStep, std::string& aError)
+bool ConfiguratorRun::Execute(const std::string& aVerb, const std::vector<std::string>& aArgs, std::string& aError)
 {
     if (!_facade) {
         aError = "the core is not running";
         return false;
     }
     auto* proxy = _facade->Retrieve<ConfiguratorProxy>();
-    const std::string& verb = aStep.Verb;
-    const std::string arg = aStep.Args.empty() ? std::string() : aStep.Args.front();
+    const std::string& verb = aVerb;
+    const std::string arg = aArgs.empty() ? std::string() : aArgs.front();
     if (verb == "load") {
         return Load(arg, aError);
     }
-    if (verb == "frames") {
-        int frames = 0;
-        try {
-            frames = std::stoi(arg);
-        } catch (const std::exception&) {
-            frames = -1;
-        }
-        if (frames < 0 || frames > 100000) {
-            aError = "frames takes a count from 0 to 100000";
-            return false;
-        }
-        for (int i = 0; i < frames; ++i) {
-            Engine::Player::Step();
-        }
+    if (verb == "state") {
+        // Through the state machine's stand-in, which grants it at once.
+        _facade->SendNotification(
+            BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
+            std::make_shared<Bikeloft::AppStateVO>(arg, aArgs.size() > 1 ? aArgs[1] : std::string("default")));
+        Settle();
         return true;
     }
     if (verb == "answer") {
-        const bool answered = Answer(aStep.Args, aError);
+        const bool answered = Answer(aArgs, aError);
         Settle();
         return answered;
     }
     if (verb == "send") {
-        const bool sent = Send(aStep.Args, aError);
+        const bool sent = Send(aArgs, aError);
         Settle();
         return sent;
     }
@@ -350,7 +463,7 @@ bool ConfiguratorRun::Execute(const ConfiguratorScript::Step& aStep, std::string
         _facade->SendNotification(BikeloftNotes::CONFIG_REQUEST_REMOVE_PART, part);
     } else if (verb == "part-color") {
         _facade->SendNotification(BikeloftNotes::CONFIG_REQUEST_PART_COLOR_CHANGE_OK,
-                                  std::make_shared<ColorChangeParams>(aStep.Args.at(1), part));
+                                  std::make_shared<ColorChangeParams>(aArgs.at(1), part));
     }
     Settle();
     return true;
@@ -426,8 +539,61 @@ bool ConfiguratorRun::Load(const std::string& aSku, std::string& aError)
         aError = "the bike " + model->Code + " did not load";
         return false;
     }
+    if (!LoadShowroom(segment, aError)) {
+        return false;
+    }
+    // The showroom's opening view of the bike.
+    auto* cameras = _facade->Retrieve<CameraDataProxy>();
+    if (const auto target = cameras ? cameras->GetDefaultCameraTarget() : nullptr) {
+        _facade->SendNotification(CoreNotes::CAMERA_TARGET_CHANGE, target);
+    }
     Settle();
     return true;
+}
+
+bool ConfiguratorRun::LoadShowroom(const std::shared_ptr<SegmentVO>& aSegment, std::string& aError)
+{
+    if (!aSegment || aSegment->Name == _showroom) {
+        return true;
+    }
+    _showroomLoaded = false;
+    const std::string name = aSegment->Name;
+    SegmentScenePreloader(*_scenes, ShowroomConfig()).HandleLoadScene(&name, true);
+    if (!StepUntil([this] { return _showroomLoaded; }, _options.Timeout)) {
+        aError = "the showroom of " + name + " did not load";
+        return false;
+    }
+    auto* proxy = _facade->Retrieve<ConfiguratorProxy>();
+    const std::shared_ptr<ModelVO> model = proxy ? proxy->GetCurrentModelData() : nullptr;
+    SegmentScenePreloader(*_scenes, ShowroomConfig())
+        .HandleSwitchScene(std::make_shared<SwitchSceneVO>(aSegment->SegmentID, name, model ? model->Code : ""));
+    _showroom = name;
+    return true;
+}
+
+void ConfiguratorRun::ApplyGhosting(const Mvc::Notification& aNote)
+{
+    // Until the world map's environment mediator does it: every request to the main camera's ghosting.
+    if (aNote.GetName() != BikeloftNotes::GHOSTING_EFFECT_CHANGED.GetName()) {
+        return;
+    }
+    GhostingBehavior* ghosting = _camera ? _camera->GetComponent<GhostingBehavior>() : nullptr;
+    if (!ghosting) {
+        return;
+    }
+    auto* products = _facade ? _facade->Retrieve<ProductDataProxy>() : nullptr;
+    if (const auto segment = products ? products->GetCurrentSegment() : nullptr) {
+        ghosting->CurrentSegment = segment->SegmentID;
+    }
+    const auto* list = aNote.GetBody().As<BikeloftNotes::GhostingParamsList>();
+    if (!list) {
+        ghosting->ResetAllLocals();
+        return;
+    }
+    for (const auto& entry : *list) {
+        ghosting->AddGhostingSetting(entry);
+    }
+    ghosting->StartEffect();
 }
 
 bool ConfiguratorRun::Answer(const std::vector<std::string>& aArgs, std::string& aError)
@@ -542,6 +708,41 @@ nlohmann::json ConfiguratorRun::DescribeShown() const
     return shown;
 }
 
+nlohmann::json ConfiguratorRun::DescribeBundleScreen() const
+{
+    auto* mediator = _facade ? _facade->RetrieveMediator<AccessoryBundleConfiguratorViewMediator>(
+                                   AccessoryBundleConfiguratorViewMediator::NAME)
+                             : nullptr;
+    AccessoryBundleBar* bar = mediator ? mediator->GetBar() : nullptr;
+    if (!bar || !mediator->IsActive) {
+        return nullptr;
+    }
+    Engine::GameObject* root = bar->GetGameObject();
+    const auto textAt = [root](const std::string& aPath) {
+        Engine::Transform* found = root->GetTransform()->Find(aPath);
+        auto* text = found ? found->GetGameObject()->GetComponentInChildren<UI::Text>(true) : nullptr;
+        return text ? text->GetText() : std::string();
+    };
+    nlohmann::json screen;
+    const bool explore = bar->exploreContainer && bar->exploreContainer->IsActiveInHierarchy();
+    screen["panel"] = explore ? "explore" : "details";
+    screen["bundle"] = bar->currentBundle ? nlohmann::json(bar->currentBundle->Name) : nlohmann::json(nullptr);
+    screen["price"] = textAt("DetailsPanel/Price");
+    screen["original"] = textAt("DetailsPanel/OriginalPrice");
+    screen["buy"] = textAt("DetailsPanel/Buy Button");
+    nlohmann::json buttons = nlohmann::json::array();
+    for (Engine::GameObject* button : bar->GetBundleButtons()) {
+        Engine::Transform* added = button->GetTransform()->Find("Added");
+        buttons.push_back(button->GetName() + (added && added->GetGameObject()->IsActiveSelf() ? " (added)" : ""));
+    }
+    screen["buttons"] = buttons;
+    if (explore) {
+        screen["item"] = textAt("ExplorePanel/CurrentItem") + textAt("ExplorePanel/TotalItems") + " " +
+                         textAt("ExplorePanel/Item/ItemName");
+    }
+    return screen;
+}
+
 bool ConfiguratorRun::Send(const std::vector<std::string>& aArgs, std::string& aError)
 {
     const std::string& name = aArgs.front();
@@ -634,5 +835,13 @@ nlohmann::json ConfiguratorRun::DescribeFlow() const
     }
     flow["stack"] = steps;
     flow["last-state"] = _lastState;
+    // What the stand-in's ghosting has applied so far.
+    if (GhostingBehavior* ghosting = _camera ? _camera->GetComponent<GhostingBehavior>() : nullptr) {
+        nlohmann::json locals = nlohmann::json::array();
+        for (const auto& local : ghosting->GetLocalEffects()) {
+            locals.push_back(local.currentAmount);
+        }
+        flow["applied"] = {{"global", ghosting->GetLastGlobalValue()}, {"locals", locals}};
+    }
     return flow;
 }

@@ -1,15 +1,18 @@
 #pragma once
 
-#include "tools/configuratorrun/ConfiguratorScript.h"
+#include "platform/mvc/Notifier.h"
+#include "platform/runtime/ScriptRunner.h"
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class ModelVO;
+class SegmentVO;
 
 namespace Engine {
 class GameObject;
@@ -19,10 +22,11 @@ class Facade;
 class Notification;
 } // namespace Mvc
 
-// The core application headless with the configurator and the message box:
-// the catalogue from the feeds (or their built-in copies), the bundles from a
-// content network, then one script step at a time, each answered by one JSON
-// object of what the step left behind.
+// The core application headless with the configurator, its accessory bundle
+// screen and the message box, the main camera and the segment's showroom:
+// the catalogue from the feeds (or their built-in copies), the bundles from
+// a content network, then the steps of a script on the one script runner,
+// each answered by one JSON object of what the step left behind.
 class ConfiguratorRun {
 public:
     struct Options {
@@ -33,6 +37,16 @@ public:
         double Timeout = 120.0;
     };
 
+    // The steps this tool adds to the runner's own, with the arguments each takes.
+    struct StepSpec {
+        const char* Name;
+        int MinArgs;
+        int MaxArgs;
+        // The arguments are the rest of the line, blanks kept (a bundle title).
+        bool WholeRest;
+    };
+    static const std::vector<StepSpec>& Steps();
+
     ConfiguratorRun() = default;
     ~ConfiguratorRun();
     ConfiguratorRun(const ConfiguratorRun&) = delete;
@@ -41,13 +55,21 @@ public:
     // The core started with its catalogue, texts and bundle manifests; false
     // and aError when one of them does not come.
     bool Start(const Options& aOptions, std::string& aError);
-    // One step: "step", "ok" (and "error"), "notes", "box", "config", "shown", "events".
-    nlohmann::json Run(const ConfiguratorScript::Step& aStep);
+    // Adds Steps() to the runner.
+    void AddSteps(Engine::ScriptRunner& aRunner);
+    // Around each step of the runner: clears the record, then describes the
+    // step: "step", "ok" (and "error"), "notes", "box", "config", "shown",
+    // "events", "flow".
+    void BeginStep(const Engine::ScriptRunner::Line& aLine);
+    nlohmann::json EndStep(const Engine::ScriptRunner::Line& aLine, bool aOk, const std::string& aError);
+    // The last state granted, "state/sub".
+    const std::string& GetState() const { return _lastState; }
     void Stop();
 
 private:
-    bool Execute(const ConfiguratorScript::Step& aStep, std::string& aError);
+    bool Execute(const std::string& aVerb, const std::vector<std::string>& aArgs, std::string& aError);
     bool Load(const std::string& aSku, std::string& aError);
+    bool LoadShowroom(const std::shared_ptr<SegmentVO>& aSegment, std::string& aError);
     bool Answer(const std::vector<std::string>& aArgs, std::string& aError);
     std::shared_ptr<ModelVO> CurrentModel() const;
     bool StepUntil(const std::function<bool()>& aDone, double aSeconds);
@@ -57,12 +79,20 @@ private:
     nlohmann::json DescribeShown() const;
     bool Send(const std::vector<std::string>& aArgs, std::string& aError);
     void RecordFlow(const Mvc::Notification& aNote);
+    void ApplyGhosting(const Mvc::Notification& aNote);
     nlohmann::json DescribeFlow() const;
+    nlohmann::json DescribeBundleScreen() const;
 
     Options _options;
     Mvc::Facade* _facade = nullptr;
     Engine::GameObject* _application = nullptr;
     Engine::GameObject* _ui = nullptr;
+    Engine::GameObject* _camera = nullptr;
+    Engine::GameObject* _input = nullptr;
+    // Sends the showroom's requests on the core's facade.
+    std::unique_ptr<Mvc::Notifier> _scenes;
+    std::string _showroom;
+    bool _showroomLoaded = false;
     int _listener = 0;
     std::vector<std::string> _sent;
     // What the configurator flow did during the step.

@@ -1,8 +1,8 @@
 // Runs the configurator headless on a content network's bundles and the
-// catalogue, one JSON script step at a time, and prints one JSON line per step.
+// catalogue, one script step a line on the script runner, and prints one JSON
+// line per step.
 
 #include "tools/configuratorrun/ConfiguratorRun.h"
-#include "tools/configuratorrun/ConfiguratorScript.h"
 
 #include "src/core/ComponentTypes.h"
 #include "src/core/CoreRuntime.h"
@@ -16,13 +16,17 @@
 #include "platform/os/CommandLine.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/ScriptRunner.h"
+#include "platform/runtime/WindowHost.h"
 
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <sstream>
 
 namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
 
 struct Options {
     ApplicationOptions Common;
@@ -33,7 +37,7 @@ struct Options {
 std::optional<int> Parse(int aArgc, char** aArgv, Options& aOptions)
 {
     Os::CommandLine commandLine("configurator-run",
-                                "Runs the configurator headless from a JSON script and prints one JSON line per step.");
+                                "Runs the configurator headless from a script and prints one JSON line per step.");
     CLI::App& app = commandLine.Options();
     aOptions.Common.AddTo(commandLine);
     std::string feeds;
@@ -46,10 +50,12 @@ std::optional<int> Parse(int aArgc, char** aArgv, Options& aOptions)
         ->type_name("S")
         ->check(Os::CommandLine::Positive());
     app.add_option("script", aOptions.Script, "the script file, - for standard input")->type_name("FILE")->required();
-    app.footer("A script is a JSON list of steps, each a list of texts:\n"
-               "  [\"load\", SKU] [\"start\"] [\"add\", PART] [\"remove\", PART] [\"add-bundle\", BUNDLE]\n"
-               "  [\"remove-bundle\", BUNDLE] [\"color\", KEY] [\"part-color\", PART, KEY]\n"
-               "  [\"answer\", \"yes\"|\"no\"|\"ok\"] [\"answer\", \"option\", PART] [\"frames\", N]");
+    app.footer("A script has one step a line (# starts a comment):\n"
+               "  load SKU | start | add PART | remove PART | add-bundle BUNDLE | remove-bundle BUNDLE\n"
+               "  color KEY | part-color PART KEY | answer yes|no|ok | answer option PART\n"
+               "  send NOTE [CATEGORY TYPE,TYPE [SELECTED-TYPE [PART]]] | state STATE [SUB]\n"
+               "  swipe X1 Y1 X2 Y2 | and the runner's click PATH, drag, frames N, wait S,\n"
+               "  screenshot FILE.png, dump FILE.json, quit (screen 1280 x 720, origin bottom left)");
     const std::optional<int> status = commandLine.Parse(aArgc, aArgv);
     if (!status && app.count("--feeds-url") > 0) {
         aOptions.Run.FeedsUrl = feeds;
@@ -85,14 +91,14 @@ int main(int aArgc, char** aArgv)
         std::cerr << "configurator-run: cannot read " << options.Script << "\n";
         return 2;
     }
-    std::string error;
-    const auto steps = ConfiguratorScript::Parse(*text, error);
-    if (!steps) {
-        std::cerr << "configurator-run: " << options.Script << ": " << error << "\n";
-        return 2;
-    }
 
-    Engine::Runtime runtime;
+    Engine::Runtime::Options runtimeOptions;
+    runtimeOptions.GraphicsMode = Engine::Runtime::Graphics::Headless;
+    runtimeOptions.WindowWidth = kWidth;
+    runtimeOptions.WindowHeight = kHeight;
+    runtimeOptions.InstallRenderer = true;
+    runtimeOptions.InstallUi = true;
+    Engine::Runtime runtime(runtimeOptions);
     CoreRuntime::AddLayers(runtime);
     if (!runtime.Start()) {
         std::cerr << "configurator-run: the runtime could not start\n";
@@ -104,7 +110,7 @@ int main(int aArgc, char** aArgv)
     }
     ResourceLoader::UseInstalledContent();
     options.Common.Apply();
-    Engine::Screen::SetSize(1280, 720);
+    Engine::Screen::SetSize(kWidth, kHeight);
     if (!Render::GraphicsDevice::IsReady() && !Render::GraphicsDevice::InitHeadless()) {
         std::cerr << "configurator-run: no headless graphics device (EGL) could be started\n";
         return 1;
@@ -113,16 +119,30 @@ int main(int aArgc, char** aArgv)
     ProductShaders::Register();
 
     ConfiguratorRun run;
+    Engine::WindowHost host;
+    std::unique_ptr<Engine::ScriptRunner> runner = host.MakeRunner({
+        .State = [&run] { return run.GetState(); },
+        .BeforeStep = [&run](const Engine::ScriptRunner::Line& aLine) { run.BeginStep(aLine); },
+        .AfterStep =
+            [&run](const Engine::ScriptRunner::Line& aLine, bool aOk, const std::string& aError) {
+                std::cout << run.EndStep(aLine, aOk, aError).dump() << std::endl;
+            },
+    });
+    run.AddSteps(*runner);
+    // The whole script is read before the core starts: a line naming no step fails at once.
+    if (!runner->LoadText(*text, options.Script)) {
+        std::cerr << "configurator-run: " << runner->GetError() << "\n";
+        return 2;
+    }
+    std::string error;
     if (!run.Start(options.Run, error)) {
         std::cerr << "configurator-run: " << error << "\n";
         return 1;
     }
-    int failures = 0;
-    for (const auto& step : *steps) {
-        const nlohmann::json line = run.Run(step);
-        failures += line.value("ok", false) ? 0 : 1;
-        std::cout << line.dump() << std::endl;
+    const bool ok = runner->Run();
+    if (!ok) {
+        std::cerr << "configurator-run: " << runner->GetError() << "\n";
     }
     run.Stop();
-    return failures == 0 ? 0 : 3;
+    return ok ? 0 : 3;
 }

@@ -1,4 +1,5 @@
 #include "tools/servicecheck/ServiceCheck.h"
+#include "tools/servicecheck/SignInCommand.h"
 #include "tools/servicecheck/WebViewCommand.h"
 
 #include "src/catalogue/ProductDataProxy.h"
@@ -206,7 +207,8 @@ ServiceCheck::Subcommand CheckInternetCommand()
 
 std::vector<ServiceCheck::Subcommand> ServiceCheck::Subcommands()
 {
-    return {SettingsCommand(), SlotsCommand(), CheckInternetCommand(), WebViewCommand()};
+    return {SettingsCommand(), SlotsCommand(),  CheckInternetCommand(),
+            WebViewCommand(),  SignInCommand(), RestoreCommand()};
 }
 
 bool ServiceCheck::StepUntil(const std::function<bool()>& aDone, std::chrono::milliseconds aLimit)

@@ -16,6 +16,7 @@
 #include "src/core/notes/LocalizationNotes.h"
 #include "src/core/notes/ModelNotes.h"
 #include "src/services/AnalyticsCommand.h"
+#include "src/services/auth/HandleEngineMessageReceivedCommand.h"
 
 #include "platform/mvc/Facade.h"
 
@@ -46,8 +47,7 @@ void PrepareControllerCommand::Execute(const Mvc::Notification&)
     facade->RegisterCommand<SetApplicationStateCommand>(CoreNotes::PRODUCT_DATA_COMPLETE);
     facade->RegisterCommand<SetApplicationStateCommand>(BikeloftNotes::MANIFEST_DATA_LOADED);
     AnalyticsCommand::Register(*facade);
-    // "CoreNotes.EngineMessageReceived" (HandleEngineMessageReceivedCommand) comes
-    // with the sign-in work of the accounts subsystem.
+    facade->RegisterCommand<HandleEngineMessageReceivedCommand>(CoreNotes::ENGINE_MESSAGE_RECEIVED);
 }
 
 } // namespace Bikeloft

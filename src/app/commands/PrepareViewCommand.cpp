@@ -1,5 +1,10 @@
 #include "src/app/commands/PrepareViewCommand.h"
 
+#include "src/app/views/AppButtonsViewMediator.h"
+#include "src/app/views/BackgroundViewMediator.h"
+#include "src/app/views/BlockerViewMediator.h"
+#include "src/app/views/StandInViewMediator.h"
+#include "src/app/login/LoginMediator.h"
 #include "src/menu/audio/AudioMediator.h"
 #include "src/shared/download/DownloadProgressViewMediator.h"
 #include "src/shared/loading/LoaderIndicatorMediator.h"
@@ -21,8 +26,11 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     //  1 BikeloftCameraMediator (7)
     facade->RegisterMediator(std::make_shared<AudioMediator>());
     facade->RegisterMediator(std::make_shared<LoaderIndicatorMediator>());
-    //  4 EnvironmentMediator (9), 5 EditWheelMediator (4), 6 BackgroundViewMediator (5),
-    //  7 AppButtonsViewMediator (5), 8 Bikeloft::BlockerViewMediator (5), 9 MainMenuMediator (10)
+    //  4 EnvironmentMediator (9), 5 EditWheelMediator (4)
+    facade->RegisterMediator(std::make_shared<BackgroundViewMediator>());
+    facade->RegisterMediator(std::make_shared<AppButtonsViewMediator>());
+    facade->RegisterMediator(std::make_shared<BlockerViewMediator>());
+    //  9 MainMenuMediator (10)
     facade->RegisterMediator(std::make_shared<MessageBoxMediator>());
     // 11 ShareViewMediator (7), 12 BikePartConfiguratorViewMediator (4),
     // 13 AccessoryBundleConfiguratorViewMediator (4), 14 BikeSelectViewMediator (8),
@@ -35,11 +43,14 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     // 31 ContactYourDealerMediator (11), 32 ChangePasswordMediator (6),
     // 33 FirstLoginWelcomeMediator (5), 34 UserConfigListMediator (7)
     facade->RegisterMediator(std::make_shared<DownloadProgressViewMediator>());
-    // 36 DownloadDeleteModelsMediator (10), 37 Bikeloft::LoginMediator (6),
+    // 36 DownloadDeleteModelsMediator (10)
+    facade->RegisterMediator(std::make_shared<LoginMediator>());
     // 38 ConfigurationsMediator (7), 39 DownloadBikesViewMediator (10),
     // 40 OnboardingViewMediator (5), 41 FeedbackFormMediator (6), 42 CampaignModeMediator (5),
     // 43 LanguageSelectMediator (10), 44 OneModelViewMediator (10), 45 PasswordViewMediator (6),
     // 46 CredentialsViewMediator (6), 47 MigrationMediator (5)
+    // Not in the table: names the states above whose subsystem is missing.
+    facade->RegisterMediator(std::make_shared<StandInViewMediator>());
 }
 
 } // namespace Bikeloft

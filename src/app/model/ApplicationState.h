@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+#include <string>
+
 namespace Bikeloft {
 
 // The application state names; compared as exact strings.
@@ -42,6 +45,17 @@ public:
     static constexpr const char* PHOTO_FILTERS = "PhotoFilters";
     static constexpr const char* BIKE_SPECS = "BikeSpecs";
     static constexpr const char* INSTORE_ATTRACTOR = "InstoreAttractor";
+
+    // Whether aName is one of aNames (state or sub-state names alike).
+    static bool IsOneOf(const std::string& aName, std::initializer_list<const char*> aNames)
+    {
+        for (const char* name : aNames) {
+            if (aName == name) {
+                return true;
+            }
+        }
+        return false;
+    }
 };
 
 } // namespace Bikeloft

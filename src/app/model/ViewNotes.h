@@ -21,7 +21,7 @@ class WebViewParams;
 namespace Bikeloft {
 
 // Popups and view-to-view events of the consumer app. A note whose body record
-// does not exist yet (LOGIN_EVENT, SHOW_USER_CONFIG_LIST_POPUP) is declared
+// does not exist yet (SHOW_USER_CONFIG_LIST_POPUP) is declared
 // without a body until its subsystem adds it.
 class ViewNotes {
 public:
@@ -47,7 +47,8 @@ public:
     static constexpr Mvc::Note<std::string> CUSTOM_BUTTON{"ViewNotes.CustomButton"};
     static constexpr Mvc::Note<std::shared_ptr<DownloadDeleteModelsParams>> SHOW_DOWNLOAD_DELETE_MODELS_POPUP{
         "ViewNotes.ShowDownloadDeleteModelsPopup"};
-    static constexpr Mvc::Note<> LOGIN_EVENT{"ViewNotes.LoginEvent"};
+    // Bikeloft::LoginEvent
+    static constexpr Mvc::Note<int> LOGIN_EVENT{"ViewNotes.LoginEvent"};
     static constexpr Mvc::Note<std::shared_ptr<DownloadBikesParams>> SHOW_DOWNLOAD_BIKES_POPUP{
         "ViewNotes.ShowDownloadBikesPopup"};
     static constexpr Mvc::Note<std::optional<std::string>> CLOSE_DOWNLOAD_BIKES_POPUP{

@@ -5,6 +5,8 @@
 #include "src/app/commands/SetApplicationStateCommand.h"
 #include "src/app/commands/StartApplicationCommand.h"
 #include "src/app/locale/LoadLocalizationCommand.h"
+#include "src/app/login/LoginStatusChangedCommand.h"
+#include "src/app/login/LoginStatusCompleteCommand.h"
 #include "src/app/manifest/LoadFeedDataCommand.h"
 #include "src/app/manifest/LoadManifestDataCommand.h"
 #include "src/app/manifest/ManifestDataLoadedCommand.h"
@@ -38,7 +40,9 @@ void BikeloftNotes::Register(Mvc::Facade& aFacade)
     // CONFIG_CHANGED_PART_REMOVED.
     ConfiguratorCommands::Register(aFacade);
     // REQUEST_SYNCH_GARAGE and the share and photo-library notes (garage,
-    // subsystem 7); LOGIN_STATUS_COMPLETE, LOGIN_STATUS (accounts, subsystem 6).
+    // subsystem 7).
+    aFacade.RegisterCommand<Bikeloft::LoginStatusCompleteCommand>(LOGIN_STATUS_COMPLETE);
+    aFacade.RegisterCommand<Bikeloft::LoginStatusChangedCommand>(LOGIN_STATUS);
     aFacade.RegisterCommand<ApplicationPauseStatusChangedCommand>(CoreNotes::APPLICATION_PAUSE_STATUS_CHANGED);
     // REQUEST_UPDATE_OFFLINE_STORAGE_QUEUE, STORE_FAILED_API_REQUEST (accounts,
     // subsystem 6); RATE_APP, RATE_OPEN_GOOGLE_PLAY (in-app rating).

@@ -13,7 +13,10 @@
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/renderserver/channel/RenderRequestJson.h"
-#include "tools/configuratorrun/ConfiguratorScript.h"
+#include "tools/configuratorrun/ConfiguratorRun.h"
+
+#include "platform/input/ScriptedInput.h"
+#include "platform/runtime/ScriptRunner.h"
 
 #include <string>
 
@@ -113,8 +116,14 @@ void RenderRequest(const std::uint8_t* aData, std::size_t aSize)
 
 void ConfiguratorScript(const std::uint8_t* aData, std::size_t aSize)
 {
-    std::string error;
-    ::ConfiguratorScript::Parse(Text(aData, aSize), error);
+    // configurator-run's script: the runner's reading of the lines, with the tool's step names.
+    Input::ScriptedInput input;
+    Engine::ScriptRunner runner(input, {});
+    for (const ConfiguratorRun::StepSpec& spec : ConfiguratorRun::Steps()) {
+        runner.AddStep(spec.Name,
+                       [](Engine::ScriptRunner&, const Engine::ScriptRunner::Line&, std::string&) { return true; });
+    }
+    runner.LoadText(Text(aData, aSize), "script");
 }
 
 } // namespace Fuzz

@@ -3,6 +3,13 @@
 #include "src/app/settings/SettingsProxy.h"
 #include "src/services/UserSettingsVO.h"
 #include "src/services/WebApiProxy.h"
+#include "src/services/auth/AccountSession.h"
+#include "src/services/auth/IdTokenValidator.h"
+#include "src/services/auth/LoginKeyStore.h"
+#include "src/services/auth/OidcClient.h"
+#include "src/services/auth/StringExtensions.h"
+
+#include "platform/engine/JsonLimited.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,6 +43,45 @@ void Publications(const std::uint8_t* aData, std::size_t aSize)
         proxy.GetCountryIDByLocale(name);
     }
     proxy.GetCountryDataByIndex(0);
+}
+
+void IdToken(const std::uint8_t* aData, std::size_t aSize)
+{
+    // A key set of the provider's form; the token is the outside part.
+    static const nlohmann::json keys = {{"keys",
+                                         {{{"kty", "RSA"},
+                                           {"kid", "k1"},
+                                           {"n", "sXchDaQebHnPiGvyDOAT4saGEUetSyo9MKLOoWFsueri23bOdgWp4Dy1Wl"
+                                                 "UzewbgBHod5pcM9H95GQRV3JDXboIRROSBigeC5yjU1hGzHHyXss8UDpre"
+                                                 "cbAYxknTcQkhslANGRUZmdTOQ5qTRsLAt6BTYuyvVRdhS8exSZEy_c4gs_"
+                                                 "7svlJJQ4H9_NxsiIoLwAEk7-Q3UXERGYw_75IDrGA84-lA_-Ct4eTlXHBI"
+                                                 "Y2EaV7t7LjJaynVJCpkv4LKjTTAumiGUIuQhrNhZLuF_RJLqHpM2kgWFLU"
+                                                 "7-VTdL1VbC2tejvcI2BlMkEpk1BzBZI0KQB0GaDWFLN-aEAw3vRw"},
+                                           {"e", "AQAB"}}}}};
+    const std::string token(reinterpret_cast<const char*>(aData), aSize);
+    std::string error;
+    IdTokenValidator::Validate(token, keys, {"https://id.test", "app", "n", 1800000000}, &error);
+}
+
+void SignInReply(const std::uint8_t* aData, std::size_t aSize)
+{
+    const std::string text(reinterpret_cast<const char*>(aData), aSize);
+    std::string error;
+    OidcClient::ParseReply(text, &error);
+    const nlohmann::json info = Engine::ReadJsonLimited(text, Engine::JsonKind::Document, "user info");
+    const std::string claims = StringExtensions::ComposeJSONString(StringExtensions::ClaimsOf(info));
+    if (!nlohmann::json::accept(claims)) {
+        __builtin_trap(); // the claims JSON must always be valid
+    }
+}
+
+void LoginData(const std::uint8_t* aData, std::size_t aSize)
+{
+    LoginKeyStore::SetUseSecretService(false);
+    WebApiProxy proxy;
+    proxy.GetAccount().deserialize(std::string(reinterpret_cast<const char*>(aData), aSize));
+    proxy.GetAccount().serialize(false);
+    proxy.GetAccount().isLoggedIn(false);
 }
 
 } // namespace Fuzz

@@ -1,7 +1,9 @@
 #include "tests/platform/ui/UiFixture.h"
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/UiDriver.h"
 #include "platform/runtime/ScriptRunner.h"
 #include "platform/runtime/WindowHost.h"
 #include "platform/ui/Button.h"
@@ -89,6 +91,50 @@ TEST_F(ScriptRunnerTest, StepsReachTheUiThroughTheInputLayer)
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(ScriptRunnerTest, TimedLinesWaitForTheirMomentAndLateOnesRunAtOnce)
+{
+    std::vector<int> clickFrames;
+    Engine::GameObject* ok = UI::UiDriver::Find("UI/LoginView/OK");
+    ok->GetComponent<UI::Button>()->GetOnClick().AddListener(
+        [&clickFrames] { clickFrames.push_back(Engine::Time::GetFrameCount()); });
+    const int start = Engine::Time::GetFrameCount();
+    ASSERT_TRUE(Run("at 0.5 tap 125 125\n"
+                    "frame 60 tap 125 125\n"
+                    "frames 10\n"
+                    "frame 30 tap 125 125\n"))
+        << runner->GetError();
+    ASSERT_EQ(clickFrames.size(), 3u);
+    // A tap takes its press and release frames after the moment.
+    EXPECT_GE(clickFrames[0] - start, 30);
+    EXPECT_LE(clickFrames[0] - start, 33);
+    EXPECT_GE(clickFrames[1] - start, 60);
+    EXPECT_LE(clickFrames[1] - start, 63);
+    EXPECT_LE(clickFrames[2] - clickFrames[1], 10 + 3);
+}
+
+TEST_F(ScriptRunnerTest, ScreenAndLifecycleStepsReachTheEngine)
+{
+    int lowMemory = 0;
+    Engine::Application::LowMemory().AddListener([&lowMemory] { ++lowMemory; });
+    std::vector<bool> pauses;
+    Engine::Application::PauseChanged().AddListener([&pauses](bool aPaused) { pauses.push_back(aPaused); });
+    ASSERT_TRUE(Run("resize 1024 768\nsafearea 40 0 944 768\npause\nresume\nlow-memory")) << runner->GetError();
+    EXPECT_EQ(Engine::Screen::GetWidth(), 1024);
+    EXPECT_EQ(Engine::Screen::GetHeight(), 768);
+    EXPECT_EQ(Engine::Screen::GetSafeArea(), (Engine::Rect{40.0f, 0.0f, 944.0f, 768.0f}));
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+    EXPECT_EQ(lowMemory, 1);
+
+    // An application's own resize hook replaces the screen's.
+    std::vector<std::pair<int, int>> sizes;
+    Engine::ScriptRunner::Hooks hooks;
+    hooks.Resize = [&sizes](int aWidth, int aHeight) { sizes.emplace_back(aWidth, aHeight); };
+    runner = host->MakeRunner(std::move(hooks));
+    ASSERT_TRUE(Run("resize 640 480"));
+    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{640, 480}}));
+    EXPECT_EQ(Engine::Screen::GetWidth(), 1024);
+}
+
 TEST_F(ScriptRunnerTest, QuitEndsTheRunBeforeTheLinesAfterIt)
 {
     ASSERT_TRUE(Run("quit\nclick UI/Nothing"));
@@ -110,7 +156,20 @@ TEST_F(ScriptRunnerTest, ABadLineStopsTheRunNamingIt)
         {"frames -1", "s.txt:1: frames -1: \"-1\" is not a number of frames"},
         {"wait 1x", "s.txt:1: wait 1x: \"1x\" is not a number of seconds"},
         {"key nokey", "s.txt:1: key nokey: no key is named \"nokey\""},
-        {"drag 1 2 3", "s.txt:1: drag 1 2 3: \"drag\" takes 4 argument(s), not 3"},
+        {"drag 1 2 3", "s.txt:1: drag 1 2 3: \"drag\" takes 4 to 5 argument(s), not 3"},
+        {"drag 1 2 3 4 0", "s.txt:1: drag 1 2 3 4 0: \"0\" is not a number of steps (1 to 600)"},
+        {"tap 10", "s.txt:1: tap 10: \"tap\" takes 2 argument(s), not 1"},
+        {"tap 10 y", "s.txt:1: tap 10 y: \"y\" is not a number"},
+        {"resize 0 600", "s.txt:1: resize 0 600: \"0\" is not a screen size (1 to 16384 pixels)"},
+        {"resize 800 600.5", "s.txt:1: resize 800 600.5: \"600.5\" is not a screen size (1 to 16384 pixels)"},
+        {"safearea 0 0 -5 10", "s.txt:1: safearea 0 0 -5 10: a safe area has no negative size"},
+        {"pause 2", "s.txt:1: pause 2: \"pause\" takes 0 argument(s), not 1"},
+        {"at soon quit", "s.txt:1: \"soon\" is not a number of seconds in \"at soon quit\""},
+        {"at -1 quit", "s.txt:1: \"-1\" is not a number of seconds in \"at -1 quit\""},
+        {"at 2", "s.txt:1: \"at\" needs a time and a step in \"at 2\""},
+        {"frame 1.5 quit", "s.txt:1: \"1.5\" is not a frame number in \"frame 1.5 quit\""},
+        {"at 1 frame 2 quit", "s.txt:1: one \"at\" or \"frame\" a line in \"at 1 frame 2 quit\""},
+        {"at 1 jump", "s.txt:1: unknown step \"jump\" in \"at 1 jump\""},
         {"quit now", "s.txt:1: quit now: \"quit\" takes 0 argument(s), not 1"},
         {"until running 0", "s.txt:1: until running 0: still in login/ after 0 s"},
         {"click", "s.txt:1: click: \"click\" takes 1 argument(s), not 0"},
@@ -135,6 +194,26 @@ TEST_F(ScriptRunnerTest, ApplicationsAddAndReplaceSteps)
     EXPECT_FALSE(Run("note one\nnote two words\nnote three"));
     EXPECT_EQ(seen, (std::vector<std::string>{"one", "two words"}));
     EXPECT_EQ(runner->GetError(), "s.txt:2: note two words: stop here");
+}
+
+TEST_F(ScriptRunnerTest, HooksSeeEveryLineAndClickPathsKeepBlanks)
+{
+    UI::RectTransform* buy =
+        MakeRect("Buy Button", Root()->Find("LoginView"), {0, 0}, {0, 0}, {500, 100}, {100, 50}, {0, 0});
+    buy->GetGameObject()->AddComponent<UI::Image>();
+    int buys = 0;
+    buy->GetGameObject()->AddComponent<UI::Button>()->GetOnClick().AddListener([&buys] { ++buys; });
+    std::vector<std::string> seen;
+    runner = host->MakeRunner(
+        {.BeforeStep = [&seen](const Engine::ScriptRunner::Line& aLine) { seen.push_back("before " + aLine.step); },
+         .AfterStep =
+             [&seen](const Engine::ScriptRunner::Line& aLine, bool aOk, const std::string& aError) {
+                 seen.push_back("after " + aLine.step + (aOk ? " ok" : " " + aError));
+             }});
+    EXPECT_FALSE(Run("click UI/LoginView/Buy Button\nframes 1\nframes x\nframes 2"));
+    EXPECT_EQ(buys, 1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"before click", "after click ok", "before frames", "after frames ok",
+                                              "before frames", "after frames \"x\" is not a number of frames"}));
 }
 
 TEST_F(ScriptRunnerTest, DumpListsStateViewsTextsAndButtons)

@@ -55,9 +55,10 @@ TEST(EncodingTest, PercentEncodingKeepsEachCallersBytes)
     }
 }
 
-TEST(EncodingTest, LowersOnlyAsciiLetters)
+TEST(EncodingTest, ChangesTheCaseOfAsciiLettersOnly)
 {
     EXPECT_EQ(Text::ToLowerAscii("VN700-Black \xC3\x89"), "vn700-black \xC3\x89");
+    EXPECT_EQ(Text::ToUpperAscii("Front light \xC3\xA9"), "FRONT LIGHT \xC3\xA9");
 }
 
 } // namespace

@@ -88,13 +88,15 @@ TEST_F(AppExecutableTest, TheFirstFrameStopsAtPreparedAndTheDumpShowsTheRegistra
                                         "ApplicationStateProxy"}));
     const auto commands = Slice(registrations["commands"], "Bikeloft.RequestApplicationStateChange",
                                 "CoreNotes.ApplicationPauseStatusChanged");
-    ASSERT_EQ(commands.size(), 30u) << "the consumer table's rows that exist, in order";
+    ASSERT_EQ(commands.size(), 32u) << "the consumer table's rows that exist, in order";
     EXPECT_EQ(commands[1], "Bikeloft.ApplicationStateUpdated");
     EXPECT_EQ(commands[2], "Bikeloft.StartInternetCheck");
     EXPECT_EQ(commands[11], "Bikeloft.ConfigRequestStartConfigurator");
     EXPECT_EQ(Slice(registrations["mediators"], "AudioMediator", "WorldMapStandInMediator"),
-              (std::vector<std::string>{"AudioMediator", "LoaderIndicatorMediator", "MessageBoxMediator",
-                                        "DownloadProgressViewMediator", "WorldMapStandInMediator"}));
+              (std::vector<std::string>{"AudioMediator", "LoaderIndicatorMediator", "BackgroundViewMediator",
+                                        "AppButtonsViewMediator", "BlockerViewMediator", "MessageBoxMediator",
+                                        "DownloadProgressViewMediator", "LoginMediator", "StandInViewMediator",
+                                        "WorldMapStandInMediator"}));
 }
 
 TEST_F(AppExecutableTest, UntilEndsWithTheAwaitedStateOrNamesTheLastOne)

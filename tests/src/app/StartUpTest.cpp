@@ -56,8 +56,10 @@ TEST_F(StartUpTest, TheFirstFrameRegistersInTableOrderAndStopsAtPrepared)
     const auto audio = std::find(mediators.begin(), mediators.end(), "AudioMediator");
     ASSERT_NE(audio, mediators.end());
     EXPECT_EQ(std::vector<std::string>(audio, mediators.end()),
-              (std::vector<std::string>{"AudioMediator", "LoaderIndicatorMediator", "MessageBoxMediator",
-                                        "DownloadProgressViewMediator", WorldMapStandInMediator::NAME}));
+              (std::vector<std::string>{"AudioMediator", "LoaderIndicatorMediator", "BackgroundViewMediator",
+                                        "AppButtonsViewMediator", "BlockerViewMediator", "MessageBoxMediator",
+                                        "DownloadProgressViewMediator", "LoginMediator", "StandInViewMediator",
+                                        WorldMapStandInMediator::NAME}));
     const std::vector<std::string> commands = facade->GetCommandNames();
     const auto first = std::find(commands.begin(), commands.end(), BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE);
     const auto last = std::find(commands.begin(), commands.end(), CoreNotes::APPLICATION_PAUSE_STATUS_CHANGED);
@@ -93,6 +95,8 @@ TEST_F(StartUpTest, TheFirstFrameRegistersInTableOrderAndStopsAtPrepared)
                                         "Bikeloft.ConfigRequestNonVisiblePartMessage",
                                         "Bikeloft.ConfigChangedPartAdded",
                                         "Bikeloft.ConfigChangedPartRemoved",
+                                        "Bikeloft.LoginStatusComplete",
+                                        "Bikeloft.LoginStatus",
                                         "CoreNotes.ApplicationPauseStatusChanged"}));
     // "Prepared" tells the views the application is ready; the world map then says so itself.
     const std::vector<std::string> names = recorder->GetNames();

@@ -4,10 +4,13 @@
 #include "tests/support/RunProgram.h"
 #include "tools/contentstub/ContentStub.h"
 
+#include "platform/render/ImageFile.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -45,7 +48,7 @@ protected:
     // The output lines of a run of aScript, one JSON object each.
     std::vector<nlohmann::json> Run(const std::string& aScript, int& aExitCode)
     {
-        const fs::path script = _folder / "script.json";
+        const fs::path script = _folder / "script.txt";
         std::ofstream(script) << aScript;
         const Testing::RunResult result =
             Testing::RunProgram(CONFIGURATORRUN_EXE,
@@ -88,15 +91,25 @@ using Ids = std::vector<std::string>;
 TEST_F(ConfiguratorRunTest, DemoBikeThroughTheRules)
 {
     int exitCode = -1;
-    const auto lines = Run(R"([
-        ["load", "2024-VN900"], ["add", "VN-BAG-01"], ["answer", "yes"],
-        ["remove", "VN-HLD-01"], ["answer", "yes"],
-        ["load", "2024-VN900"], ["add", "VN-EXH-01"], ["add", "VN-EXH-02"],
-        ["load", "2024-VN900"], ["color", "GRY"],
-        ["load", "2024-VN900"], ["add-bundle", "Touring pack"], ["answer", "yes"],
-        ["remove-bundle", "Touring pack"], ["answer", "no"],
-        ["load", "2024-VN900"], ["add-bundle", "Touring pack"], ["answer", "no"]
-    ])",
+    const auto lines = Run(R"(load 2024-VN900
+add VN-BAG-01
+answer yes
+remove VN-HLD-01
+answer yes
+load 2024-VN900
+add VN-EXH-01
+add VN-EXH-02
+load 2024-VN900
+color GRY
+load 2024-VN900
+add-bundle Touring pack
+answer yes
+remove-bundle Touring pack
+answer no
+load 2024-VN900
+add-bundle Touring pack
+answer no
+)",
                            exitCode);
     ASSERT_EQ(lines.size(), 18u) << Errors();
     EXPECT_EQ(exitCode, 0) << Errors();
@@ -139,20 +152,33 @@ TEST_F(ConfiguratorRunTest, DemoBikeThroughTheRules)
 
 TEST_F(ConfiguratorRunTest, BadStepsFailWithAMessage)
 {
-    int exitCode = -1;
-    const auto lines = Run(R"([["add", "VN-BAG-01"], ["load", "NOPE"], ["load", "2024-VN900"], ["add", "NOPE-01"],
-                               ["answer", "yes"]])",
-                           exitCode);
-    ASSERT_EQ(lines.size(), 5u) << Errors();
-    EXPECT_EQ(exitCode, 3);
-    const std::vector<std::string> errors = {"no bike is loaded", "the catalogue has no bike", "",
-                                             "the bike has no part", "no message box is open"};
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_EQ(lines[i]["ok"].get<bool>(), errors[i].empty()) << lines[i].dump();
-        if (!errors[i].empty()) {
-            EXPECT_EQ(lines[i]["error"].get<std::string>().rfind(errors[i], 0), 0u) << lines[i].dump();
-        }
+    struct Row {
+        const char* Script;
+        const char* Error; // of the last line, which stops the run
+    };
+    const std::vector<Row> rows = {
+        {"add VN-BAG-01\n", "no bike is loaded"},
+        {"load NOPE\n", "the catalogue has no bike"},
+        {"answer yes\n", "no message box is open"},
+        {"send Bikeloft.ConfigChanged\n", "send takes a view notification"},
+        {"part-color VN-MIR-01\n", "\"part-color\" takes 2 values, not 1"},
+        {"swipe 1 2 3 x\n", "\"x\" is not a number"},
+    };
+    for (const Row& row : rows) {
+        int exitCode = -1;
+        const auto lines = Run(std::string(row.Script) + "frames 1\n", exitCode);
+        ASSERT_EQ(lines.size(), 1u) << row.Script << Errors();
+        EXPECT_EQ(exitCode, 3) << row.Script;
+        EXPECT_FALSE(lines[0]["ok"].get<bool>()) << lines[0].dump();
+        EXPECT_EQ(lines[0].value("error", "").rfind(row.Error, 0), 0u) << lines[0].dump();
+        EXPECT_NE(Errors().find("script.txt:1:"), std::string::npos) << Errors();
     }
+    // A step nobody knows fails before the core starts, naming its line.
+    int exitCode = -1;
+    const auto lines = Run("frames 1\n# a comment\nfly VN-BAG-01\n", exitCode);
+    EXPECT_EQ(exitCode, 2);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_NE(Errors().find("script.txt:3: unknown step \"fly\""), std::string::npos) << Errors();
 }
 
 } // namespace
@@ -172,66 +198,73 @@ TEST_F(ConfiguratorRunTest, FlowScenarios)
     const Ids seats = {"seat", "VN-SEAT-01", "VN-SEAT-02", "VN-SEAT-03"};
     const std::vector<Row> rows = {
         {"two types open their 2D list",
-         R"(["send", "ViewNotes.EditWheelCategorySelected", "comfort", "seat,grips"])",
+         R"(send ViewNotes.EditWheelCategorySelected comfort seat,grips
+)",
          {"PART_TYPES"},
          "Configurator/PartConfigurator",
          "2D",
          {"VN-SEAT-01", "VN-SEAT-02", "VN-SEAT-03", "VN-GRIP-01"},
          0},
         {"a non-visible part sends the category to the list",
-         R"(["send", "ViewNotes.EditWheelCategorySelected", "performance", "exhaust"])",
+         R"(send ViewNotes.EditWheelCategorySelected performance exhaust
+)",
          {"PART_TYPES"},
          "Configurator/PartConfigurator",
          "2D",
          {"VN-EXH-01", "VN-EXH-02", "VN-DBK-01"},
          0},
         {"a selected type narrows to its carousel",
-         R"(["send", "ViewNotes.EditWheelCategorySelected", "comfort", "seat,grips", "seat"])",
+         R"(send ViewNotes.EditWheelCategorySelected comfort seat,grips seat
+)",
          {"PART_TYPES", "PARTS"},
          "Configurator/PartConfigurator",
          "3D",
          seats,
          0},
         {"the carousel starts on the configured seat",
-         R"(["add", "VN-SEAT-02"], ["send", "ViewNotes.EditWheelCategorySelected", "comfort", "seat"])",
+         R"(add VN-SEAT-02
+send ViewNotes.EditWheelCategorySelected comfort seat
+)",
          {"PARTS"},
          "Configurator/PartConfigurator",
          "3D",
          seats,
          2},
         {"back from the narrowed carousel ends editing",
-         R"(["send", "ViewNotes.EditWheelCategorySelected", "comfort", "seat,grips", "seat"],
-            ["send", "ViewNotes.EditorGoBack"])",
+         R"(send ViewNotes.EditWheelCategorySelected comfort seat,grips seat
+send ViewNotes.EditorGoBack
+)",
          {},
          "Configurator/default",
          "",
          {},
          0},
         {"the colour entry does nothing",
-         R"(["send", "ViewNotes.EditWheelCategorySelected", "color", "COLOR_CHANGE"])",
+         R"(send ViewNotes.EditWheelCategorySelected color COLOR_CHANGE
+)",
          {},
          "",
          "",
          {},
          0},
         {"the bundle entry only asks for its screen",
-         R"(["send", "ViewNotes.EditWheelCategorySelected", "bundles", "ACCESSORY_BUNDLES"])",
+         R"(send ViewNotes.EditWheelCategorySelected bundles ACCESSORY_BUNDLES
+)",
          {},
          "Configurator/AccessoryBundleConfigurator",
          "",
          {},
          0},
     };
-    std::string script = "[";
+    std::string script;
     std::vector<std::size_t> ends;
     std::size_t count = 0;
     for (const Row& row : rows) {
-        script += std::string(count ? "," : "") +
-                  R"(["send", "ViewNotes.EditorDoneEditParts"], ["load", "2024-VN900"], )" + row.Steps;
-        count += 2 + static_cast<std::size_t>(nlohmann::json::parse("[" + std::string(row.Steps) + "]").size());
+        const std::string steps = row.Steps;
+        script += "send ViewNotes.EditorDoneEditParts\nload 2024-VN900\n" + steps;
+        count += 2 + static_cast<std::size_t>(std::count(steps.begin(), steps.end(), '\n'));
         ends.push_back(count - 1);
     }
-    script += "]";
     int exitCode = -1;
     const auto lines = Run(script, exitCode);
     ASSERT_EQ(lines.size(), count) << Errors();
@@ -259,10 +292,12 @@ TEST_F(ConfiguratorRunTest, FlowScenarios)
 TEST_F(ConfiguratorRunTest, FlowPreviewsAPartInTheList)
 {
     int exitCode = -1;
-    const auto lines = Run(R"([["load", "2024-VN900"],
-        ["send", "ViewNotes.EditWheelCategorySelected", "luggage", "bagholder,sidebag"],
-        ["send", "ViewNotes.EditorPartTypeChange", "luggage", "sidebag", "sidebag", "VN-BAG-01"],
-        ["add", "VN-BAG-01"], ["answer", "yes"]])",
+    const auto lines = Run(R"(load 2024-VN900
+send ViewNotes.EditWheelCategorySelected luggage bagholder,sidebag
+send ViewNotes.EditorPartTypeChange luggage sidebag sidebag VN-BAG-01
+add VN-BAG-01
+answer yes
+)",
                            exitCode);
     ASSERT_EQ(lines.size(), 5u) << Errors();
     EXPECT_EQ(exitCode, 0) << Errors();
@@ -277,4 +312,128 @@ TEST_F(ConfiguratorRunTest, FlowPreviewsAPartInTheList)
         EXPECT_EQ(request.get<std::string>().find("0>1"), std::string::npos) << added.dump();
     }
     EXPECT_EQ(PartIds(lines[4]), (Ids{"VN-BAG-01", "VN-HLD-01"}));
+}
+
+namespace {
+
+// Opaque pixels of a picture that pass aTest (the clear colour behind the
+// showroom's open roof has no alpha and is not counted).
+template <class Test>
+int CountPixels(const fs::path& aPng, Test aTest)
+{
+    Render::ImageData image;
+    if (!Render::ImageFile::Load(aPng.string(), image, 4)) {
+        return -1;
+    }
+    int count = 0;
+    for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+        const int r = image.pixels[i];
+        const int g = image.pixels[i + 1];
+        const int b = image.pixels[i + 2];
+        if (image.pixels[i + 3] == 255 && aTest(r, g, b)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+// The preview in the showroom, as pictures: the list greys the bike, the
+// previewed bag takes the part-select tint.
+TEST_F(ConfiguratorRunTest, PreviewPicturesInTheShowroom)
+{
+    const fs::path plain = _folder / "plain.png";
+    const fs::path before = _folder / "before.png";
+    const fs::path after = _folder / "after.png";
+    int exitCode = -1;
+    const auto lines = Run("load 2024-VN900\nscreenshot " + plain.string() +
+                               "\nsend ViewNotes.EditWheelCategorySelected luggage bagholder,sidebag\nframes 30\n"
+                               "screenshot " +
+                               before.string() +
+                               "\nsend ViewNotes.EditorPartTypeChange luggage sidebag sidebag VN-BAG-01\nframes 30\n"
+                               "screenshot " +
+                               after.string() + "\n",
+                           exitCode);
+    ASSERT_EQ(lines.size(), 8u) << Errors();
+    EXPECT_EQ(exitCode, 0) << Errors();
+    const auto green = [](int r, int g, int b) { return g > r + 30 && g > b + 15; };
+    const auto tint = [](int r, int g, int b) { return b > r + 60 && b > g + 30; };
+    // The green tank loses its colour once the showroom is ghosted.
+    const int greenPlain = CountPixels(plain, green);
+    const int greenGhosted = CountPixels(before, green);
+    EXPECT_GT(greenPlain, 500);
+    EXPECT_LT(greenGhosted, greenPlain / 10);
+    // Before the move nothing carries the part-select tint; after it the bag does.
+    EXPECT_LT(CountPixels(before, tint), 50);
+    EXPECT_GT(CountPixels(after, tint), 500);
+    EXPECT_EQ(lines[5]["flow"]["applied"]["global"], 1.0);
+}
+
+// The accessory bundle screen driven as a user drives it.
+TEST_F(ConfiguratorRunTest, AccessoryBundleScreen)
+{
+    const std::string bar = "UI/AccessoryBundleConfiguratorView/AccessoryBundleBar/DetailsPanel";
+    int exitCode = -1;
+    const auto lines = Run("load 2024-VN900\n"
+                           "send ViewNotes.EditWheelCategorySelected bundles ACCESSORY_BUNDLES\n"
+                           "click " +
+                               bar +
+                               "/Buy Button\n"
+                               "answer yes\n"
+                               "click " +
+                               bar +
+                               "/Buy Button\n"
+                               "answer yes\n"
+                               "click " +
+                               bar +
+                               "/Navigation/NextButton\n"
+                               "click " +
+                               bar +
+                               "/Navigation/NextButton\n"
+                               "swipe 400 400 600 400\n"
+                               "swipe 400 400 800 400\n"
+                               "swipe 800 400 400 400\n"
+                               "click UI/AccessoryBundleConfiguratorView/DoneButton\n"
+                               "send ViewNotes.EditWheelCategorySelected bundles ACCESSORY_BUNDLES\n"
+                               "send ViewNotes.EditorGoBack\n",
+                           exitCode);
+    ASSERT_EQ(lines.size(), 14u) << Errors();
+    EXPECT_EQ(exitCode, 0) << Errors();
+    const auto screen = [&lines](std::size_t aLine) { return lines[aLine]["bundles"]; };
+    const auto has = [&lines](std::size_t aLine, const std::string& aNote) {
+        const Ids notes = lines[aLine]["notes"].get<Ids>();
+        return std::find(notes.begin(), notes.end(), aNote) != notes.end();
+    };
+
+    // The first bundle at once, with its selection sent for the camera and the highlight.
+    EXPECT_EQ(lines[1]["flow"]["state"], "Configurator/AccessoryBundleConfigurator");
+    EXPECT_EQ(screen(1)["bundle"], "Touring pack");
+    EXPECT_EQ(screen(1)["price"], "569.99 for 3 items");
+    EXPECT_EQ(screen(1)["original"], "instead of 637.50");
+    EXPECT_EQ(screen(1)["buy"], "+ 569.99");
+    EXPECT_TRUE(has(1, "ViewNotes.EditWheelAccessoryBundleSelected"));
+
+    // Buy adds it (its box answered yes), then offers and asks its removal.
+    EXPECT_TRUE(has(2, "Bikeloft.ConfigRequestAddAccessoryBundle"));
+    EXPECT_EQ(lines[3]["config"]["bundle"], "VN900-PACK-01");
+    EXPECT_EQ(screen(3)["buy"], "- 569.99");
+    EXPECT_EQ(screen(3)["buttons"], (Ids{"VN900-PACK-01 (added)", "VN900-PACK-02"}));
+    EXPECT_TRUE(has(4, "Bikeloft.ConfigRequestRemoveAccessoryBundle"));
+    EXPECT_TRUE(lines[5]["config"]["bundle"].is_null());
+    EXPECT_EQ(screen(5)["buy"], "+ 569.99");
+
+    // Next wraps from the last bundle to the first.
+    EXPECT_EQ(screen(6)["bundle"], "Sport pack");
+    EXPECT_EQ(screen(7)["bundle"], "Touring pack");
+    // 200 of 1280 pixels is under a fifth of the width: nothing; 400 is next, back is previous.
+    EXPECT_EQ(screen(8)["bundle"], "Touring pack");
+    EXPECT_EQ(screen(9)["bundle"], "Sport pack");
+    EXPECT_EQ(screen(10)["bundle"], "Touring pack");
+
+    // Done and back both end editing.
+    EXPECT_TRUE(has(11, "ViewNotes.EditorDoneEditParts"));
+    EXPECT_EQ(lines[11]["flow"]["state"], "Configurator/default");
+    EXPECT_TRUE(lines[11]["bundles"].is_null());
+    EXPECT_EQ(lines[13]["flow"]["state"], "Configurator/default");
 }

@@ -1,0 +1,253 @@
+#include "src/app/ConsumerScript.h"
+
+#include "src/app/StateReport.h"
+#include "src/app/model/AppStateVO.h"
+#include "src/app/model/BikeloftNotes.h"
+#include "src/app/model/MenuState.h"
+#include "src/catalogue/Segments.h"
+#include "src/core/notes/AudioFileParams.h"
+#include "src/core/notes/CoreNotes.h"
+#include "src/core/notes/SoundPlayParams.h"
+#include "src/menu/audio/AudioNotes.h"
+
+#include "platform/engine/JsonLimited.h"
+#include "platform/mvc/Body.h"
+#include "platform/mvc/Facade.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace ConsumerScript {
+
+Engine::ScriptRunner::Hooks Hooks(Mvc::Facade& aFacade)
+{
+    Engine::ScriptRunner::Hooks hooks;
+    hooks.State = [&aFacade] { return StateReport::CurrentState(aFacade); };
+    hooks.Dump = [&aFacade](nlohmann::json& aDump) {
+        std::string error;
+        aDump["application"] =
+            Engine::ReadJsonLimited(StateReport::ToJson(aFacade), Engine::JsonKind::Document, "state report", &error);
+    };
+    return hooks;
+}
+
+namespace {
+
+using Reader = std::function<bool(const nlohmann::json& aValue, Mvc::Body& aBody, std::string& aError)>;
+
+std::string Text(const nlohmann::json& aObject, const char* aKey, const std::string& aDefault = "")
+{
+    const auto it = aObject.find(aKey);
+    return it != aObject.end() && it->is_string() ? it->get<std::string>() : aDefault;
+}
+
+bool Fail(std::string& aError, const std::string& aWhat)
+{
+    aError = aWhat;
+    return false;
+}
+
+bool ReadSound(const nlohmann::json& aValue, Mvc::Body& aBody, std::string& aError)
+{
+    if (aValue.is_string()) {
+        aBody = std::make_shared<SoundPlayParams>(aValue.get<std::string>(), false, "", "", -1.0f);
+        return true;
+    }
+    if (!aValue.is_object() || Text(aValue, "sndName").empty()) {
+        return Fail(aError, "a sound wants \"NAME\" or {\"sndName\": ...}");
+    }
+    const auto level = aValue.find("channelLevel");
+    const auto random = aValue.find("random");
+    aBody = std::make_shared<SoundPlayParams>(
+        Text(aValue, "sndName"), random != aValue.end() && random->is_boolean() && random->get<bool>(),
+        Text(aValue, "channel"), Text(aValue, "group"),
+        level != aValue.end() && level->is_number() ? level->get<float>() : -1.0f);
+    return true;
+}
+
+bool ReadAudioFile(const nlohmann::json& aValue, Mvc::Body& aBody, std::string& aError)
+{
+    static const std::map<std::string, AudioFileState> states = {
+        {"NONE", AudioFileState::NONE},       {"READY", AudioFileState::READY},
+        {"PLAY", AudioFileState::PLAY},       {"PLAYING", AudioFileState::PLAYING},
+        {"UNPAUSE", AudioFileState::UNPAUSE}, {"PAUSE", AudioFileState::PAUSE},
+        {"PAUSED", AudioFileState::PAUSED},   {"STOP", AudioFileState::STOP},
+        {"STOPPED", AudioFileState::STOPPED}, {"ENDED", AudioFileState::ENDED},
+        {"MUTED", AudioFileState::MUTED}};
+    if (!aValue.is_object() || Text(aValue, "name").empty() || !aValue.contains("state")) {
+        return Fail(aError, "a sound file wants {\"name\": ..., \"state\": ...}");
+    }
+    const nlohmann::json& state = aValue["state"];
+    std::optional<AudioFileState> read;
+    if (state.is_string()) {
+        if (const auto it = states.find(state.get<std::string>()); it != states.end()) {
+            read = it->second;
+        }
+    } else if (state.is_number_integer() && state.get<int>() >= 0 && state.get<int>() <= 10) {
+        read = static_cast<AudioFileState>(state.get<int>());
+    }
+    if (!read) {
+        return Fail(aError, "no sound file state is named " + state.dump());
+    }
+    const auto progress = aValue.find("progress");
+    aBody = std::make_shared<AudioFileParams>(
+        Text(aValue, "name"), *read, progress != aValue.end() && progress->is_number() ? progress->get<float>() : 0.0f);
+    return true;
+}
+
+bool ReadSegment(const nlohmann::json& aValue, Mvc::Body& aBody, std::string& aError)
+{
+    Segments segment = Segments::NONE;
+    if (aValue.is_number_integer() && aValue.get<int>() >= 0 && aValue.get<int>() < static_cast<int>(Segments::NONE)) {
+        segment = static_cast<Segments>(aValue.get<int>());
+    } else if (aValue.is_string()) {
+        const std::string name = aValue.get<std::string>();
+        segment = SegmentTables::EnumByName(name);
+        for (int i = 0; segment == Segments::NONE && i < static_cast<int>(Segments::NONE); ++i) {
+            // The enumeration's own spelling, "VINTARO".
+            std::string upper = SegmentTables::NameByEnum(static_cast<Segments>(i));
+            for (char& c : upper) {
+                c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+            }
+            if (upper == name) {
+                segment = static_cast<Segments>(i);
+            }
+        }
+    }
+    if (segment == Segments::NONE) {
+        return Fail(aError, "no segment is named " + aValue.dump());
+    }
+    aBody = segment;
+    return true;
+}
+
+bool ReadState(const nlohmann::json& aValue, Mvc::Body& aBody, std::string& aError)
+{
+    std::string state;
+    std::string subState = "default";
+    if (aValue.is_string()) {
+        const std::string text = aValue.get<std::string>();
+        const std::size_t slash = text.find('/');
+        state = text.substr(0, slash);
+        if (slash != std::string::npos) {
+            subState = text.substr(slash + 1);
+        }
+    } else if (aValue.is_object()) {
+        state = Text(aValue, "state");
+        subState = Text(aValue, "subState", subState);
+    }
+    if (state.empty() || subState.empty()) {
+        return Fail(aError, "a state wants \"STATE[/SUB]\" or {\"state\": ..., \"subState\": ...}");
+    }
+    aBody = std::make_shared<Bikeloft::AppStateVO>(state, subState);
+    return true;
+}
+
+bool ReadMenuState(const nlohmann::json& aValue, Mvc::Body& aBody, std::string& aError)
+{
+    for (int i = 0; i <= static_cast<int>(MenuState::Close); ++i) {
+        const auto state = static_cast<MenuState>(i);
+        if ((aValue.is_number_integer() && aValue.get<int>() == i) ||
+            (aValue.is_string() && aValue.get<std::string>() == MenuStates::Name(state))) {
+            aBody = state;
+            return true;
+        }
+    }
+    return Fail(aError, "no menu state is named " + aValue.dump());
+}
+
+const std::map<std::string, Reader>& Readers()
+{
+    static const std::map<std::string, Reader> readers = {
+        {CoreNotes::PLAY_SOUND.GetName(), &ReadSound},
+        {AudioNotes::CROSSFADE_SOUND.GetName(), &ReadSound},
+        {CoreNotes::REQUEST_AUDIO_FILE_STATE.GetName(), &ReadAudioFile},
+        {BikeloftNotes::REQUEST_CHANGE_SEGMENT.GetName(), &ReadSegment},
+        {BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName(), &ReadState},
+        {BikeloftNotes::REQUEST_MENU_STATE_CHANGE.GetName(), &ReadMenuState},
+    };
+    return readers;
+}
+
+} // namespace
+
+std::vector<std::string> TypedBodyNames()
+{
+    std::vector<std::string> names;
+    for (const auto& [name, reader] : Readers()) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+bool BodyFor(const std::string& aName, const std::string& aText, Mvc::Body& aBody, std::string& aError)
+{
+    const auto reader = Readers().find(aName);
+    if (reader == Readers().end()) {
+        aBody = BodyOf(aText);
+        return true;
+    }
+    std::string error;
+    nlohmann::json value = Engine::ReadJsonLimited(aText, Engine::JsonKind::Document, "send body", &error);
+    if (value.is_discarded()) {
+        // A bare word stands for a text: PlaySound CONFIGURATOR_GENERIC.
+        value = aText;
+    }
+    return reader->second(value, aBody, aError);
+}
+
+Mvc::Body BodyOf(const std::string& aText)
+{
+    if (aText.empty()) {
+        return Mvc::Body();
+    }
+    const nlohmann::json value = Engine::ReadJsonLimited(aText, Engine::JsonKind::Document, "send body");
+    if (value.is_discarded()) {
+        return Mvc::Body(aText);
+    }
+    if (value.is_boolean()) {
+        return Mvc::Body(value.get<bool>());
+    }
+    if (value.is_number_integer()) {
+        return Mvc::Body(value.get<int>());
+    }
+    if (value.is_number()) {
+        return Mvc::Body(value.get<float>());
+    }
+    if (value.is_string()) {
+        return Mvc::Body(value.get<std::string>());
+    }
+    if (value.is_array() &&
+        std::all_of(value.begin(), value.end(), [](const auto& aItem) { return aItem.is_string(); })) {
+        return Mvc::Body(value.get<std::vector<std::string>>());
+    }
+    return Mvc::Body(value);
+}
+
+void AddSendStep(Engine::ScriptRunner& aRunner, Mvc::Facade& aFacade)
+{
+    aRunner.AddStep("send", [&aFacade](Engine::ScriptRunner& aScript, const Engine::ScriptRunner::Line& aLine,
+                                       std::string& aError) {
+        if (aLine.words.empty()) {
+            aError = "\"send\" needs a notification name";
+            return false;
+        }
+        const std::string& name = aLine.words[0];
+        const std::size_t bodyStart = aLine.rest.find_first_not_of(" \t", name.size());
+        const std::string body = bodyStart == std::string::npos ? "" : aLine.rest.substr(bodyStart);
+        Mvc::Body typed;
+        if (!BodyFor(name, body, typed, aError)) {
+            return false;
+        }
+        aFacade.SendNotification(name, typed);
+        aScript.StepFrames(1);
+        return true;
+    });
+}
+
+} // namespace ConsumerScript

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/runtime/ScriptRunner.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <string>
+#include <vector>
+
+namespace Mvc {
+class Facade;
+class Body;
+} // namespace Mvc
+
+// The consumer app's part of `bikeloft --script`: the state for "until",
+// the application's entries of a dump and, for developers only, "send".
+namespace ConsumerScript {
+
+Engine::ScriptRunner::Hooks Hooks(Mvc::Facade& aFacade);
+
+// "send NAME [BODY]": a notification by name. Notes with a record body
+// take it as JSON (TypedBodyNames); any other body is read as JSON when it
+// is JSON (true -> bool, 3 -> int, 2.5 -> float, "x" -> text, an array of
+// texts -> a list, an object as a JSON document), else taken as text.
+void AddSendStep(Engine::ScriptRunner& aRunner, Mvc::Facade& aFacade);
+
+// The body "send" gives a notification for the text after its name; false
+// with the reason when a record's JSON does not fit it.
+bool BodyFor(const std::string& aName, const std::string& aText, Mvc::Body& aBody, std::string& aError);
+// The untyped reading of a body text.
+Mvc::Body BodyOf(const std::string& aText);
+// The notes whose body "send" builds from JSON:
+//   CoreNotes.PlaySound, Bikeloft.CrossfadeSound   {"sndName", "random", "channel", "group", "channelLevel"} or "NAME"
+//   CoreNotes.RequestAudioFileState                {"name", "state": "PLAY"|2, "progress"}
+//   Bikeloft.RequestChangeSegment                  "Vintaro", "VINTARO" or 0
+//   Bikeloft.RequestApplicationStateChange         "State/SubState" or {"state", "subState"}
+//   Bikeloft.ReqMenuStateChange                    "Open", "Close" or 0..7
+std::vector<std::string> TypedBodyNames();
+
+} // namespace ConsumerScript

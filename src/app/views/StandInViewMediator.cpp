@@ -1,0 +1,224 @@
+#include "src/app/views/StandInViewMediator.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+#include "platform/mvc/Facade.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "src/app/model/AppStateVO.h"
+#include "src/app/model/ApplicationState.h"
+#include "src/app/model/ApplicationSubState.h"
+#include "src/app/model/BikeloftNotes.h"
+#include "src/catalogue/ProductDataProxy.h"
+#include "src/catalogue/SegmentVO.h"
+#include "src/catalogue/Segments.h"
+
+#include <initializer_list>
+
+namespace Bikeloft {
+
+namespace {
+
+constexpr auto OneOf = &ApplicationState::IsOneOf;
+
+constexpr float SEGMENT_BUTTON_WIDTH = 220.0f;
+constexpr float SEGMENT_BUTTON_HEIGHT = 56.0f;
+constexpr float SEGMENT_BUTTON_GAP = 12.0f;
+constexpr int SEGMENT_COLUMNS = 4;
+
+} // namespace
+
+StandInViewMediator::StandInViewMediator() : BaseViewMediator(NAME)
+{
+    SetComponentName(VIEW_NAME);
+    SetPrefabPath("Prefabs/Views/");
+}
+
+std::optional<StandInViewMediator::Missing> StandInViewMediator::MissingFor(const std::string& aState,
+                                                                            const std::string& aSubState)
+{
+    using S = ApplicationState;
+    if (aState == S::HOME) {
+        return Missing{"the world map", 9};
+    }
+    if (OneOf(aState,
+              {S::BIKE_SELECT, S::BIKE_OVERVIEW, S::COMPARE_BIKES, S::BIKE_SEARCH, S::BIKE_FILTER, S::BIKE_SPECS})) {
+        return Missing{"range browsing", 8};
+    }
+    if (OneOf(aState, {S::BIKE_LOFT, S::PHOTO_STUDIO, S::PHOTO_FILTERS, S::SHARE})) {
+        return Missing{"the garage", 7};
+    }
+    if (OneOf(aState, {S::CONFIGURATOR, S::BIKE_PART_CONFIGURATOR, S::COLOR_SELECT, S::AFTER_CONFIGURATOR})) {
+        if (OneOf(aSubState, {ApplicationSubState::CONTACT_A_DEALER, ApplicationSubState::SELECT_DEALER,
+                              ApplicationSubState::CONTACT_YOUR_DEALER})) {
+            return Missing{"dealer contact", 11};
+        }
+        return Missing{"the configurator", 4};
+    }
+    if (OneOf(aState, {S::IMPRESSIONS, S::FIND_DEALERS, S::EDIT_PROFILE_PICTURE, S::EDIT_PROFILE,
+                       S::ACCESSORIES_GALLERY, S::SHOP_CRAFT, S::COMMUNITY_MAIN_PAGE, S::ROUTELOGGING, S::RIDE_OVERVIEW,
+                       S::REGISTER, S::LOGIN, S::PROFILE, S::FORGOT_PASSWORD})) {
+        return Missing{"accounts and web pages", 6};
+    }
+    if (aState == S::INSTORE_ATTRACTOR) {
+        return Missing{"the in-store attract mode", 11};
+    }
+    if (aState == S::SETTINGS) {
+        return Missing{"the main menu", 10};
+    }
+    return std::nullopt;
+}
+
+std::string StandInViewMediator::MessageFor(const std::string& aState, const std::string& aSubState,
+                                            const Missing& aMissing)
+{
+    return aState + "/" + aSubState + ": " + aMissing.what + " (subsystem " + std::to_string(aMissing.subsystem) +
+           ") is not built yet";
+}
+
+void StandInViewMediator::RegisterHandlers(Handlers& aHandlers)
+{
+    BaseViewMediator::RegisterHandlers(aHandlers);
+    aHandlers.On(BikeloftNotes::MENU_STATE_UPDATED, [this](const MenuState& aState) {
+        _menuState = aState;
+        Refresh();
+    });
+}
+
+void StandInViewMediator::HandleApplicationStateUpdated(std::shared_ptr<AppStateVO> aState)
+{
+    _state = std::move(aState);
+    Refresh();
+}
+
+void StandInViewMediator::HandleProductDataLoaded()
+{
+    _segmentsFilled = false;
+    Refresh();
+}
+
+void StandInViewMediator::HandleGoBack(std::shared_ptr<AppStateVO> aState)
+{
+    const std::shared_ptr<AppStateVO>& from = aState ? aState : _state;
+    if (!from || !from->PreviousState) {
+        return;
+    }
+    SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
+                     std::make_shared<AppStateVO>(from->PreviousState->State, from->PreviousState->SubState));
+}
+
+std::string StandInViewMediator::GetMessage() const
+{
+    Engine::GameObject* object = GetViewObject();
+    if (!object || !object->IsActiveInHierarchy()) {
+        return "";
+    }
+    Engine::Transform* message = object->GetTransform()->Find(MESSAGE_PATH);
+    auto* text = message ? message->GetGameObject()->GetComponent<UI::Text>() : nullptr;
+    return text ? text->GetText() : "";
+}
+
+void StandInViewMediator::Refresh()
+{
+    std::string message;
+    if (_menuState != MenuState::Close) {
+        message = "Menu/" + MenuStates::Name(_menuState) + ": the main menu (subsystem 10) is not built yet";
+    } else if (_state) {
+        if (const std::optional<Missing> missing = MissingFor(_state->State, _state->SubState)) {
+            message = MessageFor(_state->State, _state->SubState, *missing);
+        }
+    }
+    if (message.empty()) {
+        if (Engine::GameObject* object = GetViewObject()) {
+            object->SetActive(false);
+        }
+        IsActive = false;
+        return;
+    }
+    if (!IsInstantiated) {
+        InstantiateComponent();
+    }
+    Engine::GameObject* object = GetViewObject();
+    if (!object) {
+        return;
+    }
+    object->SetActive(true);
+    IsActive = true;
+    if (Engine::Transform* label = object->GetTransform()->Find(MESSAGE_PATH)) {
+        if (auto* text = label->GetGameObject()->GetComponent<UI::Text>()) {
+            text->SetText(message);
+        }
+    }
+    FillSegmentButtons(_menuState == MenuState::Close && _state && _state->State == ApplicationState::HOME);
+}
+
+void StandInViewMediator::FillSegmentButtons(bool aShow)
+{
+    Engine::GameObject* object = GetViewObject();
+    Engine::Transform* segments = object ? object->GetTransform()->Find(SEGMENTS_PATH) : nullptr;
+    if (!segments) {
+        return;
+    }
+    segments->GetGameObject()->SetActive(aShow);
+    if (!aShow || _segmentsFilled) {
+        return;
+    }
+    Mvc::Facade* facade = GetFacade();
+    auto* catalogue = facade ? facade->Retrieve<ProductDataProxy>() : nullptr;
+    Engine::Transform* prototype = object->GetTransform()->Find(SEGMENT_BUTTON_PATH);
+    if (!catalogue || !prototype || catalogue->GetSegments().empty()) {
+        return;
+    }
+    _segmentsFilled = true;
+    for (int i = segments->GetChildCount() - 1; i >= 0; --i) {
+        Engine::DestroyImmediate(segments->GetChild(i)->GetGameObject());
+    }
+    const auto& list = catalogue->GetSegments();
+    const int rows = (static_cast<int>(list.size()) + SEGMENT_COLUMNS - 1) / SEGMENT_COLUMNS;
+    int index = 0;
+    for (const std::shared_ptr<SegmentVO>& segment : list) {
+        if (!segment) {
+            continue;
+        }
+        Engine::GameObject* button = Engine::Instantiate(prototype->GetGameObject(), segments);
+        button->SetName(segment->Name);
+        button->SetActive(true);
+        const int column = index % SEGMENT_COLUMNS;
+        const int row = index / SEGMENT_COLUMNS;
+        const int inRow = std::min(SEGMENT_COLUMNS, static_cast<int>(list.size()) - row * SEGMENT_COLUMNS);
+        if (auto* rect = dynamic_cast<UI::RectTransform*>(button->GetTransform())) {
+            const float x = (static_cast<float>(column) - (static_cast<float>(inRow) - 1.0f) * 0.5f) *
+                            (SEGMENT_BUTTON_WIDTH + SEGMENT_BUTTON_GAP);
+            const float y = ((static_cast<float>(rows) - 1.0f) * 0.5f - static_cast<float>(row)) *
+                            (SEGMENT_BUTTON_HEIGHT + SEGMENT_BUTTON_GAP);
+            rect->SetAnchoredPosition({x, y});
+            rect->SetSizeDelta({SEGMENT_BUTTON_WIDTH, SEGMENT_BUTTON_HEIGHT});
+        }
+        if (Engine::Transform* label = button->GetTransform()->Find("Label")) {
+            if (auto* text = label->GetGameObject()->GetComponent<UI::Text>()) {
+                text->SetText(segment->Name);
+            }
+        }
+        if (auto* clickable = button->GetComponent<UI::Button>()) {
+            const std::string name = segment->Name;
+            clickable->GetOnClick().AddListener([this, name] { OnSegment(name); });
+        }
+        ++index;
+    }
+}
+
+void StandInViewMediator::OnSegment(const std::string& aName)
+{
+    PlayGenericButtonSound(false);
+    const Segments segment = SegmentTables::EnumByName(aName);
+    if (segment == Segments::NONE) {
+        return;
+    }
+    SendNotification(BikeloftNotes::REQUEST_CHANGE_SEGMENT, segment);
+    SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
+                     std::make_shared<AppStateVO>(ApplicationState::BIKE_SELECT, ApplicationSubState::DEFAULT));
+}
+
+} // namespace Bikeloft

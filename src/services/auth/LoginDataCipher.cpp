@@ -1,0 +1,34 @@
+#include "src/services/auth/LoginDataCipher.h"
+
+#include "src/services/auth/AuthCrypto.h"
+#include "src/services/auth/LoginKeyStore.h"
+
+std::optional<std::string> LoginDataCipher::Seal(const std::string& aJson)
+{
+    const std::optional<std::string> key = LoginKeyStore::GetKey(true);
+    if (!key) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> sealed = AuthCrypto::Seal(*key, aJson);
+    if (!sealed) {
+        return std::nullopt;
+    }
+    return std::string(PREFIX) + AuthCrypto::Base64(*sealed);
+}
+
+std::optional<std::string> LoginDataCipher::Open(const std::string& aStored)
+{
+    if (aStored.starts_with("{")) {
+        return aStored;
+    }
+    if (!aStored.starts_with(PREFIX)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> sealed =
+        AuthCrypto::FromBase64(aStored.substr(std::char_traits<char>::length(PREFIX)));
+    const std::optional<std::string> key = sealed ? LoginKeyStore::GetKey(false) : std::nullopt;
+    if (!key) {
+        return std::nullopt;
+    }
+    return AuthCrypto::Open(*key, *sealed);
+}

@@ -1,0 +1,292 @@
+#include "src/app/ConsumerScript.h"
+#include "src/services/ServicesRuntime.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/RuntimeTest.h"
+#include "tools/contentstub/ContentStub.h"
+
+#include "platform/mvc/Body.h"
+#include "platform/os/Files.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// `bikeloft --script` as users run it, against the content stand-in serving
+// the demo tree, so the start reaches the city without a message box.
+class ConsumerScriptRunTest : public Engine::Testing::RuntimeTest {
+protected:
+    ConsumerScriptRunTest() : RuntimeTest(&ServicesRuntime::AddLayers) {}
+
+    void SetUp() override
+    {
+        const fs::path binary = std::getenv("BIKELOFT_BINARY_DIR") ? fs::path(std::getenv("BIKELOFT_BINARY_DIR"))
+                                                                   : fs::path(APP_TEST_BINARY_DIR);
+        _program = binary / "apps/bikeloft/bikeloft";
+        const fs::path served = binary / "content/assetbundles";
+        if (!fs::exists(_program) || !fs::exists(served / "v4.0/appsettings/index.json")) {
+            GTEST_SKIP() << "bikeloft or the served demo tree is not built";
+        }
+        _folder =
+            fs::temp_directory_path() / ("bikeloft-script-" + std::to_string(::getpid()) + "-" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(_folder);
+        fs::create_directories(_folder);
+        _stub = std::make_unique<ContentStub>(served);
+        ASSERT_TRUE(_stub->Start());
+    }
+
+    void TearDown() override
+    {
+        if (_stub) {
+            _stub->Stop();
+        }
+        if (!_folder.empty()) {
+            fs::remove_all(_folder);
+        }
+        RuntimeTest::TearDown();
+    }
+
+    Testing::RunResult Run(const std::string& aScript, std::vector<std::string> aArguments = {})
+    {
+        std::ofstream(_folder / "s.txt") << aScript;
+        aArguments.insert(aArguments.begin(),
+                          {"--script", (_folder / "s.txt").string(), "--data-dir", (_folder / "data").string(),
+                           "--feeds-url", _stub->BaseUrl(), "--assets-url", _stub->BaseUrl()});
+        return Testing::RunProgram(_program, aArguments, _folder / "stderr.txt");
+    }
+
+    nlohmann::json Dump(const std::string& aName) const
+    {
+        return nlohmann::json::parse(Os::ReadFile(_folder / aName).value_or(""), nullptr, false);
+    }
+
+    // The ids of the visible app buttons, in the dump's order.
+    static std::vector<std::string> AppButtons(const nlohmann::json& aDump)
+    {
+        std::vector<std::string> ids;
+        for (const auto& button : aDump["buttons"]) {
+            const std::string path = button["path"];
+            if (path.rfind("UI/AppButtonsView/", 0) == 0) {
+                ids.push_back(path.substr(path.rfind('/') + 1));
+            }
+        }
+        return ids;
+    }
+
+    static bool Shows(const nlohmann::json& aDump, const std::string& aView)
+    {
+        const auto& views = aDump["views"];
+        return std::find(views.begin(), views.end(), aView) != views.end();
+    }
+
+    static std::string FirstText(const nlohmann::json& aDump)
+    {
+        for (const auto& text : aDump["texts"]) {
+            if (std::string(text["path"]) == "UI/StandInView/Message") {
+                return text["text"];
+            }
+        }
+        return "";
+    }
+
+    std::string Errors() const { return Os::ReadFile(_folder / "stderr.txt").value_or(""); }
+    std::string In(const std::string& aName) const { return (_folder / aName).string(); }
+
+    fs::path _program;
+    fs::path _folder;
+    std::unique_ptr<ContentStub> _stub;
+};
+
+TEST_F(ConsumerScriptRunTest, MenuBlockerSegmentAndBackWalkThroughTheStandIns)
+{
+    const auto run = Run("until Home/CityOverview 60\n"
+                         "dump " +
+                         In("home.json") +
+                         "\n"
+                         "click UI/AppButtonsView/menu\n"
+                         "dump " +
+                         In("menu.json") +
+                         "\n"
+                         "click UI/BlockerView/CloseButton\n"
+                         "dump " +
+                         In("closed.json") +
+                         "\n"
+                         "click UI/StandInView/Segments/Circuita\n"
+                         "frames 5\n"
+                         "dump " +
+                         In("select.json") +
+                         "\n"
+                         "click UI/AppButtonsView/back\n"
+                         "frames 5\n"
+                         "dump " +
+                         In("back.json") +
+                         "\n"
+                         "quit\n");
+    ASSERT_EQ(run.ExitCode, 0) << Errors();
+
+    const auto home = Dump("home.json");
+    EXPECT_EQ(home["state"], "Home/CityOverview");
+    EXPECT_EQ(FirstText(home), "Home/CityOverview: the world map (subsystem 9) is not built yet");
+    EXPECT_EQ(AppButtons(home), (std::vector<std::string>{"menu", "login"}));
+    EXPECT_FALSE(Shows(home, "BlockerView"));
+
+    const auto menu = Dump("menu.json");
+    EXPECT_TRUE(AppButtons(menu).empty());
+    EXPECT_TRUE(Shows(menu, "BlockerView"));
+    EXPECT_EQ(FirstText(menu), "Menu/Open: the main menu (subsystem 10) is not built yet");
+
+    const auto closed = Dump("closed.json");
+    EXPECT_EQ(AppButtons(closed), (std::vector<std::string>{"menu", "login"}));
+    EXPECT_FALSE(Shows(closed, "BlockerView"));
+
+    const auto select = Dump("select.json");
+    EXPECT_EQ(select["state"], "BikeSelect/default");
+    EXPECT_EQ(select["application"]["segment"], "Circuita");
+    EXPECT_EQ(FirstText(select), "BikeSelect/default: range browsing (subsystem 8) is not built yet");
+    EXPECT_EQ(AppButtons(select), (std::vector<std::string>{"back", "menu", "overview"}));
+
+    EXPECT_EQ(Dump("back.json")["state"], "Home/CityOverview");
+}
+
+TEST_F(ConsumerScriptRunTest, SendIsForDevelopersOnlyAndABadLineNamesItself)
+{
+    EXPECT_EQ(Run("until Home/CityOverview 60\nsend Bikeloft.ShowMenuButton false\n").ExitCode, 1);
+    EXPECT_NE(Errors().find("s.txt:2: unknown step \"send\""), std::string::npos) << Errors();
+
+    const auto sent = Run("until Home/CityOverview 60\n"
+                          "send Bikeloft.ShowMenuButton false\n"
+                          "dump " +
+                              In("sent.json") + "\nquit\n",
+                          {"--dev"});
+    ASSERT_EQ(sent.ExitCode, 0) << Errors();
+    EXPECT_EQ(AppButtons(Dump("sent.json")), (std::vector<std::string>{"login"}));
+
+    EXPECT_EQ(Run("until Home/CityOverview 60\ntap 10\n").ExitCode, 1);
+    EXPECT_NE(Errors().find("s.txt:2: tap 10: \"tap\" takes 2 argument(s), not 1"), std::string::npos) << Errors();
+}
+
+// A real window on a virtual display: the screenshots take the window's
+// sizes and the buttons follow each size.
+TEST_F(ConsumerScriptRunTest, AWindowResizedByTheScriptIsCapturedAtEachSize)
+{
+    const fs::path xvfb = "/usr/bin/xvfb-run";
+    if (!fs::exists(xvfb)) {
+        GTEST_SKIP() << "xvfb-run is not installed";
+    }
+    std::ofstream(_folder / "s.txt") << "until Home/CityOverview 60\n"
+                                     << "screenshot " << In("a.png") << "\ndump " << In("a.json") << "\n"
+                                     << "resize 1024 768\n"
+                                     << "screenshot " << In("b.png") << "\ndump " << In("b.json") << "\nquit\n";
+    const auto run = Testing::RunProgram(xvfb,
+                                         {"-a", "-s", "-screen 0 1280x720x24", _program.string(), "--window",
+                                          "--script", In("s.txt"), "--data-dir", In("data"), "--feeds-url",
+                                          _stub->BaseUrl(), "--assets-url", _stub->BaseUrl()},
+                                         _folder / "stderr.txt");
+    ASSERT_EQ(run.ExitCode, 0) << Errors();
+    struct Case {
+        const char* image;
+        const char* dump;
+        int width;
+        int height;
+    };
+    for (const Case test : {Case{"a.png", "a.json", 1280, 720}, Case{"b.png", "b.json", 1024, 768}}) {
+        SCOPED_TRACE(test.image);
+        // The PNG header holds the size.
+        const std::string png = Os::ReadFile(_folder / test.image).value_or("");
+        ASSERT_GT(png.size(), 24u);
+        const auto at = [&png](std::size_t aOffset) {
+            return (static_cast<unsigned char>(png[aOffset]) << 24) |
+                   (static_cast<unsigned char>(png[aOffset + 1]) << 16) |
+                   (static_cast<unsigned char>(png[aOffset + 2]) << 8) | static_cast<unsigned char>(png[aOffset + 3]);
+        };
+        EXPECT_EQ(at(16), static_cast<unsigned>(test.width));
+        EXPECT_EQ(at(20), static_cast<unsigned>(test.height));
+        const auto dump = Dump(test.dump);
+        EXPECT_EQ(FirstText(dump), "Home/CityOverview: the world map (subsystem 9) is not built yet");
+        for (const auto& button : dump["buttons"]) {
+            const std::string path = button["path"];
+            if (path.rfind("UI/AppButtonsView/", 0) != 0) {
+                continue;
+            }
+            // Menu at the top left, sign-in at the top right of this size.
+            const float x = button["rect"]["x"];
+            const float y = button["rect"]["y"];
+            EXPECT_GT(y, test.height * 0.8f) << path;
+            if (path.ends_with("/menu")) {
+                EXPECT_LT(x, test.width * 0.25f);
+            } else if (path.ends_with("/login")) {
+                EXPECT_GT(x, test.width * 0.75f);
+                EXPECT_LT(x, test.width);
+            }
+        }
+        EXPECT_EQ(AppButtons(dump), (std::vector<std::string>{"menu", "login"}));
+    }
+}
+
+TEST(ConsumerScriptBody, JsonTextsBecomeTypedBodies)
+{
+    EXPECT_TRUE(ConsumerScript::BodyOf("").IsNone());
+    EXPECT_TRUE(ConsumerScript::BodyOf("true").Is<bool>());
+    EXPECT_EQ(*ConsumerScript::BodyOf("3").As<int>(), 3);
+    EXPECT_FLOAT_EQ(*ConsumerScript::BodyOf("2.5").As<float>(), 2.5f);
+    EXPECT_EQ(*ConsumerScript::BodyOf("\"Home\"").As<std::string>(), "Home");
+    EXPECT_EQ(*ConsumerScript::BodyOf("plain words").As<std::string>(), "plain words");
+    const Mvc::Body body = ConsumerScript::BodyOf("{\"clip\": \"A\", \"loop\": true}");
+    const nlohmann::json* document = body.As<nlohmann::json>();
+    ASSERT_TRUE(document);
+    EXPECT_EQ((*document)["clip"], "A");
+}
+
+TEST(ConsumerScriptBody, RecordNotesTakeTheirRecordFromJson)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* described; // the notification line's body, or the error
+        bool ok;
+    };
+    const Case cases[] = {
+        {"CoreNotes.PlaySound", "CONFIGURATOR_GENERIC", "CONFIGURATOR_GENERIC", true},
+        {"Bikeloft.CrossfadeSound", R"({"sndName": "MUSIC_VINTARO", "channel": "Music", "channelLevel": 0})",
+         "MUSIC_VINTARO", true},
+        {"CoreNotes.PlaySound", R"({"channel": "Music"})", "a sound wants \"NAME\" or {\"sndName\": ...}", false},
+        {"CoreNotes.RequestAudioFileState", R"({"name": "snd_engine_vn700", "state": "PLAY"})", "snd_engine_vn700 2",
+         true},
+        {"CoreNotes.RequestAudioFileState", R"({"name": "x", "state": "LOUD"})",
+         "no sound file state is named \"LOUD\"", false},
+        {"Bikeloft.RequestChangeSegment", "VINTARO", "0", true},
+        {"Bikeloft.RequestChangeSegment", "\"Circuita\"", "2", true},
+        {"Bikeloft.RequestChangeSegment", "11", "no segment is named 11", false},
+        {"Bikeloft.RequestApplicationStateChange", "BikeSelect/default", "BikeSelect:default", true},
+        {"Bikeloft.RequestApplicationStateChange", R"({"state": "Home"})", "Home:default", true},
+        {"Bikeloft.ReqMenuStateChange", "Open", "0", true},
+        {"Bikeloft.ReqMenuStateChange", "9", "no menu state is named 9", false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.name) + " " + test.text);
+        Mvc::Body body;
+        std::string error;
+        ASSERT_EQ(ConsumerScript::BodyFor(test.name, test.text, body, error), test.ok) << error;
+        EXPECT_EQ(test.ok ? body.ToString() : error, test.described);
+    }
+    // Any other note keeps the untyped reading.
+    Mvc::Body list;
+    std::string error;
+    ASSERT_TRUE(ConsumerScript::BodyFor("Bikeloft.SetAvailableSegments", R"(["Vintaro", "SX"])", list, error));
+    ASSERT_TRUE(list.Is<std::vector<std::string>>());
+}
+
+} // namespace

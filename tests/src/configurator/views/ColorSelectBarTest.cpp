@@ -1,0 +1,141 @@
+// The colour bar on its template: swatches, the selection frame, taps and the fade.
+
+#include "tests/src/shared/SharedFixture.h"
+
+#include "platform/content/Resources.h"
+#include "platform/engine/Object.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "src/configurator/components/ColorSelectBar.h"
+
+namespace SharedTest {
+namespace {
+
+class ColorSelectBarTest : public SharedFixture {
+protected:
+    void SetUp() override
+    {
+        SharedFixture::SetUp();
+        Engine::GameObject* ui = MakeUiRoot();
+        Engine::GameObject* original = Engine::Resources::Load<Engine::GameObject>("Prefabs/Components/ColorSelectBar");
+        ASSERT_TRUE(original);
+        Engine::GameObject* object = Engine::Instantiate(original, ui->GetTransform());
+        object->SetName("ColorSelectBar");
+        bar = object->GetComponent<ColorSelectBar>();
+        ASSERT_TRUE(bar);
+        bar->OnColorChanged.AddListener([this](const std::string& aKey) { changes.push_back(aKey); });
+        Step();
+    }
+
+    static std::shared_ptr<ColorWheelParams> Colors(int aCount)
+    {
+        static const char* const keys[] = {"GRN", "GRY", "BLK", "RED"};
+        auto colors = std::make_shared<ColorWheelParams>();
+        for (int i = 0; i < aCount; ++i) {
+            colors->colors.emplace_back(Render::Color32(static_cast<std::uint8_t>(60 * i), 120, 40, 255),
+                                        std::string(keys[i]) + " paint", keys[i]);
+        }
+        return colors;
+    }
+
+    UI::RectTransform* Frame() const
+    {
+        return Find("UI/ColorSelectBar/SelectionIndicator")->GetComponent<UI::RectTransform>();
+    }
+    float Alpha() const { return bar->GetGameObject()->GetComponent<UI::CanvasGroup>()->GetAlpha(); }
+
+    ColorSelectBar* bar = nullptr;
+    std::vector<std::string> changes;
+};
+
+TEST_F(ColorSelectBarTest, FourColoursGiveQuarterSwatchesAndAFrameOverTheSelectedOne)
+{
+    bar->SetColorData(Colors(4));
+    Step();
+    ASSERT_EQ(bar->GetColors().size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        const auto* rect = bar->GetColors()[static_cast<std::size_t>(i)].gameObject->GetComponent<UI::RectTransform>();
+        EXPECT_FLOAT_EQ(rect->GetAnchorMin().x, 0.25f * static_cast<float>(i));
+        EXPECT_FLOAT_EQ(rect->GetAnchorMax().x, 0.25f * static_cast<float>(i + 1));
+        EXPECT_FLOAT_EQ(rect->GetRect().width, 200.0f);
+    }
+    EXPECT_EQ(TextAt("UI/ColorSelectBar/BarContainer/BLK/ColorName"), "BLK paint");
+    EXPECT_EQ(Frame()->GetSizeDelta(), glm::vec2(206.0f, 56.0f));
+    EXPECT_FLOAT_EQ(Frame()->GetAnchorMin().x, 0.125f);
+    EXPECT_EQ(Frame()->GetTransform()->GetSiblingIndex(), Frame()->GetTransform()->GetParent()->GetChildCount() - 1);
+    // The frame's picture: a 6-pixel white border, clear inside.
+    const auto sprite = Frame()->GetGameObject()->GetComponent<UI::Image>()->GetSprite();
+    ASSERT_TRUE(sprite);
+    const auto& texture = sprite->GetTexture();
+    EXPECT_EQ(texture->GetWidth(), 206);
+    EXPECT_EQ(texture->GetHeight(), 56);
+    EXPECT_EQ(texture->GetPixel32(5, 28).a, 255);
+    EXPECT_EQ(texture->GetPixel32(6, 28).a, 0);
+    EXPECT_EQ(texture->GetPixel32(103, 50).a, 0);
+    EXPECT_EQ(texture->GetPixel32(103, 51).a, 255);
+
+    // Setting the selection moves the frame and never raises.
+    bar->SetSelected(2);
+    EXPECT_FLOAT_EQ(Frame()->GetAnchorMin().x, 0.625f);
+    bar->SetSelected(7);
+    EXPECT_EQ(bar->GetSelected(), 2);
+    EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(ColorSelectBarTest, OnlyATapOnAnotherSwatchReportsItsColour)
+{
+    bar->SetColorData(Colors(4));
+    bar->Show(true, false, 0.0f);
+    StepSeconds(0.3);
+    ASSERT_TRUE(driver->Click("UI/ColorSelectBar/BarContainer/GRN")) << driver->GetLastError();
+    EXPECT_TRUE(changes.empty());
+    ASSERT_TRUE(driver->Click("UI/ColorSelectBar/BarContainer/RED")) << driver->GetLastError();
+    EXPECT_EQ(changes, (std::vector<std::string>{"RED"}));
+    EXPECT_FLOAT_EQ(Frame()->GetAnchorMin().x, 0.875f);
+}
+
+TEST_F(ColorSelectBarTest, FewerColoursKeepTheSelectedIndex)
+{
+    bar->SetColorData(Colors(4));
+    bar->SetSelected(3);
+    bar->SetColorData(Colors(2));
+    EXPECT_EQ(bar->GetColors().size(), 2u);
+    // The frame stands outside the two swatches until the selection is set again.
+    EXPECT_FLOAT_EQ(Frame()->GetAnchorMin().x, 1.75f);
+    EXPECT_EQ(Frame()->GetSizeDelta(), glm::vec2(406.0f, 56.0f));
+    bar->SetColorData(Colors(0));
+    EXPECT_TRUE(bar->GetColors().empty());
+    EXPECT_FLOAT_EQ(bar->GetColorItemWidth(), 1.0f);
+}
+
+TEST_F(ColorSelectBarTest, TheFadeTakesAFifthOfASecondAndHidingDeactivates)
+{
+    using State = ColorSelectBar::STATE;
+    bar->SetColorData(Colors(4));
+    EXPECT_FLOAT_EQ(Alpha(), 0.0f);
+    bar->Show(true, true, 300.0f);
+    EXPECT_EQ(bar->GetState(), State::SHOWING);
+    EXPECT_EQ(bar->GetGameObject()->GetComponent<UI::RectTransform>()->GetAnchoredPosition(), glm::vec2(-150.0f, 0.0f));
+    StepSeconds(0.1);
+    EXPECT_NEAR(Alpha(), 0.5f, 0.1f);
+    StepSeconds(0.15);
+    EXPECT_EQ(bar->GetState(), State::ACTIVE);
+    EXPECT_FLOAT_EQ(Alpha(), 1.0f);
+
+    bar->Show(false, true, 300.0f);
+    StepSeconds(0.1);
+    EXPECT_EQ(bar->GetState(), State::HIDING);
+    EXPECT_TRUE(bar->GetGameObject()->IsActiveSelf());
+    StepSeconds(0.15);
+    EXPECT_EQ(bar->GetState(), State::HIDDEN);
+    EXPECT_FALSE(bar->GetGameObject()->IsActiveSelf());
+    // Hiding does not move the bar; showing outside list mode puts it back at its anchor.
+    EXPECT_EQ(bar->GetGameObject()->GetComponent<UI::RectTransform>()->GetAnchoredPosition(), glm::vec2(-150.0f, 0.0f));
+    bar->Show(true, false, 300.0f);
+    EXPECT_EQ(bar->GetGameObject()->GetComponent<UI::RectTransform>()->GetAnchoredPosition(), glm::vec2(0.0f));
+}
+
+} // namespace
+} // namespace SharedTest
