@@ -12,6 +12,7 @@
 #include "src/services/web/WebAppRecords.h"
 #include "src/utilities/input/DPIUtility.h"
 #include "src/utilities/logging/AppLogger.h"
+#include "src/utilities/system/UrlOpener.h"
 
 #include "platform/mvc/Facade.h"
 
@@ -77,10 +78,9 @@ void WebAppServices::GetDealersLastUpdateDate(const std::string&, Reply aReply)
     aReply(false, std::string("The dealers' last update is ") + kNotAvailable);
 }
 
-bool WebAppServices::OpenUrl(const std::string&)
+bool WebAppServices::OpenUrl(const std::string& aUrl)
 {
-    AppLogger::LogWarning(std::string("Opening addresses in the browser is ") + kNotAvailable);
-    return false;
+    return UrlOpener::Open(aUrl);
 }
 
 std::optional<std::string> WebAppServices::GetCurrentCountryName() const

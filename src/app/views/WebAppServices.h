@@ -12,8 +12,9 @@ namespace Bikeloft {
 // the UI scale, the sign-in state, the countries of the app-settings
 // document (SettingsProxy) and analytics (TrackerUtil). Looked up on the
 // application facade on every call, so a proxy registered later is found.
-// The dealer mail, the dealer locator, the login record and the URL opener
-// answer "not available" until their services are built.
+// The URL opener is the desktop's (UrlOpener). The dealer mail, the dealer
+// locator and the login record answer "not available" until their services
+// are built.
 class WebAppServices : public WebAppServicesStandIn {
 public:
     std::shared_ptr<::AppStateVO> GetCurrentStateRecord() const override;

@@ -13,9 +13,9 @@ struct AppStateVO;
 
 // What the web view mediator needs of the layers above the core.
 // Bikeloft::WebAppServices (src/app/views) answers the state record, the UI
-// scale, the sign-in state, the countries and analytics from the consumer
-// app; the login record, the dealer mail, the dealer locator and the URL
-// opener are STAND-INs there until those services land. Replies may arrive
+// scale, the sign-in state, the countries, analytics and the URL opener
+// from the consumer app; the login record, the dealer mail and the dealer
+// locator are STAND-INs there until those services land. Replies may arrive
 // on any thread.
 class WebAppServicesStandIn {
 public:

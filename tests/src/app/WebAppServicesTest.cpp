@@ -5,6 +5,7 @@
 #include "src/services/ServicesRuntime.h"
 #include "src/services/UserProfileProxy.h"
 #include "src/utilities/logging/AppLogger.h"
+#include "src/utilities/system/UrlOpener.h"
 #include "tests/support/RuntimeTest.h"
 
 #include "platform/engine/Application.h"
@@ -82,6 +83,20 @@ TEST_F(WebAppServicesTest, StoredPublicationOfAnotherCountryThanTheDefault)
         settings.PublicationID = publication;
         EXPECT_EQ(_services.HasOtherThanDefaultCountry(), other);
     }
+}
+
+TEST_F(WebAppServicesTest, AddressesOpenThroughTheDesktopOpenerWhole)
+{
+    std::vector<std::string> opened;
+    UrlOpener::SetLauncher([&](const std::string& aUrl) {
+        opened.push_back(aUrl);
+        return true;
+    });
+    EXPECT_TRUE(_services.OpenUrl("https://dealer.example.invalid/book?model=V1&colour=red"));
+    // What the opener refuses never reaches the launcher.
+    EXPECT_FALSE(_services.OpenUrl("file:///etc/passwd"));
+    UrlOpener::SetLauncher(nullptr);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://dealer.example.invalid/book?model=V1&colour=red"});
 }
 
 } // namespace
