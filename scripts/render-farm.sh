@@ -7,9 +7,10 @@
 # Each instance is named s1..sN (its job ids start with "s1-" ...) and gets
 # an equal share of the cores for the CPU rasteriser (LP_NUM_THREADS): one
 # rasteriser context stops scaling well past a few threads, several side by
-# side do not. HAProxy sends POST /render round-robin over the instances that
-# answer GET /status, and GET and DELETE of /render/<id> to the instance the
-# id's prefix names. Arguments after "--" go to every bikeloft-server (for
+# side do not. HAProxy sends POST /render to the ready instance with the
+# shortest queue (render-farm-queue.lua, from their GET /status; round-robin
+# over the instances that answer GET /status until the first answers are in),
+# and GET and DELETE of /render/<id> to the instance the id's prefix names. Arguments after "--" go to every bikeloft-server (for
 # example --assets-url URL --fallback-feeds). Port 0 picks a free port. Once
 # every instance is ready it prints "Render farm ready on http://127.0.0.1:P/".
 set -euo pipefail
@@ -84,6 +85,7 @@ CONFIG="$WORK/haproxy.cfg"
 {
   echo "global"
   echo "  maxconn 1024"
+  echo "  lua-load $ROOT/scripts/render-farm-queue.lua"
   echo "defaults"
   echo "  mode http"
   echo "  timeout connect 5s"
@@ -91,6 +93,7 @@ CONFIG="$WORK/haproxy.cfg"
   echo "  timeout server 60s"
   echo "frontend render"
   echo "  bind 127.0.0.1:$PORT"
+  echo "  http-request lua.render_farm_pick if METH_POST { path /render }"
   for i in $(seq 1 "$COUNT"); do
     echo "  use_backend s$i if { path_beg /render/s$i- }"
   done
@@ -98,6 +101,9 @@ CONFIG="$WORK/haproxy.cfg"
   echo "backend pool"
   echo "  balance roundrobin"
   echo "  option httpchk GET /status"
+  for i in $(seq 1 "$COUNT"); do
+    echo "  use-server s$i if { var(txn.render_target) -m str s$i }"
+  done
   for i in $(seq 1 "$COUNT"); do
     echo "  server s$i 127.0.0.1:${PORTS[$((i - 1))]} check inter 2s"
   done

@@ -53,12 +53,28 @@ if [ "${1:-}" = "--window" ]; then
 fi
 
 SCRIPT="$RUN/review-demo.txt"
+# Signs in through the form as the stand-in's admin, shows the session list
+# and the second item of the range session.
 cat > "$SCRIPT" <<STEPS
 until login 60
-frames 10
+frames 30
 screenshot $RUN/review-login.png
-dump $RUN/review-login.json
+type UI/LoginView/Panel/InputEmail admin@bikeloft.com
+type UI/LoginView/Panel/InputPassword admin-pass
+click UI/LoginView/Panel/LoginButton
+until running/sessions 120
+frames 30
+screenshot $RUN/review-sessions.png
+dump $RUN/review-sessions.json
+click UI/SessionOverviewView/ItemsContainer/SessionListItem-s-range
+until running/review 10
+frames 120
+click UI/SessionItemNavigationPanel/Navigation/RightButton
+frames 120
+screenshot $RUN/review-item.png
 quit
 STEPS
+# A stored login from an earlier run would skip the form.
+rm -f "$RUN/reviewtool-data/configs/settings.json"
 "${TOOL[@]}" --script "$SCRIPT" "$@"
-echo "Screenshots: $RUN/review-login.png (dump: $RUN/review-login.json; requests: $RUN/review-requests.jsonl)"
+echo "Screenshots: $RUN/review-login.png, $RUN/review-sessions.png and $RUN/review-item.png (dump: $RUN/review-sessions.json; requests: $RUN/review-requests.jsonl)"

@@ -100,10 +100,10 @@ int main(int aArgc, char** aArgv)
     int exitCode = 0;
     if (hosted) {
         Engine::WindowHost host;
-        std::unique_ptr<Engine::ScriptRunner> runner =
-            host.MakeRunner({.State = &CurrentState, .Dump = [&dump](nlohmann::json& aDump) {
-                                 aDump["application"] = nlohmann::json::parse(dump.ToJson());
-                             }});
+        std::unique_ptr<Engine::ScriptRunner> runner = host.MakeRunner(
+            {.StepFrame = {}, .RealTime = false, .State = &CurrentState, .Dump = [&dump](nlohmann::json& aDump) {
+                 aDump["application"] = nlohmann::json::parse(dump.ToJson());
+             }});
         if (!options.Script.empty()) {
             exitCode = host.RunScript(*runner, options.Script);
         } else {

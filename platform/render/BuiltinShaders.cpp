@@ -19,6 +19,7 @@ in vec3 a_Position;
 in vec3 a_Normal;
 in vec2 a_UV;
 in vec4 a_Color;
+in vec2 a_UV2;
 uniform mat4 u_Model;
 uniform mat4 u_View;
 uniform mat4 u_Projection;
@@ -27,6 +28,8 @@ uniform vec4 _MainTex_ST;
 out vec3 v_WorldPos;
 out vec3 v_Normal;
 out vec2 v_UV;
+out vec2 v_UV0;
+out vec2 v_UV2;
 out vec4 v_Color;
 out vec4 v_ClipPos;
 out float v_ViewDepth;
@@ -37,6 +40,8 @@ void main()
     v_WorldPos = world.xyz;
     v_Normal = u_NormalMatrix * a_Normal;
     v_UV = a_UV * _MainTex_ST.xy + _MainTex_ST.zw;
+    v_UV0 = a_UV;
+    v_UV2 = a_UV2;
     v_Color = a_Color;
     v_ViewDepth = -view.z;
     gl_Position = u_Projection * view;
@@ -48,6 +53,8 @@ const char* const kMeshInputs = R"(
 in vec3 v_WorldPos;
 in vec3 v_Normal;
 in vec2 v_UV;
+in vec2 v_UV0;
+in vec2 v_UV2;
 in vec4 v_Color;
 in vec4 v_ClipPos;
 in float v_ViewDepth;
@@ -276,8 +283,25 @@ void main()
 // at the level of the roughness and, at its coarsest level, diffusely.
 // "_Color" is linear like glTF's factor; "_Roughness" below 0 takes the
 // roughness from the legacy "_Shininess"; the "Surface" include applies as
-// in the lit shader.
+// in the lit shader. An unset cube map (black) is not looked up at all: the
+// keywords USE_REFLECTION_CUBE and USE_LIGHT_CUBE compile the lookups in
+// only for materials that have one. Every map has its own coordinates: "<map>_ST" scales
+// and offsets them, "<map>_UV" holds the cosine and sine of their rotation
+// (after the scale, before the offset) and the set (0 or 1) they come from.
 const char* const kPbrFragment = R"(
+#if defined(USE_REFLECTION_CUBE) && !defined(NO_REFLECTIONS)
+#define REFLECTS
+#endif
+uniform vec4 _MainTex_ST;
+uniform vec4 _MainTex_UV;
+uniform vec4 _MetallicRoughnessTex_ST;
+uniform vec4 _MetallicRoughnessTex_UV;
+uniform vec4 _BumpMap_ST;
+uniform vec4 _BumpMap_UV;
+uniform vec4 _OcclusionTex_ST;
+uniform vec4 _OcclusionTex_UV;
+uniform vec4 _EmissionTex_ST;
+uniform vec4 _EmissionTex_UV;
 uniform vec4 _Color;
 uniform sampler2D _MainTex;
 uniform float _Metallic;
@@ -302,6 +326,12 @@ uniform samplerCube _LightCube;
 #endif
 
 const float PI = 3.14159265;
+
+vec2 MapUV(vec4 st, vec4 mapping)
+{
+    vec2 uv = (mapping.z > 0.5 ? v_UV2 : v_UV0) * st.xy;
+    return vec2(mapping.x * uv.x - mapping.y * uv.y, mapping.y * uv.x + mapping.x * uv.y) + st.zw;
+}
 
 vec3 ToLinear(vec3 c)
 {
@@ -367,7 +397,7 @@ vec3 ToneMap(vec3 c)
 
 void main()
 {
-    vec4 baseSample = texture(_MainTex, v_UV);
+    vec4 baseSample = texture(_MainTex, MapUV(_MainTex_ST, _MainTex_UV));
 #ifdef LEGACY
     vec4 factor = vec4(ToLinear(_Color.rgb), _Color.a);
     // Specular strength of 0.5 is the neutral one; a stronger one without a
@@ -383,7 +413,7 @@ void main()
     base.rgb = SurfaceAlbedo(base.rgb);
     if (base.a < _AlphaCutoff)
         discard;
-    vec4 mr = texture(_MetallicRoughnessTex, v_UV);
+    vec4 mr = texture(_MetallicRoughnessTex, MapUV(_MetallicRoughnessTex_ST, _MetallicRoughnessTex_UV));
     float metallic = clamp((_Metallic < 0.0 ? smoothstep(0.6, 1.0, specularLevel) : _Metallic) * mr.b, 0.0, 1.0);
     // Without a roughness, the legacy shininess (a Blinn-Phong power over
     // 128) gives it: the GGX width of the same highlight.
@@ -394,7 +424,7 @@ void main()
     vec3 normal = normalize(v_Normal);
     if (!gl_FrontFacing)
         normal = -normal;
-    normal = MappedNormal(normal, v_WorldPos, v_UV);
+    normal = MappedNormal(normal, v_WorldPos, MapUV(_BumpMap_ST, _BumpMap_UV));
     vec3 toEye = normalize(u_CameraPosition - v_WorldPos);
     float nv = max(dot(normal, toEye), 1e-4);
     vec3 f0 = mix(vec3(0.04) * specularTint, base.rgb, metallic);
@@ -439,16 +469,16 @@ void main()
     // mirror reflects it as much as a diffuse surface scatters it.
     vec3 irradiance = ToLinear(u_Ambient.rgb);
     vec3 reflected = irradiance;
-#ifndef NO_REFLECTIONS
+#ifdef REFLECTS
     float levels = log2(float(textureSize(_Cube, 0).x));
     vec3 environment = ToLinear(_ReflectColor.rgb) * _ReflectColor.a * 2.0;
     irradiance += ToLinear(textureLod(_Cube, normal, levels).rgb) * environment;
     reflected += ToLinear(textureLod(_Cube, reflect(-toEye, normal), roughness * levels).rgb) * environment;
 #endif
-#ifdef LEGACY
+#if defined(LEGACY) && defined(USE_LIGHT_CUBE)
     irradiance += ToLinear(texture(_LightCube, normal).rgb);
 #endif
-    float occlusion = mix(1.0, texture(_OcclusionTex, v_UV).r, _OcclusionStrength);
+    float occlusion = mix(1.0, texture(_OcclusionTex, MapUV(_OcclusionTex_ST, _OcclusionTex_UV)).r, _OcclusionStrength);
     float contact = ContactShadow(v_WorldPos, normal);
     diffuseLight *= contact;
     occlusion *= contact;
@@ -459,14 +489,14 @@ void main()
     vec3 color = diffuseColor * lighting + specularAll * SurfaceMetallic();
     if (coat > 0.0) {
         vec3 coatReflected = reflected;
-#ifndef NO_REFLECTIONS
+#ifdef REFLECTS
         coatReflected = ToLinear(u_Ambient.rgb) + ToLinear(textureLod(_Cube, reflect(-toEye, normal), coatRoughness * levels).rgb) * environment;
 #endif
         float coatView = FresnelSchlick(vec3(0.04), nv).x * coat;
         color = color * (1.0 - coatView) + coatLight +
                 EnvironmentBrdf(vec3(0.04), coatRoughness, nv) * coat * coatReflected * occlusion;
     }
-    color += _EmissionColor.rgb * ToLinear(texture(_EmissionTex, v_UV).rgb);
+    color += _EmissionColor.rgb * ToLinear(texture(_EmissionTex, MapUV(_EmissionTex_ST, _EmissionTex_UV)).rgb);
     vec3 rim = SurfaceRim(normal, toEye, dot(diffuseLight, vec3(0.3333)));
     color += ToLinear(rim);
     float alpha = SurfaceAlpha(base.a, rim);
@@ -838,9 +868,15 @@ std::optional<ShaderDefinition> BuiltinShaders::Find(const std::string& aName)
     return it->second();
 }
 
+std::vector<ShaderKeyword> BuiltinShaders::Keywords()
+{
+    return {{"USE_REFLECTION_CUBE", "_Cube", ShaderKeyword::When::TextureSet, glm::vec4(0.0f)},
+            {"USE_LIGHT_CUBE", "_LightCube", ShaderKeyword::When::TextureSet, glm::vec4(0.0f)}};
+}
+
 const char* BuiltinShaders::FindInclude(const std::string& aName)
 {
-    return aName == "Surface" ? kNeutralSurface : nullptr;
+    return aName == "Surface" || aName == "NeutralSurface" ? kNeutralSurface : nullptr;
 }
 
 std::vector<ShaderProperty> BuiltinShaders::LitProperties()
@@ -861,11 +897,18 @@ ShaderVariant BuiltinShaders::LitVariant(int aLod, const std::string& aDefines, 
 
 namespace {
 
-// The metallic-roughness maps and factors beyond the lit shader's properties.
+// The metallic-roughness maps and factors beyond the lit shader's properties;
+// every map's "<map>_UV" reads the first set unturned unless a material says.
 std::vector<ShaderProperty> PbrMapProperties(float aMetallic)
 {
     using B = BuiltinShaders;
-    return {B::FloatProperty("_Metallic", aMetallic),
+    const glm::vec4 unturned(1.0f, 0.0f, 0.0f, 0.0f);
+    return {B::VectorProperty("_MainTex_UV", unturned),
+            B::VectorProperty("_MetallicRoughnessTex_UV", unturned),
+            B::VectorProperty("_BumpMap_UV", unturned),
+            B::VectorProperty("_OcclusionTex_UV", unturned),
+            B::VectorProperty("_EmissionTex_UV", unturned),
+            B::FloatProperty("_Metallic", aMetallic),
             B::FloatProperty("_Roughness", -1.0f),
             B::TextureProperty("_MetallicRoughnessTex"),
             B::TextureProperty("_BumpMap", "bump"),
@@ -917,6 +960,11 @@ ShaderRenderState BuiltinShaders::TransparentState()
 ShaderProperty BuiltinShaders::ColorProperty(const std::string& aName, glm::vec4 aDefault)
 {
     return {aName, ShaderPropertyType::Color, aDefault, ""};
+}
+
+ShaderProperty BuiltinShaders::VectorProperty(const std::string& aName, glm::vec4 aDefault)
+{
+    return {aName, ShaderPropertyType::Vector, aDefault, ""};
 }
 
 ShaderProperty BuiltinShaders::FloatProperty(const std::string& aName, float aDefault)

@@ -21,8 +21,13 @@ public:
     static std::optional<ShaderDefinition> Find(const std::string& aName);
     // The built-in includes: "Surface", the lit shaders' surface functions
     // (SurfaceAlbedo, SurfaceLighting, SurfaceMetallic, SurfaceRim,
-    // SurfaceAlpha) that leave the lit surface as it is. Null for other names.
+    // SurfaceAlpha) that leave the lit surface as it is, also under the name
+    // "NeutralSurface" for a replacement of "Surface" to fall back on. Null
+    // for other names.
     static const char* FindInclude(const std::string& aName);
+    // The built-in keyword rules: "USE_REFLECTION_CUBE" while "_Cube" is set,
+    // "USE_LIGHT_CUBE" while "_LightCube" is (the PBR shaders' cube lookups).
+    static std::vector<ShaderKeyword> Keywords();
 
     // The properties of the lit shader "Standard".
     static std::vector<ShaderProperty> LitProperties();
@@ -43,6 +48,7 @@ public:
     static ShaderRenderState TransparentState();
 
     static ShaderProperty ColorProperty(const std::string& aName, glm::vec4 aDefault);
+    static ShaderProperty VectorProperty(const std::string& aName, glm::vec4 aDefault);
     static ShaderProperty FloatProperty(const std::string& aName, float aDefault);
     // aDefault names the texture used while none is set: "white", "black", "grey".
     static ShaderProperty TextureProperty(const std::string& aName, const std::string& aDefault = "white");

@@ -5,6 +5,8 @@
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/RenderLog.h"
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 
 namespace Render {
@@ -24,6 +26,46 @@ std::shared_ptr<Cubemap> Cubemap::CreateSolid(int aSize, const Color& aColor)
     for (auto& face : cubemap->_faces)
         std::fill(face.begin(), face.end(), Color32(aColor));
     return cubemap;
+}
+
+std::shared_ptr<Cubemap> Cubemap::CreateGradient(int aSize, const Color& aTop, const Color& aHorizon,
+                                                 const Color& aBottom)
+{
+    auto cubemap = Create(aSize);
+    if (!cubemap)
+        return nullptr;
+    for (int face = 0; face < 6; ++face) {
+        for (int y = 0; y < aSize; ++y) {
+            for (int x = 0; x < aSize; ++x) {
+                const float up = FaceDirection(static_cast<CubemapFace>(face), x, y, aSize).y;
+                const Color color =
+                    up >= 0.0f ? aHorizon + (aTop - aHorizon) * up : aHorizon + (aBottom - aHorizon) * -up;
+                cubemap->SetPixel(static_cast<CubemapFace>(face), x, y, color);
+            }
+        }
+    }
+    return cubemap;
+}
+
+glm::vec3 Cubemap::FaceDirection(CubemapFace aFace, int aX, int aY, int aSize)
+{
+    const float s = 2.0f * (static_cast<float>(aX) + 0.5f) / static_cast<float>(aSize) - 1.0f;
+    const float t = 2.0f * (static_cast<float>(aY) + 0.5f) / static_cast<float>(aSize) - 1.0f;
+    switch (aFace) {
+    case CubemapFace::PositiveX:
+        return glm::normalize(glm::vec3(1.0f, -t, -s));
+    case CubemapFace::NegativeX:
+        return glm::normalize(glm::vec3(-1.0f, -t, s));
+    case CubemapFace::PositiveY:
+        return glm::normalize(glm::vec3(s, 1.0f, t));
+    case CubemapFace::NegativeY:
+        return glm::normalize(glm::vec3(s, -1.0f, -t));
+    case CubemapFace::PositiveZ:
+        return glm::normalize(glm::vec3(s, -t, 1.0f));
+    case CubemapFace::NegativeZ:
+        break;
+    }
+    return glm::normalize(glm::vec3(-s, -t, -1.0f));
 }
 
 Cubemap::Cubemap(int aSize)

@@ -3,6 +3,8 @@
 #include "platform/render/Color.h"
 #include "platform/render/Texture.h"
 
+#include <glm/vec3.hpp>
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -18,6 +20,13 @@ public:
     static std::shared_ptr<Cubemap> Create(int aSize);
     // Every face filled with one colour.
     static std::shared_ptr<Cubemap> CreateSolid(int aSize, const Color& aColor);
+    // A sky of three colours: aTop straight up, aHorizon level, aBottom
+    // straight down, blended linearly by the height of the direction.
+    static std::shared_ptr<Cubemap> CreateGradient(int aSize, const Color& aTop, const Color& aHorizon,
+                                                   const Color& aBottom);
+    // The unit direction through texel (aX, aY) of a face of aSize, rows from
+    // the face's top, as GL samples cube maps.
+    static glm::vec3 FaceDirection(CubemapFace aFace, int aX, int aY, int aSize);
 
     bool IsCube() const override { return true; }
 

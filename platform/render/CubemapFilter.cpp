@@ -21,25 +21,9 @@ constexpr int kGatherSize = 16;
 
 using Faces = std::array<std::vector<glm::vec3>, 6>;
 
-// The direction through texel (aX, aY) of a face, as GL samples cube maps.
 glm::vec3 Direction(int aFace, int aX, int aY, int aSize)
 {
-    const float s = 2.0f * (static_cast<float>(aX) + 0.5f) / static_cast<float>(aSize) - 1.0f;
-    const float t = 2.0f * (static_cast<float>(aY) + 0.5f) / static_cast<float>(aSize) - 1.0f;
-    switch (aFace) {
-    case 0:
-        return glm::normalize(glm::vec3(1.0f, -t, -s));
-    case 1:
-        return glm::normalize(glm::vec3(-1.0f, -t, s));
-    case 2:
-        return glm::normalize(glm::vec3(s, 1.0f, t));
-    case 3:
-        return glm::normalize(glm::vec3(s, -1.0f, -t));
-    case 4:
-        return glm::normalize(glm::vec3(s, -t, 1.0f));
-    default:
-        return glm::normalize(glm::vec3(-s, -t, -1.0f));
-    }
+    return Cubemap::FaceDirection(static_cast<CubemapFace>(aFace), aX, aY, aSize);
 }
 
 float SolidAngle(int aX, int aY, int aSize)

@@ -81,6 +81,27 @@ std::shared_ptr<Texture> ResolveTexture(const std::string& aName, const ShaderPr
     return DefaultTextures::ByName(property ? property->defaultTexture : "white", aCube);
 }
 
+// Whether a float or vector has a value anywhere (set or declared); one
+// that has none is at rest.
+bool HasValue(const std::string& aName, const ShaderProperties* aBlock, const Material& aMaterial)
+{
+    const auto find = [&](const ShaderProperties& aProperties) {
+        return aProperties.FindFloat(aName) != nullptr || aProperties.FindVector(aName) != nullptr;
+    };
+    if ((aBlock && find(*aBlock)) || find(aMaterial.GetProperties()) || find(Shader::GetGlobals()))
+        return true;
+    return DeclaredOrHidden(*aMaterial.GetShader(), aName) != nullptr;
+}
+
+bool IsTextureSet(const std::string& aName, const ShaderProperties* aBlock, const Material& aMaterial)
+{
+    const std::shared_ptr<Texture>* value =
+        Resolve<std::shared_ptr<Texture>>(aBlock, aMaterial.GetProperties(), [&](const ShaderProperties& aProperties) {
+            return aProperties.FindTexture(aName);
+        });
+    return value && *value;
+}
+
 void ApplyState(const ShaderRenderState& aState, bool aInvertCulling)
 {
     if (aState.blend == BlendMode::Off) {
@@ -165,11 +186,44 @@ void SetSceneUniforms(const ShaderProgram& aProgram, const PassContext& aPass)
 
 } // namespace
 
+std::uint32_t DrawCall::KeywordsOf(const Material& aMaterial, const ShaderProperties* aBlock)
+{
+    const Shader& shader = *aMaterial.GetShader();
+    std::uint32_t mask = 0;
+    for (const ShaderKeyword& rule : shader.GetKeywordRules()) {
+        const std::uint32_t bit = shader.KeywordBit(rule.name);
+        if (bit == 0 || (mask & bit) != 0)
+            continue;
+        bool on = aMaterial.IsKeywordEnabled(rule.name);
+        switch (rule.when) {
+        case ShaderKeyword::When::TextureSet:
+            on = on || IsTextureSet(rule.property, aBlock, aMaterial);
+            break;
+        case ShaderKeyword::When::FloatNotAtRest:
+            on = on || (HasValue(rule.property, aBlock, aMaterial) &&
+                        ResolveFloat(rule.property, aBlock, aMaterial) != rule.rest.x);
+            break;
+        case ShaderKeyword::When::VectorNotAtRest:
+            on = on || (HasValue(rule.property, aBlock, aMaterial) &&
+                        ResolveVector(rule.property, aBlock, aMaterial) != rule.rest);
+            break;
+        }
+        if (on)
+            mask |= bit;
+    }
+    return mask;
+}
+
+bool DrawCall::Prepare(Material& aMaterial, const ShaderProperties* aBlock)
+{
+    return aMaterial.GetShader()->GetProgram(KeywordsOf(aMaterial, aBlock)) != nullptr;
+}
+
 bool DrawCall::Draw(const PassContext& aPass, Mesh& aMesh, int aSubMesh, Material& aMaterial, const glm::mat4& aModel,
                     const ShaderProperties* aBlock)
 {
     Shader& shader = *aMaterial.GetShader();
-    ShaderProgram* program = shader.GetProgram();
+    ShaderProgram* program = shader.GetProgram(KeywordsOf(aMaterial, aBlock));
     if (!program || !aMesh.Upload())
         return false;
 

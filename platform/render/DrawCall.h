@@ -5,6 +5,7 @@
 #include <glm/vec4.hpp>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace Render {
@@ -53,6 +54,11 @@ public:
     // cannot be drawn; nothing is drawn then.
     static bool Draw(const PassContext& aPass, Mesh& aMesh, int aSubMesh, Material& aMaterial, const glm::mat4& aModel,
                      const ShaderProperties* aBlock = nullptr);
+    // The keywords (Shader::GetKeywords bits) a draw of the material with
+    // the block would define now.
+    static std::uint32_t KeywordsOf(const Material& aMaterial, const ShaderProperties* aBlock = nullptr);
+    // Compiles the program such a draw would use now; false when it fails.
+    static bool Prepare(Material& aMaterial, const ShaderProperties* aBlock = nullptr);
 };
 
 } // namespace Render

@@ -93,6 +93,13 @@ double EdgeSmoothingEffect::EdgeContrast(const std::vector<Color32>& aPixels, in
     return sum;
 }
 
+bool EdgeSmoothingEffect::PrepareShader()
+{
+    RegisterShader();
+    const std::shared_ptr<Shader> shader = Shader::Find(SHADER_NAME);
+    return shader && shader->GetProgram() != nullptr;
+}
+
 void EdgeSmoothingEffect::OnRenderImage(const std::shared_ptr<RenderTexture>& aSource,
                                         const std::shared_ptr<RenderTexture>& aDestination)
 {

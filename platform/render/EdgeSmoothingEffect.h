@@ -27,6 +27,9 @@ public:
 
     // Makes the filter's shader known to Shader::Find (once).
     static void RegisterShader();
+    // Registers and compiles it now, so the first filtered frame does not
+    // stall; false when it does not compile.
+    static bool PrepareShader();
 
     // An edge-contrast measure: the squared luma steps between horizontally
     // and vertically adjacent pixels, summed, in units of one black-to-white

@@ -1,5 +1,7 @@
 #include "platform/render/GltfLoader.h"
 
+#include "platform/engine/JsonLimited.h"
+#include "platform/render/GltfDracoDecoder.h"
 #include "platform/render/ImageFile.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderLog.h"
@@ -21,6 +23,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <string_view>
 #include <utility>
 
 namespace Render {
@@ -34,7 +37,8 @@ constexpr std::size_t kMaxElements = std::size_t{1} << 26;
 // Extensions a file may require that this loader understands: quantized
 // attributes are read like any other component type.
 const char* const kSupportedRequired[] = {"KHR_mesh_quantization", "KHR_materials_emissive_strength",
-                                          "KHR_materials_clearcoat"};
+                                          "KHR_materials_clearcoat", "KHR_texture_transform",
+                                          "KHR_draco_mesh_compression"};
 
 std::size_t ComponentSize(int aType)
 {
@@ -302,6 +306,91 @@ std::map<int, int> VariantMappings(const tinygltf::Model& aModel, const tinygltf
     return result;
 }
 
+// Reads a primitive's streams from its accessors. aWhy names what is wrong.
+bool ReadPrimitive(const tinygltf::Model& aModel, const tinygltf::Primitive& aPrimitive,
+                   GltfDracoDecoder::Primitive& aOut, std::string& aWhy)
+{
+    std::string why;
+    if (!ReadVectors<3>(aModel, AttributeOf(aPrimitive, "POSITION"), aOut.positions, why)) {
+        aWhy = "no readable positions (" + why + ")";
+        return false;
+    }
+    const std::size_t count = aOut.positions.size();
+    const int normalAccessor = AttributeOf(aPrimitive, "NORMAL");
+    const int uvAccessor = AttributeOf(aPrimitive, "TEXCOORD_0");
+    const int uv2Accessor = AttributeOf(aPrimitive, "TEXCOORD_1");
+    const int colorAccessor = AttributeOf(aPrimitive, "COLOR_0");
+    if (normalAccessor >= 0 &&
+        (!ReadVectors<3>(aModel, normalAccessor, aOut.normals, why) || aOut.normals.size() != count)) {
+        aWhy = "unreadable normals " + why;
+        return false;
+    }
+    if (uvAccessor >= 0 && (!ReadVectors<2>(aModel, uvAccessor, aOut.uvs, why) || aOut.uvs.size() != count)) {
+        aWhy = "unreadable texture coordinates " + why;
+        return false;
+    }
+    if (uv2Accessor >= 0 && (!ReadVectors<2>(aModel, uv2Accessor, aOut.uvs2, why) || aOut.uvs2.size() != count)) {
+        aWhy = "unreadable second texture coordinates " + why;
+        return false;
+    }
+    if (colorAccessor >= 0) {
+        std::vector<glm::vec3> rgb;
+        if (ReadVectors<4>(aModel, colorAccessor, aOut.colors, why)) {
+        } else if (ReadVectors<3>(aModel, colorAccessor, rgb, why)) {
+            for (const glm::vec3& color : rgb)
+                aOut.colors.emplace_back(color, 1.0f);
+        }
+        if (aOut.colors.size() != count) {
+            aWhy = "unreadable colours " + why;
+            return false;
+        }
+    }
+    if (aPrimitive.indices >= 0) {
+        if (!ReadIndices(aModel, aPrimitive.indices, aOut.indices, why)) {
+            aWhy = "unreadable indices (" + why + ")";
+            return false;
+        }
+    } else {
+        aOut.indices.resize(count);
+        for (std::size_t i = 0; i < count; ++i)
+            aOut.indices[i] = static_cast<std::uint32_t>(i);
+    }
+    return true;
+}
+
+// Reads a KHR_draco_mesh_compression primitive: its streams come from the
+// compressed buffer view, not from its accessors.
+bool ReadDracoPrimitive(const tinygltf::Model& aModel, const tinygltf::Value& aExtension,
+                        GltfDracoDecoder::Primitive& aOut, std::string& aWhy)
+{
+    const tinygltf::Value& view = aExtension.Get("bufferView");
+    const tinygltf::Value& attributes = aExtension.Get("attributes");
+    if (!view.IsInt() || !attributes.IsObject()) {
+        aWhy = "compressed without a buffer view or attributes";
+        return false;
+    }
+    std::map<std::string, int> ids;
+    for (const std::string& key : attributes.Keys()) {
+        const tinygltf::Value& id = attributes.Get(key);
+        if (!id.IsInt() || id.Get<int>() < 0) {
+            aWhy = "compressed attribute " + key + " has no id";
+            return false;
+        }
+        ids[key] = id.Get<int>();
+    }
+    const int viewIndex = view.Get<int>();
+    std::string why;
+    std::size_t length = 0;
+    if (viewIndex >= 0 && static_cast<std::size_t>(viewIndex) < aModel.bufferViews.size())
+        length = aModel.bufferViews[static_cast<std::size_t>(viewIndex)].byteLength;
+    const std::uint8_t* bytes = length > 0 ? ViewBytes(aModel, viewIndex, 0, 1, length, 1, why) : nullptr;
+    if (!bytes) {
+        aWhy = "compressed data " + (why.empty() ? std::string("is missing") : why);
+        return false;
+    }
+    return GltfDracoDecoder::Decode(bytes, length, ids, kMaxElements, aOut, aWhy);
+}
+
 bool ConvertMesh(const tinygltf::Model& aModel, const tinygltf::Mesh& aSource, Mesh& aMesh,
                  std::vector<int>& aMaterials, std::vector<std::map<int, int>>& aVariants, std::size_t aVariantCount,
                  std::string& aError)
@@ -309,10 +398,12 @@ bool ConvertMesh(const tinygltf::Model& aModel, const tinygltf::Mesh& aSource, M
     std::vector<glm::vec3> vertices;
     std::vector<glm::vec3> normals;
     std::vector<glm::vec2> uvs;
+    std::vector<glm::vec2> uvs2;
     std::vector<glm::vec4> colors;
     std::vector<std::vector<std::uint32_t>> submeshes;
     bool anyNormals = false;
     bool anyUVs = false;
+    bool anyUVs2 = false;
     bool anyColors = false;
     const std::string name = "mesh " + aSource.name + ": ";
 
@@ -321,56 +412,25 @@ bool ConvertMesh(const tinygltf::Model& aModel, const tinygltf::Mesh& aSource, M
             LogWarning("Render: glTF " + name + "a primitive that is not a triangle list is skipped");
             continue;
         }
+        GltfDracoDecoder::Primitive data;
         std::string why;
-        std::vector<glm::vec3> positions;
-        if (!ReadVectors<3>(aModel, AttributeOf(primitive, "POSITION"), positions, why)) {
-            aError = name + "no readable positions (" + why + ")";
+        const auto draco = primitive.extensions.find("KHR_draco_mesh_compression");
+        const bool read = draco != primitive.extensions.end() ? ReadDracoPrimitive(aModel, draco->second, data, why)
+                                                              : ReadPrimitive(aModel, primitive, data, why);
+        if (!read) {
+            aError = name + why;
             return false;
         }
+        const std::vector<glm::vec3>& positions = data.positions;
+        const std::vector<glm::vec3>& primitiveNormals = data.normals;
+        const std::vector<glm::vec2>& primitiveUVs = data.uvs;
+        const std::vector<glm::vec2>& primitiveUVs2 = data.uvs2;
+        const std::vector<glm::vec4>& primitiveColors = data.colors;
+        std::vector<std::uint32_t> indices = std::move(data.indices);
         const std::size_t count = positions.size();
         if (count > kMaxElements - vertices.size()) {
             aError = name + "too many vertices";
             return false;
-        }
-        std::vector<glm::vec3> primitiveNormals;
-        std::vector<glm::vec2> primitiveUVs;
-        std::vector<glm::vec4> primitiveColors;
-        const int normalAccessor = AttributeOf(primitive, "NORMAL");
-        const int uvAccessor = AttributeOf(primitive, "TEXCOORD_0");
-        const int colorAccessor = AttributeOf(primitive, "COLOR_0");
-        if (normalAccessor >= 0 &&
-            (!ReadVectors<3>(aModel, normalAccessor, primitiveNormals, why) || primitiveNormals.size() != count)) {
-            aError = name + "unreadable normals " + why;
-            return false;
-        }
-        if (uvAccessor >= 0 &&
-            (!ReadVectors<2>(aModel, uvAccessor, primitiveUVs, why) || primitiveUVs.size() != count)) {
-            aError = name + "unreadable texture coordinates " + why;
-            return false;
-        }
-        if (colorAccessor >= 0) {
-            std::vector<glm::vec3> rgb;
-            if (ReadVectors<4>(aModel, colorAccessor, primitiveColors, why)) {
-            } else if (ReadVectors<3>(aModel, colorAccessor, rgb, why)) {
-                for (const glm::vec3& color : rgb)
-                    primitiveColors.emplace_back(color, 1.0f);
-            }
-            if (primitiveColors.size() != count) {
-                aError = name + "unreadable colours " + why;
-                return false;
-            }
-        }
-
-        std::vector<std::uint32_t> indices;
-        if (primitive.indices >= 0) {
-            if (!ReadIndices(aModel, primitive.indices, indices, why)) {
-                aError = name + "unreadable indices (" + why + ")";
-                return false;
-            }
-        } else {
-            indices.resize(count);
-            for (std::size_t i = 0; i < count; ++i)
-                indices[i] = static_cast<std::uint32_t>(i);
         }
         if (indices.size() % 3 != 0 ||
             std::any_of(indices.begin(), indices.end(), [count](std::uint32_t aIndex) { return aIndex >= count; })) {
@@ -386,10 +446,13 @@ bool ConvertMesh(const tinygltf::Model& aModel, const tinygltf::Mesh& aSource, M
             normals.push_back(primitiveNormals.empty() ? glm::vec3(0.0f) : MirrorX(primitiveNormals[i]));
             uvs.push_back(primitiveUVs.empty() ? glm::vec2(0.0f)
                                                : glm::vec2(primitiveUVs[i].x, 1.0f - primitiveUVs[i].y));
+            uvs2.push_back(primitiveUVs2.empty() ? glm::vec2(0.0f)
+                                                 : glm::vec2(primitiveUVs2[i].x, 1.0f - primitiveUVs2[i].y));
             colors.push_back(primitiveColors.empty() ? glm::vec4(1.0f) : primitiveColors[i]);
         }
         anyNormals = anyNormals || !primitiveNormals.empty();
         anyUVs = anyUVs || !primitiveUVs.empty();
+        anyUVs2 = anyUVs2 || !primitiveUVs2.empty();
         anyColors = anyColors || !primitiveColors.empty();
         submeshes.push_back(std::move(indices));
         aMaterials.push_back(primitive.material);
@@ -403,6 +466,8 @@ bool ConvertMesh(const tinygltf::Model& aModel, const tinygltf::Mesh& aSource, M
     aMesh.SetVertices(std::move(vertices));
     if (anyUVs)
         aMesh.SetUVs(std::move(uvs));
+    if (anyUVs2)
+        aMesh.SetUV2s(std::move(uvs2));
     if (anyColors)
         aMesh.SetColors(std::move(colors));
     aMesh.SetSubMeshCount(static_cast<int>(submeshes.size()));
@@ -583,6 +648,44 @@ Color ColorOf(const std::vector<double>& aFactor, const Color& aDefault)
     return aDefault;
 }
 
+// A texture's coordinate set and KHR_texture_transform, turned into the
+// engine's rows (v' = 1 - v on both sides). glTF turns the coordinates by
+// u' = c u + s v, v' = -s u + c v (v downwards); with v flipped that is the
+// ordinary counter-clockwise rotation by the same angle.
+template <typename TInfo>
+GltfModel::TextureMapping MappingOf(const TInfo& aInfo)
+{
+    GltfModel::TextureMapping mapping;
+    mapping.texCoord = aInfo.texCoord == 1 ? 1 : 0;
+    const auto it = aInfo.extensions.find("KHR_texture_transform");
+    if (it == aInfo.extensions.end())
+        return mapping;
+    auto pair = [&it](const char* aName, glm::vec2 aDefault) {
+        const tinygltf::Value& value = it->second.Get(aName);
+        if (value.IsArray() && value.ArrayLen() == 2 && value.Get(0).IsNumber() && value.Get(1).IsNumber()) {
+            const glm::vec2 result(value.Get(0).GetNumberAsDouble(), value.Get(1).GetNumberAsDouble());
+            if (std::isfinite(result.x) && std::isfinite(result.y))
+                return result;
+        }
+        return aDefault;
+    };
+    const glm::vec2 offset = pair("offset", glm::vec2(0.0f));
+    const glm::vec2 scale = pair("scale", glm::vec2(1.0f));
+    float rotation = 0.0f;
+    if (const tinygltf::Value& value = it->second.Get("rotation");
+        value.IsNumber() && std::isfinite(value.GetNumberAsDouble()))
+        rotation = static_cast<float>(value.GetNumberAsDouble());
+    if (const tinygltf::Value& set = it->second.Get("texCoord"); set.IsInt())
+        mapping.texCoord = set.Get<int>() == 1 ? 1 : 0;
+    const float c = std::cos(rotation);
+    const float sine = std::sin(rotation);
+    mapping.scale = scale;
+    mapping.rotation = rotation;
+    // Where the engine's (0, 0), glTF's (0, 1), lands, flipped back.
+    mapping.offset = glm::vec2(offset.x + sine * scale.y, 1.0f - offset.y - c * scale.y);
+    return mapping;
+}
+
 GltfModel::Material ConvertMaterial(const tinygltf::Material& aSource, TextureCache& aTextures,
                                     const std::string& aModelName)
 {
@@ -593,32 +696,19 @@ GltfModel::Material ConvertMaterial(const tinygltf::Material& aSource, TextureCa
     converted.metallic = static_cast<float>(pbr.metallicFactor);
     converted.roughness = static_cast<float>(pbr.roughnessFactor);
     converted.baseColorTexture = aTextures.Get(pbr.baseColorTexture.index, aModelName);
-    converted.baseColorTexCoord = pbr.baseColorTexture.texCoord;
-    if (auto it = pbr.baseColorTexture.extensions.find("KHR_texture_transform");
-        it != pbr.baseColorTexture.extensions.end()) {
-        auto pair = [&it](const char* aName, glm::vec2 aDefault) {
-            const tinygltf::Value& value = it->second.Get(aName);
-            if (value.IsArray() && value.ArrayLen() == 2 && value.Get(0).IsNumber() && value.Get(1).IsNumber())
-                return glm::vec2(value.Get(0).GetNumberAsDouble(), value.Get(1).GetNumberAsDouble());
-            return aDefault;
-        };
-        const glm::vec2 offset = pair("offset", glm::vec2(0.0f));
-        const glm::vec2 scale = pair("scale", glm::vec2(1.0f));
-        // With v' = 1 - v on both sides of uv * scale + offset.
-        converted.baseColorTransform = glm::vec4(scale.x, scale.y, offset.x, 1.0f - offset.y - scale.y);
-    }
+    converted.baseColorMapping = MappingOf(pbr.baseColorTexture);
     converted.metallicRoughnessTexture = aTextures.Get(pbr.metallicRoughnessTexture.index, aModelName);
-    converted.metallicRoughnessTexCoord = pbr.metallicRoughnessTexture.texCoord;
+    converted.metallicRoughnessMapping = MappingOf(pbr.metallicRoughnessTexture);
     converted.normalTexture = aTextures.Get(aSource.normalTexture.index, aModelName);
-    converted.normalTexCoord = aSource.normalTexture.texCoord;
+    converted.normalMapping = MappingOf(aSource.normalTexture);
     converted.normalScale = static_cast<float>(aSource.normalTexture.scale);
     converted.occlusionTexture = aTextures.Get(aSource.occlusionTexture.index, aModelName);
-    converted.occlusionTexCoord = aSource.occlusionTexture.texCoord;
+    converted.occlusionMapping = MappingOf(aSource.occlusionTexture);
     converted.occlusionStrength = static_cast<float>(aSource.occlusionTexture.strength);
     converted.emissive = ColorOf(aSource.emissiveFactor, Color(0.0f, 0.0f, 0.0f, 1.0f));
     converted.emissive.a = 1.0f;
     converted.emissiveTexture = aTextures.Get(aSource.emissiveTexture.index, aModelName);
-    converted.emissiveTexCoord = aSource.emissiveTexture.texCoord;
+    converted.emissiveMapping = MappingOf(aSource.emissiveTexture);
     if (auto it = aSource.extensions.find("KHR_materials_emissive_strength"); it != aSource.extensions.end()) {
         const tinygltf::Value& strength = it->second.Get("emissiveStrength");
         if (strength.IsNumber())
@@ -705,11 +795,76 @@ bool LinkNodes(const tinygltf::Model& aSource, GltfModel& aModel, std::vector<in
     return true;
 }
 
+// tinygltf refuses a primitive whose index accessor has no buffer view, as
+// every Draco-compressed primitive's has (its indices are in the compressed
+// data). Such primitives lose their index reference before tinygltf reads
+// the file; aOut is the same file otherwise. False when nothing had to change
+// or the file is not readable that way (tinygltf then reports it).
+bool WithoutDracoIndices(const std::vector<std::uint8_t>& aBytes, std::vector<std::uint8_t>& aOut)
+{
+    const bool binary = aBytes.size() >= 20 && std::memcmp(aBytes.data(), "glTF", 4) == 0;
+    std::size_t jsonStart = 0;
+    std::size_t jsonLength = aBytes.size();
+    if (binary) {
+        std::uint32_t length = 0;
+        std::memcpy(&length, aBytes.data() + 12, 4);
+        if (length > aBytes.size() - 20)
+            return false;
+        jsonStart = 20;
+        jsonLength = length;
+    }
+    const std::string_view json(reinterpret_cast<const char*>(aBytes.data()) + jsonStart, jsonLength);
+    if (json.find("KHR_draco_mesh_compression") == std::string_view::npos)
+        return false;
+    nlohmann::json document = Engine::ReadJsonLimited(json, Engine::JsonKind::Asset, "glTF");
+    if (!document.is_object() || !document.contains("meshes") || !document["meshes"].is_array())
+        return false;
+    bool changed = false;
+    for (nlohmann::json& mesh : document["meshes"]) {
+        if (!mesh.is_object() || !mesh.contains("primitives") || !mesh["primitives"].is_array())
+            continue;
+        for (nlohmann::json& primitive : mesh["primitives"]) {
+            if (primitive.is_object() && primitive.contains("indices") && primitive.contains("extensions") &&
+                primitive["extensions"].is_object() && primitive["extensions"].contains("KHR_draco_mesh_compression")) {
+                primitive.erase("indices");
+                changed = true;
+            }
+        }
+    }
+    if (!changed)
+        return false;
+    std::string text = document.dump();
+    if (!binary) {
+        aOut.assign(text.begin(), text.end());
+        return true;
+    }
+    while (text.size() % 4 != 0)
+        text += ' ';
+    const std::size_t rest = jsonStart + jsonLength;
+    const std::size_t total = 20 + text.size() + (aBytes.size() - rest);
+    if (total > UINT32_MAX)
+        return false;
+    aOut.assign(aBytes.begin(), aBytes.begin() + 12);
+    const auto put = [&aOut](std::size_t aValue, std::size_t aAt) {
+        const auto value = static_cast<std::uint32_t>(aValue);
+        std::memcpy(aOut.data() + aAt, &value, 4);
+    };
+    put(total, 8);
+    aOut.resize(20);
+    put(text.size(), 12);
+    std::memcpy(aOut.data() + 16, aBytes.data() + 16, 4);
+    aOut.insert(aOut.end(), text.begin(), text.end());
+    aOut.insert(aOut.end(), aBytes.begin() + static_cast<std::ptrdiff_t>(rest), aBytes.end());
+    return true;
+}
+
 } // namespace
 
 std::shared_ptr<GltfModel> GltfLoader::Load(const std::vector<std::uint8_t>& aBytes, const std::string& aName,
                                             const std::string& aFolder, int aRequiredMesh)
 {
+    std::vector<std::uint8_t> rewritten;
+    const std::vector<std::uint8_t>& bytes = WithoutDracoIndices(aBytes, rewritten) ? rewritten : aBytes;
     tinygltf::Model source;
     std::string error;
     std::string warning;
@@ -726,16 +881,15 @@ std::shared_ptr<GltfModel> GltfLoader::Load(const std::vector<std::uint8_t>& aBy
         loader.SetImageLoader(&KeepImage, &source);
         loader.SetFsCallbacks({&FileInFolder, &SameName, &ReadConfinedFile, &RefuseWrite, &access});
         const std::string base = access.folder.string();
-        auto first =
-            std::find_if(aBytes.begin(), aBytes.end(), [](std::uint8_t aByte) { return !std::isspace(aByte); });
-        if (aBytes.size() >= 4 && std::memcmp(aBytes.data(), "glTF", 4) == 0)
-            loaded = aBytes.size() <= UINT32_MAX &&
-                     loader.LoadBinaryFromMemory(&source, &error, &warning, aBytes.data(),
-                                                 static_cast<unsigned int>(aBytes.size()), base);
-        else if (first != aBytes.end() && *first == '{')
-            loaded = aBytes.size() <= UINT32_MAX &&
-                     loader.LoadASCIIFromString(&source, &error, &warning, reinterpret_cast<const char*>(aBytes.data()),
-                                                static_cast<unsigned int>(aBytes.size()), base);
+        auto first = std::find_if(bytes.begin(), bytes.end(), [](std::uint8_t aByte) { return !std::isspace(aByte); });
+        if (bytes.size() >= 4 && std::memcmp(bytes.data(), "glTF", 4) == 0)
+            loaded = bytes.size() <= UINT32_MAX &&
+                     loader.LoadBinaryFromMemory(&source, &error, &warning, bytes.data(),
+                                                 static_cast<unsigned int>(bytes.size()), base);
+        else if (first != bytes.end() && *first == '{')
+            loaded = bytes.size() <= UINT32_MAX &&
+                     loader.LoadASCIIFromString(&source, &error, &warning, reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<unsigned int>(bytes.size()), base);
         else
             error = "not a glTF file";
     } catch (const std::exception& e) {

@@ -22,32 +22,41 @@ enum class GltfAlphaMode { Opaque, Mask, Blend };
 // What a glTF file holds, in the engine's space: meshes (one submesh per
 // primitive), their materials and the node tree.
 struct GltfModel {
+    // Where a texture is read: the coordinate set (0: TEXCOORD_0, 1:
+    // TEXCOORD_1) and KHR_texture_transform in the engine's flipped rows,
+    // uv' = rotate(uv * scale, rotation) + offset, the rotation counter-
+    // clockwise in radians with v upwards.
+    struct TextureMapping {
+        int texCoord = 0;
+        glm::vec2 scale{1.0f};
+        glm::vec2 offset{0.0f};
+        float rotation = 0.0f;
+
+        bool operator==(const TextureMapping&) const = default;
+    };
+
     // Factors are linear; colour textures hold sRGB texels, the others linear
     // data. Materials naming the same image and sampler share one texture.
     struct Material {
         std::string name;
         Color baseColor{1.0f};
         std::shared_ptr<Texture2D> baseColorTexture;
-        int baseColorTexCoord = 0;
-        // KHR_texture_transform of the base colour texture as the engine's
-        // scale (xy) and offset (zw) of flipped texture coordinates; rotation
-        // is not carried over.
-        glm::vec4 baseColorTransform{1.0f, 1.0f, 0.0f, 0.0f};
+        TextureMapping baseColorMapping;
         float metallic = 1.0f;
         float roughness = 1.0f;
         // Roughness in G, metalness in B.
         std::shared_ptr<Texture2D> metallicRoughnessTexture;
-        int metallicRoughnessTexCoord = 0;
+        TextureMapping metallicRoughnessMapping;
         std::shared_ptr<Texture2D> normalTexture;
-        int normalTexCoord = 0;
+        TextureMapping normalMapping;
         float normalScale = 1.0f;
         std::shared_ptr<Texture2D> occlusionTexture;
-        int occlusionTexCoord = 0;
+        TextureMapping occlusionMapping;
         float occlusionStrength = 1.0f;
         Color emissive{0.0f, 0.0f, 0.0f, 1.0f};
         float emissiveStrength = 1.0f;
         std::shared_ptr<Texture2D> emissiveTexture;
-        int emissiveTexCoord = 0;
+        TextureMapping emissiveMapping;
         GltfAlphaMode alphaMode = GltfAlphaMode::Opaque;
         float alphaCutoff = 0.5f;
         bool doubleSided = false;

@@ -15,6 +15,8 @@
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 
+#include <cmath>
+
 namespace Render {
 
 namespace {
@@ -115,22 +117,38 @@ std::string PbrShaderName(const GltfModel::Material& aSource)
     return aSource.doubleSided ? name + " Double Sided" : name;
 }
 
+// A map's coordinate set and transform as the PBR shaders read them.
+void SetMapping(Material& aMaterial, const std::string& aName, const GltfModel::TextureMapping& aMapping)
+{
+    if (aMapping == GltfModel::TextureMapping{})
+        return;
+    aMaterial.SetTextureScale(aName, aMapping.scale);
+    aMaterial.SetTextureOffset(aName, aMapping.offset);
+    aMaterial.SetVector(aName + "_UV", glm::vec4(std::cos(aMapping.rotation), std::sin(aMapping.rotation),
+                                                 static_cast<float>(aMapping.texCoord), 0.0f));
+}
+
 void SetPbrProperties(Material& aMaterial, const GltfModel::Material& aSource)
 {
-    auto texture = [&aMaterial](const char* aName, const std::shared_ptr<Texture2D>& aTexture) {
-        if (aTexture)
+    auto texture = [&aMaterial](const char* aName, const std::shared_ptr<Texture2D>& aTexture,
+                                const GltfModel::TextureMapping& aMapping) {
+        if (aTexture) {
             aMaterial.SetTexture(aName, aTexture);
+            SetMapping(aMaterial, aName, aMapping);
+        }
     };
+    if (aSource.baseColorTexture)
+        SetMapping(aMaterial, "_MainTex", aSource.baseColorMapping);
     aMaterial.SetFloat("_Metallic", aSource.metallic);
     aMaterial.SetFloat("_Roughness", aSource.roughness);
-    texture("_MetallicRoughnessTex", aSource.metallicRoughnessTexture);
-    texture("_BumpMap", aSource.normalTexture);
+    texture("_MetallicRoughnessTex", aSource.metallicRoughnessTexture, aSource.metallicRoughnessMapping);
+    texture("_BumpMap", aSource.normalTexture, aSource.normalMapping);
     aMaterial.SetFloat("_BumpScale", aSource.normalScale);
-    texture("_OcclusionTex", aSource.occlusionTexture);
+    texture("_OcclusionTex", aSource.occlusionTexture, aSource.occlusionMapping);
     aMaterial.SetFloat("_OcclusionStrength", aSource.occlusionTexture ? aSource.occlusionStrength : 0.0f);
     const Color emissive = aSource.emissive * aSource.emissiveStrength;
     aMaterial.SetColor("_EmissionColor", Color(emissive.r, emissive.g, emissive.b, 1.0f));
-    texture("_EmissionTex", aSource.emissiveTexture);
+    texture("_EmissionTex", aSource.emissiveTexture, aSource.emissiveMapping);
     aMaterial.SetFloat("_AlphaCutoff", aSource.alphaMode == GltfAlphaMode::Mask ? aSource.alphaCutoff : 0.0f);
     aMaterial.SetFloat("_ClearCoat", aSource.clearcoat);
     aMaterial.SetFloat("_ClearCoatRoughness", aSource.clearcoatRoughness);
@@ -151,8 +169,9 @@ std::vector<std::shared_ptr<Material>> GltfSceneBuilder::CreateMaterials(const G
         material->SetColor(source.baseColor);
         if (source.baseColorTexture) {
             material->SetMainTexture(source.baseColorTexture);
-            material->SetMainTextureScale(glm::vec2(source.baseColorTransform));
-            material->SetMainTextureOffset(glm::vec2(source.baseColorTransform.z, source.baseColorTransform.w));
+            // Shaders other than the PBR ones take scale and offset alone.
+            material->SetMainTextureScale(source.baseColorMapping.scale);
+            material->SetMainTextureOffset(source.baseColorMapping.offset);
         }
         if (pbr)
             SetPbrProperties(*material, source);

@@ -21,6 +21,7 @@ struct Vertex {
     glm::vec3 normal;
     glm::vec2 uv;
     glm::vec4 color;
+    glm::vec2 uv2;
 };
 
 // Front faces wind counter-clockwise on screen, which in the engine's
@@ -176,6 +177,8 @@ void Mesh::SetVertices(std::vector<glm::vec3> aVertices)
         _normals.clear();
     if (!IsStreamValid(_uvs.size()))
         _uvs.clear();
+    if (!IsStreamValid(_uvs2.size()))
+        _uvs2.clear();
     if (!IsStreamValid(_colors.size()))
         _colors.clear();
     RecalculateBounds();
@@ -199,6 +202,16 @@ void Mesh::SetUVs(std::vector<glm::vec2> aUVs)
         return;
     }
     _uvs = std::move(aUVs);
+    _dirty = true;
+}
+
+void Mesh::SetUV2s(std::vector<glm::vec2> aUVs)
+{
+    if (!IsStreamValid(aUVs.size())) {
+        LogError("Render: Mesh " + _name + ": second uv count does not match the vertex count");
+        return;
+    }
+    _uvs2 = std::move(aUVs);
     _dirty = true;
 }
 
@@ -299,6 +312,7 @@ void Mesh::Clear()
     _vertices.clear();
     _normals.clear();
     _uvs.clear();
+    _uvs2.clear();
     _colors.clear();
     _submeshes.assign(1, {});
     _bounds = Bounds{};
@@ -318,6 +332,8 @@ bool Mesh::Upload()
         vertices[i].normal = _normals.empty() ? glm::vec3(0.0f, 1.0f, 0.0f) : _normals[i];
         vertices[i].uv = _uvs.empty() ? glm::vec2(0.0f) : _uvs[i];
         vertices[i].color = _colors.empty() ? glm::vec4(1.0f) : _colors[i];
+        // Without a second set, meshes read the first one there.
+        vertices[i].uv2 = !_uvs2.empty() ? _uvs2[i] : vertices[i].uv;
     }
     std::vector<std::uint32_t> indices;
     indices.reserve(GetIndexCount());
@@ -352,6 +368,9 @@ bool Mesh::Upload()
     glEnableVertexAttribArray(kColorLocation);
     glVertexAttribPointer(kColorLocation, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glEnableVertexAttribArray(kUV2Location);
+    glVertexAttribPointer(kUV2Location, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, uv2)));
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     _dirty = false;

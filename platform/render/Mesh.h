@@ -38,11 +38,14 @@ public:
     const std::vector<glm::vec3>& GetNormals() const { return _normals; }
     const std::vector<glm::vec2>& GetUVs() const { return _uvs; }
     const std::vector<glm::vec4>& GetColors() const { return _colors; }
+    // The second texture coordinate set (glTF TEXCOORD_1); empty: the first.
+    const std::vector<glm::vec2>& GetUV2s() const { return _uvs2; }
     void SetVertices(std::vector<glm::vec3> aVertices);
     // Normals, uvs and colours are empty or one per vertex.
     void SetNormals(std::vector<glm::vec3> aNormals);
     void SetUVs(std::vector<glm::vec2> aUVs);
     void SetColors(std::vector<glm::vec4> aColors);
+    void SetUV2s(std::vector<glm::vec2> aUVs);
 
     int GetSubMeshCount() const { return static_cast<int>(_submeshes.size()); }
     void SetSubMeshCount(int aCount);
@@ -58,7 +61,7 @@ public:
     void Clear();
 
     // Draws one submesh with the vertex attributes at the shader's fixed
-    // locations (0 position, 1 normal, 2 uv, 3 colour). Uploads first.
+    // locations (0 position, 1 normal, 2 uv, 3 colour, 4 second uv). Uploads first.
     bool DrawSubMesh(int aSubMesh);
     bool Upload();
 
@@ -67,6 +70,7 @@ public:
     static constexpr unsigned kNormalLocation = 1;
     static constexpr unsigned kUVLocation = 2;
     static constexpr unsigned kColorLocation = 3;
+    static constexpr unsigned kUV2Location = 4;
 
 private:
     explicit Mesh(std::string aName) : _name(std::move(aName)) {}
@@ -76,6 +80,7 @@ private:
     std::vector<glm::vec3> _vertices;
     std::vector<glm::vec3> _normals;
     std::vector<glm::vec2> _uvs;
+    std::vector<glm::vec2> _uvs2;
     std::vector<glm::vec4> _colors;
     std::vector<std::vector<std::uint32_t>> _submeshes{1};
     Bounds _bounds;

@@ -3,6 +3,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Player.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawCall.h"
@@ -532,6 +534,39 @@ Camera* Renderer::GetCurrentCamera()
 int Renderer::GetFrameCount()
 {
     return State().frameCount;
+}
+
+int Renderer::PrepareShaders(const Engine::GameObject& aRoot)
+{
+    int failed = 0;
+    for (MeshRenderer* renderer : aRoot.GetComponentsInChildren<MeshRenderer>(true)) {
+        const MaterialPropertyBlock& block = renderer->GetPropertyBlockRef();
+        for (const std::shared_ptr<Material>& material : renderer->GetSharedMaterials()) {
+            if (material && !DrawCall::Prepare(*material, block.IsEmpty() ? nullptr : &block.GetProperties()))
+                ++failed;
+        }
+    }
+    return failed;
+}
+
+int Renderer::PrepareLoadedScenes()
+{
+    int failed = 0;
+    for (int i = 0; i < Engine::SceneManager::GetSceneCount(); ++i) {
+        const Engine::Scene scene = Engine::SceneManager::GetSceneAt(i);
+        if (!scene.IsLoaded())
+            continue;
+        for (const Engine::GameObject* root : scene.GetRootGameObjects()) {
+            if (root)
+                failed += PrepareShaders(*root);
+        }
+    }
+    return failed;
+}
+
+bool Renderer::PrepareShader(Material& aMaterial)
+{
+    return DrawCall::Prepare(aMaterial);
 }
 
 int Renderer::GetLastDrawCallCount()

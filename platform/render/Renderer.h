@@ -3,9 +3,14 @@
 #include <functional>
 #include <memory>
 
+namespace Engine {
+class GameObject;
+}
+
 namespace Render {
 
 class Camera;
+class Material;
 class Texture2D;
 
 // The frame renderer. Installed as the player's render hook, it draws every
@@ -34,6 +39,15 @@ public:
     // Draws one camera now (Camera::Render).
     static bool RenderCamera(Camera& aCamera);
     static Camera* GetCurrentCamera();
+
+    // Compiles now the programs (shader variant and keywords) that the
+    // renderers below aRoot, inactive ones too, would draw with as they are,
+    // so the first frame that shows them does not stall. Returns how many
+    // materials had no program (logged by the shader).
+    static int PrepareShaders(const Engine::GameObject& aRoot);
+    // The same for every root object of every loaded scene.
+    static int PrepareLoadedScenes();
+    static bool PrepareShader(Material& aMaterial);
 
     // Frames drawn, cameras drawn and draw calls of the last frame.
     static int GetFrameCount();

@@ -22,7 +22,25 @@ namespace {
 struct ShaderRegistry {
     ShaderProperties globals;
     int globalMaximumLOD = INT_MAX;
+    std::size_t programsBuilt = 0;
 };
+
+// The source with "#define NAME" for each keyword of the mask after its
+// first line (the #version line must stay first).
+std::string WithKeywords(const std::string& aSource, const std::vector<std::string>& aNames, std::uint32_t aMask)
+{
+    if (aMask == 0)
+        return aSource;
+    std::string defines;
+    for (std::size_t i = 0; i < aNames.size(); ++i) {
+        if (aMask & (std::uint32_t{1} << i))
+            defines += "#define " + aNames[i] + "\n";
+    }
+    const std::size_t end = aSource.find('\n');
+    if (end == std::string::npos)
+        return aSource + "\n" + defines;
+    return aSource.substr(0, end + 1) + defines + aSource.substr(end + 1);
+}
 
 ShaderRegistry& Registry()
 {
@@ -33,13 +51,31 @@ ShaderRegistry& Registry()
 } // namespace
 
 Shader::Shader(std::string aName, int aRenderQueue, std::vector<ShaderProperty> aProperties,
-               std::vector<ShaderVariant> aVariants)
+               std::vector<ShaderVariant> aVariants, std::vector<ShaderKeyword> aKeywords)
     : _name(std::move(aName)), _renderQueue(aRenderQueue), _properties(std::move(aProperties)),
-      _variants(std::move(aVariants))
+      _variants(std::move(aVariants)), _keywordRules(std::move(aKeywords))
 {
     std::sort(_variants.begin(), _variants.end(),
               [](const ShaderVariant& aLeft, const ShaderVariant& aRight) { return aLeft.lod > aRight.lod; });
-    _programs.resize(_variants.size());
+    for (const ShaderKeyword& rule : _keywordRules) {
+        if (std::find(_keywordNames.begin(), _keywordNames.end(), rule.name) == _keywordNames.end())
+            _keywordNames.push_back(rule.name);
+    }
+    if (_keywordNames.size() > 32) {
+        LogError("Render: shader " + _name + " has more than 32 keywords; the rest are never defined");
+        _keywordNames.resize(32);
+    }
+}
+
+std::uint32_t Shader::KeywordBit(const std::string& aName) const
+{
+    const auto it = std::find(_keywordNames.begin(), _keywordNames.end(), aName);
+    return it == _keywordNames.end() ? 0 : std::uint32_t{1} << (it - _keywordNames.begin());
+}
+
+std::size_t Shader::GetProgramBuildCount()
+{
+    return Registry().programsBuilt;
 }
 
 Shader::~Shader() = default;
@@ -163,22 +199,28 @@ const ShaderVariant& Shader::GetActiveVariant() const
     return _variants.back();
 }
 
-ShaderProgram* Shader::GetProgram()
+ShaderProgram* Shader::GetProgram(std::uint32_t aKeywords)
 {
     if (!GraphicsDevice::IsReady())
         return nullptr;
     const ShaderVariant& variant = GetActiveVariant();
     const auto index = static_cast<std::size_t>(&variant - _variants.data());
-    std::unique_ptr<Compiled>& compiled = _programs[index];
+    std::unique_ptr<Compiled>& compiled = _programs[{index, aKeywords}];
     if (!compiled)
         compiled = std::make_unique<Compiled>();
     const std::uint64_t generation = GraphicsDevice::GetGeneration();
     if (compiled->generation != generation) {
         compiled->generation = generation;
         compiled->failed = false;
-        compiled->program = ShaderProgram::Build(_name + " LOD " + std::to_string(variant.lod), variant.vertexSource,
-                                                 variant.fragmentSource);
+        std::string name = _name + " LOD " + std::to_string(variant.lod);
+        for (std::size_t i = 0; i < _keywordNames.size(); ++i) {
+            if (aKeywords & (std::uint32_t{1} << i))
+                name += " " + _keywordNames[i];
+        }
+        compiled->program = ShaderProgram::Build(name, WithKeywords(variant.vertexSource, _keywordNames, aKeywords),
+                                                 WithKeywords(variant.fragmentSource, _keywordNames, aKeywords));
         compiled->failed = compiled->program == nullptr;
+        ++Registry().programsBuilt;
     }
     return compiled->failed ? nullptr : compiled->program.get();
 }

@@ -7,6 +7,8 @@
 #include <glm/vec4.hpp>
 
 #include <climits>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +44,22 @@ struct ShaderRenderState {
     bool operator==(const ShaderRenderState&) const = default;
 };
 
+// A keyword a shader's sources test with #ifdef NAME. It is on for a draw
+// when the property it watches is in use there (resolved like a uniform:
+// block, material, globals): a texture set at all, or a float or vector
+// away from its value at rest; or when the material enables it by name.
+// Several entries of one name: on when any is. So nothing pays for an
+// effect that is not in use, and each combination is compiled once.
+struct ShaderKeyword {
+    enum class When { TextureSet, FloatNotAtRest, VectorNotAtRest };
+    std::string name;
+    std::string property;
+    When when = When::TextureSet;
+    glm::vec4 rest{0.0f};
+
+    bool operator==(const ShaderKeyword&) const = default;
+};
+
 // One implementation of a shader at a level of detail; the shader uses the
 // first variant (highest first) whose level fits the limits.
 struct ShaderVariant {
@@ -68,9 +86,12 @@ public:
     static std::shared_ptr<Shader> Find(const std::string& aName);
     // Every name the ShaderLibrary knows: built-in and registered.
     static std::vector<std::string> GetBuiltinNames();
-    // Compiles every known shader's active variant now, so the first frame
-    // that uses them does not stall.
+    // Compiles every known shader's active variant (no keywords) now, so the
+    // first frame that uses them does not stall.
     static void WarmupAllShaders();
+    // Programs linked so far in this process (every variant and keyword
+    // combination counts once per device).
+    static std::size_t GetProgramBuildCount();
 
     static int GetGlobalMaximumLOD();
     static void SetGlobalMaximumLOD(int aLod);
@@ -100,13 +121,20 @@ public:
 
     // The variant the current limits select (the lowest one when none fits).
     const ShaderVariant& GetActiveVariant() const;
-    // The linked program of the active variant, built on first use; null when
-    // it does not compile (logged once per variant and device).
-    ShaderProgram* GetProgram();
+    // The keywords this shader reacts to, each a bit of a keyword mask in
+    // this order, and the rules that turn them on.
+    const std::vector<std::string>& GetKeywords() const { return _keywordNames; }
+    const std::vector<ShaderKeyword>& GetKeywordRules() const { return _keywordRules; }
+    // The bit of a keyword; 0 when the shader has none of that name.
+    std::uint32_t KeywordBit(const std::string& aName) const;
+    // The linked program of the active variant with the keywords of aKeywords
+    // defined, built on first use; null when it does not compile (logged once
+    // per combination and device).
+    ShaderProgram* GetProgram(std::uint32_t aKeywords = 0);
     bool IsSupported();
 
     Shader(std::string aName, int aRenderQueue, std::vector<ShaderProperty> aProperties,
-           std::vector<ShaderVariant> aVariants);
+           std::vector<ShaderVariant> aVariants, std::vector<ShaderKeyword> aKeywords = {});
     ~Shader();
 
 private:
@@ -115,8 +143,11 @@ private:
     std::vector<ShaderProperty> _properties;
     std::vector<ShaderVariant> _variants;
     int _maximumLOD = INT_MAX;
+    std::vector<ShaderKeyword> _keywordRules;
+    std::vector<std::string> _keywordNames;
     struct Compiled;
-    std::vector<std::unique_ptr<Compiled>> _programs;
+    // By variant index and keyword mask.
+    std::map<std::pair<std::size_t, std::uint32_t>, std::unique_ptr<Compiled>> _programs;
 };
 
 } // namespace Render

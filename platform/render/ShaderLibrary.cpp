@@ -3,6 +3,8 @@
 #include "platform/render/BuiltinShaders.h"
 #include "platform/render/RenderLog.h"
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 #include <sstream>
@@ -15,6 +17,7 @@ struct LibraryState {
     std::map<std::string, ShaderDefinition> registered;
     std::map<std::string, std::string> includes;
     std::map<std::string, ShaderProperty> globalDefaults;
+    std::vector<ShaderKeyword> keywords;
     std::map<std::string, std::shared_ptr<Shader>> made;
 };
 
@@ -80,6 +83,36 @@ bool Expand(const std::string& aShader, const std::string& aSource, std::set<std
     return true;
 }
 
+// Whether a source names aWord as a whole identifier.
+bool Names(const std::string& aSource, const std::string& aWord)
+{
+    const auto identifier = [](char aChar) { return std::isalnum(static_cast<unsigned char>(aChar)) || aChar == '_'; };
+    for (std::size_t at = aSource.find(aWord); at != std::string::npos; at = aSource.find(aWord, at + 1)) {
+        const std::size_t end = at + aWord.size();
+        if ((at == 0 || !identifier(aSource[at - 1])) && (end == aSource.size() || !identifier(aSource[end])))
+            return true;
+    }
+    return false;
+}
+
+// The keyword rules whose keyword the shader's sources name.
+std::vector<ShaderKeyword> KeywordsOf(const ShaderDefinition& aDefinition)
+{
+    std::vector<ShaderKeyword> rules = BuiltinShaders::Keywords();
+    for (const ShaderKeyword& rule : State().keywords)
+        rules.push_back(rule);
+    std::vector<ShaderKeyword> used;
+    for (const ShaderKeyword& rule : rules) {
+        for (const ShaderVariant& variant : aDefinition.variants) {
+            if (Names(variant.vertexSource, rule.name) || Names(variant.fragmentSource, rule.name)) {
+                used.push_back(rule);
+                break;
+            }
+        }
+    }
+    return used;
+}
+
 std::shared_ptr<Shader> Make(const std::string& aName, ShaderDefinition aDefinition)
 {
     for (ShaderVariant& variant : aDefinition.variants) {
@@ -95,8 +128,9 @@ std::shared_ptr<Shader> Make(const std::string& aName, ShaderDefinition aDefinit
         LogError("Render: shader " + aName + " has no variant");
         return nullptr;
     }
+    std::vector<ShaderKeyword> keywords = KeywordsOf(aDefinition);
     return std::make_shared<Shader>(aName, aDefinition.renderQueue, std::move(aDefinition.properties),
-                                    std::move(aDefinition.variants));
+                                    std::move(aDefinition.variants), std::move(keywords));
 }
 
 } // namespace
@@ -119,6 +153,15 @@ void ShaderLibrary::SetInclude(const std::string& aName, std::string aSource)
         return;
     state.includes.insert_or_assign(aName, std::move(aSource));
     // Any shader may take the part in.
+    state.made.clear();
+}
+
+void ShaderLibrary::RegisterKeyword(ShaderKeyword aKeyword)
+{
+    LibraryState& state = State();
+    if (std::find(state.keywords.begin(), state.keywords.end(), aKeyword) != state.keywords.end())
+        return;
+    state.keywords.push_back(std::move(aKeyword));
     state.made.clear();
 }
 

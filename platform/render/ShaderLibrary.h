@@ -29,6 +29,10 @@ public:
     static void Register(const std::string& aName, ShaderDefinition aDefinition);
     // Adds or replaces a part for #include; shaders made from then on use it.
     static void SetInclude(const std::string& aName, std::string aSource);
+    // Adds a keyword rule (ShaderKeyword); every shader whose sources name
+    // the keyword takes it, shaders made from then on. The built-in rules
+    // come first.
+    static void RegisterKeyword(ShaderKeyword aKeyword);
     // The value of a uniform that shaders read but do not declare, when
     // neither a block, the material nor a global value sets it.
     static void RegisterGlobalDefault(ShaderProperty aProperty);

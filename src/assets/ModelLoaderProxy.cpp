@@ -14,6 +14,7 @@
 #include "platform/mvc/Facade.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderer.h"
 
 #include <algorithm>
 #include <cctype>
@@ -175,6 +176,20 @@ void ModelLoaderProxy::SetLightingSettings(std::shared_ptr<LightingSettings> aSe
     _defaultLightingTried = false;
     ApplyLightingTo(_cachedPrefabTree.Get());
     ApplyLightingTo(_currentBike.Get());
+}
+
+void ModelLoaderProxy::PrepareShaders()
+{
+    for (const auto& [name, material] : _materialCache) {
+        if (material) {
+            Render::Renderer::PrepareShader(*material);
+        }
+    }
+    for (Engine::GameObject* root : {_cachedPrefabTree.Get(), _currentBike.Get()}) {
+        if (root) {
+            Render::Renderer::PrepareShaders(*root);
+        }
+    }
 }
 
 void ModelLoaderProxy::ApplyLightingTo(Engine::GameObject* aRoot)

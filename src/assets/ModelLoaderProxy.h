@@ -102,6 +102,9 @@ public:
     // cached later. Null goes back to the default showroom's settings.
     void SetLightingSettings(std::shared_ptr<LightingSettings> aSettings);
     const std::shared_ptr<LightingSettings>& GetLightingSettings();
+    // Compiles the shader programs of every cached material and template
+    // and of the shown bike as they would draw now (Render::Renderer).
+    void PrepareShaders();
     static constexpr const char* DEFAULT_LIGHTING_SETTINGS = "Effects/Lighting/Showroom";
 
     // --- The bike ----------------------------------------------------------------

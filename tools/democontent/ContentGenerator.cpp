@@ -1,10 +1,12 @@
 #include "tools/democontent/ContentGenerator.h"
+#include "tools/democontent/ReviewIcons.h"
 #include "platform/text/Ascii.h"
 
 #include "tools/democontent/DemoCatalogue.h"
 #include "tools/democontent/ImageContent.h"
 #include "tools/democontent/SoundContent.h"
 #include "tools/democontent/ModelContent.h"
+#include "tools/democontent/ModelExport.h"
 #include "tools/democontent/ShowroomContent.h"
 #include "tools/democontent/SourceTree.h"
 #include "tools/democontent/StudioRenderer.h"
@@ -118,6 +120,9 @@ GeneratorResult GenerateDemoContent(const GeneratorOptions& aOptions)
                 facts.Name = model->GetCode();
             }
             const std::vector<StudioItem> bike = model->DefaultModel();
+            // The same bike for other renderers (bench/renderserver's peers).
+            if (!ModelExport::WriteGlb(bike, aOptions.OutDir / "export" / (code + ".glb"), error))
+                return fail(model->GetCode() + ": " + error);
             auto image = StudioRenderer::RenderCutout(bike, 512, 320, kShotYaw, kShotPitch);
             if (!image)
                 return fail(model->GetCode() + ": the product picture could not be rendered");
@@ -209,6 +214,9 @@ GeneratorResult GenerateDemoContent(const GeneratorOptions& aOptions)
     }
     result.Bundles = static_cast<int>(built.Built.size());
     phase("bundles");
+
+    if (!ReviewIcons::Write(resources, error))
+        return fail(error);
 
     // The applications' built-in copy of the manifest is the one just built.
     const fs::path fallback = resources / kFallbackManifestResource;

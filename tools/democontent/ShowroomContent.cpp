@@ -9,6 +9,7 @@
 #include "platform/engine/Rotation.h"
 #include "platform/render/Mesh.h"
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
@@ -235,6 +236,55 @@ std::string ShowroomContent::AssetsBundleName(const std::string& aSegmentName)
     return Text::ToLowerAscii(aSegmentName) + "/assets";
 }
 
+// The showroom's own lighting settings: the default showroom's cubes (the
+// built-in "Effects/Lighting/Showroom") with the horizon tinted by this
+// room's walls and the ground by its floor, each keeping its brightness, so
+// chrome and paint reflect the room they stand in.
+std::string ShowroomContent::WriteLighting(SourceTree& aTree, const std::string& aBundle, const std::string& aPrefix,
+                                           bool& aOk) const
+{
+    const auto tint = [](const glm::vec3& aBase, const Render::Color& aColour, float aAmount) {
+        const glm::vec3 colour(aColour.r, aColour.g, aColour.b);
+        const float mean = std::max((colour.r + colour.g + colour.b) / 3.0f, 0.01f);
+        const glm::vec3 tinted = aBase * glm::mix(glm::vec3(1.0f), colour / mean, aAmount);
+        const auto round = [](float aV) { return static_cast<double>(std::lround(aV * 1000.0f)) / 1000.0; };
+        return nlohmann::json::array({round(tinted.r), round(tinted.g), round(tinted.b), 1.0});
+    };
+    const auto cube = [&](const std::string& aName, int aSize, const glm::vec3& aTop, const glm::vec3& aHorizon,
+                          const glm::vec3& aBottom) {
+        const std::string asset = aPrefix + aName + ".json";
+        const nlohmann::json document = {{"format", "bikeloft-cubemap"},
+                                         {"version", 1},
+                                         {"size", aSize},
+                                         {"gradient",
+                                          {{"top", tint(aTop, _theme.Wall, 0.2f)},
+                                           {"horizon", tint(aHorizon, _theme.Wall, 0.5f)},
+                                           {"bottom", tint(aBottom, _theme.Floor, 0.5f)}}}};
+        if (!aTree.WriteJson(aBundle, asset, document))
+            aOk = false;
+        return asset;
+    };
+    const std::string light =
+        cube("light", 16, {0.165f, 0.165f, 0.18f}, {0.105f, 0.099f, 0.096f}, {0.036f, 0.033f, 0.03f});
+    const std::string sharp =
+        cube("reflection_sharp", 32, {0.27f, 0.276f, 0.3f}, {0.18f, 0.174f, 0.165f}, {0.024f, 0.021f, 0.018f});
+    const std::string soft =
+        cube("reflection_soft", 16, {0.18f, 0.186f, 0.204f}, {0.126f, 0.12f, 0.114f}, {0.03f, 0.027f, 0.024f});
+    const std::string matte =
+        cube("reflection_matte", 8, {0.09f, 0.087f, 0.084f}, {0.09f, 0.087f, 0.084f}, {0.09f, 0.087f, 0.084f});
+    const std::string settings = aPrefix + "lighting.json";
+    const nlohmann::json document = {
+        {"format", "bikeloft-lighting-settings"},
+        {"version", 1},
+        {"LightingMap", light},
+        {"ReflectionMaps", nlohmann::json::array({{{"Cubemap", sharp}, {"Threshold", 0.7}},
+                                                  {{"Cubemap", soft}, {"Threshold", 0.35}},
+                                                  {{"Cubemap", matte}, {"Threshold", 0.0}}})}};
+    if (!aTree.WriteJson(aBundle, settings, document))
+        aOk = false;
+    return settings;
+}
+
 bool ShowroomContent::Write(SourceTree& aTree, Fonts& aFonts, std::string& aError)
 {
     const std::string bundle = SceneBundleName(_segment.Name);
@@ -394,10 +444,14 @@ bool ShowroomContent::Write(SourceTree& aTree, Fonts& aFonts, std::string& aErro
         if (!aTree.WriteJson(bundle, spec.Name + ".mat", spec.ToDocument()))
             ok = false;
     }
-    const nlohmann::json scene = {
-        {"format", "bikeloft-scene"},
-        {"version", 1},
-        {"roots", nlohmann::json::array({{{"name", ShowroomPaths::Root}, {"children", children}}})}};
+    const std::string lighting = WriteLighting(aTree, bundle, prefix, ok);
+    const nlohmann::json probe = {{"type", "EnvironmentProbe"},
+                                  {"properties", {{"OutputSettings", {{"asset", lighting}}}}}};
+    const nlohmann::json scene = {{"format", "bikeloft-scene"},
+                                  {"version", 1},
+                                  {"roots", nlohmann::json::array({{{"name", ShowroomPaths::Root},
+                                                                    {"components", nlohmann::json::array({probe})},
+                                                                    {"children", children}}})}};
     if (!aTree.WriteJson(bundle, "Scenes/" + _segment.Name + ".scene", scene))
         ok = false;
     if (!ok)

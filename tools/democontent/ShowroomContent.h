@@ -34,6 +34,9 @@ public:
     bool Write(SourceTree& aTree, Fonts& aFonts, std::string& aError);
 
 private:
+    // Writes the room's lighting settings and their cubes; their asset name.
+    std::string WriteLighting(SourceTree& aTree, const std::string& aBundle, const std::string& aPrefix,
+                              bool& aOk) const;
     const CatalogueSegment& _segment;
     CameraView _camera;
     bool _large;

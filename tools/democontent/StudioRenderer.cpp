@@ -7,6 +7,7 @@
 #include "platform/render/Bounds.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraCapture.h"
+#include "platform/render/Cubemap.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -37,6 +38,29 @@ Engine::GameObject* AddLight(const char* aName, const glm::vec3& aDirection, flo
     light->SetIntensity(aIntensity);
     light->SetColor(aColour);
     return object;
+}
+
+// The default showroom's light and reflection cubes (the built-in
+// "Effects/Lighting/Showroom"), handed out by shininess as the showroom
+// does: the cut-outs' chrome and paint reflect as the vehicle's do there.
+void ApplyShowroomCubes(Render::Material& aMaterial)
+{
+    struct Cubes {
+        std::shared_ptr<Render::Cubemap> light, sharp, soft, matte;
+    };
+    static const Cubes cubes = {
+        Render::Cubemap::CreateGradient(16, {0.165f, 0.165f, 0.18f, 1}, {0.105f, 0.099f, 0.096f, 1},
+                                        {0.036f, 0.033f, 0.03f, 1}),
+        Render::Cubemap::CreateGradient(32, {0.27f, 0.276f, 0.3f, 1}, {0.18f, 0.174f, 0.165f, 1},
+                                        {0.024f, 0.021f, 0.018f, 1}),
+        Render::Cubemap::CreateGradient(16, {0.18f, 0.186f, 0.204f, 1}, {0.126f, 0.12f, 0.114f, 1},
+                                        {0.03f, 0.027f, 0.024f, 1}),
+        Render::Cubemap::CreateSolid(8, {0.09f, 0.087f, 0.084f, 1})};
+    if (!aMaterial.HasProperty("_Cube") || !aMaterial.HasProperty("_LightCube"))
+        return;
+    const float shininess = aMaterial.GetFloat("_Shininess");
+    aMaterial.SetTexture("_LightCube", cubes.light);
+    aMaterial.SetTexture("_Cube", shininess >= 0.7f ? cubes.sharp : shininess >= 0.35f ? cubes.soft : cubes.matte);
 }
 
 std::shared_ptr<Render::Texture2D> Capture(Render::Camera* aCamera, int aWidth, int aHeight,
@@ -72,6 +96,10 @@ std::shared_ptr<Render::Texture2D> StudioRenderer::RenderCutout(const std::vecto
             continue;
         Engine::GameObject* object = Engine::GameObject::Create(item.Mesh->GetName());
         object->AddComponent<Render::MeshFilter>()->SetSharedMesh(item.Mesh);
+        for (const auto& material : item.Materials) {
+            if (material)
+                ApplyShowroomCubes(*material);
+        }
         object->AddComponent<Render::MeshRenderer>()->SetSharedMaterials(item.Materials);
         objects.push_back(object);
         if (first)
@@ -85,7 +113,8 @@ std::shared_ptr<Render::Texture2D> StudioRenderer::RenderCutout(const std::vecto
 
     const Render::Color ambient = Render::RenderSettings::GetAmbientLight();
     const bool fog = Render::RenderSettings::GetFog();
-    Render::RenderSettings::SetAmbientLight({0.34f, 0.35f, 0.38f, 1.0f});
+    // Less than the showroom's ambient: the light cube adds the rest.
+    Render::RenderSettings::SetAmbientLight({0.22f, 0.23f, 0.25f, 1.0f});
     Render::RenderSettings::SetFog(false);
     std::vector<Engine::GameObject*> lights = {
         AddLight("Key", {-0.4f, -0.7f, 0.6f}, 1.0f, {1.0f, 0.97f, 0.92f, 1.0f}),

@@ -61,11 +61,11 @@ bool IsJpeg(const std::string& aPath)
 
 std::shared_ptr<Render::Cubemap> ModelPreview::StudioEnvironment()
 {
-    auto cube = Render::Cubemap::CreateSolid(8, Render::Color(0.45f, 0.46f, 0.48f, 1.0f));
-    std::vector<Render::Color32> top(64, Render::Color32(245, 245, 250, 255));
-    std::vector<Render::Color32> bottom(64, Render::Color32(50, 48, 46, 255));
-    cube->SetPixels32(Render::CubemapFace::PositiveY, top);
-    cube->SetPixels32(Render::CubemapFace::NegativeY, bottom);
+    // A bright softbox overhead, a grey horizon and a dark floor: chrome and
+    // paint show their reflections as in a photo studio.
+    auto cube = Render::Cubemap::CreateGradient(16, Render::Color(0.96f, 0.96f, 0.98f, 1.0f),
+                                                Render::Color(0.45f, 0.46f, 0.48f, 1.0f),
+                                                Render::Color(0.2f, 0.19f, 0.18f, 1.0f));
     cube->SetName("studio");
     return cube;
 }

@@ -126,6 +126,25 @@ Json Sessions(const std::vector<ReviewStub::User>& aUsers)
                      PartialCamera(), tie);
     tieB["status"] = Json::array({Verdict("v-5", "i-cr1000", "internal viewed", lead, tie)});
 
+    // Three segments in one session, two of five items reviewed.
+    Json range = Json::array();
+    const char* rangeBikes[][3] = {{"2024-VN1250", "Vintaro VN1250", "black"},
+                                   {"2024-CR1000", "Circuita CR1000", "red"},
+                                   {"LH1400", "Longhaul LH1400", "blue"},
+                                   {"TW450", "Trailwild TW450", "green"},
+                                   {"SX690", "Streetax SX690", "grey"}};
+    for (int i = 0; i < 5; ++i) {
+        const std::string id = "i-range-" + std::to_string(i + 1);
+        Json item = Item(id, "s-range", rangeBikes[i][1],
+                         Configuration(rangeBikes[i][0], 2024, rangeBikes[i][2], Json::array()), FullCamera(),
+                         "2026-12-10T10:00:00.000Z");
+        if (i == 3)
+            item["status"] = Json::array({Verdict("v-r1", id, "internal approved", lead, "2026-12-11T10:00:00.000Z")});
+        if (i == 4)
+            item["status"] = Json::array({Verdict("v-r2", id, "internal rejected", lead, "2026-12-11T11:00:00.000Z")});
+        range.push_back(std::move(item));
+    }
+
     return Json::array({
         Session("s-closed", "Vintaro colours", admin, lead, "closed", "2026-12-03T10:00:00.000Z",
                 Json::array({closedItem})),
@@ -134,6 +153,8 @@ Json Sessions(const std::vector<ReviewStub::User>& aUsers)
         Session("s-empty", "Empty session", lead, reviewer, "new", tie, Json::array()),
         Session("s-tie", "Circuita review", lead, reviewer, "internal review in progress", tie,
                 Json::array({tieA, tieB})),
+        Session("s-range", "Range review", admin, lead, "internal ready for review", "2026-12-11T11:00:00.000Z",
+                std::move(range)),
     });
 }
 

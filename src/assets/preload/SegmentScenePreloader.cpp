@@ -2,11 +2,14 @@
 #include "platform/text/Ascii.h"
 
 #include "src/assets/AssetManagerProxy.h"
+#include "src/assets/ModelLoaderProxy.h"
 #include "src/assets/SegmentAssetsProxy.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/core/CoreBehaviour.h"
 #include "src/core/notes/AssetManagerNotes.h"
+#include "src/utilities/effects/EnvironmentProbe.h"
+#include "src/utilities/effects/LightingSettings.h"
 #include "src/utilities/logging/AppLogger.h"
 
 #include "platform/content/SceneLoader.h"
@@ -274,6 +277,7 @@ void SegmentScenePreloader::HandleSwitchScene(const std::shared_ptr<SwitchSceneV
     }
     const Engine::Scene active = Engine::SceneManager::GetActiveScene();
     if (active.IsValid() && active.GetName() == aSwitch->SceneName) {
+        ApplySceneLighting(active);
         CaptureSceneMaterials(aSwitch->Segment, aSwitch->SceneName);
         ApplyModelSpecificChanges(*aSwitch);
         _notifier.SendNotification(_config.SegmentSceneChanged, aSwitch->SceneName);
@@ -293,11 +297,38 @@ void SegmentScenePreloader::HandleSwitchScene(const std::shared_ptr<SwitchSceneV
         roots.front()->SetActive(matches);
         if (matches) {
             Engine::SceneManager::SetActiveScene(scene);
+            ApplySceneLighting(scene);
             CaptureSceneMaterials(aSwitch->Segment, scene.GetName());
             ApplyModelSpecificChanges(*aSwitch);
             _notifier.SendNotification(_config.SegmentSceneChanged, scene.GetName());
         }
     }
+}
+
+void SegmentScenePreloader::ApplySceneLighting(const Engine::Scene& aScene)
+{
+    auto* loader = _notifier.Retrieve<ModelLoaderProxy>();
+    if (!loader) {
+        return;
+    }
+    std::shared_ptr<LightingSettings> settings;
+    for (Engine::GameObject* root : aScene.GetRootGameObjects()) {
+        for (EnvironmentProbe* probe :
+             root ? root->GetComponentsInChildren<EnvironmentProbe>(true) : std::vector<EnvironmentProbe*>{}) {
+            if (probe->OutputSettings) {
+                settings = probe->OutputSettings;
+                break;
+            }
+        }
+        if (settings) {
+            break;
+        }
+    }
+    if (settings == loader->GetLightingSettings()) {
+        return;
+    }
+    // A showroom without settings of its own goes back to the default ones.
+    loader->SetLightingSettings(std::move(settings));
 }
 
 void SegmentScenePreloader::CaptureSceneMaterials(Segments aSegment, const std::string& aSceneName)

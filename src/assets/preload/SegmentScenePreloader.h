@@ -16,6 +16,9 @@
 namespace Mvc {
 class Notifier;
 }
+namespace Engine {
+class Scene;
+}
 
 // What differs between the applications that preload segment scenes (the
 // review tool and the render server): their notification names, whether a
@@ -73,6 +76,9 @@ private:
     // The cached picture of aKey, decoded now when it has not been yet; null when there is none.
     static std::shared_ptr<Render::Texture2D> FindTexture(CachedSceneAssetVO& aCached, const std::string& aKey);
     void CheckAllScenesLoaded(const std::string& aName);
+    // The bike takes the lighting and reflection cubes of the showroom it
+    // now stands in: those its EnvironmentProbe baked, or the default ones.
+    void ApplySceneLighting(const Engine::Scene& aScene);
     void CaptureSceneMaterials(Segments aSegment, const std::string& aSceneName);
     void ApplyModelSpecificChanges(const SwitchSceneVO& aSwitch);
     void StartAdditiveLoad(const std::string& aScenePath);

@@ -13,6 +13,9 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/mvc/Facade.h"
+#include "platform/render/EdgeSmoothingEffect.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/Renderer.h"
 
 #include <string>
 
@@ -98,6 +101,15 @@ void RenderServerReadyCommand::Execute()
         return;
     }
     AppLogger::Log("AllModelsAndScenesLoaded ---- Everything loaded, we can continue!");
+    // Every program the preloaded showrooms and bikes draw with is compiled
+    // before the first request, so the first render is as quick as the rest.
+    if (Render::GraphicsDevice::IsReady()) {
+        Render::EdgeSmoothingEffect::PrepareShader();
+        Render::Renderer::PrepareLoadedScenes();
+        if (auto* modelLoader = facade->Retrieve<ModelLoaderProxy>()) {
+            modelLoader->PrepareShaders();
+        }
+    }
     auto* server = facade->Retrieve<ServerProxy>();
     if (server) {
         server->SetServerReady(true);

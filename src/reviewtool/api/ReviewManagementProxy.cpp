@@ -362,7 +362,7 @@ void ReviewManagementProxy::UpdateSessionItem(const std::shared_ptr<SessionItem>
     AppLogger::LogWarning("UpdateSessionItem - Called");
     if (!IsSignedIn() || !aItem)
         return;
-    const double elapsed = std::chrono::duration<double>(std::chrono::system_clock::now() - _reviewStartTime).count();
+    const double elapsed = std::chrono::duration<double>(Now() - _reviewStartTime).count();
     aItem->reviewTime += RoundReviewSeconds(elapsed);
     APIRequestSessionItemEdit request;
     request._id = aItem->_id;
@@ -422,6 +422,15 @@ void ReviewManagementProxy::SetCurrentSessionItem(const std::shared_ptr<SessionI
     AppLogger::LogWarning("Set Current session item.");
     if (aItem != _currentSessionItem)
         _currentSessionItem = aItem;
+}
+
+void ReviewManagementProxy::StoreCurrentItemReviewTime()
+{
+    const ReviewTime now = Now();
+    const double elapsed = std::chrono::duration<double>(now - _reviewStartTime).count();
+    if (_currentSessionItem && RoundReviewSeconds(elapsed) > 0)
+        UpdateSessionItem(_currentSessionItem);
+    _reviewStartTime = now;
 }
 
 void ReviewManagementProxy::SetReviewStartTime(ReviewTime aTime)

@@ -65,6 +65,13 @@ public:
     void SetCurrentSessionItem(const std::shared_ptr<SessionItem>& aItem);
     ReviewTime GetReviewStartTime() const { return _reviewStartTime; }
     void SetReviewStartTime(ReviewTime aTime);
+    // The clock of review times (the system clock unless a test sets one).
+    void SetClock(std::function<ReviewTime()> aClock) { _clock = std::move(aClock); }
+    ReviewTime Now() const { return _clock ? _clock() : std::chrono::system_clock::now(); }
+    // Adds the time since the review start to the current item's own total
+    // and posts it (nothing for less than half a second), then restarts the
+    // clock: every item's post carries its whole time so far, once.
+    void StoreCurrentItemReviewTime();
 
     int GetCurrentSessionItemIndex() const;
     int GetCurrentSessionTotalItems() const;
@@ -105,6 +112,7 @@ private:
     std::shared_ptr<UserVO> _user;
     std::shared_ptr<Session> _currentSession;
     std::shared_ptr<SessionItem> _currentSessionItem;
+    std::function<ReviewTime()> _clock;
     ReviewTime _reviewStartTime;
     std::chrono::milliseconds _blockingTimeout;
     std::chrono::milliseconds _postTimeout;

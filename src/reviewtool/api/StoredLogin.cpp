@@ -1,5 +1,7 @@
 #include "src/reviewtool/api/StoredLogin.h"
 
+#include "src/utilities/encoding/Base64.h"
+
 #include "src/utilities/logging/AppLogger.h"
 #include "src/utilities/system/IOUtils.h"
 
@@ -27,33 +29,6 @@ struct CipherFree {
     void operator()(EVP_CIPHER_CTX* aContext) const { EVP_CIPHER_CTX_free(aContext); }
 };
 using Cipher = std::unique_ptr<EVP_CIPHER_CTX, CipherFree>;
-
-std::string Base64(const std::string& aBytes)
-{
-    std::string text(4 * ((aBytes.size() + 2) / 3), '\0');
-    const int length =
-        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                        reinterpret_cast<const unsigned char*>(aBytes.data()), static_cast<int>(aBytes.size()));
-    text.resize(static_cast<std::size_t>(length));
-    return text;
-}
-
-std::optional<std::string> FromBase64(const std::string& aText)
-{
-    if (aText.empty() || aText.size() % 4 != 0)
-        return std::nullopt;
-    std::string bytes(aText.size() / 4 * 3, '\0');
-    const int length =
-        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                        reinterpret_cast<const unsigned char*>(aText.data()), static_cast<int>(aText.size()));
-    if (length < 0)
-        return std::nullopt;
-    std::size_t padding = 0;
-    for (auto it = aText.rbegin(); it != aText.rend() && *it == '='; ++it)
-        ++padding;
-    bytes.resize(static_cast<std::size_t>(length) - padding);
-    return bytes;
-}
 
 } // namespace
 
@@ -166,13 +141,13 @@ std::optional<std::string> StoredLogin::Seal(const std::string& aToken) const
                             out + length + finalLength) != 1)
         return std::nullopt;
     sealed.resize(static_cast<std::size_t>(length + finalLength) + TAG_BYTES);
-    return Base64(iv + sealed);
+    return Base64::Encode(iv + sealed);
 }
 
 std::optional<std::string> StoredLogin::Open(const std::string& aSealed) const
 {
     const std::optional<std::string> key = LoadKey(false);
-    const std::optional<std::string> bytes = FromBase64(aSealed);
+    const std::optional<std::string> bytes = Base64::Decode(aSealed);
     if (!key || !bytes || bytes->size() < IV_BYTES + TAG_BYTES)
         return std::nullopt;
     const std::string iv = bytes->substr(0, IV_BYTES);

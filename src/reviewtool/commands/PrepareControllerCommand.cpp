@@ -9,7 +9,9 @@
 #include "src/reviewtool/ReviewToolBindings.h"
 #include "src/reviewtool/commands/DestroyControllerCommand.h"
 #include "src/reviewtool/commands/LoadManifestDataCommand.h"
+#include "src/reviewtool/commands/ManifestDataLoadedCommand.h"
 #include "src/reviewtool/commands/SetApplicationStateCommand.h"
+#include "src/reviewtool/commands/UpdateSessionItemConfigurationCommand.h"
 #include "src/reviewtool/locale/ChangeLocaleCommand.h"
 #include "src/reviewtool/locale/LoadLocalizationCommand.h"
 #include "src/reviewtool/locale/LocaleUpdatedCommand.h"
@@ -36,10 +38,12 @@ void PrepareControllerCommand::Execute()
                                              "ReviewTool.DestroyControllerCommand");
     Bindings::Bind<LoadManifestDataCommand>(f, TABLE, AssetManagerNotes::MANIFEST_LOADING_FAILED,
                                             "ReviewTool.LoadManifestDataCommand");
-    Bindings::BindPending(f, TABLE, AssetManagerNotes::MANIFEST_LOADED, MANIFEST_DATA_LOADED_COMMAND);
+    Bindings::Bind<ManifestDataLoadedCommand>(f, TABLE, AssetManagerNotes::MANIFEST_LOADED,
+                                              MANIFEST_DATA_LOADED_COMMAND);
     Bindings::Bind<UpdateAssetsCommand>(f, TABLE, AssetManagerNotes::MANIFEST_RELOADED, "UpdateAssetsCommand");
-    Bindings::BindPending(f, TABLE, ModelNotes::MODEL_ASSETS_UPDATED, MANIFEST_DATA_LOADED_COMMAND);
-    Bindings::BindPending(f, TABLE, AssetManagerNotes::BUNDLE_DOWNLOAD_FINISHED, MANIFEST_DATA_LOADED_COMMAND);
+    Bindings::Bind<ManifestDataLoadedCommand>(f, TABLE, ModelNotes::MODEL_ASSETS_UPDATED, MANIFEST_DATA_LOADED_COMMAND);
+    Bindings::Bind<ManifestDataLoadedCommand>(f, TABLE, AssetManagerNotes::BUNDLE_DOWNLOAD_FINISHED,
+                                              MANIFEST_DATA_LOADED_COMMAND);
     Bindings::Bind<AssetBundleDownloadProgressCommand>(f, TABLE, AssetManagerNotes::DOWNLOAD_STARTED,
                                                        "AssetBundleDownloadProgressCommand");
     Bindings::Bind<AssetBundleDownloadProgressCommand>(f, TABLE, AssetManagerNotes::DOWNLOAD_FINISHED,
@@ -48,9 +52,12 @@ void PrepareControllerCommand::Execute()
                                                        "AssetBundleDownloadProgressCommand");
     Bindings::Bind<UpdateAssetsCommand>(f, TABLE, ModelNotes::REQUEST_UPDATE_ASSETS, "UpdateAssetsCommand");
     Bindings::Bind<UpdateAssetsCommand>(f, TABLE, ModelNotes::REQUEST_FORCE_UPDATE_ASSETS, "UpdateAssetsCommand");
-    Bindings::BindPending(f, TABLE, BikeloftReviewToolNotes::SEGMENT_SCENE_CHANGED, ITEM_CONFIGURATION_COMMAND);
-    Bindings::BindPending(f, TABLE, ModelNotes::MODEL_LOAD_FAILED, ITEM_CONFIGURATION_COMMAND);
-    Bindings::BindPending(f, TABLE, ModelNotes::MODEL_LOADED, ITEM_CONFIGURATION_COMMAND);
+    Bindings::Bind<UpdateSessionItemConfigurationCommand>(f, TABLE, BikeloftReviewToolNotes::SEGMENT_SCENE_CHANGED,
+                                                          ITEM_CONFIGURATION_COMMAND);
+    Bindings::Bind<UpdateSessionItemConfigurationCommand>(f, TABLE, ModelNotes::MODEL_LOAD_FAILED,
+                                                          ITEM_CONFIGURATION_COMMAND);
+    Bindings::Bind<UpdateSessionItemConfigurationCommand>(f, TABLE, ModelNotes::MODEL_LOADED,
+                                                          ITEM_CONFIGURATION_COMMAND);
     Bindings::Bind(f, TABLE, LoadLocalizationCommand::REQUEST_LOCALE_UPDATE, &ChangeLocaleCommand::HandleLocaleUpdate,
                    CHANGE_LOCALE);
     Bindings::Bind(f, TABLE, LocalizationNotes::LOCALE_DATA_LOADED, &ChangeLocaleCommand::HandleLocaleLoaded,

@@ -1,6 +1,16 @@
 #include "src/reviewtool/commands/PrepareViewCommand.h"
 
 #include "src/reviewtool/ReviewToolBindings.h"
+#include "src/reviewtool/views/BlockerViewMediator.h"
+#include "src/reviewtool/views/CameraAngleSelectorMediator.h"
+#include "src/reviewtool/views/LoginMediator.h"
+#include "src/reviewtool/views/MainMenuMediator.h"
+#include "src/reviewtool/views/ReviewMediator.h"
+#include "src/reviewtool/views/SessionItemListPanelMediator.h"
+#include "src/reviewtool/views/SessionItemNavigationPanelMediator.h"
+#include "src/reviewtool/views/SessionItemSinglePanelMediator.h"
+#include "src/reviewtool/views/SessionOverviewMediator.h"
+#include "src/reviewtool/views/StartViewMediator.h"
 #include "src/shared/download/DownloadProgressViewMediator.h"
 #include "src/shared/loading/LoaderIndicatorMediator.h"
 #include "src/shared/messagebox/MessageBoxMediator.h"
@@ -29,10 +39,19 @@ void PrepareViewCommand::Execute()
     Mvc::Facade* facade = GetFacade();
     if (!facade)
         return;
-    // The blocker, main menu, start and login views come before these, the
-    // session views after them, the review screen before the message box.
+    // The review screen's panels follow the overview.
+    Register<BlockerViewMediator>(*facade, "ReviewTool.BlockerViewMediator");
+    Register<MainMenuMediator>(*facade, "ReviewTool.MainMenuMediator");
+    Register<StartViewMediator>(*facade, "StartViewMediator");
     Register<LoaderIndicatorMediator>(*facade, "LoaderIndicatorMediator");
     Register<DownloadProgressViewMediator>(*facade, "DownloadProgressViewMediator");
+    Register<LoginMediator>(*facade, "ReviewTool.LoginMediator");
+    Register<SessionOverviewMediator>(*facade, "SessionOverviewMediator");
+    Register<CameraAngleSelectorMediator>(*facade, "CameraAngleSelectorMediator");
+    Register<SessionItemListPanelMediator>(*facade, "SessionItemListPanelMediator");
+    Register<SessionItemSinglePanelMediator>(*facade, "SessionItemSinglePanelMediator");
+    Register<SessionItemNavigationPanelMediator>(*facade, "SessionItemNavigationPanelMediator");
+    Register<ReviewMediator>(*facade, "ReviewMediator");
     Register<MessageBoxMediator>(*facade, "MessageBoxMediator");
 }
 

@@ -8,6 +8,13 @@
 #include "src/reviewtool/commands/LoadManifestDataCommand.h"
 #include "src/reviewtool/commands/LogInCommand.h"
 #include "src/reviewtool/commands/LogoutCommand.h"
+#include "src/reviewtool/commands/ManifestDataLoadedCommand.h"
+#include "src/reviewtool/commands/SaveSessionItemStatusCommand.h"
+#include "src/reviewtool/commands/SelectSessionCommand.h"
+#include "src/reviewtool/commands/SelectSessionItemCommand.h"
+#include "src/reviewtool/commands/SessionFinishCommand.h"
+#include "src/reviewtool/commands/UpdateSessionItemConfigurationCommand.h"
+#include "src/reviewtool/commands/UpdateSessionItemStatusCommand.h"
 #include "src/reviewtool/commands/SetApplicationStateCommand.h"
 #include "src/reviewtool/locale/LoadLocalizationCommand.h"
 
@@ -35,14 +42,21 @@ void BikeloftReviewToolNotes::Register(Mvc::Facade& aFacade)
     Bindings::BindPending(aFacade, table, LOAD_SEGMENT_SCENE, loadScene);
     Bindings::BindPending(aFacade, table, SWITCH_SEGMENT_SCENE, loadScene);
     Bindings::BindPending(aFacade, table, SCENE_BUNDLE_LOAD_RESULT, loadScene);
-    Bindings::BindPending(aFacade, table, REQUEST_SELECT_SESSION, "SelectSessionCommand");
-    Bindings::BindPending(aFacade, table, REQUEST_SELECT_SESSION_ITEM, "SelectSessionItemCommand");
-    Bindings::BindPending(aFacade, table, REQUEST_UPDATE_SESSION_ITEM_STATUS, "UpdateSessionItemStatusCommand");
-    Bindings::BindPending(aFacade, table, REQUEST_SAVE_SESSION_ITEM_STATUS, "SaveSessionItemStatusCommand");
-    Bindings::BindPending(aFacade, table, REQUEST_SESSION_FINISH, "SessionFinishCommand");
-    Bindings::BindPending(aFacade, table, SELECTED_SESSION_ITEM_CHANGED, itemConfiguration);
-    Bindings::BindPending(aFacade, table, REQUEST_ARTIST_CAMERA_SELECTED, itemConfiguration);
-    Bindings::BindPending(aFacade, table, MANDATORY_BUNDLES_LOAD_RESULT, manifestLoaded);
-    Bindings::BindPending(aFacade, table, MANDATORY_BUNDLES_DOWNLOAD_RESULT, manifestLoaded);
+    Bindings::Bind<ReviewTool::SelectSessionCommand>(aFacade, table, REQUEST_SELECT_SESSION, "SelectSessionCommand");
+    Bindings::Bind<ReviewTool::SelectSessionItemCommand>(aFacade, table, REQUEST_SELECT_SESSION_ITEM,
+                                                         "SelectSessionItemCommand");
+    Bindings::Bind<ReviewTool::UpdateSessionItemStatusCommand>(aFacade, table, REQUEST_UPDATE_SESSION_ITEM_STATUS,
+                                                               "UpdateSessionItemStatusCommand");
+    Bindings::Bind<ReviewTool::SaveSessionItemStatusCommand>(aFacade, table, REQUEST_SAVE_SESSION_ITEM_STATUS,
+                                                             "SaveSessionItemStatusCommand");
+    Bindings::Bind<ReviewTool::SessionFinishCommand>(aFacade, table, REQUEST_SESSION_FINISH, "SessionFinishCommand");
+    Bindings::Bind<ReviewTool::UpdateSessionItemConfigurationCommand>(aFacade, table, SELECTED_SESSION_ITEM_CHANGED,
+                                                                      itemConfiguration);
+    Bindings::Bind<ReviewTool::UpdateSessionItemConfigurationCommand>(aFacade, table, REQUEST_ARTIST_CAMERA_SELECTED,
+                                                                      itemConfiguration);
+    Bindings::Bind<ReviewTool::ManifestDataLoadedCommand>(aFacade, table, MANDATORY_BUNDLES_LOAD_RESULT,
+                                                          manifestLoaded);
+    Bindings::Bind<ReviewTool::ManifestDataLoadedCommand>(aFacade, table, MANDATORY_BUNDLES_DOWNLOAD_RESULT,
+                                                          manifestLoaded);
     Bindings::Bind<ReviewManagerAPIError>(aFacade, table, REVIEW_MANAGER_APIERROR, "ReviewManagerAPIError");
 }

@@ -1,6 +1,8 @@
 #include "src/reviewtool/scene/ReviewToolScene.h"
 
 #include "src/core/views/CoreViewMediator.h"
+#include "src/utilities/camera/CameraMotionBehavior.h"
+#include "src/utilities/input/InputController.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
@@ -14,11 +16,19 @@ namespace ReviewTool {
 Engine::GameObject* ReviewToolScene::Create()
 {
     UI::EventSystem::GetOrCreate();
-    if (!Engine::GameObject::Find("Main Camera")) {
-        Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
+    // Taps, drags and pinches of the window reach the orbit camera through the one input object.
+    if (!Engine::GameObject::Find(InputController::OBJECT_NAME))
+        Engine::GameObject::Create(InputController::OBJECT_NAME)->AddComponent<InputController>();
+    if (!Engine::GameObject::Find(MAIN_CAMERA)) {
+        Engine::GameObject* cameraObject = Engine::GameObject::Create(MAIN_CAMERA);
         auto* camera = cameraObject->AddComponent<Render::Camera>();
+        camera->SetMain(true);
         camera->SetClearFlags(Render::CameraClearFlags::SolidColor);
         camera->SetBackgroundColor({0.08f, 0.09f, 0.1f, 1.0f});
+        camera->SetFieldOfView(38.7f);
+        camera->SetNearClipPlane(0.05f);
+        camera->SetFarClipPlane(500.0f);
+        cameraObject->AddComponent<CameraMotionBehavior>();
     }
     if (Engine::GameObject* existing = Engine::GameObject::Find(CoreViewMediator::UI_ROOT))
         return existing;

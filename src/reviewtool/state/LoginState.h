@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
+#include <string>
 
 namespace ReviewTool {
 
@@ -29,5 +31,36 @@ enum class LoginState : std::int32_t {
     USER_REGENERATE_END_ALL_BIKES = 20,
     ACCESS_TOKEN_REFRESH = 21,
 };
+
+// The value's name ("LOGIN_UNSUCCESSFUL"): the login view's error key and text.
+inline std::string LoginStateName(LoginState aState)
+{
+    static constexpr const char* names[] = {
+        "INIT",
+        "NO_INTERNET_CONNECTION",
+        "LOGOUT",
+        "LOGIN_SUCCESSFUL",
+        "LOGIN_SUCCESSFUL_LOGGED_OUT",
+        "LOGIN_BAD_COMBINATION_EMAIL_PASSWORD",
+        "LOGIN_UNSUCCESSFUL",
+        "LOGIN_TIMEOUT",
+        "LOGIN_ALREADY_LOGGED_IN",
+        "LOGIN_VALIDATION_EMPTY_EMAIL_PASSWORD",
+        "LOGIN_VALIDATION_EMPTY_EMAIL",
+        "LOGIN_VALIDATION_EMPTY_PASSWORD",
+        "LOGIN_VALIDATION_INVALID_EMAIL",
+        "LOGIN_VALIDATION_INVALID_PASSWORD",
+        "LOGIN_VALIDATION_INVALID_EMAIL_EMPTY_PASSWORD",
+        "LOGIN_SUCCESSFUL_VALIDATION",
+        "LOGIN_ASYNC_CALL_IN_PROGRESS",
+        "USER_PROFILE_FETCHED",
+        "USER_REGENERATE_START_ALL_BIKES",
+        "USER_REGENERATE_NEXT_BIKE",
+        "USER_REGENERATE_END_ALL_BIKES",
+        "ACCESS_TOKEN_REFRESH",
+    };
+    const auto index = static_cast<std::size_t>(aState);
+    return index < std::size(names) ? names[index] : std::to_string(static_cast<int>(aState));
+}
 
 } // namespace ReviewTool

@@ -182,29 +182,6 @@ std::shared_ptr<void> LoadApplyLighting(const Engine::AssetSource& aSource, std:
     return reader.Ok() ? record : nullptr;
 }
 
-// The direction through pixel (x, y) of a face, in the order faces are
-// uploaded (the first row is the top of a side face).
-glm::vec3 FaceDirection(Render::CubemapFace aFace, int aX, int aY, int aSize)
-{
-    const float sc = 2.0f * (static_cast<float>(aX) + 0.5f) / static_cast<float>(aSize) - 1.0f;
-    const float tc = 2.0f * (static_cast<float>(aY) + 0.5f) / static_cast<float>(aSize) - 1.0f;
-    switch (aFace) {
-    case Render::CubemapFace::PositiveX:
-        return {1.0f, -tc, -sc};
-    case Render::CubemapFace::NegativeX:
-        return {-1.0f, -tc, sc};
-    case Render::CubemapFace::PositiveY:
-        return {sc, 1.0f, tc};
-    case Render::CubemapFace::NegativeY:
-        return {sc, -1.0f, -tc};
-    case Render::CubemapFace::PositiveZ:
-        return {sc, -tc, 1.0f};
-    case Render::CubemapFace::NegativeZ:
-        return {-sc, -tc, -1.0f};
-    }
-    return {0.0f, 0.0f, 1.0f};
-}
-
 constexpr std::array<std::pair<Render::CubemapFace, const char*>, 6> kFaces{{
     {Render::CubemapFace::PositiveX, "PositiveX"},
     {Render::CubemapFace::NegativeX, "NegativeX"},
@@ -213,26 +190,6 @@ constexpr std::array<std::pair<Render::CubemapFace, const char*>, 6> kFaces{{
     {Render::CubemapFace::PositiveZ, "PositiveZ"},
     {Render::CubemapFace::NegativeZ, "NegativeZ"},
 }};
-
-std::shared_ptr<Render::Cubemap> GradientCubemap(int aSize, const Render::Color& aTop, const Render::Color& aHorizon,
-                                                 const Render::Color& aBottom)
-{
-    auto cubemap = Render::Cubemap::Create(aSize);
-    if (!cubemap) {
-        return nullptr;
-    }
-    for (const auto& [face, name] : kFaces) {
-        for (int y = 0; y < aSize; ++y) {
-            for (int x = 0; x < aSize; ++x) {
-                const float up = glm::normalize(FaceDirection(face, x, y, aSize)).y;
-                const Render::Color color =
-                    up >= 0.0f ? aHorizon + (aTop - aHorizon) * up : aHorizon + (aBottom - aHorizon) * -up;
-                cubemap->SetPixel(face, x, y, color);
-            }
-        }
-    }
-    return cubemap;
-}
 
 std::shared_ptr<void> LoadCubemap(const Engine::AssetSource& aSource, std::string& aError)
 {
@@ -285,7 +242,7 @@ std::shared_ptr<void> LoadCubemap(const Engine::AssetSource& aSource, std::strin
         if (!gradient.Ok()) {
             return nullptr;
         }
-        cubemap = GradientCubemap(size, top, horizon, bottom);
+        cubemap = Render::Cubemap::CreateGradient(size, top, horizon, bottom);
     } else {
         Render::Color color{0.0f, 0.0f, 0.0f, 1.0f};
         reader.Read("color", color);

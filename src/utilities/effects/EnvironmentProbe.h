@@ -8,8 +8,9 @@
 
 class LightingSettings;
 
-// Authoring data of the tool that bakes a scene's lighting settings; the
-// application never reads it.
+// Authoring data of the tool that bakes a scene's lighting settings. Of it
+// the application reads only OutputSettings: the showroom's own lighting,
+// handed to the bike's materials when the scene becomes the active one.
 class EnvironmentProbe : public Engine::ComponentT<EnvironmentProbe> {
 public:
     static void DescribeProperties(Engine::PropertyTable<EnvironmentProbe> aTable);

@@ -11,9 +11,12 @@ namespace {
 
 using Render::BuiltinShaders;
 
-// The ghosted look; with the ghosting values at rest it changes nothing.
-// GHOST (the "Bikeloft/Ghost" shader) also fades the surface out.
+// The ghosted look; with the ghosting values at rest it changes nothing, and
+// then the keyword GHOSTING is off and none of it is computed (the cube
+// lookup, the rim and the tints). GHOST (the "Bikeloft/Ghost" shader) also
+// fades the surface out.
 const char* const kGhostSurface = R"(
+#ifdef GHOSTING
 uniform float _GhostingAmount;
 uniform float _GhostingMetallicMultiplier;
 uniform float _GhostingGreyScaleAmount;
@@ -61,6 +64,9 @@ float SurfaceAlpha(float alpha, vec3 rim)
     return alpha;
 #endif
 }
+#else
+#include "NeutralSurface"
+#endif
 )";
 
 // Difference matting of two renders of one frame: where black and white
@@ -98,6 +104,19 @@ void ProductShaders::Register()
           BuiltinShaders::ColorProperty("_GhostingRimParams", glm::vec4(1.5f, 1.5f, 2.5f, 3.0f)),
           BuiltinShaders::CubeProperty("_GhostingLightingCube")}) {
         ShaderLibrary::RegisterGlobalDefault(property);
+    }
+
+    // Ghosting is at rest while every value above is at its neutral one.
+    using When = Render::ShaderKeyword::When;
+    for (const Render::ShaderKeyword& keyword :
+         {Render::ShaderKeyword{"GHOSTING", "_GhostingAmount", When::FloatNotAtRest, glm::vec4(0.0f)},
+          Render::ShaderKeyword{"GHOSTING", "_GhostingMetallicMultiplier", When::FloatNotAtRest, glm::vec4(1.0f)},
+          Render::ShaderKeyword{"GHOSTING", "_GhostingGreyScaleAmount", When::FloatNotAtRest, glm::vec4(0.0f)},
+          Render::ShaderKeyword{"GHOSTING", "_GhostingAlbedoTint", When::VectorNotAtRest, glm::vec4(1.0f)},
+          Render::ShaderKeyword{"GHOSTING", "_GhostingLightingTint", When::VectorNotAtRest, glm::vec4(1.0f)},
+          Render::ShaderKeyword{"GHOSTING", "_GhostingRimTint", When::VectorNotAtRest,
+                                glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)}}) {
+        ShaderLibrary::RegisterKeyword(keyword);
     }
 
     // The product is drawn metallic-roughness; its content keeps the lit

@@ -9,6 +9,8 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture2D.h"
 
+#include <draco/compression/encode.h>
+#include <draco/mesh/triangle_soup_mesh_builder.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -181,13 +183,13 @@ TEST_F(RenderGltfLoaderTest, ImagesOutsideTheirBufferAndRequiredExtensions)
     (void)withImage;
 
     errors.clear();
-    EXPECT_FALSE(Render::GltfLoader::LoadFromMemory(Glb(
-        TriangleJson(
-            {R"("bufferView":0,"count":3)"}, R"("bufferView":1,"count":3)",
-            R"({"buffer":0,"byteLength":36},{"buffer":0,"byteOffset":36,"byteLength":6})",
-            R"(,"extensionsUsed":["KHR_draco_mesh_compression"],"extensionsRequired":["KHR_draco_mesh_compression"])"),
-        TriangleData())));
-    EXPECT_TRUE(HasError("unsupported extension KHR_draco_mesh_compression"));
+    EXPECT_FALSE(Render::GltfLoader::LoadFromMemory(
+        Glb(TriangleJson(
+                {R"("bufferView":0,"count":3)"}, R"("bufferView":1,"count":3)",
+                R"({"buffer":0,"byteLength":36},{"buffer":0,"byteOffset":36,"byteLength":6})",
+                R"(,"extensionsUsed":["EXT_meshopt_compression"],"extensionsRequired":["EXT_meshopt_compression"])"),
+            TriangleData())));
+    EXPECT_TRUE(HasError("unsupported extension EXT_meshopt_compression"));
     EXPECT_TRUE(Render::GltfLoader::LoadFromMemory(Glb(
         TriangleJson({R"("bufferView":0,"count":3)"}, R"("bufferView":1,"count":3)",
                      R"({"buffer":0,"byteLength":36},{"buffer":0,"byteOffset":36,"byteLength":6})",
@@ -397,7 +399,8 @@ TEST_F(RenderGltfLoaderTest, GltfFilesReadOnlyTheirOwnFolderAndShareTextures)
     ASSERT_EQ(model->materials.size(), 2u);
     ASSERT_TRUE(model->materials[0].baseColorTexture);
     EXPECT_EQ(model->materials[0].baseColorTexture, model->materials[1].baseColorTexture);
-    EXPECT_EQ(model->materials[1].baseColorTransform, glm::vec4(2.0f, 4.0f, 0.5f, -3.25f)) << "flipped to our rows";
+    EXPECT_EQ(model->materials[1].baseColorMapping.scale, glm::vec2(2.0f, 4.0f));
+    EXPECT_EQ(model->materials[1].baseColorMapping.offset, glm::vec2(0.5f, -3.25f)) << "flipped to our rows";
     EXPECT_FALSE(HasWarning("could not be decoded")) << "the unused broken image is never decoded";
 
     WriteFile(root / "model" / "data.gltf", gltf("data:application/octet-stream;base64," + Base64(bin)));
@@ -417,6 +420,177 @@ TEST_F(RenderGltfLoaderTest, GltfFilesReadOnlyTheirOwnFolderAndShareTextures)
     errors.clear();
     EXPECT_FALSE(Render::GltfLoader::LoadFromMemory(Bytes(gltf("tri.bin")), "memory.gltf"));
     EXPECT_TRUE(HasError("not allowed"));
+}
+
+// TEXCOORD_1 is read (flipped like the first set) and a texture's texCoord
+// and KHR_texture_transform (its own texCoord first) say which set and how
+// it is turned. The engine's mapping of an engine coordinate lands where
+// glTF's transform takes the same point: uv' = T R S uv with R turning
+// (u, v) into (c u + s v, -s u + c v), v downwards.
+TEST_F(RenderGltfLoaderTest, SecondUVSetAndTextureTransformsWithRotation)
+{
+    const std::string transform = R"("KHR_texture_transform":{"offset":[0.25,-0.5],"scale":[2,3],"rotation":0.7)";
+    const std::string json =
+        TriangleJson(R"("bufferView":0,"count":3)",
+                     R"("bufferView":1,"count":3},{"bufferView":2,"componentType":5126,"type":"VEC2","count":3)",
+                     R"({"buffer":0,"byteLength":36},{"buffer":0,"byteOffset":36,"byteLength":6})",
+                     R"(,"extensionsUsed":["KHR_texture_transform"],"extensionsRequired":["KHR_texture_transform"],)"
+                     R"("materials":[{"pbrMetallicRoughness":{"baseColorTexture":{"index":0,"texCoord":1},)"
+                     R"("metallicRoughnessTexture":{"index":0,"extensions":{)" +
+                         transform + R"(}}}},"normalTexture":{"index":0,"texCoord":0,"extensions":{)" + transform +
+                         R"(,"texCoord":1}}},"occlusionTexture":{"index":0,"texCoord":7}}])");
+    std::string withSet = json;
+    const std::string attributes = R"("attributes":{"POSITION":0})";
+    withSet.replace(withSet.find(attributes), attributes.size(),
+                    R"("attributes":{"POSITION":0,"TEXCOORD_1":2},"material":0)");
+    auto model = Render::GltfLoader::LoadFromMemory(Glb(withSet, TriangleData()), "uv2.glb", 0);
+    ASSERT_TRUE(model) << (errors.empty() ? "" : errors.front());
+    const auto& uvs2 = model->meshes[0]->GetUV2s();
+    ASSERT_EQ(uvs2.size(), 3u);
+    EXPECT_EQ(uvs2[0], glm::vec2(5.0f, -5.0f));
+    EXPECT_EQ(uvs2[2], glm::vec2(9.0f, -9.0f));
+    EXPECT_TRUE(model->meshes[0]->GetUVs().empty());
+
+    const auto& material = model->materials.at(0);
+    EXPECT_EQ(material.baseColorMapping, (Render::GltfModel::TextureMapping{1, {1, 1}, {0, 0}, 0.0f}));
+    EXPECT_EQ(material.metallicRoughnessMapping.texCoord, 0);
+    EXPECT_EQ(material.normalMapping.texCoord, 1) << "the transform's own texCoord wins";
+    EXPECT_EQ(material.occlusionMapping.texCoord, 0) << "a set the mesh cannot have reads the first";
+
+    const Render::GltfModel::TextureMapping& mapping = material.metallicRoughnessMapping;
+    EXPECT_FLOAT_EQ(mapping.rotation, 0.7f);
+    const float c = std::cos(0.7f);
+    const float s = std::sin(0.7f);
+    for (const glm::vec2 gltf :
+         {glm::vec2(0.0f), glm::vec2(1.0f, 0.0f), glm::vec2(0.3f, 0.8f), glm::vec2(-2.0f, 5.0f)}) {
+        const glm::vec2 scaled = gltf * glm::vec2(2.0f, 3.0f);
+        const glm::vec2 expected =
+            glm::vec2(c * scaled.x + s * scaled.y, -s * scaled.x + c * scaled.y) + glm::vec2(0.25f, -0.5f);
+        const glm::vec2 engine(gltf.x, 1.0f - gltf.y);
+        const glm::vec2 engineScaled = engine * mapping.scale;
+        const float ec = std::cos(mapping.rotation);
+        const float es = std::sin(mapping.rotation);
+        const glm::vec2 mapped =
+            glm::vec2(ec * engineScaled.x - es * engineScaled.y, es * engineScaled.x + ec * engineScaled.y) +
+            mapping.offset;
+        EXPECT_NEAR(mapped.x, expected.x, 1e-5f) << gltf.x << "," << gltf.y;
+        EXPECT_NEAR(mapped.y, 1.0f - expected.y, 1e-5f) << gltf.x << "," << gltf.y;
+    }
+
+    // A second set of the wrong size is a broken mesh, not a crash.
+    std::string shortSet = withSet;
+    const std::string fullSet = R"("type":"VEC2","count":3)";
+    shortSet.replace(shortSet.find(fullSet), fullSet.size(), R"("type":"VEC2","count":2)");
+    EXPECT_FALSE(Render::GltfLoader::LoadFromMemory(Glb(shortSet, TriangleData()), "uv2.glb", 0));
+    EXPECT_TRUE(HasError("second texture coordinates"));
+}
+
+// A quad (two triangles) compressed by Draco with positions quantized to 14
+// bits, and the ids of its POSITION and TEXCOORD_0 attributes.
+struct DracoQuad {
+    std::vector<std::uint8_t> bytes;
+    int position = -1;
+    int uv = -1;
+};
+
+DracoQuad EncodeDracoQuad()
+{
+    const float corners[4][3] = {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {0, 1, 0}};
+    const float uvs[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const int faces[2][3] = {{0, 1, 2}, {0, 2, 3}};
+    draco::TriangleSoupMeshBuilder builder;
+    builder.Start(2);
+    const int position = builder.AddAttribute(draco::GeometryAttribute::POSITION, 3, draco::DT_FLOAT32);
+    const int uv = builder.AddAttribute(draco::GeometryAttribute::TEX_COORD, 2, draco::DT_FLOAT32);
+    for (int f = 0; f < 2; ++f) {
+        builder.SetAttributeValuesForFace(position, draco::FaceIndex(f), corners[faces[f][0]], corners[faces[f][1]],
+                                          corners[faces[f][2]]);
+        builder.SetAttributeValuesForFace(uv, draco::FaceIndex(f), uvs[faces[f][0]], uvs[faces[f][1]],
+                                          uvs[faces[f][2]]);
+    }
+    std::unique_ptr<draco::Mesh> mesh = builder.Finalize();
+    draco::Encoder encoder;
+    encoder.SetAttributeQuantization(draco::GeometryAttribute::POSITION, 14);
+    draco::EncoderBuffer buffer;
+    DracoQuad quad;
+    if (!mesh || !encoder.EncodeMeshToBuffer(*mesh, &buffer).ok())
+        return quad;
+    quad.bytes.assign(buffer.data(), buffer.data() + buffer.size());
+    quad.position = static_cast<int>(mesh->attribute(position)->unique_id());
+    quad.uv = static_cast<int>(mesh->attribute(uv)->unique_id());
+    return quad;
+}
+
+// A glb whose one primitive is the Draco data; aAttributes is the
+// extension's attribute object, aView its buffer view entry.
+std::vector<std::uint8_t> DracoGlb(const std::vector<std::uint8_t>& aData, const std::string& aAttributes,
+                                   const std::string& aView = R"("bufferView":0)")
+{
+    const std::string length = std::to_string(aData.size());
+    return Glb(
+        R"({"asset":{"version":"2.0"},"extensionsUsed":["KHR_draco_mesh_compression"],)"
+        R"("extensionsRequired":["KHR_draco_mesh_compression"],"buffers":[{"byteLength":)" +
+            length + R"(}],"bufferViews":[{"buffer":0,"byteLength":)" + length +
+            R"(}],"accessors":[{"componentType":5126,"type":"VEC3","count":4},)"
+            R"({"componentType":5126,"type":"VEC2","count":4},{"componentType":5123,"type":"SCALAR","count":6}],)"
+            R"("meshes":[{"name":"quad","primitives":[{"attributes":{"POSITION":0,"TEXCOORD_0":1},"indices":2,)"
+            R"("extensions":{"KHR_draco_mesh_compression":{)" +
+            aView + R"(,"attributes":)" + aAttributes + R"(}}}]}],"nodes":[{"mesh":0}],"scenes":[{"nodes":[0]}]})",
+        aData);
+}
+
+// Draco-compressed meshes load like plain ones (mirrored, v flipped); bad
+// compressed data, ids or views give a clean error naming the mesh.
+TEST_F(RenderGltfLoaderTest, DracoCompressedMeshesLoadAndHostileOnesAreRefused)
+{
+    const DracoQuad quad = EncodeDracoQuad();
+    ASSERT_FALSE(quad.bytes.empty());
+    const std::string ids =
+        R"({"POSITION":)" + std::to_string(quad.position) + R"(,"TEXCOORD_0":)" + std::to_string(quad.uv) + "}";
+    auto model = Render::GltfLoader::LoadFromMemory(DracoGlb(quad.bytes, ids), "draco.glb", 0);
+    ASSERT_TRUE(model) << (errors.empty() ? "" : errors.front());
+    const auto& mesh = *model->meshes.at(0);
+    EXPECT_EQ(mesh.GetIndexCount(), 6u);
+    ASSERT_EQ(mesh.GetUVs().size(), mesh.GetVertices().size());
+    EXPECT_NEAR(mesh.GetBounds().GetMin().x, -2.0f, 1e-3f) << "mirrored in X";
+    EXPECT_NEAR(mesh.GetBounds().GetMax().y, 1.0f, 1e-3f);
+    for (std::size_t i = 0; i < mesh.GetVertices().size(); ++i) {
+        // Each corner keeps its own uv: u = -x / 2, and v flipped: 1 - y.
+        EXPECT_NEAR(mesh.GetUVs()[i].x, -mesh.GetVertices()[i].x / 2.0f, 1e-3f);
+        EXPECT_NEAR(mesh.GetUVs()[i].y, 1.0f - mesh.GetVertices()[i].y, 1e-3f);
+    }
+
+    std::vector<std::uint8_t> truncated(quad.bytes.begin(), quad.bytes.begin() + quad.bytes.size() / 2);
+    std::vector<std::uint8_t> garbled = quad.bytes;
+    for (std::size_t i = 8; i < garbled.size(); i += 3)
+        garbled[i] = static_cast<std::uint8_t>(garbled[i] ^ 0x5A);
+    const std::vector<std::uint8_t> notDraco(64, 0x41);
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> data;
+        std::string attributes;
+        std::string view;
+    };
+    const Case cases[] = {
+        {"truncated", truncated, ids, R"("bufferView":0)"},
+        {"garbled", garbled, ids, R"("bufferView":0)"},
+        {"not Draco at all", notDraco, ids, R"("bufferView":0)"},
+        {"missing view", quad.bytes, ids, R"("bufferView":5)"},
+        {"no view", quad.bytes, ids, R"("other":0)"},
+        {"unknown attribute id", quad.bytes, R"({"POSITION":9})", R"("bufferView":0)"},
+        {"negative attribute id", quad.bytes, R"({"POSITION":-1})", R"("bufferView":0)"},
+        {"uv read from the positions", quad.bytes,
+         R"({"POSITION":)" + std::to_string(quad.position) + R"(,"TEXCOORD_0":)" + std::to_string(quad.position) + "}",
+         R"("bufferView":0)"},
+        {"no positions", quad.bytes, R"({"TEXCOORD_0":)" + std::to_string(quad.uv) + "}", R"("bufferView":0)"},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.what);
+        errors.clear();
+        EXPECT_FALSE(
+            Render::GltfLoader::LoadFromMemory(DracoGlb(item.data, item.attributes, item.view), "draco.glb", 0));
+        EXPECT_TRUE(HasError("mesh quad")) << (errors.empty() ? "no error" : errors.front());
+    }
 }
 
 } // namespace

@@ -243,5 +243,59 @@ TEST_F(RenderPbrTest, NormalMappedQuadDiffersFromAFlatOne)
     EXPECT_LT(Luminance(mapped) + 15, Luminance(flat)) << Luminance(mapped) << " vs " << Luminance(flat);
 }
 
+// A map reads the coordinate set and the turn its mapping names: a red-left,
+// green-right emission map on a quad swaps sides on a mirrored second set,
+// and turned a quarter it splits the quad into top and bottom instead.
+TEST_F(RenderPbrTest, MapsReadTheirCoordinateSetAndRotation)
+{
+    MakeCamera(Color(0, 0, 0, 1));
+    Render::RenderSettings::SetAmbientLight(Color(0.0f));
+    auto halves = Render::Texture2D::Create(2, 1);
+    halves->SetPixels32({Color32(255, 0, 0, 255), Color32(0, 255, 0, 255)});
+    halves->SetFilterMode(Render::FilterMode::Point);
+    halves->SetWrapMode(Render::TextureWrapMode::Clamp);
+    auto quad = Render::Mesh::CreateQuad(10.0f, 10.0f);
+    std::vector<glm::vec2> mirrored = quad->GetUVs();
+    for (glm::vec2& uv : mirrored)
+        uv.x = 1.0f - uv.x;
+    quad->SetUV2s(mirrored);
+    Render::GltfModel::Material source;
+    source.baseColor = Color(0.0f, 0.0f, 0.0f, 1.0f);
+    source.emissive = Color(1.0f, 1.0f, 1.0f, 1.0f);
+    source.emissiveTexture = halves;
+    auto* renderer = MakeObject("Quad", quad, Pbr(source));
+
+    struct Sides {
+        Color32 left, right, top, bottom;
+    };
+    auto sides = [&] {
+        auto image = RenderScreen();
+        return Sides{image->GetPixel32(kWidth / 4, kHeight / 2), image->GetPixel32(3 * kWidth / 4, kHeight / 2),
+                     image->GetPixel32(kWidth / 2, 7 * kHeight / 8), image->GetPixel32(kWidth / 2, kHeight / 8)};
+    };
+    auto redOrGreen = [](const Color32& aColor) { return aColor.r > 200 ? 'r' : aColor.g > 200 ? 'g' : '?'; };
+
+    const Sides plain = sides();
+    const char plainLeft = redOrGreen(plain.left);
+    ASSERT_NE(plainLeft, '?');
+    EXPECT_EQ(redOrGreen(plain.right), plainLeft == 'r' ? 'g' : 'r');
+
+    source.emissiveMapping.texCoord = 1;
+    renderer->SetSharedMaterial(Pbr(source));
+    const Sides second = sides();
+    EXPECT_EQ(redOrGreen(second.left), redOrGreen(plain.right)) << "the mirrored set swaps the sides";
+    EXPECT_EQ(redOrGreen(second.right), plainLeft);
+
+    // u' = 1 - v: u no longer matters, v does.
+    source.emissiveMapping = {0, {1.0f, 1.0f}, {1.0f, 0.0f}, 1.5707964f};
+    renderer->SetSharedMaterial(Pbr(source));
+    const Sides turned = sides();
+    EXPECT_EQ(redOrGreen(turned.left), redOrGreen(turned.right));
+    EXPECT_NE(redOrGreen(turned.top), '?');
+    EXPECT_NE(redOrGreen(turned.bottom), '?');
+    EXPECT_NE(redOrGreen(turned.top), redOrGreen(turned.bottom));
+    EXPECT_EQ(redOrGreen(turned.top), 'r') << "the top (v = 1) reads u' = 0";
+}
+
 } // namespace
 } // namespace RenderTest

@@ -188,6 +188,14 @@ std::string ReadText(const fs::path& aPath)
 // Libraries are static: a module's listing is the only thing that registers
 // a type, so every component class and every class that describes properties
 // must be listed, and every type a built-in template or scene names known.
+// The review tool registers its view types on top of the core's, and its
+// own tests check them (tests/src/reviewtool).
+bool IsApplicationOwn(const fs::path& aFile)
+{
+    const std::string path = aFile.generic_string();
+    return path.find("/src/reviewtool/") != std::string::npos || path.find("/content/ReviewTool/") != std::string::npos;
+}
+
 TEST_F(ComponentTypesTest, TheOneCallRegistersEveryDescribedTypeAndEveryTypeTheContentNames)
 {
     std::set<std::string> registered;
@@ -200,7 +208,7 @@ TEST_F(ComponentTypesTest, TheOneCallRegistersEveryDescribedTypeAndEveryTypeTheC
     int classes = 0;
     for (const char* folder : {"platform", "src"}) {
         for (const auto& file : fs::recursive_directory_iterator(source / folder)) {
-            if (file.path().extension() != ".cpp") {
+            if (file.path().extension() != ".cpp" || IsApplicationOwn(file.path())) {
                 continue;
             }
             const std::string text = ReadText(file.path());
@@ -223,7 +231,7 @@ TEST_F(ComponentTypesTest, TheOneCallRegistersEveryDescribedTypeAndEveryTypeTheC
     int components = 0;
     for (const char* folder : {"platform", "src"}) {
         for (const auto& file : fs::recursive_directory_iterator(source / folder)) {
-            if (file.path().extension() != ".h") {
+            if (file.path().extension() != ".h" || IsApplicationOwn(file.path())) {
                 continue;
             }
             const std::string text = ReadText(file.path());
@@ -237,7 +245,8 @@ TEST_F(ComponentTypesTest, TheOneCallRegistersEveryDescribedTypeAndEveryTypeTheC
 
     int documents = 0;
     for (const auto& file : fs::recursive_directory_iterator(source / "content")) {
-        if (file.path().extension() != ".prefab" && file.path().extension() != ".scene") {
+        if ((file.path().extension() != ".prefab" && file.path().extension() != ".scene") ||
+            IsApplicationOwn(file.path())) {
             continue;
         }
         ++documents;

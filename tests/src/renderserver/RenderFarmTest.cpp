@@ -5,12 +5,15 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <regex>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -182,6 +185,56 @@ TEST_F(RenderFarmTest, TwoInstancesBehindHaproxyAnswerForTheirOwnJobs)
         EXPECT_EQ(client.Delete(("/render/" + id).c_str())->status, 409) << "a done job stays done";
     }
     EXPECT_EQ(client.Get("/render/s2-00000000000000000000000000000000")->status, 404);
+    stub.Stop();
+}
+
+// POST goes to the instance with the shorter queue: with s1 busy on jobs
+// sent to it directly, the balancer's requests go to s2.
+TEST_F(RenderFarmTest, PostsGoToTheInstanceWithTheShorterQueue)
+{
+    ContentStub stub(_assets);
+    ASSERT_TRUE(stub.Start());
+    StartFarm(stub.BaseUrl());
+    const int port = WaitForFarm();
+    ASSERT_GT(port, 0);
+    std::ifstream file(_work / "farm" / "s1" / "stdout.txt");
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(text, match, std::regex(R"(Render server listening on http://127\.0\.0\.1:(\d+)/)")))
+        << text;
+    // Sent side by side, so that they are all queued before s1 renders the
+    // first (it answers between renders).
+    const int s1Port = std::stoi(match[1]);
+    std::atomic<int> accepted{0};
+    std::vector<std::thread> senders;
+    for (int i = 0; i < 8; ++i) {
+        senders.emplace_back([&] {
+            httplib::Client direct("127.0.0.1", s1Port);
+            direct.set_read_timeout(30);
+            const auto posted =
+                direct.Post("/render", R"({"BikeId": "2024-VN700", "Format": "1280x2000"})", "application/json");
+            if (posted && posted->status == 202) {
+                ++accepted;
+            }
+        });
+    }
+    for (std::thread& sender : senders) {
+        sender.join();
+    }
+    ASSERT_EQ(accepted, 8);
+    // The balancer asks every instance for its queue ten times a second; a
+    // busy one answers between renders, or not within its second.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(30);
+    for (int i = 0; i < 2; ++i) {
+        const auto posted =
+            client.Post("/render", R"({"BikeId": "2024-VN700", "Format": "320x180"})", "application/json");
+        ASSERT_TRUE(posted);
+        ASSERT_EQ(posted->status, 202) << posted->body;
+        const std::string id = Json::parse(posted->body)["id"];
+        EXPECT_EQ(id.substr(0, 3), "s2-") << "request " << i;
+    }
     stub.Stop();
 }
 

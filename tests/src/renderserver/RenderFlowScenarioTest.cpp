@@ -9,6 +9,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
+#include "platform/render/Shader.h"
 
 #include <cmath>
 
@@ -75,6 +76,20 @@ TEST_F(RenderFlowScenarioTest, ARequestRendersTheBikeAtTheSizeItsFormatAllows)
         EXPECT_TRUE(fs::exists(_dataFolder / "renders" / (id + ".jpg"))) << "named after its job";
     }
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().GetName(), "Vintaro");
+}
+
+// Every shader program the preloaded showrooms and bikes draw with is
+// compiled before the server says it is ready: the first images of each
+// showroom compile nothing.
+TEST_F(RenderFlowScenarioTest, TheFirstRendersAfterReadyCompileNoShader)
+{
+    StartReadyServer();
+    const std::size_t built = Render::Shader::GetProgramBuildCount();
+    for (const char* bike : {"2024-VN700", "CR500"}) {
+        const RenderJobStatus status = RenderAndWait(Request(bike));
+        ASSERT_EQ(status.State, RenderJob::State::DONE) << bike << " " << status.ErrorText << AllLog();
+    }
+    EXPECT_EQ(Render::Shader::GetProgramBuildCount(), built);
 }
 
 TEST_F(RenderFlowScenarioTest, ACameraOfThreeNumbersFixesTheAngle)

@@ -3,9 +3,13 @@
 #include "src/assets/AssetManagerRequest.h"
 #include "src/assets/AssetManagerRequestResult.h"
 #include "src/core/notes/AssetManagerNotes.h"
+#include "src/assets/ModelLoaderProxy.h"
 #include "src/renderserver/commands/LoadSceneCommand.h"
+#include "src/utilities/effects/EnvironmentProbe.h"
+#include "src/utilities/effects/LightingSettings.h"
 
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
 
 #include <cstdlib>
 #include "platform/render/GraphicsDevice.h"
@@ -119,6 +123,30 @@ TEST_F(SegmentScenePreloaderTest, TheSwitchShowsOneSceneAndASwitchToTheActiveSce
 
     _facade->SendNotification(std::string(BikeloftServerNotes::SWITCH_SEGMENT_SCENE), std::string("Vintaro"));
     EXPECT_EQ(_recorder->Count(BikeloftServerNotes::SEGMENT_SCENE_CHANGED), 2) << "a plain name is no switch";
+}
+
+// The bike takes the lighting of the showroom it is switched into: the
+// settings the scene's probe baked, or, in a showroom without them, the
+// default ones again.
+TEST_F(SegmentScenePreloaderTest, TheSwitchHandsTheShowroomsOwnLightingToTheBike)
+{
+    auto* loader = _facade->Retrieve<ModelLoaderProxy>();
+    ASSERT_TRUE(loader);
+    const auto fallback = loader->GetLightingSettings();
+    auto circuitaLighting = std::make_shared<LightingSettings>();
+    Engine::GameObject* circuita = SceneWithRoot("Circuita");
+    Engine::GameObject* probeHolder = Engine::GameObject::Create("Probe");
+    probeHolder->GetTransform()->SetParent(circuita->GetTransform(), false);
+    probeHolder->AddComponent<EnvironmentProbe>()->OutputSettings = circuitaLighting;
+    SceneWithRoot("Vintaro")->AddComponent<EnvironmentProbe>();
+
+    Switch(Segments::CIRCUITA, "Circuita", "CR500");
+    EXPECT_EQ(loader->GetLightingSettings(), circuitaLighting);
+    Switch(Segments::VINTARO, "Vintaro", "VN700");
+    EXPECT_NE(loader->GetLightingSettings(), circuitaLighting) << "a probe without output is no lighting";
+    EXPECT_EQ(loader->GetLightingSettings(), fallback);
+    Switch(Segments::CIRCUITA, "Circuita", "CR500");
+    EXPECT_EQ(loader->GetLightingSettings(), circuitaLighting);
 }
 
 TEST_F(SegmentScenePreloaderTest, TheDunerigSceneTakesThePaintingsOfTheModelFromSlotThreeDown)

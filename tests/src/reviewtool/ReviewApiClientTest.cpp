@@ -151,7 +151,7 @@ TEST_F(ReviewApiClientTest, SessionsInReplyOrderWithDefaults)
     std::vector<std::string> ids;
     for (const auto& session : sessions)
         ids.push_back(session->_id);
-    EXPECT_EQ(ids, (std::vector<std::string>{"s-closed", "s-final", "s-empty", "s-tie"}));
+    EXPECT_EQ(ids, (std::vector<std::string>{"s-closed", "s-final", "s-empty", "s-tie", "s-range"}));
     const auto requests = _stub.GetRequests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].User, "u-lead");

@@ -1,9 +1,12 @@
 #include "tests/src/reviewtool/ReviewToolFixture.h"
 #include "tests/support/RunProgram.h"
+#include "tools/contentstub/ContentStub.h"
 
 #include "platform/render/ImageFile.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace {
 
@@ -123,6 +126,66 @@ TEST_F(ReviewToolExecutableTest, AScriptRunsHeadlessAndABadLineStopsItNamed)
     EXPECT_NE(ErrorText().find(":1: until running/sessions 0.2: still in "), std::string::npos) << ErrorText();
 
     EXPECT_EQ(Run({"--size", "100"}).ExitCode, 2);
+}
+
+} // namespace
+
+namespace {
+
+// Three runs of the tool on one data folder with the built bundles served:
+// a sign-in through the form, a run on the stored login, a log-out through
+// the menu and a run that asks for a sign-in again.
+TEST_F(ReviewToolExecutableTest, TheStoredLoginSkipsTheFormUntilTheMenusLogOut)
+{
+    ContentStub content(std::filesystem::path(REVIEWTOOL_BINARY_DIR) / "content/assetbundles");
+    ASSERT_TRUE(content.Start(0));
+    const auto script = _dataFolder / "s.txt";
+    const auto dumpFile = _dataFolder / "d.json";
+    const auto shot = _dataFolder / "sessions.png";
+    // Run's common arguments point the assets at nothing; these at the stand-in.
+    auto runWithContent = [&](const std::string& aSteps) {
+        std::ofstream(script) << aSteps;
+        return Testing::RunProgram(std::filesystem::path(REVIEWTOOL_BINARY_DIR) /
+                                       "apps/bikeloft-reviewtool/bikeloft-reviewtool",
+                                   {"--fallback-feeds", "--data-dir", (_dataFolder / "app").string(), "--content",
+                                    std::string(REVIEWTOOL_SOURCE_DIR) + "/content", "--assets-url", content.BaseUrl(),
+                                    "--review-url", _stub.BaseUrl(), "--script", script.string()},
+                                   _dataFolder / "stderr.txt")
+            .ExitCode;
+    };
+    ASSERT_EQ(runWithContent("until login 60\nframes 30\n"
+                             "type UI/LoginView/Panel/InputEmail admin@bikeloft.com\n"
+                             "type UI/LoginView/Panel/InputPassword admin-pass\n"
+                             "click UI/LoginView/Panel/LoginButton\n"
+                             "until running/sessions 60\nframes 10\nscreenshot " +
+                             shot.string() + "\nquit\n"),
+              0)
+        << ErrorText();
+    Render::ImageData image;
+    ASSERT_TRUE(Render::ImageFile::Load(shot.string(), image));
+    EXPECT_EQ(image.width, 1280);
+    EXPECT_EQ(image.height, 720);
+    int logins = 0;
+    int lists = 0;
+    for (const auto& request : _stub.GetRequests()) {
+        logins += request.Method == "POST" && request.Path == "/api/login";
+        lists += request.Method == "GET" && request.Path == "/api/sessions" && request.Bearer;
+    }
+    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(lists, 1);
+
+    ASSERT_EQ(runWithContent("until running/sessions 60\nframes 5\ndump " + dumpFile.string() +
+                             "\nclick UI/SessionOverviewView/TopBar/OpenMenuButton\nframes 40\n"
+                             "click UI/MainMenuView/MainMenuArea/logOut\nuntil login 10\nquit\n"),
+              0)
+        << ErrorText();
+    const auto dump = nlohmann::json::parse(*Os::ReadFile(dumpFile));
+    const auto& states = dump["application"]["states"];
+    EXPECT_EQ(std::find(states.begin(), states.end(), "login/default"), states.end()) << "no sign-in asked";
+    const std::string record = Os::ReadFile(_dataFolder / "app" / "configs" / "settings.json").value_or("");
+    EXPECT_EQ(record.find("AccessToken"), std::string::npos) << record;
+
+    EXPECT_EQ(runWithContent("until login 60\nquit\n"), 0) << ErrorText();
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "DemoContentFixture.h"
 
+#include "src/utilities/effects/EnvironmentProbe.h"
+#include "src/utilities/effects/LightingSettings.h"
+
 #include "tools/bundlebuilder/Sha256.h"
 #include "tools/democontent/ContentGenerator.h"
 #include "tools/democontent/ShowroomContent.h"
@@ -183,6 +186,14 @@ TEST_F(DemoContentBundles, EverySegmentSceneLoadsWithTheObjectsItsScriptsDress)
         for (const char* child : {"Floor", "Backdrop", "Turntable", "CameraAnchor"})
             EXPECT_TRUE(root->Find(child)) << child;
         EXPECT_EQ(environment->GetComponentsInChildren<Render::Light>(true).size(), 4u);
+        // The showroom's own lighting, which the bike takes when it is shown there.
+        auto* probe = environment->GetComponent<EnvironmentProbe>();
+        ASSERT_TRUE(probe);
+        ASSERT_TRUE(probe->OutputSettings);
+        EXPECT_TRUE(probe->OutputSettings->LightingMap);
+        ASSERT_EQ(probe->OutputSettings->ReflectionMaps.size(), 3u);
+        for (const auto& map : probe->OutputSettings->ReflectionMaps)
+            EXPECT_TRUE(map.Cubemap);
 
         const auto dressed = [&](const std::string& aPath, std::size_t aMaterials) {
             Engine::Transform* object = root->Find(aPath.substr(std::string("Environment/").size()));

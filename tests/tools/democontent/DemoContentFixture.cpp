@@ -1,5 +1,8 @@
 #include "DemoContentFixture.h"
 
+#include "src/utilities/effects/EffectsAssets.h"
+#include "src/utilities/effects/EffectsComponents.h"
+
 #include "platform/content/AssetBundle.h"
 #include "platform/content/AssetTypes.h"
 #include "platform/content/Resources.h"
@@ -15,8 +18,9 @@ namespace DemoContentTest {
 
 namespace {
 
-// The render components (lights) are registered for the documents; the
-// content's asset types register the mesh components.
+// The render components (lights) and the effects' components and assets
+// (the showrooms' EnvironmentProbe and lighting settings) are registered for
+// the documents; the content's asset types register the mesh components.
 class Environment : public ::testing::Environment {
 public:
     void SetUp() override
@@ -24,6 +28,8 @@ public:
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
         Render::RenderComponents::Register();
+        EffectsComponents::Register();
+        EffectsAssets::Register();
         Engine::AssetTypes::Find(typeid(Render::Mesh));
     }
 };

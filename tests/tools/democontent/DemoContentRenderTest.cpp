@@ -5,6 +5,7 @@
 
 #include "src/assets/ModelLoaderProxy.h"
 #include "src/utilities/effects/EffectsAssets.h"
+#include "src/utilities/effects/EnvironmentProbe.h"
 #include "src/utilities/effects/LightingSettings.h"
 
 #include "platform/content/AssetBundle.h"
@@ -106,10 +107,16 @@ protected:
                 renderer->SetSharedMaterials(materials);
             }
         }
-        // As the model assembly does: the showroom's lighting and reflection cubes.
-        EffectsAssets::Register();
-        auto lighting = Engine::Resources::Load<LightingSettings>(ModelLoaderProxy::DEFAULT_LIGHTING_SETTINGS);
-        EXPECT_TRUE(lighting);
+        // As the model assembly does: the showroom's own lighting and
+        // reflection cubes (its probe's), or the default ones.
+        std::shared_ptr<LightingSettings> lighting;
+        if (GameObject* environment = GameObject::Find("Environment")) {
+            if (auto* probe = environment->GetComponent<EnvironmentProbe>())
+                lighting = probe->OutputSettings;
+        }
+        EXPECT_TRUE(lighting) << "the showroom has lighting settings of its own";
+        if (!lighting)
+            lighting = Engine::Resources::Load<LightingSettings>(ModelLoaderProxy::DEFAULT_LIGHTING_SETTINGS);
         for (Render::MeshRenderer* renderer : bike->GetComponentsInChildren<Render::MeshRenderer>(true)) {
             if (lighting)
                 lighting->ApplyTo(renderer->GetSharedMaterials());

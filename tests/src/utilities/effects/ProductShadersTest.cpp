@@ -2,6 +2,7 @@
 #include "src/utilities/effects/LightingSettings.h"
 
 #include "platform/render/Cubemap.h"
+#include "platform/render/DrawCall.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/MaterialPropertyBlock.h"
 #include "platform/render/RenderSettings.h"
@@ -163,6 +164,44 @@ TEST_F(ProductShadersTest, AMetallicMaterialReflectsTheCubeItsLightingSettingsHa
     chrome->SetFloat("_Shininess", 0.3f);
     settings.ApplyTo(*chrome);
     EXPECT_LE(centreColour().g, unlit.g + 2);
+}
+
+// At rest the ghosting is compiled out of every shader taking the product
+// look; forcing it in changes no pixel, and any ghosting value away from its
+// rest brings it back.
+TEST_F(ProductShadersTest, GhostingAtRestIsCompiledOutWithoutChangingAPixel)
+{
+    ProductShaders::Register();
+    Render::RenderSettings::SetAmbientLight(Color(0.4f));
+    auto material = Lit("Standard", Color(0.7f, 0.2f, 0.1f, 1.0f));
+    material->SetColor("_SpecColor", Color(0.5f, 0.5f, 0.5f, 1.0f));
+    material->SetFloat("_Shininess", 0.6f);
+    material->SetTexture("_Cube", Render::Cubemap::CreateSolid(4, Color(0.5f, 0.6f, 0.7f, 1.0f)));
+    RenderTest::MakeObject("Ball", Render::Mesh::CreateSphere(1.2f, 32, 24), material);
+    const std::uint32_t ghosting = material->GetShader()->KeywordBit("GHOSTING");
+    ASSERT_NE(ghosting, 0u);
+    EXPECT_NE(Render::Shader::Find("FX/MirrorReflection")->KeywordBit("GHOSTING"), 0u);
+    EXPECT_NE(Render::Shader::Find("Bikeloft/Ghost")->KeywordBit("GHOSTING"), 0u);
+
+    EXPECT_EQ(Render::DrawCall::KeywordsOf(*material) & ghosting, 0u);
+    const std::vector<Color32> atRest = RenderView()->GetPixels32();
+    material->EnableKeyword("GHOSTING");
+    EXPECT_EQ(RenderView()->GetPixels32(), atRest) << "the ghosting maths at rest is the plain look";
+    material->DisableKeyword("GHOSTING");
+
+    const std::pair<const char*, glm::vec4> awake[] = {
+        {"_GhostingAmount", glm::vec4(0.2f)},          {"_GhostingMetallicMultiplier", glm::vec4(0.5f)},
+        {"_GhostingGreyScaleAmount", glm::vec4(1.0f)}, {"_GhostingAlbedoTint", glm::vec4(0.5f, 0.5f, 0.5f, 1.0f)},
+        {"_GhostingLightingTint", glm::vec4(0.9f)},    {"_GhostingRimTint", glm::vec4(0.2f, 0.2f, 0.2f, 1.0f)}};
+    for (const auto& [name, value] : awake) {
+        SCOPED_TRACE(name);
+        Render::Shader::ClearGlobals();
+        if (std::string(name).find("Tint") != std::string::npos)
+            Render::Shader::SetGlobalColor(name, value);
+        else
+            Render::Shader::SetGlobalFloat(name, value.x);
+        EXPECT_EQ(Render::DrawCall::KeywordsOf(*material) & ghosting, ghosting);
+    }
 }
 
 TEST_F(ProductShadersTest, TheGhostShaderFadesOutAsTheGhostingRises)

@@ -1,0 +1,70 @@
+-- HAProxy Lua for scripts/render-farm.sh: sends each POST /render to the
+-- instance with the shortest queue. An instance's queue is what its
+-- GET /status last answered ("queued", plus one while "rendering"), plus the
+-- requests sent to it since, plus one while it is slow to answer (it answers
+-- between renders); an instance that is not "ready" or does not answer
+-- within a second gets none. Until every instance has been asked once, the
+-- backend's own round-robin decides.
+local instances = {}
+
+local function Milliseconds()
+  local now = core.now()
+  return now.sec * 1000 + math.floor(now.usec / 1000)
+end
+
+core.register_task(function()
+  local client = core.httpclient()
+  while true do
+    for name, server in pairs(core.backends["pool"].servers) do
+      local state = instances[name] or { queue = 0, sent = 0, up = false }
+      local sentBefore = state.sent
+      state.asked = Milliseconds()
+      instances[name] = state
+      -- A failed or timed-out request may raise instead of returning.
+      local ok, reply = pcall(function()
+        return client:get({ url = "http://" .. server:get_addr() .. "/status", timeout = 1000 })
+      end)
+      if ok and reply and reply.status == 200 and reply.body then
+        local queued = tonumber(string.match(reply.body, '"queued"%s*:%s*(%d+)')) or 0
+        local rendering = string.find(reply.body, '"rendering"%s*:%s*true') and 1 or 0
+        state.queue = queued + rendering
+        -- Requests sent while the answer was on its way are not in it yet.
+        state.sent = state.sent - sentBefore
+        state.up = string.find(reply.body, '"ready"%s*:%s*true') ~= nil
+      else
+        state.up = false
+      end
+      state.asked = nil
+      state.polled = true
+    end
+    core.msleep(100)
+  end
+end)
+
+core.register_action("render_farm_pick", { "http-req" }, function(txn)
+  -- Only once every instance has been asked: a choice among some of them
+  -- would send everything to those.
+  for name in pairs(core.backends["pool"].servers) do
+    if instances[name] == nil or not instances[name].polled then
+      return
+    end
+  end
+  local best, bestLoad
+  for name, state in pairs(instances) do
+    if state.up then
+      local load = state.queue + state.sent
+      -- An idle instance answers at once; one that keeps us waiting is
+      -- rendering.
+      if state.asked ~= nil and Milliseconds() - state.asked > 50 then
+        load = load + 1
+      end
+      if best == nil or load < bestLoad or (load == bestLoad and name < best) then
+        best, bestLoad = name, load
+      end
+    end
+  end
+  if best ~= nil then
+    instances[best].sent = instances[best].sent + 1
+    txn:set_var("txn.render_target", best)
+  end
+end)

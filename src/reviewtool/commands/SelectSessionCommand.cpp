@@ -1,0 +1,23 @@
+#include "src/reviewtool/commands/SelectSessionCommand.h"
+
+#include "src/reviewtool/api/ReviewManagementProxy.h"
+#include "src/reviewtool/notes/BikeloftReviewToolNotes.h"
+#include "src/reviewtool/records/Session.h"
+#include "src/utilities/logging/AppLogger.h"
+
+namespace ReviewTool {
+
+void SelectSessionCommand::Execute(const std::shared_ptr<Session>& aSession)
+{
+    AppLogger::LogWarning("SelectSessionCommand -> " + GetNotification().GetName());
+    auto* client = Retrieve<ReviewManagementProxy>();
+    if (!client || !aSession || aSession == client->GetCurrentSession())
+        return;
+    client->SetCurrentSession(aSession);
+    client->SetCurrentSessionItem(aSession->sessionItems.empty() ? nullptr : aSession->sessionItems.front());
+    // The first item's review time starts now.
+    client->SetReviewStartTime(client->Now());
+    SendNotification(BikeloftReviewToolNotes::SELECTED_SESSION_CHANGED, aSession);
+}
+
+} // namespace ReviewTool

@@ -1,0 +1,139 @@
+#include "src/reviewtool/commands/UpdateSessionItemConfigurationCommand.h"
+
+#include "src/catalogue/CameraTargetParams.h"
+#include "src/catalogue/CameraTargetVO.h"
+#include "src/catalogue/ModelConfigVO.h"
+#include "src/catalogue/ModelVO.h"
+#include "src/catalogue/PartVO.h"
+#include "src/catalogue/ProductDataProxy.h"
+#include "src/core/notes/CoreNotes.h"
+#include "src/core/notes/ModelNotes.h"
+#include "src/reviewtool/api/ReviewManagementProxy.h"
+#include "src/reviewtool/notes/BikeloftReviewToolNotes.h"
+#include "src/reviewtool/records/SessionItemDataCameraVO.h"
+#include "src/reviewtool/records/SessionItemDataConfigurationVO.h"
+#include "src/reviewtool/records/SessionItemDataVO.h"
+#include "src/utilities/logging/AppLogger.h"
+
+#include "platform/mvc/Notification.h"
+
+#include <cctype>
+#include <charconv>
+
+namespace ReviewTool {
+
+namespace {
+
+// A whole number with an optional sign and blanks around it, as the
+// service's year prefixes are written.
+std::optional<int> WholeNumber(std::string_view aText)
+{
+    while (!aText.empty() && std::isspace(static_cast<unsigned char>(aText.front())))
+        aText.remove_prefix(1);
+    while (!aText.empty() && std::isspace(static_cast<unsigned char>(aText.back())))
+        aText.remove_suffix(1);
+    if (!aText.empty() && aText.front() == '+')
+        aText.remove_prefix(1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(aText.data(), aText.data() + aText.size(), value);
+    if (aText.empty() || error != std::errc() || end != aText.data() + aText.size())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+UpdateSessionItemConfigurationCommand::ModelCodeAndYear
+UpdateSessionItemConfigurationCommand::ParseModelCode(const std::string& aModelCode, int aModelYear)
+{
+    ModelCodeAndYear result{aModelCode, aModelYear};
+    if (aModelCode.size() < 4)
+        return result;
+    if (const std::optional<int> year = WholeNumber(std::string_view(aModelCode).substr(0, 4))) {
+        result.year = *year;
+        result.code = aModelCode.size() > 5 ? aModelCode.substr(5) : std::string();
+    } else {
+        result.year = 0;
+    }
+    return result;
+}
+
+void UpdateSessionItemConfigurationCommand::Execute(const Mvc::Notification& aNotification)
+{
+    const std::string& name = aNotification.GetName();
+    AppLogger::LogWarning("UpdateSessionItemConfigurationCommand: {0}", name);
+    if (name == BikeloftReviewToolNotes::SELECTED_SESSION_ITEM_CHANGED.GetName()) {
+        LoadItemModel();
+    } else if (name == ModelNotes::MODEL_LOADED.GetName()) {
+        AppLogger::LogWarning("Model loaded: {0}", aNotification.GetBody().ToString());
+        ApplyItemCamera();
+    } else if (name == BikeloftReviewToolNotes::REQUEST_ARTIST_CAMERA_SELECTED.GetName()) {
+        ApplyItemCamera();
+    } else if (name == ModelNotes::MODEL_LOAD_FAILED.GetName()) {
+        AppLogger::LogWarning("Model load failed");
+    } else if (name == BikeloftReviewToolNotes::SEGMENT_SCENE_CHANGED.GetName()) {
+        const auto* scene = aNotification.GetBody().As<std::string>();
+        AppLogger::LogWarning("Scene loaded: {0}", scene ? *scene : std::string());
+    }
+}
+
+void UpdateSessionItemConfigurationCommand::LoadItemModel()
+{
+    auto* client = Retrieve<ReviewManagementProxy>();
+    auto* catalogue = Retrieve<ProductDataProxy>();
+    const std::shared_ptr<SessionItemDataVO> data = client ? client->GetCurrentSessionItemData() : nullptr;
+    std::shared_ptr<ModelVO> model;
+    if (!catalogue)
+        AppLogger::LogWarning("ProductDataProxy is NULL");
+    const std::shared_ptr<SessionItemDataConfigurationVO> configuration = data ? data->configuration : nullptr;
+    if (catalogue && configuration) {
+        AppLogger::LogWarning("Try loading Model and year: {0} - {1}", configuration->modelCode,
+                              configuration->modelYear);
+        const ModelCodeAndYear parsed = ParseModelCode(configuration->modelCode, configuration->modelYear);
+        AppLogger::LogWarning("Load Model and year: {0} - {1}", parsed.code, parsed.year);
+        model = catalogue->GetModelByCode(parsed.code, parsed.year);
+        if (!model)
+            AppLogger::LogWarning("ModelVO data of {0} is unknown!", configuration->modelCode);
+    }
+    if (!model) {
+        AppLogger::LogWarning("### Session item configuration is empty!!");
+        return;
+    }
+    catalogue->SetCurrentSegment(catalogue->GetSegmentByEnum(model->SegmentID));
+    SendNotification(BikeloftReviewToolNotes::LOAD_SEGMENT_SCENE,
+                     ProductDataProxy::GetSegmentNameByEnum(model->SegmentID));
+
+    auto config = std::make_shared<ModelConfigVO>();
+    config->ModelData = model;
+    config->ModelCode = model->Code;
+    if (model->GetModelColorOfKey(configuration->modelColor))
+        config->ModelColor = configuration->modelColor;
+    for (const SessionItemDataPartVO& entry : configuration->parts) {
+        std::shared_ptr<PartVO> part = catalogue->GetPartById(entry.partCode);
+        if (!part) {
+            AppLogger::LogWarning("Part {0} not in de data!", entry.partCode);
+            part = std::make_shared<PartVO>();
+            part->ID = entry.partCode;
+            part->Name = entry.partCode + " - " + entry.color;
+        }
+        AppLogger::LogWarning("Adding Part {0} - {1}", part->ID, part->Name);
+        config->Parts.push_back(part);
+    }
+    AppLogger::LogWarning("Load Mode: {0}", model->ID);
+    SendNotification(ModelNotes::REQUEST_LOAD_MODEL_BY_CONFIG, config);
+}
+
+void UpdateSessionItemConfigurationCommand::ApplyItemCamera()
+{
+    auto* client = Retrieve<ReviewManagementProxy>();
+    const std::shared_ptr<SessionItemDataVO> data = client ? client->GetCurrentSessionItemData() : nullptr;
+    if (data && data->camera) {
+        if (std::shared_ptr<CameraTargetVO> target = data->camera->GetCameraTarget()) {
+            SendNotification(CoreNotes::CAMERA_TARGET_CHANGE, target);
+            return;
+        }
+    }
+    SendNotification(CoreNotes::REQUEST_DEFAULT_CAMERA_TARGET, std::shared_ptr<CameraTargetParams>());
+}
+
+} // namespace ReviewTool

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/engine/Ref.h"
+#include "platform/mvc/Command.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class SessionItem;
+namespace Engine {
+class GameObject;
+}
+
+namespace ReviewTool {
+
+// Puts the current item's bike on show: its segment (scene loading follows
+// "BikeloftReviewToolNotes.LoadSegmentScene"), the model in the item's colour
+// with its parts, and, once the model is in, the camera where the artist
+// left it (the default target when the item has no usable camera).
+class UpdateSessionItemConfigurationCommand : public Mvc::SimpleCommand {
+public:
+    struct ModelCodeAndYear {
+        std::string code;
+        int year = 0;
+    };
+    // "2024-VN700" gives VN700 and 2024; a code whose first four characters
+    // are no number keeps its whole text and year 0; shorter codes keep the
+    // given year.
+    static ModelCodeAndYear ParseModelCode(const std::string& aModelCode, int aModelYear);
+
+    void Execute(const Mvc::Notification& aNotification) override;
+
+private:
+    void LoadItemModel();
+    void ApplyItemCamera();
+};
+
+} // namespace ReviewTool

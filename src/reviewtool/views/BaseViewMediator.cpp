@@ -1,0 +1,42 @@
+#include "src/reviewtool/views/BaseViewMediator.h"
+
+#include "src/core/notes/CoreNotes.h"
+#include "src/core/notes/LocalizationNotes.h"
+#include "src/core/notes/SoundPlayParams.h"
+#include "src/reviewtool/notes/BikeloftReviewToolNotes.h"
+#include "src/reviewtool/views/ReviewToolComponents.h"
+
+#include "platform/engine/GameObject.h"
+
+namespace ReviewTool {
+
+BaseViewMediator::BaseViewMediator(const std::string& aMediatorName) : CoreViewMediator(aMediatorName)
+{
+    ReviewToolComponents::Register();
+    SetPrefabPath(VIEWS_PATH);
+}
+
+void BaseViewMediator::RegisterHandlers(Handlers& aHandlers)
+{
+    CoreViewMediator::RegisterHandlers(aHandlers);
+    aHandlers
+        .On(BikeloftReviewToolNotes::APPLICATION_STATE_UPDATED,
+            [this](const std::shared_ptr<AppStateVO>& aState) { HandleApplicationStateUpdated(aState); })
+        .On(LocalizationNotes::LOCALE_UPDATED, [this] { HandleLocaleUpdated(); });
+}
+
+void BaseViewMediator::HandleCloseView()
+{
+    if (Engine::GameObject* object = GetViewObject())
+        object->SetName(object->GetName() + " (closed)");
+    CoreViewMediator::HandleCloseView();
+}
+
+void BaseViewMediator::PlayGenericButtonSound(bool aBig)
+{
+    SendNotification(CoreNotes::PLAY_SOUND,
+                     std::make_shared<SoundPlayParams>(aBig ? "MAIN_MENU_GENERIC" : "CONFIGURATOR_GENERIC", false, "",
+                                                       "Music", -1.0f));
+}
+
+} // namespace ReviewTool

@@ -1,0 +1,140 @@
+#include "src/reviewtool/views/SessionItemBehaviour.h"
+
+#include "src/reviewtool/records/SessionItem.h"
+#include "src/reviewtool/records/SessionItemDataMetaVO.h"
+#include "src/reviewtool/records/SessionItemDataVO.h"
+#include "src/reviewtool/records/SessionItemStatusVO.h"
+#include "src/reviewtool/records/SessionStatus.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/PropertyTable.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+
+namespace ReviewTool {
+
+void SessionItemBehaviour::DescribeProperties(Engine::PropertyTable<SessionItemBehaviour> aTable)
+{
+    aTable.Field("ID", &SessionItemBehaviour::ID)
+        .Reference("SelectionImage", &SessionItemBehaviour::SelectionImage)
+        .Reference("StatusIcon", &SessionItemBehaviour::StatusIcon)
+        .Reference("CommentsButton", &SessionItemBehaviour::CommentsButton)
+        .Reference("SessionItemText", &SessionItemBehaviour::SessionItemText)
+        .Reference("ModelText", &SessionItemBehaviour::ModelText)
+        .Reference("PartText", &SessionItemBehaviour::PartText)
+        .Reference("ColorText", &SessionItemBehaviour::ColorText)
+        .InternalReference("ButtonSelect", &SessionItemBehaviour::ButtonSelect);
+}
+
+void SessionItemBehaviour::Awake()
+{
+    ButtonSelect = Engine::Ref<UI::Button>(GetComponent<UI::Button>());
+    Engine::Ref<SessionItemBehaviour> self(this);
+    if (UI::Button* button = ButtonSelect.Get()) {
+        button->GetOnClick().AddListener([self] {
+            if (SessionItemBehaviour* row = self.Get())
+                row->OnSelectClickHandler();
+        });
+    }
+    if (UI::Button* comments = CommentsButton.Get()) {
+        comments->GetOnClick().AddListener([self] {
+            if (SessionItemBehaviour* row = self.Get())
+                row->OnCommentsClickHandler();
+        });
+    }
+    SetSelected(false);
+}
+
+void SessionItemBehaviour::SetData(const std::shared_ptr<SessionItem>& aItem, bool aClickable)
+{
+    sessionItemVO = aItem;
+    isClickable = aClickable;
+    if (!aItem)
+        return;
+    ID = aItem->_id;
+    SetItemText(SessionItemText.Get(), aItem->title);
+    UI::Button* comments = CommentsButton.Get();
+    if (!aItem->status.empty() && aItem->status.back()) {
+        const glm::vec4 colour = SessionStatus::getStatusColor(aItem->status.back()->status);
+        SetItemColor(StatusIcon.Get(), Render::Color(colour.r, colour.g, colour.b, colour.a));
+        // Plain approvals carry no comment to read.
+        const bool commented = std::any_of(aItem->status.begin(), aItem->status.end(), [](const auto& aStatus) {
+            return aStatus && aStatus->status != SessionStatus::EXTERNAL_APPROVED &&
+                   aStatus->status != SessionStatus::INTERNAL_APPROVED;
+        });
+        if (comments)
+            comments->GetGameObject()->SetActive(commented);
+    } else {
+        SetItemColor(StatusIcon.Get(), Render::Color(0.0f, 0.0f, 0.0f, 1.0f));
+        if (comments)
+            comments->GetGameObject()->SetActive(false);
+    }
+    const auto meta = aItem->data ? aItem->data->metadata : nullptr;
+    SetItemText(ModelText.Get(), meta ? meta->modelcode : std::string());
+    SetItemText(PartText.Get(), meta ? meta->partcode : std::string());
+    SetItemText(ColorText.Get(), meta ? meta->colorcode : std::string());
+}
+
+void SessionItemBehaviour::SetSelected(bool aSelected)
+{
+    isSelected = aSelected;
+    if (UI::Button* comments = CommentsButton.Get())
+        comments->SetInteractable(aSelected);
+    SetButtonState(aSelected ? 1.0f : 0.0f);
+}
+
+void SessionItemBehaviour::SetButtonState(float aAlpha)
+{
+    if (UI::Image* image = SelectionImage.Get()) {
+        Render::Color colour = image->GetColor();
+        colour.a = aAlpha;
+        image->SetColor(colour);
+    }
+}
+
+void SessionItemBehaviour::SetItemText(UI::Text* aText, const std::string& aValue)
+{
+    if (aText)
+        aText->SetText(aValue);
+}
+
+void SessionItemBehaviour::SetItemColor(UI::Image* aImage, const Render::Color& aColor)
+{
+    if (aImage)
+        aImage->SetColor(aColor);
+}
+
+void SessionItemBehaviour::SetItemActive(UI::Text* aText, bool aActive)
+{
+    if (aText)
+        aText->GetGameObject()->SetActive(aActive);
+}
+
+void SessionItemBehaviour::OnPointerEnter(UI::PointerEventData&)
+{
+    if (isClickable && !isSelected)
+        SetButtonState(0.5f);
+}
+
+void SessionItemBehaviour::OnPointerExit(UI::PointerEventData&)
+{
+    if (isClickable && !isSelected)
+        SetButtonState(0.0f);
+}
+
+void SessionItemBehaviour::OnSelectClickHandler()
+{
+    if (isClickable && OnClick)
+        OnClick(this, sessionItemVO);
+}
+
+void SessionItemBehaviour::OnCommentsClickHandler()
+{
+    if (OnCommentsClick)
+        OnCommentsClick(sessionItemVO);
+}
+
+} // namespace ReviewTool

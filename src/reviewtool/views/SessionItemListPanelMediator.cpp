@@ -1,0 +1,105 @@
+#include "src/reviewtool/views/SessionItemListPanelMediator.h"
+
+#include "src/reviewtool/api/ReviewManagementProxy.h"
+#include "src/reviewtool/notes/BikeloftReviewToolNotes.h"
+#include "src/reviewtool/notes/ViewNotes.h"
+#include "src/reviewtool/records/SessionItem.h"
+#include "src/reviewtool/views/SessionItemListPanelBehaviour.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+
+namespace ReviewTool {
+
+SessionItemListPanelMediator::SessionItemListPanelMediator() : BaseViewMediator(NAME)
+{
+    SetComponentName(VIEW_NAME);
+    SiblingIndex = PANEL_SIBLING_INDEX;
+}
+
+SessionItemListPanelMediator::~SessionItemListPanelMediator()
+{
+    Unwire();
+}
+
+void SessionItemListPanelMediator::RegisterHandlers(Handlers& aHandlers)
+{
+    aHandlers
+        .On(ViewNotes::CHANGE_REVIEW_UI_VISIBILITY,
+            [this](const bool& aVisible) {
+                if (!aVisible)
+                    HandleCloseView();
+            })
+        .On(ViewNotes::CHANGE_REVIEW_UI_LIST_MODE_STATE, [this](const bool& aListMode) { HandleViewState(aListMode); })
+        .On(BikeloftReviewToolNotes::SELECTED_SESSION_ITEM_CHANGED,
+            [this](const std::shared_ptr<SessionItem>&) { OpenSessionItem(); });
+}
+
+void SessionItemListPanelMediator::OnRemove()
+{
+    Unwire();
+    BaseViewMediator::OnRemove();
+}
+
+void SessionItemListPanelMediator::Unwire()
+{
+    if (SessionItemListPanelBehaviour* view = _View.Get()) {
+        view->OnMenuClick = nullptr;
+        view->OnSessionItemClick = nullptr;
+        view->OnCommentClick = nullptr;
+        view->OnToggleButtonClick = nullptr;
+    }
+}
+
+void SessionItemListPanelMediator::HandleViewState(bool aShow)
+{
+    if (aShow)
+        HandleShowView();
+    else
+        HandleCloseView();
+}
+
+void SessionItemListPanelMediator::HandleShowView()
+{
+    InstantiateComponent();
+    Engine::GameObject* object = GetViewObject();
+    if (!object || _View)
+        return;
+    _View =
+        Engine::Ref<SessionItemListPanelBehaviour>(object->GetComponentInChildren<SessionItemListPanelBehaviour>(true));
+    SessionItemListPanelBehaviour* view = _View.Get();
+    if (!view)
+        return;
+    view->OnMenuClick = [this] { SendNotification(ViewNotes::OPEN_MAIN_MENU); };
+    view->OnSessionItemClick = [this](const std::shared_ptr<SessionItem>& aItem) {
+        SendNotification(BikeloftReviewToolNotes::REQUEST_SELECT_SESSION_ITEM, aItem);
+    };
+    view->OnCommentClick = [this] { SendNotification(ViewNotes::SHOW_SESSION_FEEDBACK); };
+    view->OnToggleButtonClick = [this] { SendNotification(ViewNotes::CHANGE_REVIEW_UI_LIST_MODE_STATE, false); };
+    auto* client = Retrieve<ReviewManagementProxy>();
+    view->SetData(client ? client->GetCurrentSession() : nullptr);
+    if (client)
+        OpenSessionItem();
+}
+
+void SessionItemListPanelMediator::HandleCloseView()
+{
+    Unwire();
+    if (SessionItemListPanelBehaviour* view = _View.Get())
+        Engine::Destroy(view);
+    _View.Reset();
+    BaseViewMediator::HandleCloseView();
+}
+
+void SessionItemListPanelMediator::OpenSessionItem()
+{
+    // The review clock restarts when an item becomes current (the selection
+    // command), so showing the list again keeps the time so far.
+    SessionItemListPanelBehaviour* view = _View.Get();
+    auto* client = Retrieve<ReviewManagementProxy>();
+    const std::shared_ptr<SessionItem> item = client ? client->GetCurrentSessionItem() : nullptr;
+    if (view && item)
+        view->SetSessionItem(item, client->GetCurrentSessionItemIndex(), client->GetCurrentSessionTotalItems());
+}
+
+} // namespace ReviewTool

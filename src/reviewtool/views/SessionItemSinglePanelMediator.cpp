@@ -1,0 +1,97 @@
+#include "src/reviewtool/views/SessionItemSinglePanelMediator.h"
+
+#include "src/reviewtool/api/ReviewManagementProxy.h"
+#include "src/reviewtool/notes/BikeloftReviewToolNotes.h"
+#include "src/reviewtool/notes/ViewNotes.h"
+#include "src/reviewtool/records/SessionItem.h"
+#include "src/reviewtool/views/SessionItemSinglePanelBehaviour.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+
+namespace ReviewTool {
+
+SessionItemSinglePanelMediator::SessionItemSinglePanelMediator() : BaseViewMediator(NAME)
+{
+    SetComponentName(VIEW_NAME);
+    SiblingIndex = PANEL_SIBLING_INDEX;
+}
+
+SessionItemSinglePanelMediator::~SessionItemSinglePanelMediator()
+{
+    Unwire();
+}
+
+void SessionItemSinglePanelMediator::RegisterHandlers(Handlers& aHandlers)
+{
+    aHandlers
+        .On(ViewNotes::CHANGE_REVIEW_UI_VISIBILITY,
+            [this](const bool& aVisible) {
+                if (!aVisible)
+                    HandleCloseView();
+            })
+        .On(ViewNotes::CHANGE_REVIEW_UI_LIST_MODE_STATE, [this](const bool& aListMode) { HandleViewState(!aListMode); })
+        .On(BikeloftReviewToolNotes::SELECTED_SESSION_ITEM_CHANGED,
+            [this](const std::shared_ptr<SessionItem>&) { OpenSessionItem(); });
+}
+
+void SessionItemSinglePanelMediator::OnRemove()
+{
+    Unwire();
+    BaseViewMediator::OnRemove();
+}
+
+void SessionItemSinglePanelMediator::Unwire()
+{
+    if (SessionItemSinglePanelBehaviour* view = _View.Get()) {
+        view->OnCommentClick = nullptr;
+        view->OnToggleButtonClick = nullptr;
+    }
+}
+
+void SessionItemSinglePanelMediator::HandleViewState(bool aShow)
+{
+    if (aShow)
+        HandleShowView();
+    else
+        HandleCloseView();
+}
+
+void SessionItemSinglePanelMediator::HandleShowView()
+{
+    InstantiateComponent();
+    Engine::GameObject* object = GetViewObject();
+    if (!object || _View)
+        return;
+    _View = Engine::Ref<SessionItemSinglePanelBehaviour>(
+        object->GetComponentInChildren<SessionItemSinglePanelBehaviour>(true));
+    SessionItemSinglePanelBehaviour* view = _View.Get();
+    if (!view)
+        return;
+    view->OnCommentClick = [this] { SendNotification(ViewNotes::SHOW_SESSION_FEEDBACK); };
+    view->OnToggleButtonClick = [this] { SendNotification(ViewNotes::CHANGE_REVIEW_UI_LIST_MODE_STATE, true); };
+    auto* client = Retrieve<ReviewManagementProxy>();
+    view->SetData(client ? client->GetCurrentSession() : nullptr);
+    if (client)
+        OpenSessionItem();
+}
+
+void SessionItemSinglePanelMediator::HandleCloseView()
+{
+    Unwire();
+    if (SessionItemSinglePanelBehaviour* view = _View.Get())
+        Engine::Destroy(view);
+    _View.Reset();
+    BaseViewMediator::HandleCloseView();
+}
+
+void SessionItemSinglePanelMediator::OpenSessionItem()
+{
+    SessionItemSinglePanelBehaviour* view = _View.Get();
+    auto* client = Retrieve<ReviewManagementProxy>();
+    const std::shared_ptr<SessionItem> item = client ? client->GetCurrentSessionItem() : nullptr;
+    if (view && item)
+        view->SetSessionItem(item, client->GetCurrentSessionItemIndex(), client->GetCurrentSessionTotalItems());
+}
+
+} // namespace ReviewTool

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "src/core/views/CoreViewBehavior.h"
+#include "src/shared/widgets/FreshOnCopy.h"
+
+#include "platform/engine/PropertyTableFwd.h"
+#include "platform/engine/Ref.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Session;
+namespace UI {
+class Button;
+class Text;
+} // namespace UI
+
+namespace ReviewTool {
+
+// The session list: one row per session under ItemsContainer, the count,
+// the column header row (shown when there are rows) and the menu button.
+class SessionOverviewBehaviour : public Engine::ComponentT<SessionOverviewBehaviour, CoreViewBehavior> {
+public:
+    static void DescribeProperties(Engine::PropertyTable<SessionOverviewBehaviour> aTable);
+
+    FreshOnCopy<std::function<void()>> OnMenuClick;
+    FreshOnCopy<std::function<void(const std::shared_ptr<Session>&)>> OnSessionClick;
+
+    Engine::Ref<UI::Button> OpenMenuButton;
+    Engine::Ref<UI::Text> ScreenTitleText;
+    Engine::Ref<UI::Text> TotalItemsText;
+    Engine::Ref<Engine::GameObject> ItemsHeader;
+    Engine::Ref<Engine::GameObject> ItemsContainer;
+    Engine::Ref<Engine::GameObject> Status;
+    Engine::Ref<Engine::GameObject> Title;
+    Engine::Ref<Engine::GameObject> Description;
+    Engine::Ref<Engine::GameObject> Date;
+    Engine::Ref<Engine::GameObject> Reviewer;
+    Engine::Ref<Engine::GameObject> Owner;
+    Engine::Ref<Engine::GameObject> Reviewed;
+
+    void Clear();
+    void SetUserRole(bool aSuperUser);
+    void SetSessionData(bool aSuperUser, const std::vector<std::shared_ptr<Session>>* aSessions);
+    void SetTotalItemsText(std::size_t aCount);
+    void AddItem(bool aSuperUser, const std::shared_ptr<Session>& aSession);
+    void OnOpenMenuButtonClick();
+    void OnOpenItemClick(const std::shared_ptr<Session>& aSession);
+    // Key "title"; nothing in the tool calls it.
+    void SetUIData(const std::map<std::string, std::string>& aData);
+
+    std::size_t GetRowCount() const;
+
+protected:
+    void OnAwake() override;
+    void OnStart() override;
+};
+
+} // namespace ReviewTool
