@@ -25,6 +25,8 @@ public:
     void CleanCache() override { _inner->CleanCache(); }
     void EvaluateJavaScript(const std::string& aScript) override { _inner->EvaluateJavaScript(aScript); }
     void SendPointerEvent(const WebPointerEvent& aEvent) override { _inner->SendPointerEvent(aEvent); }
+    void SendKeyEvent(Input::KeyCode aKey, bool aDown) override { _inner->SendKeyEvent(aKey, aDown); }
+    void SendText(const std::string& aText) override { _inner->SendText(aText); }
     std::shared_ptr<Render::Texture2D> GetTexture() override { return _inner->GetTexture(); }
 
     WebView& GetInner() { return *_inner; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/input/KeyCode.h"
 #include "platform/web/WebViewMessage.h"
 
 #include <functional>
@@ -63,6 +64,13 @@ public:
     virtual void EvaluateJavaScript(const std::string& aScript) = 0;
 
     virtual void SendPointerEvent(const WebPointerEvent& aEvent) = 0;
+    // A key that types nothing (arrows, return, backspace, modifiers...) going
+    // down or up; the held modifiers go with later keys. Printable keys come
+    // as text, so they are not sent here.
+    virtual void SendKeyEvent(Input::KeyCode aKey, bool aDown) = 0;
+    // Text typed (UTF-8), into the focused element; control characters and
+    // invalid UTF-8 are dropped.
+    virtual void SendText(const std::string& aText) = 0;
     // The last frame the page drew (straight alpha, rows bottom-up); null
     // before the first.
     virtual std::shared_ptr<Render::Texture2D> GetTexture() = 0;

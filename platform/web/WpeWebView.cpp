@@ -5,6 +5,7 @@
 #include "platform/os/Files.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Texture2D.h"
+#include "platform/text/Utf8.h"
 #include "platform/web/AppScheme.h"
 
 #include <wayland-server.h>
@@ -356,6 +357,122 @@ void WpeWebView::SendPointerEvent(const WebPointerEvent& aEvent)
         pointer.state = aEvent.Type == WebPointerEvent::Kind::Down ? 1 : 0;
     }
     wpe_view_backend_dispatch_pointer_event(GetBackend(), &pointer);
+}
+
+namespace {
+
+// The engine takes X key symbols (xkbcommon's numbering).
+uint32_t KeySymOf(Input::KeyCode aKey)
+{
+    using Input::KeyCode;
+    switch (aKey) {
+    case KeyCode::Backspace:
+        return 0xff08;
+    case KeyCode::Tab:
+        return 0xff09;
+    case KeyCode::Return:
+        return 0xff0d;
+    case KeyCode::Escape:
+        return 0xff1b;
+    case KeyCode::Delete:
+        return 0xffff;
+    case KeyCode::KeypadEnter:
+        return 0xff8d;
+    case KeyCode::Home:
+        return 0xff50;
+    case KeyCode::LeftArrow:
+        return 0xff51;
+    case KeyCode::UpArrow:
+        return 0xff52;
+    case KeyCode::RightArrow:
+        return 0xff53;
+    case KeyCode::DownArrow:
+        return 0xff54;
+    case KeyCode::PageUp:
+        return 0xff55;
+    case KeyCode::PageDown:
+        return 0xff56;
+    case KeyCode::End:
+        return 0xff57;
+    case KeyCode::Insert:
+        return 0xff63;
+    case KeyCode::LeftShift:
+        return 0xffe1;
+    case KeyCode::RightShift:
+        return 0xffe2;
+    case KeyCode::LeftControl:
+        return 0xffe3;
+    case KeyCode::RightControl:
+        return 0xffe4;
+    case KeyCode::LeftAlt:
+        return 0xffe9;
+    case KeyCode::RightAlt:
+        return 0xffea;
+    case KeyCode::LeftCommand:
+        return 0xffeb;
+    case KeyCode::RightCommand:
+        return 0xffec;
+    default:
+        break;
+    }
+    const int code = static_cast<int>(aKey);
+    if (code >= static_cast<int>(KeyCode::F1) && code <= static_cast<int>(KeyCode::F12))
+        return 0xffbe + static_cast<uint32_t>(code - static_cast<int>(KeyCode::F1));
+    return 0;
+}
+
+uint32_t ModifierOf(Input::KeyCode aKey)
+{
+    using Input::KeyCode;
+    switch (aKey) {
+    case KeyCode::LeftShift:
+    case KeyCode::RightShift:
+        return wpe_input_keyboard_modifier_shift;
+    case KeyCode::LeftControl:
+    case KeyCode::RightControl:
+        return wpe_input_keyboard_modifier_control;
+    case KeyCode::LeftAlt:
+    case KeyCode::RightAlt:
+        return wpe_input_keyboard_modifier_alt;
+    case KeyCode::LeftCommand:
+    case KeyCode::RightCommand:
+        return wpe_input_keyboard_modifier_meta;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+void WpeWebView::SendKeyEvent(Input::KeyCode aKey, bool aDown)
+{
+    const uint32_t sym = KeySymOf(aKey);
+    if (sym == 0)
+        return;
+    if (const uint32_t modifier = ModifierOf(aKey))
+        _keyModifiers = aDown ? (_keyModifiers | modifier) : (_keyModifiers & ~modifier);
+    wpe_input_keyboard_event event{static_cast<uint32_t>(g_get_monotonic_time() / 1000), sym, 0, aDown, _keyModifiers};
+    wpe_view_backend_dispatch_keyboard_event(GetBackend(), &event);
+}
+
+void WpeWebView::SendText(const std::string& aText)
+{
+    const std::optional<std::u32string> characters = Text::Utf8::Decode(aText);
+    if (!characters)
+        return;
+    // Each character is a press and release of its key symbol: Latin-1 as
+    // itself, the rest as 0x1000000 + the code point.
+    const uint32_t shiftFree = _keyModifiers & ~wpe_input_keyboard_modifier_shift;
+    for (const char32_t character : *characters) {
+        if (character < 0x20 || (character >= 0x7f && character < 0xa0))
+            continue;
+        const uint32_t sym = character < 0x100 ? static_cast<uint32_t>(character) : 0x1000000u | character;
+        const auto time = static_cast<uint32_t>(g_get_monotonic_time() / 1000);
+        for (const bool pressed : {true, false}) {
+            wpe_input_keyboard_event event{time, sym, 0, pressed, shiftFree};
+            wpe_view_backend_dispatch_keyboard_event(GetBackend(), &event);
+        }
+    }
 }
 
 std::shared_ptr<Render::Texture2D> WpeWebView::GetTexture()

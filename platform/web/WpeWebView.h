@@ -58,6 +58,8 @@ public:
 
     void EvaluateJavaScript(const std::string& aScript) override;
     void SendPointerEvent(const WebPointerEvent& aEvent) override;
+    void SendKeyEvent(Input::KeyCode aKey, bool aDown) override;
+    void SendText(const std::string& aText) override;
     std::shared_ptr<Render::Texture2D> GetTexture() override;
 
     // Frames the page has drawn since the view was made.
@@ -102,6 +104,8 @@ private:
     int _pixelWidth = 0;
     int _pixelHeight = 0;
     bool _pixelsDirty = false;
+    // The engine's modifier bits of the modifier keys held now.
+    uint32_t _keyModifiers = 0;
     std::shared_ptr<Render::Texture2D> _texture;
 
     wpe_view_backend_exportable_fdo* _exportable = nullptr;

@@ -3,7 +3,7 @@
 #   cmake -DCONTENT=<repo>/content -DTREE=<repo>/tools/contentstub/demotree -DOUT=<dir> -P ServedTree.cmake
 # OUT/v4.0/appsettings/index.json   the document ({{STUB_BASE}} names the stand-in)
 # OUT/v4.0/app/*.json               the static feeds
-# OUT/v4.0/<projectKey>/<language>/{locale,segments}/index.json, for every
+# OUT/v4.0/<projectKey>/<language>/{locale,segments,shopcrafts}/index.json, for every
 #                                   language of every publication
 set(_fallback ${CONTENT}/Segments/Global/Resources/Data/fallback/v4.0)
 set(_out ${OUT}/v4.0)
@@ -32,12 +32,13 @@ foreach(_i RANGE ${_last})
   endif()
   foreach(_language IN LISTS _languages)
     set(_folder ${_out}/${_key}/${_language})
-    file(MAKE_DIRECTORY ${_folder}/locale ${_folder}/segments)
+    file(MAKE_DIRECTORY ${_folder}/locale ${_folder}/segments ${_folder}/shopcrafts)
     if(_language STREQUAL "en")
       file(COPY_FILE ${_fallback}/zor-prod-eu/en/locale/index.json ${_folder}/locale/index.json)
     else()
       file(COPY_FILE ${TREE}/locale/${_language}.json ${_folder}/locale/index.json)
     endif()
     file(COPY_FILE ${_fallback}/zor-prod-eu/en/segments/index.json ${_folder}/segments/index.json)
+    file(COPY_FILE ${_fallback}/zor-prod-eu/en/shopcrafts/index.json ${_folder}/shopcrafts/index.json)
   endforeach()
 endforeach()

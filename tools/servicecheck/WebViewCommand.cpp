@@ -9,6 +9,7 @@
 #include "platform/web/ForwardingWebView.h"
 #include "platform/web/WpeWebView.h"
 #include "platform/content/Resources.h"
+#include "src/catalogue/CachingLoaderProxy.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/services/web/WebAppRecords.h"
 #include "src/services/web/WebAppServicesStandIn.h"
@@ -176,6 +177,12 @@ ServiceCheck::Subcommand WebViewCommand()
             services->Record = std::make_shared<AppStateVO>(options->State, "default");
             services->Record->PreviousState = std::make_shared<AppStateVO>("Home", "default");
             ApplicationFacade* facade = ApplicationFacade::GetInstance();
+            // The Shopcraft list comes from the built-in feed.
+            if (!facade->Retrieve<CachingLoaderProxy>()) {
+                auto loader = std::make_shared<CachingLoaderProxy>();
+                facade->RegisterProxy(loader);
+                loader->SetForceFallback(true);
+            }
             auto mediator = std::make_shared<WebViewMediator>(services);
             facade->RegisterMediator(mediator);
             mediator->InstantiateComponent();

@@ -30,7 +30,8 @@ void EditWheelAnimation::Awake()
     for (const auto& item : InteractionItems) {
         _groups.emplace_back(item ? item->GetComponent<UI::CanvasGroup>() : nullptr);
     }
-    _longestInterval = FadeInIntervals.empty() ? 0.0f : *std::max_element(FadeInIntervals.begin(), FadeInIntervals.end());
+    _longestInterval =
+        FadeInIntervals.empty() ? 0.0f : *std::max_element(FadeInIntervals.begin(), FadeInIntervals.end());
 }
 
 void EditWheelAnimation::Show(bool aShow)

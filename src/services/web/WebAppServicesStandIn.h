@@ -4,17 +4,23 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct AppStateVO;
 
-// STAND-IN, to be replaced: what the web view mediator needs of services that
-// are not built yet: the consumer shell's state record and UI scale (issue 22),
-// the account and the dealer mail (issues 31, 32), the dealer locator (issue
-// 32) and the URL opener (issue 31). Replies may arrive on any thread.
+// What the web view mediator needs of the layers above the core.
+// Bikeloft::WebAppServices (src/app/views) answers the state record, the UI
+// scale, the sign-in state, the countries, analytics and the URL opener
+// from the consumer app; the login record, the dealer mail and the dealer
+// locator are STAND-INs there until those services land. Replies may arrive
+// on any thread.
 class WebAppServicesStandIn {
 public:
     using Reply = std::function<void(bool aSuccess, const std::string& aText)>;
+    using EventParams = std::vector<std::pair<std::string, std::string>>;
 
     virtual ~WebAppServicesStandIn() = default;
 
@@ -32,4 +38,13 @@ public:
     virtual void GetDealersLastUpdateDate(const std::string& aCountryCode, Reply aReply) = 0;
     // The device browser or mail program; false when none opened.
     virtual bool OpenUrl(const std::string& aUrl) = 0;
+
+    // The name of the current country's publication; none when the current
+    // country id matches no publication.
+    virtual std::optional<std::string> GetCurrentCountryName() const { return std::nullopt; }
+    // The publication kept in the user settings belongs to a country other
+    // than the default one (an unknown or missing one counts as the default).
+    virtual bool HasOtherThanDefaultCountry() const { return false; }
+    virtual void TrackPage(const std::string&) {}
+    virtual void TrackEvent(const std::string&, const EventParams&) {}
 };

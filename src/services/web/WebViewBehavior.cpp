@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PropertyTable.h"
 #include "platform/engine/Screen.h"
+#include "platform/input/InputState.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/RawImage.h"
 #include "platform/web/AppScheme.h"
@@ -294,7 +295,35 @@ void WebViewBehavior::OnUpdate()
     // The listener may have closed the page.
     if (_Initialized && !_DownloadedData.empty())
         SendNextChunk();
+    if (_Initialized)
+        ForwardKeys();
     UpdateImage();
+}
+
+void WebViewBehavior::ForwardKeys()
+{
+    // Keys go to the page only while it is shown, so nothing typed reaches a
+    // page the user cannot see. Printable keys arrive as the frame's text.
+    using Input::KeyCode;
+    static constexpr KeyCode kKeys[] = {
+        KeyCode::Backspace,   KeyCode::Tab,          KeyCode::Return,       KeyCode::Escape,      KeyCode::Delete,
+        KeyCode::KeypadEnter, KeyCode::UpArrow,      KeyCode::DownArrow,    KeyCode::RightArrow,  KeyCode::LeftArrow,
+        KeyCode::Insert,      KeyCode::Home,         KeyCode::End,          KeyCode::PageUp,      KeyCode::PageDown,
+        KeyCode::RightShift,  KeyCode::LeftShift,    KeyCode::RightControl, KeyCode::LeftControl, KeyCode::RightAlt,
+        KeyCode::LeftAlt,     KeyCode::RightCommand, KeyCode::LeftCommand,
+    };
+    if (!_LoadCompleted || !_PlatformWebView || !_PlatformWebView->IsVisible())
+        return;
+    for (KeyCode key : kKeys) {
+        if (Input::InputState::GetKeyDown(key))
+            _PlatformWebView->SendKeyEvent(key, true);
+    }
+    if (!Input::InputState::GetInputString().empty())
+        _PlatformWebView->SendText(Input::InputState::GetInputString());
+    for (KeyCode key : kKeys) {
+        if (Input::InputState::GetKeyUp(key))
+            _PlatformWebView->SendKeyEvent(key, false);
+    }
 }
 
 void WebViewBehavior::SendNextChunk()

@@ -91,6 +91,8 @@ private:
     DataDownload* FindDownload(const std::string& aType);
     void RemoveDownload(const std::string& aType);
     void SendNextChunk();
+    // The frame's keys and text into the shown page.
+    void ForwardKeys();
     void UpdateImage();
 
     std::unique_ptr<Web::WebView> _PlatformWebView;

@@ -4,17 +4,26 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Waits.h"
+#include "platform/mvc/Facade.h"
 #include "platform/input/LocationService.h"
 #include "platform/web/WebViewMessage.h"
+#include "src/catalogue/CachingLoaderProxy.h"
+#include "src/catalogue/ConfiguratorAccess.h"
+#include "src/catalogue/FeedItemVO.h"
 #include "src/catalogue/LocalizationProxy.h"
+#include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/ModelVO.h"
+#include "src/catalogue/PartVO.h"
 #include "src/catalogue/ProductDataProxy.h"
+#include "src/catalogue/Segments.h"
 #include "src/core/notes/CoreNotes.h"
+#include "src/core/notes/LocalizationNotes.h"
 #include "src/core/notes/LoadingProgressVO.h"
 #include "src/core/notes/MessageBoxNotes.h"
 #include "src/services/web/WebViewBehavior.h"
 #include "src/services/web/WebViewNotes.h"
 #include "src/utilities/logging/AppLogger.h"
+#include "src/utilities/system/Memory.h"
 
 #include <nlohmann/json.hpp>
 
@@ -73,6 +82,26 @@ std::string Decimal(double aValue)
     out.imbue(std::locale::classic());
     out << aValue;
     return out.str();
+}
+
+// The analytics vocabulary's names (TrackerUtil) of the dealer-mail events.
+constexpr const char* kCategoryConfig = "Configuration";
+constexpr const char* kActionContactDealer = "contactdealer";
+constexpr const char* kActionBikeId = "bike_id";
+constexpr const char* kActionVicinityId = "vicinity_id";
+
+std::string Dump(const nlohmann::json& aValue)
+{
+    return aValue.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// An "_id" compares as text whether the feed wrote it as a string or a number.
+std::string IdText(const nlohmann::json& aEntry)
+{
+    if (!aEntry.is_object() || !aEntry.contains("_id"))
+        return "";
+    const nlohmann::json& id = aEntry["_id"];
+    return id.is_string() ? id.get<std::string>() : id.is_null() ? std::string() : id.dump();
 }
 
 std::string Arg(const Web::WebViewMessage& aMessage, const std::string& aName)
@@ -142,6 +171,8 @@ void WebViewMediator::RegisterHandlers(Handlers& aHandlers)
         .On(WebViewNotes::FIND_DEALERS_BACK_STATE_SET,
             [this](const std::shared_ptr<AppStateVO>& aState) { _backState = aState; })
         .On(WebViewNotes::APPLICATION_STATE_UPDATED, &WebViewMediator::HandleApplicationStateUpdated)
+        // The next request reads the Shopcraft feed in the new language.
+        .On(LocalizationNotes::LOCALE_UPDATED, [this](const std::string&) { _DownloadedShopcraftsJSON.reset(); })
         .On(CoreNotes::ADDITIONAL_DATA_LOADED, [this](FeedTypes aType) {
             // The model's images came in after the page asked.
             WebViewBehavior* view = GetWebView();
@@ -188,7 +219,8 @@ std::string WebViewMediator::PageViewOf(const std::string& aState) const
         return found->second + _PartId;
     if (aState == "FindDealers") {
         // The flag tells the page the user may contact a dealer of another country.
-        const bool flag = _services && _services->IsLoggedIn() && GetCurrentSegment() != nullptr;
+        const bool flag = _services && _services->IsLoggedIn() && _services->HasOtherThanDefaultCountry() &&
+                          GetCurrentSegment() != nullptr;
         return std::string("findDealers/") + (flag ? "True" : "False") + "/" + Decimal(_Latitude) + "/" +
                Decimal(_Longitude);
     }
@@ -266,6 +298,8 @@ void WebViewMediator::HandleHideWebView()
         return;
     view->Close();
     view->Unload();
+    if (Memory::LowMemoryDevice())
+        Engine::Resources::UnloadUnusedAssets();
     _CountryCode.clear();
     _Loaded = false;
 }
@@ -422,9 +456,15 @@ void WebViewMediator::HandleRequestsData(const Web::WebViewMessage& aMessage)
         Answer(kind, Impressions());
     } else if (kind == "contactDealer") {
         ContactDealer(aMessage);
+    } else if (kind == "shopCraftsOverview") {
+        SendShopcraftsData();
+    } else if (kind == "shopCraftsDetails") {
+        ShopcraftDetails(Arg(aMessage, "_id"));
+    } else if (kind == "accessoriesGallery") {
+        Answer(kind, AccessoriesGallery());
+    } else if (kind == "currentCountry") {
+        Answer(kind, CurrentCountry());
     } else {
-        // The Shopcraft feed, the accessories and the country come with
-        // their services.
         NoAnswer(kind);
     }
 }
@@ -495,6 +535,111 @@ std::string WebViewMediator::Impressions() const
         .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+void WebViewMediator::SendShopcraftsData()
+{
+    if (_DownloadedShopcraftsJSON) {
+        Answer("shopCraftsOverview", ShopcraftsOverview());
+        return;
+    }
+    AppLogger::Log("SendShopcraftsData");
+    auto* loader = Retrieve<CachingLoaderProxy>();
+    if (!loader) {
+        NoAnswer("shopCraftsOverview");
+        return;
+    }
+    // The reply may come after this mediator is gone.
+    std::weak_ptr<bool> alive = _alive;
+    auto item = std::make_shared<FeedItemVO>(
+        "shopcrafts", FeedTypes::SHOPCRAFTS,
+        [this, alive](const std::string&, FeedTypes, const std::string& aText) {
+            if (alive.expired())
+                return;
+            const nlohmann::json entries = nlohmann::json::parse(aText, nullptr, false);
+            if (!entries.is_array()) {
+                AppLogger::LogWarning("OnCachingDataLoadingFailed: the Shopcraft feed holds no list of entries");
+                NoAnswer("shopCraftsOverview");
+                return;
+            }
+            _DownloadedShopcraftsJSON = std::vector<nlohmann::json>();
+            for (const nlohmann::json& entry : entries) {
+                if (entry.is_object())
+                    _DownloadedShopcraftsJSON->push_back(entry);
+            }
+            AppLogger::Log("Downloaded Shop Crafts!");
+            Answer("shopCraftsOverview", ShopcraftsOverview());
+        },
+        [this, alive](const std::string& aMessage, FeedTypes) {
+            if (alive.expired())
+                return;
+            AppLogger::Log("OnCachingDataLoadingFailed " + aMessage);
+            NoAnswer("shopCraftsOverview");
+        });
+    loader->AddRequest(item);
+    loader->SetCurrentSegmentFolder(SegmentTables::NameByEnum(Segments::VINTARO));
+    loader->StartLoading(1, 1);
+}
+
+std::string WebViewMediator::ShopcraftsOverview() const
+{
+    if (!_DownloadedShopcraftsJSON || _DownloadedShopcraftsJSON->empty())
+        return "";
+    nlohmann::json overview = nlohmann::json::array();
+    for (const nlohmann::json& entry : *_DownloadedShopcraftsJSON) {
+        nlohmann::json images = nlohmann::json::array();
+        if (entry.contains("images") && entry["images"].is_array() && !entry["images"].empty())
+            images.push_back(entry["images"][0]);
+        overview.push_back({{"_id", entry.contains("_id") ? entry["_id"] : nlohmann::json()},
+                            {"title", entry.contains("title") ? entry["title"] : nlohmann::json()},
+                            {"images", images}});
+    }
+    return Dump(overview);
+}
+
+void WebViewMediator::ShopcraftDetails(const std::string& aId)
+{
+    if (!_DownloadedShopcraftsJSON) {
+        NoAnswer("shopCraftsDetails");
+        return;
+    }
+    auto found = std::find_if(_DownloadedShopcraftsJSON->begin(), _DownloadedShopcraftsJSON->end(),
+                              [&](const nlohmann::json& aEntry) { return IdText(aEntry) == aId; });
+    Answer("shopCraftsDetails", found == _DownloadedShopcraftsJSON->end() ? std::string() : Dump(*found));
+    if (_services)
+        _services->TrackPage("Shopcraft:" + aId);
+}
+
+std::string WebViewMediator::AccessoriesGallery() const
+{
+    const auto* catalogue = Retrieve<ProductDataProxy>();
+    Mvc::Facade* facade = GetFacade();
+    auto* configurator =
+        facade ? dynamic_cast<ConfiguratorAccess*>(facade->RetrieveProxy(ConfiguratorAccess::PROXY_NAME).get())
+               : nullptr;
+    if (!catalogue || !configurator)
+        return "";
+    std::shared_ptr<ModelConfigVO> config = configurator->GetCurrentConfig();
+    std::vector<std::string> codes;
+    for (const auto& part : config ? config->Parts : std::vector<std::shared_ptr<PartVO>>()) {
+        if (!part)
+            continue;
+        std::string code = part->ID;
+        // A part in several colours is shown in the one chosen.
+        if (part->Colors.size() > 1) {
+            const auto& colour = part->Colors[static_cast<std::size_t>(part->GetSelectedColorIndex())];
+            if (colour && !colour->VariationPartCode.empty())
+                code = colour->VariationPartCode;
+        }
+        codes.push_back(code);
+    }
+    return catalogue->GetAccessoryData(codes).value_or("");
+}
+
+std::string WebViewMediator::CurrentCountry() const
+{
+    std::optional<std::string> name = _services ? _services->GetCurrentCountryName() : std::nullopt;
+    return name ? Dump({{"CountryName", *name}}) : std::string();
+}
+
 std::string WebViewMediator::UserData() const
 {
     if (!_services || !_services->HasWebApi())
@@ -523,6 +668,9 @@ void WebViewMediator::ContactDealer(const Web::WebViewMessage& aMessage)
         NoAnswer("contactDealer");
         return;
     }
+    _services->TrackEvent(
+        kCategoryConfig,
+        {{kActionContactDealer, "submit_find_dealer"}, {kActionBikeId, bikeId}, {kActionVicinityId, vicinityId}});
     std::weak_ptr<ReplySlot> slot = _mailResult;
     _services->EmailDealer(bikeId, vicinityId, customInfo, [slot](bool aSuccess, const std::string&) {
         if (auto result = slot.lock())
@@ -532,8 +680,11 @@ void WebViewMediator::ContactDealer(const Web::WebViewMessage& aMessage)
 
 void WebViewMediator::OnWebViewUpdate()
 {
-    if (std::optional<std::string> mail = _mailResult->Take())
+    if (std::optional<std::string> mail = _mailResult->Take()) {
         Answer("contactDealer", std::string("{ \"success\" : \"") + *mail + "\" }");
+        if (_services)
+            _services->TrackEvent(kCategoryConfig, {{kActionContactDealer, *mail == "true" ? "success" : "error"}});
+    }
     if (!_CurrentState || _CurrentState->State != "FindDealers")
         return;
     if (std::optional<std::string> dealers = _DownloadedDealersInfo->Take(); dealers && !dealers->empty()) {

@@ -6,6 +6,8 @@
 #include "src/services/web/WebAppRecords.h"
 #include "src/services/web/WebAppServicesStandIn.h"
 
+#include <nlohmann/json.hpp>
+
 #include <map>
 #include <memory>
 #include <mutex>
@@ -92,6 +94,12 @@ private:
     std::string LocalizedTexts(const std::string& aView) const;
     std::string UserData() const;
     std::string Impressions() const;
+    // Loads the Shopcraft feed once, then answers "shopCraftsOverview".
+    void SendShopcraftsData();
+    std::string ShopcraftsOverview() const;
+    void ShopcraftDetails(const std::string& aId);
+    std::string AccessoriesGallery() const;
+    std::string CurrentCountry() const;
     void ContactDealer(const Web::WebViewMessage& aMessage);
     void SelectDealer(const Web::WebViewMessage& aMessage);
     void OpenExternal(const Web::WebViewMessage& aMessage);
@@ -122,4 +130,8 @@ private:
     // The dealer mail's answer, sent to the page in a later frame.
     std::shared_ptr<ReplySlot> _mailResult = std::make_shared<ReplySlot>();
     bool _locationRoutineStarted = false;
+    // The Shopcraft feed's entries; none until loaded, forgotten on a new language.
+    std::optional<std::vector<nlohmann::json>> _DownloadedShopcraftsJSON;
+    // Lets a feed reply that comes after this mediator is gone do nothing.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -172,4 +172,44 @@ TEST_F(WpeWebViewTest, DrawsTransparentFramesIntoATexture)
     }));
 }
 
+TEST_F(WpeWebViewTest, KeysAndTextReachTheFocusedField)
+{
+    WritePage("index.html", "<html><body><input id='f'><script>var keys = [];"
+                            "document.addEventListener('keydown', function (e) { keys.push(e.key); });"
+                            "</script></body></html>");
+    ASSERT_TRUE(LoadAndWait(Web::AppScheme::UrlOf("app/index.html")));
+    Evaluate("document.getElementById('f').focus(); 1;");
+    auto press = [&](Input::KeyCode aKey) {
+        _view->SendKeyEvent(aKey, true);
+        _view->SendKeyEvent(aKey, false);
+    };
+    auto value = [&](const std::string& aExpected) {
+        std::string seen;
+        StepUntil([&] {
+            seen = Evaluate("document.getElementById('f').value;");
+            return seen == aExpected;
+        });
+        return seen;
+    };
+    // Text beyond ASCII, an emoji included; control characters and bytes
+    // that are no UTF-8 are dropped.
+    _view->SendText("Zo\xC3\xAB \xF0\x9F\x8F\x8D\x01");
+    _view->SendText("\xFF\xFE");
+    EXPECT_EQ(value("Zo\xC3\xAB \xF0\x9F\x8F\x8D"), "Zo\xC3\xAB \xF0\x9F\x8F\x8D");
+    // Backspace takes the emoji whole; the arrows move the caret.
+    press(Input::KeyCode::Backspace);
+    press(Input::KeyCode::Backspace);
+    press(Input::KeyCode::LeftArrow);
+    _view->SendText("X");
+    press(Input::KeyCode::End);
+    _view->SendText("!");
+    EXPECT_EQ(value("ZoX\xC3\xAB!"), "ZoX\xC3\xAB!");
+    // Printable keys are text only: a key event of one does nothing.
+    press(Input::KeyCode::A);
+    press(Input::KeyCode::Return);
+    EXPECT_EQ(Evaluate("keys.join(',');"),
+              "Z,o,\xC3\xAB, ,\xF0\x9F\x8F\x8D,Backspace,Backspace,ArrowLeft,X,End,!,Enter");
+    EXPECT_EQ(value("ZoX\xC3\xAB!"), "ZoX\xC3\xAB!");
+}
+
 } // namespace

@@ -69,6 +69,23 @@ TEST_F(WebViewCommandTest, FindDealersPrintsTheTrafficAndDrawsTheDealerList)
     EXPECT_GT(dark, 2000);
 }
 
+TEST_F(WebViewCommandTest, ShopcraftListsTheBuiltInFeed)
+{
+    const Testing::RunResult result = Run({"webview", "Shopcraft"});
+    ASSERT_EQ(result.ExitCode, 0) << result.Output;
+    const nlohmann::json report = nlohmann::json::parse(result.Output, nullptr, false);
+    ASSERT_TRUE(report.is_object()) << result.Output;
+    const std::vector<std::string> traffic = report.value("traffic", std::vector<std::string>{});
+    auto at = [&](const std::string& aLine) {
+        return std::find(traffic.begin(), traffic.end(), aLine) - traffic.begin();
+    };
+    // The list is not empty: a chunk goes before the end.
+    EXPECT_LT(at("message webbridge://requestdata?type=shopCraftsOverview"),
+              at("call onDataDownload(\"shopCraftsOverview\", ..., 0);"));
+    EXPECT_LT(at("call onDataDownload(\"shopCraftsOverview\", ..., 0);"), at("call endData(\"shopCraftsOverview\");"));
+    EXPECT_LT(at("call endData(\"shopCraftsOverview\");"), static_cast<std::ptrdiff_t>(traffic.size()));
+}
+
 TEST_F(WebViewCommandTest, RefusesUnknownStatesAndBadPlaces)
 {
     for (const std::vector<std::string>& arguments :

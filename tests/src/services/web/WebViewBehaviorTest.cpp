@@ -1,6 +1,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Player.h"
 #include "platform/engine/Time.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/web/ForwardingWebView.h"
 #include "platform/web/WpeWebView.h"
 #include "src/core/ComponentTypes.h"
@@ -35,6 +37,18 @@ public:
         _calls.push_back({Engine::Time::GetFrameCount(), aScript});
         ForwardingWebView::EvaluateJavaScript(aScript);
     }
+    void SendKeyEvent(Input::KeyCode aKey, bool aDown) override
+    {
+        Typed.push_back("key " + std::to_string(static_cast<int>(aKey)) + (aDown ? " down" : " up"));
+        ForwardingWebView::SendKeyEvent(aKey, aDown);
+    }
+    void SendText(const std::string& aText) override
+    {
+        Typed.push_back("text " + aText);
+        ForwardingWebView::SendText(aText);
+    }
+
+    std::vector<std::string> Typed;
 
 private:
     std::vector<Call>& _calls;
@@ -71,7 +85,9 @@ protected:
             auto inner = Web::WpeWebView::Create(options);
             if (!inner)
                 return nullptr;
-            return std::make_unique<RecordingWebView>(std::move(inner), _calls);
+            auto recording = std::make_unique<RecordingWebView>(std::move(inner), _calls);
+            _recording = recording.get();
+            return recording;
         };
         _view->OnMessage = [this](const Web::WebViewMessage& aMessage) { _messages.push_back(aMessage); };
         _view->OnLoadCompleteListener = [this](Web::WebView&, bool aOk, const std::string&) { _loads.push_back(aOk); };
@@ -136,6 +152,7 @@ protected:
 
     std::filesystem::path _root;
     WebViewBehavior* _view = nullptr;
+    RecordingWebView* _recording = nullptr;
     std::vector<RecordingWebView::Call> _calls;
     std::vector<Web::WebViewMessage> _messages;
     std::vector<bool> _loads;
@@ -245,6 +262,41 @@ TEST_F(WebViewBehaviorTest, PageCallsAreLiteralsAndNothingIsReportedWhileClosed)
     EXPECT_EQ(_results.size(), results);
     EXPECT_TRUE(_messages.empty());
     EXPECT_EQ(_loader.back(), false);
+}
+
+TEST_F(WebViewBehaviorTest, TypedKeysReachTheShownPageOnly)
+{
+    auto source = std::make_unique<Input::ScriptedInput>();
+    Input::ScriptedInput* script = source.get();
+    Input::InputSystem::Install(std::move(source));
+    // Typed before the page is shown: lost, not kept for later.
+    script->Type("early").KeyPress(Input::KeyCode::Backspace).NextFrame(2);
+    ASSERT_TRUE(_view->Open("app/index.html?segment=Vintaro"));
+    Engine::Player::Step();
+    Engine::Player::Step();
+    ASSERT_TRUE(StepUntil([&] { return !_loads.empty(); }));
+    Page("document.body.insertAdjacentHTML('beforeend', \"<input id='f'>\"); document.getElementById('f').focus();");
+
+    // A key typed as text and as a key of its own goes once.
+    script->KeyDown(Input::KeyCode::B).Type("b").NextFrame().KeyUp(Input::KeyCode::B).Type("\xC3\xA9t").NextFrame();
+    script->KeyPress(Input::KeyCode::LeftArrow).NextFrame(2).KeyPress(Input::KeyCode::Backspace).NextFrame(2);
+    std::string value;
+    EXPECT_TRUE(StepUntil([&] {
+        value = Page("document.getElementById('f').value");
+        return value == "bt";
+    })) << value;
+
+    ASSERT_TRUE(_recording);
+    EXPECT_EQ(_recording->Typed, (std::vector<std::string>{"text b", "text \xC3\xA9t", "key 276 down", "key 276 up",
+                                                           "key 8 down", "key 8 up"}));
+
+    // A closed page hears nothing.
+    _view->Close();
+    script->Type("late").KeyPress(Input::KeyCode::Return).NextFrame(2);
+    for (int i = 0; i < 5; ++i)
+        Engine::Player::Step();
+    EXPECT_EQ(_recording->Typed.size(), 6u);
+    Input::InputSystem::Uninstall();
 }
 
 } // namespace

@@ -2,7 +2,14 @@
 #include "platform/engine/Player.h"
 #include "platform/engine/Time.h"
 #include "platform/input/LocationService.h"
+#include "platform/engine/Application.h"
+#include "src/catalogue/CachingLoaderProxy.h"
+#include "src/catalogue/ConfiguratorAccess.h"
 #include "src/catalogue/FeedTypes.h"
+#include "src/catalogue/ModelConfigVO.h"
+#include "src/catalogue/PartColorDetailsVO.h"
+#include "src/catalogue/PartVO.h"
+#include "src/core/notes/LocalizationNotes.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ModelVO.h"
 #include "src/catalogue/ProductDataProxy.h"
@@ -25,6 +32,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <thread>
 
 namespace {
@@ -50,6 +60,8 @@ public:
     void CleanCache() override {}
     void EvaluateJavaScript(const std::string& aScript) override { Scripts.push_back(aScript); }
     void SendPointerEvent(const Web::WebPointerEvent&) override {}
+    void SendKeyEvent(Input::KeyCode, bool) override {}
+    void SendText(const std::string&) override {}
     std::shared_ptr<Render::Texture2D> GetTexture() override { return nullptr; }
 
     void FinishLoad(bool aSuccess = true) { ReportLoadComplete(aSuccess, aSuccess ? "" : "failed"); }
@@ -98,6 +110,16 @@ public:
         Opened.push_back(aUrl);
         return true;
     }
+    std::optional<std::string> GetCurrentCountryName() const override { return CountryName; }
+    bool HasOtherThanDefaultCountry() const override { return OtherCountry; }
+    void TrackPage(const std::string& aScreenTitle) override { Pages.push_back(aScreenTitle); }
+    void TrackEvent(const std::string& aEvent, const EventParams& aParams) override
+    {
+        std::string line = aEvent;
+        for (const auto& [name, value] : aParams)
+            line += " " + name + "=" + value;
+        Events.push_back(line);
+    }
 
     std::shared_ptr<AppStateVO> Record;
     bool LoggedIn = false;
@@ -108,6 +130,23 @@ public:
     Reply DealerReply;
     std::vector<std::string> LastUpdateRequests;
     std::vector<std::string> Opened;
+    std::optional<std::string> CountryName;
+    bool OtherCountry = false;
+    std::vector<std::string> Pages;
+    std::vector<std::string> Events;
+};
+
+// The configurator's current configuration, as the catalogue sees it.
+class FakeConfigurator : public Mvc::Proxy, public ConfiguratorAccess {
+public:
+    FakeConfigurator() : Mvc::Proxy(ConfiguratorAccess::PROXY_NAME) {}
+    std::shared_ptr<ModelConfigVO> GetCurrentConfig() override { return Config; }
+    void SetCurrentConfig(std::shared_ptr<ModelConfigVO> aConfig) override { Config = std::move(aConfig); }
+    std::shared_ptr<ModelVO> GetCurrentModelData() const override { return nullptr; }
+    void SetCurrentModelData(std::shared_ptr<ModelVO>) override {}
+    bool AddParts(const std::vector<std::shared_ptr<PartVO>>&) override { return false; }
+
+    std::shared_ptr<ModelConfigVO> Config = std::make_shared<ModelConfigVO>();
 };
 
 // Positions after a number of seconds of game time; none when disabled.
@@ -297,8 +336,9 @@ TEST_F(WebViewMediatorTest, ReturnGoesToTheBackStateOrHome)
         EXPECT_EQ(request->State + "/" + request->SubState, c.Expected);
         EXPECT_FALSE(_behaviour->Initialized());
         // A back state is used once.
-        if (c.Expected == "BikeSelect/list")
+        if (c.Expected == "BikeSelect/list") {
             EXPECT_FALSE(_mediator->GetBackState());
+        }
     }
 }
 
@@ -542,6 +582,169 @@ TEST_F(WebViewMediatorTest, MessageBoxesAndTheMenuCloseThePage)
     EXPECT_EQ(_mediator->GetWebView(), nullptr);
     EnterState("Register");
     EXPECT_EQ(_mediator->GetWebView(), nullptr);
+}
+
+TEST_F(WebViewMediatorTest, ShopcraftOverviewAndDetailsComeFromTheFeedLoadedOnce)
+{
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("web-shopcrafts-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data);
+    const std::string previousData = Engine::Application::GetPersistentDataPath();
+    Engine::Application::SetPersistentDataPath(data.string());
+    auto loader = std::make_shared<CachingLoaderProxy>();
+    _facade->RegisterProxy(loader);
+    loader->SetForceFallback(true);
+    _mediator->hasLocationChecked = true;
+    OpenLoaded("Shopcraft");
+
+    // Details before the list is loaded: no answer and no page view.
+    _fake->PageSends("webbridge://requestdata?type=shopCraftsDetails&_id=sc-1001");
+    EXPECT_EQ(Sent("shopCraftsDetails"), "");
+    EXPECT_TRUE(Called("endData", "shopCraftsDetails"));
+    EXPECT_TRUE(_services->Pages.empty());
+
+    // The overview: id, title and the first image only, in feed order.
+    _fake->Scripts.clear();
+    _fake->PageSends("webbridge://requestdata?type=shopCraftsOverview");
+    const nlohmann::json overview = nlohmann::json::parse(Sent("shopCraftsOverview"));
+    ASSERT_EQ(overview.size(), 3u);
+    EXPECT_EQ(overview[0], nlohmann::json({{"_id", "sc-1001"},
+                                           {"title", "Scrambler seat, hand-stitched"},
+                                           {"images", {"images/models/V1/side.jpg"}}}));
+    EXPECT_EQ(overview[1]["images"], nlohmann::json::array());
+    EXPECT_EQ(overview[2]["_id"], 1003);
+
+    // Details by id, numbers compared as text; an unknown id is tracked as well.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"sc-1002", "Brushed tank, clear coat"}, {"1003", "Café racer tail for the Citiflux"}, {"nope", ""}};
+    for (const auto& [id, title] : cases) {
+        SCOPED_TRACE(id);
+        _fake->Scripts.clear();
+        _fake->PageSends("webbridge://requestdata?type=shopCraftsDetails&_id=" + id);
+        const std::string text = Sent("shopCraftsDetails");
+        EXPECT_EQ(text.empty() ? "" : nlohmann::json::parse(text)["title"].get<std::string>(), title);
+        EXPECT_TRUE(Called("endData", "shopCraftsDetails"));
+        EXPECT_EQ(_services->Pages.back(), "Shopcraft:" + id);
+    }
+
+    // The list is read once; a new language reads it again.
+    const auto reads = [&] { return std::count(_log.begin(), _log.end(), std::string("SendShopcraftsData")); };
+    _fake->PageSends("webbridge://requestdata?type=shopCraftsOverview");
+    Sent("shopCraftsOverview");
+    EXPECT_EQ(reads(), 1);
+    _facade->SendNotification(LocalizationNotes::LOCALE_UPDATED, std::string("de"));
+    _fake->PageSends("webbridge://requestdata?type=shopCraftsOverview");
+    Sent("shopCraftsOverview");
+    EXPECT_EQ(reads(), 2);
+
+    _facade->RemoveProxy(CachingLoaderProxy::NAME);
+    Engine::Application::SetPersistentDataPath(previousData);
+    std::error_code error;
+    std::filesystem::remove_all(data, error);
+}
+
+TEST_F(WebViewMediatorTest, AccessoriesGalleryListsTheConfiguredPartsInTheirChosenColours)
+{
+    auto catalogue = std::make_shared<ProductDataProxy>();
+    _facade->RegisterProxy(catalogue);
+    auto configurator = std::make_shared<FakeConfigurator>();
+    _facade->RegisterProxy(configurator);
+    for (const char* code : {"P-1", "P-2-RED", "P-2", "P-3"})
+        catalogue->GetAccessorySummaries().push_back({{"PartCode", code}, {"Name", std::string("Part ") + code}});
+    auto part = [](const std::string& aId, std::vector<std::pair<std::string, std::string>> aColours,
+                   const std::string& aSelected) {
+        auto result = std::make_shared<PartVO>();
+        result->ID = aId;
+        for (const auto& [key, variation] : aColours) {
+            auto colour = std::make_shared<PartColorDetailsVO>();
+            colour->Key = key;
+            colour->VariationPartCode = variation;
+            result->Colors.push_back(colour);
+        }
+        result->SelectedColorKey = aSelected;
+        return result;
+    };
+    configurator->Config->Parts = {part("P-3", {}, ""),
+                                   part("P-2", {{"black", "P-2-BLACK"}, {"red", "P-2-RED"}}, "red"),
+                                   part("P-1", {{"black", "P-1-BLACK"}}, "")};
+    _mediator->hasLocationChecked = true;
+    OpenLoaded("AccessoriesGallery");
+
+    // Without a current segment the catalogue has no summaries to give.
+    _fake->PageSends("webbridge://requestdata?type=accessoriesGallery");
+    EXPECT_EQ(Sent("accessoriesGallery"), "");
+    EXPECT_TRUE(Called("endData", "accessoriesGallery"));
+
+    catalogue->SetCurrentSegment(std::make_shared<SegmentVO>());
+    _fake->Scripts.clear();
+    _fake->PageSends("webbridge://requestdata?type=accessoriesGallery");
+    const nlohmann::json gallery = nlohmann::json::parse(Sent("accessoriesGallery"));
+    std::vector<std::string> codes;
+    for (const auto& summary : gallery)
+        codes.push_back(summary["PartCode"]);
+    // Configuration order; a single colour is no choice, so P-1 stays itself.
+    EXPECT_EQ(codes, (std::vector<std::string>{"P-3", "P-2-RED", "P-1"}));
+}
+
+TEST_F(WebViewMediatorTest, CurrentCountryAnswersTheNameOrEndsEmpty)
+{
+    _mediator->hasLocationChecked = true;
+    OpenLoaded("Register");
+    _fake->PageSends("webbridge://requestdata?type=currentCountry");
+    EXPECT_EQ(Sent("currentCountry"), "");
+    EXPECT_TRUE(Called("endData", "currentCountry"));
+
+    _services->CountryName = "Nederland \"NL\"";
+    _fake->Scripts.clear();
+    _fake->PageSends("webbridge://requestdata?type=currentCountry");
+    EXPECT_EQ(nlohmann::json::parse(Sent("currentCountry")), nlohmann::json({{"CountryName", "Nederland \"NL\""}}));
+}
+
+TEST_F(WebViewMediatorTest, DealerPageFlagNeedsSignInAnotherCountryAndASegment)
+{
+    struct Case {
+        bool LoggedIn;
+        bool OtherCountry;
+        bool Segment;
+        std::string Flag;
+    };
+    const std::vector<Case> cases = {
+        {true, true, true, "True"},
+        {false, true, true, "False"},
+        {true, false, true, "False"},
+        {true, true, false, "False"},
+    };
+    _mediator->hasLocationChecked = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.LoggedIn) + std::to_string(c.OtherCountry) + std::to_string(c.Segment));
+        _services->LoggedIn = c.LoggedIn;
+        _services->OtherCountry = c.OtherCountry;
+        _mediator->SetCurrentSegment(c.Segment ? std::make_shared<SegmentVO>() : nullptr);
+        OpenLoaded("FindDealers");
+        EXPECT_TRUE(Called("openPage", "findDealers/" + c.Flag + "/0/0"));
+        EnterState("Home");
+    }
+}
+
+TEST_F(WebViewMediatorTest, DealerMailIsTrackedWhenSentAndWhenAnswered)
+{
+    _mediator->hasLocationChecked = true;
+    OpenLoaded("FindDealers");
+    for (bool succeeds : {true, false}) {
+        _services->MailSucceeds = succeeds;
+        _fake->PageSends("webbridge://requestdata?type=contactDealer&BikeId=B1&VicinityId=V9");
+        Sent("contactDealer");
+    }
+    EXPECT_EQ(_services->Events, (std::vector<std::string>{
+                                     "Configuration contactdealer=submit_find_dealer bike_id=B1 vicinity_id=V9",
+                                     "Configuration contactdealer=success",
+                                     "Configuration contactdealer=submit_find_dealer bike_id=B1 vicinity_id=V9",
+                                     "Configuration contactdealer=error",
+                                 }));
+    // A form without ids sends nothing and tracks nothing.
+    _fake->PageSends("webbridge://requestdata?type=contactDealer&VicinityId=V9");
+    Sent("contactDealer");
+    EXPECT_EQ(_services->Events.size(), 4u);
 }
 
 } // namespace

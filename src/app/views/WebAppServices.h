@@ -1,0 +1,40 @@
+#pragma once
+
+#include "src/services/web/WebAppServicesStandIn.h"
+
+namespace Mvc {
+class Facade;
+}
+
+namespace Bikeloft {
+
+// What the web view mediator reads of the consumer app: the state record,
+// the UI scale, the sign-in state, the countries of the app-settings
+// document (SettingsProxy) and analytics (TrackerUtil). Looked up on the
+// application facade on every call, so a proxy registered later is found.
+// The URL opener is the desktop's (UrlOpener). The dealer mail, the dealer
+// locator and the login record answer "not available" until their services
+// are built.
+class WebAppServices : public WebAppServicesStandIn {
+public:
+    std::shared_ptr<::AppStateVO> GetCurrentStateRecord() const override;
+    float GetUIScale() const override;
+    bool IsLoggedIn() const override;
+    nlohmann::json GetLoginRecord() const override { return nullptr; }
+    bool HasWebApi() const override;
+    void EmailDealer(const std::string& aBikeId, const std::string& aVicinityId, const std::string& aCustomInfo,
+                     Reply aReply) override;
+    void GetDealers(const std::string& aCountryCode, double aLatitude, double aLongitude, Reply aReply) override;
+    void GetDealersLastUpdateDate(const std::string& aCountryCode, Reply aReply) override;
+    bool OpenUrl(const std::string& aUrl) override;
+
+    std::optional<std::string> GetCurrentCountryName() const override;
+    bool HasOtherThanDefaultCountry() const override;
+    void TrackPage(const std::string& aScreenTitle) override;
+    void TrackEvent(const std::string& aEvent, const EventParams& aParams) override;
+
+private:
+    static Mvc::Facade* Facade();
+};
+
+} // namespace Bikeloft
