@@ -207,8 +207,14 @@ TEST_F(WpeWebViewTest, KeysAndTextReachTheFocusedField)
     // Printable keys are text only: a key event of one does nothing.
     press(Input::KeyCode::A);
     press(Input::KeyCode::Return);
-    EXPECT_EQ(Evaluate("keys.join(',');"),
-              "Z,o,\xC3\xAB, ,\xF0\x9F\x8F\x8D,Backspace,Backspace,ArrowLeft,X,End,!,Enter");
+    // Key events reach the web process on their own; wait for the last one.
+    const std::string expectedKeys = "Z,o,\xC3\xAB, ,\xF0\x9F\x8F\x8D,Backspace,Backspace,ArrowLeft,X,End,!,Enter";
+    std::string keys;
+    StepUntil([&] {
+        keys = Evaluate("keys.join(',');");
+        return keys == expectedKeys;
+    });
+    EXPECT_EQ(keys, expectedKeys);
     EXPECT_EQ(value("ZoX\xC3\xAB!"), "ZoX\xC3\xAB!");
 }
 
