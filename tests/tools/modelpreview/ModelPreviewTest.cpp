@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -66,7 +68,7 @@ class ModelPreviewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        _folder = fs::path(::testing::TempDir()) / "model-preview";
+        _folder = fs::path(::testing::TempDir()) / ("model-preview-" + std::to_string(::getpid()));
         fs::create_directories(_folder);
         Engine::Log::SetSink(Engine::LogType::Log, [](const std::string&) {});
     }
