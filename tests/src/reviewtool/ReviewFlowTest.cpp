@@ -22,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using namespace ReviewTesting;
@@ -123,8 +126,13 @@ TEST_F(ReviewFlowTest, EveryItemPostCarriesThatItemsWholeTimeAndTheLastOneIsPost
                               std::make_shared<ReviewTool::AppStateVO>("running", "sessions"));
     WaitForPosts();
 
+    // The posts travel on their own requests, so they may arrive in any order.
     using Post = std::pair<std::string, double>;
-    EXPECT_EQ(ItemPosts(), (std::vector<Post>{{first->_id, 5.0}, {second->_id, 3.0}, {first->_id, 9.0}}));
+    std::vector<Post> posts = ItemPosts();
+    std::vector<Post> expected{{first->_id, 5.0}, {second->_id, 3.0}, {first->_id, 9.0}};
+    std::sort(posts.begin(), posts.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(posts, expected);
     EXPECT_EQ(first->reviewTime, 9.0);
     EXPECT_EQ(second->reviewTime, 3.0);
     EXPECT_EQ(_recorder->Count(Notes::SELECTED_SESSION_ITEM_CHANGED), 5);
