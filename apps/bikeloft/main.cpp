@@ -93,7 +93,9 @@ std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
     app.add_option("--script", aOptions.Script,
                    "run the steps of FILE (tap, click, type, key, drag, wait, frames, until, resize, safearea, "
                    "pause, resume, low-memory, screenshot, dump, quit; send with --dev)")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        // Checked before the app starts, so a wrong path fails at once.
+        ->check(CLI::ExistingFile);
     app.add_flag("--dev", aOptions.Dev, "developer steps in scripts (send NAME [BODY])");
     app.add_option("--auth-reply", aOptions.AuthReply,
                    "hand a sign-in reply of the app's scheme to the running app and exit (the desktop entry's call)")
