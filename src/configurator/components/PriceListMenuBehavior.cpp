@@ -100,8 +100,7 @@ void ApplyThemers(Engine::GameObject* aObject)
 ConfiguratorSettingsAccess* Settings()
 {
     ApplicationFacade* facade = ApplicationFacade::GetInstance();
-    return facade ? facade->RetrieveProxy<ConfiguratorSettingsAccess>(ConfiguratorSettingsAccess::PROXY_NAME)
-                  : nullptr;
+    return facade ? facade->RetrieveProxy<ConfiguratorSettingsAccess>(ConfiguratorSettingsAccess::PROXY_NAME) : nullptr;
 }
 
 } // namespace
@@ -109,8 +108,8 @@ ConfiguratorSettingsAccess* Settings()
 // Rows and tutorials made at run time stay with the original.
 PriceListMenuBehavior::PriceListMenuBehavior(const PriceListMenuBehavior& aOther)
     : Engine::ComponentT<PriceListMenuBehavior, CoreViewBehavior>(aOther), ItemTemplate(aOther.ItemTemplate),
-      SubItemTemplate(aOther.SubItemTemplate), DisclaimerTemplate(aOther.DisclaimerTemplate),
-      ItemList(aOther.ItemList), TutorialItems(aOther.TutorialItems), _partExcludedString(aOther._partExcludedString),
+      SubItemTemplate(aOther.SubItemTemplate), DisclaimerTemplate(aOther.DisclaimerTemplate), ItemList(aOther.ItemList),
+      TutorialItems(aOther.TutorialItems), _partExcludedString(aOther._partExcludedString),
       _segmentId(aOther._segmentId)
 {}
 
@@ -156,7 +155,8 @@ void PriceListMenuBehavior::OnAwake()
             });
         }
     }
-    _bikePriceToggleLabel = Engine::Ref<UI::Text>(ComponentAt<UI::Text>(self, "ToggleButtons/BikePriceToggleButton/Label"));
+    _bikePriceToggleLabel =
+        Engine::Ref<UI::Text>(ComponentAt<UI::Text>(self, "ToggleButtons/BikePriceToggleButton/Label"));
     _absToggleLabel = Engine::Ref<UI::Text>(ComponentAt<UI::Text>(self, "ToggleButtons/AbsToggleButton/Label"));
     _topSeparator = Engine::Ref<UI::Image>(ComponentAt<UI::Image>(self, "ToggleButtons/TopSeparator"));
     _bottomSeparator = Engine::Ref<UI::Image>(ComponentAt<UI::Image>(self, "ToggleButtons/BottomSeparator"));
@@ -167,7 +167,8 @@ void PriceListMenuBehavior::OnAwake()
             Engine::GameObject* bubble = TutorialItems[i].Get();
             _tutorials.emplace_back(bubble, true);
             Engine::Transform* parent = bubble ? bubble->GetTransform()->GetParent() : nullptr;
-            auto* button = parent ? ComponentAt<BigIconButtonBehavior>(parent->GetGameObject(), "InputButton") : nullptr;
+            auto* button =
+                parent ? ComponentAt<BigIconButtonBehavior>(parent->GetGameObject(), "InputButton") : nullptr;
             (i == 0 ? _tutorialButton_0 : _tutorialButton_1) = Engine::Ref<BigIconButtonBehavior>(button);
             if (button) {
                 button->OnClick.AddListener(raiseClick);
@@ -317,8 +318,7 @@ void PriceListMenuBehavior::Refresh(const std::shared_ptr<ModelConfigVO>& aConfi
         if (!part || part->DefaultPart || part->PartType == kBundleType) {
             continue;
         }
-        if (config->Bundle &&
-            std::find(bundlePartIds.begin(), bundlePartIds.end(), part->ID) != bundlePartIds.end()) {
+        if (config->Bundle && std::find(bundlePartIds.begin(), bundlePartIds.end(), part->ID) != bundlePartIds.end()) {
             continue;
         }
         _partItems.push_back(FillItemData(MakeRow(ItemTemplate.Get(), k, h), part, k, false));
@@ -350,8 +350,8 @@ Engine::GameObject* PriceListMenuBehavior::MakeRow(Engine::GameObject* aTemplate
 }
 
 PriceListMenuBehavior::PART_ITEM PriceListMenuBehavior::FillItemData(Engine::GameObject* aRow,
-                                                                    const std::shared_ptr<PartVO>& aPart, int aIndex,
-                                                                    bool aIsBundlePart)
+                                                                     const std::shared_ptr<PartVO>& aPart, int aIndex,
+                                                                     bool aIsBundlePart)
 {
     SetTextAt(aRow, "PartExcludedDescription", _partExcludedString);
     SetTextAt(aRow, "PartDescription/NameLabel", aPart->Name);
@@ -504,8 +504,7 @@ void PriceListMenuBehavior::ShowFreshTotal()
 {
     UI::Text* price = _priceLabel.Get();
     if (price && _bikePriceToggleButton && _config) {
-        price->SetText(
-            _config->GetPrice(_bikePriceToggleButton->GetState() == ToggleButtonBehavior::TOGGLE_STATE_OFF));
+        price->SetText(_config->GetPrice(_bikePriceToggleButton->GetState() == ToggleButtonBehavior::TOGGLE_STATE_OFF));
     }
 }
 

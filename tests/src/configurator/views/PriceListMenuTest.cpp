@@ -162,8 +162,8 @@ TEST_F(PriceListMenuTest, ACompleteBundleListsItselfThenItsPartsThenTheOtherPart
               0.0f);
     // Rows stack from the top at the template's height; the disclaimer closes the list.
     for (int i = 0; i < 6; ++i) {
-        const auto* rect = Find("UI/PriceListMenu/Scroll/ItemList/Item_" + std::to_string(i))
-                               ->GetComponent<UI::RectTransform>();
+        const auto* rect =
+            Find("UI/PriceListMenu/Scroll/ItemList/Item_" + std::to_string(i))->GetComponent<UI::RectTransform>();
         EXPECT_FLOAT_EQ(rect->GetAnchoredPosition().y, -110.0f * static_cast<float>(i)) << i;
         EXPECT_FLOAT_EQ(rect->GetRect().height, 110.0f) << i;
     }
@@ -320,8 +320,7 @@ TEST_F(PriceListMenuTest, TutorialsComeInTheirOrderOnceEachAndAreSaved)
     for (const Case& c : cases) {
         const int before = panel->GetCurrentTutorial();
         panel->AdvanceNextTutorial(c.listMode, c.groupOpen);
-        EXPECT_EQ(panel->GetCurrentTutorial(), c.shown == -1 ? before : c.shown)
-            << c.listMode << " " << c.groupOpen;
+        EXPECT_EQ(panel->GetCurrentTutorial(), c.shown == -1 ? before : c.shown) << c.listMode << " " << c.groupOpen;
     }
     EXPECT_TRUE(Find("UI/PriceListMenu/Tutorial_1")->IsActiveSelf());
     std::ifstream file(_data / "settings.json");
