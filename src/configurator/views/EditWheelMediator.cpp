@@ -264,20 +264,20 @@ void EditWheelMediator::SetUp()
         _priceListMenuCmp = Engine::Ref<PriceListMenuBehavior>(prices->GetComponent<PriceListMenuBehavior>());
         SetSlide(_priceListMenuAnimator.Get(), Slide::STATE_CLOSED, true);
         if (PriceListMenuBehavior* list = _priceListMenuCmp.Get()) {
-            list->SetUIData({{"closeButton", {{"id", "close_price_list"}}},
-                             {"doneButton", {{"id", "done"}, {"label", Text("CONFIGURATOR_DONE_SINGLE_LINE")}}},
-                             {"toggleButton",
-                              {{"left_label", Text("MESSAGE_BOX_YES")}, {"right_label", Text("MESSAGE_BOX_NO")}}},
-                             {"title", {{"label", Text("CONFIGURATOR_PRICE_LIST_TITLE")}}},
-                             {"accessoriesAdded", {{"label", Text("CONFIGURATOR_ACCESSORIES_ADDED_2")}}},
-                             {"bikePriceToggle", {{"label", Text("CONFIGURATOR_BIKE_PRICE_TOGGLE")}}},
-                             {"absToggle", {{"label", Text("CONFIGURATOR_ABS_TOGGLE")}}},
-                             {"partExcluedDescription", {{"label", Text("CONFIGURATOR_PART_EXCLUDED_DESCRIPTION")}}},
-                             {"tutorials",
-                              {{"0", Text(PriceListMenuBehavior::TUTORIAL_WHEEL)},
-                               {"1", Text(PriceListMenuBehavior::TUTORIAL_PRICE_LIST)}}},
-                             {"tutorialButton_0", {{"id", "close_tutorial_0"}}},
-                             {"tutorialButton_1", {{"id", "close_tutorial_1"}}}});
+            list->SetUIData(
+                {{"closeButton", {{"id", "close_price_list"}}},
+                 {"doneButton", {{"id", "done"}, {"label", Text("CONFIGURATOR_DONE_SINGLE_LINE")}}},
+                 {"toggleButton", {{"left_label", Text("MESSAGE_BOX_YES")}, {"right_label", Text("MESSAGE_BOX_NO")}}},
+                 {"title", {{"label", Text("CONFIGURATOR_PRICE_LIST_TITLE")}}},
+                 {"accessoriesAdded", {{"label", Text("CONFIGURATOR_ACCESSORIES_ADDED_2")}}},
+                 {"bikePriceToggle", {{"label", Text("CONFIGURATOR_BIKE_PRICE_TOGGLE")}}},
+                 {"absToggle", {{"label", Text("CONFIGURATOR_ABS_TOGGLE")}}},
+                 {"partExcluedDescription", {{"label", Text("CONFIGURATOR_PART_EXCLUDED_DESCRIPTION")}}},
+                 {"tutorials",
+                  {{"0", Text(PriceListMenuBehavior::TUTORIAL_WHEEL)},
+                   {"1", Text(PriceListMenuBehavior::TUTORIAL_PRICE_LIST)}}},
+                 {"tutorialButton_0", {{"id", "close_tutorial_0"}}},
+                 {"tutorialButton_1", {{"id", "close_tutorial_1"}}}});
             if (const std::shared_ptr<SegmentVO>& segment = GetCurrentSegment()) {
                 list->SetSegmentId(segment->SegmentID);
             }
@@ -390,9 +390,9 @@ void EditWheelMediator::HandleApplicationStateUpdated(std::shared_ptr<Bikeloft::
         }
     }
     Mvc::Facade* facade = GetFacade();
-    if (auto* states = facade ? facade->RetrieveProxy<Bikeloft::ApplicationStateProxy>(
-                                    Bikeloft::ApplicationStateProxy::NAME)
-                              : nullptr) {
+    if (auto* states =
+            facade ? facade->RetrieveProxy<Bikeloft::ApplicationStateProxy>(Bikeloft::ApplicationStateProxy::NAME)
+                   : nullptr) {
         HandleSetOneModelMode(states->GetOneModelMode());
     }
 }
@@ -425,8 +425,12 @@ std::vector<EditWheelMediator::CategoryEntry> EditWheelMediator::BuildCategoryLi
             overview->HasColorPanel = hasPanel;
         }
         if (hasPanel) {
-            list.push_back({Text("EDIT_WHEEL_COLOUR"), kColorKey, {kColorKey}, n,
-                            std::to_string(n) + " " + Text("EDIT_WHEEL_OPTIONS"), {}});
+            list.push_back({Text("EDIT_WHEEL_COLOUR"),
+                            kColorKey,
+                            {kColorKey},
+                            n,
+                            std::to_string(n) + " " + Text("EDIT_WHEEL_OPTIONS"),
+                            {}});
         }
     }
     const auto countText = [this](int aCount) {
@@ -446,7 +450,8 @@ std::vector<EditWheelMediator::CategoryEntry> EditWheelMediator::BuildCategoryLi
     return list;
 }
 
-std::vector<std::shared_ptr<PartVO>> EditWheelMediator::GetCategoryParts(const std::vector<std::string>& aPartTypes) const
+std::vector<std::shared_ptr<PartVO>>
+EditWheelMediator::GetCategoryParts(const std::vector<std::string>& aPartTypes) const
 {
     std::vector<std::shared_ptr<PartVO>> parts;
     const std::shared_ptr<ModelConfigVO> config = CurrentConfig();
@@ -565,8 +570,7 @@ void EditWheelMediator::DoCategoryChange(const std::string& aKey, std::vector<st
     }
 }
 
-void EditWheelMediator::OnCategorySelected(const std::string& aKey, const std::vector<std::string>& aPartTypes,
-                                           int)
+void EditWheelMediator::OnCategorySelected(const std::string& aKey, const std::vector<std::string>& aPartTypes, int)
 {
     if (PriceListMenuBehavior* prices = _priceListMenuCmp.Get()) {
         prices->CloseCurrentTutorial();
@@ -634,7 +638,8 @@ void EditWheelMediator::OnBasicMenuCategorySelected(const std::string& aKey, con
     DoCategoryChange(aKey, aPartTypes, aIndex, false);
     HideUIForListPanel(false);
     auto params = std::make_shared<PartTypesParam>(aKey, aPartTypes, "", "", true);
-    SendNotification(aIsAdded ? Bikeloft::ViewNotes::LIST_MODE_CATEGORY_CHANGED : Bikeloft::ViewNotes::LIST_MODE_EMPTY_CATEGORY_CHANGED,
+    SendNotification(aIsAdded ? Bikeloft::ViewNotes::LIST_MODE_CATEGORY_CHANGED
+                              : Bikeloft::ViewNotes::LIST_MODE_EMPTY_CATEGORY_CHANGED,
                      params);
 }
 
@@ -759,8 +764,9 @@ void EditWheelMediator::OnButtonClickHandler(const std::string& aId)
 void EditWheelMediator::OnPartItemClicked(const std::shared_ptr<PartVO>& aPart)
 {
     Mvc::Facade* facade = GetFacade();
-    auto* states = facade ? facade->RetrieveProxy<Bikeloft::ApplicationStateProxy>(Bikeloft::ApplicationStateProxy::NAME)
-                          : nullptr;
+    auto* states = facade
+                       ? facade->RetrieveProxy<Bikeloft::ApplicationStateProxy>(Bikeloft::ApplicationStateProxy::NAME)
+                       : nullptr;
     if (!aPart || (states && states->GetOneModelMode())) {
         return;
     }
@@ -822,8 +828,8 @@ void EditWheelMediator::SetSegmentSpecificUI()
     const std::shared_ptr<SegmentVO>& segment = GetCurrentSegment();
     Mvc::Facade* facade = GetFacade();
     auto* themes = facade ? facade->RetrieveProxy<ThemesProxy>(ThemesProxy::NAME) : nullptr;
-    const auto theme = segment && themes ? themes->GetSegmentColorTheme(segment->SegmentID, "SEGMENT_COLOR_THEME")
-                                         : nullptr;
+    const auto theme =
+        segment && themes ? themes->GetSegmentColorTheme(segment->SegmentID, "SEGMENT_COLOR_THEME") : nullptr;
     if (!theme) {
         return;
     }
