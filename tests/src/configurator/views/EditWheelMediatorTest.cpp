@@ -42,7 +42,8 @@ protected:
         fs::create_directories(_data);
         Engine::Application::SetPersistentDataPath(_data.string());
         MakeUiRoot();
-        AddLocalization({{"APP_EDIT_WHEEL_OPTIONS", "options"}, {"APP_EDIT_WHEEL_PARTS", "parts"},
+        AddLocalization({{"APP_EDIT_WHEEL_OPTIONS", "options"},
+                         {"APP_EDIT_WHEEL_PARTS", "parts"},
                          {"APP_EDIT_WHEEL_PART", "part"}});
         facade->RegisterProxy(std::make_shared<UserProfileProxy>());
         ConfiguratorCommands::RegisterProxy(*facade);
@@ -61,8 +62,7 @@ protected:
         fs::remove_all(_data, ignored);
     }
 
-    static std::shared_ptr<PartVO> Part(const std::string& aId, const std::string& aType,
-                                        const std::string& aCategory)
+    static std::shared_ptr<PartVO> Part(const std::string& aId, const std::string& aType, const std::string& aCategory)
     {
         auto part = std::make_shared<PartVO>();
         part->ID = aId;
@@ -145,10 +145,12 @@ TEST_F(EditWheelMediatorTest, TheCategoryListFollowsTheColoursAndBundles)
         bool sound;
     };
     const Case cases[] = {
-        {3, 2,
+        {3,
+         2,
          {"CATEGORY_SELECT NA", "COLOR_CHANGE 3 options", "ACCESSORY_BUNDLES 2 parts", "luggage 2 parts",
           "seat 1 part"},
-         1, false},
+         1,
+         false},
         {1, 0, {"CATEGORY_SELECT NA", "luggage 2 parts", "seat 1 part"}, 2, true},
     };
     for (const Case& c : cases) {
