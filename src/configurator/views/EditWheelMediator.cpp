@@ -31,6 +31,10 @@
 #include "src/configurator/components/PriceListMenuBehavior.h"
 #include "src/configurator/components/SlideAnimation.h"
 #include "src/core/notes/CoreNotes.h"
+#include "src/core/notes/MessageBoxNotes.h"
+#include "src/core/notes/NotificationParams.h"
+#include "src/shared/MessageBoxParams.h"
+#include "src/shared/messagebox/MessageBoxBehavior.h"
 #include "src/core/notes/SoundPlayParams.h"
 #include "src/services/UserProfileProxy.h"
 #include "src/services/UserSettingsVO.h"
@@ -807,6 +811,39 @@ void EditWheelMediator::HandleSetOneModelMode(bool aOn)
     if (Engine::GameObject* group = ChildAt(GetViewObject(), "CTAButtonGroup")) {
         group->SetActive(!aOn);
     }
+}
+
+void EditWheelMediator::HandleGoBack(std::shared_ptr<Bikeloft::AppStateVO>)
+{
+    if (PriceListMenuBehavior* prices = _priceListMenuCmp.Get()) {
+        prices->CloseCurrentTutorial();
+    }
+    PlaySound("CONFIGURATOR_BACK");
+    Mvc::Facade* facade = GetFacade();
+    if (!facade || !facade->HasProxy(ConfiguratorProxy::NAME)) {
+        return;
+    }
+    const std::shared_ptr<ModelConfigVO> config = CurrentConfig();
+    if (!config || !config->IsChanged) {
+        SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE, _backState);
+        return;
+    }
+    if (!facade->HasProxy(LocalizationProxy::NAME)) {
+        return;
+    }
+    using Buttons = MessageBoxBehavior::MESSAGE_BOX_PARAMS;
+    auto box = std::make_shared<MessageBoxParams>();
+    box->Body = Text("CONFIGURATION_CHANGED");
+    box->Mode = Buttons::BUTTONS_YES_NO;
+    box->ResizeByTextSize = true;
+    box->ButtonLabels = std::map<std::uint32_t, std::string>{{Buttons::BUTTONS_YES, Text("MESSAGE_BOX_CONTINUE")},
+                                                             {Buttons::BUTTONS_NO, Text("MESSAGE_BOX_CANCEL")}};
+    // Yes leaves with the changed configuration kept in the proxy; Cancel stays.
+    box->ResultNotification.emplace();
+    box->ResultNotification->emplace(
+        MessageBoxBehavior::RESULT_YES,
+        NotificationParams(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName(), Mvc::Body(_backState)));
+    SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
 }
 
 void EditWheelMediator::HandleThemesUpdated()

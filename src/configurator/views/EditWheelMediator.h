@@ -37,6 +37,8 @@ public:
     EditWheelMediator();
 
     void HandleApplicationStateUpdated(std::shared_ptr<Bikeloft::AppStateVO> aState) override;
+    // Leaves to the back state at once, or after a box when the configuration has unsaved changes.
+    void HandleGoBack(std::shared_ptr<Bikeloft::AppStateVO> aState) override;
     void HandleThemesUpdated() override;
     void HandleSegmentChanged(std::shared_ptr<SegmentVO> aSegment) override;
     void HandleProductDataLoaded() override;

@@ -19,6 +19,9 @@
 #include "src/configurator/components/EditWheelBehavior.h"
 #include "src/configurator/views/EditWheelMediator.h"
 #include "src/core/notes/CoreNotes.h"
+#include "src/core/notes/MessageBoxNotes.h"
+#include "src/shared/MessageBoxParams.h"
+#include "src/shared/messagebox/MessageBoxBehavior.h"
 #include "src/services/UserProfileProxy.h"
 
 #include <unistd.h>
@@ -128,6 +131,18 @@ protected:
         return entries;
     }
 
+    template <class T>
+    std::vector<std::shared_ptr<T>> Bodies(const std::string& aName) const
+    {
+        std::vector<std::shared_ptr<T>> bodies;
+        for (const auto& note : recorder->GetNotifications()) {
+            if (note.GetName() == aName) {
+                bodies.push_back(note.GetBody().template Record<T>());
+            }
+        }
+        return bodies;
+    }
+
     fs::path _data;
     ConfiguratorProxy* proxy = nullptr;
     std::shared_ptr<EditWheelMediator> mediator;
@@ -202,6 +217,36 @@ TEST_F(EditWheelMediatorTest, TheModeToggleIsSavedAndAReloadSetsTheScreenUpAgain
     mediator->HandleProductDataLoaded();
     EXPECT_TRUE(mediator->IsViewSetUp());
     EXPECT_EQ(WheelEntries().size(), 4u);
+}
+
+TEST_F(EditWheelMediatorTest, BackLeavesAtOnceOrAsksAboutUnsavedChanges)
+{
+    LoadModel(3, 0);
+    facade->SendNotification(BikeloftNotes::CONFIGURATOR_BACK_STATE_SET,
+                             std::make_shared<Bikeloft::AppStateVO>("BikeSelect", "default"));
+    Enter();
+    // Also after a product-data reload has set the screen up again.
+    mediator->HandleProductDataLoaded();
+    const auto back = [this] {
+        recorder->Clear();
+        facade->SendNotification(BikeloftNotes::VIEW_GO_BACK, std::shared_ptr<Bikeloft::AppStateVO>());
+    };
+    back();
+    const auto requests = Bodies<Bikeloft::AppStateVO>(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName());
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0]->State, "BikeSelect");
+    EXPECT_FALSE(recorder->Has(MessageBoxNotes::SHOW_MESSAGE_BOX.GetName()));
+
+    proxy->GetCurrentConfig()->IsChanged = true;
+    back();
+    EXPECT_FALSE(recorder->Has(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName()));
+    const auto boxes = Bodies<MessageBoxParams>(MessageBoxNotes::SHOW_MESSAGE_BOX.GetName());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]->Body, "NA") << "the text of CONFIGURATION_CHANGED";
+    ASSERT_TRUE(boxes[0]->ResultNotification);
+    EXPECT_EQ(boxes[0]->ResultNotification->size(), 1u) << "only Yes leaves";
+    EXPECT_EQ(boxes[0]->ResultNotification->at(MessageBoxBehavior::RESULT_YES).Name,
+              BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName());
 }
 
 } // namespace
