@@ -24,6 +24,7 @@
 #include "src/configurator/ColorChangeParams.h"
 #include "src/configurator/ColorWheelParams.h"
 #include "src/configurator/ConfiguratorProxy.h"
+#include "src/configurator/ConfiguratorTexts.h"
 #include "src/configurator/PartTypesParam.h"
 #include "src/configurator/components/BasicOverviewMenuBehavior.h"
 #include "src/configurator/components/ColorSelectBar.h"
@@ -36,7 +37,16 @@
 #include "src/shared/MessageBoxParams.h"
 #include "src/shared/messagebox/MessageBoxBehavior.h"
 #include "src/core/notes/SoundPlayParams.h"
+#include "src/services/SaveConfigurationParams.h"
 #include "src/services/UserProfileProxy.h"
+#include "src/services/WebApiProxy.h"
+#include "src/app/utils/ProfileUtility.h"
+#include "src/shared/frame/Timer.h"
+#include "platform/content/Resources.h"
+#include "platform/render/Sprite.h"
+#include "platform/text/Ascii.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Image.h"
 #include "src/services/UserSettingsVO.h"
 #include "src/services/web/WebAppRecords.h"
 #include "src/shared/themes/ColorThemeVO.h"
@@ -77,6 +87,21 @@ void SetSlide(SlideAnimation* aSlide, Slide aState, bool aImmediately)
 bool Contains(const std::vector<std::string>& aList, const std::string& aValue)
 {
     return std::find(aList.begin(), aList.end(), aValue) != aList.end();
+}
+
+// The slot's picture: the "Icon" beside the button.
+void SetIcon(BigIconButtonBehavior* aButton, const std::string& aSprite)
+{
+    Engine::Transform* parent = aButton ? aButton->GetTransform()->GetParent() : nullptr;
+    Engine::Transform* icon = parent ? parent->Find("Icon") : nullptr;
+    if (auto* image = icon ? icon->GetGameObject()->GetComponent<UI::Image>() : nullptr) {
+        std::shared_ptr<Render::Sprite> sprite = Engine::Resources::Load<Render::Sprite>(aSprite);
+        // The template's icon is clear until it has a picture.
+        Render::Color color = image->GetColor();
+        color.a = sprite ? 1.0f : 0.0f;
+        image->SetColor(color);
+        image->SetSprite(std::move(sprite));
+    }
 }
 
 } // namespace
@@ -191,6 +216,11 @@ void EditWheelMediator::SetUp()
     }
     _setUp = true;
     view->SetActive(true);
+    if (auto* timer = view->GetComponent<Timer>()) {
+        _animTimer = Engine::Ref<Timer>(timer);
+        timer->OnTimerTick.RemoveAllListeners();
+        timer->OnTimerTick.AddListener([this](int aRemaining) { OnAnimTimerTick(aRemaining); });
+    }
     if (auto* area = ComponentAt<UI::Button>(view, "AreaButton")) {
         _AreaButton = Engine::Ref<UI::Button>(area);
         area->GetOnClick().RemoveAllListeners();
@@ -215,7 +245,9 @@ void EditWheelMediator::SetUp()
             hint->Shown = false;
         }
     }
+    _ctaButtonGroupAnimator = Engine::Ref<UI::Animator>(ComponentAt<UI::Animator>(view, "CTAButtonGroup"));
     if (Engine::GameObject* done = ChildAt(view, "DoneButton")) {
+        _doneButtonAnim = Engine::Ref<UI::Animator>(done->GetComponent<UI::Animator>());
         _doneButton = Engine::Ref<BigIconButtonBehavior>(done->GetComponent<BigIconButtonBehavior>());
         _doneButtonAnimator = Engine::Ref<SlideAnimation>(done->GetComponent<SlideAnimation>());
         if (BigIconButtonBehavior* button = _doneButton.Get()) {
@@ -225,7 +257,29 @@ void EditWheelMediator::SetUp()
         }
         SetSlide(_doneButtonAnimator.Get(), Slide::STATE_OPEN, true);
     }
+    const std::pair<const char*, Engine::Ref<BigIconButtonBehavior>*> slots[] = {
+        {"CTAButtonGroup/ContactDealerButton/InputButton", &_contactDealerButton},
+        {"CTAButtonGroup/ShareMyBikeButton/InputButton", &_shareMyBikeButton},
+        {"CTAButtonGroup/SaveToGarageButton/InputButton", &_saveToGarageButton}};
+    for (const auto& [path, slot] : slots) {
+        if (auto* button = ComponentAt<BigIconButtonBehavior>(view, path)) {
+            *slot = Engine::Ref<BigIconButtonBehavior>(button);
+            button->OnClick.RemoveAllListeners();
+            button->OnClick.AddListener([this](const std::string& aId) { OnButtonClickHandler(aId); });
+        }
+    }
+    if (BigIconButtonBehavior* contact = _contactDealerButton.Get()) {
+        contact->SetData({{"id", "contact_dealer"}, {"label", Text("AFTER_CONFIGURATOR_FIND_DEALER")}});
+    }
+    if (BigIconButtonBehavior* share = _shareMyBikeButton.Get()) {
+        SetIcon(share, "UI/Configurator/shareMyBikeButton_Android");
+        share->SetData({{"id", "share_my_bike"}, {"label", Text("AFTER_CONFIGURATOR_SHARE")}});
+    }
+    if (BigIconButtonBehavior* save = _saveToGarageButton.Get()) {
+        save->SetData({{"id", "save_to_garage"}, {"label", Text("AFTER_CONFIGURATOR_SAVE_TO_GARAGE")}});
+    }
     if (Engine::GameObject* details = ChildAt(view, "Details")) {
+        _detailsAnimator = Engine::Ref<UI::Animator>(details->GetComponent<UI::Animator>());
         _detailsSlideAnimator = Engine::Ref<SlideAnimation>(details->GetComponent<SlideAnimation>());
         SetSlide(_detailsSlideAnimator.Get(), Slide::STATE_OPEN, true);
     }
@@ -345,6 +399,7 @@ void EditWheelMediator::HandleApplicationStateUpdated(std::shared_ptr<Bikeloft::
             _currentCategoryIndex = 0;
             _currentCategoryHasColorPanel = false;
             _lastEditedCategory = 0;
+            _runAnim = true;
             if (EditWheelBehavior* wheel = _EditWheel.Get()) {
                 wheel->Reset();
             }
@@ -359,6 +414,7 @@ void EditWheelMediator::HandleApplicationStateUpdated(std::shared_ptr<Bikeloft::
         view->SetActive(active);
     }
     if (active) {
+        UpdateCTAButtonsByUserType();
         EditWheelBehavior* wheel = _EditWheel.Get();
         BasicOverviewMenuBehavior* overview = _overviewMenuCmp.Get();
         if (wheel && overview) {
@@ -369,6 +425,7 @@ void EditWheelMediator::HandleApplicationStateUpdated(std::shared_ptr<Bikeloft::
                 return;
             }
             const std::shared_ptr<ModelConfigVO> config = CurrentConfig();
+            StartCTAButtonTimer();
             UpdateConfigurationPriceUI(config);
             if (model->PartsTree.empty() || (model->CategoryTree.empty() && model->ColorDetails.size() < 2)) {
                 return;
@@ -579,6 +636,7 @@ void EditWheelMediator::OnCategorySelected(const std::string& aKey, const std::v
     if (PriceListMenuBehavior* prices = _priceListMenuCmp.Get()) {
         prices->CloseCurrentTutorial();
     }
+    StopCTAButtonTimer();
     PlaySound("CONFIGURATOR_WHEEL_SELECT");
     SendNotification(Bikeloft::ViewNotes::EDIT_WHEEL_CATEGORY_SELECTED,
                      std::make_shared<PartTypesParam>(aKey, aPartTypes, "", "", true));
@@ -730,8 +788,30 @@ void EditWheelMediator::OnColorChanged(const std::string& aColorKey)
 
 void EditWheelMediator::OnButtonClickHandler(const std::string& aId)
 {
+    if (!Profile()) {
+        return;
+    }
     PriceListMenuBehavior* prices = _priceListMenuCmp.Get();
-    if (aId == "open_price_list") {
+    if (aId == "done") {
+        StopCTAButtonTimer();
+        if (prices) {
+            prices->CloseCurrentTutorial();
+        }
+        PlaySound("CONFIGURATOR_DONE");
+        SetCTAButtonsState(!_isButtonGroupOpen);
+    } else if (aId == "save_to_garage" || aId == "share_my_bike") {
+        StopCTAButtonTimer();
+        PlayGenericButtonSound(false);
+        SendSaveRequest(aId);
+    } else if (aId == "email_configuration" || aId == "send_back_configuration" || aId == "generate_transfer_code") {
+        PlayGenericButtonSound(false);
+        if (ProfileUtility::IsDealerLoggedIn()) {
+            SendSaveRequest(aId);
+        } else {
+            // No longer a dealer: a request the save command ignores.
+            SendNotification(BikeloftNotes::CONFIG_REQUEST_SAVE, std::shared_ptr<SaveConfigurationParams>());
+        }
+    } else if (aId == "open_price_list") {
         if (prices) {
             prices->CloseCurrentTutorial();
         }
@@ -813,8 +893,136 @@ void EditWheelMediator::HandleSetOneModelMode(bool aOn)
     }
 }
 
+void EditWheelMediator::UpdateCTAButtonsByUserType()
+{
+    Mvc::Facade* facade = GetFacade();
+    auto* web = facade ? facade->RetrieveProxy<WebApiProxy>(WebApiProxy::NAME) : nullptr;
+    const std::shared_ptr<ModelConfigVO> config = CurrentConfig();
+    if (!facade || !facade->HasProxy(LocalizationProxy::NAME) || !web || !facade->HasProxy(ConfiguratorProxy::NAME)) {
+        return;
+    }
+    const bool dealer = web->userType == WebApiProxy::USER_TYPE::TYPE_DEALER;
+    const bool dealerConfig = config && config->IsDealerConfig;
+    const bool userConfig = config && config->IsUserConfig;
+    const auto activateParent = [](BigIconButtonBehavior* aButton) {
+        if (Engine::Transform* parent = aButton->GetTransform()->GetParent()) {
+            parent->GetGameObject()->SetActive(true);
+        }
+    };
+    if (BigIconButtonBehavior* contact = _contactDealerButton.Get()) {
+        if (!dealer) {
+            contact->SetData(
+                dealerConfig ? WidgetData{{"id", "contact_your_dealer"},
+                                          {"label", Text("IN_STORE_CTA_BUTTONS_CONTACT_YOUR_DEALER")}}
+                             : WidgetData{{"id", "contact_dealer"}, {"label", Text("AFTER_CONFIGURATOR_FIND_DEALER")}});
+        } else if (userConfig) {
+            const std::string label = ConfiguratorTexts::Format(
+                facade, "IN_STORE_CTA_BUTTONS_SEND_BACK",
+                {Text::ToUpperAscii(config->UserInfo.FirstName), Text::ToUpperAscii(config->UserInfo.LastName)});
+            contact->SetData({{"id", "send_back_configuration"}, {"label", label}});
+        } else {
+            contact->SetData(
+                {{"id", "email_configuration"}, {"label", Text("IN_STORE_CTA_BUTTONS_EMAIL_CONFIGURATION")}});
+        }
+        if (dealer) {
+            activateParent(contact);
+        }
+        SetIcon(contact, "UI/Configurator/contactADealerButton");
+    }
+    if (BigIconButtonBehavior* share = _shareMyBikeButton.Get()) {
+        share->SetData(dealer
+                           ? WidgetData{{"id", "save_to_garage"}, {"label", Text("AFTER_CONFIGURATOR_SAVE_TO_GARAGE")}}
+                           : WidgetData{{"id", "share_my_bike"}, {"label", Text("AFTER_CONFIGURATOR_SHARE")}});
+        SetIcon(share, dealer ? "UI/Configurator/saveToBikeloftButton" : "UI/Configurator/shareMyBikeButton_iOS");
+    }
+    if (BigIconButtonBehavior* save = _saveToGarageButton.Get()) {
+        if (!dealer) {
+            activateParent(save);
+        }
+        save->SetData(dealer
+                          ? WidgetData{{"id", "generate_transfer_code"},
+                                       {"label", Text("IN_STORE_CTA_BUTTONS_GENERATE_TRANSFER_CODE")}}
+                          : WidgetData{{"id", "save_to_garage"}, {"label", Text("AFTER_CONFIGURATOR_SAVE_TO_GARAGE")}});
+        SetIcon(save, dealer ? "UI/Configurator/generateTransferCode" : "UI/Configurator/saveToBikeloftButton");
+    }
+}
+
+void EditWheelMediator::SetCTAButtonsState(bool aOpen)
+{
+    _isButtonGroupOpen = aOpen;
+    UI::Animator* done = _doneButtonAnim.Get();
+    if (!done) {
+        return;
+    }
+    done->SetBool("Open", aOpen);
+    if (UI::Animator* details = _detailsAnimator.Get()) {
+        details->SetBool("Show", aOpen);
+    }
+    if (UI::Animator* group = _ctaButtonGroupAnimator.Get()) {
+        group->SetBool("Show", aOpen);
+    }
+}
+
+void EditWheelMediator::StartCTAButtonTimer()
+{
+    Timer* timer = _animTimer.Get();
+    if (_runAnim && timer) {
+        SetCTAButtonsState(true);
+        timer->Interval = 3.0f;
+        timer->Count = 1;
+        timer->Run();
+        _runAnim = false;
+    } else {
+        SetCTAButtonsState(_isButtonGroupOpen);
+    }
+}
+
+void EditWheelMediator::StopCTAButtonTimer()
+{
+    if (Timer* timer = _animTimer.Get()) {
+        timer->Stop();
+    }
+}
+
+void EditWheelMediator::OnAnimTimerTick(int)
+{
+    SetCTAButtonsState(false);
+    if (PriceListMenuBehavior* prices = _priceListMenuCmp.Get()) {
+        prices->CloseCurrentTutorial();
+        prices->AdvanceNextTutorial(false, _isButtonGroupOpen);
+    }
+}
+
+void EditWheelMediator::SendSaveRequest(const std::string& aId)
+{
+    using Action = SaveConfigurationParams::SAVE_ACTION;
+    struct Row {
+        const char* id;
+        Action action;
+        bool skipLocalGarage;
+    };
+    static constexpr Row rows[] = {{"save_to_garage", Action::SAVE_CONFIG_FOR_GARAGE, false},
+                                   {"share_my_bike", Action::SAVE_CONFIG_FOR_SHARE, false},
+                                   {"email_configuration", Action::SAVE_CONFIG_FOR_MAIL, true},
+                                   {"send_back_configuration", Action::SAVE_CONFIG_FOR_MAIL_BACK, true},
+                                   {"generate_transfer_code", Action::SAVE_CONFIG_FOR_TRANSFER_CODE, true},
+                                   {"contact_dealer", Action::SAVE_CONFIG_FOR_CONTACT_A_DEALER, false}};
+    for (const Row& row : rows) {
+        if (aId != row.id) {
+            continue;
+        }
+        const std::shared_ptr<SegmentVO>& segment = GetCurrentSegment();
+        auto params = std::make_shared<SaveConfigurationParams>(nullptr, segment ? segment->SegmentID : Segments::NONE,
+                                                                nullptr, nullptr, row.action);
+        params->SkipLocalGarage = row.skipLocalGarage;
+        SendNotification(BikeloftNotes::CONFIG_REQUEST_SAVE, params);
+        return;
+    }
+}
+
 void EditWheelMediator::HandleGoBack(std::shared_ptr<Bikeloft::AppStateVO>)
 {
+    StopCTAButtonTimer();
     if (PriceListMenuBehavior* prices = _priceListMenuCmp.Get()) {
         prices->CloseCurrentTutorial();
     }

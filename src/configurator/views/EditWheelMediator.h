@@ -16,9 +16,11 @@ class ModelConfigVO;
 class PartVO;
 class PriceListMenuBehavior;
 class SlideAnimation;
+class Timer;
 class ToggleButtonBehavior;
 class UserProfileProxy;
 namespace UI {
+class Animator;
 class Button;
 class Text;
 } // namespace UI
@@ -56,6 +58,14 @@ public:
     int GetCurrentCategoryIndex() const { return _currentCategoryIndex; }
     const std::string& GetCurrentCategoryKey() const { return _currentCategoryKey; }
     bool IsViewSetUp() const { return _setUp; }
+    bool IsButtonGroupOpen() const { return _isButtonGroupOpen; }
+
+    // The call-to-action slots by user type, on every entry.
+    void UpdateCTAButtonsByUserType();
+    void StartCTAButtonTimer();
+    void StopCTAButtonTimer();
+    void SetCTAButtonsState(bool aOpen);
+    void OnAnimTimerTick(int aRemaining);
 
 protected:
     void RegisterHandlers(Handlers& aHandlers) override;
@@ -98,6 +108,7 @@ private:
     void HandleSetOneModelMode(bool aOn);
     std::shared_ptr<ModelConfigVO> CurrentConfig() const;
     std::shared_ptr<ModelVO> CurrentModelData() const;
+    void SendSaveRequest(const std::string& aId);
 
     // Found at set-up.
     Engine::Ref<UI::Button> _AreaButton;
@@ -106,6 +117,13 @@ private:
     Engine::Ref<EditWheelAnimation> _editWheelAnimation;
     Engine::Ref<BigIconButtonBehavior> _doneButton;
     Engine::Ref<SlideAnimation> _doneButtonAnimator;
+    Engine::Ref<UI::Animator> _doneButtonAnim;
+    Engine::Ref<UI::Animator> _ctaButtonGroupAnimator;
+    Engine::Ref<UI::Animator> _detailsAnimator;
+    Engine::Ref<Timer> _animTimer;
+    Engine::Ref<BigIconButtonBehavior> _contactDealerButton;
+    Engine::Ref<BigIconButtonBehavior> _shareMyBikeButton;
+    Engine::Ref<BigIconButtonBehavior> _saveToGarageButton;
     Engine::Ref<SlideAnimation> _detailsSlideAnimator;
     Engine::Ref<UI::Text> _priceLabel;
     Engine::Ref<UI::Text> _accCountLabel;
@@ -128,6 +146,7 @@ private:
     bool _playCategoryChangeSound = true;
     bool _previousStateWasPartConfigurator = false;
     bool _isButtonGroupOpen = false;
+    bool _runAnim = true;
     bool _active = false;
     bool _setUp = false;
     std::shared_ptr<Bikeloft::AppStateVO> _lastState;

@@ -22,7 +22,11 @@
 #include "src/core/notes/MessageBoxNotes.h"
 #include "src/shared/MessageBoxParams.h"
 #include "src/shared/messagebox/MessageBoxBehavior.h"
+#include "platform/ui/Image.h"
+#include "src/services/SaveConfigurationParams.h"
 #include "src/services/UserProfileProxy.h"
+#include "src/services/WebApiProxy.h"
+#include "src/shared/widgets/BigIconButtonBehavior.h"
 
 #include <unistd.h>
 
@@ -247,6 +251,100 @@ TEST_F(EditWheelMediatorTest, BackLeavesAtOnceOrAsksAboutUnsavedChanges)
     EXPECT_EQ(boxes[0]->ResultNotification->size(), 1u) << "only Yes leaves";
     EXPECT_EQ(boxes[0]->ResultNotification->at(MessageBoxBehavior::RESULT_YES).Name,
               BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName());
+}
+
+TEST_F(EditWheelMediatorTest, TheCallToActionSlotsFollowTheUserAndTheConfiguration)
+{
+    AddLocalization({{"APP_IN_STORE_CTA_BUTTONS_SEND_BACK", "Send back to {0} {1}"}});
+    auto web = std::make_shared<WebApiProxy>();
+    facade->RegisterProxy(web);
+    LoadModel(3, 0);
+    struct Case {
+        const char* who;
+        bool dealer;
+        bool dealerConfig;
+        bool userConfig;
+        Ids ids;
+        std::string contactLabel;
+    };
+    const Case cases[] = {
+        {"guest", false, false, false, {"contact_dealer", "share_my_bike", "save_to_garage"}, "NA"},
+        {"user with a dealer's configuration",
+         false,
+         true,
+         false,
+         {"contact_your_dealer", "share_my_bike", "save_to_garage"},
+         "NA"},
+        {"dealer with a user's configuration",
+         true,
+         false,
+         true,
+         {"send_back_configuration", "save_to_garage", "generate_transfer_code"},
+         "Send back to ANNA "},
+        {"dealer", true, false, false, {"email_configuration", "save_to_garage", "generate_transfer_code"}, "NA"},
+    };
+    const char* const slots[] = {"ContactDealerButton", "ShareMyBikeButton", "SaveToGarageButton"};
+    for (const Case& c : cases) {
+        web->userType = c.dealer ? WebApiProxy::USER_TYPE::TYPE_DEALER : WebApiProxy::USER_TYPE::TYPE_USER;
+        auto config = proxy->GetCurrentConfig();
+        config->IsDealerConfig = c.dealerConfig;
+        config->IsUserConfig = c.userConfig;
+        config->UserInfo.FirstName = "anna";
+        config->UserInfo.LastName = "";
+        Enter();
+        Ids ids;
+        for (const char* slot : slots) {
+            const std::string path = std::string("UI/EditWheelView/SafeAreaContainer/CTAButtonGroup/") + slot;
+            ids.push_back(Find(path + "/InputButton")->GetComponent<BigIconButtonBehavior>()->ID);
+            EXPECT_TRUE(Find(path + "/Icon")->GetComponent<UI::Image>()->GetSprite()) << c.who << " " << slot;
+        }
+        EXPECT_EQ(ids, c.ids) << c.who;
+        EXPECT_EQ(TextAt("UI/EditWheelView/SafeAreaContainer/CTAButtonGroup/ContactDealerButton/InputButton/Label"),
+                  c.contactLabel)
+            << c.who;
+        facade->SendNotification(BikeloftNotes::APPLICATION_STATE_UPDATED,
+                                 std::make_shared<Bikeloft::AppStateVO>("BikeSelect", "default"));
+    }
+    // The save slot of a user saves to the garage: the current configuration, no local-garage skip.
+    web->userType = WebApiProxy::USER_TYPE::TYPE_USER;
+    Enter();
+    recorder->Clear();
+    ASSERT_TRUE(driver->Click("UI/EditWheelView/SafeAreaContainer/Tutorial_0/InputButton")) << driver->GetLastError();
+    mediator->OnButtonClickHandler("save_to_garage");
+    const auto saves = Bodies<SaveConfigurationParams>(BikeloftNotes::CONFIG_REQUEST_SAVE.GetName());
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0]->SaveAction, SaveConfigurationParams::SAVE_ACTION::SAVE_CONFIG_FOR_GARAGE);
+    EXPECT_FALSE(saves[0]->ModelConfigVO);
+    EXPECT_FALSE(saves[0]->SkipLocalGarage);
+    // A dealer action by someone no longer signed in as a dealer sends a request without a body.
+    recorder->Clear();
+    mediator->OnButtonClickHandler("generate_transfer_code");
+    const auto empty = Bodies<SaveConfigurationParams>(BikeloftNotes::CONFIG_REQUEST_SAVE.GetName());
+    ASSERT_EQ(empty.size(), 1u);
+    EXPECT_FALSE(empty[0]);
+}
+
+TEST_F(EditWheelMediatorTest, TheGroupOpensOnAFreshEntryAndClosesThreeSecondsLater)
+{
+    LoadModel(3, 0);
+    Enter();
+    EXPECT_TRUE(mediator->IsButtonGroupOpen());
+    StepSeconds(2.0);
+    EXPECT_TRUE(mediator->IsButtonGroupOpen());
+    StepSeconds(1.5);
+    EXPECT_FALSE(mediator->IsButtonGroupOpen());
+    // Done toggles it; the timer does not reopen it.
+    mediator->OnButtonClickHandler("done");
+    EXPECT_TRUE(mediator->IsButtonGroupOpen());
+    mediator->OnButtonClickHandler("done");
+    EXPECT_FALSE(mediator->IsButtonGroupOpen());
+    StepSeconds(3.5);
+    EXPECT_FALSE(mediator->IsButtonGroupOpen());
+    // Back from a configurator sub-state keeps the group's state, without the timer.
+    mediator->OnButtonClickHandler("done");
+    Enter("Configurator");
+    StepSeconds(3.5);
+    EXPECT_TRUE(mediator->IsButtonGroupOpen());
 }
 
 } // namespace
