@@ -40,7 +40,11 @@
 #include "src/services/SaveConfigurationParams.h"
 #include "src/services/UserProfileProxy.h"
 #include "src/services/WebApiProxy.h"
+#include "src/app/utils/MessageUtility.h"
 #include "src/app/utils/ProfileUtility.h"
+#include "src/app/settings/SettingsProxy.h"
+#include "src/configurator/ConfiguratorAnalytics.h"
+#include "src/services/TrackerUtil.h"
 #include "src/shared/frame/Timer.h"
 #include "platform/content/Resources.h"
 #include "platform/render/Sprite.h"
@@ -811,6 +815,8 @@ void EditWheelMediator::OnButtonClickHandler(const std::string& aId)
             // No longer a dealer: a request the save command ignores.
             SendNotification(BikeloftNotes::CONFIG_REQUEST_SAVE, std::shared_ptr<SaveConfigurationParams>());
         }
+    } else if (aId == "contact_dealer") {
+        ContactADealer();
     } else if (aId == "open_price_list") {
         if (prices) {
             prices->CloseCurrentTutorial();
@@ -1018,6 +1024,57 @@ void EditWheelMediator::SendSaveRequest(const std::string& aId)
         SendNotification(BikeloftNotes::CONFIG_REQUEST_SAVE, params);
         return;
     }
+}
+
+void EditWheelMediator::ContactADealer()
+{
+    StopCTAButtonTimer();
+    if (PriceListMenuBehavior* prices = _priceListMenuCmp.Get()) {
+        prices->CloseCurrentTutorial();
+    }
+    PlayGenericButtonSound(false);
+    if (EditWheelBehavior* wheel = _EditWheel.Get()) {
+        wheel->Reset();
+    }
+    if (BasicOverviewMenuBehavior* overview = _overviewMenuCmp.Get()) {
+        overview->Reset();
+    }
+    Mvc::Facade* facade = GetFacade();
+    const UserProfileProxy* profile = Profile();
+    auto* settings = facade ? facade->RetrieveProxy<Bikeloft::SettingsProxy>(Bikeloft::SettingsProxy::NAME) : nullptr;
+    const std::string defaultCountry = Bikeloft::SettingsProxy::DEFAULT_COUNTRY_ID.ID;
+    std::optional<std::string> country;
+    if (settings && profile && profile->UserSettings) {
+        country = settings->GetCountryIDByPublicationID(profile->UserSettings->PublicationID);
+    }
+    const std::string countryId = country.value_or(defaultCountry);
+    const bool signedIn = MessageUtility::IsLoggedIn();
+    if (signedIn && countryId != defaultCountry) {
+        SendNotification(BikeloftNotes::CONTACT_A_DEALER_BACK_STATE_SET,
+                         std::make_shared<Bikeloft::AppStateVO>("Configurator", "default"));
+        SendSaveRequest("contact_dealer");
+        return;
+    }
+    using Buttons = MessageBoxBehavior::MESSAGE_BOX_PARAMS;
+    auto box = std::make_shared<MessageBoxParams>();
+    box->ResizeByTextSize = true;
+    std::string label;
+    if (countryId == defaultCountry) {
+        box->Body = Text("CONTACT_DEALER_INTERNATIONAL_SETTING");
+        box->Mode = Buttons::BUTTONS_OK;
+        label = "international";
+    } else {
+        box->Body = Text("CONTACT_DEALER_NOT_LOGGED_IN");
+        box->Mode = Buttons::BUTTONS_YES_NO;
+        box->ButtonLabels = std::map<std::uint32_t, std::string>{{Buttons::BUTTONS_YES, Text("MESSAGE_BOX_LOGIN")},
+                                                                 {Buttons::BUTTONS_NO, Text("MESSAGE_BOX_CANCEL")}};
+        box->ResultNotification.emplace();
+        box->ResultNotification->emplace(MessageBoxBehavior::RESULT_YES,
+                                         NotificationParams(BikeloftNotes::LOGIN_START.GetName()));
+        label = "notLoggedIn";
+    }
+    SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
+    ConfiguratorAnalytics::TrackEvent(facade, TrackerUtil::CAT_CONFIG, TrackerUtil::ACTION_CONTACT_DEALER, label);
 }
 
 void EditWheelMediator::HandleGoBack(std::shared_ptr<Bikeloft::AppStateVO>)

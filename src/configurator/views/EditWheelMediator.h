@@ -109,6 +109,7 @@ private:
     std::shared_ptr<ModelConfigVO> CurrentConfig() const;
     std::shared_ptr<ModelVO> CurrentModelData() const;
     void SendSaveRequest(const std::string& aId);
+    void ContactADealer();
 
     // Found at set-up.
     Engine::Ref<UI::Button> _AreaButton;

@@ -322,6 +322,14 @@ TEST_F(EditWheelMediatorTest, TheCallToActionSlotsFollowTheUserAndTheConfigurati
     const auto empty = Bodies<SaveConfigurationParams>(BikeloftNotes::CONFIG_REQUEST_SAVE.GetName());
     ASSERT_EQ(empty.size(), 1u);
     EXPECT_FALSE(empty[0]);
+    // Contact a dealer with no publication chosen (the international setting): a box, no save.
+    recorder->Clear();
+    mediator->OnButtonClickHandler("contact_dealer");
+    EXPECT_FALSE(recorder->Has(BikeloftNotes::CONFIG_REQUEST_SAVE.GetName()));
+    const auto boxes = Bodies<MessageBoxParams>(MessageBoxNotes::SHOW_MESSAGE_BOX.GetName());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]->Mode, MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_OK);
+    EXPECT_FALSE(boxes[0]->ResultNotification);
 }
 
 TEST_F(EditWheelMediatorTest, TheGroupOpensOnAFreshEntryAndClosesThreeSecondsLater)
