@@ -180,6 +180,12 @@ bool EditWheelMediator::IsListMode() const
            profile->UserSettings->EditMode == UserSettingsVO::EDIT_MODE::EDIT_MODE_LIST;
 }
 
+void EditWheelMediator::Track(const std::string& aCategory, const std::string& aAction)
+{
+    const std::shared_ptr<ModelConfigVO> config = CurrentConfig();
+    ConfiguratorAnalytics::TrackEvent(GetFacade(), aCategory, aAction, config ? config->GetModelSKU() : std::string());
+}
+
 void EditWheelMediator::PlaySound(const std::string& aSound)
 {
     SendNotification(CoreNotes::PLAY_SOUND, std::make_shared<SoundPlayParams>(aSound, false, "", "Music", -1.0f));
@@ -411,6 +417,7 @@ void EditWheelMediator::HandleApplicationStateUpdated(std::shared_ptr<Bikeloft::
                 overview->Reset();
             }
         }
+        Track(TrackerUtil::CAT_BIKE, TrackerUtil::ACTION_START_CONFIGURATOR);
     } else {
         _previousStateWasPartConfigurator = false;
     }
@@ -693,6 +700,8 @@ void EditWheelMediator::OnEditModeToggled(std::uint32_t aState)
         wheel->SetCategory(_currentCategoryIndex);
     }
     OnShowColorOptions(false);
+    Track(TrackerUtil::CAT_USER,
+          list ? TrackerUtil::ACTION_CONFIGURATOR_LIST_MODE : TrackerUtil::ACTION_CONFIGURATOR_WHEEL_MODE);
     SendNotification(BikeloftNotes::CONFIGURATOR_LIST_MODE_TOGGLE, list);
 }
 

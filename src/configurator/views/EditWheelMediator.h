@@ -84,6 +84,8 @@ private:
     UserProfileProxy* Profile() const;
     bool IsListMode() const;
     void PlaySound(const std::string& aSound);
+    // One analytics event labelled with the current configuration's SKU.
+    void Track(const std::string& aCategory, const std::string& aAction);
     void SetUp();
     void SetEditMode();
     std::vector<CategoryEntry> BuildCategoryList();

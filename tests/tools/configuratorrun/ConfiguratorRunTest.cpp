@@ -471,11 +471,14 @@ TEST_F(ConfiguratorRunTest, MainScreenInWheelAndListMode)
     const fs::path colour = _folder / "colour.png";
     const fs::path list = _folder / "list.png";
     const fs::path prices = _folder / "prices.png";
-    // The wheel's centre stands at (1020, 350) with its handle 180 above; 38 degrees on is the colour dot.
+    // The call-to-action group closes 3 s after the entry and the price list's bubble takes its place; it is
+    // closed before the wheel is turned. The wheel's centre stands at (1020, 350) with its handle 180 above;
+    // 38 degrees on is the colour dot.
     int exitCode = -1;
     const auto lines = Run("load 2024-VN900\nstate BikeSelect\nstart\nadd-bundle Touring pack\nanswer yes\n"
-                           "add VN-SEAT-02\nadd VN-EXH-01\nclick UI/EditWheelView/SafeAreaContainer/AreaButton\n"
-                           "frames 40\nscreenshot " +
+                           "add VN-SEAT-02\nadd VN-EXH-01\nwait 3.5\n"
+                           "click UI/EditWheelView/SafeAreaContainer/Tutorial_1/InputButton\n"
+                           "click UI/EditWheelView/SafeAreaContainer/AreaButton\nframes 40\nscreenshot " +
                                wheel.string() + "\ndrag 1020 530 1131 492 8\nwait 1\nscreenshot " + colour.string() +
                                "\nclick UI/EditWheelView/SafeAreaContainer/EditModeToggleButton/InputAreaButton\n"
                                "frames 40\nscreenshot " +
@@ -485,7 +488,7 @@ TEST_F(ConfiguratorRunTest, MainScreenInWheelAndListMode)
                                prices.string() + "\n",
                            exitCode);
     ASSERT_EQ(exitCode, 0) << Errors();
-    ASSERT_EQ(lines.size(), 19u);
+    ASSERT_EQ(lines.size(), 21u);
     using Ids = std::vector<std::string>;
     const nlohmann::json& entry = lines[2];
     EXPECT_EQ(entry["flow"]["last-state"], "Configurator/default");
@@ -502,9 +505,9 @@ TEST_F(ConfiguratorRunTest, MainScreenInWheelAndListMode)
         << entry["notes"];
     EXPECT_EQ(lines[6]["main"]["price-rows"].get<Ids>(),
               (Ids{"VN900-PACK-01", "VN-BAG-01", "VN-HLD-01", "VN-SCR-01", "VN-SEAT-02", "VN-EXH-01"}));
-    EXPECT_EQ(lines[10]["main"]["wheel-index"], 1);
-    EXPECT_EQ(lines[11]["main"]["colour-bar"], "shown");
-    EXPECT_EQ(lines[13]["notes"].get<Ids>().back(), "Bikeloft.ConfiguratorListModeToggle");
+    EXPECT_EQ(lines[12]["main"]["wheel-index"], 1);
+    EXPECT_EQ(lines[13]["main"]["colour-bar"], "shown");
+    EXPECT_EQ(lines[15]["notes"].get<Ids>().back(), "Bikeloft.ConfiguratorListModeToggle");
     std::ifstream settings(_folder / "data" / "settings.json");
     EXPECT_EQ(nlohmann::json::parse(settings, nullptr, false)["editMode"], 1) << "list mode is kept";
     for (const fs::path& picture : {wheel, colour, list, prices}) {
