@@ -291,15 +291,18 @@ void OfflineStorageProxy::HandleRequest()
         return;
     }
     if (WebApiProxy::isLoggedIn(true)) {
-        if (IsEmail(request->Type) && request->IsConfigSaved) {
+        // A configuration saved only on the device has no server id to mail:
+        // it is uploaded first whatever its saved flag says.
+        const bool onService = request->IsConfigSaved && request->Config && request->Config->Id > 0;
+        if (IsEmail(request->Type) && onService) {
             EmailConfiguration(request);
         } else {
             SaveConfiguration(request);
         }
         return;
     }
-    AppLogger::Log("StartHandleRequest() FAILED: isRunning: {0} - isLoggedIn: {1} - _currentVO: {2}", _isRunning,
-                   false, request->Id);
+    AppLogger::Log("StartHandleRequest() FAILED: isRunning: {0} - isLoggedIn: {1} - _currentVO: {2}", _isRunning, false,
+                   request->Id);
     _inFlight = false;
     _isRunning = false;
     AnnounceStatus();
@@ -348,28 +351,29 @@ void OfflineStorageProxy::SaveConfiguration(const std::shared_ptr<OfflineStorage
         return;
     }
     const std::string id = aRequest->Id;
-    web->SimpleSaveConfiguration(
-        document, static_cast<std::int32_t>(ActionOf(aRequest->Type)), OnMain([this, id](const std::string& aData) {
-            const ResponseResult result = ParseResponse(aData);
-            const std::shared_ptr<OfflineStorageVO> request = FindRequest(id);
-            if (!result.Result || !result.Response.contains("id") || !request) {
-                AppLogger::Log("OnSaveConfigurationCompleted - response: {0}", aData);
-                HandleRequestFailed(id);
-                return;
-            }
-            const Json& serverId = result.Response["id"];
-            if (request->Config) {
-                request->Config->Id = serverId.is_number_integer() ? serverId.get<int>()
-                                                                    : std::atoi(TextOf(result.Response, "id").c_str());
-            }
-            request->IsConfigSaved = true;
-            if (IsEmail(request->Type)) {
-                EmailConfiguration(request);
-            } else {
-                HandleRequestCompleted(id);
-            }
-        }),
-        OnMainError(id));
+    web->SimpleSaveConfiguration(document, static_cast<std::int32_t>(ActionOf(aRequest->Type)),
+                                 OnMain([this, id](const std::string& aData) {
+                                     const ResponseResult result = ParseResponse(aData);
+                                     const std::shared_ptr<OfflineStorageVO> request = FindRequest(id);
+                                     if (!result.Result || !result.Response.contains("id") || !request) {
+                                         AppLogger::Log("OnSaveConfigurationCompleted - response: {0}", aData);
+                                         HandleRequestFailed(id);
+                                         return;
+                                     }
+                                     const Json& serverId = result.Response["id"];
+                                     if (request->Config) {
+                                         request->Config->Id = serverId.is_number_integer()
+                                                                   ? serverId.get<int>()
+                                                                   : std::atoi(TextOf(result.Response, "id").c_str());
+                                     }
+                                     request->IsConfigSaved = true;
+                                     if (IsEmail(request->Type)) {
+                                         EmailConfiguration(request);
+                                     } else {
+                                         HandleRequestCompleted(id);
+                                     }
+                                 }),
+                                 OnMainError(id));
 }
 
 void OfflineStorageProxy::EmailConfiguration(const std::shared_ptr<OfflineStorageVO>& aRequest)

@@ -1,6 +1,7 @@
 #include "tools/servicecheck/ServiceCheck.h"
 #include "tools/servicecheck/ConfigurationCommand.h"
 #include "tools/servicecheck/DealersCommand.h"
+#include "tools/servicecheck/QueueCommand.h"
 #include "tools/servicecheck/SignInCommand.h"
 #include "tools/servicecheck/WebViewCommand.h"
 
@@ -198,8 +199,9 @@ ServiceCheck::Subcommand CheckInternetCommand()
 
 std::vector<ServiceCheck::Subcommand> ServiceCheck::Subcommands()
 {
-    return {SettingsCommand(), SlotsCommand(), CheckInternetCommand(), WebViewCommand(), SignInCommand(),
-            RestoreCommand(),  SaveCommand(),  DeleteCommand(),        ListCommand(),    DealersCommand()};
+    return {SettingsCommand(), SlotsCommand(),   CheckInternetCommand(), WebViewCommand(),
+            SignInCommand(),   RestoreCommand(), SaveCommand(),          DeleteCommand(),
+            ListCommand(),     QueueCommand(),   DealersCommand()};
 }
 
 std::optional<Segments> ServiceCheck::SegmentOf(const std::string& aText)

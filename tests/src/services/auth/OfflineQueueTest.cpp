@@ -132,10 +132,7 @@ protected:
     }
 
     // Frames (one game second each) until aDone; false when the wall clock runs out.
-    bool RunUntil(const std::function<bool()>& aDone)
-    {
-        return StepUntil(aDone, std::chrono::seconds(60));
-    }
+    bool RunUntil(const std::function<bool()>& aDone) { return StepUntil(aDone, std::chrono::seconds(60)); }
 
     // aFrames frames with time between them for the replies of what they start.
     static void Settle(int aFrames)
@@ -183,8 +180,8 @@ TEST_F(OfflineQueueTest, AFailingSaveIsTriedThreeTimesTwentySecondsApartThenRepo
 
     // The report carries the stored request, the device and no bearer.
     const auto requests = _service.GetRequests();
-    const auto report = std::find_if(requests.begin(), requests.end(),
-                                     [](const auto& aRequest) { return aRequest.Path == FAILURES; });
+    const auto report =
+        std::find_if(requests.begin(), requests.end(), [](const auto& aRequest) { return aRequest.Path == FAILURES; });
     ASSERT_NE(report, requests.end());
     EXPECT_EQ(report->Bearer, "none");
     const Json body = Json::parse(report->Body);
@@ -222,14 +219,19 @@ TEST_F(OfflineQueueTest, AnUnsavedEmailIsUploadedWithItsActionThenMailedInTheSam
     struct Case {
         Type Kind;
         int Action;
+        // Saved on the device only (a configuration read from its slot): no server id to mail yet.
+        bool SavedLocally;
     };
-    for (const Case& test : {Case{Type::EMAIL_CONFIGURATION, 2}, Case{Type::EMAIL_CONFIGURATION_BACK, 3}}) {
-        SCOPED_TRACE(static_cast<int>(test.Kind));
+    for (const Case& test : {Case{Type::EMAIL_CONFIGURATION, 2, false}, Case{Type::EMAIL_CONFIGURATION_BACK, 3, false},
+                             Case{Type::EMAIL_CONFIGURATION, 2, true}}) {
+        SCOPED_TRACE(static_cast<int>(test.Kind) * 10 + test.SavedLocally);
         if (!Account().IsUerLoggedIn()) {
             Start();
         }
         _service.ResetRequests();
-        Queue(test.Kind, Config());
+        auto config = Config(0, test.SavedLocally ? 5 : 3);
+        config->IsSaved = test.SavedLocally;
+        Queue(test.Kind, config);
         StartByHand();
         ASSERT_TRUE(RunUntil([&] { return _queue->GetOfflineRequestCount() == 0 && Idle(); }));
         const auto requests = Sent();
@@ -282,11 +284,16 @@ TEST_F(OfflineQueueTest, AFileWithTwoAccountsKeepsBothAndSendsOnlyTheSignedInOne
     Start();
     const std::string document = UserProfileProxy::ModelConfigToJSON(Config(), true);
     const auto entry = [&document](const std::string& aId) {
-        return Json{{"id", aId},           {"isConfigSaved", false}, {"retries", 0},
-                    {"errorType", ""},     {"created", "12/01/2026 10:00:00"},
-                    {"configuration", document}, {"type", "saveConfiguration"}};
+        return Json{{"id", aId},
+                    {"isConfigSaved", false},
+                    {"retries", 0},
+                    {"errorType", ""},
+                    {"created", "12/01/2026 10:00:00"},
+                    {"configuration", document},
+                    {"type", "saveConfiguration"}};
     };
-    const Json file = {{Account().getUserId(), {entry("mine")}}, {"someone-else", {entry("theirs1"), entry("theirs2")}}};
+    const Json file = {{Account().getUserId(), {entry("mine")}},
+                       {"someone-else", {entry("theirs1"), entry("theirs2")}}};
     Write(_data / "offline" / "storage.json", file.dump());
     RegisterQueue();
     _queue->Init();
