@@ -1,6 +1,7 @@
 #include "tools/servicecheck/ServiceCheck.h"
 #include "tools/servicecheck/ConfigurationCommand.h"
 #include "tools/servicecheck/DealersCommand.h"
+#include "tools/servicecheck/HashSecretCommand.h"
 #include "tools/servicecheck/QueueCommand.h"
 #include "tools/servicecheck/SignInCommand.h"
 #include "tools/servicecheck/WebViewCommand.h"
@@ -201,7 +202,7 @@ std::vector<ServiceCheck::Subcommand> ServiceCheck::Subcommands()
 {
     return {SettingsCommand(), SlotsCommand(),   CheckInternetCommand(), WebViewCommand(),
             SignInCommand(),   RestoreCommand(), SaveCommand(),          DeleteCommand(),
-            ListCommand(),     QueueCommand(),   DealersCommand()};
+            ListCommand(),     QueueCommand(),   DealersCommand(),       HashSecretCommand()};
 }
 
 std::optional<Segments> ServiceCheck::SegmentOf(const std::string& aText)
