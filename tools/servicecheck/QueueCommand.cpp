@@ -76,21 +76,10 @@ Json QueueJson(OfflineStorageProxy& aQueue)
 // The document's end points (when --url is given) and the stored session.
 bool StartSession(const Values& aValues, ServiceCheck::Context& aContext)
 {
-    auto proxy = WebApiProxy::Instance();
-    proxy->GetAccount().SetClientId(aValues.ClientId);
-    if (!aValues.Url.empty()) {
-        proxy->SetAppSettingsUrl(aValues.Url.ends_with('/') ? aValues.Url : aValues.Url + "/");
-        std::optional<bool> internet;
-        proxy->checkInternetConnection([&internet](const WebDownload::Completion*) { internet = true; },
-                                       [&internet](const WebDownload::Completion*) { internet = false; });
-        ServiceCheck::StepUntil([&internet] { return internet.has_value(); }, std::chrono::seconds(60));
-        if (!internet.value_or(false)) {
-            aContext.Err << "bikeloft-services: no app-settings document under " << aValues.Url << "\n";
-            return false;
-        }
+    if (!ServiceCheck::StartStoredSession(aValues.Url, aValues.ClientId, aContext)) {
+        return false;
     }
-    proxy->restoreLogin();
-    if (proxy->GetAccount().getUserId().empty()) {
+    if (WebApiProxy::Instance()->GetAccount().getUserId().empty()) {
         aContext.Err << "bikeloft-services: no stored session: the queue is kept per account (sign in first)\n";
         return false;
     }

@@ -87,8 +87,8 @@ TEST_F(AccessSecretsTest, TheFileHoldsSaltedDigestsOnly)
     ::unsetenv(AccessSecrets::SETTING);
     EXPECT_FALSE(AccessSecrets().Load());
     const auto file = _data / "secrets.json";
-    Write(file, AccessSecrets::WithEntry(nlohmann::json{{"inStorePassword", Digest("a")}}, Secret::ACCESS_CODE, code)
-                    .dump());
+    Write(file,
+          AccessSecrets::WithEntry(nlohmann::json{{"inStorePassword", Digest("a")}}, Secret::ACCESS_CODE, code).dump());
     ::setenv(AccessSecrets::SETTING, file.c_str(), 1);
     AccessSecrets loaded;
     EXPECT_TRUE(loaded.Load());

@@ -25,15 +25,7 @@ protected:
                 .count();
         };
         ASSERT_TRUE(_service.Start(0, options));
-        auto* catalogue = _facade->Retrieve<ProductDataProxy>();
-        auto segment = std::make_shared<SegmentVO>();
-        segment->Name = "Vintaro";
-        segment->SegmentID = Segments::VINTARO;
-        _model = CatalogueTest::Model("VN1", 2024, 1000.0f, "WHT");
-        _model->SegmentID = Segments::VINTARO;
-        _model->SegmentFolder = "Vintaro";
-        segment->Models = {_model};
-        catalogue->GetSegments().push_back(segment);
+        _model = AddVintaroModel();
         Store(3, 0);
         Store(5, 0);
     }

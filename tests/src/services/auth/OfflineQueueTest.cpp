@@ -35,15 +35,7 @@ protected:
         // A hanging upload ends in a 504 after this much wall time.
         options.HangLimit = std::chrono::milliseconds(3000);
         ASSERT_TRUE(_service.Start(0, options));
-        auto* catalogue = _facade->Retrieve<ProductDataProxy>();
-        auto segment = std::make_shared<SegmentVO>();
-        segment->Name = "Vintaro";
-        segment->SegmentID = Segments::VINTARO;
-        _model = CatalogueTest::Model("VN1", 2024, 1000.0f, "WHT");
-        _model->SegmentID = Segments::VINTARO;
-        _model->SegmentFolder = "Vintaro";
-        segment->Models = {_model};
-        catalogue->GetSegments().push_back(segment);
+        _model = AddVintaroModel();
         _facade->RegisterCommand<StoreFailedApiRequestCommand>(ServiceNotes::STORE_FAILED_API_REQUEST);
         _facade->RegisterCommand<UpdateOfflineStorageQueueCommand>(ServiceNotes::REQUEST_UPDATE_OFFLINE_STORAGE_QUEUE);
         _listener = _facade->AddSendListener([this](const Mvc::Notification& aNote) {
