@@ -174,8 +174,9 @@ TEST_F(OfflineQueueTest, AFailingSaveIsTriedThreeTimesTwentySecondsApartThenRepo
     }));
     EXPECT_EQ(Count("POST", CONFIGURATIONS), 3) << "the report replaces the upload after the third try";
     ASSERT_GE(waits.size(), 3u);
+    // Game time moves in whole one-second frames; the half second only absorbs float rounding.
     for (float wait : waits) {
-        EXPECT_GE(wait, 20.0f);
+        EXPECT_GE(wait, 19.5f);
     }
     EXPECT_GE(StoredFile()[Account().getUserId()][0]["retries"].get<int>(), 4) << "a refused report counts as a try";
 
@@ -321,7 +322,7 @@ TEST_F(OfflineQueueTest, WithinSixtySecondsOfTheLastRunAResumeWaitsAndLaterItSen
     EXPECT_FALSE(_queue->IsSending());
     const float waitFrom = Engine::Time::GetTime();
     ASSERT_TRUE(RunUntil([&] { return _queue->IsSending(); }));
-    EXPECT_GE(Engine::Time::GetTime() - waitFrom, 20.0f);
+    EXPECT_GE(Engine::Time::GetTime() - waitFrom, 19.5f);
     ASSERT_TRUE(RunUntil([&] { return Idle(); }));
 
     Queue(Type::SAVE_CONFIGURATION, Config(0, 5));
