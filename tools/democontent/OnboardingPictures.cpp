@@ -72,8 +72,7 @@ bool WritePng(const std::filesystem::path& aFile, const Canvas& aCanvas, std::st
 {
     const std::vector<std::uint8_t> png = aCanvas.ToPNG();
     if (png.empty() ||
-        !Os::WriteFileAtomic(aFile, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
-                             &aError)) {
+        !Os::WriteFileAtomic(aFile, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &aError)) {
         aError = aFile.string() + ": " + (aError.empty() ? "the picture could not be encoded" : aError);
         return false;
     }
@@ -102,7 +101,8 @@ bool OnboardingPictures::Write(const std::filesystem::path& aResources, const st
     for (const auto& [name, count] : sets) {
         for (int n = 0; n < count; ++n) {
             const Showroom& room = aShowrooms[next++ % aShowrooms.size()];
-            if (!WritePng(folder / (std::string(name) + "_" + std::to_string(n) + ".png"), DrawShowroom(room), aError)) {
+            if (!WritePng(folder / (std::string(name) + "_" + std::to_string(n) + ".png"), DrawShowroom(room),
+                          aError)) {
                 return false;
             }
         }

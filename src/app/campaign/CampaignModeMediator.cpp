@@ -114,8 +114,8 @@ void CampaignModeMediator::OnDynamicLink(const std::string& aUrl)
 
     Mvc::Facade* facade = GetFacade();
     const auto* state = facade ? facade->Retrieve<ApplicationStateProxy>() : nullptr;
-    if (!facade || !GetViewObject() || !facade->Retrieve<ProductDataProxy>() || !facade->Retrieve<SegmentAssetsProxy>() ||
-        !state || !state->GetState()) {
+    if (!facade || !GetViewObject() || !facade->Retrieve<ProductDataProxy>() ||
+        !facade->Retrieve<SegmentAssetsProxy>() || !state || !state->GetState()) {
         return;
     }
     using S = ApplicationState;
@@ -225,10 +225,10 @@ void CampaignModeMediator::HandleDownloadResult(const std::shared_ptr<AssetManag
     if (!segment || segment->ServerPath.empty()) {
         return;
     }
-    const bool ours = std::any_of(aResult->AssetBundles.begin(), aResult->AssetBundles.end(),
-                                  [&segment](const auto& aEntry) {
-                                      return aEntry.first.find(segment->ServerPath) != std::string::npos;
-                                  });
+    const bool ours =
+        std::any_of(aResult->AssetBundles.begin(), aResult->AssetBundles.end(), [&segment](const auto& aEntry) {
+            return aEntry.first.find(segment->ServerPath) != std::string::npos;
+        });
     if (!ours) {
         return;
     }

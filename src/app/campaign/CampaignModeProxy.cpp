@@ -29,7 +29,8 @@ const char* DeepLinkProgressName(DeepLinkProgress aProgress)
     return "None";
 }
 
-CampaignModeProxy::CampaignModeProxy() : Mvc::Proxy(NAME) {}
+CampaignModeProxy::CampaignModeProxy() : Mvc::Proxy(NAME)
+{}
 
 void CampaignModeProxy::SetBikeSKU(const std::string& aSku)
 {

@@ -26,10 +26,10 @@ bool DeepLinkService::IsAcceptable(const std::string& aUrl, std::string* aWhy)
         return refuse("it holds control characters");
     }
     const std::string scheme = std::string(SCHEME) + ":";
-    const bool ours = aUrl.size() > scheme.size() &&
-                      std::equal(scheme.begin(), scheme.end(), aUrl.begin(), [](char a, char b) {
-                          return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-                      });
+    const bool ours =
+        aUrl.size() > scheme.size() && std::equal(scheme.begin(), scheme.end(), aUrl.begin(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        });
     if (!ours) {
         return refuse("not of the app's scheme \"bikeloft:\"");
     }
@@ -51,7 +51,8 @@ bool DeepLinkService::Receive(const std::string& aUrl)
     std::string why;
     if (!IsAcceptable(aUrl, &why)) {
         // The link itself is outside text: only its size is logged.
-        AppLogger::LogWarning("DeepLinkService: a link of " + std::to_string(aUrl.size()) + " bytes is refused: " + why);
+        AppLogger::LogWarning("DeepLinkService: a link of " + std::to_string(aUrl.size()) +
+                              " bytes is refused: " + why);
         return false;
     }
     if (!_listener) {

@@ -7,7 +7,8 @@ namespace Bikeloft {
 void CampaignModeBehavior::DescribeProperties(Engine::PropertyTable<CampaignModeBehavior> aTable)
 {
     CoreViewBehavior::DescribeProperties(aTable);
-    aTable.Field("bikeSKU", &CampaignModeBehavior::bikeSKU).Field("processDeepLink", &CampaignModeBehavior::processDeepLink);
+    aTable.Field("bikeSKU", &CampaignModeBehavior::bikeSKU)
+        .Field("processDeepLink", &CampaignModeBehavior::processDeepLink);
 }
 
 void CampaignModeBehavior::OnUpdate()

@@ -43,8 +43,8 @@ void FirstLoginWelcomeBehavior::Init(const std::string& aTitle, const std::strin
 
 void FirstLoginWelcomeBehavior::SetUIData(const std::unordered_map<std::string, WidgetData>& aData)
 {
-    for (auto [key, button] : {std::pair{"showBikeButton", ShowBikeButton.Get()},
-                               std::pair{"goToHomeButton", GoToHomeButton.Get()}}) {
+    for (auto [key, button] :
+         {std::pair{"showBikeButton", ShowBikeButton.Get()}, std::pair{"goToHomeButton", GoToHomeButton.Get()}}) {
         const auto found = aData.find(key);
         if (button && found != aData.end()) {
             button->SetData(found->second);

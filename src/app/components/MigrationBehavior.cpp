@@ -18,8 +18,7 @@ void Show(BigIconButtonBehavior* aButton, bool aShow)
     }
 }
 
-const std::string* Value(const std::unordered_map<std::string, WidgetData>& aData, const char* aKey,
-                         const char* aField)
+const std::string* Value(const std::unordered_map<std::string, WidgetData>& aData, const char* aKey, const char* aField)
 {
     const auto entry = aData.find(aKey);
     if (entry == aData.end()) {

@@ -692,8 +692,7 @@ void OnboardingViewBehavior::HandleSwipe(Input::GestureRecognizerState aState, g
 void OnboardingViewBehavior::OnUpdate()
 {
     Engine::Transform* own = GetTransform();
-    if (_shouldSetSiblingIndex && own->GetParent() &&
-        own->GetSiblingIndex() != own->GetParent()->GetChildCount() - 1) {
+    if (_shouldSetSiblingIndex && own->GetParent() && own->GetSiblingIndex() != own->GetParent()->GetChildCount() - 1) {
         own->SetAsLastSibling();
     }
     const float step = SlideSpeed * Engine::Time::GetDeltaTime();

@@ -129,8 +129,8 @@ protected:
     void OnUpdate() override;
 
 private:
-    using PopulateSlideType = std::function<void(Engine::GameObject*, const nlohmann::json&, OnboardingSlide&,
-                                                 const nlohmann::json&)>;
+    using PopulateSlideType =
+        std::function<void(Engine::GameObject*, const nlohmann::json&, OnboardingSlide&, const nlohmann::json&)>;
 
     void PopulateImagesSlide(Engine::GameObject* aSlide, const nlohmann::json& aRecord, OnboardingSlide& aData,
                              const nlohmann::json& aExtra);

@@ -29,8 +29,7 @@ FirstLoginWelcomeMediator::FirstLoginWelcomeMediator() : BaseViewMediator(NAME)
 void FirstLoginWelcomeMediator::RegisterHandlers(Handlers& aHandlers)
 {
     BaseViewMediator::RegisterHandlers(aHandlers);
-    aHandlers.On(ViewNotes::SHOW_FIRST_LOGIN_WELCOME_POPUP,
-                 [this](const std::string& aText) { ShowPopup(aText); });
+    aHandlers.On(ViewNotes::SHOW_FIRST_LOGIN_WELCOME_POPUP, [this](const std::string& aText) { ShowPopup(aText); });
 }
 
 void FirstLoginWelcomeMediator::InstantiateComponent()

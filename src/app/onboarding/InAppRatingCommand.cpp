@@ -32,8 +32,8 @@ std::string InAppRatingCommand::StorePageUrl(const ProductDataProxy* aCatalogue)
     if (!aCatalogue || !IsPlainHost(aCatalogue->Store.Host) || aCatalogue->Store.AppId.empty()) {
         return "";
     }
-    return "https://" + aCatalogue->Store.Host + STORE_PATH + "?id=" +
-           Text::PercentEncode(aCatalogue->Store.AppId, Text::PercentKeep::Unreserved);
+    return "https://" + aCatalogue->Store.Host + STORE_PATH +
+           "?id=" + Text::PercentEncode(aCatalogue->Store.AppId, Text::PercentKeep::Unreserved);
 }
 
 void InAppRatingCommand::Execute()

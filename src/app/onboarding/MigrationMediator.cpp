@@ -72,9 +72,8 @@ void MigrationMediator::HandleLocaleUpdated()
     const auto* profile = facade->Retrieve<UserProfileProxy>();
     const UserSettingsVO* settings = profile ? profile->UserSettings.get() : nullptr;
     // The rule's own texts are shown as they come, without localisation.
-    const std::string title = settings && !settings->MigratioTitle.empty()
-                                  ? settings->MigratioTitle
-                                  : texts->GetText("MIGRATIONTOV3_VIEW_TITLE");
+    const std::string title = settings && !settings->MigratioTitle.empty() ? settings->MigratioTitle
+                                                                           : texts->GetText("MIGRATIONTOV3_VIEW_TITLE");
     const std::string subtitle = settings && !settings->MigrationSubTitle.empty()
                                      ? settings->MigrationSubTitle
                                      : texts->GetText("MIGRATIONTOV3_VIEW_SUBTITLE");

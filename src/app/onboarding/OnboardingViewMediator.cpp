@@ -58,8 +58,7 @@ OnboardingViewMediator::OnboardingViewMediator() : BaseViewMediator(NAME)
 void OnboardingViewMediator::RegisterHandlers(Handlers& aHandlers)
 {
     BaseViewMediator::RegisterHandlers(aHandlers);
-    aHandlers
-        .On(ViewNotes::SHOW_ONBOARDING_OVERLAY, &OnboardingViewMediator::ShowOnboardingOverlay)
+    aHandlers.On(ViewNotes::SHOW_ONBOARDING_OVERLAY, &OnboardingViewMediator::ShowOnboardingOverlay)
         .On(ViewNotes::SHOW_NEW_USER_WELCOME_MESSAGE, [this](const int&) { ShowNewUserWelcomeMessage(); })
         .On(ViewNotes::SHOW_RETURNING_USER_WELCOME_MESSAGE,
             [this](const int& aCount) { ShowReturningUserWelcomeMessage(aCount); })
@@ -300,10 +299,9 @@ OnboardingViewMediator::GetDownloadModelInfo(const std::vector<std::string>& aMo
         }
         info.DownloadSize += status->NotDownloadedSize + status->TotalDependencySize;
         for (const auto& group : status->SegmentBikes) {
-            const bool otherModel = std::any_of(group->ModelCodes.begin(), group->ModelCodes.end(),
-                                                [&aModelCodes](const std::string& aCode) {
-                                                    return !Contains(aModelCodes, aCode);
-                                                });
+            const bool otherModel =
+                std::any_of(group->ModelCodes.begin(), group->ModelCodes.end(),
+                            [&aModelCodes](const std::string& aCode) { return !Contains(aModelCodes, aCode); });
             if (otherModel && !group->Downloaded && !group->OutOfStock) {
                 info.DownloadSize -= group->Size;
             }

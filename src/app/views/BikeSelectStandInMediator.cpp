@@ -19,7 +19,8 @@
 
 namespace Bikeloft {
 
-BikeSelectStandInMediator::BikeSelectStandInMediator() : BaseViewMediator(NAME) {}
+BikeSelectStandInMediator::BikeSelectStandInMediator() : BaseViewMediator(NAME)
+{}
 
 void BikeSelectStandInMediator::RegisterHandlers(Handlers& aHandlers)
 {
@@ -60,8 +61,9 @@ void BikeSelectStandInMediator::ShowCampaignWelcome()
     const std::string code = campaign->GetBikeCode();
     SendNotification(ModelNotes::REQUEST_LOAD_MODEL, code);
     const std::shared_ptr<ModelVO> model = campaign->GetBikeModel();
-    const std::string name =
-        model && model->ModelDetails && !model->ModelDetails->ProductName.empty() ? model->ModelDetails->ProductName : code;
+    const std::string name = model && model->ModelDetails && !model->ModelDetails->ProductName.empty()
+                                 ? model->ModelDetails->ProductName
+                                 : code;
     const auto* texts = facade->Retrieve<LocalizationProxy>();
     auto box = std::make_shared<MessageBoxParams>();
     box->Header = texts ? texts->GetText("CAMPAIGN_FIRST_WELCOME_TITLE") : "NA";

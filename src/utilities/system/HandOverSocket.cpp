@@ -43,8 +43,7 @@ void SetTimeout(int aSocket, int aOption, int aSeconds)
 
 HandOverSocket::HandOverSocket(std::string aName, std::string aWhat, std::size_t aMaxBytes, Accept aAccept)
     : _name(std::move(aName)), _what(std::move(aWhat)), _maxBytes(aMaxBytes), _accept(std::move(aAccept))
-{
-}
+{}
 
 HandOverSocket::~HandOverSocket()
 {

@@ -206,8 +206,8 @@ TEST_F(CampaignModeTest, TheDownloadNeedCountsAModelOnceAndOnlySegmentsWhoseScen
 TEST_F(CampaignModeTest, ALinkOfNoBikeOfTheRangeChangesNothing)
 {
     Settings().FirstStartup = false;
-    for (const char* url : {"bikeloft://open?sku=2024-NOPE-RED", "bikeloft://open?ref=mail&sku=2024-VN700-RED",
-                            "bikeloft://open"}) {
+    for (const char* url :
+         {"bikeloft://open?sku=2024-NOPE-RED", "bikeloft://open?ref=mail&sku=2024-VN700-RED", "bikeloft://open"}) {
         recorder->Clear();
         DeepLinkService::Instance().Receive(url);
         Step(3);
@@ -240,9 +240,8 @@ TEST_F(CampaignModeTest, OnAFirstStartTheLinkWaitsThroughTheOnboardingAndTheBike
     EXPECT_FALSE(Campaign().GetShowNotification());
     const auto boxes = recorder->GetNotifications();
     const int welcomes = static_cast<int>(std::count_if(boxes.begin(), boxes.end(), [](const Mvc::Notification& aNote) {
-        const auto box = aNote.GetName() == MessageBoxNotes::SHOW_MESSAGE_BOX
-                             ? aNote.GetBody().Record<MessageBoxParams>()
-                             : nullptr;
+        const auto box =
+            aNote.GetName() == MessageBoxNotes::SHOW_MESSAGE_BOX ? aNote.GetBody().Record<MessageBoxParams>() : nullptr;
         return box && box->Body.find("Vintaro 700 Heritage") != std::string::npos;
     }));
     EXPECT_EQ(welcomes, 1);

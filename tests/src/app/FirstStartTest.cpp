@@ -49,7 +49,10 @@ protected:
     UserProfileProxy& Profile() { return *facade->Retrieve<UserProfileProxy>(); }
     UserSettingsVO& Settings() { return *Profile().UserSettings; }
     WebApiProxy& Web() { return *facade->Retrieve<WebApiProxy>(); }
-    nlohmann::json Stored() { return nlohmann::json::parse(Os::ReadFile(_dataFolder / "settings.json").value_or("{}")); }
+    nlohmann::json Stored()
+    {
+        return nlohmann::json::parse(Os::ReadFile(_dataFolder / "settings.json").value_or("{}"));
+    }
 
     // Which overlay the check asks for: "migration", "onboarding" or "".
     std::string Check()

@@ -72,7 +72,10 @@ protected:
     LocalizationProxy& Texts() { return *facade->Retrieve<LocalizationProxy>(); }
     static Json Slide(const char* aType) { return Json{{"type", aType}, {"title", "T_TITLE"}}; }
     void Init(const Json& aSlides, const Json& aExtra = nullptr) { view->Init(&aSlides, 0, aExtra); }
-    bool Shown(Engine::Component* aComponent) { return aComponent && aComponent->GetGameObject()->IsActiveInHierarchy(); }
+    bool Shown(Engine::Component* aComponent)
+    {
+        return aComponent && aComponent->GetGameObject()->IsActiveInHierarchy();
+    }
     std::string TextAt(const std::string& aPath)
     {
         Engine::Transform* found = view->SlidesContainer->GetTransform()->Find(aPath);
@@ -113,7 +116,8 @@ TEST_F(OnboardingViewTest, RecordsOfUnknownTypeBuildNothingAndKeepTheirPlaceInTh
     EXPECT_TRUE(Shown(view->NextButton.Get()));
     EXPECT_EQ(TextAt("Slide_0/LeftSide/Title"), "Hello {0}");
     // A new-user record without buttons of its own gets the fixed country and language buttons.
-    Init(Json::array({Json{{"type", "NEW_USER_WELCOME_SCREEN"}, {"buttons", {{{"id", "continue"}, {"label", "T_BUTTON"}}}}}}));
+    Init(Json::array(
+        {Json{{"type", "NEW_USER_WELCOME_SCREEN"}, {"buttons", {{{"id", "continue"}, {"label", "T_BUTTON"}}}}}}));
     EXPECT_EQ(ButtonId("Slide_0/RightSide/PrimaryButton"), "continue");
     EXPECT_EQ(ButtonId("Slide_0/LeftSide/Subtitle/CountryLabel/SecondaryButton"), "country_select");
     EXPECT_EQ(ButtonId("Slide_0/LeftSide/Subtitle/LanguageLabel/SecondaryButton"), "language_select");
@@ -145,8 +149,8 @@ TEST_F(OnboardingViewTest, ASwipeOfTenPercentOfTheWidthPagesAndOneOfNinePercentM
         int index;
     };
     const Case cases[] = {
-        {0.09f, Direction::Left, 0}, {0.10f, Direction::Left, 1},  {0.30f, Direction::Up, 1},
-        {0.10f, Direction::Left, 2}, {0.50f, Direction::Left, 2},  {0.09f, Direction::Right, 2},
+        {0.09f, Direction::Left, 0},  {0.10f, Direction::Left, 1},  {0.30f, Direction::Up, 1},
+        {0.10f, Direction::Left, 2},  {0.50f, Direction::Left, 2},  {0.09f, Direction::Right, 2},
         {0.10f, Direction::Right, 1}, {0.10f, Direction::Right, 0}, {0.10f, Direction::Right, 0},
     };
     for (const Case& c : cases) {
@@ -174,8 +178,10 @@ TEST_F(OnboardingViewTest, DuringACampaignPagingOntoTheLastSlideRaisesCloseFirst
 
 TEST_F(OnboardingViewTest, APictureSlideCrossFadesEveryDelayAndWithoutADelayEveryFrame)
 {
-    Init(Json::array({Json{{"type", "IMAGES_SLIDE"}, {"images", {"Onboarding/city_0", "Onboarding/city_1"}},
-                           {"delay", 2}, {"fadeInOutDuration", 0.5}},
+    Init(Json::array({Json{{"type", "IMAGES_SLIDE"},
+                           {"images", {"Onboarding/city_0", "Onboarding/city_1"}},
+                           {"delay", 2},
+                           {"fadeInOutDuration", 0.5}},
                       Json{{"type", "IMAGES_SLIDE"}, {"images", {"Onboarding/city_0", "Onboarding/city_1"}}},
                       Json{{"type", "IMAGES_SLIDE"}}}));
     const auto& slides = view->GetSlides();
@@ -218,9 +224,8 @@ TEST_F(OnboardingViewTest, AListWithoutSlidesOrAStartOutsideThemLeavesNoCurrentS
 
 TEST_F(OnboardingViewTest, TheReturningUserSlideShowsTheCountAndNotAvailableForNothingToDownload)
 {
-    const Json returning = Json::array({Json{{"type", "RETURNING_USER_WELCOME_SCREEN"},
-                                             {"title", "T_TITLE"},
-                                             {"downloadSizeLabel", "T_SIZE"}}});
+    const Json returning = Json::array(
+        {Json{{"type", "RETURNING_USER_WELCOME_SCREEN"}, {"title", "T_TITLE"}, {"downloadSizeLabel", "T_SIZE"}}});
     struct Case {
         long long bytes;
         std::string label;

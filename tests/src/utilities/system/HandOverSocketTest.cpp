@@ -41,9 +41,8 @@ protected:
 
     static HandOverSocket Links()
     {
-        return HandOverSocket("links.sock", "a link", 16, [](const std::string& aText) {
-            return aText.rfind("app:", 0) == 0;
-        });
+        return HandOverSocket("links.sock", "a link", 16,
+                              [](const std::string& aText) { return aText.rfind("app:", 0) == 0; });
     }
 
     std::string _previous;
