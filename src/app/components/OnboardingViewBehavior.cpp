@@ -315,6 +315,30 @@ void OnboardingViewBehavior::FillButton(Engine::GameObject* aSlide, const char* 
     button->SetData({{"id", aId}, {"label", aLabel}});
 }
 
+void OnboardingViewBehavior::FillTitles(Engine::GameObject* aSlide, const Json& aRecord) const
+{
+    if (aRecord.contains("title")) {
+        SetText(aSlide, "LeftSide/Title", Localized(aRecord, "title"));
+    }
+    if (aRecord.contains("subtitle")) {
+        SetText(aSlide, "LeftSide/Subtitle", Localized(aRecord, "subtitle"));
+    }
+}
+
+void OnboardingViewBehavior::FillPrimaryAndSecondary(Engine::GameObject* aSlide, const Json& aRecord,
+                                                     bool aLowerSecondary)
+{
+    const std::vector<ButtonRecord> buttons = ButtonsOf(aRecord);
+    if (!buttons.empty()) {
+        FillButton(aSlide, "RightSide/PrimaryButton", buttons[0].Id, _context.Texts->GetText(buttons[0].Label));
+    }
+    if (buttons.size() >= 2) {
+        const std::string label = _context.Texts->GetText(buttons[1].Label);
+        FillButton(aSlide, "LeftSide/Subtitle/SecondaryButton", buttons[1].Id,
+                   aLowerSecondary ? StringUtility::FirstLetterUppercase_Single(label) : label);
+    }
+}
+
 void OnboardingViewBehavior::ScaleHalfScreen(Engine::GameObject* aPicture) const
 {
     if (auto* background = aPicture ? aPicture->GetComponent<BackgroundViewBehavior>() : nullptr) {
@@ -328,12 +352,7 @@ void OnboardingViewBehavior::PopulateImagesSlide(Engine::GameObject* aSlide, con
     if (!aSlide || !_context.Texts) {
         return;
     }
-    if (aRecord.contains("title")) {
-        SetText(aSlide, "LeftSide/Title", Localized(aRecord, "title"));
-    }
-    if (aRecord.contains("subtitle")) {
-        SetText(aSlide, "LeftSide/Subtitle", Localized(aRecord, "subtitle"));
-    }
+    FillTitles(aSlide, aRecord);
     aData.Delay = NumberOf(aRecord, "delay", 0.0f);
     aData.FadeInOutDuration = NumberOf(aRecord, "fadeInOutDuration", 0.0f);
     Engine::GameObject* pictureTemplate = Child(aSlide, "RightSide/ImageContainer/TemplateImage");
@@ -376,12 +395,7 @@ void OnboardingViewBehavior::PopulateLoginSlide(Engine::GameObject* aSlide, cons
     if (!aSlide || !_context.Texts) {
         return;
     }
-    if (aRecord.contains("title")) {
-        SetText(aSlide, "LeftSide/Title", Localized(aRecord, "title"));
-    }
-    if (aRecord.contains("subtitle")) {
-        SetText(aSlide, "LeftSide/Subtitle", Localized(aRecord, "subtitle"));
-    }
+    FillTitles(aSlide, aRecord);
     Engine::GameObject* itemTemplate = Child(aSlide, "RightSide/Items/ItemTemplate");
     if (const Json* items = ListOf(aRecord, "items"); items && itemTemplate) {
         const float spacing = std::floor(NumberOf(aRecord, "itemSpacing", 0.0f));
@@ -405,14 +419,7 @@ void OnboardingViewBehavior::PopulateLoginSlide(Engine::GameObject* aSlide, cons
             ++n;
         }
     }
-    const std::vector<ButtonRecord> buttons = ButtonsOf(aRecord);
-    if (!buttons.empty()) {
-        FillButton(aSlide, "RightSide/PrimaryButton", buttons[0].Id, _context.Texts->GetText(buttons[0].Label));
-    }
-    if (buttons.size() >= 2) {
-        FillButton(aSlide, "LeftSide/Subtitle/SecondaryButton", buttons[1].Id,
-                   _context.Texts->GetText(buttons[1].Label));
-    }
+    FillPrimaryAndSecondary(aSlide, aRecord, false);
 }
 
 void OnboardingViewBehavior::PopulateNewUserWelcomeScreenSlide(Engine::GameObject* aSlide, const Json& aRecord,
@@ -479,14 +486,7 @@ void OnboardingViewBehavior::PopulateReturningUserWelcomeScreenSlide(Engine::Gam
     SetText(aSlide, "RightSide/DownloadSizeLabel",
             Text::ReplaceAll(Localized(aRecord, "downloadSizeLabel"), "{0}",
                              FormatUtil::BytesToString(static_cast<double>(number("downloadSize")), true, true)));
-    const std::vector<ButtonRecord> buttons = ButtonsOf(aRecord);
-    if (!buttons.empty()) {
-        FillButton(aSlide, "RightSide/PrimaryButton", buttons[0].Id, _context.Texts->GetText(buttons[0].Label));
-    }
-    if (buttons.size() >= 2) {
-        FillButton(aSlide, "LeftSide/Subtitle/SecondaryButton", buttons[1].Id,
-                   StringUtility::FirstLetterUppercase_Single(_context.Texts->GetText(buttons[1].Label)));
-    }
+    FillPrimaryAndSecondary(aSlide, aRecord, true);
 }
 
 void OnboardingViewBehavior::PopulateTemporaryUserWelcomeScreenSlide(Engine::GameObject* aSlide, const Json& aRecord,
@@ -506,14 +506,7 @@ void OnboardingViewBehavior::PopulateTemporaryUserWelcomeScreenSlide(Engine::Gam
     }
     SetText(aSlide, "LeftSide/Subtitle", Text::ReplaceAll(Localized(aRecord, "subtitle"), "{0}", modelName));
     ScaleHalfScreen(Child(aSlide, "RightSide/ImageContainer/Image"));
-    const std::vector<ButtonRecord> buttons = ButtonsOf(aRecord);
-    if (!buttons.empty()) {
-        FillButton(aSlide, "RightSide/PrimaryButton", buttons[0].Id, _context.Texts->GetText(buttons[0].Label));
-    }
-    if (buttons.size() >= 2) {
-        FillButton(aSlide, "LeftSide/Subtitle/SecondaryButton", buttons[1].Id,
-                   StringUtility::FirstLetterUppercase_Single(_context.Texts->GetText(buttons[1].Label)));
-    }
+    FillPrimaryAndSecondary(aSlide, aRecord, true);
 }
 
 void OnboardingViewBehavior::NextSlide()

@@ -144,6 +144,11 @@ private:
                                                  OnboardingSlide& aData, const nlohmann::json& aExtra);
     std::string Localized(const nlohmann::json& aRecord, const char* aKey, const std::string& aFallback = "NA") const;
     void FillButton(Engine::GameObject* aSlide, const char* aPath, const std::string& aId, const std::string& aLabel);
+    // "LeftSide/Title" and "LeftSide/Subtitle", each when the record has its key.
+    void FillTitles(Engine::GameObject* aSlide, const nlohmann::json& aRecord) const;
+    // Button 0 to "RightSide/PrimaryButton", button 1 to
+    // "LeftSide/Subtitle/SecondaryButton" (its label lowered after the first letter).
+    void FillPrimaryAndSecondary(Engine::GameObject* aSlide, const nlohmann::json& aRecord, bool aLowerSecondary);
     void ScaleHalfScreen(Engine::GameObject* aPicture) const;
     void Subscribe(bool aSubscribe);
     void OnSwipeHandler(Input::GestureRecognizer* aGesture);

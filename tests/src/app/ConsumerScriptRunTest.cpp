@@ -43,7 +43,9 @@ protected:
             fs::temp_directory_path() / ("bikeloft-script-" + std::to_string(::getpid()) + "-" +
                                          std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(_folder);
-        fs::create_directories(_folder);
+        fs::create_directories(_folder / "data");
+        // A user who has seen the onboarding: nothing covers the stand-in screens.
+        std::ofstream(_folder / "data" / "settings.json") << R"({"firstStartup": false})";
         _stub = std::make_unique<ContentStub>(served);
         ASSERT_TRUE(_stub->Start());
     }
