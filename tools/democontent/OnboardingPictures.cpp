@@ -5,6 +5,7 @@
 #include "platform/os/Files.h"
 #include "platform/render/Texture2D.h"
 
+#include <cmath>
 #include <string_view>
 
 namespace DemoContent {
@@ -51,13 +52,28 @@ void Garage(Canvas& aCanvas)
     aCanvas.FillRect(24, 40, 16, 14, kWhite);
 }
 
+// A circular arrow: an open ring of segments with a head at its end.
 void Sync(Canvas& aCanvas)
 {
-    aCanvas.FillCircle(32, 32, 22, kWhite);
-    aCanvas.FillCircle(32, 32, 16, kClear);
-    aCanvas.FillRect(26, 6, 12, 12, kClear);
-    aCanvas.Line(38, 10, 46, 4, 4, kWhite);
-    aCanvas.Line(38, 10, 46, 16, 4, kWhite);
+    constexpr float kPi = 3.14159265f;
+    constexpr int kSegments = 20;
+    for (int i = 0; i < kSegments - 3; ++i) {
+        const float a0 = 2.0f * kPi * static_cast<float>(i) / kSegments;
+        const float a1 = 2.0f * kPi * static_cast<float>(i + 1) / kSegments;
+        aCanvas.Line(32 + 20 * std::sin(a0), 32 - 20 * std::cos(a0), 32 + 20 * std::sin(a1), 32 - 20 * std::cos(a1), 5,
+                     kWhite);
+    }
+    const float end = 2.0f * kPi * static_cast<float>(kSegments - 3) / kSegments;
+    const float x = 32 + 20 * std::sin(end);
+    const float y = 32 - 20 * std::cos(end);
+    // The head points along the ring's direction at its end.
+    const float dx = std::cos(end);
+    const float dy = std::sin(end);
+    for (const float turn : {0.7f, -0.7f}) {
+        const float wx = dx * std::cos(turn) - dy * std::sin(turn);
+        const float wy = dx * std::sin(turn) + dy * std::cos(turn);
+        aCanvas.Line(x, y, x - 11 * wx, y - 11 * wy, 4, kWhite);
+    }
 }
 
 void Dealer(Canvas& aCanvas)
