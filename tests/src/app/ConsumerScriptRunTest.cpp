@@ -1,8 +1,5 @@
 #include "src/app/ConsumerScript.h"
-#include "src/services/ServicesRuntime.h"
-#include "tests/support/RunProgram.h"
-#include "tests/support/RuntimeTest.h"
-#include "tools/contentstub/ContentStub.h"
+#include "tests/support/AppRunTest.h"
 
 #include "platform/mvc/Body.h"
 #include "platform/os/Files.h"
@@ -26,39 +23,19 @@ namespace {
 
 // `bikeloft --script` as users run it, against the content stand-in serving
 // the demo tree, so the start reaches the city without a message box.
-class ConsumerScriptRunTest : public Engine::Testing::RuntimeTest {
+class ConsumerScriptRunTest : public Testing::AppRunTest {
 protected:
-    ConsumerScriptRunTest() : RuntimeTest(&ServicesRuntime::AddLayers) {}
+    ConsumerScriptRunTest() : AppRunTest("bikeloft-script") {}
 
     void SetUp() override
     {
-        const fs::path binary = std::getenv("BIKELOFT_BINARY_DIR") ? fs::path(std::getenv("BIKELOFT_BINARY_DIR"))
-                                                                   : fs::path(APP_TEST_BINARY_DIR);
-        _program = binary / "apps/bikeloft/bikeloft";
-        const fs::path served = binary / "content/assetbundles";
-        if (!fs::exists(_program) || !fs::exists(served / "v4.0/appsettings/index.json")) {
-            GTEST_SKIP() << "bikeloft or the served demo tree is not built";
+        AppRunTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
         }
-        _folder =
-            fs::temp_directory_path() / ("bikeloft-script-" + std::to_string(::getpid()) + "-" +
-                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(_folder);
-        fs::create_directories(_folder / "data");
         // A user who has seen the onboarding: nothing covers the stand-in screens.
+        fs::create_directories(_folder / "data");
         std::ofstream(_folder / "data" / "settings.json") << R"({"firstStartup": false})";
-        _stub = std::make_unique<ContentStub>(served);
-        ASSERT_TRUE(_stub->Start());
-    }
-
-    void TearDown() override
-    {
-        if (_stub) {
-            _stub->Stop();
-        }
-        if (!_folder.empty()) {
-            fs::remove_all(_folder);
-        }
-        RuntimeTest::TearDown();
     }
 
     Testing::RunResult Run(const std::string& aScript, std::vector<std::string> aArguments = {})
@@ -104,12 +81,7 @@ protected:
         return "";
     }
 
-    std::string Errors() const { return Os::ReadFile(_folder / "stderr.txt").value_or(""); }
     std::string In(const std::string& aName) const { return (_folder / aName).string(); }
-
-    fs::path _program;
-    fs::path _folder;
-    std::unique_ptr<ContentStub> _stub;
 };
 
 TEST_F(ConsumerScriptRunTest, MenuBlockerSegmentAndBackWalkThroughTheStandIns)
