@@ -6,7 +6,9 @@
 #include "platform/engine/SceneManager.h"
 
 #include <memory>
+#include <filesystem>
 #include <string>
+#include <utility>
 
 namespace Engine {
 
@@ -29,8 +31,13 @@ public:
     static std::shared_ptr<SceneUnloadOperation> UnloadSceneAsync(const std::string& aNameOrPath);
 
     // The built-in scene document for a name or path, relative to the content
-    // folder ("Scenes/Environment.scene"); empty when there is none.
+    // folder or the generated resources ("Scenes/Environment.scene"); empty
+    // when there is none.
     static std::string FindBuiltInScene(const std::string& aNameOrPath);
+
+private:
+    // The relative path and the file it was found at.
+    static std::pair<std::string, std::filesystem::path> FindBuiltInSceneFile(const std::string& aNameOrPath);
 };
 
 } // namespace Engine

@@ -12,7 +12,7 @@
 #include "src/app/manifest/ManifestDataLoadedCommand.h"
 #include "src/app/manifest/UpdateApplicationCommand.h"
 #include "src/app/model/SetMenuStateCommand.h"
-#include "src/app/worldmap/ChangeSegmentCommand.h"
+#include "src/worldmap/ChangeSegmentCommand.h"
 #include "src/configurator/ConfiguratorCommands.h"
 #include "src/core/notes/CoreNotes.h"
 

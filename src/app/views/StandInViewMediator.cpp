@@ -5,6 +5,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/mvc/Facade.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "src/app/model/AppStateVO.h"
@@ -40,9 +41,6 @@ std::optional<StandInViewMediator::Missing> StandInViewMediator::MissingFor(cons
                                                                             const std::string& aSubState)
 {
     using S = ApplicationState;
-    if (aState == S::HOME) {
-        return Missing{"the world map", 9};
-    }
     if (OneOf(aState,
               {S::BIKE_SELECT, S::BIKE_OVERVIEW, S::COMPARE_BIKES, S::BIKE_SEARCH, S::BIKE_FILTER, S::BIKE_SPECS})) {
         return Missing{"range browsing", 8};
@@ -102,6 +100,12 @@ void StandInViewMediator::HandleProductDataLoaded()
 void StandInViewMediator::HandleGoBack(std::shared_ptr<AppStateVO> aState)
 {
     const std::shared_ptr<AppStateVO>& from = aState ? aState : _state;
+    if (from && from->State == ApplicationState::BIKE_SELECT) {
+        // As bike selection's own back without a stored back state: the city.
+        SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
+                         std::make_shared<AppStateVO>(ApplicationState::HOME, ApplicationSubState::DEFAULT));
+        return;
+    }
     if (!from || !from->PreviousState) {
         return;
     }
@@ -130,7 +134,9 @@ void StandInViewMediator::Refresh()
             message = MessageFor(_state->State, _state->SubState, *missing);
         }
     }
-    if (message.empty()) {
+    // The city shows through: at "Home" only the segment buttons stand in.
+    const bool home = _menuState == MenuState::Close && _state && _state->State == ApplicationState::HOME;
+    if (message.empty() && !home) {
         if (Engine::GameObject* object = GetViewObject()) {
             object->SetActive(false);
         }
@@ -146,12 +152,16 @@ void StandInViewMediator::Refresh()
     }
     object->SetActive(true);
     IsActive = true;
+    if (auto* background = object->GetComponent<UI::Image>()) {
+        background->SetEnabled(!message.empty());
+    }
     if (Engine::Transform* label = object->GetTransform()->Find(MESSAGE_PATH)) {
+        label->GetGameObject()->SetActive(!message.empty());
         if (auto* text = label->GetGameObject()->GetComponent<UI::Text>()) {
             text->SetText(message);
         }
     }
-    FillSegmentButtons(_menuState == MenuState::Close && _state && _state->State == ApplicationState::HOME);
+    FillSegmentButtons(home);
 }
 
 void StandInViewMediator::FillSegmentButtons(bool aShow)

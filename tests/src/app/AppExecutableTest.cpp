@@ -92,11 +92,13 @@ TEST_F(AppExecutableTest, TheFirstFrameStopsAtPreparedAndTheDumpShowsTheRegistra
     EXPECT_EQ(commands[1], "Bikeloft.ApplicationStateUpdated");
     EXPECT_EQ(commands[2], "Bikeloft.StartInternetCheck");
     EXPECT_EQ(commands[11], "Bikeloft.ConfigRequestStartConfigurator");
-    EXPECT_EQ(Slice(registrations["mediators"], "AudioMediator", "WorldMapStandInMediator"),
+    EXPECT_EQ(Slice(registrations["mediators"], "AudioMediator", "WorldMapViewCameraMediator"),
               (std::vector<std::string>{"AudioMediator", "LoaderIndicatorMediator", "BackgroundViewMediator",
                                         "AppButtonsViewMediator", "BlockerViewMediator", "MessageBoxMediator",
                                         "DownloadProgressViewMediator", "LoginMediator", "StandInViewMediator",
-                                        "WorldMapStandInMediator"}));
+                                        "PlayerMediator", "SegmentButtonsUIMediator", "MenuButtonsUIMediator",
+                                        "CarouselUIMediator", "InfoUIMediator", "IconUIMediator", "TitleUIMediator",
+                                        "WorldMapViewMediator", "WorldMapViewCameraMediator"}));
 }
 
 TEST_F(AppExecutableTest, UntilEndsWithTheAwaitedStateOrNamesTheLastOne)

@@ -130,7 +130,7 @@ TEST_F(ConsumerScriptRunTest, MenuBlockerSegmentAndBackWalkThroughTheStandIns)
                          In("select.json") +
                          "\n"
                          "click UI/AppButtonsView/back\n"
-                         "frames 5\n"
+                         "until Home/CityCarousel 60\n"
                          "dump " +
                          In("back.json") +
                          "\n"
@@ -139,7 +139,7 @@ TEST_F(ConsumerScriptRunTest, MenuBlockerSegmentAndBackWalkThroughTheStandIns)
 
     const auto home = Dump("home.json");
     EXPECT_EQ(home["state"], "Home/CityOverview");
-    EXPECT_EQ(FirstText(home), "Home/CityOverview: the world map (subsystem 9) is not built yet");
+    EXPECT_EQ(FirstText(home), "") << "the city shows, only the segment buttons stand in";
     EXPECT_EQ(AppButtons(home), (std::vector<std::string>{"menu", "login"}));
     EXPECT_FALSE(Shows(home, "BlockerView"));
 
@@ -158,7 +158,8 @@ TEST_F(ConsumerScriptRunTest, MenuBlockerSegmentAndBackWalkThroughTheStandIns)
     EXPECT_EQ(FirstText(select), "BikeSelect/default: range browsing (subsystem 8) is not built yet");
     EXPECT_EQ(AppButtons(select), (std::vector<std::string>{"back", "menu", "overview"}));
 
-    EXPECT_EQ(Dump("back.json")["state"], "Home/CityOverview");
+    // Back reloads the city and reopens the carousel of the segment left.
+    EXPECT_EQ(Dump("back.json")["state"], "Home/CityCarousel");
 }
 
 TEST_F(ConsumerScriptRunTest, SendIsForDevelopersOnlyAndABadLineNamesItself)
@@ -215,7 +216,7 @@ TEST_F(ConsumerScriptRunTest, AWindowResizedByTheScriptIsCapturedAtEachSize)
         EXPECT_EQ(at(16), static_cast<unsigned>(test.width));
         EXPECT_EQ(at(20), static_cast<unsigned>(test.height));
         const auto dump = Dump(test.dump);
-        EXPECT_EQ(FirstText(dump), "Home/CityOverview: the world map (subsystem 9) is not built yet");
+        EXPECT_EQ(FirstText(dump), "");
         for (const auto& button : dump["buttons"]) {
             const std::string path = button["path"];
             if (path.rfind("UI/AppButtonsView/", 0) != 0) {
