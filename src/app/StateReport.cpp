@@ -8,6 +8,7 @@
 #include "src/menu/audio/AudioContainerBehavior.h"
 #include "src/menu/audio/AudioMediator.h"
 #include "src/utilities/formatting/FormatUtil.h"
+#include "src/worldmap/WorldMapReport.h"
 
 #include "platform/mvc/Facade.h"
 
@@ -47,6 +48,7 @@ std::string StateReport::ToJson(const Mvc::Facade& aFacade)
     report["price"] = FormatUtil::PriceToString(1234.5f);
     const auto* audio = aFacade.RetrieveMediator<AudioMediator>(AudioMediator::NAME);
     report["audio"] = audio && audio->GetView() ? audio->GetView()->Describe() : nlohmann::json(nullptr);
+    report["worldmap"] = WorldMapReport::Describe(aFacade);
     report["registrations"] = {{"commands", aFacade.GetCommandNames()},
                                {"proxies", aFacade.GetProxyNames()},
                                {"mediators", aFacade.GetMediatorNames()}};

@@ -47,8 +47,7 @@ void CameraProxy::SetCurrentCameraPosition(const std::string& aName)
 {
     const int index = GetCameraPositionIndex(aName);
     if (index < 0) {
-        AppLogger::Log("CameraProxy::SetCurrentCameraPosition -> positions dictionary does not contain key : " +
-                       aName);
+        AppLogger::Log("CameraProxy::SetCurrentCameraPosition -> positions dictionary does not contain key : " + aName);
         return;
     }
     _data.currentPosition = aName;

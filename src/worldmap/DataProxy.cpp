@@ -132,8 +132,7 @@ void DataProxy::SetCurrentSegment(const std::string& aWorldMapName)
 Render::Color DataProxy::GetSegmentColour(Segments aSegment, int aColourIndex) const
 {
     const auto it = _data.segmentColours.find(aSegment);
-    if (it == _data.segmentColours.end() || aColourIndex < 0 ||
-        aColourIndex >= static_cast<int>(it->second.size())) {
+    if (it == _data.segmentColours.end() || aColourIndex < 0 || aColourIndex >= static_cast<int>(it->second.size())) {
         AppLogger::LogWarning("DataProxy::GetSegmentColour -> no colour {0} for segment {1}", aColourIndex,
                               SegmentTables::EnumName(aSegment));
         return Render::Color(0, 0, 0, 0);

@@ -89,8 +89,8 @@ std::map<Segments, Render::Color> WorldMapColours(const fs::path& aContentDir)
         for (const json& item : items) {
             if (item.value("id", "") == DataProxy::WORLD_MAP_COLOR_THEME && item.contains("color")) {
                 const json& c = item["color"];
-                colours[segment] = Render::Color(c.value("r", 0) / 255.0f, c.value("g", 0) / 255.0f,
-                                                 c.value("b", 0) / 255.0f, 1.0f);
+                colours[segment] =
+                    Render::Color(c.value("r", 0) / 255.0f, c.value("g", 0) / 255.0f, c.value("b", 0) / 255.0f, 1.0f);
             }
         }
     }
@@ -162,7 +162,8 @@ void Props(Kind aKind, const glm::vec3& c, MeshBuilder& b)
         for (int i = 0; i < 6; ++i) {
             box(0, {-28.0f + i * 11.0f, 0, 14}, {8, 6, 8});
             b.SetSlot(1);
-            b.Cylinder(c + glm::vec3(-28.0f + i * 11.0f, 6, 14), c + glm::vec3(-28.0f + i * 11.0f, 9, 14), 5.5f, 0.5f, 4);
+            b.Cylinder(c + glm::vec3(-28.0f + i * 11.0f, 6, 14), c + glm::vec3(-28.0f + i * 11.0f, 9, 14), 5.5f, 0.5f,
+                       4);
         }
         break;
     case Kind::Street:
@@ -337,13 +338,13 @@ bool CityContent::Write(const fs::path& aContentDir, const fs::path& aResources,
         areas.push_back(
             {{"name", key + "_Area"},
              {"components", writer.Renderer("city_" + key + "_plate", plate, {Matte(key + "_plate", colour)})},
-             {"children", json::array({{{"name", key + "_Props"},
-                                        {"components", writer.Renderer("city_" + key + "_props", props,
-                                                                       {Matte(key + "_props", Shade(colour, 1.1f)),
-                                                                        Matte(key + "_props_dark",
-                                                                              Shade(colour, 0.55f))})}}})}});
-        cameras.push_back({{"name", "Cam_" + plan.Area.Code + "_Carousel"},
-                           {"transform", At(centre + glm::vec3(0, 45, -50))}});
+             {"children",
+              json::array({{{"name", key + "_Props"},
+                            {"components", writer.Renderer("city_" + key + "_props", props,
+                                                           {Matte(key + "_props", Shade(colour, 1.1f)),
+                                                            Matte(key + "_props_dark", Shade(colour, 0.55f))})}}})}});
+        cameras.push_back(
+            {{"name", "Cam_" + plan.Area.Code + "_Carousel"}, {"transform", At(centre + glm::vec3(0, 45, -50))}});
         cameras.push_back(
             {{"name", "Cam_" + plan.Area.Code + "_Info"}, {"transform", At(centre + glm::vec3(12, 22, -26))}});
         lookTargets.push_back({{"name", key + "_LookTarget"}, {"transform", At(centre)}});
@@ -358,9 +359,10 @@ bool CityContent::Write(const fs::path& aContentDir, const fs::path& aResources,
     // anchors stand in their areas, a little apart.
     int anchorIndex = 0;
     for (const Anchor& anchor : Anchors()) {
-        const auto plan = std::find_if(plans.begin(), plans.end(), [&](const AreaPlan& p) { return p.Segment == anchor.Near; });
-        const glm::vec3 at = glm::vec3(plan->Centre.x, 0.2f, plan->Centre.y) +
-                             glm::vec3(-20.0f + (anchorIndex % 5) * 10.0f, 0, -20.0f);
+        const auto plan =
+            std::find_if(plans.begin(), plans.end(), [&](const AreaPlan& p) { return p.Segment == anchor.Near; });
+        const glm::vec3 at =
+            glm::vec3(plan->Centre.x, 0.2f, plan->Centre.y) + glm::vec3(-20.0f + (anchorIndex % 5) * 10.0f, 0, -20.0f);
         MeshBuilder mark(1);
         mark.SetSlot(0);
         mark.Box(at + glm::vec3(0, 1.5f, 0), {6, 3, 2.5f});
@@ -381,8 +383,9 @@ bool CityContent::Write(const fs::path& aContentDir, const fs::path& aResources,
         {{"name", "Sun"},
          {"transform", {{"position", Vec({0, 100, 0})}, {"rotation", json::array({sun.x, sun.y, sun.z, sun.w})}}},
          {"components",
-          json::array({{{"type", "Light"},
-                        {"properties", {{"type", 1}, {"intensity", 1.0}, {"color", json::array({1.0, 0.97, 0.92, 1.0})}}}}})}});
+          json::array(
+              {{{"type", "Light"},
+                {"properties", {{"type", 1}, {"intensity", 1.0}, {"color", json::array({1.0, 0.97, 0.92, 1.0})}}}}})}});
 
     const json environment = {{"format", "bikeloft-scene"},
                               {"version", 1},
@@ -390,13 +393,14 @@ bool CityContent::Write(const fs::path& aContentDir, const fs::path& aResources,
     const json ui = {
         {"format", "bikeloft-scene"},
         {"version", 1},
-        {"roots", json::array({{{"name", "WorldMapView_UI"},
-                                {"children", json::array({{{"name", "Screen Space UI Canvas"},
-                                                           {"layer", 5},
-                                                           {"rectTransform", {{"anchorMin", {0, 0}},
-                                                                              {"anchorMax", {1, 1}},
-                                                                              {"sizeDelta", {0, 0}}}},
-                                                           {"components", json::array({{{"type", "Canvas"}}})}}})}}})}};
+        {"roots",
+         json::array(
+             {{{"name", "WorldMapView_UI"},
+               {"children",
+                json::array({{{"name", "Screen Space UI Canvas"},
+                              {"layer", 5},
+                              {"rectTransform", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}},
+                              {"components", json::array({{{"type", "Canvas"}}})}}})}}})}};
     if (!Os::WriteFileAtomic(scenes / "Environment.scene", environment.dump(1)) ||
         !Os::WriteFileAtomic(scenes / "UI.scene", ui.dump(1)) || !writer.Ok()) {
         aError = "cannot write the city below " + scenes.string();

@@ -1,5 +1,7 @@
 #include "src/app/views/StandInViewMediator.h"
 
+#include "src/app/views/BackgroundViewMediator.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -152,8 +154,10 @@ void StandInViewMediator::Refresh()
     }
     object->SetActive(true);
     IsActive = true;
+    // States with a scene of their own (the city, the showrooms) show it
+    // behind the message.
     if (auto* background = object->GetComponent<UI::Image>()) {
-        background->SetEnabled(!message.empty());
+        background->SetEnabled(!message.empty() && !(_state && BackgroundViewMediator::HasOwnScene(_state->State)));
     }
     if (Engine::Transform* label = object->GetTransform()->Find(MESSAGE_PATH)) {
         label->GetGameObject()->SetActive(!message.empty());

@@ -121,7 +121,8 @@ void LoadEnvironmentCommand::RequestAssetBundles(const std::vector<std::string>&
 void LoadEnvironmentCommand::HandleAssetBundleResult(const std::shared_ptr<AssetManagerRequestResult>& aResult)
 {
     if (!aResult || !aResult->Request || aResult->Request->AssetBundleNames.empty()) {
-        AppLogger::LogWarning("LoadEnvironmentCommand::HandleAssetBundleRequest -> No asset bundles returned from result!");
+        AppLogger::LogWarning(
+            "LoadEnvironmentCommand::HandleAssetBundleRequest -> No asset bundles returned from result!");
         // The asset manager has shown its error box; the opaque blackout would
         // hide it and leave the user in a black screen, so go back to the city.
         SendNotification(Note::HIDE_BLACKOUT);
@@ -240,17 +241,16 @@ void LoadEnvironmentCommand::UnloadEnvironment(const std::string& aFacadeKey, Da
     }
     AppLogger::Log("UnloadEnvironment: {0}", current.GetName());
     auto subscription = std::make_shared<int>(0);
-    *subscription = Engine::SceneManager::sceneUnloaded.AddListener([aFacadeKey, subscription,
-                                                                     handle = current.GetHandle(),
-                                                                     name = current.GetName()](Engine::Scene aScene) {
-        if (aScene.GetHandle() != handle) {
-            return;
-        }
-        AppLogger::Log("SceneUnloaded: {0}", name);
-        Engine::SceneManager::sceneUnloaded.RemoveListener(*subscription);
-        ClearCachedSceneAsset(aFacadeKey, name);
-        Engine::Resources::UnloadUnusedAssets();
-    });
+    *subscription = Engine::SceneManager::sceneUnloaded.AddListener(
+        [aFacadeKey, subscription, handle = current.GetHandle(), name = current.GetName()](Engine::Scene aScene) {
+            if (aScene.GetHandle() != handle) {
+                return;
+            }
+            AppLogger::Log("SceneUnloaded: {0}", name);
+            Engine::SceneManager::sceneUnloaded.RemoveListener(*subscription);
+            ClearCachedSceneAsset(aFacadeKey, name);
+            Engine::Resources::UnloadUnusedAssets();
+        });
     Engine::SceneLoader::UnloadSceneAsync(current);
 }
 

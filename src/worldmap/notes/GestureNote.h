@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 // The city's gestures, sent by the world-map player with the recogniser that
 // fired; nothing in the world map listens to them.
 class GestureNote {

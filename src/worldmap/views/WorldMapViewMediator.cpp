@@ -205,9 +205,9 @@ void WorldMapViewMediator::HandleApplicationStateUpdated(std::shared_ptr<AppStat
             SetSceneObjectActive(_ui, true);
             if (aState->SubState == ApplicationSubState::CITY_OVERVIEW ||
                 aState->SubState == ApplicationSubState::CITY_PARENT) {
-                SendNotification(BikeloftNotes::CROSSFADE_SOUND,
-                                 std::make_shared<SoundPlayParams>("MUSIC_WORLDMAP_OVERVIEW", false, "Overview",
-                                                                   "Music", -1.0f));
+                SendNotification(
+                    BikeloftNotes::CROSSFADE_SOUND,
+                    std::make_shared<SoundPlayParams>("MUSIC_WORLDMAP_OVERVIEW", false, "Overview", "Music", -1.0f));
             }
             if (aState->SubState == ApplicationSubState::DEFAULT) {
                 RequestHome(ApplicationSubState::CITY_READY);
