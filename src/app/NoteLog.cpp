@@ -14,9 +14,10 @@ NoteLog::NoteLog(Mvc::Facade& aFacade, const std::filesystem::path& aFile)
     }
     _listener = aFacade.AddSendListener([this](const Mvc::Notification& aNote) {
         const Mvc::Body& body = aNote.GetBody();
-        const nlohmann::json line = {{"frame", Engine::Time::GetFrameCount()},
-                                     {"name", aNote.GetName()},
-                                     {"body", body.IsNone() ? nlohmann::json(nullptr) : nlohmann::json(body.ToString())}};
+        const nlohmann::json line = {
+            {"frame", Engine::Time::GetFrameCount()},
+            {"name", aNote.GetName()},
+            {"body", body.IsNone() ? nlohmann::json(nullptr) : nlohmann::json(body.ToString())}};
         _out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
         _out.flush();
     });

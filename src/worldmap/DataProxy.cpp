@@ -74,7 +74,7 @@ void DataProxy::SetSegmentData()
         }
         std::vector<Render::Color32> colours = TransparentPair();
         for (std::size_t index = 0; index < 2; ++index) {
-            const char* id = index == 0 ? WORLD_MAP_COLOR_THEME : SEGMENT_COLOR_THEME;
+            const char* id = index == 0 ? ThemesProxy::SEGMENT_WORLD_MAP_THEME_ID : ThemesProxy::SEGMENT_THEME_ID;
             if (auto theme = themes ? themes->GetSegmentColorTheme(segment->SegmentID, id) : nullptr) {
                 colours[index] = Render::Color32(theme->color);
             }

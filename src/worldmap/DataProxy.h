@@ -15,8 +15,6 @@ public:
     static constexpr const char* NAME = "DataProxy";
     static constexpr const char* DEFAULT_ENVIRONMENT = "Environment";
     static constexpr const char* DEFAULT_UI = "UI";
-    static constexpr const char* WORLD_MAP_COLOR_THEME = "SEGMENT_WORLD_MAP_COLOR_THEME";
-    static constexpr const char* SEGMENT_COLOR_THEME = "SEGMENT_COLOR_THEME";
 
     DataProxy();
 

@@ -5,7 +5,7 @@
 #include "tools/democontent/ModelContent.h"
 
 #include "src/catalogue/ProductDataProxy.h"
-#include "src/worldmap/DataProxy.h"
+#include "src/shared/themes/ThemesProxy.h"
 
 #include "platform/engine/Rotation.h"
 #include "platform/os/Files.h"
@@ -87,7 +87,7 @@ std::map<Segments, Render::Color> WorldMapColours(const fs::path& aContentDir)
         const std::string key = ProductDataProxy::GetSegmentNameByEnum(segment);
         const json& items = document["themes"].value(key, json::array());
         for (const json& item : items) {
-            if (item.value("id", "") == DataProxy::WORLD_MAP_COLOR_THEME && item.contains("color")) {
+            if (item.value("id", "") == ThemesProxy::SEGMENT_WORLD_MAP_THEME_ID && item.contains("color")) {
                 const json& c = item["color"];
                 colours[segment] =
                     Render::Color(c.value("r", 0) / 255.0f, c.value("g", 0) / 255.0f, c.value("b", 0) / 255.0f, 1.0f);

@@ -55,8 +55,9 @@ bool OneOf(const std::string& aValue, std::initializer_list<const char*> aList)
 
 bool IsShowroomState(const std::string& aState)
 {
-    return OneOf(aState, {ApplicationState::BIKE_SELECT, ApplicationState::CONFIGURATOR, ApplicationState::BIKE_OVERVIEW,
-                          ApplicationState::PHOTO_STUDIO, ApplicationState::PHOTO_FILTERS});
+    return OneOf(aState,
+                 {ApplicationState::BIKE_SELECT, ApplicationState::CONFIGURATOR, ApplicationState::BIKE_OVERVIEW,
+                  ApplicationState::PHOTO_STUDIO, ApplicationState::PHOTO_FILTERS});
 }
 
 } // namespace
@@ -83,7 +84,8 @@ void EnvironmentMediator::RegisterHandlers(Handlers& aHandlers)
                     UpdateModelSpecificChanges(_CurrentModelCode);
                 }
             })
-        .On(Bikeloft::ViewNotes::BIKE_CAROUSEL_SELECTION_CHANGED, &EnvironmentMediator::HandleBikeCarouselSelectionChanged)
+        .On(Bikeloft::ViewNotes::BIKE_CAROUSEL_SELECTION_CHANGED,
+            &EnvironmentMediator::HandleBikeCarouselSelectionChanged)
         .On(Bikeloft::ViewNotes::SEGMENT_ASSETS_RESULT, &EnvironmentMediator::HandleAssetsResult)
         .On(BikeloftNotes::GHOSTING_EFFECT_CHANGED, &EnvironmentMediator::HandleGhostingChanged);
 }
@@ -183,14 +185,15 @@ void EnvironmentMediator::HandleApplicationStateUpdated(std::shared_ptr<AppState
         return;
     }
     if (OneOf(aState->State, {ApplicationState::COMPARE_BIKES, ApplicationState::ACCESSORIES_GALLERY}) ||
-        (aState->State == ApplicationState::CONFIGURATOR && aState->SubState == ApplicationSubState::CONTACT_A_DEALER)) {
+        (aState->State == ApplicationState::CONFIGURATOR &&
+         aState->SubState == ApplicationSubState::CONTACT_A_DEALER)) {
         return;
     }
     IsActive = IsShowroomState(aState->State);
-    const bool showBike = OneOf(aState->State, {ApplicationState::CONFIGURATOR, ApplicationState::PHOTO_STUDIO,
-                                                ApplicationState::PHOTO_FILTERS, ApplicationState::BIKE_OVERVIEW}) ||
-                          (aState->State == ApplicationState::BIKE_SELECT &&
-                           aState->SubState == ApplicationSubState::BIKE_KEY_FEATURES);
+    const bool showBike =
+        OneOf(aState->State, {ApplicationState::CONFIGURATOR, ApplicationState::PHOTO_STUDIO,
+                              ApplicationState::PHOTO_FILTERS, ApplicationState::BIKE_OVERVIEW}) ||
+        (aState->State == ApplicationState::BIKE_SELECT && aState->SubState == ApplicationSubState::BIKE_KEY_FEATURES);
     if (IsActive && !GetViewObject()) {
         InstantiateComponent();
     }
