@@ -6,6 +6,7 @@
 #include "platform/content/Resources.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Waits.h"
 
 #include "platform/os/Files.h"
 
@@ -51,6 +52,15 @@ std::pair<std::string, fs::path> SceneLoader::FindBuiltInSceneFile(const std::st
                 return {candidate, root / candidate};
     }
     return {};
+}
+
+Routine SceneLoader::FinishHeldLoad(std::shared_ptr<SceneLoadOperation> aOperation)
+{
+    while (aOperation->GetProgress() < 0.9f)
+        co_await WaitForNextFrame{};
+    aOperation->SetAllowSceneActivation(true);
+    while (!aOperation->IsDone())
+        co_await WaitForNextFrame{};
 }
 
 std::shared_ptr<SceneLoadOperation> SceneLoader::LoadSceneAsync(const std::string& aNameOrPath, LoadSceneMode aMode)

@@ -2,6 +2,7 @@
 
 #include "platform/content/SceneLoadOperation.h"
 
+#include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 
@@ -34,6 +35,11 @@ public:
     // folder or the generated resources ("Scenes/Environment.scene"); empty
     // when there is none.
     static std::string FindBuiltInScene(const std::string& aNameOrPath);
+
+    // For a routine that loads with the activation held back: waits a frame
+    // at a time until the load holds at 0.9, allows the activation and waits
+    // until the load is done (`co_await SceneLoader::FinishHeldLoad(operation)`).
+    static Routine FinishHeldLoad(std::shared_ptr<SceneLoadOperation> aOperation);
 
 private:
     // The relative path and the file it was found at.

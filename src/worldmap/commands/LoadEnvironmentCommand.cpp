@@ -187,13 +187,7 @@ Engine::Routine LoadEnvironmentCommand::LoadRoutine(std::string aFacadeKey, std:
         co_return;
     }
     operation->SetAllowSceneActivation(false);
-    while (operation->GetProgress() < 0.9f) {
-        co_await Engine::WaitForNextFrame{};
-    }
-    operation->SetAllowSceneActivation(true);
-    while (!operation->IsDone()) {
-        co_await Engine::WaitForNextFrame{};
-    }
+    co_await Engine::SceneLoader::FinishHeldLoad(operation);
     if (operation->HasFailed()) {
         AppLogger::LogWarning("LoadEnvironment Async: {0} failed: {1}", sceneName, operation->GetError());
         co_return;

@@ -1,6 +1,8 @@
 #include "src/worldmap/views/CameraStandInMediator.h"
 
 #include "src/worldmap/CameraProxy.h"
+#include "src/worldmap/DataProxy.h"
+#include "src/worldmap/views/WorldMapViewMediator.h"
 #include "src/worldmap/notes/CameraNote.h"
 #include "src/worldmap/notes/WorldMapViewNote.h"
 
@@ -78,15 +80,32 @@ void CameraStandInMediator::OnApplicationStateUpdated(const std::shared_ptr<AppS
         ShowCity(false);
         return;
     }
-    if (aState->SubState != ApplicationSubState::CITY_READY) {
+    const std::string& subState = aState->SubState;
+    auto* cameras = Retrieve<CameraProxy>();
+    if (subState == ApplicationSubState::CITY_READY) {
+        ShowCity(true);
+        SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
+                         std::make_shared<AppStateVO>(ApplicationState::HOME, ApplicationSubState::CITY_OVERVIEW));
+        if (Engine::GameObject* overview = cameras ? cameras->GetOverviewCameraPosition(0) : nullptr) {
+            SendNotification(CameraNote::MOVE_TO, Engine::Ref<Engine::GameObject>(overview));
+        }
+        return;
+    }
+    // The city reopened on a segment's carousel (back from its showroom) or
+    // info: the camera at that area's position, at once.
+    const bool carousel =
+        subState == ApplicationSubState::CITY_CAROUSEL || subState == ApplicationSubState::CITY_PARENT;
+    const bool info =
+        subState == ApplicationSubState::CITY_INFO || subState == ApplicationSubState::CITY_DOWNLOAD_SEGMENT;
+    auto* data = Retrieve<DataProxy>();
+    if ((!carousel && !info) || !data || !cameras ||
+        !Engine::GameObject::Find(WorldMapViewMediator::ENVIRONMENT_ROOT)) {
         return;
     }
     ShowCity(true);
-    SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
-                     std::make_shared<AppStateVO>(ApplicationState::HOME, ApplicationSubState::CITY_OVERVIEW));
-    auto* cameras = Retrieve<CameraProxy>();
-    if (Engine::GameObject* overview = cameras ? cameras->GetOverviewCameraPosition(0) : nullptr) {
-        SendNotification(CameraNote::MOVE_TO, Engine::Ref<Engine::GameObject>(overview));
+    const std::string tag = WorldMapViewMediator::TagOfSegment(data->GetCurrentSegment());
+    if (Engine::GameObject* position = cameras->GetCameraPosition("Cam" + tag + (carousel ? "Carousel" : "Info"))) {
+        SendNotification(CameraNote::MOVE_TO, Engine::Ref<Engine::GameObject>(position));
     }
 }
 

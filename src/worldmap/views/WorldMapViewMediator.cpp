@@ -78,6 +78,16 @@ Segments WorldMapViewMediator::SegmentOfCameraPosition(const std::string& aPosit
     return Segments::NONE;
 }
 
+std::string WorldMapViewMediator::TagOfSegment(Segments aSegment)
+{
+    for (const auto& [tag, segment] : kSegmentTags) {
+        if (segment == aSegment) {
+            return tag;
+        }
+    }
+    return {};
+}
+
 bool WorldMapViewMediator::IsHome() const
 {
     const auto& state = _applicationStateProxy ? _applicationStateProxy->GetState() : nullptr;

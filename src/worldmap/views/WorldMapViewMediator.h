@@ -36,6 +36,8 @@ public:
 
     // The segment whose tag ("_CR_", "_RLRG_", ...) a camera position's name holds.
     static Segments SegmentOfCameraPosition(const std::string& aPositionName);
+    // The segment's tag, "_CR_" for CIRCUITA; "" for NONE.
+    static std::string TagOfSegment(Segments aSegment);
 
     bool IsReady() const { return _ready; }
 

@@ -116,9 +116,9 @@ TEST_F(EnvironmentMediatorTest, AShowroomWhoseBikeWasDeletedClosesTheMenuAndRetu
     Announce(From("BikeSelect", "default", "Home", "CityCarousel"));
     recorder->Clear();
     facade->SendNotification(ModelNotes::MODEL_ASSETS_UPDATED, result);
-    EXPECT_EQ(recorder->GetLines(BikeloftNotes::REQUEST_MENU_STATE_CHANGE.GetName()),
-              std::vector<std::string>{"Bikeloft.ReqMenuStateChange|" +
-                                       std::to_string(static_cast<int>(MenuState::Close))});
+    EXPECT_EQ(
+        recorder->GetLines(BikeloftNotes::REQUEST_MENU_STATE_CHANGE.GetName()),
+        std::vector<std::string>{"Bikeloft.ReqMenuStateChange|" + std::to_string(static_cast<int>(MenuState::Close))});
     EXPECT_EQ(recorder->GetLines(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName()),
               std::vector<std::string>{"Bikeloft.RequestApplicationStateChange|Home:default"});
 }

@@ -16,10 +16,15 @@ TEST_F(WorldMapDataTest, TheWorldMapNamesMatchExactlyAndOnlyTheirOwnTable)
         Segments segment;
     };
     const Case cases[] = {
-        {"Vintaro", Segments::VINTARO},   {"Streetax", Segments::STREETAX}, {"Maxiroll", Segments::MAXIROLLS},
-        {"Quadruns", Segments::QUADRUN},  {"Rallyrig", Segments::RALLYRIG},
+        {"Vintaro", Segments::VINTARO},
+        {"Streetax", Segments::STREETAX},
+        {"Maxiroll", Segments::MAXIROLLS},
+        {"Quadruns", Segments::QUADRUN},
+        {"Rallyrig", Segments::RALLYRIG},
         {"Maxirolls", Segments::NONE}, // the catalogue's spelling is not the world map's
-        {"SX", Segments::NONE},           {"vintaro", Segments::NONE},      {"", Segments::NONE},
+        {"SX", Segments::NONE},
+        {"vintaro", Segments::NONE},
+        {"", Segments::NONE},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DataProxy::GetSegmentFromName(c.name), c.segment) << c.name;

@@ -56,9 +56,15 @@ protected:
     // The world map's notes and the state announcements, in order.
     std::vector<std::string> Story() const
     {
-        static const std::vector<std::string> watched = {
-            "showBlackout", "hideBlackout", "loadEnvironment", "environmentLoaded", "loadUI", "uiLoaded",
-            "blackoutIsOpaque", "REQUEST_UNLOAD_WORLD_MAP_ENVIRONMENT", "Bikeloft.ApplicationStateUpdated"};
+        static const std::vector<std::string> watched = {"showBlackout",
+                                                         "hideBlackout",
+                                                         "loadEnvironment",
+                                                         "environmentLoaded",
+                                                         "loadUI",
+                                                         "uiLoaded",
+                                                         "blackoutIsOpaque",
+                                                         "REQUEST_UNLOAD_WORLD_MAP_ENVIRONMENT",
+                                                         "Bikeloft.ApplicationStateUpdated"};
         std::vector<std::string> story;
         for (const std::string& line : recorder->GetLines()) {
             const std::string name = line.substr(0, line.find('|'));
@@ -73,8 +79,9 @@ protected:
     {
         std::vector<AssetManagerRequest::RequestType> types;
         for (const auto& note : recorder->GetNotifications()) {
-            const auto request =
-                note.GetName() == AssetManagerNotes::ADD_REQUEST ? note.GetBody().Record<AssetManagerRequest>() : nullptr;
+            const auto request = note.GetName() == AssetManagerNotes::ADD_REQUEST
+                                     ? note.GetBody().Record<AssetManagerRequest>()
+                                     : nullptr;
             if (request && request->CompleteNotification &&
                 request->CompleteNotification->GetName() == Note::ENVIRONMENT_BUNDLE_LOAD_RESULT.GetName()) {
                 types.push_back(request->Type);
@@ -98,10 +105,10 @@ TEST_F(WorldMapRunTest, TheStartArrivesInTheCityBehindOneBlackout)
 {
     StartInTheCity();
     const auto story = Story();
-    const std::vector<std::string> expected = {
-        "Home:default",      "showBlackout|", "loadEnvironment|Environment", "Home:CityLoading",
-        "environmentLoaded|", "loadUI|UI",   "hideBlackout|",              "uiLoaded|UI",
-        "Home:CityReady",    "Home:CityOverview"};
+    const std::vector<std::string> expected = {"Home:default",     "showBlackout|",      "loadEnvironment|Environment",
+                                               "Home:CityLoading", "environmentLoaded|", "loadUI|UI",
+                                               "hideBlackout|",    "uiLoaded|UI",        "Home:CityReady",
+                                               "Home:CityOverview"};
     auto from = std::find(story.begin(), story.end(), "Home:default");
     ASSERT_NE(from, story.end());
     std::vector<std::string> arrival(from, story.end());
@@ -142,9 +149,9 @@ TEST_F(WorldMapRunTest, AShowroomReplacesTheCityAndBackReopensTheCarousel)
     EnterCircuita();
     ASSERT_TRUE(StepUntil([this] { return recorder->Count(Note::ENVIRONMENT_LOADED.GetName()) == 1; }));
     // Not stored yet: downloaded, then loaded.
-    EXPECT_EQ(SceneRequests(), (std::vector<AssetManagerRequest::RequestType>{
-                                   AssetManagerRequest::RequestType::DOWNLOAD_AND_LOAD,
-                                   AssetManagerRequest::RequestType::ASSETBUNDLE_AND_LOAD}));
+    EXPECT_EQ(SceneRequests(),
+              (std::vector<AssetManagerRequest::RequestType>{AssetManagerRequest::RequestType::DOWNLOAD_AND_LOAD,
+                                                             AssetManagerRequest::RequestType::ASSETBUNDLE_AND_LOAD}));
     EXPECT_EQ(recorder->GetLines(Note::ENVIRONMENT_LOADED.GetName()),
               std::vector<std::string>{"environmentLoaded|Scenes/Circuita.scene"});
     ASSERT_TRUE(StepUntil([] { return !Loaded("Environment") && !Loaded("UI") && !Blackout(); }));

@@ -65,15 +65,22 @@ TEST(WorldMapSegmentTags, TheCameraPositionsCodeNamesTheSegmentInTableOrder)
         Segments segment;
     };
     const Case cases[] = {
-        {"Cam_CR_Carousel", Segments::CIRCUITA},     {"Cam_LH_Info", Segments::LONGHAUL},
-        {"Cam_VN_Carousel", Segments::VINTARO},      {"Cam_SX_Info", Segments::STREETAX},
-        {"Cam_MxRl_Carousel", Segments::MAXIROLLS},  {"Cam_CF_Info", Segments::CITIFLUX},
-        {"Cam_TW_Carousel", Segments::TRAILWILD},    {"Cam_QDRN_Info", Segments::QUADRUN},
-        {"Cam_DNRG_Carousel", Segments::DUNERIG},    {"Cam_WKRG_Info", Segments::WORKRIG},
+        {"Cam_CR_Carousel", Segments::CIRCUITA},
+        {"Cam_LH_Info", Segments::LONGHAUL},
+        {"Cam_VN_Carousel", Segments::VINTARO},
+        {"Cam_SX_Info", Segments::STREETAX},
+        {"Cam_MxRl_Carousel", Segments::MAXIROLLS},
+        {"Cam_CF_Info", Segments::CITIFLUX},
+        {"Cam_TW_Carousel", Segments::TRAILWILD},
+        {"Cam_QDRN_Info", Segments::QUADRUN},
+        {"Cam_DNRG_Carousel", Segments::DUNERIG},
+        {"Cam_WKRG_Info", Segments::WORKRIG},
         {"Cam_RLRG_Carousel", Segments::RALLYRIG},
         {"Cam_LH_CR_Info", Segments::CIRCUITA}, // "_CR_" is tested first
-        {"Cam_Overview", Segments::NONE},           {"Cam_cr_Info", Segments::NONE},
-        {"CR_Carousel", Segments::NONE},            {"", Segments::NONE},
+        {"Cam_Overview", Segments::NONE},
+        {"Cam_cr_Info", Segments::NONE},
+        {"CR_Carousel", Segments::NONE},
+        {"", Segments::NONE},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WorldMapViewMediator::SegmentOfCameraPosition(c.position), c.segment) << c.position;
@@ -148,13 +155,25 @@ TEST_F(WorldMapStateTest, BackInsideTheCityFollowsItsTable)
         Segments afterwards;
     };
     const Case cases[] = {
-        {"CityParent", Segments::NONE, "", {"Bikeloft.RequestApplicationStateChange|Home:CityOverview"},
+        {"CityParent",
+         Segments::NONE,
+         "",
+         {"Bikeloft.RequestApplicationStateChange|Home:CityOverview"},
          Segments::NONE},
-        {"CityCarousel", Segments::CIRCUITA, "", {"Bikeloft.RequestApplicationStateChange|Home:CityOverview"},
+        {"CityCarousel",
+         Segments::CIRCUITA,
+         "",
+         {"Bikeloft.RequestApplicationStateChange|Home:CityOverview"},
          Segments::CIRCUITA},
-        {"CityCarousel", Segments::CIRCUITA, "Longhaul",
-         {"Bikeloft.RequestApplicationStateChange|Home:CityParent"}, Segments::LONGHAUL},
-        {"CityInfo", Segments::CIRCUITA, "", {"Bikeloft.RequestApplicationStateChange|Home:CityCarousel"},
+        {"CityCarousel",
+         Segments::CIRCUITA,
+         "Longhaul",
+         {"Bikeloft.RequestApplicationStateChange|Home:CityParent"},
+         Segments::LONGHAUL},
+        {"CityInfo",
+         Segments::CIRCUITA,
+         "",
+         {"Bikeloft.RequestApplicationStateChange|Home:CityCarousel"},
          Segments::CIRCUITA},
         {"CityOverview", Segments::CIRCUITA, "", {}, Segments::CIRCUITA},
         {"CityReady", Segments::CIRCUITA, "", {}, Segments::CIRCUITA},
