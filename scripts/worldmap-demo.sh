@@ -2,7 +2,8 @@
 # The world-map demo: the content-network stand-in serves the demo content and
 # the consumer app runs tests/scripts/worldmap.txt headless at 1280 x 720 on a
 # fresh data folder: the city at start (run/city.png), then a segment's
-# showroom (run/showroom.png, run/worldmap.json) with every notification in
+# showroom (run/showroom.png, run/worldmap.json) and back to the city's
+# carousel (run/carousel.png), with every notification in
 # run/worldmap-notes.jsonl. Builds like scripts/run.sh (BIKELOFT_RUN_BUILD,
 # BIKELOFT_RUN_OUT, BIKELOFT_RUN_NO_BUILD=1 to use what is built).
 set -euo pipefail
@@ -19,4 +20,4 @@ rm -rf "$RUN/worldmap-data"
   tail -n 3 "$RUN/worldmap-demo.log" >&2
   exit 1
 }
-echo "worldmap-demo.sh: $RUN/city.png, $RUN/showroom.png, $RUN/worldmap.json, $RUN/worldmap-notes.jsonl"
+echo "worldmap-demo.sh: $RUN/city.png, $RUN/showroom.png, $RUN/worldmap.json, $RUN/carousel.png, $RUN/worldmap-notes.jsonl"

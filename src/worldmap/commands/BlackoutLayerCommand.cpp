@@ -1,5 +1,6 @@
 #include "src/worldmap/commands/BlackoutLayerCommand.h"
 
+#include "src/worldmap/commands/LoadEnvironmentCommand.h"
 #include "src/worldmap/notes/WorldMapViewNote.h"
 
 #include "src/catalogue/ProductDataProxy.h"
@@ -40,7 +41,9 @@ Engine::Routine BlackoutLayerCommand::DoBlackout(std::string aFacadeKey, float a
     Engine::Ref<Engine::GameObject> layer(Engine::GameObject::Find(OBJECT_NAME));
     if (!layer) {
         if (Engine::GameObject* original = Engine::Resources::Load<Engine::GameObject>(PREFAB_PATH)) {
-            Engine::GameObject* copy = Engine::Instantiate(original);
+            // In the main scene: a layer made while a showroom is the active
+            // scene would go with that scene when the city replaces it.
+            Engine::GameObject* copy = Engine::Instantiate(original, LoadEnvironmentCommand::MainScene());
             copy->SetName(OBJECT_NAME);
             copy->SetActive(true);
             layer = Engine::Ref<Engine::GameObject>(copy);

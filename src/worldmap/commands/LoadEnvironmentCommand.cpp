@@ -39,15 +39,13 @@ bool IsLoaded(const Engine::Scene& aScene)
     return aScene.IsValid() && aScene.IsLoaded();
 }
 
-// The main scene "Bikeloft"; an application whose first scene has another
-// name (the headless test hosts) has that one.
-Engine::Scene MainScene()
+} // namespace
+
+Engine::Scene LoadEnvironmentCommand::MainScene()
 {
-    const Engine::Scene main = Engine::SceneManager::GetSceneByName(LoadEnvironmentCommand::MAIN_SCENE);
+    const Engine::Scene main = Engine::SceneManager::GetSceneByName(MAIN_SCENE);
     return IsLoaded(main) ? main : Engine::SceneManager::GetSceneAt(0);
 }
-
-} // namespace
 
 void LoadEnvironmentCommand::Execute(const Mvc::Notification& aNotification)
 {

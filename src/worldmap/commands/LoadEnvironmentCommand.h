@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Routine.h"
+#include "platform/engine/Scene.h"
 #include "platform/mvc/SimpleCommand.h"
 
 #include <memory>
@@ -21,6 +22,10 @@ public:
     static constexpr const char* UI_SCENE = "UI";
 
     void Execute(const Mvc::Notification& aNotification) override;
+
+    // The main scene "Bikeloft" (a host whose first scene has another name:
+    // that one). What must outlive the scene switches lives there.
+    static Engine::Scene MainScene();
 
 private:
     void TryUnloadEnvironment();

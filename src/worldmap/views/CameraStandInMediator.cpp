@@ -124,8 +124,16 @@ void CameraStandInMediator::OnMoveTo(const Engine::Ref<Engine::GameObject>& aTar
         position.y = height * (kCityWidth / width) / (2.0f * std::tan(kFieldOfView * 3.14159265f / 360.0f));
     }
     camera->SetPosition(position);
-    if (Engine::GameObject* centre = Engine::GameObject::Find(WORLD_CENTRE)) {
-        camera->LookAt(centre->GetTransform());
+    // The overview faces the city's centre, an area's positions its look target.
+    std::string target = WORLD_CENTRE;
+    auto* data = Retrieve<DataProxy>();
+    if (data && aTarget->GetName().find("Overview") == std::string::npos &&
+        data->GetCurrentSegment() != Segments::NONE) {
+        const bool info = aTarget->GetName().find("_Info") != std::string::npos;
+        target = DataProxy::GetNameFromSegment(data->GetCurrentSegment()) + (info ? "_LookTarget_Info" : "_LookTarget");
+    }
+    if (Engine::GameObject* look = Engine::GameObject::Find(target)) {
+        camera->LookAt(look->GetTransform());
     }
     if (auto* cameras = Retrieve<CameraProxy>()) {
         cameras->SetCurrentCameraPosition(aTarget.Get());

@@ -1,5 +1,6 @@
 #include "src/worldmap/views/EnvironmentMediator.h"
 
+#include "src/worldmap/commands/LoadEnvironmentCommand.h"
 #include "src/worldmap/notes/WorldMapViewNote.h"
 
 #include "src/app/model/AppStateVO.h"
@@ -23,6 +24,7 @@
 
 #include "platform/content/Resources.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -100,8 +102,18 @@ void EnvironmentMediator::HandleApplicationReady()
 
 void EnvironmentMediator::InstantiateComponent()
 {
-    Bikeloft::BaseViewMediator::InstantiateComponent();
+    CreateContainer();
     LoadNewScene();
+}
+
+void EnvironmentMediator::CreateContainer()
+{
+    Bikeloft::BaseViewMediator::InstantiateComponent();
+    // The container outlives the showroom scenes it is shown in.
+    Engine::GameObject* container = GetViewObject();
+    if (container && !container->GetTransform()->GetParent()) {
+        Engine::SceneManager::MoveGameObjectToScene(container, LoadEnvironmentCommand::MainScene());
+    }
 }
 
 void EnvironmentMediator::LoadNewScene()
@@ -225,7 +237,7 @@ void EnvironmentMediator::HandleApplicationStateUpdated(std::shared_ptr<AppState
 void EnvironmentMediator::UpdateBikeModel(bool aShow)
 {
     if (aShow && !GetViewObject()) {
-        Bikeloft::BaseViewMediator::InstantiateComponent();
+        CreateContainer();
     }
     Engine::GameObject* model = _CurrentModel.Get();
     if (!model) {

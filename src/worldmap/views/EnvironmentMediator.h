@@ -53,6 +53,8 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
+    // The view base's container, kept in the main scene.
+    void CreateContainer();
     void LoadNewScene();
     void InstantiateGhosting();
     void HandleGhostingChanged(const std::optional<GhostingList>& aList);

@@ -162,6 +162,9 @@ TEST_F(WorldMapRunTest, AShowroomReplacesTheCityAndBackReopensTheCarousel)
     recorder->Clear();
     Request("Home");
     ASSERT_TRUE(StepUntil([this] { return Current() == "Home:CityCarousel"; })) << Current();
+    // The blackout made while the showroom was the active scene outlives it.
+    ASSERT_TRUE(StepUntil([this] { return recorder->Has(Note::BLACKOUT_IS_TRANSPARENT.GetName()); }));
+    EXPECT_FALSE(Blackout());
     const auto back = Story();
     EXPECT_EQ(std::count(back.begin(), back.end(), "Home:CityLoading"), 0);
     EXPECT_EQ(std::count(back.begin(), back.end(), "Home:CityReady"), 0);
