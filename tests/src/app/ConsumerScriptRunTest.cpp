@@ -125,7 +125,10 @@ TEST_F(ConsumerScriptRunTest, MenuBlockerSegmentAndBackWalkThroughTheStandIns)
                          In("closed.json") +
                          "\n"
                          "click UI/StandInView/Segments/Circuita\n"
-                         "frames 5\n"
+                         // The showroom's scene comes in behind the blackout (the city's was the first).
+                         "until-note environmentLoaded 10\n"
+                         "until-note environmentLoaded 60\n"
+                         "wait 1\n"
                          "dump " +
                          In("select.json") +
                          "\n"
