@@ -3,7 +3,7 @@
 #include "src/worldmap/CameraProxy.h"
 #include "src/worldmap/DataProxy.h"
 
-#include "src/app/worldmap/OfflineStorageProxy.h"
+#include "src/services/OfflineStorageProxy.h"
 
 #include "platform/mvc/Facade.h"
 
