@@ -3,7 +3,10 @@
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/services/ServicesRuntime.h"
+#include "src/services/APIService.h"
 #include "src/services/UserProfileProxy.h"
+#include "src/services/WebApiProxy.h"
+#include "tools/servicestub/ServiceStub.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "src/utilities/system/UrlOpener.h"
 #include "tests/support/RuntimeTest.h"
@@ -15,7 +18,9 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <mutex>
 #include <string>
 
 namespace {
@@ -49,7 +54,11 @@ protected:
 
     void TearDown() override
     {
+        APIService::DownloadThread::WaitForAll(std::chrono::seconds(20));
+        APIService::Reset();
+        _stub.Stop();
         RuntimeTest::TearDown();
+        WebApiProxy::ResetInstance();
         Engine::Application::SetPersistentDataPath(_previousData);
         std::error_code error;
         std::filesystem::remove_all(_data, error);
@@ -59,6 +68,7 @@ protected:
     std::filesystem::path _data;
     std::string _previousData;
     Bikeloft::WebAppServices _services;
+    ServiceStub _stub;
 };
 
 TEST_F(WebAppServicesTest, CurrentCountryNameComesFromThePublications)
@@ -97,6 +107,81 @@ TEST_F(WebAppServicesTest, AddressesOpenThroughTheDesktopOpenerWhole)
     EXPECT_FALSE(_services.OpenUrl("file:///etc/passwd"));
     UrlOpener::SetLauncher(nullptr);
     EXPECT_EQ(opened, std::vector<std::string>{"https://dealer.example.invalid/book?model=V1&colour=red"});
+}
+
+TEST_F(WebAppServicesTest, LoginRecordHoldsTheProfileButNoSecrets)
+{
+    // No account service: no record.
+    EXPECT_TRUE(_services.GetLoginRecord().is_null());
+
+    auto proxy = WebApiProxy::Instance();
+    _facade->RegisterProxy(proxy);
+    proxy->deserialize(nlohmann::json{
+        {"idToken", "id-secret"},
+        {"accessToken", "access-secret"},
+        {"refreshToken", "refresh-secret"},
+        {"email", "digest"},
+        {"password", "salted"},
+        {"firstName", "Ada"},
+        {"lastName", "Rider"},
+        {"emailAddress", "ada@example.invalid"},
+        {"city", "Utrecht"},
+        {"culture", "nl-NL"},
+        {"loggedIn",
+         "True"}}.dump());
+    const nlohmann::json record = _services.GetLoginRecord();
+    ASSERT_TRUE(record.is_object());
+    EXPECT_EQ(record.value("firstName", ""), "Ada");
+    EXPECT_EQ(record.value("emailAddress", ""), "ada@example.invalid");
+    EXPECT_EQ(record.value("city", ""), "Utrecht");
+    EXPECT_EQ(record.value("culture", ""), "nl-NL");
+    EXPECT_EQ(record.value("loggedIn", ""), "True");
+    for (const char* secret : {"idToken", "accessToken", "refreshToken", "tokenType", "email", "password",
+                               "accessTokenValiditySeconds", "accessTokenExpirationTime"}) {
+        EXPECT_FALSE(record.contains(secret)) << secret;
+    }
+    // Fields never set are left out rather than sent empty.
+    EXPECT_FALSE(record.contains("dealerName"));
+}
+
+TEST_F(WebAppServicesTest, DealerSearchAndLastUpdateAskTheLocatorByPublication)
+{
+    ASSERT_TRUE(_stub.Start(0, {}));
+    APIService::SetApiUrl(_stub.DealerLocatorUrl());
+    _facade->Retrieve<LocalizationProxy>()->SetCurrentCountryID("NL|nl-NL");
+
+    std::mutex mutex;
+    std::vector<std::pair<bool, std::string>> replies;
+    auto record = [&](bool aSuccess, const std::string& aText) {
+        std::lock_guard lock(mutex);
+        replies.emplace_back(aSuccess, aText);
+    };
+    _services.GetDealers("NL", 52.37, 4.9, record);
+    _services.GetDealersLastUpdateDate("NL", record);
+    // A country code the publications do not list asks for the default country's.
+    _services.GetDealersLastUpdateDate("XX", record);
+    ASSERT_TRUE(APIService::DownloadThread::WaitForAll(std::chrono::seconds(20)));
+
+    std::vector<std::string> paths;
+    for (const auto& request : _stub.GetRequests())
+        paths.push_back(request.Method + " " + request.Path);
+    std::sort(paths.begin(), paths.end());
+    EXPECT_EQ(paths, (std::vector<std::string>{"GET /locator/114/lastupdate", "GET /locator/31/lastupdate",
+                                               "POST /locator/31/dealers"}));
+    ASSERT_EQ(replies.size(), 3u);
+    for (const auto& [success, text] : replies) {
+        EXPECT_TRUE(success) << text;
+        EXPECT_TRUE(nlohmann::json::parse(text, nullptr, false).is_object()) << text;
+    }
+
+    // A locator that cannot be reached is a failure with its reason.
+    _stub.Stop();
+    replies.clear();
+    _services.GetDealers("NL", 52.37, 4.9, record);
+    ASSERT_TRUE(APIService::DownloadThread::WaitForAll(std::chrono::seconds(20)));
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_FALSE(replies[0].first);
+    EXPECT_FALSE(replies[0].second.empty());
 }
 
 } // namespace
