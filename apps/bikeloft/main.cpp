@@ -7,6 +7,7 @@
 #include "src/app/BikeloftBehaviour.h"
 #include "src/app/MainScene.h"
 #include "src/app/StateReport.h"
+#include "src/app/instore/InStoreKiosk.h"
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/BikeloftNotes.h"
 #include "src/catalogue/BuildInfoVO.h"
@@ -54,6 +55,8 @@ struct Options {
     std::string Script;
     bool Dev = false;
     std::string AuthReply;
+    bool Kiosk = false;
+    std::optional<float> InstoreInterval;
     ApplicationOptions Common;
 };
 
@@ -97,6 +100,11 @@ std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
         // Checked before the app starts, so a wrong path fails at once.
         ->check(CLI::ExistingFile);
     app.add_flag("--dev", aOptions.Dev, "developer steps in scripts (send NAME [BODY])");
+    app.add_flag("--kiosk", aOptions.Kiosk, "in-store kiosk: after a time without input the attract screen starts");
+    app.add_option("--instore-interval", aOptions.InstoreInterval,
+                   "with --kiosk: seconds without input before the attract screen (default 120)")
+        ->type_name("S")
+        ->check(CLI::PositiveNumber);
     app.add_option("--auth-reply", aOptions.AuthReply,
                    "hand a sign-in reply of the app's scheme to the running app and exit (the desktop entry's call)")
         ->type_name("URL");
@@ -202,6 +210,8 @@ int main(int aArgc, char** aArgv)
 
     // The scene flags are read when the behaviour wakes: set them while its
     // object is inactive.
+    Bikeloft::InStoreKiosk::SetEnabled(options.Kiosk);
+    Bikeloft::InStoreKiosk::SetIntervalOverride(options.InstoreInterval);
     Engine::GameObject* root = Engine::GameObject::Create("Application");
     root->SetActive(false);
     auto* behaviour = root->AddComponent<BikeloftBehaviour>();

@@ -159,19 +159,6 @@ public:
                               APIService::DownloadThread::onDownloadError aError);
     void UpdateFavouriteFlag(std::int32_t aId, bool aValue, APIService::DownloadThread::onDownloadComplete aComplete,
                              APIService::DownloadThread::onDownloadError aError);
-    // The result of a dealer mail: the upload's completion, null when none was sent.
-    using MailCallback = std::function<void(const WebDownload::Completion*)>;
-    // Mails the dealer aVicinityId about configuration aId (a form POST with
-    // the bearer to the dealer-mail address). Signed in and both ids given:
-    // aOnSent for a reply whose "request" is 200 (number or text), aOnFailed
-    // for anything else; otherwise aOnFailed at once. On the main thread.
-    void bikeConfigurationsEmailDealer(const std::optional<std::string>& aId,
-                                       const std::optional<std::string>& aVicinityId,
-                                       const std::optional<std::string>& aMessage, MailCallback aOnSent,
-                                       MailCallback aOnFailed);
-    // The configuration-service address with everything from its last "/api" on as "/api/DealerMails".
-    static std::string DealerMailUrl(const std::string& aConfigurationUrl);
-    static bool IsDealerMailAccepted(const std::string& aReply);
     // The request of the thread-per-request operations: time-out, JSON, and
     // the identity token as bearer when aWithBearer.
     std::shared_ptr<Net::WebRequest> CreateServiceRequest(const std::string& aMethod, const std::string& aUrl,

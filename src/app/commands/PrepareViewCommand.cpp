@@ -1,11 +1,15 @@
 #include "src/app/commands/PrepareViewCommand.h"
 
+#include "src/app/instore/InStoreKiosk.h"
+#include "src/app/instore/InstoreTimeOutMediator.h"
 #include "src/app/views/AppButtonsViewMediator.h"
 #include "src/app/views/BackgroundViewMediator.h"
 #include "src/app/views/BlockerViewMediator.h"
 #include "src/app/views/StandInViewMediator.h"
+#include "src/app/views/WebAppServices.h"
 #include "src/app/login/LoginMediator.h"
 #include "src/menu/audio/AudioMediator.h"
+#include "src/services/web/WebViewMediator.h"
 #include "src/shared/download/DownloadProgressViewMediator.h"
 #include "src/shared/loading/LoaderIndicatorMediator.h"
 #include "src/shared/messagebox/MessageBoxMediator.h"
@@ -37,7 +41,8 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     // 15 GarageViewMediator (7), 16 BikeOverviewMediator (8), 17 ColorWheelViewMediator (4),
     // 18 RangeOverviewMediator (8), 19 PhotoStudioMediator (7), 20 PhotoFilterMediator (7),
     // 21 SpecsViewMediator (8), 22 KeyFeaturesMediator (8), 23 ContactADealerMediator (11),
-    // 24 WebViewMediator (6), 25 BikesCompareMediator (8), 26 SelectBikeCompareMediator (8),
+    facade->RegisterMediator(std::make_shared<WebViewMediator>(std::make_shared<WebAppServices>()));
+    // 25 BikesCompareMediator (8), 26 SelectBikeCompareMediator (8),
     // 27 EnterTransferCodeMediator (11), 28 EmailConfigurationMediator (11),
     // 29 EmailConfigurationSuccessMediator (11), 30 GenerateTransferCodeMediator (11),
     // 31 ContactYourDealerMediator (11), 32 ChangePasswordMediator (6),
@@ -51,6 +56,10 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     // 46 CredentialsViewMediator (6), 47 MigrationMediator (5)
     // Not in the table: names the states above whose subsystem is missing.
     facade->RegisterMediator(std::make_shared<StandInViewMediator>());
+    // Not in the table either: the in-store kiosk's watch, last, on kiosks only.
+    if (InStoreKiosk::IsEnabled()) {
+        facade->RegisterMediator(std::make_shared<InstoreTimeOutMediator>());
+    }
 }
 
 } // namespace Bikeloft

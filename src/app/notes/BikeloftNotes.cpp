@@ -4,6 +4,8 @@
 #include "src/app/commands/CheckApplicationStateCommand.h"
 #include "src/app/commands/SetApplicationStateCommand.h"
 #include "src/app/commands/StartApplicationCommand.h"
+#include "src/app/instore/InStoreKiosk.h"
+#include "src/app/instore/InStoreTimeoutTriggeredCommand.h"
 #include "src/app/locale/LoadLocalizationCommand.h"
 #include "src/app/login/LoginStatusChangedCommand.h"
 #include "src/app/login/LoginStatusCompleteCommand.h"
@@ -44,6 +46,10 @@ void BikeloftNotes::Register(Mvc::Facade& aFacade)
     aFacade.RegisterCommand<Bikeloft::LoginStatusCompleteCommand>(LOGIN_STATUS_COMPLETE);
     aFacade.RegisterCommand<Bikeloft::LoginStatusChangedCommand>(LOGIN_STATUS);
     aFacade.RegisterCommand<ApplicationPauseStatusChangedCommand>(CoreNotes::APPLICATION_PAUSE_STATUS_CHANGED);
+    // Not in the table: an idle kiosk runs the offline queue.
+    if (Bikeloft::InStoreKiosk::IsEnabled()) {
+        aFacade.RegisterCommand<Bikeloft::InStoreTimeoutTriggeredCommand>(INSTORE_TIMEOUT_TRIGGERED);
+    }
     // REQUEST_UPDATE_OFFLINE_STORAGE_QUEUE, STORE_FAILED_API_REQUEST (accounts,
     // subsystem 6); RATE_APP, RATE_OPEN_GOOGLE_PLAY (in-app rating).
 }

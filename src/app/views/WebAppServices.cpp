@@ -2,6 +2,7 @@
 
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/ApplicationStateProxy.h"
+#include "src/app/model/BikeloftNotes.h"
 #include "src/app/settings/SettingsProxy.h"
 #include "src/app/utils/MessageUtility.h"
 #include "src/catalogue/LocalizationProxy.h"
@@ -105,13 +106,13 @@ void WebAppServices::EmailDealer(const std::string& aBikeId, const std::string& 
     }
     api->bikeConfigurationsEmailDealer(
         aBikeId, aVicinityId, aCustomInfo,
-        [aReply](const WebDownload::Completion*) {
+        [aReply] {
             AppLogger::Log("Contact a dealer SUCCESS");
             aReply(true, "");
         },
-        [aReply](const WebDownload::Completion* aCompletion) {
+        [aReply] {
             AppLogger::Log("Contact a dealer ERROR");
-            aReply(false, aCompletion ? aCompletion->Error : std::string());
+            aReply(false, "");
         });
 }
 
@@ -182,6 +183,25 @@ bool WebAppServices::HasOtherThanDefaultCountry() const
     const std::optional<std::string> country =
         settings->GetCountryIDByPublicationID(profile->UserSettings->PublicationID);
     return country && *country != SettingsProxy::DEFAULT_COUNTRY_ID.ID;
+}
+
+bool WebAppServices::RequestApplicationState(const std::string& aState, const std::string& aSubState)
+{
+    Mvc::Facade* facade = Facade();
+    if (!facade)
+        return false;
+    facade->SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
+                             std::make_shared<Bikeloft::AppStateVO>(aState, aSubState));
+    return true;
+}
+
+std::optional<bool> WebAppServices::IsMenuOpen() const
+{
+    Mvc::Facade* facade = Facade();
+    const auto* states = facade ? facade->Retrieve<ApplicationStateProxy>() : nullptr;
+    if (!states)
+        return std::nullopt;
+    return states->GetMenuState() != MenuState::Close;
 }
 
 void WebAppServices::TrackPage(const std::string& aScreenTitle)

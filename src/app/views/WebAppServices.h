@@ -36,6 +36,8 @@ public:
     bool HasOtherThanDefaultCountry() const override;
     void TrackPage(const std::string& aScreenTitle) override;
     void TrackEvent(const std::string& aEvent, const EventParams& aParams) override;
+    bool RequestApplicationState(const std::string& aState, const std::string& aSubState) override;
+    std::optional<bool> IsMenuOpen() const override;
 
 private:
     static Mvc::Facade* Facade();

@@ -45,5 +45,10 @@ public:
     // than the default one (an unknown or missing one counts as the default).
     virtual bool HasOtherThanDefaultCountry() const { return false; }
     virtual void TrackPage(const std::string&) {}
+    // The consumer app's own records, which the core cannot name: a state
+    // request sent with the app's record (false: the mediator sends its
+    // own), and whether the main menu is open (none: unknown).
+    virtual bool RequestApplicationState(const std::string&, const std::string&) { return false; }
+    virtual std::optional<bool> IsMenuOpen() const { return std::nullopt; }
     virtual void TrackEvent(const std::string&, const EventParams&) {}
 };

@@ -95,8 +95,8 @@ TEST_F(AppExecutableTest, TheFirstFrameStopsAtPreparedAndTheDumpShowsTheRegistra
     EXPECT_EQ(Slice(registrations["mediators"], "AudioMediator", "WorldMapStandInMediator"),
               (std::vector<std::string>{"AudioMediator", "LoaderIndicatorMediator", "BackgroundViewMediator",
                                         "AppButtonsViewMediator", "BlockerViewMediator", "MessageBoxMediator",
-                                        "DownloadProgressViewMediator", "LoginMediator", "StandInViewMediator",
-                                        "WorldMapStandInMediator"}));
+                                        "WebViewMediator", "DownloadProgressViewMediator", "LoginMediator",
+                                        "StandInViewMediator", "WorldMapStandInMediator"}));
 }
 
 TEST_F(AppExecutableTest, UntilEndsWithTheAwaitedStateOrNamesTheLastOne)

@@ -1,5 +1,10 @@
 #include "src/app/settings/SettingsProxy.h"
+#include "src/app/model/AppStateVO.h"
+#include "src/app/model/ApplicationStateProxy.h"
 #include "src/app/views/WebAppServices.h"
+#include "src/services/web/WebViewBehavior.h"
+#include "src/services/web/WebViewMediator.h"
+#include "tests/support/NotificationRecorder.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/services/ServicesRuntime.h"
@@ -12,6 +17,10 @@
 #include "tests/support/RuntimeTest.h"
 
 #include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Player.h"
+#include "platform/web/WebView.h"
+#include "platform/web/WebViewMessage.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -24,6 +33,39 @@
 #include <string>
 
 namespace {
+
+// Records the pages opened; the test plays the page.
+class PageDouble : public Web::WebView {
+public:
+    void AddMessageScheme(const std::string&) override {}
+    bool Load(const std::string& aUrl) override
+    {
+        Loads.push_back(aUrl);
+        return true;
+    }
+    void Stop() override {}
+    std::string GetUrl() const override { return Loads.empty() ? "" : Loads.back(); }
+    void Show() override { _visible = true; }
+    void Hide() override { _visible = false; }
+    bool IsVisible() const override { return _visible; }
+    void SetInsets(const Web::WebViewInsets&) override {}
+    Web::WebViewInsets GetInsets() const override { return {}; }
+    void SetTransparentBackground(bool) override {}
+    void CleanCache() override {}
+    void EvaluateJavaScript(const std::string&) override { ReportJavaScriptFinished("undefined"); }
+    void SendPointerEvent(const Web::WebPointerEvent&) override {}
+    void SendKeyEvent(Input::KeyCode, bool) override {}
+    void SendText(const std::string&) override {}
+    std::shared_ptr<Render::Texture2D> GetTexture() override { return nullptr; }
+
+    void FinishLoad() { ReportLoadComplete(true, ""); }
+    void PageSends(const std::string& aUrl) { ReportMessage(*Web::WebViewMessage::Parse(aUrl)); }
+
+    std::vector<std::string> Loads;
+
+private:
+    bool _visible = false;
+};
 
 // The countries the web app reads, from the proxies the consumer app registers.
 class WebAppServicesTest : public Engine::Testing::RuntimeTest {
@@ -182,6 +224,40 @@ TEST_F(WebAppServicesTest, DealerSearchAndLastUpdateAskTheLocatorByPublication)
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_FALSE(replies[0].first);
     EXPECT_FALSE(replies[0].second.empty());
+}
+
+TEST_F(WebAppServicesTest, TheWebAppMediatorFollowsTheAppsOwnStatesAndRequests)
+{
+    auto states = std::make_shared<Bikeloft::ApplicationStateProxy>();
+    _facade->RegisterProxy(states);
+    PageDouble* page = nullptr;
+    auto* view = Engine::GameObject::Create("WebView")->AddComponent<WebViewBehavior>();
+    view->CreateWebView = [&page]() -> std::unique_ptr<Web::WebView> {
+        auto created = std::make_unique<PageDouble>();
+        page = created.get();
+        return created;
+    };
+    auto mediator = std::make_shared<WebViewMediator>(std::make_shared<Bikeloft::WebAppServices>());
+    _facade->RegisterMediator(mediator);
+    mediator->InstantiateComponent();
+
+    states->SetState(std::make_shared<Bikeloft::AppStateVO>("Home", "CityOverview"));
+    states->SetState(std::make_shared<Bikeloft::AppStateVO>("Impressions", "default"));
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->Loads.size(), 1u);
+    EXPECT_EQ(page->Loads[0], "bikeloft-app://app/index.html?segment=Vintaro");
+    page->FinishLoad();
+    Engine::Player::Step();
+
+    // Back from the page: a request the state machine reads.
+    NotificationRecorder recorder(*_facade, {"Bikeloft.RequestApplicationStateChange"});
+    page->PageSends("webbridge://goBack");
+    Engine::Player::Step();
+    ASSERT_EQ(recorder.GetNotifications().size(), 1u);
+    const auto request = recorder.GetNotifications()[0].GetBody().Record<Bikeloft::AppStateVO>();
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->State + "/" + request->SubState, "Home/CityInit");
+    _facade->RemoveMediator(WebViewMediator::NAME);
 }
 
 } // namespace
