@@ -1,6 +1,6 @@
 #include "src/app/instore/InStoreTimeoutTriggeredCommand.h"
 
-#include "src/app/worldmap/OfflineStorageProxy.h"
+#include "src/services/OfflineStorageProxy.h"
 #include "src/utilities/logging/AppLogger.h"
 
 namespace Bikeloft {

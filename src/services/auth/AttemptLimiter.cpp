@@ -27,9 +27,8 @@ bool AttemptLimiter::IsLocked() const
 std::chrono::seconds AttemptLimiter::RemainingLock() const
 {
     const auto left = _lockedUntil - _clock();
-    return left > std::chrono::steady_clock::duration::zero()
-               ? std::chrono::ceil<std::chrono::seconds>(left)
-               : std::chrono::seconds(0);
+    return left > std::chrono::steady_clock::duration::zero() ? std::chrono::ceil<std::chrono::seconds>(left)
+                                                              : std::chrono::seconds(0);
 }
 
 void AttemptLimiter::RecordMiss()

@@ -34,9 +34,8 @@ InStoreTimeoutBehavior::InStoreTimeoutBehavior() = default;
 
 InStoreTimeoutBehavior::InStoreTimeoutBehavior(const InStoreTimeoutBehavior& aOther)
     : Engine::ComponentT<InStoreTimeoutBehavior, CoreViewBehavior>(aOther), Interval(aOther.Interval),
-      videoLayer(aOther.videoLayer), timeoutVideoPlayer(aOther.timeoutVideoPlayer),
-      timeoutImage(aOther.timeoutImage), CTALayer(aOther.CTALayer),
-      touchAnimationTemplate(aOther.touchAnimationTemplate), ctaText(aOther.ctaText)
+      videoLayer(aOther.videoLayer), timeoutVideoPlayer(aOther.timeoutVideoPlayer), timeoutImage(aOther.timeoutImage),
+      CTALayer(aOther.CTALayer), touchAnimationTemplate(aOther.touchAnimationTemplate), ctaText(aOther.ctaText)
 {}
 
 InStoreTimeoutBehavior::~InStoreTimeoutBehavior()
@@ -128,8 +127,8 @@ Engine::Routine InStoreTimeoutBehavior::VideoRoutine()
     if (!player)
         co_return;
     if (!_errorListener) {
-        _errorListener = player->ErrorReceived.AddListener(
-            [this](Video::VideoPlayer&, const std::string&) { _videoFailed = true; });
+        _errorListener =
+            player->ErrorReceived.AddListener([this](Video::VideoPlayer&, const std::string&) { _videoFailed = true; });
     }
     _videoFailed = false;
     player->Prepare();
