@@ -299,7 +299,7 @@ void VideoPlayer::Update()
             _texture->SetPixels32(std::vector<Render::Color32>(static_cast<std::size_t>(_width) * _height));
             if (Render::GraphicsDevice::IsReady())
                 if (Render::GraphicsDevice::IsReady())
-            _texture->Apply(false);
+                    _texture->Apply(false);
         }
         _prepared = true;
         if (_playWhenPrepared) {

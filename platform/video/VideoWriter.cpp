@@ -48,8 +48,7 @@ bool VideoWriter::Fail(const std::string& aWhat, int aCode)
     return false;
 }
 
-bool VideoWriter::Open(const std::filesystem::path& aFile, int aWidth, int aHeight, int aFramesPerSecond,
-                       int aBitRate)
+bool VideoWriter::Open(const std::filesystem::path& aFile, int aWidth, int aHeight, int aFramesPerSecond, int aBitRate)
 {
     _state = std::make_unique<State>();
     if (aWidth <= 0 || aHeight <= 0 || aWidth % 2 || aHeight % 2 || aFramesPerSecond <= 0)
@@ -97,8 +96,8 @@ bool VideoWriter::Open(const std::filesystem::path& aFile, int aWidth, int aHeig
     state.Frame->height = aHeight;
     if ((code = av_frame_get_buffer(state.Frame, 0)) < 0)
         return Fail("out of memory", code);
-    state.Scaler = sws_getContext(aWidth, aHeight, AV_PIX_FMT_RGBA, aWidth, aHeight, AV_PIX_FMT_YUV420P,
-                                  SWS_BILINEAR, nullptr, nullptr, nullptr);
+    state.Scaler = sws_getContext(aWidth, aHeight, AV_PIX_FMT_RGBA, aWidth, aHeight, AV_PIX_FMT_YUV420P, SWS_BILINEAR,
+                                  nullptr, nullptr, nullptr);
     if (!state.Scaler)
         return Fail("cannot convert pictures", 0);
     return true;

@@ -20,7 +20,8 @@ public:
     VideoWriter& operator=(const VideoWriter&) = delete;
 
     // Even sizes only (the encoder's 4:2:0 pictures); false with a reason.
-    bool Open(const std::filesystem::path& aFile, int aWidth, int aHeight, int aFramesPerSecond, int aBitRate = 2000000);
+    bool Open(const std::filesystem::path& aFile, int aWidth, int aHeight, int aFramesPerSecond,
+              int aBitRate = 2000000);
     bool AddFrame(const std::vector<Render::Color32>& aPixels);
     // Flushes the encoder and writes the index; the file is complete only after it.
     bool Finish();
