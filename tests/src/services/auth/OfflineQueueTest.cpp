@@ -157,17 +157,27 @@ TEST_F(OfflineQueueTest, AFailingSaveIsTriedThreeTimesTwentySecondsApartThenRepo
     ASSERT_EQ(_queue->GetOfflineRequestCount(), 1);
 
     StartByHand();
-    std::vector<float> tries;
+    // Game time from each failed try's end to the next try's start, seen on the main thread.
+    std::vector<float> waits;
+    bool sending = _queue->IsSending();
+    float failedAt = 0.0f;
     ASSERT_TRUE(RunUntil([&] {
-        const int count = Count("POST", CONFIGURATIONS);
-        if (count > static_cast<int>(tries.size())) {
-            tries.push_back(Engine::Time::GetTime());
+        if (sending != _queue->IsSending()) {
+            sending = _queue->IsSending();
+            if (sending) {
+                waits.push_back(Engine::Time::GetTime() - failedAt);
+            } else {
+                failedAt = Engine::Time::GetTime();
+            }
         }
         return Count("POST", FAILURES) >= 2;
     }));
-    ASSERT_EQ(tries.size(), 3u) << "the report replaces the upload after the third try";
-    EXPECT_GE(tries[1] - tries[0], 20.0f);
-    EXPECT_GE(tries[2] - tries[1], 20.0f);
+    EXPECT_EQ(Count("POST", CONFIGURATIONS), 3) << "the report replaces the upload after the third try";
+    ASSERT_GE(waits.size(), 3u);
+    // Game time moves in whole one-second frames; the half second only absorbs float rounding.
+    for (float wait : waits) {
+        EXPECT_GE(wait, 19.5f);
+    }
     EXPECT_GE(StoredFile()[Account().getUserId()][0]["retries"].get<int>(), 4) << "a refused report counts as a try";
 
     // The report carries the stored request, the device and no bearer.
@@ -312,7 +322,7 @@ TEST_F(OfflineQueueTest, WithinSixtySecondsOfTheLastRunAResumeWaitsAndLaterItSen
     EXPECT_FALSE(_queue->IsSending());
     const float waitFrom = Engine::Time::GetTime();
     ASSERT_TRUE(RunUntil([&] { return _queue->IsSending(); }));
-    EXPECT_GE(Engine::Time::GetTime() - waitFrom, 20.0f);
+    EXPECT_GE(Engine::Time::GetTime() - waitFrom, 19.5f);
     ASSERT_TRUE(RunUntil([&] { return Idle(); }));
 
     Queue(Type::SAVE_CONFIGURATION, Config(0, 5));
