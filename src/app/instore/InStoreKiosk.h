@@ -5,9 +5,8 @@
 namespace Bikeloft {
 
 // Whether this run is an in-store kiosk: off by default, on with
-// `bikeloft --kiosk` or the application data's "instoreKiosk". Read by the
-// view and command preparation; a test interval ("--instore-interval")
-// replaces the view template's.
+// `bikeloft --kiosk`. Read by the view and command preparation; an interval
+// given with "--instore-interval" replaces the view template's.
 class InStoreKiosk {
 public:
     static bool IsEnabled() { return _enabled; }

@@ -16,12 +16,18 @@ protected:
     {
         std::ofstream(_folder / "s.txt") << "until Home/CityOverview 60\n"
                                             "wait 5\n"
-                                            "dump " + In("on.json") + "\n"
-                                            "screenshot " + In("on.png") + "\n"
-                                            "tap 320 180\n"
-                                            "frames 10\n"
-                                            "dump " + In("off.json") + "\n"
-                                            "quit\n";
+                                            "dump " +
+                                                In("on.json") +
+                                                "\n"
+                                                "screenshot " +
+                                                In("on.png") +
+                                                "\n"
+                                                "tap 320 180\n"
+                                                "frames 10\n"
+                                                "dump " +
+                                                In("off.json") +
+                                                "\n"
+                                                "quit\n";
         aArguments.insert(aArguments.end(),
                           {"--script", (_folder / "s.txt").string(), "--data-dir", (_folder / "data").string(),
                            "--feeds-url", _stub->BaseUrl(), "--assets-url", _stub->BaseUrl(), "--size", "640x360"});
