@@ -4,6 +4,7 @@
 #include "platform/content/AssetTypes.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/video/VideoComponents.h"
+#include "src/app/components/AppComponentTypes.h"
 #include "src/configurator/components/ConfiguratorComponentTypes.h"
 #include "src/core/views/CoreViewBehavior.h"
 #include "src/services/web/WebComponents.h"
@@ -27,4 +28,5 @@ void ComponentTypes::RegisterAll()
     WebComponents::Register();
     MenuComponentTypes::Register();
     ConfiguratorComponentTypes::Register();
+    AppComponentTypes::Register();
 }
