@@ -26,6 +26,9 @@ pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
 # The embedded web view (platform/web): WPE WebKit, headless through the fdo backend.
 pkg_check_modules(WPE REQUIRED IMPORTED_TARGET wpe-webkit-1.1 wpebackend-fdo-1.0 wayland-server)
+# The video player (platform/video): libav decodes, scales to RGBA and, for
+# generators and tests, encodes VP8 in WebM.
+pkg_check_modules(LIBAV REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
 # libvorbis-dev: decoding (vorbisfile) and, for generators and tests, encoding (vorbisenc).
 pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisfile vorbisenc vorbis ogg)
 

@@ -16,6 +16,8 @@ PACKAGES=(
   zlib1g-dev
   # the embedded web view (platform/web)
   libwpewebkit-1.1-dev libwpebackend-fdo-1.0-dev libwayland-dev
+  # the video player (platform/video) and the generated clips: libav with the VP8 encoder
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   # windowed runs on a virtual display (xvfb-run)
   xvfb xauth
   # style and static checks (scripts/lint.sh)

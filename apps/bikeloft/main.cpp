@@ -8,6 +8,7 @@
 #include "src/app/campaign/DeepLinkService.h"
 #include "src/app/MainScene.h"
 #include "src/app/StateReport.h"
+#include "src/app/instore/InStoreKiosk.h"
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/BikeloftNotes.h"
 #include "src/catalogue/BuildInfoVO.h"
@@ -61,6 +62,8 @@ struct Options {
     std::string Script;
     bool Dev = false;
     std::string AuthReply;
+    bool Kiosk = false;
+    std::optional<float> InstoreInterval;
     std::string Link;
     std::filesystem::path NoteLog;
     ApplicationOptions Common;
@@ -108,6 +111,11 @@ std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
     app.add_option("--note-log", aOptions.NoteLog, "write a JSON line per notification sent to FILE")
         ->type_name("FILE");
     app.add_flag("--dev", aOptions.Dev, "developer steps in scripts (send NAME [BODY])");
+    app.add_flag("--kiosk", aOptions.Kiosk, "in-store kiosk: after a time without input the attract screen starts");
+    app.add_option("--instore-interval", aOptions.InstoreInterval,
+                   "with --kiosk: seconds without input before the attract screen (default 120)")
+        ->type_name("S")
+        ->check(CLI::PositiveNumber);
     app.add_option("--auth-reply", aOptions.AuthReply,
                    "hand a sign-in reply of the app's scheme to the running app and exit (the desktop entry's call)")
         ->type_name("URL");
@@ -258,6 +266,8 @@ int main(int aArgc, char** aArgv)
         }
     }
 
+    Bikeloft::InStoreKiosk::SetEnabled(options.Kiosk);
+    Bikeloft::InStoreKiosk::SetIntervalOverride(options.InstoreInterval);
     Engine::GameObject* root = Engine::GameObject::Create("Application");
     root->SetActive(false);
     auto* behaviour = root->AddComponent<BikeloftBehaviour>();

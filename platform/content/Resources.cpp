@@ -79,9 +79,11 @@ fs::path FindWithExtensions(const fs::path& aRoot, const std::string& aPath,
     return {};
 }
 
+} // namespace
+
 // Resources the build generates (the demo content's manifests) live beside the
 // build, not in the source tree; they are searched after the content folder.
-fs::path GeneratedRoot()
+fs::path Resources::GetGeneratedRoot()
 {
     const char* env = std::getenv("BIKELOFT_GENERATED_CONTENT_DIR");
     if (env && *env)
@@ -89,10 +91,12 @@ fs::path GeneratedRoot()
     return fs::path(BIKELOFT_GENERATED_CONTENT_DIR);
 }
 
+namespace {
+
 fs::path FindInRoots(const std::string& aPath, const std::vector<std::string>& aExtensions)
 {
     fs::path found = FindWithExtensions(Resources::GetRoot(), aPath, aExtensions);
-    const fs::path generated = GeneratedRoot();
+    const fs::path generated = Resources::GetGeneratedRoot();
     if (found.empty() && !generated.empty())
         found = FindWithExtensions(generated, aPath, aExtensions);
     return found;

@@ -90,6 +90,8 @@ void OnSchemeRequest(WebKitURISchemeRequest* aRequest, gpointer aData)
         std::string host = uri.substr(AppScheme::kScheme.size() + 3);
         host = host.substr(0, host.find_first_of("/?#"));
         file = AppScheme::Resolve(view->GetAppFolder(), host, path ? path : "");
+        if (!file && !view->GetGeneratedAppFolder().empty())
+            file = AppScheme::Resolve(view->GetGeneratedAppFolder(), host, path ? path : "");
     }
     std::optional<std::string> bytes = file ? Os::ReadFile(*file) : std::nullopt;
     if (!bytes) {

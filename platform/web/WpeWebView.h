@@ -35,6 +35,9 @@ public:
         int Height = 720;
         // The folder holding "app/" (AppScheme).
         std::filesystem::path AppFolder;
+        // A second folder of the same layout, searched after the first: the
+        // web-app files the build generates (model pictures). Empty for none.
+        std::filesystem::path GeneratedAppFolder;
     };
 
     // Null (and a logged error) when the engine cannot start.
@@ -75,6 +78,7 @@ public:
     void OnClose();
     void OnJavaScriptResult(const std::string& aResult);
     const std::filesystem::path& GetAppFolder() const { return _options.AppFolder; }
+    const std::filesystem::path& GetGeneratedAppFolder() const { return _options.GeneratedAppFolder; }
 
 private:
     explicit WpeWebView(const Options& aOptions);

@@ -7,11 +7,13 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "src/core/views/CoreViewMediator.h"
 #include "src/shared/frame/CacheBehavior.h"
 #include "src/shared/frame/SafeAreaController.h"
 #include "src/shared/frame/UIScaleBehavior.h"
+#include "src/services/web/WebViewBehavior.h"
 #include "src/utilities/input/InputController.h"
 #include "src/utilities/input/VirtualKeyboardLauncher.h"
 
@@ -21,6 +23,7 @@ namespace {
 
 constexpr const char* MAIN_CAMERA = "Main Camera";
 constexpr const char* MAIN_CAMERA_TEMPLATE = "Prefabs/Cameras/MainCamera";
+constexpr const char* WEB_VIEW = "WebView";
 
 void CreateMainCamera()
 {
@@ -48,6 +51,23 @@ void CreateHolder(const char* aName)
     Engine::GameObject::Create(aName)->AddComponent<T>();
 }
 
+// The embedded web app's view over the whole screen; its mediator finds it
+// when the application is ready. The platform view starts with the first page.
+void CreateWebView(Engine::GameObject* aUi)
+{
+    if (Engine::GameObject::FindObjectOfType<WebViewBehavior>(true)) {
+        return;
+    }
+    Engine::GameObject* web = Engine::GameObject::Create(WEB_VIEW);
+    UI::RectTransform* rect = UI::RectTransform::Ensure(web);
+    rect->SetParent(aUi->GetTransform(), false);
+    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect->SetOffsetMin({0.0f, 0.0f});
+    rect->SetOffsetMax({0.0f, 0.0f});
+    web->AddComponent<UI::RawImage>()->SetEnabled(false);
+    web->AddComponent<WebViewBehavior>();
+}
+
 } // namespace
 
 Engine::GameObject* MainScene::Create()
@@ -73,6 +93,7 @@ Engine::GameObject* MainScene::Create()
     // Before any panel, so every SafeArea finds it.
     CreateHolder<SafeAreaController>("SafeAreaController");
     CreateHolder<CacheBehavior>("Cache");
+    CreateWebView(ui);
     return ui;
 }
 

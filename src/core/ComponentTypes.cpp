@@ -3,6 +3,7 @@
 #include "platform/audio/AudioComponents.h"
 #include "platform/content/AssetTypes.h"
 #include "platform/render/RenderComponents.h"
+#include "platform/video/VideoComponents.h"
 #include "src/app/components/AppComponentTypes.h"
 #include "src/configurator/components/ConfiguratorComponentTypes.h"
 #include "src/core/views/CoreViewBehavior.h"
@@ -18,6 +19,7 @@ void ComponentTypes::RegisterAll()
     Engine::AssetTypes::RegisterBuiltIns();
     Render::RenderComponents::Register();
     Audio::AudioComponents::Register();
+    Video::VideoComponents::Register();
     CoreViewBehavior::RegisterComponentTypes();
     SharedComponentTypes::Register();
     UtilitiesComponents::Register();

@@ -28,6 +28,8 @@
 #include "src/shared/widgets/KeyFeaturesToggleButtonBehavior.h"
 #include "src/shared/widgets/MultiToggleButtonBehavior.h"
 #include "src/shared/widgets/PaginatorBehavior.h"
+#include "src/shared/instore/InStoreTimeoutBehavior.h"
+#include "src/shared/instore/TouchAnimation.h"
 #include "src/shared/widgets/RadioButtonGroupBehavior.h"
 #include "src/shared/widgets/SmallIconButtonBehavior.h"
 #include "src/shared/widgets/ToggleButtonBehavior.h"
@@ -74,6 +76,9 @@ void SharedComponentTypes::Register()
     ComponentRegistry::Register<Bikeloft::BlockerViewBehavior>("Bikeloft.BlockerViewBehavior");
     ComponentRegistry::Register<AppButtonsViewBehavior>("AppButtonsViewBehavior");
     ComponentRegistry::Register<Timer>("Timer");
+    // The in-store kiosk's attract screen.
+    ComponentRegistry::Register<InStoreTimeoutBehavior>("InStoreTimeoutBehavior");
+    ComponentRegistry::Register<TouchAnimation>("TouchAnimation");
 
     // The answers a template may bind to buttons of the box.
     UI::TemplateMethods::Register<MessageBoxBehavior>(

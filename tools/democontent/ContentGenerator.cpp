@@ -1,6 +1,7 @@
 #include "tools/democontent/ContentGenerator.h"
 
 #include "tools/democontent/AppIcons.h"
+#include "tools/democontent/AttractClip.h"
 #include "tools/democontent/OnboardingPictures.h"
 #include "tools/democontent/ReviewIcons.h"
 #include "platform/text/Ascii.h"
@@ -18,6 +19,7 @@
 #include "tools/bundlebuilder/BundleBuilder.h"
 
 #include "platform/engine/SceneManager.h"
+#include "platform/os/Files.h"
 #include "platform/render/Texture2D.h"
 
 #include <algorithm>
@@ -38,6 +40,39 @@ namespace {
 // Product shots: the right side, a little from the front and above.
 constexpr float kShotYaw = 28.0f;
 constexpr float kShotPitch = 8.0f;
+
+// The web app's model pictures ("images/models/<code>/side.jpg", "front.jpg"
+// of the packaged page), served from the generated resources' WebApp folder.
+constexpr const char* kWebAppModelImages = "WebApp/app/images/models";
+
+// A cut-out on the page's light card colour: JPEG keeps no transparency.
+bool WriteWebAppPicture(const std::shared_ptr<Render::Texture2D>& aCutout, const fs::path& aFile, std::string& aError)
+{
+    if (!aCutout) {
+        aError = aFile.filename().string() + " could not be rendered";
+        return false;
+    }
+    std::vector<Render::Color32> pixels = aCutout->GetPixels32();
+    const int background[3] = {236, 238, 241};
+    for (Render::Color32& pixel : pixels) {
+        const int alpha = pixel.a;
+        pixel.r = static_cast<std::uint8_t>((pixel.r * alpha + background[0] * (255 - alpha)) / 255);
+        pixel.g = static_cast<std::uint8_t>((pixel.g * alpha + background[1] * (255 - alpha)) / 255);
+        pixel.b = static_cast<std::uint8_t>((pixel.b * alpha + background[2] * (255 - alpha)) / 255);
+        pixel.a = 255;
+    }
+    auto flat = Render::Texture2D::Create(aCutout->GetWidth(), aCutout->GetHeight());
+    if (!flat || !flat->SetPixels32(pixels)) {
+        aError = aFile.filename().string() + " could not be composed";
+        return false;
+    }
+    const std::vector<std::uint8_t> jpeg = flat->EncodeToJPG(85);
+    std::error_code ec;
+    fs::create_directories(aFile.parent_path(), ec);
+    return !jpeg.empty() &&
+           Os::WriteFileAtomic(aFile, std::string_view(reinterpret_cast<const char*>(jpeg.data()), jpeg.size()),
+                               &aError);
+}
 
 } // namespace
 
@@ -138,6 +173,12 @@ GeneratorResult GenerateDemoContent(const GeneratorOptions& aOptions)
                 roomTaken = true;
             }
             bool ok = tree.WriteBytes(assets, "bikeimage_" + code + ".png", image->EncodeToPNG(), "sprite");
+            const fs::path pictures = resources / kWebAppModelImages / model->GetCode();
+            if (!WriteWebAppPicture(StudioRenderer::RenderCutout(bike, 640, 400, 0.0f, 4.0f), pictures / "side.jpg",
+                                    error) ||
+                !WriteWebAppPicture(StudioRenderer::RenderCutout(bike, 640, 400, 90.0f, 4.0f), pictures / "front.jpg",
+                                    error))
+                return fail(model->GetCode() + ": " + error);
             for (const char* style : {"left", "centered", "share"})
                 ok = ok && tree.WriteBytes(assets, std::string("logo_") + style + "_" + code + ".png",
                                            DrawLogo(fonts, facts, theme, style).ToPNG(), "sprite");
@@ -158,6 +199,11 @@ GeneratorResult GenerateDemoContent(const GeneratorOptions& aOptions)
     }
 
     phase("showrooms and images");
+
+    // The in-store attract screen turns the range's first bike.
+    if (!models.empty() && !AttractClip::Write(models.front()->DefaultModel(), resources, error))
+        return fail(error);
+    phase("attract clip");
 
     std::vector<SoundClip> sounds;
     if (!SoundContent::Write(catalogue, aOptions.ContentDir, resources, tree, sounds, error))

@@ -166,6 +166,8 @@ ServiceCheck::Subcommand WebViewCommand()
                 webOptions.Width = options->Width;
                 webOptions.Height = options->Height;
                 webOptions.AppFolder = Engine::Resources::GetRoot() / "WebApp";
+                if (const auto generated = Engine::Resources::GetGeneratedRoot(); !generated.empty())
+                    webOptions.GeneratedAppFolder = generated / "WebApp";
                 auto inner = Web::WpeWebView::Create(webOptions);
                 if (!inner)
                     return nullptr;

@@ -1,5 +1,7 @@
 #include "src/app/commands/PrepareViewCommand.h"
 
+#include "src/app/instore/InStoreKiosk.h"
+#include "src/app/instore/InstoreTimeOutMediator.h"
 #include "src/app/campaign/CampaignModeMediator.h"
 #include "src/app/onboarding/FirstLoginWelcomeMediator.h"
 #include "src/app/onboarding/MigrationMediator.h"
@@ -9,8 +11,10 @@
 #include "src/app/views/BackgroundViewMediator.h"
 #include "src/app/views/BlockerViewMediator.h"
 #include "src/app/views/StandInViewMediator.h"
+#include "src/app/views/WebAppServices.h"
 #include "src/app/login/LoginMediator.h"
 #include "src/menu/audio/AudioMediator.h"
+#include "src/services/web/WebViewMediator.h"
 #include "src/shared/download/DownloadProgressViewMediator.h"
 #include "src/shared/loading/LoaderIndicatorMediator.h"
 #include "src/shared/messagebox/MessageBoxMediator.h"
@@ -46,7 +50,8 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     // 15 GarageViewMediator (7), 16 BikeOverviewMediator (8), 17 ColorWheelViewMediator (4),
     // 18 RangeOverviewMediator (8), 19 PhotoStudioMediator (7), 20 PhotoFilterMediator (7),
     // 21 SpecsViewMediator (8), 22 KeyFeaturesMediator (8), 23 ContactADealerMediator (11),
-    // 24 WebViewMediator (6), 25 BikesCompareMediator (8), 26 SelectBikeCompareMediator (8),
+    facade->RegisterMediator(std::make_shared<WebViewMediator>(std::make_shared<WebAppServices>()));
+    // 25 BikesCompareMediator (8), 26 SelectBikeCompareMediator (8),
     // 27 EnterTransferCodeMediator (11), 28 EmailConfigurationMediator (11),
     // 29 EmailConfigurationSuccessMediator (11), 30 GenerateTransferCodeMediator (11),
     // 31 ContactYourDealerMediator (11), 32 ChangePasswordMediator (6)
@@ -64,6 +69,10 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     facade->RegisterMediator(std::make_shared<MigrationMediator>());
     // Not in the table: names the states above whose subsystem is missing.
     facade->RegisterMediator(std::make_shared<StandInViewMediator>());
+    // Not in the table either: the in-store kiosk's watch, last, on kiosks only.
+    if (InStoreKiosk::IsEnabled()) {
+        facade->RegisterMediator(std::make_shared<InstoreTimeOutMediator>());
+    }
 }
 
 } // namespace Bikeloft

@@ -4,6 +4,8 @@
 #include "src/app/commands/CheckApplicationStateCommand.h"
 #include "src/app/commands/SetApplicationStateCommand.h"
 #include "src/app/commands/StartApplicationCommand.h"
+#include "src/app/instore/InStoreKiosk.h"
+#include "src/app/instore/InStoreTimeoutTriggeredCommand.h"
 #include "src/app/locale/LoadLocalizationCommand.h"
 #include "src/app/login/LoginStatusChangedCommand.h"
 #include "src/app/login/LoginStatusCompleteCommand.h"
@@ -52,4 +54,8 @@ void BikeloftNotes::Register(Mvc::Facade& aFacade)
     aFacade.RegisterCommand<StoreFailedApiRequestCommand>(STORE_FAILED_API_REQUEST);
     aFacade.RegisterCommand<Bikeloft::InAppRatingCommand>(RATE_APP);
     aFacade.RegisterCommand<Bikeloft::InAppRatingCommand>(RATE_OPEN_GOOGLE_PLAY);
+    // Not in the table: an idle kiosk runs the offline queue.
+    if (Bikeloft::InStoreKiosk::IsEnabled()) {
+        aFacade.RegisterCommand<Bikeloft::InStoreTimeoutTriggeredCommand>(INSTORE_TIMEOUT_TRIGGERED);
+    }
 }

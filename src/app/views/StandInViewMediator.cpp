@@ -58,13 +58,9 @@ std::optional<StandInViewMediator::Missing> StandInViewMediator::MissingFor(cons
         }
         return Missing{"the configurator", 4};
     }
-    if (OneOf(aState, {S::IMPRESSIONS, S::FIND_DEALERS, S::EDIT_PROFILE_PICTURE, S::EDIT_PROFILE,
-                       S::ACCESSORIES_GALLERY, S::SHOP_CRAFT, S::COMMUNITY_MAIN_PAGE, S::ROUTELOGGING, S::RIDE_OVERVIEW,
-                       S::REGISTER, S::LOGIN, S::PROFILE, S::FORGOT_PASSWORD})) {
+    // The pages of the web app (WebViewMediator) are no stand-ins.
+    if (OneOf(aState, {S::COMMUNITY_MAIN_PAGE, S::ROUTELOGGING, S::RIDE_OVERVIEW, S::LOGIN, S::PROFILE})) {
         return Missing{"accounts and web pages", 6};
-    }
-    if (aState == S::INSTORE_ATTRACTOR) {
-        return Missing{"the in-store attract mode", 11};
     }
     if (aState == S::SETTINGS) {
         return Missing{"the main menu", 10};

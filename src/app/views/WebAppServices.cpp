@@ -2,6 +2,7 @@
 
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/ApplicationStateProxy.h"
+#include "src/app/model/BikeloftNotes.h"
 #include "src/app/settings/SettingsProxy.h"
 #include "src/app/utils/MessageUtility.h"
 #include "src/catalogue/LocalizationProxy.h"
@@ -9,6 +10,7 @@
 #include "src/services/TrackerUtil.h"
 #include "src/services/UserProfileProxy.h"
 #include "src/services/WebApiProxy.h"
+#include "src/services/auth/AccountSession.h"
 #include "src/services/web/WebAppRecords.h"
 #include "src/utilities/input/DPIUtility.h"
 #include "src/utilities/logging/AppLogger.h"
@@ -19,8 +21,6 @@
 namespace Bikeloft {
 
 namespace {
-
-constexpr const char* kNotAvailable = "not available in this build";
 
 std::shared_ptr<::AppStateVO> Copy(const std::shared_ptr<AppStateVO>& aState, int aDepth)
 {
@@ -62,20 +62,97 @@ bool WebAppServices::HasWebApi() const
     return facade && facade->Retrieve<WebApiProxy>() != nullptr;
 }
 
-void WebAppServices::EmailDealer(const std::string&, const std::string&, const std::string&, Reply aReply)
+nlohmann::json WebAppServices::GetLoginRecord() const
 {
-    AppLogger::LogWarning(std::string("The dealer mail is ") + kNotAvailable);
-    aReply(false, kNotAvailable);
+    Mvc::Facade* facade = Facade();
+    auto* api = facade ? facade->Retrieve<WebApiProxy>() : nullptr;
+    if (!api)
+        return nullptr;
+    const AccountSession& account = api->GetAccount();
+    // The members of the stored record the page may read, in its forms; the
+    // tokens and credential digests stay in the account.
+    nlohmann::json record = nlohmann::json::object();
+    auto put = [&record](const char* aKey, const std::string& aValue) {
+        if (!aValue.empty())
+            record[aKey] = aValue;
+    };
+    put("prefix", account.getPrefix());
+    put("userId", account.getUserId());
+    put("firstName", account.getFirstName());
+    put("lastName", account.getLastName());
+    put("emailAddress", account.getEmail());
+    put("city", account.getCity());
+    put("culture", account.getCulture().value_or(""));
+    put("country", account.getCountry());
+    put("profileImageUrl", account.getProfileImageUrl().value_or(""));
+    put("profileUrl", account.getProfileUrl().value_or(""));
+    put("dealerName", account.DealerName());
+    put("vicinityId", account.DealerVicinityId());
+    record["userType"] = static_cast<int>(api->userType);
+    record["inStoreOptions"] = account.InStoreOptions();
+    record["isTemporary"] = account.IsTempAccount();
+    record["loggedIn"] = account.IsUerLoggedIn() ? "True" : "False";
+    return record;
 }
 
-void WebAppServices::GetDealers(const std::string&, double, double, Reply aReply)
+void WebAppServices::EmailDealer(const std::string& aBikeId, const std::string& aVicinityId,
+                                 const std::string& aCustomInfo, Reply aReply)
 {
-    aReply(false, std::string("The dealer search is ") + kNotAvailable);
+    Mvc::Facade* facade = Facade();
+    auto* api = facade ? facade->Retrieve<WebApiProxy>() : nullptr;
+    if (!api) {
+        aReply(false, "no configuration service");
+        return;
+    }
+    api->bikeConfigurationsEmailDealer(
+        aBikeId, aVicinityId, aCustomInfo,
+        [aReply] {
+            AppLogger::Log("Contact a dealer SUCCESS");
+            aReply(true, "");
+        },
+        [aReply] {
+            AppLogger::Log("Contact a dealer ERROR");
+            aReply(false, "");
+        });
 }
 
-void WebAppServices::GetDealersLastUpdateDate(const std::string&, Reply aReply)
+// The dealer locator asks by publication: the country's, through the app-settings document.
+std::string WebAppServices::PublicationOfCountryCode(const std::string& aCountryCode) const
 {
-    aReply(false, std::string("The dealers' last update is ") + kNotAvailable);
+    Mvc::Facade* facade = Facade();
+    const auto* settings = facade ? facade->Retrieve<SettingsProxy>() : nullptr;
+    if (!settings)
+        return "";
+    return settings->GetPublicationIDByCountryID(settings->GetCountryIDByCountryCode(aCountryCode));
+}
+
+void WebAppServices::GetDealers(const std::string& aCountryCode, double aLatitude, double aLongitude, Reply aReply)
+{
+    Mvc::Facade* facade = Facade();
+    const auto* settings = facade ? facade->Retrieve<SettingsProxy>() : nullptr;
+    const auto* localization = facade ? facade->Retrieve<LocalizationProxy>() : nullptr;
+    if (!settings || !localization) {
+        aReply(false, "no country settings");
+        return;
+    }
+    if (!_locator)
+        _locator = std::make_shared<APIService>();
+    _locator->CountryID = settings->GetPublicationIDByCountryID(localization->GetCurrentCountryID());
+    _locator->GetDealers(
+        aCountryCode, localization->GetDealerService(), aLatitude, aLongitude,
+        [aReply](const std::string& aData) { aReply(true, aData); },
+        [aReply](const std::string& aError, APIService::DOWNLOAD_ERROR_TYPE) { aReply(false, aError); });
+}
+
+void WebAppServices::GetDealersLastUpdateDate(const std::string& aCountryCode, Reply aReply)
+{
+    const std::string publication = PublicationOfCountryCode(aCountryCode);
+    AppLogger::Log("WebViewMediator.getDealersLastUpdateDate {0}", publication);
+    if (!_locator)
+        _locator = std::make_shared<APIService>();
+    _locator->GetDealersLastUpdateDate(
+        publication, [aReply](const std::string& aData) { aReply(true, aData); },
+        [aReply](const std::string& aError, APIService::DOWNLOAD_ERROR_TYPE) { aReply(false, aError); });
 }
 
 bool WebAppServices::OpenUrl(const std::string& aUrl)
@@ -106,6 +183,25 @@ bool WebAppServices::HasOtherThanDefaultCountry() const
     const std::optional<std::string> country =
         settings->GetCountryIDByPublicationID(profile->UserSettings->PublicationID);
     return country && *country != SettingsProxy::DEFAULT_COUNTRY_ID.ID;
+}
+
+bool WebAppServices::RequestApplicationState(const std::string& aState, const std::string& aSubState)
+{
+    Mvc::Facade* facade = Facade();
+    if (!facade)
+        return false;
+    facade->SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
+                             std::make_shared<Bikeloft::AppStateVO>(aState, aSubState));
+    return true;
+}
+
+std::optional<bool> WebAppServices::IsMenuOpen() const
+{
+    Mvc::Facade* facade = Facade();
+    const auto* states = facade ? facade->Retrieve<ApplicationStateProxy>() : nullptr;
+    if (!states)
+        return std::nullopt;
+    return states->GetMenuState() != MenuState::Close;
 }
 
 void WebAppServices::TrackPage(const std::string& aScreenTitle)

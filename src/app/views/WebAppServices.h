@@ -1,6 +1,9 @@
 #pragma once
 
+#include "src/services/APIService.h"
 #include "src/services/web/WebAppServicesStandIn.h"
+
+#include <memory>
 
 namespace Mvc {
 class Facade;
@@ -12,15 +15,16 @@ namespace Bikeloft {
 // the UI scale, the sign-in state, the countries of the app-settings
 // document (SettingsProxy) and analytics (TrackerUtil). Looked up on the
 // application facade on every call, so a proxy registered later is found.
-// The URL opener is the desktop's (UrlOpener). The dealer mail, the dealer
-// locator and the login record answer "not available" until their services
-// are built.
+// The URL opener is the desktop's (UrlOpener). The login record is the
+// account's (WebApiProxy::GetAccount), the dealer mail the configuration
+// service's, the dealer search and last update the dealer locator's
+// (APIService, by the publication of the country).
 class WebAppServices : public WebAppServicesStandIn {
 public:
     std::shared_ptr<::AppStateVO> GetCurrentStateRecord() const override;
     float GetUIScale() const override;
     bool IsLoggedIn() const override;
-    nlohmann::json GetLoginRecord() const override { return nullptr; }
+    nlohmann::json GetLoginRecord() const override;
     bool HasWebApi() const override;
     void EmailDealer(const std::string& aBikeId, const std::string& aVicinityId, const std::string& aCustomInfo,
                      Reply aReply) override;
@@ -32,9 +36,14 @@ public:
     bool HasOtherThanDefaultCountry() const override;
     void TrackPage(const std::string& aScreenTitle) override;
     void TrackEvent(const std::string& aEvent, const EventParams& aParams) override;
+    bool RequestApplicationState(const std::string& aState, const std::string& aSubState) override;
+    std::optional<bool> IsMenuOpen() const override;
 
 private:
     static Mvc::Facade* Facade();
+    std::string PublicationOfCountryCode(const std::string& aCountryCode) const;
+
+    std::shared_ptr<APIService> _locator;
 };
 
 } // namespace Bikeloft

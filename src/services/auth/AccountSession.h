@@ -78,6 +78,9 @@ public:
     const std::optional<std::string>& getCulture() const { return culture; }
     std::string getName() const { return firstName + " " + lastName; }
     std::optional<std::string> getLocation() const;
+    const std::string& getCity() const { return city; }
+    const std::string& getCountry() const { return country; }
+    const std::optional<std::string>& getProfileUrl() const { return profileUrl; }
     std::optional<std::string> getProfileImageUrl() const;
     TimePoint GetLoggedInTime() const { return loggedInTime; }
     TimePoint GetAccessTokenExpirationTime() const { return accessTokenExpirationTime; }

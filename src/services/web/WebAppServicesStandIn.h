@@ -13,10 +13,9 @@ struct AppStateVO;
 
 // What the web view mediator needs of the layers above the core.
 // Bikeloft::WebAppServices (src/app/views) answers the state record, the UI
-// scale, the sign-in state, the countries, analytics and the URL opener
-// from the consumer app; the login record, the dealer mail and the dealer
-// locator are STAND-INs there until those services land. Replies may arrive
-// on any thread.
+// scale, the sign-in state, the login record, the countries, the dealer mail,
+// the dealer locator, analytics and the URL opener from the consumer app.
+// Replies may arrive on any thread.
 class WebAppServicesStandIn {
 public:
     using Reply = std::function<void(bool aSuccess, const std::string& aText)>;
@@ -28,7 +27,7 @@ public:
     virtual std::shared_ptr<AppStateVO> GetCurrentStateRecord() const = 0;
     virtual float GetUIScale() const { return 1.0f; }
     virtual bool IsLoggedIn() const = 0;
-    // The account's login record as stored, tokens included; null without one.
+    // The account's login record; null without an account service.
     virtual nlohmann::json GetLoginRecord() const = 0;
     // Null when there is no account service.
     virtual bool HasWebApi() const { return true; }
@@ -46,5 +45,10 @@ public:
     // than the default one (an unknown or missing one counts as the default).
     virtual bool HasOtherThanDefaultCountry() const { return false; }
     virtual void TrackPage(const std::string&) {}
+    // The consumer app's own records, which the core cannot name: a state
+    // request sent with the app's record (false: the mediator sends its
+    // own), and whether the main menu is open (none: unknown).
+    virtual bool RequestApplicationState(const std::string&, const std::string&) { return false; }
+    virtual std::optional<bool> IsMenuOpen() const { return std::nullopt; }
     virtual void TrackEvent(const std::string&, const EventParams&) {}
 };

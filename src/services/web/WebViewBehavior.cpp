@@ -28,6 +28,8 @@ std::unique_ptr<Web::WebView> MakeDefaultWebView()
     options.Width = std::max(1, Engine::Screen::GetWidth());
     options.Height = std::max(1, Engine::Screen::GetHeight());
     options.AppFolder = Engine::Resources::GetRoot() / "WebApp";
+    if (const std::filesystem::path generated = Engine::Resources::GetGeneratedRoot(); !generated.empty())
+        options.GeneratedAppFolder = generated / "WebApp";
     return Web::WpeWebView::Create(options);
 }
 

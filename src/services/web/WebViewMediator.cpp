@@ -330,8 +330,28 @@ void WebViewMediator::ShowLoader(bool aShow)
         SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>(NAME));
 }
 
+void WebViewMediator::HandleNotification(const Mvc::Notification& aNotification)
+{
+    // The consumer app announces its states and menu with its own records:
+    // read them through the services rather than skip them.
+    const Mvc::Body& body = aNotification.GetBody();
+    if (aNotification.GetName() == WebViewNotes::APPLICATION_STATE_UPDATED.GetName() && !body.IsNone() &&
+        !body.Is<std::shared_ptr<AppStateVO>>()) {
+        HandleApplicationStateUpdated(_services ? _services->GetCurrentStateRecord() : nullptr);
+        return;
+    }
+    if (aNotification.GetName() == WebViewNotes::MENU_STATE_UPDATED.GetName() && !body.Is<bool>()) {
+        if (const std::optional<bool> open = _services ? _services->IsMenuOpen() : std::nullopt)
+            HandleMenuStateUpdated(*open);
+        return;
+    }
+    CoreViewMediator::HandleNotification(aNotification);
+}
+
 void WebViewMediator::RequestState(const std::string& aState, const std::string& aSubState)
 {
+    if (_services && _services->RequestApplicationState(aState, aSubState))
+        return;
     SendNotification(WebViewNotes::REQUEST_APPLICATION_STATE_CHANGE, std::make_shared<AppStateVO>(aState, aSubState));
 }
 
@@ -343,7 +363,8 @@ void WebViewMediator::Return()
     std::shared_ptr<AppStateVO> record = _services ? _services->GetCurrentStateRecord() : nullptr;
     std::shared_ptr<AppStateVO> previous = record ? record->PreviousState : nullptr;
     if (previous && previous->State != "Home" && previous->State != "Init" && _backState) {
-        SendNotification(WebViewNotes::REQUEST_APPLICATION_STATE_CHANGE, _backState);
+        if (!_services || !_services->RequestApplicationState(_backState->State, _backState->SubState))
+            SendNotification(WebViewNotes::REQUEST_APPLICATION_STATE_CHANGE, _backState);
         _backState.reset();
     } else {
         RequestState("Home", "CityInit");

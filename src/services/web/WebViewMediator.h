@@ -63,6 +63,7 @@ public:
     void HandleApplicationReady() override { InstantiateComponent(); }
 
     void HandleApplicationStateUpdated(const std::shared_ptr<AppStateVO>& aState);
+    void HandleNotification(const Mvc::Notification& aNotification) override;
     void HandleHideWebView();
     // The page view the state selects after its first load (empty for none).
     std::string PageViewOf(const std::string& aState) const;

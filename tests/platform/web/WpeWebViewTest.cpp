@@ -24,10 +24,13 @@ protected:
     {
         _root = std::filesystem::temp_directory_path() / ("bikeloft-webview-" + std::to_string(getpid()));
         std::filesystem::create_directories(_root / "app");
+        _generated = _root.string() + "-generated";
+        std::filesystem::create_directories(_generated / "app");
         Web::WpeWebView::Options options;
         options.Width = 200;
         options.Height = 120;
         options.AppFolder = _root;
+        options.GeneratedAppFolder = _generated;
         _view = Web::WpeWebView::Create(options);
         ASSERT_TRUE(_view);
         _view->AddMessageScheme("webbridge");
@@ -43,6 +46,7 @@ protected:
     {
         _view.reset();
         std::filesystem::remove_all(_root);
+        std::filesystem::remove_all(_generated);
         PlayerTest::TearDown();
     }
 
@@ -66,6 +70,7 @@ protected:
     }
 
     std::filesystem::path _root;
+    std::filesystem::path _generated;
     std::unique_ptr<Web::WpeWebView> _view;
     std::vector<Web::WebViewMessage> _messages;
     std::vector<bool> _loads;
@@ -88,6 +93,31 @@ TEST_F(WpeWebViewTest, LoadsThePackagedPageAndReturnsJavaScriptResults)
     ASSERT_TRUE(LoadAndWait(Web::AppScheme::UrlOf("app/missing.html")));
     EXPECT_FALSE(_loads.back());
     EXPECT_FALSE(_lastError.empty());
+}
+
+TEST_F(WpeWebViewTest, GeneratedFilesAreServedAfterThePackagedOnes)
+{
+    auto writeImage = [](const std::filesystem::path& aFile, int aWidth) {
+        std::filesystem::create_directories(aFile.parent_path());
+        auto image = Render::Texture2D::Create(aWidth, 3);
+        const std::vector<std::uint8_t> png = image->EncodeToPNG();
+        std::ofstream(aFile, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    };
+    writeImage(_generated / "app" / "images" / "models" / "T1" / "side.jpg", 7);
+    // A file of both folders comes from the packaged one.
+    writeImage(_root / "app" / "images" / "logo.png", 5);
+    writeImage(_generated / "app" / "images" / "logo.png", 9);
+    WritePage("index.html",
+              "<html><body><img id='a' src='images/models/T1/side.jpg'>"
+              "<img id='b' src='images/logo.png'><img id='c' src='images/models/T2/side.jpg'></body></html>");
+    ASSERT_TRUE(LoadAndWait(Web::AppScheme::UrlOf("app/index.html")));
+    const auto widths = [&] {
+        return Evaluate("['a','b','c'].map(function(i){var e=document.getElementById(i);"
+                        "return e.complete ? e.naturalWidth : -1;}).join(',');");
+    };
+    ASSERT_TRUE(StepUntil([&] { return widths().find("-1") == std::string::npos; }));
+    EXPECT_EQ(widths(), "7,5,0");
 }
 
 TEST_F(WpeWebViewTest, MessageNavigationsAreReportedNotLoaded)

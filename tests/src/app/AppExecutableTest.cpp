@@ -100,7 +100,7 @@ TEST_F(AppExecutableTest, TheFirstFrameStopsAtPreparedAndTheDumpShowsTheRegistra
               (std::vector<std::string>{
                   "AudioMediator", "LoaderIndicatorMediator", "EnvironmentMediator", "BackgroundViewMediator",
                   "AppButtonsViewMediator", "BlockerViewMediator", "MessageBoxMediator", "BikeSelectStandInMediator",
-                  "FirstLoginWelcomeMediator", "DownloadProgressViewMediator", "LoginMediator",
+                  "WebViewMediator", "FirstLoginWelcomeMediator", "DownloadProgressViewMediator", "LoginMediator",
                   "OnboardingViewMediator", "CampaignModeMediator", "MigrationMediator", "StandInViewMediator",
                   "PlayerMediator", "SegmentButtonsUIMediator", "MenuButtonsUIMediator", "CarouselUIMediator",
                   "InfoUIMediator", "IconUIMediator", "TitleUIMediator", "WorldMapViewMediator",

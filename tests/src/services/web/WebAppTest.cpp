@@ -1,3 +1,4 @@
+#include "platform/content/Resources.h"
 #include "platform/engine/Player.h"
 #include "platform/render/Texture2D.h"
 #include "platform/web/AppScheme.h"
@@ -25,6 +26,7 @@ protected:
         options.Width = 480;
         options.Height = 360;
         options.AppFolder = std::filesystem::path(source) / "content" / "WebApp";
+        options.GeneratedAppFolder = Engine::Resources::GetGeneratedRoot() / "WebApp";
         _view = Web::WpeWebView::Create(options);
         ASSERT_TRUE(_view);
         _view->AddMessageScheme("webbridge");
@@ -109,6 +111,26 @@ TEST_F(WebAppTest, FindDealersSearchesListsAndSelects)
         texture = _view->GetTexture();
         return texture && texture->GetPixel32(240, 360 - 24).a == 255;
     }));
+}
+
+TEST_F(WebAppTest, ImpressionsShowTheGeneratedModelPictures)
+{
+    Run(WebViewBehavior::PageCall("openPage", {WebViewBehavior::Literal("impressions")}));
+    ASSERT_TRUE(StepUntil([&] {
+        return std::any_of(_messages.begin(), _messages.end(), [](const auto& aMessage) {
+            return aMessage.Args.count("type") && aMessage.Args.at("type") == "impressions";
+        });
+    }));
+    Send("impressions", R"({"images":[{"url":"images/models/VN700/side.jpg"},{"url":"images/models/VN700/front.jpg"}],)"
+                        R"("video":[{"id":"intro"}]})");
+    const auto sizes = [&] {
+        return Run("Array.prototype.map.call(document.querySelectorAll('.card img'), function (i) {"
+                   "  return i.complete ? i.naturalWidth + 'x' + i.naturalHeight : 'loading'; }).join(',');");
+    };
+    ASSERT_TRUE(StepUntil([&] { return sizes().find("loading") == std::string::npos; }));
+    EXPECT_EQ(sizes(), "640x400,640x400");
+    // The video stays a still card.
+    EXPECT_EQ(Run("document.querySelectorAll('.card').length;"), "3");
 }
 
 TEST_F(WebAppTest, ViewsAskForTheirDataAndTheBarSendsItsMessages)
