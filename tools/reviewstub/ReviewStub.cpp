@@ -345,6 +345,17 @@ void ReviewStub::Record(RecordedRequest aRecord)
                      {"body", aRecord.Body},
                      {"bearer", aRecord.Bearer},
                      {"user", aRecord.User.empty() ? Json(nullptr) : Json(aRecord.User)}};
+        // The pictures themselves stay out: their name, size and image size say enough.
+        for (const PostedFile& file : aRecord.Files)
+            line["files"].push_back(
+                {{"name", file.Name}, {"bytes", file.Bytes}, {"width", file.Width}, {"height", file.Height}});
+        if (line["body"].is_object() && line["body"].contains("data") && line["body"]["data"].is_object() &&
+            line["body"]["data"].contains("files") && line["body"]["data"]["files"].is_array()) {
+            for (Json& file : line["body"]["data"]["files"])
+                if (file.is_object() && file.contains("data") && file["data"].is_string())
+                    file["data"] =
+                        std::to_string(file["data"].get_ref<const std::string&>().size()) + " Base64 characters";
+        }
         std::ofstream out(_recordFile, std::ios::app);
         out << line.dump() << "\n";
     }

@@ -54,7 +54,8 @@ void SessionItemFeedbackViewBehavior::DescribeProperties(Engine::PropertyTable<S
 void SessionItemFeedbackViewBehavior::OnStart()
 {
     Engine::Ref<SessionItemFeedbackViewBehavior> self(this);
-    for (BigIconButtonBehavior* button : {RightButton.Get(), LeftButton.Get(), SubmitButton.Get(), CancelButton.Get()}) {
+    for (BigIconButtonBehavior* button :
+         {RightButton.Get(), LeftButton.Get(), SubmitButton.Get(), CancelButton.Get()}) {
         if (!button)
             continue;
         button->OnClick.AddListener([self](const std::string& aId) {
@@ -131,8 +132,8 @@ void SessionItemFeedbackViewBehavior::GetFeedbackScreenshot()
     if (!ReviewManagementProxy::IsAllowedAddress(address))
         return;
     _downloadAddress = address;
-    StartCoroutine(DownloadScreenshot(Engine::Ref<SessionItemFeedbackViewBehavior>(this), address,
-                                      ++_downloadGeneration));
+    StartCoroutine(
+        DownloadScreenshot(Engine::Ref<SessionItemFeedbackViewBehavior>(this), address, ++_downloadGeneration));
 }
 
 void SessionItemFeedbackViewBehavior::StopDownload()

@@ -82,8 +82,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    static Engine::Routine DownloadScreenshot(Engine::Ref<SessionItemFeedbackViewBehavior> aSelf,
-                                              std::string aAddress, int aGeneration);
+    static Engine::Routine DownloadScreenshot(Engine::Ref<SessionItemFeedbackViewBehavior> aSelf, std::string aAddress,
+                                              int aGeneration);
     void StopDownload();
 
     Net::WebRequest* _download = nullptr;

@@ -7,8 +7,7 @@
 
 namespace ReviewTool {
 
-void SessionItemFinishPanelBehaviour::DescribeProperties(
-    Engine::PropertyTable<SessionItemFinishPanelBehaviour> aTable)
+void SessionItemFinishPanelBehaviour::DescribeProperties(Engine::PropertyTable<SessionItemFinishPanelBehaviour> aTable)
 {
     aTable.Reference("SessionFinishBehavior", &SessionItemFinishPanelBehaviour::SessionFinishBehavior);
 }

@@ -126,8 +126,8 @@ void SessionItemFinishPanelMediator::ShowConfirmationModal(const std::shared_ptr
     box->Mode = Buttons::BUTTONS_YES_NO;
     box->ResizeByTextSize = true;
     box->Body = "Sure you want to conclude this review session?";
-    box->ButtonLabels = std::map<std::uint32_t, std::string>{{Buttons::BUTTONS_NO, "Cancel"},
-                                                             {Buttons::BUTTONS_YES, "Submit"}};
+    box->ButtonLabels =
+        std::map<std::uint32_t, std::string>{{Buttons::BUTTONS_NO, "Cancel"}, {Buttons::BUTTONS_YES, "Submit"}};
     std::weak_ptr<bool> alive = _alive;
     box->Callback = [this, alive](const std::string& aBoxId, std::uint32_t aResult) {
         if (const auto living = alive.lock(); living && *living)

@@ -7,8 +7,7 @@
 
 namespace ReviewTool {
 
-void SessionItemStatusPanelBehaviour::DescribeProperties(
-    Engine::PropertyTable<SessionItemStatusPanelBehaviour> aTable)
+void SessionItemStatusPanelBehaviour::DescribeProperties(Engine::PropertyTable<SessionItemStatusPanelBehaviour> aTable)
 {
     aTable.Reference("SessionItemStatus", &SessionItemStatusPanelBehaviour::SessionItemStatus);
 }
