@@ -221,6 +221,21 @@ TEST_F(ReviewPanelsTest, ARejectionIsPostedWithItsCommentAndAFullSizePictureAnAp
     EXPECT_TRUE(created[0].Files.empty());
 }
 
+TEST_F(ReviewPanelsTest, AFailedPostKeepsTheEntryWithItsComment)
+{
+    _stub.FailPath("sessionitemstatus/create", ReviewStub::FailMode::ServerError);
+    const auto session = Open("s-tie");
+    const auto item = session->sessionItems.front();
+    RejectWith("Mirror scratched");
+    Click("UI/SessionItemFeedbackView/Panel/SubmitButton");
+    WaitForPosts();
+    EXPECT_EQ(Requests("/api/sessionitemstatus/create").size(), 1u);
+    EXPECT_EQ(_recorder->Count(Notes::REVIEW_MANAGER_APIERROR), 1);
+    ASSERT_EQ(item->status.size(), 1u);
+    EXPECT_EQ(item->status.back()->comment, "Mirror scratched");
+    EXPECT_EQ(_recorder->Count(ViewNotes::SESSION_ITEM_STATUS_WITHDRAWN), 0) << "it was submitted";
+}
+
 TEST_F(ReviewPanelsTest, AReviewerStoresTheExternalForms)
 {
     _client->SignIn("reviewer@bikeloft.com", "reviewer-pass");
