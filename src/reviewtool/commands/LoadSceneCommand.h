@@ -1,8 +1,6 @@
 #pragma once
 
-#include "src/assets/preload/SegmentScenePreloader.h"
-
-#include "platform/mvc/SimpleCommand.h"
+#include "src/assets/preload/SegmentSceneCommand.h"
 
 namespace ReviewTool {
 
@@ -10,13 +8,9 @@ namespace ReviewTool {
 // before a review starts, a segment's scene is put into the application when
 // an item of it is shown, and the switch shows one of them with the model's
 // own pictures (its materials captured on the scene's first switch).
-class LoadSceneCommand : public Mvc::SimpleCommand {
+class LoadSceneCommand : public SegmentSceneCommand<LoadSceneCommand> {
 public:
-    void LoadAllScenes();
-    void LoadScene(const std::string& aName);
-    void OnSceneBundleResult(const std::shared_ptr<AssetManagerRequestResult>& aResult);
-    void SwitchScene(const std::shared_ptr<SwitchSceneVO>& aSwitch);
-
+    static constexpr bool LOAD_ALL_ADDS_SCENES = false;
     static SegmentScenePreloadConfig GetPreloadConfig();
 };
 
