@@ -105,6 +105,12 @@ void ReviewStub::AttachFixtureScreenshots()
     }
 }
 
+void ReviewStub::PutRedirect(const std::string& aName, std::string aLocation)
+{
+    std::lock_guard lock(_mutex);
+    _redirects[aName] = std::move(aLocation);
+}
+
 void ReviewStub::PutFile(const std::string& aName, std::string aBytes)
 {
     std::lock_guard lock(_mutex);
@@ -383,6 +389,10 @@ void ReviewStub::ServeFile(const httplib::Request& aRequest, httplib::Response& 
     bool found = false;
     {
         std::lock_guard lock(_mutex);
+        if (const auto moved = _redirects.find(name); moved != _redirects.end()) {
+            aResponse.set_redirect(moved->second);
+            return;
+        }
         if (const auto file = _files.find(name); file != _files.end()) {
             bytes = file->second;
             found = true;

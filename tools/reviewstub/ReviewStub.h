@@ -93,6 +93,8 @@ public:
 
     // Served as "/files/<name>" (no bearer needed, like the service's file store).
     void PutFile(const std::string& aName, std::string aBytes);
+    // "/files/<name>" answers 302 to aLocation.
+    void PutRedirect(const std::string& aName, std::string aLocation);
     // A small JPEG image of that size, for screenshots.
     static std::string MakeJpeg(int aWidth, int aHeight);
     // Base64 text decoded and read as a JPEG image (Width and Height 0 when it is none).
@@ -140,5 +142,6 @@ private:
     std::chrono::milliseconds _hangLimit{30000};
     std::vector<RecordedRequest> _requests;
     std::filesystem::path _recordFile;
-    std::map<std::string, std::string> _files; // name -> bytes
+    std::map<std::string, std::string> _files;     // name -> bytes
+    std::map<std::string, std::string> _redirects; // name -> location
 };

@@ -153,6 +153,8 @@ Engine::Routine SessionItemFeedbackViewBehavior::DownloadScreenshot(Engine::Ref<
     request->SetTimeout(SCREENSHOT_TIMEOUT);
     request->SetConnectTimeout(std::min(SCREENSHOT_TIMEOUT, request->GetConnectTimeout()));
     request->SetMaxResponseBytes(SCREENSHOT_MAX_BYTES);
+    // A redirect could lead anywhere the address check would have refused.
+    request->SetFollowRedirects(false);
     if (SessionItemFeedbackViewBehavior* view = aSelf.Get())
         view->_download = request.get();
     co_await request->SendWebRequest();

@@ -429,6 +429,8 @@ TEST_F(ReviewPanelsTest, OnlyASafeSmallScreenshotIsShownAndANewEntryStopsAnOldDo
     ReviewTool::SessionItemFeedbackViewBehavior* view = Feedback();
     ASSERT_NE(view, nullptr);
 
+    // An allowed address that sends the download on to one that is not.
+    _stub.PutRedirect("moved.jpg", "http://localhost:" + std::to_string(_stub.Port()) + "/files/small.jpg");
     _stub.PutFile("small.jpg", ReviewStub::MakeJpeg(64, 36));
     _stub.PutFile("big.jpg", std::string(9u * 1024u * 1024u, 'x'));
     const std::string files = _stub.BaseUrl() + "files/";
@@ -447,6 +449,7 @@ TEST_F(ReviewPanelsTest, OnlyASafeSmallScreenshotIsShownAndANewEntryStopsAnOldDo
         {"http elsewhere", "http://localhost:" + std::to_string(_stub.Port()) + "/files/", "small.jpg", "screenshot",
          0},
         {"9 MB", files, "big.jpg", "screenshot", 0},
+        {"a redirect elsewhere", files, "moved.jpg", "screenshot", 0},
     };
     for (const Row& row : rows) {
         auto entry = std::make_shared<SessionItemStatusVO>("v-x", item->_id, "", nullptr, "internal rejected");
