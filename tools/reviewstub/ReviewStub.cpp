@@ -142,7 +142,7 @@ std::string ReviewStub::MakeJpeg(int aWidth, int aHeight)
 }
 
 ReviewStub::PostedFile ReviewStub::DecodeFile(const std::string& aName, const std::string& aType,
-                                              const std::string& aBase64)
+                                              const std::string& aBase64, std::string* aBytes)
 {
     PostedFile file;
     file.Name = aName;
@@ -161,6 +161,8 @@ ReviewStub::PostedFile ReviewStub::DecodeFile(const std::string& aName, const st
         --length;
     bytes.resize(length);
     file.Bytes = length;
+    if (aBytes)
+        *aBytes = bytes;
     tjhandle handle = tjInitDecompress();
     if (!handle)
         return file;
@@ -422,16 +424,13 @@ Json ReviewStub::StoreFiles(const Json& aData, std::vector<PostedFile>& aPosted)
             files.push_back(file);
             continue;
         }
-        PostedFile posted = DecodeFile(name, file.value("fileType", ""), data.get<std::string>());
+        std::string bytes;
+        PostedFile posted = DecodeFile(name, file.value("fileType", ""), data.get<std::string>(), &bytes);
         aPosted.push_back(posted);
         // Only a real picture under a plain name is kept, and then shown as the verdict's screenshot.
-        if (posted.Width <= 0 || name.empty() || name.find('/') != std::string::npos || name.find("..") == 0)
+        if (posted.Width <= 0 || name.empty() || name.find('/') != std::string::npos ||
+            name.find("..") != std::string::npos)
             continue;
-        std::string bytes(data.get<std::string>().size() / 4 * 3, '\0');
-        const std::string& text = data.get_ref<const std::string&>();
-        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                        reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-        bytes.resize(posted.Bytes);
         _files[name] = std::move(bytes);
         files.push_back({{"fileName", name}, {"fileType", "screenshot"}, {"filePath", BaseUrl() + "files/"}});
     }

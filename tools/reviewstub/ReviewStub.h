@@ -98,7 +98,9 @@ public:
     // A small JPEG image of that size, for screenshots.
     static std::string MakeJpeg(int aWidth, int aHeight);
     // Base64 text decoded and read as a JPEG image (Width and Height 0 when it is none).
-    static PostedFile DecodeFile(const std::string& aName, const std::string& aType, const std::string& aBase64);
+    // aBytes (when given) gets the decoded bytes.
+    static PostedFile DecodeFile(const std::string& aName, const std::string& aType, const std::string& aBase64,
+                                 std::string* aBytes = nullptr);
 
     std::vector<RecordedRequest> GetRequests() const;
     void ResetRequests();
