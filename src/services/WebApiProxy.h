@@ -159,6 +159,44 @@ public:
                               APIService::DownloadThread::onDownloadError aError);
     void UpdateFavouriteFlag(std::int32_t aId, bool aValue, APIService::DownloadThread::onDownloadComplete aComplete,
                              APIService::DownloadThread::onDownloadError aError);
+    // The token arguments are not used: the account's identity token is the bearer.
+    void GetTransferCode(std::int32_t aConfigurationId, const std::string& aToken,
+                         APIService::DownloadThread::onDownloadComplete aComplete,
+                         APIService::DownloadThread::onDownloadError aError);
+    void EnterTransferCode(const std::string& aTransferCode, const std::string& aToken,
+                           APIService::DownloadThread::onDownloadComplete aComplete,
+                           APIService::DownloadThread::onDownloadError aError);
+    // Mails a configuration the service holds to a customer; the locale is not used.
+    void EmailConfiguration(const std::string& aFirstName, const std::string& aLastName,
+                            const std::string& aEmailAddress, std::int32_t aConfigurationId, const std::string& aLocale,
+                            APIService::DownloadThread::onDownloadComplete aComplete,
+                            APIService::DownloadThread::onDownloadError aError);
+    // A dealer's address data from the dealer locator; no bearer.
+    void GetDealerInfo(const std::string& aVicinityId, const std::string& aPublicationId,
+                       APIService::DownloadThread::onDownloadComplete aComplete,
+                       APIService::DownloadThread::onDownloadError aError);
+    void GetTermsAndConditionsLinks(APIService::DownloadThread::onDownloadComplete aComplete,
+                                    APIService::DownloadThread::onDownloadError aError);
+    // A customer's message about a configuration to a dealer, as a form.
+    // Exactly one of the callbacks runs, once; a null id or vicinity id, or
+    // nobody signed in, calls aOnFailed at once and sends nothing.
+    void bikeConfigurationsEmailDealer(const std::optional<std::string>& aId,
+                                       const std::optional<std::string>& aVicinityId,
+                                       const std::optional<std::string>& aMessage, std::function<void()> aOnSent,
+                                       std::function<void()> aOnFailed);
+    // The dealer-mail address: everything from the last "/api" of the
+    // configuration address on becomes "/api/DealerMails".
+    static std::string DealerMailUrl(const std::string& aConfigurationUrl);
+    // A failure report of the offline queue; no bearer. Without an end point
+    // nothing is sent and aError gets "apifailureServiceURL is NULL".
+    void SendFailedApiRequest(const std::string& aData, APIService::DownloadThread::onDownloadComplete aComplete,
+                              APIService::DownloadThread::onDownloadError aError);
+    // Does nothing: the garage synchronisation fetches the list itself.
+    bool getAllBikeConfigurations(const std::string& afterScreenShotsCompleteRedirectTo);
+    // The entries whose "model" and "year" name a catalogue model, newest
+    // "lastModDate" first.
+    std::vector<nlohmann::json> SortByDate(const std::vector<nlohmann::json>& aList) const;
+    static bool CompareByDate(const nlohmann::json& aFirst, const nlohmann::json& aSecond);
     // The request of the thread-per-request operations: time-out, JSON, and
     // the identity token as bearer when aWithBearer.
     std::shared_ptr<Net::WebRequest> CreateServiceRequest(const std::string& aMethod, const std::string& aUrl,

@@ -4,12 +4,17 @@
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/services/SaveConfigurationParams.h"
+#include "src/services/ConfigDates.h"
 #include "src/services/ServiceNotes.h"
 #include "src/services/UserProfileProxy.h"
 #include "src/services/auth/AccountSession.h"
 #include "src/utilities/logging/AppLogger.h"
 
+#include "platform/net/WebForm.h"
+
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace {
 
@@ -248,4 +253,210 @@ void WebApiProxy::UpdateFavouriteFlag(std::int32_t aId, bool aValue,
                    bikeConfigurationUrl
                        ? CreateServiceRequest("POST", *bikeConfigurationUrl, DEFAULT_TIMEOUT * 1000, true)
                        : nullptr);
+}
+
+namespace {
+
+int TimeoutOfQueueRequests(WebApiProxy::API_ENVIRONMENT aEnvironment)
+{
+    return WebApiProxy::DEFAULT_TIMEOUT * (aEnvironment == WebApiProxy::API_ENVIRONMENT::PRODUCTION ? 1000 : 2000);
+}
+
+// The transfer requests name no time-out of their own; without one a
+// silent service would hold the caller's wait for ever.
+constexpr int CLIENT_DEFAULT_TIMEOUT_MS = WebApiProxy::DEFAULT_TIMEOUT * 1000;
+
+int YearOf(const Json& aValue)
+{
+    if (aValue.is_number_integer()) {
+        return aValue.get<int>();
+    }
+    return static_cast<int>(IdOf(aValue).value_or(0));
+}
+
+} // namespace
+
+void WebApiProxy::GetTransferCode(std::int32_t aConfigurationId, const std::string& /*aToken*/,
+                                  APIService::DownloadThread::onDownloadComplete aComplete,
+                                  APIService::DownloadThread::onDownloadError aError)
+{
+    std::optional<std::string> url;
+    if (transferURL) {
+        url = *transferURL + "/" + std::to_string(aConfigurationId);
+    }
+    AppLogger::Log("WebApiProxy.GetTransferCode() {0}", url.value_or(""));
+    std::make_shared<APIService::DownloadThread>(std::move(aComplete), std::move(aError))
+        ->download(url, url ? CreateServiceRequest("GET", *url, CLIENT_DEFAULT_TIMEOUT_MS, true) : nullptr);
+}
+
+void WebApiProxy::EnterTransferCode(const std::string& aTransferCode, const std::string& /*aToken*/,
+                                    APIService::DownloadThread::onDownloadComplete aComplete,
+                                    APIService::DownloadThread::onDownloadError aError)
+{
+    const Json body = {{"transferCode", aTransferCode}};
+    AppLogger::Log("WebApiProxy.EnterTransferCode() {0}", transferURL.value_or(""));
+    std::make_shared<APIService::DownloadThread>(std::move(aComplete), std::move(aError))
+        ->download(transferURL, body.dump(),
+                   transferURL ? CreateServiceRequest("POST", *transferURL, CLIENT_DEFAULT_TIMEOUT_MS, true) : nullptr);
+}
+
+void WebApiProxy::EmailConfiguration(const std::string& aFirstName, const std::string& aLastName,
+                                     const std::string& aEmailAddress, std::int32_t aConfigurationId,
+                                     const std::string& /*aLocale*/,
+                                     APIService::DownloadThread::onDownloadComplete aComplete,
+                                     APIService::DownloadThread::onDownloadError aError)
+{
+    const Json body = {
+        {"bikeConfigurationId", aConfigurationId},
+        {"user", {{"username", aEmailAddress}, {"firstName", aFirstName}, {"lastName", aLastName}}},
+        {"message", ""},
+    };
+    AppLogger::Log("WebApiProxy.EmailConfiguration() {0} - configuration {1}", transferURL.value_or(""),
+                   aConfigurationId);
+    std::make_shared<APIService::DownloadThread>(std::move(aComplete), std::move(aError))
+        ->download(transferURL, body.dump(),
+                   transferURL ? CreateServiceRequest("PUT", *transferURL, TimeoutOfQueueRequests(environment), true)
+                               : nullptr);
+}
+
+void WebApiProxy::GetDealerInfo(const std::string& aVicinityId, const std::string& aPublicationId,
+                                APIService::DownloadThread::onDownloadComplete aComplete,
+                                APIService::DownloadThread::onDownloadError aError)
+{
+    // The root ends with "/" already; the doubled slash is what the locator has always been sent.
+    const std::string url = APIService::GetApiUrl() + "/" + APIService::PathSegment(aPublicationId) + "/dealer/" +
+                            APIService::PathSegment(aVicinityId);
+    AppLogger::Log("WebApiProxy.GetDealerInfo() {0}", url);
+    std::make_shared<APIService::DownloadThread>(std::move(aComplete), std::move(aError))->download(url);
+}
+
+void WebApiProxy::GetTermsAndConditionsLinks(APIService::DownloadThread::onDownloadComplete aComplete,
+                                             APIService::DownloadThread::onDownloadError aError)
+{
+    const std::string url = APIUrl() + "/SiteSettings";
+    AppLogger::Log("WebApiProxy.GetTermsAndConditionsLinks() {0}", url);
+    std::make_shared<APIService::DownloadThread>(std::move(aComplete), std::move(aError))
+        ->download(url, CreateServiceRequest("GET", url, DEFAULT_TIMEOUT * 1000, true));
+}
+
+std::string WebApiProxy::DealerMailUrl(const std::string& aConfigurationUrl)
+{
+    const std::size_t api = aConfigurationUrl.rfind("/api");
+    if (api == std::string::npos) {
+        return aConfigurationUrl;
+    }
+    return aConfigurationUrl.substr(0, api) + "/api/DealerMails";
+}
+
+void WebApiProxy::bikeConfigurationsEmailDealer(const std::optional<std::string>& aId,
+                                                const std::optional<std::string>& aVicinityId,
+                                                const std::optional<std::string>& aMessage,
+                                                std::function<void()> aOnSent, std::function<void()> aOnFailed)
+{
+    const auto failed = [&aOnFailed] {
+        if (aOnFailed) {
+            aOnFailed();
+        }
+    };
+    if (!isLoggedIn(true)) {
+        AppLogger::Log("WebApiProxy.bikeConfigurationsEmailDealer() Bike configuration emaildealer can't be used "
+                       "because you are not logged in ->{0} {1}",
+                       aId.value_or(""), aVicinityId.value_or(""));
+        failed();
+        return;
+    }
+    if (!aId) {
+        AppLogger::Log("WebApiProxy.bikeConfigurationsEmailDealer() id parameter cannot be null");
+        failed();
+        return;
+    }
+    if (!aVicinityId) {
+        AppLogger::Log("WebApiProxy.bikeConfigurationsEmailDealer() vicinityId parameter cannot be null");
+        failed();
+        return;
+    }
+    AppLogger::Log("WebApiProxy.bikeConfigurationsEmailDealer() Bike configuration {0} {1}", *aId, *aVicinityId);
+    Net::WebForm form;
+    form.AddField("configurationId", *aId);
+    form.AddField("vicinityId", *aVicinityId);
+    if (aMessage) {
+        form.AddField("message", *aMessage);
+    }
+    const std::string url = DealerMailUrl(bikeConfigurationUrl.value_or(""));
+    AppLogger::Log("bikeConfigurationsEmailDealerUrl -->{0}", url);
+    auto upload =
+        std::make_shared<WebDownload>(static_cast<float>(DEFAULT_TIMEOUT),
+                                      WebDownload::Options{{"ContentType", "application/x-www-form-urlencoded"},
+                                                           {"Authorization", "Bearer " + _account->GetIdToken()}});
+    WebDownload* key = upload.get();
+    upload->SetCompletionHandler([this, key, aOnSent, aOnFailed](const WebDownload::Completion& aCompletion) {
+        bool sent = false;
+        if (aCompletion.Failed) {
+            AppLogger::LogError("WebApiProxy.bikeConfigurationsEmailDealer() error ={0}", aCompletion.Error);
+        } else {
+            const Json reply = Json::parse(aCompletion.Result, nullptr, false);
+            // The service has answered 200 both as a number and as text.
+            sent = reply.is_object() && reply.contains("request") && IdOf(reply["request"]) == 200;
+        }
+        const auto& callback = sent ? aOnSent : aOnFailed;
+        if (callback) {
+            callback();
+        }
+        std::erase_if(_uploads, [key](const std::shared_ptr<WebDownload>& aUpload) { return aUpload.get() == key; });
+    });
+    if (!upload->UploadValuesAsync(url, "POST", form)) {
+        AppLogger::LogError("WebApiProxy.bikeConfigurationsEmailDealer() error {0}", "the upload could not start");
+        failed();
+        return;
+    }
+    _uploads.insert(std::move(upload));
+}
+
+void WebApiProxy::SendFailedApiRequest(const std::string& aData,
+                                       APIService::DownloadThread::onDownloadComplete aComplete,
+                                       APIService::DownloadThread::onDownloadError aError)
+{
+    if (!apifailureServiceURL) {
+        AppLogger::LogWarning("apifailureServiceURL is NULL");
+        if (aError) {
+            aError("apifailureServiceURL is NULL", APIService::DOWNLOAD_ERROR_TYPE::UNKNOWN_ERROR);
+        }
+        return;
+    }
+    AppLogger::Log("WebApiProxy.SendFailedApiRequest() {0} - {1}", *apifailureServiceURL, aData);
+    std::make_shared<APIService::DownloadThread>(std::move(aComplete), std::move(aError))
+        ->download(apifailureServiceURL, aData,
+                   CreateServiceRequest("POST", *apifailureServiceURL, TimeoutOfQueueRequests(environment), false));
+}
+
+bool WebApiProxy::getAllBikeConfigurations(const std::string& /*afterScreenShotsCompleteRedirectTo*/)
+{
+    return false;
+}
+
+bool WebApiProxy::CompareByDate(const Json& aFirst, const Json& aSecond)
+{
+    const auto date = [](const Json& aEntry) {
+        const auto found = aEntry.find("lastModDate");
+        return ConfigDates::Parse(found != aEntry.end() && found->is_string() ? found->get<std::string>()
+                                                                              : std::string());
+    };
+    return date(aFirst) > date(aSecond);
+}
+
+std::vector<Json> WebApiProxy::SortByDate(const std::vector<Json>& aList) const
+{
+    const auto* catalogue = Retrieve<ProductDataProxy>();
+    std::vector<Json> kept;
+    for (const Json& entry : aList) {
+        if (!catalogue || !entry.is_object() || !entry.contains("model") || !entry["model"].is_string() ||
+            !entry.contains("year")) {
+            continue;
+        }
+        if (catalogue->GetModelByCode(entry["model"].get<std::string>(), YearOf(entry["year"]))) {
+            kept.push_back(entry);
+        }
+    }
+    std::stable_sort(kept.begin(), kept.end(), &WebApiProxy::CompareByDate);
+    return kept;
 }

@@ -35,6 +35,7 @@ const std::vector<Target>& GetTargets()
         {"id-token", IdToken},
         {"sign-in-reply", SignInReply},
         {"login-data", LoginData},
+        {"offline-storage", OfflineStorage},
     };
     return targets;
 }

@@ -48,19 +48,7 @@ void AddSlotOptions(CLI::App& aCommand, Values& aValues)
 // The end points of the document and the stored session, as at a start.
 bool StartSession(const Values& aValues, ServiceCheck::Context& aContext)
 {
-    auto proxy = WebApiProxy::Instance();
-    proxy->GetAccount().SetClientId(aValues.ClientId);
-    proxy->SetAppSettingsUrl(aValues.Url.ends_with('/') ? aValues.Url : aValues.Url + "/");
-    std::optional<bool> internet;
-    proxy->checkInternetConnection([&internet](const WebDownload::Completion*) { internet = true; },
-                                   [&internet](const WebDownload::Completion*) { internet = false; });
-    ServiceCheck::StepUntil([&internet] { return internet.has_value(); }, std::chrono::seconds(60));
-    if (!internet.value_or(false)) {
-        aContext.Err << "bikeloft-services: no app-settings document under " << aValues.Url << "\n";
-        return false;
-    }
-    proxy->restoreLogin();
-    return true;
+    return ServiceCheck::StartStoredSession(aValues.Url, aValues.ClientId, aContext);
 }
 
 // Waits for the completion note of aParams.

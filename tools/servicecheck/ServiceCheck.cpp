@@ -1,6 +1,8 @@
 #include "tools/servicecheck/ServiceCheck.h"
 #include "tools/servicecheck/ConfigurationCommand.h"
 #include "tools/servicecheck/DealersCommand.h"
+#include "tools/servicecheck/HashSecretCommand.h"
+#include "tools/servicecheck/QueueCommand.h"
 #include "tools/servicecheck/SignInCommand.h"
 #include "tools/servicecheck/WebViewCommand.h"
 
@@ -13,6 +15,7 @@
 #include "src/services/AnalyticsTrackerProxy.h"
 #include "src/services/UserProfileProxy.h"
 #include "src/services/WebApiProxy.h"
+#include "src/services/auth/AccountSession.h"
 #include "src/utilities/ApplicationOptions.h"
 
 #include "platform/engine/GameObject.h"
@@ -198,8 +201,9 @@ ServiceCheck::Subcommand CheckInternetCommand()
 
 std::vector<ServiceCheck::Subcommand> ServiceCheck::Subcommands()
 {
-    return {SettingsCommand(), SlotsCommand(), CheckInternetCommand(), WebViewCommand(), SignInCommand(),
-            RestoreCommand(),  SaveCommand(),  DeleteCommand(),        ListCommand(),    DealersCommand()};
+    return {SettingsCommand(), SlotsCommand(),   CheckInternetCommand(), WebViewCommand(),
+            SignInCommand(),   RestoreCommand(), SaveCommand(),          DeleteCommand(),
+            ListCommand(),     QueueCommand(),   DealersCommand(),       HashSecretCommand()};
 }
 
 std::optional<Segments> ServiceCheck::SegmentOf(const std::string& aText)
@@ -211,6 +215,25 @@ std::optional<Segments> ServiceCheck::SegmentOf(const std::string& aText)
         }
     }
     return std::nullopt;
+}
+
+bool ServiceCheck::StartStoredSession(const std::string& aUrl, const std::string& aClientId, Context& aContext)
+{
+    auto proxy = WebApiProxy::Instance();
+    proxy->GetAccount().SetClientId(aClientId);
+    if (!aUrl.empty()) {
+        proxy->SetAppSettingsUrl(aUrl.ends_with('/') ? aUrl : aUrl + "/");
+        std::optional<bool> internet;
+        proxy->checkInternetConnection([&internet](const WebDownload::Completion*) { internet = true; },
+                                       [&internet](const WebDownload::Completion*) { internet = false; });
+        StepUntil([&internet] { return internet.has_value(); }, std::chrono::seconds(60));
+        if (!internet.value_or(false)) {
+            aContext.Err << "bikeloft-services: no app-settings document under " << aUrl << "\n";
+            return false;
+        }
+    }
+    proxy->restoreLogin();
+    return true;
 }
 
 bool ServiceCheck::StepUntil(const std::function<bool()>& aDone, std::chrono::milliseconds aLimit)

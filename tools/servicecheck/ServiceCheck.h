@@ -42,6 +42,11 @@ public:
     // A segment by its enumeration name (VINTARO) or its name (Vintaro).
     static std::optional<Segments> SegmentOf(const std::string& aText);
 
+    // The end points of the app-settings document under aUrl (none read when
+    // it is empty) and then the stored session, as at a start; false (with a
+    // message) when the document cannot be read.
+    static bool StartStoredSession(const std::string& aUrl, const std::string& aClientId, Context& aContext);
+
     // Steps the player (replies, routines) until aDone or aLimit; aDone's last answer.
     static bool StepUntil(const std::function<bool()>& aDone, std::chrono::milliseconds aLimit);
 };

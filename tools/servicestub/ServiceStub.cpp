@@ -156,6 +156,12 @@ void ServiceStub::SetSaveReply(Json aReply)
     _saveReply = std::move(aReply);
 }
 
+void ServiceStub::SetDealerMailReply(Json aReply)
+{
+    std::lock_guard lock(_mutex);
+    _dealerMailReply = std::move(aReply);
+}
+
 void ServiceStub::SetDeleteStatus(int aStatus)
 {
     std::lock_guard lock(_mutex);
@@ -429,7 +435,16 @@ void ServiceStub::Answer(const httplib::Request& aRequest, const std::string& aP
         if (!aRequest.has_param("configurationId") || !aRequest.has_param("vicinityId")) {
             JsonReply(aResponse, 400, {{"request", "400"}, {"message", "configurationId and vicinityId are required"}});
         } else {
-            JsonReply(aResponse, 200, {{"request", "200"}});
+            Json reply;
+            {
+                std::lock_guard lock(_mutex);
+                reply = _dealerMailReply;
+            }
+            if (reply.is_string()) {
+                aResponse.set_content(reply.get<std::string>(), "application/json");
+            } else {
+                JsonReply(aResponse, 200, reply.is_null() ? Json{{"request", "200"}} : reply);
+            }
         }
     } else if (aPath == FAILURES && aRequest.method == "POST") {
         JsonReply(aResponse, 200, {{"request", 200}, {"message", "stored"}});

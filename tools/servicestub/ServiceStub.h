@@ -82,6 +82,9 @@ public:
     // The reply to the next saves instead of the normal one (for replies
     // without "id" and the like); null goes back to normal answers.
     void SetSaveReply(nlohmann::json aReply);
+    // The reply to the next dealer mails (a text is sent as it stands); null
+    // goes back to {"request": "200"}.
+    void SetDealerMailReply(nlohmann::json aReply);
     // The status the next deletes answer with (200 normally).
     void SetDeleteStatus(int aStatus);
 
@@ -119,6 +122,7 @@ private:
     bool _stopping = false;
     std::map<std::string, FailMode> _failPaths;
     nlohmann::json _saveReply;
+    nlohmann::json _dealerMailReply;
     int _deleteStatus = 200;
     std::vector<RecordedRequest> _requests;
     // User, then server id, to the stored document.

@@ -27,6 +27,7 @@ class LocationVO;
 class LoginCredentialsVO;
 class ModelAccessoryBundleVO;
 class ModelConfigVO;
+class OfflineStorageStatusParams;
 class PartChangeParams;
 class PartVO;
 class SaveConfigurationParams;
@@ -200,7 +201,8 @@ public:
     static constexpr Mvc::Note<> RATE_OPEN_GOOGLE_PLAY{"Bikeloft.RateOpenGooglePlay"};
     static constexpr Mvc::Note<std::shared_ptr<StoreFailedApiParams>> STORE_FAILED_API_REQUEST{
         "Bikeloft.StoreFailedApiRequest"};
-    static constexpr Mvc::Note<> OFFLINE_QUEUE_CHANGED{"Bikeloft.OfflineQueueChanged"};
+    static constexpr Mvc::Note<std::shared_ptr<OfflineStorageStatusParams>> OFFLINE_QUEUE_CHANGED{
+        "Bikeloft.OfflineQueueChanged"};
     static constexpr Mvc::Note<std::optional<bool>> REQUEST_UPDATE_OFFLINE_STORAGE_QUEUE{
         "Bikeloft.RequestUpdatedOfflineStorageQueue"};
     static constexpr Mvc::Note<bool> SET_ONE_MODEL_MODE{"Bikeloft.SetOneModelMode"};

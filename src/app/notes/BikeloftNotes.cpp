@@ -15,6 +15,8 @@
 #include "src/app/worldmap/ChangeSegmentCommand.h"
 #include "src/configurator/ConfiguratorCommands.h"
 #include "src/core/notes/CoreNotes.h"
+#include "src/services/StoreFailedApiRequestCommand.h"
+#include "src/services/UpdateOfflineStorageQueueCommand.h"
 
 #include "platform/mvc/Facade.h"
 
@@ -44,6 +46,7 @@ void BikeloftNotes::Register(Mvc::Facade& aFacade)
     aFacade.RegisterCommand<Bikeloft::LoginStatusCompleteCommand>(LOGIN_STATUS_COMPLETE);
     aFacade.RegisterCommand<Bikeloft::LoginStatusChangedCommand>(LOGIN_STATUS);
     aFacade.RegisterCommand<ApplicationPauseStatusChangedCommand>(CoreNotes::APPLICATION_PAUSE_STATUS_CHANGED);
-    // REQUEST_UPDATE_OFFLINE_STORAGE_QUEUE, STORE_FAILED_API_REQUEST (accounts,
-    // subsystem 6); RATE_APP, RATE_OPEN_GOOGLE_PLAY (in-app rating).
+    aFacade.RegisterCommand<UpdateOfflineStorageQueueCommand>(REQUEST_UPDATE_OFFLINE_STORAGE_QUEUE);
+    aFacade.RegisterCommand<StoreFailedApiRequestCommand>(STORE_FAILED_API_REQUEST);
+    // RATE_APP, RATE_OPEN_GOOGLE_PLAY (in-app rating).
 }

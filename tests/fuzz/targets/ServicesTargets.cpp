@@ -1,6 +1,7 @@
 #include "tests/fuzz/FuzzTargets.h"
 
 #include "src/app/settings/SettingsProxy.h"
+#include "src/services/OfflineStorageProxy.h"
 #include "src/services/UserSettingsVO.h"
 #include "src/services/WebApiProxy.h"
 #include "src/services/auth/AccountSession.h"
@@ -82,6 +83,16 @@ void LoginData(const std::uint8_t* aData, std::size_t aSize)
     proxy.GetAccount().deserialize(std::string(reinterpret_cast<const char*>(aData), aSize));
     proxy.GetAccount().serialize(false);
     proxy.GetAccount().isLoggedIn(false);
+}
+
+void OfflineStorage(const std::uint8_t* aData, std::size_t aSize)
+{
+    // The queue's file and the service replies it reads.
+    const std::string text(reinterpret_cast<const char*>(aData), aSize);
+    OfflineStorageProxy queue([] { return DateTime(2026, 12, 1, 10, 0, 0); });
+    queue.ReadStorage(text);
+    static_cast<void>(queue.GetAllQueues().size());
+    OfflineStorageProxy::ParseResponse(text);
 }
 
 } // namespace Fuzz

@@ -1,8 +1,5 @@
 #include "src/app/ConsumerScript.h"
-#include "src/services/ServicesRuntime.h"
-#include "tests/support/RunProgram.h"
-#include "tests/support/RuntimeTest.h"
-#include "tools/contentstub/ContentStub.h"
+#include "tests/support/AppRunTest.h"
 
 #include "platform/mvc/Body.h"
 #include "platform/os/Files.h"
@@ -26,38 +23,9 @@ namespace {
 
 // `bikeloft --script` as users run it, against the content stand-in serving
 // the demo tree, so the start reaches the city without a message box.
-class ConsumerScriptRunTest : public Engine::Testing::RuntimeTest {
+class ConsumerScriptRunTest : public Testing::AppRunTest {
 protected:
-    ConsumerScriptRunTest() : RuntimeTest(&ServicesRuntime::AddLayers) {}
-
-    void SetUp() override
-    {
-        const fs::path binary = std::getenv("BIKELOFT_BINARY_DIR") ? fs::path(std::getenv("BIKELOFT_BINARY_DIR"))
-                                                                   : fs::path(APP_TEST_BINARY_DIR);
-        _program = binary / "apps/bikeloft/bikeloft";
-        const fs::path served = binary / "content/assetbundles";
-        if (!fs::exists(_program) || !fs::exists(served / "v4.0/appsettings/index.json")) {
-            GTEST_SKIP() << "bikeloft or the served demo tree is not built";
-        }
-        _folder =
-            fs::temp_directory_path() / ("bikeloft-script-" + std::to_string(::getpid()) + "-" +
-                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(_folder);
-        fs::create_directories(_folder);
-        _stub = std::make_unique<ContentStub>(served);
-        ASSERT_TRUE(_stub->Start());
-    }
-
-    void TearDown() override
-    {
-        if (_stub) {
-            _stub->Stop();
-        }
-        if (!_folder.empty()) {
-            fs::remove_all(_folder);
-        }
-        RuntimeTest::TearDown();
-    }
+    ConsumerScriptRunTest() : AppRunTest("bikeloft-script") {}
 
     Testing::RunResult Run(const std::string& aScript, std::vector<std::string> aArguments = {})
     {
@@ -102,12 +70,7 @@ protected:
         return "";
     }
 
-    std::string Errors() const { return Os::ReadFile(_folder / "stderr.txt").value_or(""); }
     std::string In(const std::string& aName) const { return (_folder / aName).string(); }
-
-    fs::path _program;
-    fs::path _folder;
-    std::unique_ptr<ContentStub> _stub;
 };
 
 TEST_F(ConsumerScriptRunTest, MenuBlockerSegmentAndBackWalkThroughTheStandIns)

@@ -1,7 +1,4 @@
-#include "src/services/ServicesRuntime.h"
-#include "tests/support/RunProgram.h"
-#include "tests/support/RuntimeTest.h"
-#include "tools/contentstub/ContentStub.h"
+#include "tests/support/AppRunTest.h"
 
 #include "platform/os/Files.h"
 
@@ -14,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,42 +23,25 @@ constexpr const char* DOCUMENT = "/v4.0/appsettings/index.json";
 
 // The headless app started as users start it, against the content stand-in
 // serving the demo tree (feeds beside the built bundles).
-class StartFlowRunTest : public Engine::Testing::RuntimeTest {
+class StartFlowRunTest : public Testing::AppRunTest {
 protected:
-    StartFlowRunTest() : RuntimeTest(&ServicesRuntime::AddLayers) {}
+    StartFlowRunTest() : AppRunTest("bikeloft-start") {}
 
     void SetUp() override
     {
-        const fs::path binary = std::getenv("BIKELOFT_BINARY_DIR") ? fs::path(std::getenv("BIKELOFT_BINARY_DIR"))
-                                                                   : fs::path(APP_TEST_BINARY_DIR);
-        _program = binary / "apps/bikeloft/bikeloft";
-        const fs::path served = binary / "content/assetbundles";
-        if (!fs::exists(_program) || !fs::exists(served / "v4.0/appsettings/index.json")) {
-            GTEST_SKIP() << "bikeloft or the served demo tree is not built";
-        }
-        _folder =
-            fs::temp_directory_path() / ("bikeloft-start-" + std::to_string(::getpid()) + "-" +
-                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(_folder);
-        fs::create_directories(_folder);
         const char* lang = std::getenv("LANG");
         _savedLang = lang ? std::optional<std::string>(lang) : std::nullopt;
-        _stub = std::make_unique<ContentStub>(served);
-        ASSERT_TRUE(_stub->Start());
+        AppRunTest::SetUp();
     }
 
     void TearDown() override
     {
-        if (_stub) {
-            _stub->Stop();
-        }
         if (_savedLang) {
             ::setenv("LANG", _savedLang->c_str(), 1);
         } else {
             ::unsetenv("LANG");
         }
-        fs::remove_all(_folder);
-        RuntimeTest::TearDown();
+        AppRunTest::TearDown();
     }
 
     // A run until the city overview, with the device language aLang.
@@ -75,7 +56,6 @@ protected:
     {
         return {"--feeds-url", aFeeds, "--assets-url", _stub->BaseUrl()};
     }
-    std::string Errors() const { return Os::ReadFile(_folder / "stderr.txt").value_or(""); }
     fs::path Data() const { return _folder / "data"; }
     nlohmann::json Json(const fs::path& aFile) const
     {
@@ -83,9 +63,6 @@ protected:
     }
     std::string CachedDocument() const { return Os::ReadFile(Data() / "cache/appsettings.json").value_or(""); }
 
-    fs::path _program;
-    fs::path _folder;
-    std::unique_ptr<ContentStub> _stub;
     std::optional<std::string> _savedLang;
 };
 

@@ -4,7 +4,10 @@
 #include "src/app/model/SettingsNotes.h"
 #include "src/app/worldmap/OfflineStorageProxy.h"
 #include "src/app/worldmap/WorldMapStandInMediator.h"
+#include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/ProductDataProxy.h"
+#include "src/services/WebApiProxy.h"
+#include "tests/src/catalogue/support/CatalogueTestSupport.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/LocalizationNotes.h"
 #include "src/core/notes/MessageBoxNotes.h"
@@ -128,7 +131,7 @@ TEST_F(StartUpTest, TheLadderDrivenByItsCompletionsReachesTheCityOverviewThrough
                               }));
     EXPECT_TRUE(StateProxy().GetApplicationStarted());
     EXPECT_EQ(recorder->Count(BikeloftNotes::REQUEST_CHECK_FIRST_START), 1);
-    EXPECT_EQ(facade->Retrieve<OfflineStorageProxy>()->GetCalls(), (std::vector<std::string>{"Init"}));
+    EXPECT_TRUE(facade->Retrieve<OfflineStorageProxy>()->IsInitialized());
     EXPECT_EQ(Current(), "Home:CityLoading");
 
     Step();
@@ -171,15 +174,34 @@ TEST_F(StartUpTest, PauseAndResumeReachTheQueueAsStopAndUnforcedStart)
     StartApp();
     auto* queue = facade->Retrieve<OfflineStorageProxy>();
     ASSERT_TRUE(queue);
+    // An account with one queued save; its model is in the catalogue, so the
+    // request survives the queue's reload from its file.
+    WebApiProxy::Instance()->deserialize(R"({"userId":"rider-1"})");
+    auto model = CatalogueTest::Model("VN1", 2024, 1000.0f, "WHT");
+    auto segment = std::make_shared<SegmentVO>();
+    segment->SegmentID = Segments::VINTARO;
+    segment->Models = {model};
+    facade->Retrieve<ProductDataProxy>()->GetSegments().push_back(segment);
+    auto request = std::make_shared<OfflineStorageProxy::OfflineStorageVO>();
+    request->Config = std::make_shared<ModelConfigVO>();
+    request->Config->ModelData = model;
+    request->Config->ModelId = model->Code;
+    queue->AddRequest(request);
+    ASSERT_EQ(queue->GetOfflineRequestCount(), 1);
+
+    // Within 60 s of the queue's start a resume waits (running, delayed).
     Engine::Player::SetPaused(true);
+    EXPECT_FALSE(queue->IsRunning());
     Engine::Player::SetPaused(false);
-    EXPECT_EQ(queue->GetCalls(), (std::vector<std::string>{"StopQueue", "StartQueue(false)"}));
+    EXPECT_TRUE(queue->IsRunning());
+    Engine::Player::SetPaused(true);
+    EXPECT_FALSE(queue->IsRunning());
 
     // Without the queue (not registered yet): nothing, and no failure.
     facade->RemoveProxy(OfflineStorageProxy::NAME);
-    Engine::Player::SetPaused(true);
     Engine::Player::SetPaused(false);
-    EXPECT_EQ(recorder->Count(CoreNotes::APPLICATION_PAUSE_STATUS_CHANGED), 4);
+    Engine::Player::SetPaused(true);
+    EXPECT_EQ(recorder->Count(CoreNotes::APPLICATION_PAUSE_STATUS_CHANGED), 5);
 }
 
 TEST_F(StartUpTest, ConfiguratorAndGarageNeedACurrentSegment)

@@ -123,11 +123,9 @@ protected:
         return count;
     }
 
-    // A stored configuration in slot 0 of a Vintaro model the catalogue is given.
-    void StoreConfiguration()
+    // A Vintaro segment with the one model "VN1" of 2024, added to the catalogue.
+    std::shared_ptr<ModelVO> AddVintaroModel()
     {
-        auto* catalogue = _facade->Retrieve<ProductDataProxy>();
-        ASSERT_TRUE(catalogue);
         auto segment = std::make_shared<SegmentVO>();
         segment->Name = "Vintaro";
         segment->SegmentID = Segments::VINTARO;
@@ -135,7 +133,15 @@ protected:
         model->SegmentID = Segments::VINTARO;
         model->SegmentFolder = "Vintaro";
         segment->Models = {model};
-        catalogue->GetSegments().push_back(segment);
+        _facade->Retrieve<ProductDataProxy>()->GetSegments().push_back(segment);
+        return model;
+    }
+
+    // A stored configuration in slot 0 of a Vintaro model the catalogue is given.
+    void StoreConfiguration()
+    {
+        ASSERT_TRUE(_facade->Retrieve<ProductDataProxy>());
+        auto model = AddVintaroModel();
         auto config = std::make_shared<ModelConfigVO>();
         config->ModelData = model;
         config->ModelId = model->Code;

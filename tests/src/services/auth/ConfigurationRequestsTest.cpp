@@ -25,15 +25,7 @@ protected:
                 .count();
         };
         ASSERT_TRUE(_service.Start(0, options));
-        auto* catalogue = _facade->Retrieve<ProductDataProxy>();
-        auto segment = std::make_shared<SegmentVO>();
-        segment->Name = "Vintaro";
-        segment->SegmentID = Segments::VINTARO;
-        _model = CatalogueTest::Model("VN1", 2024, 1000.0f, "WHT");
-        _model->SegmentID = Segments::VINTARO;
-        _model->SegmentFolder = "Vintaro";
-        segment->Models = {_model};
-        catalogue->GetSegments().push_back(segment);
+        _model = AddVintaroModel();
         Store(3, 0);
         Store(5, 0);
     }
@@ -208,6 +200,173 @@ TEST_F(ConfigurationRequestsTest, DeleteByServerId)
     EXPECT_EQ(Delete(3), true);
     EXPECT_FALSE(Slot(3));
     EXPECT_EQ(_service.GetRequestCount("DELETE", "/api/bikeconfigurations/" + std::to_string(id)), 2);
+}
+
+TEST(DealerMailAddressTest, EverythingFromTheLastApiOnBecomesTheDealerMailEndPoint)
+{
+    struct Case {
+        const char* Configurations;
+        const char* DealerMails;
+    };
+    for (const Case& c : {
+             Case{"https://service.example/api/bikeconfigurations", "https://service.example/api/DealerMails"},
+             Case{"https://service.example/api/v2/api/bikeconfigurations",
+                  "https://service.example/api/v2/api/DealerMails"},
+             Case{"https://service.example/api", "https://service.example/api/DealerMails"},
+             Case{"https://service.example/configurations", "https://service.example/configurations"},
+             Case{"", ""},
+         }) {
+        SCOPED_TRACE(c.Configurations);
+        EXPECT_EQ(WebApiProxy::DealerMailUrl(c.Configurations), c.DealerMails);
+    }
+}
+
+TEST_F(ConfigurationRequestsTest, DealerMailFormAndItsReplies)
+{
+    // Signed out, or without an id: no request and one failure, at once.
+    int sent = 0;
+    int failed = 0;
+    const auto onSent = [&sent] { ++sent; };
+    const auto onFailed = [&failed] { ++failed; };
+    _proxy->bikeConfigurationUrl = _service.ConfigurationsUrl();
+    _proxy->bikeConfigurationsEmailDealer("42", "NL-1", std::nullopt, onSent, onFailed);
+    EXPECT_EQ(failed, 1);
+
+    SignInToService();
+    _proxy->bikeConfigurationsEmailDealer(std::nullopt, "NL-1", std::nullopt, onSent, onFailed);
+    _proxy->bikeConfigurationsEmailDealer("42", std::nullopt, std::nullopt, onSent, onFailed);
+    EXPECT_EQ(failed, 3);
+    EXPECT_TRUE(_service.GetRequests().empty());
+
+    const auto mail = [&](const std::optional<std::string>& aMessage) {
+        const int before = sent + failed;
+        _proxy->bikeConfigurationsEmailDealer("42", "NL/1", aMessage, onSent, onFailed);
+        StepUntil([&] { return sent + failed > before; }, std::chrono::seconds(20));
+        return sent + failed == before + 1;
+    };
+    ASSERT_TRUE(mail(std::nullopt));
+    EXPECT_EQ(sent, 1);
+    auto requests = _service.GetRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Method, "POST");
+    EXPECT_EQ(requests[0].Path, "/api/DealerMails");
+    EXPECT_EQ(requests[0].Bearer, "valid");
+    EXPECT_EQ(requests[0].Body, "configurationId=42&vicinityId=NL%2F1");
+    ASSERT_TRUE(mail("Call me & soon"));
+    EXPECT_EQ(_service.GetRequests().back().Body,
+              "configurationId=42&vicinityId=NL%2F1&message=Call%20me%20%26%20soon");
+
+    struct Case {
+        Json Reply;
+        bool Sent;
+    };
+    for (const Case& c : {
+             Case{Json{{"request", 200}}, true},
+             Case{Json{{"request", "200"}}, true},
+             Case{Json{{"request", "400"}}, false},
+             Case{Json{{"request", 404}}, false},
+             Case{Json{{"message", "ok"}}, false},
+             Case{Json("[]"), false},
+             Case{Json("not json"), false},
+         }) {
+        SCOPED_TRACE(c.Reply.dump());
+        _service.SetDealerMailReply(c.Reply);
+        const int sentBefore = sent;
+        ASSERT_TRUE(mail(std::nullopt));
+        EXPECT_EQ(sent - sentBefore, c.Sent ? 1 : 0);
+    }
+    _service.SetDealerMailReply(nullptr);
+    _service.FailPath("/api/DealerMails", ServiceStub::FailMode::ServerError);
+    const int failedBefore = failed;
+    ASSERT_TRUE(mail(std::nullopt));
+    EXPECT_EQ(failed, failedBefore + 1);
+}
+
+TEST_F(ConfigurationRequestsTest, TransferCodeRoundTripAndTheRequestsWithoutBearer)
+{
+    SignInToService();
+    _proxy->transferURL = _service.BaseUrl() + "/api/transfer";
+    ASSERT_EQ(Save(3), true);
+    const int id = Slot(3)->Id;
+
+    // Replies come on the request's own thread.
+    std::mutex mutex;
+    std::vector<std::string> replies;
+    const auto complete = [&](const std::string& aData) {
+        std::lock_guard lock(mutex);
+        replies.push_back(aData);
+    };
+    const auto error = [&](const std::string& aMessage, APIService::DOWNLOAD_ERROR_TYPE) {
+        std::lock_guard lock(mutex);
+        replies.push_back("error: " + aMessage);
+    };
+    const auto next = [&]() {
+        const auto count = [&] {
+            std::lock_guard lock(mutex);
+            return replies.size();
+        };
+        const std::size_t before = count();
+        StepUntil([&] { return count() > before; }, std::chrono::seconds(20));
+        std::lock_guard lock(mutex);
+        return replies.size() > before ? Json::parse(replies.back(), nullptr, false) : Json();
+    };
+
+    _proxy->GetTransferCode(id, "unused", complete, error);
+    const Json code = next();
+    ASSERT_TRUE(code.contains("data")) << code.dump();
+    const std::string transferCode = code["data"]["transferCode"];
+    EXPECT_EQ(_service.GetRequests().back().Path, "/api/transfer/" + std::to_string(id));
+
+    // Redeeming gives the account a copy of its own.
+    _proxy->EnterTransferCode(transferCode, "unused", complete, error);
+    EXPECT_GT(next().value("id", -1), id);
+    EXPECT_EQ(_service.GetRequests().back().Bearer, "valid");
+    _proxy->EnterTransferCode("NO-SUCH-CODE", "unused", complete, error);
+    EXPECT_EQ(next().value("message", ""), "Invalid transfer code");
+
+    _proxy->EmailConfiguration("Ada", "Rider", "ada@example.org", id, "nl-NL", complete, error);
+    EXPECT_EQ(next().value("request", 0), 200);
+    EXPECT_EQ(Json::parse(_service.GetRequests().back().Body),
+              (Json{{"bikeConfigurationId", id},
+                    {"user", {{"username", "ada@example.org"}, {"firstName", "Ada"}, {"lastName", "Rider"}}},
+                    {"message", ""}}));
+
+    // The failure report and the dealer data go without a bearer.
+    _proxy->apifailureServiceURL = _service.BaseUrl() + "/api/failures";
+    _proxy->SendFailedApiRequest(R"({"id":"abc"})", complete, error);
+    EXPECT_EQ(next().value("request", 0), 200);
+    EXPECT_EQ(_service.GetRequests().back().Bearer, "none");
+    APIService::SetApiUrl(_service.DealerLocatorUrl());
+    _proxy->GetDealerInfo("NL1", "214", complete, error);
+    next();
+    EXPECT_EQ(_service.GetRequests().back().Path, "/locator/214/dealer/NL1");
+    EXPECT_EQ(_service.GetRequests().back().Bearer, "none");
+
+    // Without a failure-report end point nothing is sent.
+    _proxy->apifailureServiceURL.reset();
+    const std::size_t sentBefore = _service.GetRequests().size();
+    _proxy->SendFailedApiRequest("{}", complete, error);
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(replies.back(), "error: apifailureServiceURL is NULL");
+    }
+    EXPECT_EQ(_service.GetRequests().size(), sentBefore);
+}
+
+TEST_F(ConfigurationRequestsTest, SortByDateKeepsCatalogueModelsNewestFirst)
+{
+    const std::vector<Json> list = {
+        {{"id", 1}, {"model", "VN1"}, {"year", 2024}, {"lastModDate", "2026-11-01T10:00:00"}},
+        {{"id", 2}, {"model", "XX9"}, {"year", 2024}, {"lastModDate", "2026-12-20T10:00:00"}},
+        {{"id", 3}, {"model", "VN1"}, {"year", 2024}, {"lastModDate", "2026-12-05T08:30:00.123Z"}},
+        {{"id", 4}, {"model", "VN1"}, {"lastModDate", "2026-12-06T10:00:00"}},
+        {{"id", 5}, {"model", "VN1"}, {"year", "2024"}, {"lastModDate", "2025-01-01T10:00:00"}},
+    };
+    std::vector<int> ids;
+    for (const Json& entry : _proxy->SortByDate(list)) {
+        ids.push_back(entry["id"]);
+    }
+    EXPECT_EQ(ids, (std::vector<int>{3, 1, 5}));
 }
 
 } // namespace
