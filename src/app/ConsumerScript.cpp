@@ -1,5 +1,7 @@
 #include "src/app/ConsumerScript.h"
 
+#include "src/app/campaign/DeepLinkService.h"
+
 #include "src/app/StateReport.h"
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/BikeloftNotes.h"
@@ -248,6 +250,24 @@ void AddSendStep(Engine::ScriptRunner& aRunner, Mvc::Facade& aFacade)
         aScript.StepFrames(1);
         return true;
     });
+}
+
+void AddLinkStep(Engine::ScriptRunner& aRunner)
+{
+    aRunner.AddStep("link",
+                    [](Engine::ScriptRunner& aScript, const Engine::ScriptRunner::Line& aLine, std::string& aError) {
+                        if (aLine.words.size() != 1) {
+                            aError = "\"link\" needs one URL";
+                            return false;
+                        }
+                        if (!DeepLinkService::IsAcceptable(aLine.words[0], &aError)) {
+                            aError = "the link is refused: " + aError;
+                            return false;
+                        }
+                        DeepLinkService::Instance().Receive(aLine.words[0]);
+                        aScript.StepFrames(1);
+                        return true;
+                    });
 }
 
 } // namespace ConsumerScript

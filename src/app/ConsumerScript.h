@@ -24,6 +24,10 @@ Engine::ScriptRunner::Hooks Hooks(Mvc::Facade& aFacade);
 // texts -> a list, an object as a JSON document), else taken as text.
 void AddSendStep(Engine::ScriptRunner& aRunner, Mvc::Facade& aFacade);
 
+// "link URL": a deep link, as the desktop hands one to the app (checked the
+// same way; a refused one fails the step).
+void AddLinkStep(Engine::ScriptRunner& aRunner);
+
 // The body "send" gives a notification for the text after its name; false
 // with the reason when a record's JSON does not fit it.
 bool BodyFor(const std::string& aName, const std::string& aText, Mvc::Body& aBody, std::string& aError);

@@ -11,6 +11,7 @@
 #include "src/app/model/ApplicationState.h"
 #include "src/app/model/ApplicationSubState.h"
 #include "src/app/model/BikeloftNotes.h"
+#include "src/app/views/BikeSelectStandInMediator.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/catalogue/Segments.h"
@@ -81,10 +82,15 @@ std::string StandInViewMediator::MessageFor(const std::string& aState, const std
 void StandInViewMediator::RegisterHandlers(Handlers& aHandlers)
 {
     BaseViewMediator::RegisterHandlers(aHandlers);
-    aHandlers.On(BikeloftNotes::MENU_STATE_UPDATED, [this](const MenuState& aState) {
-        _menuState = aState;
-        Refresh();
-    });
+    aHandlers
+        .On(BikeloftNotes::MENU_STATE_UPDATED,
+            [this](const MenuState& aState) {
+                _menuState = aState;
+                Refresh();
+            })
+        // The bike selection's stand-in keeps the model; it is registered first.
+        .On(BikeloftNotes::BIKE_FILTER_SELECT, [this](const std::string&) { Refresh(); })
+        .On(BikeloftNotes::BIKE_FILTER_GOTO, [this](const std::string&) { Refresh(); });
 }
 
 void StandInViewMediator::HandleApplicationStateUpdated(std::shared_ptr<AppStateVO> aState)
@@ -129,6 +135,9 @@ void StandInViewMediator::Refresh()
         if (const std::optional<Missing> missing = MissingFor(_state->State, _state->SubState)) {
             message = MessageFor(_state->State, _state->SubState, *missing);
         }
+        if (!message.empty() && _state->State == ApplicationState::BIKE_SELECT) {
+            message += SelectedModelLine();
+        }
     }
     if (message.empty()) {
         if (Engine::GameObject* object = GetViewObject()) {
@@ -152,6 +161,15 @@ void StandInViewMediator::Refresh()
         }
     }
     FillSegmentButtons(_menuState == MenuState::Close && _state && _state->State == ApplicationState::HOME);
+}
+
+std::string StandInViewMediator::SelectedModelLine() const
+{
+    Mvc::Facade* facade = GetFacade();
+    const auto* selection =
+        facade ? facade->RetrieveMediator<BikeSelectStandInMediator>(BikeSelectStandInMediator::NAME) : nullptr;
+    const std::string model = selection ? selection->DescribeSelectedModel() : "";
+    return model.empty() ? "" : "\nSelected model: " + model;
 }
 
 void StandInViewMediator::FillSegmentButtons(bool aShow)

@@ -27,6 +27,17 @@ class ConsumerScriptRunTest : public Testing::AppRunTest {
 protected:
     ConsumerScriptRunTest() : AppRunTest("bikeloft-script") {}
 
+    void SetUp() override
+    {
+        AppRunTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        // A user who has seen the onboarding: nothing covers the stand-in screens.
+        fs::create_directories(_folder / "data");
+        std::ofstream(_folder / "data" / "settings.json") << R"({"firstStartup": false})";
+    }
+
     Testing::RunResult Run(const std::string& aScript, std::vector<std::string> aArguments = {})
     {
         std::ofstream(_folder / "s.txt") << aScript;

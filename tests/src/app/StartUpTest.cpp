@@ -53,16 +53,17 @@ TEST_F(StartUpTest, TheFirstFrameRegistersInTableOrderAndStopsAtPrepared)
     EXPECT_EQ(std::vector<std::string>(web, state + 1),
               (std::vector<std::string>{"WebApiProxy", "UserProfileProxy", "SettingsProxy", "LocalizationProxy",
                                         "ThemesProxy", "ConfiguratorProxy", "AnalyticsTrackerProxy",
-                                        "ApplicationStateProxy"}));
+                                        "CampaignModeProxy", "ApplicationStateProxy"}));
     EXPECT_EQ(proxies.back(), OfflineStorageProxy::NAME) << "the world map registers after the consumer proxies";
     const std::vector<std::string> mediators = facade->GetMediatorNames();
     const auto audio = std::find(mediators.begin(), mediators.end(), "AudioMediator");
     ASSERT_NE(audio, mediators.end());
     EXPECT_EQ(std::vector<std::string>(audio, mediators.end()),
-              (std::vector<std::string>{"AudioMediator", "LoaderIndicatorMediator", "BackgroundViewMediator",
-                                        "AppButtonsViewMediator", "BlockerViewMediator", "MessageBoxMediator",
-                                        "DownloadProgressViewMediator", "LoginMediator", "StandInViewMediator",
-                                        WorldMapStandInMediator::NAME}));
+              (std::vector<std::string>{
+                  "AudioMediator", "LoaderIndicatorMediator", "BackgroundViewMediator", "AppButtonsViewMediator",
+                  "BlockerViewMediator", "MessageBoxMediator", "BikeSelectStandInMediator", "FirstLoginWelcomeMediator",
+                  "DownloadProgressViewMediator", "LoginMediator", "OnboardingViewMediator", "CampaignModeMediator",
+                  "MigrationMediator", "StandInViewMediator", WorldMapStandInMediator::NAME}));
     const std::vector<std::string> commands = facade->GetCommandNames();
     const auto first = std::find(commands.begin(), commands.end(), BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE);
     const auto last = std::find(commands.begin(), commands.end(), CoreNotes::APPLICATION_PAUSE_STATUS_CHANGED);
@@ -76,6 +77,7 @@ TEST_F(StartUpTest, TheFirstFrameRegistersInTableOrderAndStopsAtPrepared)
                                         "Bikeloft.LoadFeedData",
                                         "Bikeloft.LoadManifest",
                                         "Bikeloft.RequestApplicationUpdate",
+                                        "Bikeloft.ResquestCheckFirstStart",
                                         "Bikeloft.ReqMenuStateChange",
                                         "Bikeloft.RequestChangeSegment",
                                         "Bikeloft.MandatoryBundlesLoadResult",
