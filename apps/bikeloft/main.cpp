@@ -21,6 +21,7 @@
 #include "src/utilities/resources/ResourceLoader.h"
 #include "src/utilities/system/HandOverSocket.h"
 #include "src/utilities/system/UrlOpener.h"
+#include "src/app/NoteLog.h"
 
 #include "platform/audio/AudioOutput.h"
 #include "platform/engine/GameObject.h"
@@ -61,6 +62,7 @@ struct Options {
     bool Dev = false;
     std::string AuthReply;
     std::string Link;
+    std::filesystem::path NoteLog;
     ApplicationOptions Common;
 };
 
@@ -99,10 +101,12 @@ std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
     app.add_option("--size", size, "screen (window) size, default 1280x720")->type_name("WxH");
     app.add_option("--script", aOptions.Script,
                    "run the steps of FILE (tap, click, type, key, drag, wait, frames, until, resize, safearea, "
-                   "pause, resume, low-memory, screenshot, dump, link, quit; send with --dev)")
+                   "pause, resume, low-memory, screenshot, dump, link, until-note, quit; send with --dev)")
         ->type_name("FILE")
         // Checked before the app starts, so a wrong path fails at once.
         ->check(CLI::ExistingFile);
+    app.add_option("--note-log", aOptions.NoteLog, "write a JSON line per notification sent to FILE")
+        ->type_name("FILE");
     app.add_flag("--dev", aOptions.Dev, "developer steps in scripts (send NAME [BODY])");
     app.add_option("--auth-reply", aOptions.AuthReply,
                    "hand a sign-in reply of the app's scheme to the running app and exit (the desktop entry's call)")
@@ -244,6 +248,16 @@ int main(int aArgc, char** aArgv)
 
     // The scene flags are read when the behaviour wakes: set them while its
     // object is inactive.
+    // The facade before the first frame, so that the log sees the start-up.
+    std::unique_ptr<NoteLog> noteLog;
+    if (!options.NoteLog.empty()) {
+        noteLog = std::make_unique<NoteLog>(*ApplicationFacade::GetInstance(), options.NoteLog);
+        if (!noteLog->IsOpen()) {
+            std::cerr << "bikeloft: cannot write the note log " << options.NoteLog.string() << "\n";
+            return 1;
+        }
+    }
+
     Engine::GameObject* root = Engine::GameObject::Create("Application");
     root->SetActive(false);
     auto* behaviour = root->AddComponent<BikeloftBehaviour>();
@@ -277,6 +291,7 @@ int main(int aArgc, char** aArgv)
         Engine::WindowHost host;
         std::unique_ptr<Engine::ScriptRunner> runner = host.MakeRunner(ConsumerScript::Hooks(*facade));
         ConsumerScript::AddLinkStep(*runner);
+        ConsumerScript::AddNoteSteps(*runner, *facade);
         if (options.Dev) {
             ConsumerScript::AddSendStep(*runner, *facade);
         }

@@ -19,6 +19,7 @@
 #include "src/shared/widgets/BigIconButtonBehavior.h"
 #include "src/shared/widgets/SmallIconButtonBehavior.h"
 #include "src/utilities/formatting/FormatUtil.h"
+#include "src/worldmap/WorldMapReport.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/mvc/Facade.h"
@@ -129,6 +130,7 @@ std::string StateReport::ToJson(const Mvc::Facade& aFacade)
                                 {"migrationID", settings.MigrationID},
                                 {"InAppRatingRequests", settings.InAppRatingRequests}};
     }
+    report["worldmap"] = WorldMapReport::Describe(aFacade);
     report["registrations"] = {{"commands", aFacade.GetCommandNames()},
                                {"proxies", aFacade.GetProxyNames()},
                                {"mediators", aFacade.GetMediatorNames()}};

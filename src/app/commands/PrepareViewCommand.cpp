@@ -14,6 +14,7 @@
 #include "src/shared/download/DownloadProgressViewMediator.h"
 #include "src/shared/loading/LoaderIndicatorMediator.h"
 #include "src/shared/messagebox/MessageBoxMediator.h"
+#include "src/worldmap/views/EnvironmentMediator.h"
 
 #include "platform/mvc/Facade.h"
 
@@ -31,7 +32,8 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     //  1 BikeloftCameraMediator (7)
     facade->RegisterMediator(std::make_shared<AudioMediator>());
     facade->RegisterMediator(std::make_shared<LoaderIndicatorMediator>());
-    //  4 EnvironmentMediator (9), 5 EditWheelMediator (4)
+    facade->RegisterMediator(std::make_shared<EnvironmentMediator>());
+    //  5 EditWheelMediator (4)
     facade->RegisterMediator(std::make_shared<BackgroundViewMediator>());
     facade->RegisterMediator(std::make_shared<AppButtonsViewMediator>());
     facade->RegisterMediator(std::make_shared<BlockerViewMediator>());

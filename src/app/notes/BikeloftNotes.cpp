@@ -14,7 +14,7 @@
 #include "src/app/model/SetMenuStateCommand.h"
 #include "src/app/onboarding/CheckFirstStartCommand.h"
 #include "src/app/onboarding/InAppRatingCommand.h"
-#include "src/app/worldmap/ChangeSegmentCommand.h"
+#include "src/worldmap/ChangeSegmentCommand.h"
 #include "src/configurator/ConfiguratorCommands.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/services/StoreFailedApiRequestCommand.h"

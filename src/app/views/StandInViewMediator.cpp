@@ -1,10 +1,13 @@
 #include "src/app/views/StandInViewMediator.h"
 
+#include "src/app/views/BackgroundViewMediator.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/mvc/Facade.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "src/app/model/AppStateVO.h"
@@ -41,9 +44,6 @@ std::optional<StandInViewMediator::Missing> StandInViewMediator::MissingFor(cons
                                                                             const std::string& aSubState)
 {
     using S = ApplicationState;
-    if (aState == S::HOME) {
-        return Missing{"the world map", 9};
-    }
     if (OneOf(aState,
               {S::BIKE_SELECT, S::BIKE_OVERVIEW, S::COMPARE_BIKES, S::BIKE_SEARCH, S::BIKE_FILTER, S::BIKE_SPECS})) {
         return Missing{"range browsing", 8};
@@ -108,6 +108,12 @@ void StandInViewMediator::HandleProductDataLoaded()
 void StandInViewMediator::HandleGoBack(std::shared_ptr<AppStateVO> aState)
 {
     const std::shared_ptr<AppStateVO>& from = aState ? aState : _state;
+    if (from && from->State == ApplicationState::BIKE_SELECT) {
+        // As bike selection's own back without a stored back state: the city.
+        SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
+                         std::make_shared<AppStateVO>(ApplicationState::HOME, ApplicationSubState::DEFAULT));
+        return;
+    }
     if (!from || !from->PreviousState) {
         return;
     }
@@ -139,7 +145,9 @@ void StandInViewMediator::Refresh()
             message += SelectedModelLine();
         }
     }
-    if (message.empty()) {
+    // The city shows through: at "Home" only the segment buttons stand in.
+    const bool home = _menuState == MenuState::Close && _state && _state->State == ApplicationState::HOME;
+    if (message.empty() && !home) {
         if (Engine::GameObject* object = GetViewObject()) {
             object->SetActive(false);
         }
@@ -155,12 +163,18 @@ void StandInViewMediator::Refresh()
     }
     object->SetActive(true);
     IsActive = true;
+    // States with a scene of their own (the city, the showrooms) show it
+    // behind the message.
+    if (auto* background = object->GetComponent<UI::Image>()) {
+        background->SetEnabled(!message.empty() && !(_state && BackgroundViewMediator::HasOwnScene(_state->State)));
+    }
     if (Engine::Transform* label = object->GetTransform()->Find(MESSAGE_PATH)) {
+        label->GetGameObject()->SetActive(!message.empty());
         if (auto* text = label->GetGameObject()->GetComponent<UI::Text>()) {
             text->SetText(message);
         }
     }
-    FillSegmentButtons(_menuState == MenuState::Close && _state && _state->State == ApplicationState::HOME);
+    FillSegmentButtons(home);
 }
 
 std::string StandInViewMediator::SelectedModelLine() const

@@ -96,12 +96,15 @@ TEST_F(AppExecutableTest, TheFirstFrameStopsAtPreparedAndTheDumpShowsTheRegistra
     EXPECT_EQ(commands[2], "Bikeloft.StartInternetCheck");
     EXPECT_EQ(commands[7], "Bikeloft.ResquestCheckFirstStart");
     EXPECT_EQ(commands[12], "Bikeloft.ConfigRequestStartConfigurator");
-    EXPECT_EQ(Slice(registrations["mediators"], "AudioMediator", "WorldMapStandInMediator"),
+    EXPECT_EQ(Slice(registrations["mediators"], "AudioMediator", "WorldMapViewCameraMediator"),
               (std::vector<std::string>{
-                  "AudioMediator", "LoaderIndicatorMediator", "BackgroundViewMediator", "AppButtonsViewMediator",
-                  "BlockerViewMediator", "MessageBoxMediator", "BikeSelectStandInMediator", "FirstLoginWelcomeMediator",
-                  "DownloadProgressViewMediator", "LoginMediator", "OnboardingViewMediator", "CampaignModeMediator",
-                  "MigrationMediator", "StandInViewMediator", "WorldMapStandInMediator"}));
+                  "AudioMediator", "LoaderIndicatorMediator", "EnvironmentMediator", "BackgroundViewMediator",
+                  "AppButtonsViewMediator", "BlockerViewMediator", "MessageBoxMediator", "BikeSelectStandInMediator",
+                  "FirstLoginWelcomeMediator", "DownloadProgressViewMediator", "LoginMediator",
+                  "OnboardingViewMediator", "CampaignModeMediator", "MigrationMediator", "StandInViewMediator",
+                  "PlayerMediator", "SegmentButtonsUIMediator", "MenuButtonsUIMediator", "CarouselUIMediator",
+                  "InfoUIMediator", "IconUIMediator", "TitleUIMediator", "WorldMapViewMediator",
+                  "WorldMapViewCameraMediator"}));
 }
 
 TEST_F(AppExecutableTest, UntilEndsWithTheAwaitedStateOrNamesTheLastOne)
@@ -109,8 +112,9 @@ TEST_F(AppExecutableTest, UntilEndsWithTheAwaitedStateOrNamesTheLastOne)
     EXPECT_EQ(Run({"--until", "Prepared"}).ExitCode, 0) << Errors();
     EXPECT_EQ(Run({"--until", "Prepared/default", "--timeout", "5"}).ExitCode, 0) << Errors();
 
-    // Offline (the built-in roots resolve nowhere) the start still reaches the city.
-    const auto missed = Run({"--until", "Configurator", "--timeout", "3"});
+    // Offline (the built-in roots resolve nowhere) the start still reaches the
+    // city; its scenes load over some frames, which a loaded machine stretches.
+    const auto missed = Run({"--until", "Configurator", "--timeout", "8"});
     EXPECT_EQ(missed.ExitCode, 1);
     EXPECT_NE(Errors().find("the last state was Home/CityOverview"), std::string::npos) << Errors();
 }
