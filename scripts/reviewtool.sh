@@ -53,8 +53,9 @@ if [ "${1:-}" = "--window" ]; then
 fi
 
 SCRIPT="$RUN/review-demo.txt"
-# Signs in through the form as the stand-in's admin, shows the session list
-# and the second item of the range session.
+# Signs in through the form as the stand-in's admin, shows the session list,
+# the range session's first three items (one showroom each), rejects the third
+# with a comment, and opens the history of the fifth with its screenshot.
 cat > "$SCRIPT" <<STEPS
 until login 60
 frames 30
@@ -69,12 +70,27 @@ dump $RUN/review-sessions.json
 click UI/SessionOverviewView/ItemsContainer/SessionListItem-s-range
 until running/review 10
 frames 120
+screenshot $RUN/review-item-1.png
 click UI/SessionItemNavigationPanel/Navigation/RightButton
 frames 120
-screenshot $RUN/review-item.png
+screenshot $RUN/review-item-2.png
+click UI/SessionItemNavigationPanel/Navigation/RightButton
+frames 120
+screenshot $RUN/review-item-3.png
+click UI/SessionItemStatusPanel/Buttons/RejectButton
+frames 30
+type UI/SessionItemFeedbackView/Panel/InputComment Seat too high
+screenshot $RUN/review-feedback.png
+click UI/SessionItemFeedbackView/Panel/SubmitButton
+frames 30
+click UI/SessionItemListPanel/List/ItemsContainer/SessionItem-i-range-5
+frames 120
+click UI/SessionItemListPanel/List/ItemsContainer/SessionItem-i-range-5/CommentsButton
+frames 60
+screenshot $RUN/review-history.png
 quit
 STEPS
 # A stored login from an earlier run would skip the form.
 rm -f "$RUN/reviewtool-data/configs/settings.json"
 "${TOOL[@]}" --script "$SCRIPT" "$@"
-echo "Screenshots: $RUN/review-login.png, $RUN/review-sessions.png and $RUN/review-item.png (dump: $RUN/review-sessions.json; requests: $RUN/review-requests.jsonl)"
+echo "Screenshots: $RUN/review-login.png, $RUN/review-sessions.png, $RUN/review-item-1.png to -3.png, $RUN/review-feedback.png and $RUN/review-history.png (dump: $RUN/review-sessions.json; requests: $RUN/review-requests.jsonl)"

@@ -82,8 +82,8 @@ int main(int aArgc, char** aArgv)
     StateDump dump(*facade);
 
     if (hosted) {
-        if (!options.Window)
-            Engine::Screen::SetSize(options.Width, options.Height);
+        // A window opens at this size too, and its later changes come as events.
+        Engine::Screen::SetSize(options.Width, options.Height);
         ReviewTool::ReviewToolScene::Create();
     }
     Engine::GameObject* root = Engine::GameObject::Create("ReviewTool");

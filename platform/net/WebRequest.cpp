@@ -143,7 +143,7 @@ void WebRequest::PrepareToSend()
         t.TotalTimeout = HttpSettings{}.TotalTimeout;
     t.CaFile = settings.CaFile;
     t.UserAgent = settings.UserAgent;
-    t.MaxRedirects = settings.MaxRedirects;
+    t.MaxRedirects = _followRedirects ? settings.MaxRedirects : 0;
     t.MinTlsVersion = settings.MinTlsVersion;
     _sent = true;
 }

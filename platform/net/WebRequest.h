@@ -45,6 +45,9 @@ public:
     // Replies longer than this fail as connection errors before they fill
     // memory; 0 (the default) accepts any length.
     void SetMaxResponseBytes(std::size_t aBytes);
+    // Off: a redirect fails as a connection error instead of being followed
+    // (an address checked before sending stays the one asked).
+    void SetFollowRedirects(bool aFollow) { _followRedirects = aFollow; }
     // Runs on the main thread once the request is done, unless it was aborted.
     void SetOnComplete(CompletionCallback aCallback);
 
@@ -97,6 +100,7 @@ private:
     bool _sent = false;
     bool _done = false;
     bool _blocking = false;
+    bool _followRedirects = true;
 };
 
 } // namespace Net

@@ -6,7 +6,9 @@
 #include "platform/text/Hex.h"
 
 #include <httplib.h>
+#include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <turbojpeg.h>
 
 #include <fstream>
 
@@ -15,6 +17,7 @@ namespace {
 using Json = nlohmann::json;
 
 const char* const API_PREFIX = "/api/";
+const char* const FILES_PREFIX = "/files/";
 const std::string JSON_TYPE = "application/json";
 
 Json Envelope(const std::string& aStatus, Json aResult)
@@ -72,8 +75,115 @@ bool ReviewStub::Start(int aPort)
         std::lock_guard lock(_mutex);
         _stopping = false;
     }
-    return _server.Start(
+    const bool started = _server.Start(
         aPort, [this](const httplib::Request& aRequest, httplib::Response& aResponse) { Handle(aRequest, aResponse); });
+    if (started)
+        AttachFixtureScreenshots();
+    return started;
+}
+
+void ReviewStub::AttachFixtureScreenshots()
+{
+    std::lock_guard lock(_mutex);
+    const std::string filePath = BaseUrl() + "files/";
+    for (Json& session : _sessions) {
+        for (Json& item : session["sessionItems"]) {
+            if (!item.contains("status") || !item["status"].is_array())
+                continue;
+            for (Json& verdict : item["status"]) {
+                const std::string status = verdict.value("status", "");
+                // Approvals go without a picture.
+                if (status.find("rejected") == std::string::npos && status.find("w changes") == std::string::npos)
+                    continue;
+                const std::string name = verdict.value("_id", "") + ".jpg";
+                if (_files.find(name) == _files.end())
+                    _files[name] = MakeJpeg(480, 270);
+                verdict["data"] = {
+                    {"files", Json::array({{{"fileName", name}, {"fileType", "screenshot"}, {"filePath", filePath}}})}};
+            }
+        }
+    }
+}
+
+void ReviewStub::PutRedirect(const std::string& aName, std::string aLocation)
+{
+    std::lock_guard lock(_mutex);
+    _redirects[aName] = std::move(aLocation);
+}
+
+void ReviewStub::PutFile(const std::string& aName, std::string aBytes)
+{
+    std::lock_guard lock(_mutex);
+    _files[aName] = std::move(aBytes);
+}
+
+std::string ReviewStub::MakeJpeg(int aWidth, int aHeight)
+{
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(aWidth) * aHeight * 3);
+    for (int y = 0; y < aHeight; ++y) {
+        for (int x = 0; x < aWidth; ++x) {
+            unsigned char* p = &pixels[(static_cast<std::size_t>(y) * aWidth + x) * 3];
+            p[0] = static_cast<unsigned char>(40 + 160 * x / std::max(1, aWidth));
+            p[1] = static_cast<unsigned char>(60 + 120 * y / std::max(1, aHeight));
+            p[2] = 150;
+        }
+    }
+    tjhandle handle = tjInitCompress();
+    if (!handle)
+        return {};
+    unsigned char* jpeg = nullptr;
+    unsigned long size = 0;
+    std::string bytes;
+    if (tjCompress2(handle, pixels.data(), aWidth, 0, aHeight, TJPF_RGB, &jpeg, &size, TJSAMP_420, 80, 0) == 0)
+        bytes.assign(reinterpret_cast<const char*>(jpeg), size);
+    tjFree(jpeg);
+    tjDestroy(handle);
+    return bytes;
+}
+
+ReviewStub::PostedFile ReviewStub::DecodeFile(const std::string& aName, const std::string& aType,
+                                              const std::string& aBase64, std::string* aBytes)
+{
+    PostedFile file;
+    file.Name = aName;
+    file.Type = aType;
+    if (aBase64.empty() || aBase64.size() % 4 != 0)
+        return file;
+    std::string bytes(aBase64.size() / 4 * 3, '\0');
+    const int decoded =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                        reinterpret_cast<const unsigned char*>(aBase64.data()), static_cast<int>(aBase64.size()));
+    if (decoded < 0)
+        return file;
+    // The block decoder counts the padding as data.
+    std::size_t length = static_cast<std::size_t>(decoded);
+    for (std::size_t i = aBase64.size(); i > 0 && aBase64[i - 1] == '=' && length > 0; --i)
+        --length;
+    bytes.resize(length);
+    file.Bytes = length;
+    if (aBytes)
+        *aBytes = bytes;
+    tjhandle handle = tjInitDecompress();
+    if (!handle)
+        return file;
+    int width = 0;
+    int height = 0;
+    int subsampling = 0;
+    int colourspace = 0;
+    auto* data = reinterpret_cast<unsigned char*>(bytes.data());
+    if (tjDecompressHeader3(handle, data, static_cast<unsigned long>(bytes.size()), &width, &height, &subsampling,
+                            &colourspace) == 0 &&
+        width > 0 && height > 0) {
+        std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 3);
+        // The whole image, not only its header: a cut-off file is no picture.
+        if (tjDecompress2(handle, data, static_cast<unsigned long>(bytes.size()), pixels.data(), width, 0, height,
+                          TJPF_RGB, 0) == 0) {
+            file.Width = width;
+            file.Height = height;
+        }
+    }
+    tjDestroy(handle);
+    return file;
 }
 
 void ReviewStub::Stop()
@@ -243,6 +353,17 @@ void ReviewStub::Record(RecordedRequest aRecord)
                      {"body", aRecord.Body},
                      {"bearer", aRecord.Bearer},
                      {"user", aRecord.User.empty() ? Json(nullptr) : Json(aRecord.User)}};
+        // The pictures themselves stay out: their name, size and image size say enough.
+        for (const PostedFile& file : aRecord.Files)
+            line["files"].push_back(
+                {{"name", file.Name}, {"bytes", file.Bytes}, {"width", file.Width}, {"height", file.Height}});
+        if (line["body"].is_object() && line["body"].contains("data") && line["body"]["data"].is_object() &&
+            line["body"]["data"].contains("files") && line["body"]["data"]["files"].is_array()) {
+            for (Json& file : line["body"]["data"]["files"])
+                if (file.is_object() && file.contains("data") && file["data"].is_string())
+                    file["data"] =
+                        std::to_string(file["data"].get_ref<const std::string&>().size()) + " Base64 characters";
+        }
         std::ofstream out(_recordFile, std::ios::app);
         out << line.dump() << "\n";
     }
@@ -260,8 +381,69 @@ const ReviewStub::User* ReviewStub::UserOfBearer(const httplib::Request& aReques
     return found == _tokens.end() ? nullptr : FindUser(found->second);
 }
 
+void ReviewStub::ServeFile(const httplib::Request& aRequest, httplib::Response& aResponse)
+{
+    Record({aRequest.method, aRequest.target, Json(nullptr), std::string(), false, {}});
+    if (!WaitWhileHeld(NormalisePath(aRequest.path)))
+        return;
+    const std::string name = aRequest.path.substr(std::string(FILES_PREFIX).size());
+    std::string bytes;
+    bool found = false;
+    {
+        std::lock_guard lock(_mutex);
+        if (const auto moved = _redirects.find(name); moved != _redirects.end()) {
+            aResponse.set_redirect(moved->second);
+            return;
+        }
+        if (const auto file = _files.find(name); file != _files.end()) {
+            bytes = file->second;
+            found = true;
+        }
+    }
+    if (aRequest.method != "GET" || !found) {
+        aResponse.status = 404;
+        aResponse.set_content("No such file", "text/plain");
+        return;
+    }
+    aResponse.status = 200;
+    aResponse.set_content(bytes, "image/jpeg");
+}
+
+Json ReviewStub::StoreFiles(const Json& aData, std::vector<PostedFile>& aPosted)
+{
+    Json stored = aData.is_object() ? aData : Json::object();
+    if (!stored.contains("files") || !stored["files"].is_array())
+        return stored;
+    Json files = Json::array();
+    for (const Json& file : stored["files"]) {
+        if (!file.is_object())
+            continue;
+        const std::string name = file.value("fileName", "");
+        const Json data = file.value("data", Json());
+        if (!data.is_string()) {
+            files.push_back(file);
+            continue;
+        }
+        std::string bytes;
+        PostedFile posted = DecodeFile(name, file.value("fileType", ""), data.get<std::string>(), &bytes);
+        aPosted.push_back(posted);
+        // Only a real picture under a plain name is kept, and then shown as the verdict's screenshot.
+        if (posted.Width <= 0 || name.empty() || name.find('/') != std::string::npos ||
+            name.find("..") != std::string::npos)
+            continue;
+        _files[name] = std::move(bytes);
+        files.push_back({{"fileName", name}, {"fileType", "screenshot"}, {"filePath", BaseUrl() + "files/"}});
+    }
+    stored["files"] = std::move(files);
+    return stored;
+}
+
 void ReviewStub::Handle(const httplib::Request& aRequest, httplib::Response& aResponse)
 {
+    if (aRequest.path.rfind(FILES_PREFIX, 0) == 0) {
+        ServeFile(aRequest, aResponse);
+        return;
+    }
     if (aRequest.path.rfind(API_PREFIX, 0) != 0) {
         Answer(aResponse, 404, Envelope("404", {{"message", "No such address"}}));
         return;
@@ -270,7 +452,16 @@ void ReviewStub::Handle(const httplib::Request& aRequest, httplib::Response& aRe
     const Json body = aRequest.body.empty() ? Json(nullptr) : Json::parse(aRequest.body, nullptr, false);
     bool hasBearer = false;
     const User* user = UserOfBearer(aRequest, hasBearer);
-    Record({aRequest.method, aRequest.target, Masked(body), user ? user->Id : std::string(), hasBearer});
+    RecordedRequest record{
+        aRequest.method, aRequest.target, Masked(body), user ? user->Id : std::string(), hasBearer, {}};
+    if (path == "sessionitemstatus/create" && body.is_object() && body.contains("data") && body["data"].is_object() &&
+        body["data"].contains("files") && body["data"]["files"].is_array()) {
+        for (const Json& file : body["data"]["files"])
+            if (file.is_object() && file.contains("data") && file["data"].is_string())
+                record.Files.push_back(DecodeFile(file.value("fileName", ""), file.value("fileType", ""),
+                                                  file["data"].get<std::string>()));
+    }
+    Record(std::move(record));
 
     if (!WaitWhileHeld(path))
         return;
@@ -365,6 +556,7 @@ void ReviewStub::Route(const std::string& aMethod, const std::string& aPath, con
     }
     if (aPath == "sessionitemstatus/create" && aMethod == "POST" && aBody.is_object()) {
         const std::string itemId = aBody.value("siid", "");
+        std::vector<PostedFile> posted;
         for (Json& session : _sessions) {
             for (Json& item : session["sessionItems"]) {
                 if (item.value("_id", "") != itemId)
@@ -373,7 +565,7 @@ void ReviewStub::Route(const std::string& aMethod, const std::string& aPath, con
                                 {"siid", itemId},
                                 {"comment", aBody.value("comment", "")},
                                 {"creator", {{"_id", aUser->Id}, {"fullName", aUser->FullName}}},
-                                {"data", aBody.value("data", Json::object())},
+                                {"data", StoreFiles(aBody.value("data", Json::object()), posted)},
                                 {"status", aBody.value("status", "")},
                                 {"closed", false}};
                 item["status"].push_back(verdict);

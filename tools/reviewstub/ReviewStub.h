@@ -45,12 +45,22 @@ public:
         std::vector<std::string> Roles;
     };
 
+    // A file that came with a posted verdict, decoded.
+    struct PostedFile {
+        std::string Name;
+        std::string Type;
+        std::size_t Bytes = 0; // after Base64 decoding; 0 when that failed
+        int Width = 0;         // of the JPEG image; 0 when it is none
+        int Height = 0;
+    };
+
     struct RecordedRequest {
         std::string Method;
         std::string Path;    // as sent, still percent-encoded
         nlohmann::json Body; // with "password" and "accessToken" masked; null without a body
         std::string User;    // id of the bearer's user; empty without a known bearer
         bool Bearer = false;
+        std::vector<PostedFile> Files; // of a verdict post
     };
 
     ReviewStub();
@@ -58,7 +68,8 @@ public:
     ReviewStub(const ReviewStub&) = delete;
     ReviewStub& operator=(const ReviewStub&) = delete;
 
-    // Binds 127.0.0.1:aPort (0 picks a free port) and serves on a thread of its own.
+    // Binds 127.0.0.1:aPort (0 picks a free port) and serves on a thread of its own;
+    // the fixture verdicts' screenshots are then served under "/files/".
     bool Start(int aPort = 0);
     void Stop();
     int Port() const { return _server.Port(); }
@@ -79,6 +90,17 @@ public:
     void SetHangLimit(std::chrono::milliseconds aLimit);
     // Every request is appended to the file as one JSON line.
     bool SetRecordFile(const std::filesystem::path& aFile);
+
+    // Served as "/files/<name>" (no bearer needed, like the service's file store).
+    void PutFile(const std::string& aName, std::string aBytes);
+    // "/files/<name>" answers 302 to aLocation.
+    void PutRedirect(const std::string& aName, std::string aLocation);
+    // A small JPEG image of that size, for screenshots.
+    static std::string MakeJpeg(int aWidth, int aHeight);
+    // Base64 text decoded and read as a JPEG image (Width and Height 0 when it is none).
+    // aBytes (when given) gets the decoded bytes.
+    static PostedFile DecodeFile(const std::string& aName, const std::string& aType, const std::string& aBase64,
+                                 std::string* aBytes = nullptr);
 
     std::vector<RecordedRequest> GetRequests() const;
     void ResetRequests();
@@ -103,6 +125,11 @@ private:
     // False when the stub stops while the request waits.
     bool WaitWhileHeld(const std::string& aPath);
     bool Pause(std::chrono::milliseconds aDuration);
+    void AttachFixtureScreenshots();
+    void ServeFile(const httplib::Request& aRequest, httplib::Response& aResponse);
+    // The verdict's files as stored: the decoded ones kept under "/files/"
+    // (called with the lock held).
+    nlohmann::json StoreFiles(const nlohmann::json& aData, std::vector<PostedFile>& aPosted);
 
     std::vector<User> _users;
     nlohmann::json _sessions;
@@ -117,4 +144,6 @@ private:
     std::chrono::milliseconds _hangLimit{30000};
     std::vector<RecordedRequest> _requests;
     std::filesystem::path _recordFile;
+    std::map<std::string, std::string> _files;     // name -> bytes
+    std::map<std::string, std::string> _redirects; // name -> location
 };

@@ -23,24 +23,4 @@ SegmentScenePreloadConfig LoadSceneCommand::GetPreloadConfig()
     return config;
 }
 
-void LoadSceneCommand::LoadAllScenes()
-{
-    SegmentScenePreloader(*this, GetPreloadConfig()).HandleLoadAllScenes(true);
-}
-
-void LoadSceneCommand::LoadScene(const std::string& aName)
-{
-    SegmentScenePreloader(*this, GetPreloadConfig()).HandleLoadScene(&aName, true);
-}
-
-void LoadSceneCommand::OnSceneBundleResult(const std::shared_ptr<AssetManagerRequestResult>& aResult)
-{
-    SegmentScenePreloader(*this, GetPreloadConfig()).HandleAssetBundleResult(aResult);
-}
-
-void LoadSceneCommand::SwitchScene(const std::shared_ptr<SwitchSceneVO>& aSwitch)
-{
-    SegmentScenePreloader(*this, GetPreloadConfig()).HandleSwitchScene(aSwitch);
-}
-
 } // namespace Server

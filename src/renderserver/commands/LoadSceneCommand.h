@@ -1,22 +1,15 @@
 #pragma once
 
-#include "src/assets/preload/SegmentScenePreloader.h"
-
-#include "platform/mvc/SimpleCommand.h"
+#include "src/assets/preload/SegmentSceneCommand.h"
 
 namespace Server {
 
 // The render server's scene preload: every segment scene is loaded and put
 // into the application at start, each announced as soon as it is in; the
 // render flow switches between them.
-class LoadSceneCommand : public Mvc::SimpleCommand {
+class LoadSceneCommand : public SegmentSceneCommand<LoadSceneCommand> {
 public:
-    // The handlers of the notes BikeloftServerNotes::Register maps to this command.
-    void LoadAllScenes();
-    void LoadScene(const std::string& aName);
-    void OnSceneBundleResult(const std::shared_ptr<AssetManagerRequestResult>& aResult);
-    void SwitchScene(const std::shared_ptr<SwitchSceneVO>& aSwitch);
-
+    static constexpr bool LOAD_ALL_ADDS_SCENES = true;
     static SegmentScenePreloadConfig GetPreloadConfig();
 };
 

@@ -71,7 +71,9 @@ void PrepareControllerCommand::Execute()
     Bindings::Bind<SetApplicationStateCommand>(f, TABLE, BikeloftReviewToolNotes::LOGIN_STATUS_CHANGED, SET_STATE);
     Bindings::Bind<SetApplicationStateCommand>(f, TABLE, CoreNotes::PRODUCT_DATA_COMPLETE, SET_STATE);
     Bindings::Bind<SetApplicationStateCommand>(f, TABLE, BikeloftReviewToolNotes::MANIFEST_DATA_LOADED, SET_STATE);
-    Bindings::Bind<SetApplicationStateCommand>(f, TABLE, BikeloftReviewToolNotes::SEGMENT_SCENE_LOADED, SET_STATE);
+    // No state follows a scene load; the current item's scene is switched to.
+    Bindings::Bind<UpdateSessionItemConfigurationCommand>(f, TABLE, BikeloftReviewToolNotes::SEGMENT_SCENE_LOADED,
+                                                          ITEM_CONFIGURATION_COMMAND);
     Bindings::Bind<SetApplicationStateCommand>(f, TABLE, BikeloftReviewToolNotes::SELECTED_SESSION_CHANGED, SET_STATE);
     Bindings::Bind<SetApplicationStateCommand>(f, TABLE, BikeloftReviewToolNotes::SESSION_FINISHED, SET_STATE);
 }

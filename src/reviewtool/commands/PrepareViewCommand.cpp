@@ -7,8 +7,11 @@
 #include "src/reviewtool/views/MainMenuMediator.h"
 #include "src/reviewtool/views/ReviewMediator.h"
 #include "src/reviewtool/views/SessionItemListPanelMediator.h"
+#include "src/reviewtool/views/SessionItemFeedbackViewMediator.h"
+#include "src/reviewtool/views/SessionItemFinishPanelMediator.h"
 #include "src/reviewtool/views/SessionItemNavigationPanelMediator.h"
 #include "src/reviewtool/views/SessionItemSinglePanelMediator.h"
+#include "src/reviewtool/views/SessionItemStatusPanelMediator.h"
 #include "src/reviewtool/views/SessionOverviewMediator.h"
 #include "src/reviewtool/views/StartViewMediator.h"
 #include "src/shared/download/DownloadProgressViewMediator.h"
@@ -51,6 +54,9 @@ void PrepareViewCommand::Execute()
     Register<SessionItemListPanelMediator>(*facade, "SessionItemListPanelMediator");
     Register<SessionItemSinglePanelMediator>(*facade, "SessionItemSinglePanelMediator");
     Register<SessionItemNavigationPanelMediator>(*facade, "SessionItemNavigationPanelMediator");
+    Register<SessionItemStatusPanelMediator>(*facade, "SessionItemStatusPanelMediator");
+    Register<SessionItemFeedbackViewMediator>(*facade, "SessionItemFeedbackViewMediator");
+    Register<SessionItemFinishPanelMediator>(*facade, "SessionItemFinishPanelMediator");
     Register<ReviewMediator>(*facade, "ReviewMediator");
     Register<MessageBoxMediator>(*facade, "MessageBoxMediator");
 }

@@ -5,6 +5,7 @@
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/ModelVO.h"
 #include "src/catalogue/PartVO.h"
+#include "src/assets/preload/SwitchSceneVO.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/ModelNotes.h"
@@ -15,6 +16,8 @@
 #include "src/reviewtool/records/SessionItemDataVO.h"
 #include "src/utilities/logging/AppLogger.h"
 
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/mvc/Notification.h"
 
 #include <cctype>
@@ -71,6 +74,8 @@ void UpdateSessionItemConfigurationCommand::Execute(const Mvc::Notification& aNo
         ApplyItemCamera();
     } else if (name == ModelNotes::MODEL_LOAD_FAILED.GetName()) {
         AppLogger::LogWarning("Model load failed");
+    } else if (name == BikeloftReviewToolNotes::SEGMENT_SCENE_LOADED.GetName()) {
+        SwitchToItemScene();
     } else if (name == BikeloftReviewToolNotes::SEGMENT_SCENE_CHANGED.GetName()) {
         const auto* scene = aNotification.GetBody().As<std::string>();
         AppLogger::LogWarning("Scene loaded: {0}", scene ? *scene : std::string());
@@ -102,6 +107,8 @@ void UpdateSessionItemConfigurationCommand::LoadItemModel()
     catalogue->SetCurrentSegment(catalogue->GetSegmentByEnum(model->SegmentID));
     SendNotification(BikeloftReviewToolNotes::LOAD_SEGMENT_SCENE,
                      ProductDataProxy::GetSegmentNameByEnum(model->SegmentID));
+    // A scene loaded before switches now; a new one once it is in.
+    SwitchToItemScene();
 
     auto config = std::make_shared<ModelConfigVO>();
     config->ModelData = model;
@@ -121,6 +128,40 @@ void UpdateSessionItemConfigurationCommand::LoadItemModel()
     }
     AppLogger::LogWarning("Load Mode: {0}", model->ID);
     SendNotification(ModelNotes::REQUEST_LOAD_MODEL_BY_CONFIG, config);
+}
+
+std::shared_ptr<ModelVO> UpdateSessionItemConfigurationCommand::FindItemModel() const
+{
+    auto* client = Retrieve<ReviewManagementProxy>();
+    auto* catalogue = Retrieve<ProductDataProxy>();
+    const std::shared_ptr<SessionItemDataVO> data = client ? client->GetCurrentSessionItemData() : nullptr;
+    if (!catalogue || !data || !data->configuration)
+        return nullptr;
+    const ModelCodeAndYear parsed = ParseModelCode(data->configuration->modelCode, data->configuration->modelYear);
+    return catalogue->GetModelByCode(parsed.code, parsed.year);
+}
+
+void UpdateSessionItemConfigurationCommand::SwitchToItemScene()
+{
+    const std::shared_ptr<ModelVO> model = FindItemModel();
+    if (!model)
+        return;
+    const std::string scene = ProductDataProxy::GetSegmentNameByEnum(model->SegmentID);
+    bool loaded = false;
+    for (int i = 1; i < Engine::SceneManager::GetSceneCount(); ++i)
+        loaded = loaded || Engine::SceneManager::GetSceneAt(i).GetName() == scene;
+    if (!loaded)
+        return;
+    // The switch leaves the other scenes alone when the item's is already the
+    // active one, and a scene that came in since would show through.
+    for (int i = 1; i < Engine::SceneManager::GetSceneCount(); ++i) {
+        const Engine::Scene other = Engine::SceneManager::GetSceneAt(i);
+        const std::vector<Engine::GameObject*> roots = other.GetRootGameObjects();
+        if (other.GetName() != scene && !roots.empty() && roots.front())
+            roots.front()->SetActive(false);
+    }
+    SendNotification(BikeloftReviewToolNotes::SWITCH_SEGMENT_SCENE,
+                     std::make_shared<SwitchSceneVO>(model->SegmentID, scene, model->Code));
 }
 
 void UpdateSessionItemConfigurationCommand::ApplyItemCamera()

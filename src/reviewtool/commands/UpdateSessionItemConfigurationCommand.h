@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+class ModelVO;
 class SessionItem;
 namespace Engine {
 class GameObject;
@@ -14,8 +15,8 @@ class GameObject;
 
 namespace ReviewTool {
 
-// Puts the current item's bike on show: its segment (scene loading follows
-// "BikeloftReviewToolNotes.LoadSegmentScene"), the model in the item's colour
+// Puts the current item's bike on show: its segment scene (loaded on
+// "BikeloftReviewToolNotes.LoadSegmentScene", then switched to alone), the model in the item's colour
 // with its parts, and, once the model is in, the camera where the artist
 // left it (the default target when the item has no usable camera).
 class UpdateSessionItemConfigurationCommand : public Mvc::SimpleCommand {
@@ -33,6 +34,9 @@ public:
 
 private:
     void LoadItemModel();
+    std::shared_ptr<ModelVO> FindItemModel() const;
+    // Shows the item's segment scene alone, once it is loaded.
+    void SwitchToItemScene();
     void ApplyItemCamera();
 };
 

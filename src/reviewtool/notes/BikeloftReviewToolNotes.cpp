@@ -6,6 +6,8 @@
 #include "src/reviewtool/commands/CheckApplicationStateCommand.h"
 #include "src/reviewtool/commands/LoadFeedDataCommand.h"
 #include "src/reviewtool/commands/LoadManifestDataCommand.h"
+#include "src/reviewtool/commands/LoadModelsCommand.h"
+#include "src/reviewtool/commands/LoadSceneCommand.h"
 #include "src/reviewtool/commands/LogInCommand.h"
 #include "src/reviewtool/commands/LogoutCommand.h"
 #include "src/reviewtool/commands/ManifestDataLoadedCommand.h"
@@ -37,11 +39,12 @@ void BikeloftReviewToolNotes::Register(Mvc::Facade& aFacade)
     Bindings::Bind<CheckLoginStatus>(aFacade, table, CHECK_LOGIN_STATUS, "CheckLoginStatus");
     Bindings::Bind<ReviewTool::LogInCommand>(aFacade, table, LOGIN_USER, "LogInCommand");
     Bindings::Bind<ReviewTool::LogoutCommand>(aFacade, table, LOGOUT_USER, "LogoutCommand");
-    Bindings::BindPending(aFacade, table, LOAD_ALL_MODELS, "ReviewTool.LoadModelsCommand");
-    Bindings::BindPending(aFacade, table, LOAD_ALL_SEGMENT_SCENES, loadScene);
-    Bindings::BindPending(aFacade, table, LOAD_SEGMENT_SCENE, loadScene);
-    Bindings::BindPending(aFacade, table, SWITCH_SEGMENT_SCENE, loadScene);
-    Bindings::BindPending(aFacade, table, SCENE_BUNDLE_LOAD_RESULT, loadScene);
+    Bindings::Bind<ReviewTool::LoadModelsCommand>(aFacade, table, LOAD_ALL_MODELS, "ReviewTool.LoadModelsCommand");
+    Bindings::Bind(aFacade, table, LOAD_ALL_SEGMENT_SCENES, &ReviewTool::LoadSceneCommand::LoadAllScenes, loadScene);
+    Bindings::Bind(aFacade, table, LOAD_SEGMENT_SCENE, &ReviewTool::LoadSceneCommand::LoadScene, loadScene);
+    Bindings::Bind(aFacade, table, SWITCH_SEGMENT_SCENE, &ReviewTool::LoadSceneCommand::SwitchScene, loadScene);
+    Bindings::Bind(aFacade, table, SCENE_BUNDLE_LOAD_RESULT, &ReviewTool::LoadSceneCommand::OnSceneBundleResult,
+                   loadScene);
     Bindings::Bind<ReviewTool::SelectSessionCommand>(aFacade, table, REQUEST_SELECT_SESSION, "SelectSessionCommand");
     Bindings::Bind<ReviewTool::SelectSessionItemCommand>(aFacade, table, REQUEST_SELECT_SESSION_ITEM,
                                                          "SelectSessionItemCommand");

@@ -2,7 +2,10 @@
 
 #include "platform/mvc/Note.h"
 
+#include <memory>
 #include <string>
+
+class SessionItemStatusVO;
 
 namespace Mvc {
 class Facade;
@@ -28,6 +31,9 @@ public:
     static constexpr Mvc::Note<bool> CHANGE_REVIEW_UI_VISIBILITY{"ViewNotes.ChangeReviewUIVisibility"};
     // True for the item list, false for the single item.
     static constexpr Mvc::Note<bool> CHANGE_REVIEW_UI_LIST_MODE_STATE{"ViewNotes.ChangeReviewUIMode"};
+    // A verdict left without submit was taken back; the panels redraw.
+    static constexpr Mvc::Note<std::shared_ptr<SessionItemStatusVO>> SESSION_ITEM_STATUS_WITHDRAWN{
+        "ViewNotes.SessionItemStatusWithdrawn"};
 
     // Binds nothing.
     static void Register(Mvc::Facade& aFacade);

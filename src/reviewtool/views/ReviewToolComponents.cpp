@@ -7,12 +7,17 @@
 #include "src/reviewtool/views/MainMenuAnimator.h"
 #include "src/reviewtool/views/MainMenuBehavior.h"
 #include "src/reviewtool/views/ReviewBehaviour.h"
+#include "src/reviewtool/views/SessionFinishBehavior.h"
 #include "src/reviewtool/views/SessionItemBehaviour.h"
+#include "src/reviewtool/views/SessionItemFeedbackViewBehavior.h"
+#include "src/reviewtool/views/SessionItemFinishPanelBehaviour.h"
 #include "src/reviewtool/views/SessionItemListBehaviour.h"
 #include "src/reviewtool/views/SessionItemListPanelBehaviour.h"
 #include "src/reviewtool/views/SessionItemNavigationBehaviour.h"
 #include "src/reviewtool/views/SessionItemSinglePanelBehaviour.h"
 #include "src/reviewtool/views/SessionItemNavigationPanelBehaviour.h"
+#include "src/reviewtool/views/SessionItemStatusBehaviour.h"
+#include "src/reviewtool/views/SessionItemStatusPanelBehaviour.h"
 #include "src/reviewtool/views/SessionListItemBehaviour.h"
 #include "src/reviewtool/views/SessionOverviewBehaviour.h"
 #include "src/reviewtool/views/StartViewBehaviour.h"
@@ -46,6 +51,11 @@ void ReviewToolComponents::Register()
     ComponentRegistry::Register<SessionItemSinglePanelBehaviour>("SessionItemSinglePanelBehaviour");
     ComponentRegistry::Register<SessionItemNavigationBehaviour>("SessionItemNavigationBehaviour");
     ComponentRegistry::Register<SessionItemNavigationPanelBehaviour>("SessionItemNavigationPanelBehaviour");
+    ComponentRegistry::Register<SessionItemStatusBehaviour>("SessionItemStatusBehaviour");
+    ComponentRegistry::Register<SessionItemStatusPanelBehaviour>("SessionItemStatusPanelBehaviour");
+    ComponentRegistry::Register<SessionItemFeedbackViewBehavior>("SessionItemFeedbackViewBehavior");
+    ComponentRegistry::Register<SessionFinishBehavior>("SessionFinishBehavior");
+    ComponentRegistry::Register<SessionItemFinishPanelBehaviour>("SessionItemFinishPanelBehaviour");
 }
 
 } // namespace ReviewTool

@@ -109,6 +109,15 @@ std::vector<SessionItemBehaviour*> SessionItemListBehaviour::GetRows() const
     return rows;
 }
 
+void SessionItemListBehaviour::RedrawRows()
+{
+    for (SessionItemBehaviour* row : GetRows()) {
+        const bool selected = row->isSelected;
+        row->SetData(row->sessionItemVO, row->isClickable);
+        row->SetSelected(selected);
+    }
+}
+
 void SessionItemListBehaviour::SetSessionItem(const std::shared_ptr<SessionItem>& aItem)
 {
     for (SessionItemBehaviour* row : GetRows())

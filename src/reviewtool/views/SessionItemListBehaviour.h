@@ -37,6 +37,8 @@ public:
     void SetData(const std::vector<std::shared_ptr<SessionItem>>* aItems);
     void SetTotalItemsText(std::size_t aCount);
     void AddItem(const std::shared_ptr<SessionItem>& aItem);
+    // Every row again from its item: statuses change under them.
+    void RedrawRows();
     void SetSessionItem(const std::shared_ptr<SessionItem>& aItem);
     std::vector<SessionItemBehaviour*> GetRows() const;
 

@@ -4,6 +4,7 @@
 #include "src/reviewtool/notes/BikeloftReviewToolNotes.h"
 #include "src/reviewtool/notes/ViewNotes.h"
 #include "src/reviewtool/records/SessionItem.h"
+#include "src/reviewtool/views/SessionItemListBehaviour.h"
 #include "src/reviewtool/views/SessionItemListPanelBehaviour.h"
 
 #include "platform/engine/GameObject.h"
@@ -32,7 +33,12 @@ void SessionItemListPanelMediator::RegisterHandlers(Handlers& aHandlers)
             })
         .On(ViewNotes::CHANGE_REVIEW_UI_LIST_MODE_STATE, [this](const bool& aListMode) { HandleViewState(aListMode); })
         .On(BikeloftReviewToolNotes::SELECTED_SESSION_ITEM_CHANGED,
-            [this](const std::shared_ptr<SessionItem>&) { OpenSessionItem(); });
+            [this](const std::shared_ptr<SessionItem>&) { OpenSessionItem(); })
+        // The item's status dot and comments button follow its verdicts.
+        .On(BikeloftReviewToolNotes::SESSION_ITEM_STATUS_CREATED,
+            [this](const std::shared_ptr<SessionItemStatusVO>&) { RedrawRows(); })
+        .On(ViewNotes::SESSION_ITEM_STATUS_WITHDRAWN,
+            [this](const std::shared_ptr<SessionItemStatusVO>&) { RedrawRows(); });
 }
 
 void SessionItemListPanelMediator::OnRemove()
@@ -89,6 +95,13 @@ void SessionItemListPanelMediator::HandleCloseView()
         Engine::Destroy(view);
     _View.Reset();
     BaseViewMediator::HandleCloseView();
+}
+
+void SessionItemListPanelMediator::RedrawRows()
+{
+    SessionItemListPanelBehaviour* view = _View.Get();
+    if (SessionItemListBehaviour* list = view ? view->SessionItemList.Get() : nullptr)
+        list->RedrawRows();
 }
 
 void SessionItemListPanelMediator::OpenSessionItem()

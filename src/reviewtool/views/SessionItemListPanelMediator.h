@@ -22,6 +22,7 @@ public:
     void HandleShowView();
     void HandleCloseView() override;
     void OpenSessionItem();
+    void RedrawRows();
     // Nothing calls it; the panel's on/off switch.
     void HandleViewState(bool aShow);
     void OnRemove() override;

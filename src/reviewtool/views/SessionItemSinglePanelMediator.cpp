@@ -32,7 +32,12 @@ void SessionItemSinglePanelMediator::RegisterHandlers(Handlers& aHandlers)
             })
         .On(ViewNotes::CHANGE_REVIEW_UI_LIST_MODE_STATE, [this](const bool& aListMode) { HandleViewState(!aListMode); })
         .On(BikeloftReviewToolNotes::SELECTED_SESSION_ITEM_CHANGED,
-            [this](const std::shared_ptr<SessionItem>&) { OpenSessionItem(); });
+            [this](const std::shared_ptr<SessionItem>&) { OpenSessionItem(); })
+        // The item's status dot and comments button follow its verdicts.
+        .On(BikeloftReviewToolNotes::SESSION_ITEM_STATUS_CREATED,
+            [this](const std::shared_ptr<SessionItemStatusVO>&) { OpenSessionItem(); })
+        .On(ViewNotes::SESSION_ITEM_STATUS_WITHDRAWN,
+            [this](const std::shared_ptr<SessionItemStatusVO>&) { OpenSessionItem(); });
 }
 
 void SessionItemSinglePanelMediator::OnRemove()

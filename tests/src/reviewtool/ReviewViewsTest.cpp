@@ -177,7 +177,7 @@ TEST_F(ReviewViewsTest, EveryViewTypeIsRegisteredAndEveryTemplateLoads)
         const std::string path = "ReviewTool/Views/" + file.path().stem().string();
         EXPECT_NE(Engine::Resources::Load<Engine::GameObject>(path), nullptr) << path;
     }
-    EXPECT_EQ(templates, 12);
+    EXPECT_EQ(templates, 15);
     EXPECT_EQ(AllLog().find("rror"), std::string::npos) << AllLog();
 }
 
