@@ -17,6 +17,7 @@
 #include "src/shared/frame/UIScaleBehavior.h"
 #include "src/shared/loading/LoadProgressBehavior.h"
 #include "src/shared/messagebox/MessageBoxBehavior.h"
+#include "src/shared/popups/CredentialsViewBehavior.h"
 #include "src/shared/popups/PasswordViewBehavior.h"
 #include "src/shared/themes/ButtonThemer.h"
 #include "src/shared/themes/LabelThemer.h"
@@ -76,6 +77,7 @@ void SharedComponentTypes::Register()
     ComponentRegistry::Register<AppButtonsViewBehavior>("AppButtonsViewBehavior");
     ComponentRegistry::Register<Timer>("Timer");
     ComponentRegistry::Register<PasswordViewBehavior>("PasswordViewBehavior");
+    ComponentRegistry::Register<CredentialsViewBehavior>("CredentialsViewBehavior");
 
     // The answers a template may bind to buttons of the box.
     UI::TemplateMethods::Register<MessageBoxBehavior>(

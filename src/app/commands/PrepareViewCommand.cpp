@@ -5,6 +5,7 @@
 #include "src/app/views/BlockerViewMediator.h"
 #include "src/app/views/StandInViewMediator.h"
 #include "src/app/login/LoginMediator.h"
+#include "src/app/popups/CredentialsViewMediator.h"
 #include "src/app/popups/PasswordViewMediator.h"
 #include "src/menu/audio/AudioMediator.h"
 #include "src/shared/download/DownloadProgressViewMediator.h"
@@ -50,7 +51,8 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     // 40 OnboardingViewMediator (5), 41 FeedbackFormMediator (6), 42 CampaignModeMediator (5),
     // 43 LanguageSelectMediator (10), 44 OneModelViewMediator (10)
     facade->RegisterMediator(std::make_shared<PasswordViewMediator>());
-    // 46 CredentialsViewMediator (6), 47 MigrationMediator (5)
+    facade->RegisterMediator(std::make_shared<CredentialsViewMediator>());
+    // 47 MigrationMediator (5)
     // Not in the table: names the states above whose subsystem is missing.
     facade->RegisterMediator(std::make_shared<StandInViewMediator>());
 }

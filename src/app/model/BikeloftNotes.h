@@ -44,8 +44,7 @@ class UpdateGarageParams;
 // API_FORCE_CONFIGS_UPDATE) the stored spelling is the one that travels.
 // Records named here but not yet built are declared as classes at global
 // scope; their subsystems define them. A note whose body record does not exist
-// yet (CONTACT_YOUR_DEALER_SET_DATA, DEALER_CREDENTIALS_MATCHED) is declared
-// without a body until then.
+// yet (CONTACT_YOUR_DEALER_SET_DATA) is declared without a body until then.
 class BikeloftNotes {
 public:
     using GhostingParamsList = std::vector<std::shared_ptr<GhostingParams>>;
@@ -138,7 +137,8 @@ public:
     static constexpr Mvc::Note<> LOGIN_CANCEL{"Bikeloft.LoginCancel"};
     static constexpr Mvc::Note<> LOGIN_LOGOUT{"Bikeloft.LoginLogout"};
     static constexpr Mvc::Note<> LOGIN_RESTORE{"Bikeloft.LoginRestore"};
-    static constexpr Mvc::Note<> DEALER_CREDENTIALS_MATCHED{"Bikeloft.DealerCredentialsMatched"};
+    // (the confirmed action, CredentialsViewBehavior::CredentialsCheckAction)
+    static constexpr Mvc::Note<std::int32_t> DEALER_CREDENTIALS_MATCHED{"Bikeloft.DealerCredentialsMatched"};
     static constexpr Mvc::Note<std::shared_ptr<SaveConfigurationParams>> SAVE_STATUS_COMPLETE{
         "Bikeloft.SaveStatusComplete"};
     static constexpr Mvc::Note<std::optional<GhostingParamsList>> GHOSTING_EFFECT_CHANGED{

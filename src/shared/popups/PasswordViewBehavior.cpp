@@ -11,7 +11,8 @@ void PasswordViewBehavior::OnAwake()
 {
     Engine::Ref<PasswordViewBehavior> self(this);
     if (Engine::Transform* child = GetTransform()->Find("CloseButton")) {
-        _closeButton = Engine::Ref<BigIconButtonBehavior>(child->GetGameObject()->GetComponent<BigIconButtonBehavior>());
+        _closeButton =
+            Engine::Ref<BigIconButtonBehavior>(child->GetGameObject()->GetComponent<BigIconButtonBehavior>());
     }
     if (BigIconButtonBehavior* close = _closeButton.Get()) {
         close->OnClick.AddListener([self](const std::string& aId) {
