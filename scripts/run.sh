@@ -33,6 +33,7 @@ fi
 
 cat > "$RUN/home.txt" <<SCRIPT
 until Home/CityOverview 60
+until-note blackoutIsTransparent 10
 screenshot $RUN/home.png
 dump $RUN/state.json
 quit

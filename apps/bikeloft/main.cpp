@@ -5,6 +5,7 @@
 
 #include "src/app/ConsumerScript.h"
 #include "src/app/BikeloftBehaviour.h"
+#include "src/app/campaign/DeepLinkService.h"
 #include "src/app/MainScene.h"
 #include "src/app/StateReport.h"
 #include "src/app/model/AppStateVO.h"
@@ -18,11 +19,17 @@
 #include "src/utilities/effects/ProductShaders.h"
 #include "src/utilities/input/DPIUtility.h"
 #include "src/utilities/resources/ResourceLoader.h"
+#include "src/utilities/system/HandOverSocket.h"
+#include "src/utilities/system/UrlOpener.h"
+#include "src/app/NoteLog.h"
 
 #include "platform/audio/AudioOutput.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Player.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/RoutineFactory.h"
 #include "platform/engine/Screen.h"
 #include "platform/os/CommandLine.h"
 #include "platform/os/Files.h"
@@ -54,6 +61,8 @@ struct Options {
     std::string Script;
     bool Dev = false;
     std::string AuthReply;
+    std::string Link;
+    std::filesystem::path NoteLog;
     ApplicationOptions Common;
 };
 
@@ -92,13 +101,19 @@ std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
     app.add_option("--size", size, "screen (window) size, default 1280x720")->type_name("WxH");
     app.add_option("--script", aOptions.Script,
                    "run the steps of FILE (tap, click, type, key, drag, wait, frames, until, resize, safearea, "
-                   "pause, resume, low-memory, screenshot, dump, quit; send with --dev)")
+                   "pause, resume, low-memory, screenshot, dump, link, until-note, quit; send with --dev)")
         ->type_name("FILE")
         // Checked before the app starts, so a wrong path fails at once.
         ->check(CLI::ExistingFile);
+    app.add_option("--note-log", aOptions.NoteLog, "write a JSON line per notification sent to FILE")
+        ->type_name("FILE");
     app.add_flag("--dev", aOptions.Dev, "developer steps in scripts (send NAME [BODY])");
     app.add_option("--auth-reply", aOptions.AuthReply,
                    "hand a sign-in reply of the app's scheme to the running app and exit (the desktop entry's call)")
+        ->type_name("URL");
+    app.add_option("--link", aOptions.Link,
+                   "open a link of the app's scheme (bikeloft://open?sku=SKU): handed to the running app, which "
+                   "then exits 0, else held until this start can follow it (the desktop entry's call)")
         ->type_name("URL");
     aOptions.Common.AddTo(commandLine);
     if (const std::optional<int> status = commandLine.Parse(aArgc, aArgv)) {
@@ -137,7 +152,25 @@ std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
     if (!aOptions.Until.empty() && (aOptions.Until.front() == '/' || aOptions.Until.back() == '/')) {
         return commandLine.Fail("--until needs STATE or STATE/SUB", std::cerr);
     }
+    if (app.count("--link") > 0) {
+        std::string why;
+        if (!DeepLinkService::IsAcceptable(aOptions.Link, &why)) {
+            return commandLine.Fail("--link: the link is refused: " + why, std::cerr);
+        }
+    }
     return std::nullopt;
+}
+
+HandOverSocket MakeLinkSocket()
+{
+    return HandOverSocket(DeepLinkService::SOCKET_NAME, "a link", DeepLinkService::MAX_LINK,
+                          [](const std::string& aUrl) { return DeepLinkService::IsAcceptable(aUrl); });
+}
+
+Engine::Routine DeliverLink(std::string aUrl)
+{
+    DeepLinkService::Instance().Receive(aUrl);
+    co_return;
 }
 
 // "Home" matches any sub-state of Home; "Home/CityOverview" only that one.
@@ -166,6 +199,14 @@ int main(int aArgc, char** aArgv)
         }
         return 0;
     }
+    if (!options.Link.empty()) {
+        std::string error;
+        if (MakeLinkSocket().Send(options.Link, &error)) {
+            return 0;
+        }
+        // No app runs: this start follows the link itself.
+        DeepLinkService::Instance().Receive(options.Link);
+    }
     // Headless: the null device mixes each frame's time, so the kept mix
     // follows game time exactly. A window plays through SDL.
     Audio::AudioOutput::Configure(
@@ -189,6 +230,11 @@ int main(int aArgc, char** aArgv)
     }
     ResourceLoader::UseInstalledContent();
     options.Common.Apply();
+    if (!options.Window) {
+        // Nobody could see a browser: the addresses the app opens are written down.
+        UrlOpener::SetRecordFile(std::filesystem::path(Engine::Application::GetPersistentDataPath()) /
+                                 "opened-urls.txt");
+    }
     ComponentTypes::RegisterAll();
     ProductShaders::Register();
     if (hosted) {
@@ -202,6 +248,16 @@ int main(int aArgc, char** aArgv)
 
     // The scene flags are read when the behaviour wakes: set them while its
     // object is inactive.
+    // The facade before the first frame, so that the log sees the start-up.
+    std::unique_ptr<NoteLog> noteLog;
+    if (!options.NoteLog.empty()) {
+        noteLog = std::make_unique<NoteLog>(*ApplicationFacade::GetInstance(), options.NoteLog);
+        if (!noteLog->IsOpen()) {
+            std::cerr << "bikeloft: cannot write the note log " << options.NoteLog.string() << "\n";
+            return 1;
+        }
+    }
+
     Engine::GameObject* root = Engine::GameObject::Create("Application");
     root->SetActive(false);
     auto* behaviour = root->AddComponent<BikeloftBehaviour>();
@@ -218,10 +274,24 @@ int main(int aArgc, char** aArgv)
         return 1;
     }
 
+    // A second start hands its link over; it reaches the app on the main thread.
+    HandOverSocket linkSocket = MakeLinkSocket();
+    std::string listenError;
+    if (!linkSocket.GetPath().empty() &&
+        !linkSocket.Listen(
+            [behaviour](const std::string& aUrl) {
+                behaviour->StartSafeCoroutine(Engine::RoutineFactory([aUrl] { return DeliverLink(aUrl); }));
+            },
+            &listenError)) {
+        std::cerr << "bikeloft: links of a second start are not taken: " << listenError << "\n";
+    }
+
     int exitCode = 0;
     if (hosted) {
         Engine::WindowHost host;
         std::unique_ptr<Engine::ScriptRunner> runner = host.MakeRunner(ConsumerScript::Hooks(*facade));
+        ConsumerScript::AddLinkStep(*runner);
+        ConsumerScript::AddNoteSteps(*runner, *facade);
         if (options.Dev) {
             ConsumerScript::AddSendStep(*runner, *facade);
         }
@@ -271,6 +341,7 @@ int main(int aArgc, char** aArgv)
             exitCode = 1;
         }
     }
+    linkSocket.Close();
     Engine::Destroy(root);
     Engine::Player::Step();
     return exitCode;

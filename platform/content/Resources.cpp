@@ -100,6 +100,11 @@ fs::path FindInRoots(const std::string& aPath, const std::vector<std::string>& a
 
 } // namespace
 
+fs::path Resources::GetGeneratedRoot()
+{
+    return GeneratedRoot();
+}
+
 fs::path Resources::GetRoot()
 {
     const char* env = std::getenv("BIKELOFT_CONTENT_DIR");

@@ -42,6 +42,8 @@ public:
     // else the source tree's content/.
     static std::filesystem::path GetRoot();
     static void SetRoot(const std::filesystem::path& aFolder);
+    // The resources the build generates, searched after the root; may be empty.
+    static std::filesystem::path GetGeneratedRoot();
     // The folder every content folder of the application holds: it tells an
     // installed content folder beside the executables' folder from other
     // folders named content. Empty, the default: none is looked for.

@@ -6,6 +6,7 @@
 #include "platform/content/Resources.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Waits.h"
 
 #include "platform/os/Files.h"
 
@@ -30,18 +31,36 @@ bool IsFile(const fs::path& aPath)
 
 std::string SceneLoader::FindBuiltInScene(const std::string& aNameOrPath)
 {
+    return FindBuiltInSceneFile(aNameOrPath).first;
+}
+
+std::pair<std::string, fs::path> SceneLoader::FindBuiltInSceneFile(const std::string& aNameOrPath)
+{
     std::string path = aNameOrPath;
     if (!AssetNames::IsSafeRelativePath(path))
         return {};
     if (!AssetNames::EqualsIgnoreCase(fs::path(path).extension().string(), kSceneExtension))
         path += kSceneExtension;
-    const fs::path root = Resources::GetRoot();
     // A bare name is a scene of the "Scenes" folder; the bundle sources below
-    // the content folder are never taken for built-in scenes.
-    for (const std::string& candidate : {path, std::string(kSceneFolder) + "/" + path})
-        if (IsFile(root / candidate))
-            return candidate;
+    // the content folder are never taken for built-in scenes. The generated
+    // resources (the city the build makes) come after the content folder.
+    for (const fs::path& root : {Resources::GetRoot(), Resources::GetGeneratedRoot()}) {
+        if (root.empty())
+            continue;
+        for (const std::string& candidate : {path, std::string(kSceneFolder) + "/" + path})
+            if (IsFile(root / candidate))
+                return {candidate, root / candidate};
+    }
     return {};
+}
+
+Routine SceneLoader::FinishHeldLoad(std::shared_ptr<SceneLoadOperation> aOperation)
+{
+    while (aOperation->GetProgress() < 0.9f)
+        co_await WaitForNextFrame{};
+    aOperation->SetAllowSceneActivation(true);
+    while (!aOperation->IsDone())
+        co_await WaitForNextFrame{};
 }
 
 std::shared_ptr<SceneLoadOperation> SceneLoader::LoadSceneAsync(const std::string& aNameOrPath, LoadSceneMode aMode)
@@ -57,13 +76,14 @@ std::shared_ptr<SceneLoadOperation> SceneLoader::LoadSceneAsync(const std::strin
         }
     }
     if (!owner) {
-        path = FindBuiltInScene(aNameOrPath);
+        const auto [found, file] = FindBuiltInSceneFile(aNameOrPath);
+        path = found;
         if (path.empty()) {
             Log::Error("Scene '" + aNameOrPath +
                        "' couldn't be loaded: it is in no loaded bundle and no built-in scene");
             return nullptr;
         }
-        std::optional<std::string> text = Os::ReadFile(Resources::GetRoot() / path);
+        std::optional<std::string> text = Os::ReadFile(file);
         if (!text) {
             Log::Error("Scene '" + aNameOrPath + "' couldn't be loaded: cannot read " + path);
             return nullptr;

@@ -2,11 +2,14 @@
 
 #include "platform/content/SceneLoadOperation.h"
 
+#include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 
 #include <memory>
+#include <filesystem>
 #include <string>
+#include <utility>
 
 namespace Engine {
 
@@ -29,8 +32,18 @@ public:
     static std::shared_ptr<SceneUnloadOperation> UnloadSceneAsync(const std::string& aNameOrPath);
 
     // The built-in scene document for a name or path, relative to the content
-    // folder ("Scenes/Environment.scene"); empty when there is none.
+    // folder or the generated resources ("Scenes/Environment.scene"); empty
+    // when there is none.
     static std::string FindBuiltInScene(const std::string& aNameOrPath);
+
+    // For a routine that loads with the activation held back: waits a frame
+    // at a time until the load holds at 0.9, allows the activation and waits
+    // until the load is done (`co_await SceneLoader::FinishHeldLoad(operation)`).
+    static Routine FinishHeldLoad(std::shared_ptr<SceneLoadOperation> aOperation);
+
+private:
+    // The relative path and the file it was found at.
+    static std::pair<std::string, std::filesystem::path> FindBuiltInSceneFile(const std::string& aNameOrPath);
 };
 
 } // namespace Engine

@@ -89,8 +89,17 @@ Color Texture2D::GetPixel(int aX, int aY) const
     return GetPixel32(aX, aY).ToColor();
 }
 
+bool Texture2D::CheckReadable(const char* aWhat) const
+{
+    if (!_readable)
+        LogError(std::string("Render: Texture2D::") + aWhat + ": the texture is not readable");
+    return _readable;
+}
+
 Color32 Texture2D::GetPixel32(int aX, int aY) const
 {
+    if (!CheckReadable("GetPixel"))
+        return Color32(0, 0, 0, 0);
     return _pixels[Index(aX, aY)];
 }
 
@@ -110,6 +119,8 @@ Color Texture2D::GetPixelBilinear(float aU, float aV) const
 std::vector<Color> Texture2D::GetPixels() const
 {
     std::vector<Color> pixels;
+    if (!CheckReadable("GetPixels"))
+        return pixels;
     pixels.reserve(_pixels.size());
     for (const Color32& pixel : _pixels)
         pixels.push_back(pixel.ToColor());
@@ -123,7 +134,7 @@ void Texture2D::SetPixel(int aX, int aY, const Color& aColor)
 
 void Texture2D::SetPixel32(int aX, int aY, const Color32& aColor)
 {
-    if (aX < 0 || aY < 0 || aX >= _width || aY >= _height)
+    if (aX < 0 || aY < 0 || aX >= _width || aY >= _height || !CheckReadable("SetPixel"))
         return;
     Color32& pixel = _pixels[Index(aX, aY)];
     pixel = aColor;
@@ -133,6 +144,8 @@ void Texture2D::SetPixel32(int aX, int aY, const Color32& aColor)
 
 bool Texture2D::SetPixels(const std::vector<Color>& aPixels)
 {
+    if (!CheckReadable("SetPixels"))
+        return false;
     if (aPixels.size() != _pixels.size()) {
         LogError("Render: Texture2D::SetPixels: " + std::to_string(aPixels.size()) + " pixels for a " +
                  std::to_string(_width) + "x" + std::to_string(_height) + " texture");
@@ -146,6 +159,8 @@ bool Texture2D::SetPixels(const std::vector<Color>& aPixels)
 
 bool Texture2D::SetPixels32(const std::vector<Color32>& aPixels)
 {
+    if (!CheckReadable("SetPixels32"))
+        return false;
     if (aPixels.size() != _pixels.size()) {
         LogError("Render: Texture2D::SetPixels32: " + std::to_string(aPixels.size()) + " pixels for a " +
                  std::to_string(_width) + "x" + std::to_string(_height) + " texture");
@@ -158,6 +173,8 @@ bool Texture2D::SetPixels32(const std::vector<Color32>& aPixels)
 
 bool Texture2D::SetPixels32(int aX, int aY, int aWidth, int aHeight, const std::vector<Color32>& aPixels)
 {
+    if (!CheckReadable("SetPixels32"))
+        return false;
     if (aX < 0 || aY < 0 || aWidth < 0 || aHeight < 0 || aX + aWidth > _width || aY + aHeight > _height ||
         aPixels.size() != static_cast<std::size_t>(aWidth) * static_cast<std::size_t>(aHeight)) {
         LogError("Render: Texture2D::SetPixels32: block does not fit the texture");
@@ -171,9 +188,9 @@ bool Texture2D::SetPixels32(int aX, int aY, int aWidth, int aHeight, const std::
     return true;
 }
 
-bool Texture2D::Apply(bool aUpdateMipmaps)
+bool Texture2D::Apply(bool aUpdateMipmaps, bool aMakeNoLongerReadable)
 {
-    if (!GraphicsDevice::Require("Texture2D::Apply"))
+    if (!CheckReadable("Apply") || !GraphicsDevice::Require("Texture2D::Apply"))
         return false;
     GlClearErrors();
     const bool fresh = !_texture.IsLive();
@@ -190,13 +207,19 @@ bool Texture2D::Apply(bool aUpdateMipmaps)
     ApplySampler(GL_TEXTURE_2D, _mipChain);
     glBindTexture(GL_TEXTURE_2D, 0);
     _uploaded = true;
-    return GlCheck("Texture2D::Apply");
+    const bool uploaded = GlCheck("Texture2D::Apply");
+    if (uploaded && aMakeNoLongerReadable) {
+        std::vector<Color32>().swap(_pixels);
+        _readable = false;
+    }
+    return uploaded;
 }
 
 unsigned Texture2D::GetNativeTexture()
 {
     if (!_texture.IsLive() || !_uploaded) {
-        if (!Apply(true))
+        // Without its pixels a texture cannot be uploaded again.
+        if (!_readable || !Apply(true))
             return 0;
     } else if (_samplerDirty) {
         glBindTexture(GL_TEXTURE_2D, _texture.Get());
@@ -244,6 +267,7 @@ bool Texture2D::Resize(int aWidth, int aHeight)
     _height = aHeight;
     _pixels.assign(static_cast<std::size_t>(aWidth) * static_cast<std::size_t>(aHeight),
                    _format == TextureFormat::RGB24 ? Color32(0, 0, 0, 255) : Color32(0, 0, 0, 0));
+    _readable = true;
     _texture.Reset();
     _uploaded = false;
     return true;
@@ -251,7 +275,7 @@ bool Texture2D::Resize(int aWidth, int aHeight)
 
 bool Texture2D::Scale(int aWidth, int aHeight)
 {
-    if (!GraphicsDevice::IsValidSize(aWidth, aHeight, "Texture2D::Scale"))
+    if (!GraphicsDevice::IsValidSize(aWidth, aHeight, "Texture2D::Scale") || !CheckReadable("Scale"))
         return false;
     std::vector<Color32> scaled(static_cast<std::size_t>(aWidth) * static_cast<std::size_t>(aHeight));
     for (int y = 0; y < aHeight; ++y) {
@@ -279,6 +303,7 @@ bool Texture2D::LoadImage(const std::vector<std::uint8_t>& aBytes)
     _height = loaded->_height;
     _format = loaded->_format;
     _pixels = std::move(loaded->_pixels);
+    _readable = true;
     _texture.Reset();
     _uploaded = false;
     return true;
@@ -287,6 +312,8 @@ bool Texture2D::LoadImage(const std::vector<std::uint8_t>& aBytes)
 ImageData Texture2D::ToImage(int aChannels) const
 {
     ImageData image;
+    if (!CheckReadable("ToImage"))
+        return image;
     image.width = _width;
     image.height = _height;
     image.channels = aChannels;

@@ -44,8 +44,11 @@ public:
     // Fills one block; false when it does not fit.
     bool SetPixels32(int aX, int aY, int aWidth, int aHeight, const std::vector<Color32>& aPixels);
 
-    // Uploads the pixels to the GPU.
-    bool Apply(bool aUpdateMipmaps = true);
+    // Uploads the pixels to the GPU. aMakeNoLongerReadable then frees the CPU
+    // copy once the upload succeeded: reading or changing the pixels fails
+    // from then on (until Resize or LoadImage give it new ones).
+    bool Apply(bool aUpdateMipmaps = true, bool aMakeNoLongerReadable = false);
+    bool IsReadable() const { return _readable; }
 
     // Copies a rectangle of the active render target (the screen when none
     // is active) into the pixels at (aDestX, aDestY). Apply() afterwards to
@@ -69,12 +72,15 @@ private:
     Texture2D(int aWidth, int aHeight, TextureFormat aFormat, bool aMipChain);
     std::size_t Index(int aX, int aY) const;
     void ForceOpaqueIfRgb();
+    // False, with a logged error naming aWhat, once the pixels were given up.
+    bool CheckReadable(const char* aWhat) const;
 
     TextureFormat _format;
     bool _mipChain;
     std::vector<Color32> _pixels;
     GlHandle _texture{GlHandle::Kind::Texture};
     bool _uploaded = false;
+    bool _readable = true;
 };
 
 } // namespace Render

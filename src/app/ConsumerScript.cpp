@@ -1,5 +1,7 @@
 #include "src/app/ConsumerScript.h"
 
+#include "src/app/campaign/DeepLinkService.h"
+
 #include "src/app/StateReport.h"
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/BikeloftNotes.h"
@@ -10,13 +12,17 @@
 #include "src/core/notes/SoundPlayParams.h"
 #include "src/menu/audio/AudioNotes.h"
 
+#include "platform/engine/Application.h"
 #include "platform/engine/JsonLimited.h"
 #include "platform/mvc/Body.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/Notification.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -229,6 +235,44 @@ Mvc::Body BodyOf(const std::string& aText)
     return Mvc::Body(value);
 }
 
+void AddNoteSteps(Engine::ScriptRunner& aRunner, Mvc::Facade& aFacade)
+{
+    struct Counts {
+        std::map<std::string, int> sent;
+        std::map<std::string, int> taken;
+    };
+    auto counts = std::make_shared<Counts>();
+    aFacade.AddSendListener([counts](const Mvc::Notification& aNote) { ++counts->sent[aNote.GetName()]; });
+    aRunner.AddStep("until-note", [counts](Engine::ScriptRunner& aScript, const Engine::ScriptRunner::Line& aLine,
+                                           std::string& aError) {
+        if (aLine.words.empty() || aLine.words.size() > 2) {
+            aError = "\"until-note\" takes NAME [S]";
+            return false;
+        }
+        const std::string& name = aLine.words[0];
+        double seconds = 60.0;
+        if (aLine.words.size() == 2) {
+            char* end = nullptr;
+            seconds = std::strtod(aLine.words[1].c_str(), &end);
+            if (end == aLine.words[1].c_str() || *end != '\0' || !(seconds >= 0)) {
+                aError = "\"" + aLine.words[1] + "\" is not a number of seconds";
+                return false;
+            }
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (counts->sent[name] <= counts->taken[name]) {
+            if (std::chrono::steady_clock::now() >= deadline || Engine::Application::IsQuitRequested()) {
+                aError = "no " + name + " after " + (aLine.words.size() == 2 ? aLine.words[1] : std::string("60")) +
+                         " s (in " + aScript.GetState() + ")";
+                return false;
+            }
+            aScript.StepFrames(1);
+        }
+        ++counts->taken[name];
+        return true;
+    });
+}
+
 void AddSendStep(Engine::ScriptRunner& aRunner, Mvc::Facade& aFacade)
 {
     aRunner.AddStep("send", [&aFacade](Engine::ScriptRunner& aScript, const Engine::ScriptRunner::Line& aLine,
@@ -248,6 +292,24 @@ void AddSendStep(Engine::ScriptRunner& aRunner, Mvc::Facade& aFacade)
         aScript.StepFrames(1);
         return true;
     });
+}
+
+void AddLinkStep(Engine::ScriptRunner& aRunner)
+{
+    aRunner.AddStep("link",
+                    [](Engine::ScriptRunner& aScript, const Engine::ScriptRunner::Line& aLine, std::string& aError) {
+                        if (aLine.words.size() != 1) {
+                            aError = "\"link\" needs one URL";
+                            return false;
+                        }
+                        if (!DeepLinkService::IsAcceptable(aLine.words[0], &aError)) {
+                            aError = "the link is refused: " + aError;
+                            return false;
+                        }
+                        DeepLinkService::Instance().Receive(aLine.words[0]);
+                        aScript.StepFrames(1);
+                        return true;
+                    });
 }
 
 } // namespace ConsumerScript

@@ -24,6 +24,15 @@ Engine::ScriptRunner::Hooks Hooks(Mvc::Facade& aFacade);
 // texts -> a list, an object as a JSON document), else taken as text.
 void AddSendStep(Engine::ScriptRunner& aRunner, Mvc::Facade& aFacade);
 
+// "link URL": a deep link, as the desktop hands one to the app (checked the
+// same way; a refused one fails the step).
+void AddLinkStep(Engine::ScriptRunner& aRunner);
+// "until-note NAME [S]": steps frames until a notification NAME is sent
+// (S seconds at most, default 60). Each until-note takes one sending of its
+// name, in order: the first waits for the first NAME of the run, the second
+// for the second, so a NAME sent before the step still counts.
+void AddNoteSteps(Engine::ScriptRunner& aRunner, Mvc::Facade& aFacade);
+
 // The body "send" gives a notification for the text after its name; false
 // with the reason when a record's JSON does not fit it.
 bool BodyFor(const std::string& aName, const std::string& aText, Mvc::Body& aBody, std::string& aError);

@@ -1,14 +1,27 @@
 #include "src/app/StateReport.h"
 
+#include "src/app/campaign/CampaignModeProxy.h"
+#include "src/app/components/FirstLoginWelcomeBehavior.h"
+#include "src/app/components/MigrationBehavior.h"
+#include "src/app/components/OnboardingViewBehavior.h"
 #include "src/app/model/AppStateVO.h"
+#include "src/app/onboarding/FirstLoginWelcomeMediator.h"
+#include "src/app/onboarding/MigrationMediator.h"
+#include "src/app/onboarding/OnboardingViewMediator.h"
+#include "src/app/views/BikeSelectStandInMediator.h"
 #include "src/app/model/ApplicationStateProxy.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/menu/audio/AudioContainerBehavior.h"
 #include "src/menu/audio/AudioMediator.h"
+#include "src/services/UserProfileProxy.h"
+#include "src/shared/widgets/BigIconButtonBehavior.h"
+#include "src/shared/widgets/SmallIconButtonBehavior.h"
 #include "src/utilities/formatting/FormatUtil.h"
+#include "src/worldmap/WorldMapReport.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/mvc/Facade.h"
 
 #include <nlohmann/json.hpp>
@@ -21,6 +34,66 @@ nlohmann::json StateJson(const std::shared_ptr<Bikeloft::AppStateVO>& aState)
         return nullptr;
     }
     return {{"state", aState->State}, {"subState", aState->SubState}};
+}
+
+template <class C>
+bool Shown(const C* aComponent)
+{
+    return aComponent && aComponent->GetGameObject()->IsActiveInHierarchy();
+}
+
+nlohmann::json CampaignJson(const Mvc::Facade& aFacade)
+{
+    const auto* campaign = aFacade.Retrieve<Bikeloft::CampaignModeProxy>();
+    if (!campaign) {
+        return nullptr;
+    }
+    const Bikeloft::CampaignModeVO& vo = campaign->GetCampaign();
+    const auto* selection =
+        aFacade.RetrieveMediator<Bikeloft::BikeSelectStandInMediator>(Bikeloft::BikeSelectStandInMediator::NAME);
+    return {{"progress", Bikeloft::DeepLinkProgressName(vo.Progress)},
+            {"sku", vo.BikeSKU},
+            {"bikeCode", vo.BikeCode},
+            {"segment", SegmentTables::NameByEnum(vo.Segment)},
+            {"showNotification", vo.ShowNotification},
+            {"bikeSelectModel", selection ? selection->GetSelectedModel() : ""}};
+}
+
+// What the first-start overlays show: the onboarding or welcome slides, the
+// migration notice, the first-login welcome.
+nlohmann::json OverlaysJson(const Mvc::Facade& aFacade)
+{
+    nlohmann::json overlays = nlohmann::json::object();
+    using Bikeloft::OnboardingViewMediator;
+    const auto* onboarding = aFacade.RetrieveMediator<OnboardingViewMediator>(OnboardingViewMediator::NAME);
+    if (const Bikeloft::OnboardingViewBehavior* view = onboarding ? onboarding->GetView() : nullptr) {
+        nlohmann::json slides = nlohmann::json::array();
+        for (const auto& slide : view->GetSlides()) {
+            slides.push_back(slide.Item.Get() ? slide.Item->GetName() : "");
+        }
+        overlays["onboarding"] = {{"showing", view->IsShowing()},
+                                  {"tracking", onboarding->GetViewTrackingType()},
+                                  {"slides", slides},
+                                  {"current", view->GetCurrentSlideIndex()},
+                                  {"previousButton", Shown(view->PreviousButton.Get())},
+                                  {"nextButton", Shown(view->NextButton.Get())},
+                                  {"skipButton", Shown(view->SkipButton.Get())}};
+    }
+    using Bikeloft::MigrationMediator;
+    const auto* migration = aFacade.RetrieveMediator<MigrationMediator>(MigrationMediator::NAME);
+    if (const Bikeloft::MigrationBehavior* view = migration ? migration->GetView() : nullptr) {
+        overlays["migration"] = {{"showing", view->IsShowing()},
+                                 {"storeButton", Shown(view->PlayStoreButton.Get())},
+                                 {"closeButton", Shown(view->CloseButton.Get())}};
+    }
+    using Bikeloft::FirstLoginWelcomeMediator;
+    const auto* welcome = aFacade.RetrieveMediator<FirstLoginWelcomeMediator>(FirstLoginWelcomeMediator::NAME);
+    if (welcome && welcome->GetView()) {
+        overlays["firstLoginWelcome"] = {{"showing", welcome->GetView()->IsShowing()},
+                                         {"bikeId", welcome->GetBikeId()},
+                                         {"model", welcome->GetBikeModelName()}};
+    }
+    return overlays;
 }
 
 } // namespace
@@ -47,6 +120,17 @@ std::string StateReport::ToJson(const Mvc::Facade& aFacade)
     report["price"] = FormatUtil::PriceToString(1234.5f);
     const auto* audio = aFacade.RetrieveMediator<AudioMediator>(AudioMediator::NAME);
     report["audio"] = audio && audio->GetView() ? audio->GetView()->Describe() : nlohmann::json(nullptr);
+    report["campaign"] = CampaignJson(aFacade);
+    report["overlays"] = OverlaysJson(aFacade);
+    if (const auto* profile = aFacade.Retrieve<UserProfileProxy>(); profile && profile->UserSettings) {
+        const UserSettingsVO& settings = *profile->UserSettings;
+        report["firstStart"] = {{"firstStartup", settings.FirstStartup},
+                                {"migrationEnabled", settings.MigrationEnabled},
+                                {"migrationClosed", settings.MigrationClosed},
+                                {"migrationID", settings.MigrationID},
+                                {"InAppRatingRequests", settings.InAppRatingRequests}};
+    }
+    report["worldmap"] = WorldMapReport::Describe(aFacade);
     report["registrations"] = {{"commands", aFacade.GetCommandNames()},
                                {"proxies", aFacade.GetProxyNames()},
                                {"mediators", aFacade.GetMediatorNames()}};

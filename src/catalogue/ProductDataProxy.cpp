@@ -168,6 +168,10 @@ void ProductDataProxy::OnAppDataLoaded(const std::string& aId, const std::string
             }
         }
 
+        if (const auto* store = JsonRead::Member(document, "store"); store && store->is_object()) {
+            JsonRead::String(*store, "host", Store.Host);
+            JsonRead::String(*store, "appId", Store.AppId);
+        }
         if (const auto* socket = JsonRead::Member(document, "socketIOConfig"); socket && socket->is_object()) {
             if (const auto* channel = JsonRead::Member(*socket, "socketio")) {
                 JsonRead::String(*channel, "ip", SocketIOConfig.Host);

@@ -51,6 +51,12 @@ public:
 
     BuildInfoVO BuildInfo;
     SocketIOConfigVO SocketIOConfig;
+    // The app's own store page: "store" {"host", "appId"} of the application data.
+    struct StoreVO {
+        std::string Host;
+        std::string AppId;
+    };
+    StoreVO Store;
     // Offline dealer accounts: the application data's entries (a clear
     // "password" is dropped on reading) and those of the file that the
     // OFFLINE_DEALERS_SETTING environment variable names. Entries carry a

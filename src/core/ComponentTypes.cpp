@@ -3,6 +3,7 @@
 #include "platform/audio/AudioComponents.h"
 #include "platform/content/AssetTypes.h"
 #include "platform/render/RenderComponents.h"
+#include "src/app/components/AppComponentTypes.h"
 #include "src/configurator/components/ConfiguratorComponentTypes.h"
 #include "src/core/views/CoreViewBehavior.h"
 #include "src/services/web/WebComponents.h"
@@ -25,4 +26,5 @@ void ComponentTypes::RegisterAll()
     WebComponents::Register();
     MenuComponentTypes::Register();
     ConfiguratorComponentTypes::Register();
+    AppComponentTypes::Register();
 }

@@ -2,6 +2,7 @@
 
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/Segments.h"
+#include "src/configurator/components/ConfiguratorSettingsAccess.h"
 #include "src/menu/audio/AudioSettingAccess.h"
 #include "src/services/UserSettingsVO.h"
 
@@ -24,7 +25,7 @@ class SocialLoginVO;
 // configuration slots of every segment ("configs/<segment>/config_<slot>/")
 // with their documents, screenshots and placement files, and the profile
 // image. Every operation runs on the main thread.
-class UserProfileProxy : public Mvc::Proxy, public AudioSettingAccess {
+class UserProfileProxy : public Mvc::Proxy, public AudioSettingAccess, public ConfiguratorSettingsAccess {
 public:
     using ConfigList = std::vector<std::shared_ptr<ModelConfigVO>>;
 
@@ -61,9 +62,9 @@ public:
     // Replaces "settings.json" whole; a failed write keeps the old file. The flag has no effect.
     // The last social sign-in, for the registration form; none before one.
     std::shared_ptr<SocialLoginVO> socialLoginVO;
-    bool SaveSettings(bool aForceSegmentChangeSave = false);
-    bool WasTutorialShown(const std::string& aTutorialName) const;
-    void SetTutorialShown(const std::string& aTutorialName, bool aShown);
+    bool SaveSettings(bool aForceSegmentChangeSave = false) override;
+    bool WasTutorialShown(const std::string& aTutorialName) const override;
+    void SetTutorialShown(const std::string& aTutorialName, bool aShown) override;
     void ResetTutorials();
     void SetLastUsedDealer(std::shared_ptr<DealerInfoVO> aDealerInfo);
 

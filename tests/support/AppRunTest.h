@@ -25,8 +25,7 @@ class AppRunTest : public Engine::Testing::RuntimeTest {
 protected:
     explicit AppRunTest(std::string aFolderPrefix)
         : RuntimeTest(&ServicesRuntime::AddLayers), _folderPrefix(std::move(aFolderPrefix))
-    {
-    }
+    {}
 
     void SetUp() override
     {
@@ -38,9 +37,9 @@ protected:
         if (!fs::exists(_program) || !fs::exists(served / "v4.0/appsettings/index.json")) {
             GTEST_SKIP() << "bikeloft or the served demo tree is not built";
         }
-        _folder = fs::temp_directory_path() /
-                  (_folderPrefix + "-" + std::to_string(::getpid()) + "-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        _folder =
+            fs::temp_directory_path() / (_folderPrefix + "-" + std::to_string(::getpid()) + "-" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(_folder);
         fs::create_directories(_folder);
         _stub = std::make_unique<ContentStub>(served);

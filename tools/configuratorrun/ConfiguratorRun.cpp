@@ -30,8 +30,14 @@
 #include "src/shared/messagebox/MessageBoxMediator.h"
 #include "src/assets/preload/SegmentScenePreloader.h"
 #include "src/assets/preload/SwitchSceneVO.h"
+#include "src/app/manifest/ManifestDataLoadedCommand.h"
 #include "src/configurator/components/AccessoryBundleBar.h"
+#include "src/services/UserProfileProxy.h"
 #include "src/configurator/views/AccessoryBundleConfiguratorViewMediator.h"
+#include "src/configurator/components/BasicOverviewMenuBehavior.h"
+#include "src/configurator/components/ColorSelectBar.h"
+#include "src/configurator/components/PriceListMenuBehavior.h"
+#include "src/configurator/views/EditWheelMediator.h"
 #include "src/utilities/effects/GhostingBehavior.h"
 #include "src/utilities/input/InputController.h"
 
@@ -199,6 +205,7 @@ bool ConfiguratorRun::Start(const Options& aOptions, std::string& aError)
         bool productsComplete = false;
         bool manifests = false;
         bool manifestsFailed = false;
+        bool images = false;
     };
     auto seen = std::make_shared<Milestones>();
     bool& prepared = seen->prepared;
@@ -211,6 +218,7 @@ bool ConfiguratorRun::Start(const Options& aOptions, std::string& aError)
         seen->productsComplete = seen->productsComplete || name == CoreNotes::PRODUCT_DATA_COMPLETE.GetName();
         seen->manifests = seen->manifests || name == AssetManagerNotes::MANIFEST_LOADED.GetName();
         seen->manifestsFailed = seen->manifestsFailed || name == AssetManagerNotes::MANIFEST_LOADING_FAILED.GetName();
+        seen->images = seen->images || name == BikeloftNotes::MANIFEST_DATA_LOADED.GetName();
         _sent.push_back(name);
     });
     // The start-up runs within the behaviour's first frame, often before anyone listens.
@@ -229,7 +237,12 @@ bool ConfiguratorRun::Start(const Options& aOptions, std::string& aError)
     ConfiguratorCommands::RegisterViewNotes(*_facade);
     _facade->RegisterMediator(std::make_shared<MessageBoxMediator>());
     _facade->RegisterMediator(std::make_shared<AccessoryBundleConfiguratorViewMediator>());
+    _facade->RegisterMediator(std::make_shared<EditWheelMediator>());
     _facade->RegisterProxy(std::make_shared<EventRecorder>(_events));
+    // The user settings (tutorials shown, edit mode) in the run's data folder.
+    if (!_facade->HasProxy(UserProfileProxy::NAME)) {
+        _facade->RegisterProxy(std::make_shared<UserProfileProxy>());
+    }
     _scenes = std::make_unique<Mvc::Notifier>();
     _scenes->InitializeNotifier(_facade->GetMultitonKey());
 
@@ -257,9 +270,17 @@ bool ConfiguratorRun::Start(const Options& aOptions, std::string& aError)
         aError = "the texts did not load";
         return false;
     }
+    // As the consumer app does: after the manifests the "images" bundles (bike logos, part pictures).
+    _facade->RegisterCommand<Bikeloft::ManifestDataLoadedCommand>(AssetManagerNotes::MANIFEST_LOADED);
+    _facade->RegisterCommand<Bikeloft::ManifestDataLoadedCommand>(BikeloftNotes::MANDATORY_BUNDLES_LOAD_RESULT);
+    _facade->RegisterCommand<Bikeloft::ManifestDataLoadedCommand>(BikeloftNotes::MANDATORY_BUNDLES_DOWNLOAD_RESULT);
     assets->LoadManifests();
     if (!StepUntil([&] { return manifests || manifestsFailed; }, aOptions.Timeout) || manifestsFailed) {
         aError = "the bundle manifests did not load from " + aOptions.AssetsUrl;
+        return false;
+    }
+    if (!StepUntil([&] { return seen->images; }, aOptions.Timeout)) {
+        aError = "the image bundles did not load from " + aOptions.AssetsUrl;
         return false;
     }
     _facade->RemoveSendListener(_listener);
@@ -376,6 +397,7 @@ nlohmann::json ConfiguratorRun::EndStep(const Engine::ScriptRunner::Line& aLine,
     line["events"] = *_events;
     line["flow"] = DescribeFlow();
     line["bundles"] = DescribeBundleScreen();
+    line["main"] = DescribeMainScreen();
     return line;
 }
 
@@ -706,6 +728,49 @@ nlohmann::json ConfiguratorRun::DescribeShown() const
         shown.push_back(path);
     }
     return shown;
+}
+
+nlohmann::json ConfiguratorRun::DescribeMainScreen() const
+{
+    auto* mediator = _facade ? _facade->RetrieveMediator<EditWheelMediator>(EditWheelMediator::NAME) : nullptr;
+    if (!mediator || !mediator->IsActive) {
+        return nullptr;
+    }
+    nlohmann::json screen;
+    screen["category"] = mediator->GetCurrentCategoryIndex();
+    screen["key"] = mediator->GetCurrentCategoryKey();
+    if (EditWheelBehavior* wheel = mediator->GetEditWheel()) {
+        nlohmann::json titles = nlohmann::json::array();
+        for (const auto& category : wheel->GetCategories()) {
+            titles.push_back(category.key + " " + category.partCount);
+        }
+        screen["wheel"] = titles;
+        screen["wheel-index"] = wheel->GetSelectedIndex();
+    }
+    if (ColorSelectBar* bar = mediator->GetColorSelectBar()) {
+        nlohmann::json colours = nlohmann::json::array();
+        for (const auto& colour :
+             bar->GetColorData() ? bar->GetColorData()->colors : std::vector<ColorWheelParams::ColorWheelColor>{}) {
+            colours.push_back(colour.colorKey);
+        }
+        screen["colours"] = colours;
+        screen["colour-bar"] = bar->GetGameObject()->IsActiveSelf() ? "shown" : "hidden";
+    }
+    if (PriceListMenuBehavior* prices = mediator->GetPriceList()) {
+        nlohmann::json rows = nlohmann::json::array();
+        for (const auto& item : prices->GetPartItems()) {
+            rows.push_back(item.partVO ? item.partVO->ID : std::string());
+        }
+        screen["price-rows"] = rows;
+    }
+    if (BasicOverviewMenuBehavior* overview = mediator->GetOverviewMenu()) {
+        nlohmann::json rows = nlohmann::json::array();
+        for (const auto& button : overview->GetButtons()) {
+            rows.push_back(button.categoryKey);
+        }
+        screen["overview"] = rows;
+    }
+    return screen;
 }
 
 nlohmann::json ConfiguratorRun::DescribeBundleScreen() const

@@ -82,6 +82,7 @@ private:
     void ApplyGhosting(const Mvc::Notification& aNote);
     nlohmann::json DescribeFlow() const;
     nlohmann::json DescribeBundleScreen() const;
+    nlohmann::json DescribeMainScreen() const;
 
     Options _options;
     Mvc::Facade* _facade = nullptr;

@@ -1,6 +1,7 @@
 #include "tools/democontent/ContentGenerator.h"
 
 #include "tools/democontent/AppIcons.h"
+#include "tools/democontent/OnboardingPictures.h"
 #include "tools/democontent/ReviewIcons.h"
 #include "platform/text/Ascii.h"
 
@@ -10,6 +11,7 @@
 #include "tools/democontent/ModelContent.h"
 #include "tools/democontent/ModelExport.h"
 #include "tools/democontent/ShowroomContent.h"
+#include "tools/democontent/CityContent.h"
 #include "tools/democontent/SourceTree.h"
 #include "tools/democontent/StudioRenderer.h"
 
@@ -100,6 +102,7 @@ GeneratorResult GenerateDemoContent(const GeneratorOptions& aOptions)
     result.Models = static_cast<int>(models.size());
     phase("models");
 
+    std::vector<OnboardingPictures::Showroom> onboardingRooms;
     for (const CatalogueSegment& segment : catalogue.GetSegments()) {
         const VehicleKind kind = KindOfStyle(StyleOfSegment(segment.Name));
         const SegmentTheme theme = ThemeOfSegment(segment.Name);
@@ -112,6 +115,7 @@ GeneratorResult GenerateDemoContent(const GeneratorOptions& aOptions)
         const std::string assets = ShowroomContent::AssetsBundleName(segment.Name);
         tree.AddBundle(assets, "images");
         const std::string key = Text::ToLowerAscii(segment.Name);
+        bool roomTaken = false;
         for (const auto& model : models) {
             if (model->GetSegment() != segment.Name)
                 continue;
@@ -128,6 +132,11 @@ GeneratorResult GenerateDemoContent(const GeneratorOptions& aOptions)
             auto image = StudioRenderer::RenderCutout(bike, 512, 320, kShotYaw, kShotPitch);
             if (!image)
                 return fail(model->GetCode() + ": the product picture could not be rendered");
+            // The onboarding shows each showroom with its first bike.
+            if (!roomTaken) {
+                onboardingRooms.push_back({theme, image});
+                roomTaken = true;
+            }
             bool ok = tree.WriteBytes(assets, "bikeimage_" + code + ".png", image->EncodeToPNG(), "sprite");
             for (const char* style : {"left", "centered", "share"})
                 ok = ok && tree.WriteBytes(assets, std::string("logo_") + style + "_" + code + ".png",
@@ -157,6 +166,10 @@ GeneratorResult GenerateDemoContent(const GeneratorOptions& aOptions)
 
     if (!AppIcons::Write(resources, error))
         return fail("app icons: " + error);
+    if (!OnboardingPictures::Write(resources, onboardingRooms, error))
+        return fail("onboarding pictures: " + error);
+    if (!CityContent::Write(aOptions.ContentDir, resources, error))
+        return fail("city: " + error);
 
     // The global part pictures: a render of the part in each of its colours,
     // or a tile for the parts without a 3D object.

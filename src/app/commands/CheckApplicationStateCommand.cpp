@@ -5,6 +5,7 @@
 #include "src/app/model/ApplicationSubState.h"
 #include "src/app/model/BikeloftNotes.h"
 #include "src/app/worldmap/OfflineStorageProxy.h"
+#include "src/worldmap/DataProxy.h"
 #include "src/core/notes/CoreNotes.h"
 
 namespace Bikeloft {
@@ -24,8 +25,9 @@ void CheckApplicationStateCommand::Execute(const std::shared_ptr<AppStateVO>& aS
     } else if (state == ApplicationState::LOAD_MANIFEST) {
         SendNotification(BikeloftNotes::LOAD_MANIFEST);
     } else if (state == ApplicationState::START) {
-        // The world map's segment colours and titles ("DataProxy") come with
-        // the world map subsystem.
+        if (auto* data = Retrieve<DataProxy>()) {
+            data->SetSegmentData();
+        }
         if (auto* queue = Retrieve<OfflineStorageProxy>()) {
             queue->Init();
         }

@@ -1,5 +1,6 @@
 #include "src/app/commands/PrepareModelCommand.h"
 
+#include "src/app/campaign/CampaignModeProxy.h"
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/ApplicationState.h"
 #include "src/app/model/ApplicationStateProxy.h"
@@ -30,8 +31,8 @@ void PrepareModelCommand::Execute(const Mvc::Notification&)
     ConfiguratorCommands::RegisterProxy(*facade);
     // "CompareProxy" comes with range browsing (subsystem 8).
     facade->RegisterProxy(std::make_shared<AnalyticsTrackerProxy>());
-    // "ShareProxy" (garage, subsystem 7) and "CampaignModeProxy" (campaign mode)
-    // come with their work.
+    // "ShareProxy" comes with the garage (subsystem 7).
+    facade->RegisterProxy(std::make_shared<CampaignModeProxy>());
     auto state = std::make_shared<ApplicationStateProxy>();
     // Unchanged, so nothing is announced; only the gestures are reset.
     state->SetState(std::make_shared<AppStateVO>(ApplicationState::INIT, ApplicationSubState::DEFAULT));

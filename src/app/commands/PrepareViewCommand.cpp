@@ -1,6 +1,11 @@
 #include "src/app/commands/PrepareViewCommand.h"
 
+#include "src/app/campaign/CampaignModeMediator.h"
+#include "src/app/onboarding/FirstLoginWelcomeMediator.h"
+#include "src/app/onboarding/MigrationMediator.h"
+#include "src/app/onboarding/OnboardingViewMediator.h"
 #include "src/app/views/AppButtonsViewMediator.h"
+#include "src/app/views/BikeSelectStandInMediator.h"
 #include "src/app/views/BackgroundViewMediator.h"
 #include "src/app/views/BlockerViewMediator.h"
 #include "src/app/views/StandInViewMediator.h"
@@ -11,6 +16,7 @@
 #include "src/shared/download/DownloadProgressViewMediator.h"
 #include "src/shared/loading/LoaderIndicatorMediator.h"
 #include "src/shared/messagebox/MessageBoxMediator.h"
+#include "src/worldmap/views/EnvironmentMediator.h"
 
 #include "platform/mvc/Facade.h"
 
@@ -28,31 +34,37 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     //  1 BikeloftCameraMediator (7)
     facade->RegisterMediator(std::make_shared<AudioMediator>());
     facade->RegisterMediator(std::make_shared<LoaderIndicatorMediator>());
-    //  4 EnvironmentMediator (9), 5 EditWheelMediator (4)
+    facade->RegisterMediator(std::make_shared<EnvironmentMediator>());
+    //  5 EditWheelMediator (4)
     facade->RegisterMediator(std::make_shared<BackgroundViewMediator>());
     facade->RegisterMediator(std::make_shared<AppButtonsViewMediator>());
     facade->RegisterMediator(std::make_shared<BlockerViewMediator>());
     //  9 MainMenuMediator (10)
     facade->RegisterMediator(std::make_shared<MessageBoxMediator>());
     // 11 ShareViewMediator (7), 12 BikePartConfiguratorViewMediator (4),
-    // 13 AccessoryBundleConfiguratorViewMediator (4), 14 BikeSelectViewMediator (8),
+    // 13 AccessoryBundleConfiguratorViewMediator (4);
+    // 14 BikeSelectViewMediator (8): its stand-in until range browsing lands.
+    facade->RegisterMediator(std::make_shared<BikeSelectStandInMediator>());
     // 15 GarageViewMediator (7), 16 BikeOverviewMediator (8), 17 ColorWheelViewMediator (4),
     // 18 RangeOverviewMediator (8), 19 PhotoStudioMediator (7), 20 PhotoFilterMediator (7),
     // 21 SpecsViewMediator (8), 22 KeyFeaturesMediator (8), 23 ContactADealerMediator (11),
     // 24 WebViewMediator (6), 25 BikesCompareMediator (8), 26 SelectBikeCompareMediator (8),
     // 27 EnterTransferCodeMediator (11), 28 EmailConfigurationMediator (11),
     // 29 EmailConfigurationSuccessMediator (11), 30 GenerateTransferCodeMediator (11),
-    // 31 ContactYourDealerMediator (11), 32 ChangePasswordMediator (6),
-    // 33 FirstLoginWelcomeMediator (5), 34 UserConfigListMediator (7)
+    // 31 ContactYourDealerMediator (11), 32 ChangePasswordMediator (6)
+    facade->RegisterMediator(std::make_shared<FirstLoginWelcomeMediator>());
+    // 34 UserConfigListMediator (7)
     facade->RegisterMediator(std::make_shared<DownloadProgressViewMediator>());
     // 36 DownloadDeleteModelsMediator (10)
     facade->RegisterMediator(std::make_shared<LoginMediator>());
-    // 38 ConfigurationsMediator (7), 39 DownloadBikesViewMediator (10),
-    // 40 OnboardingViewMediator (5), 41 FeedbackFormMediator (6), 42 CampaignModeMediator (5),
+    // 38 ConfigurationsMediator (7), 39 DownloadBikesViewMediator (10)
+    facade->RegisterMediator(std::make_shared<OnboardingViewMediator>());
+    // 41 FeedbackFormMediator (6)
+    facade->RegisterMediator(std::make_shared<CampaignModeMediator>());
     // 43 LanguageSelectMediator (10), 44 OneModelViewMediator (10)
     facade->RegisterMediator(std::make_shared<PasswordViewMediator>());
     facade->RegisterMediator(std::make_shared<CredentialsViewMediator>());
-    // 47 MigrationMediator (5)
+    facade->RegisterMediator(std::make_shared<MigrationMediator>());
     // Not in the table: names the states above whose subsystem is missing.
     facade->RegisterMediator(std::make_shared<StandInViewMediator>());
 }

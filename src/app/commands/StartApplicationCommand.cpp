@@ -1,5 +1,7 @@
 #include "src/app/commands/StartApplicationCommand.h"
 
+#include "src/utilities/system/UrlOpener.h"
+
 #include "src/app/BikeloftBehaviour.h"
 #include "src/app/model/BikeloftNotes.h"
 #include "src/app/settings/SettingsProxy.h"
@@ -108,6 +110,8 @@ void StartApplicationCommand::CheckInternet()
     if (assets) {
         assets->SetIsStaging(environment == SERVER_ENVIRONMENT::STAGING);
     }
+    // A test build's services are stand-ins on this machine, served over plain http.
+    UrlOpener::SetAllowLoopbackHttp(environment == SERVER_ENVIRONMENT::TEST);
     if (web && loader) {
         web->SetAppSettingsUrl(loader->GetServerPath());
     }

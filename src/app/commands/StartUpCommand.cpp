@@ -5,7 +5,7 @@
 #include "src/app/commands/PrepareViewCommand.h"
 #include "src/app/commands/SetApplicationStateCommand.h"
 #include "src/app/commands/StartApplicationCommand.h"
-#include "src/app/worldmap/ApplicationStartCommand.h"
+#include "src/worldmap/ApplicationStartCommand.h"
 
 namespace Bikeloft {
 

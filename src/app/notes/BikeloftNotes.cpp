@@ -12,7 +12,9 @@
 #include "src/app/manifest/ManifestDataLoadedCommand.h"
 #include "src/app/manifest/UpdateApplicationCommand.h"
 #include "src/app/model/SetMenuStateCommand.h"
-#include "src/app/worldmap/ChangeSegmentCommand.h"
+#include "src/app/onboarding/CheckFirstStartCommand.h"
+#include "src/app/onboarding/InAppRatingCommand.h"
+#include "src/worldmap/ChangeSegmentCommand.h"
 #include "src/configurator/ConfiguratorCommands.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/services/StoreFailedApiRequestCommand.h"
@@ -31,7 +33,7 @@ void BikeloftNotes::Register(Mvc::Facade& aFacade)
     aFacade.RegisterCommand<Bikeloft::LoadFeedDataCommand>(LOAD_FEED_DATA);
     aFacade.RegisterCommand<Bikeloft::LoadManifestDataCommand>(LOAD_MANIFEST);
     aFacade.RegisterCommand<Bikeloft::UpdateApplicationCommand>(REQUEST_APPLICATION_UPDATE);
-    // REQUEST_CHECK_FIRST_START (first start and migration notice).
+    aFacade.RegisterCommand<Bikeloft::CheckFirstStartCommand>(REQUEST_CHECK_FIRST_START);
     aFacade.RegisterCommand<SetMenuStateCommand>(REQUEST_MENU_STATE_CHANGE);
     // REQUEST_SHARE_IMAGE (garage, subsystem 7).
     aFacade.RegisterCommand<ChangeSegmentCommand>(REQUEST_CHANGE_SEGMENT);
@@ -48,5 +50,6 @@ void BikeloftNotes::Register(Mvc::Facade& aFacade)
     aFacade.RegisterCommand<ApplicationPauseStatusChangedCommand>(CoreNotes::APPLICATION_PAUSE_STATUS_CHANGED);
     aFacade.RegisterCommand<UpdateOfflineStorageQueueCommand>(REQUEST_UPDATE_OFFLINE_STORAGE_QUEUE);
     aFacade.RegisterCommand<StoreFailedApiRequestCommand>(STORE_FAILED_API_REQUEST);
-    // RATE_APP, RATE_OPEN_GOOGLE_PLAY (in-app rating).
+    aFacade.RegisterCommand<Bikeloft::InAppRatingCommand>(RATE_APP);
+    aFacade.RegisterCommand<Bikeloft::InAppRatingCommand>(RATE_OPEN_GOOGLE_PLAY);
 }

@@ -1,16 +1,20 @@
 #include "src/app/views/StandInViewMediator.h"
 
+#include "src/app/views/BackgroundViewMediator.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/mvc/Facade.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/ApplicationState.h"
 #include "src/app/model/ApplicationSubState.h"
 #include "src/app/model/BikeloftNotes.h"
+#include "src/app/views/BikeSelectStandInMediator.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/catalogue/Segments.h"
@@ -40,9 +44,6 @@ std::optional<StandInViewMediator::Missing> StandInViewMediator::MissingFor(cons
                                                                             const std::string& aSubState)
 {
     using S = ApplicationState;
-    if (aState == S::HOME) {
-        return Missing{"the world map", 9};
-    }
     if (OneOf(aState,
               {S::BIKE_SELECT, S::BIKE_OVERVIEW, S::COMPARE_BIKES, S::BIKE_SEARCH, S::BIKE_FILTER, S::BIKE_SPECS})) {
         return Missing{"range browsing", 8};
@@ -81,10 +82,15 @@ std::string StandInViewMediator::MessageFor(const std::string& aState, const std
 void StandInViewMediator::RegisterHandlers(Handlers& aHandlers)
 {
     BaseViewMediator::RegisterHandlers(aHandlers);
-    aHandlers.On(BikeloftNotes::MENU_STATE_UPDATED, [this](const MenuState& aState) {
-        _menuState = aState;
-        Refresh();
-    });
+    aHandlers
+        .On(BikeloftNotes::MENU_STATE_UPDATED,
+            [this](const MenuState& aState) {
+                _menuState = aState;
+                Refresh();
+            })
+        // The bike selection's stand-in keeps the model; it is registered first.
+        .On(BikeloftNotes::BIKE_FILTER_SELECT, [this](const std::string&) { Refresh(); })
+        .On(BikeloftNotes::BIKE_FILTER_GOTO, [this](const std::string&) { Refresh(); });
 }
 
 void StandInViewMediator::HandleApplicationStateUpdated(std::shared_ptr<AppStateVO> aState)
@@ -102,6 +108,12 @@ void StandInViewMediator::HandleProductDataLoaded()
 void StandInViewMediator::HandleGoBack(std::shared_ptr<AppStateVO> aState)
 {
     const std::shared_ptr<AppStateVO>& from = aState ? aState : _state;
+    if (from && from->State == ApplicationState::BIKE_SELECT) {
+        // As bike selection's own back without a stored back state: the city.
+        SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
+                         std::make_shared<AppStateVO>(ApplicationState::HOME, ApplicationSubState::DEFAULT));
+        return;
+    }
     if (!from || !from->PreviousState) {
         return;
     }
@@ -129,8 +141,13 @@ void StandInViewMediator::Refresh()
         if (const std::optional<Missing> missing = MissingFor(_state->State, _state->SubState)) {
             message = MessageFor(_state->State, _state->SubState, *missing);
         }
+        if (!message.empty() && _state->State == ApplicationState::BIKE_SELECT) {
+            message += SelectedModelLine();
+        }
     }
-    if (message.empty()) {
+    // The city shows through: at "Home" only the segment buttons stand in.
+    const bool home = _menuState == MenuState::Close && _state && _state->State == ApplicationState::HOME;
+    if (message.empty() && !home) {
         if (Engine::GameObject* object = GetViewObject()) {
             object->SetActive(false);
         }
@@ -146,12 +163,27 @@ void StandInViewMediator::Refresh()
     }
     object->SetActive(true);
     IsActive = true;
+    // States with a scene of their own (the city, the showrooms) show it
+    // behind the message.
+    if (auto* background = object->GetComponent<UI::Image>()) {
+        background->SetEnabled(!message.empty() && !(_state && BackgroundViewMediator::HasOwnScene(_state->State)));
+    }
     if (Engine::Transform* label = object->GetTransform()->Find(MESSAGE_PATH)) {
+        label->GetGameObject()->SetActive(!message.empty());
         if (auto* text = label->GetGameObject()->GetComponent<UI::Text>()) {
             text->SetText(message);
         }
     }
-    FillSegmentButtons(_menuState == MenuState::Close && _state && _state->State == ApplicationState::HOME);
+    FillSegmentButtons(home);
+}
+
+std::string StandInViewMediator::SelectedModelLine() const
+{
+    Mvc::Facade* facade = GetFacade();
+    const auto* selection =
+        facade ? facade->RetrieveMediator<BikeSelectStandInMediator>(BikeSelectStandInMediator::NAME) : nullptr;
+    const std::string model = selection ? selection->DescribeSelectedModel() : "";
+    return model.empty() ? "" : "\nSelected model: " + model;
 }
 
 void StandInViewMediator::FillSegmentButtons(bool aShow)

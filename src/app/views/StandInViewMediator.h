@@ -47,6 +47,8 @@ protected:
 
 private:
     void Refresh();
+    // "\nSelected model: <name> (<code>)" in the bike selection, else "".
+    std::string SelectedModelLine() const;
     void FillSegmentButtons(bool aShow);
     void OnSegment(const std::string& aName);
 

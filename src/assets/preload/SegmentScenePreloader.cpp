@@ -236,13 +236,7 @@ Engine::Routine SegmentScenePreloader::LoadSceneAdditive(std::string aFacadeKey,
         co_return;
     }
     operation->SetAllowSceneActivation(false);
-    while (operation->GetProgress() < 0.9f) {
-        co_await Engine::WaitForNextFrame{};
-    }
-    operation->SetAllowSceneActivation(true);
-    while (!operation->IsDone()) {
-        co_await Engine::WaitForNextFrame{};
-    }
+    co_await Engine::SceneLoader::FinishHeldLoad(operation);
     if (operation->HasFailed()) {
         AppLogger::LogWarning("LoadScene Async: {0} failed: {1}", aScenePath, operation->GetError());
     }

@@ -197,6 +197,20 @@ void ColorSelectBar::Update()
     }
 }
 
+std::vector<Render::Color32> ColorSelectBar::BuildSelectionPixels(int aWidth, int aHeight, int aBorder)
+{
+    std::vector<Render::Color32> pixels(static_cast<std::size_t>(std::max(aWidth, 0)) *
+                                        static_cast<std::size_t>(std::max(aHeight, 0)));
+    for (int y = 0; y < aHeight; ++y) {
+        for (int x = 0; x < aWidth; ++x) {
+            const bool edge = x < aBorder || y < aBorder || x > aWidth - aBorder || y > aHeight - aBorder;
+            pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(aWidth) + static_cast<std::size_t>(x)] =
+                Render::Color32(255, 255, 255, edge ? 255 : 0);
+        }
+    }
+    return pixels;
+}
+
 std::shared_ptr<Render::Sprite> ColorSelectBar::BuildSelectionTexture(int aWidth, int aHeight, int aBorder)
 {
     if (aWidth <= 0 || aHeight <= 0) {
@@ -206,15 +220,8 @@ std::shared_ptr<Render::Sprite> ColorSelectBar::BuildSelectionTexture(int aWidth
     if (!texture) {
         return nullptr;
     }
-    std::vector<Render::Color32> pixels(static_cast<std::size_t>(aWidth) * static_cast<std::size_t>(aHeight));
-    for (int y = 0; y < aHeight; ++y) {
-        for (int x = 0; x < aWidth; ++x) {
-            const bool edge = x < aBorder || y < aBorder || x > aWidth - aBorder || y > aHeight - aBorder;
-            pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(aWidth) + static_cast<std::size_t>(x)] =
-                Render::Color32(255, 255, 255, edge ? 255 : 0);
-        }
-    }
-    texture->SetPixels32(pixels);
-    texture->Apply(false);
+    texture->SetPixels32(BuildSelectionPixels(aWidth, aHeight, aBorder));
+    // Only the GPU needs the frame: the CPU copy is given up.
+    texture->Apply(false, true);
     return Render::Sprite::Create(texture);
 }

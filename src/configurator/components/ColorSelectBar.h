@@ -4,6 +4,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/Ref.h"
+#include "platform/render/Color.h"
 #include "src/configurator/ColorWheelParams.h"
 #include "src/shared/widgets/FreshOnCopy.h"
 
@@ -59,7 +60,9 @@ public:
     const std::vector<ColorItem>& GetColors() const { return _colors; }
     float GetColorItemWidth() const { return _colorItemWidth; }
 
-    // A W x H frame: opaque white within aBorder of the edges, clear inside.
+    // A W x H frame: opaque white within aBorder of the edges, clear inside
+    // (rows bottom-up). The texture keeps no copy of its pixels once uploaded.
+    static std::vector<Render::Color32> BuildSelectionPixels(int aWidth, int aHeight, int aBorder);
     static std::shared_ptr<Render::Sprite> BuildSelectionTexture(int aWidth, int aHeight, int aBorder);
 
     void Awake() override;

@@ -11,6 +11,7 @@
 #include "src/configurator/components/DotBehavior.h"
 #include "src/configurator/components/EditWheelAnimation.h"
 #include "src/configurator/components/EditWheelBehavior.h"
+#include "src/configurator/components/PriceListMenuBehavior.h"
 #include "src/configurator/components/SlideAnimation.h"
 
 void ConfiguratorComponentTypes::Register()
@@ -27,4 +28,5 @@ void ConfiguratorComponentTypes::Register()
     ComponentRegistry::Register<EditWheelBehavior>("EditWheelBehavior");
     ComponentRegistry::Register<DotBehavior>("DotBehavior");
     ComponentRegistry::Register<EditWheelAnimation>("EditWheelAnimation");
+    ComponentRegistry::Register<PriceListMenuBehavior>("PriceListMenuBehavior");
 }

@@ -7,6 +7,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
@@ -484,8 +485,16 @@ void EditWheelBehavior::ResizeCategoryNames()
             if (!rect || rect->GetRect().width <= rowRect->GetRect().width) {
                 continue;
             }
+            // The fitter would grow the text again; the row's width is the limit.
+            if (auto* fitter = text->GetGameObject()->GetComponent<UI::ContentSizeFitter>()) {
+                Engine::DestroyImmediate(fitter);
+            }
             rect->SetSizeDelta(glm::vec2(rowRect->GetRect().width, rect->GetSizeDelta().y));
             text->SetResizeTextForBestFit(true);
+            text->SetResizeTextMinSize(10);
+            text->SetResizeTextMaxSize(28);
+            text->SetHorizontalOverflow(UI::HorizontalWrapMode::Wrap);
+            text->SetVerticalOverflow(UI::VerticalWrapMode::Truncate);
         }
     }
 }

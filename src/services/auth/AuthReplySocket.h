@@ -1,10 +1,10 @@
 #pragma once
 
-#include <atomic>
+#include "src/utilities/system/HandOverSocket.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <thread>
 
 // The hand-over of a sign-in reply through the app's own scheme: the
 // desktop runs "bikeloft --auth-reply URL", which passes the URL over a Unix
@@ -15,12 +15,10 @@ class AuthReplySocket {
 public:
     static constexpr std::size_t MAX_REPLY = 8192;
     static constexpr const char* SCHEME_PREFIX = "com.korvani.bikeloft://callback";
+    static constexpr const char* SOCKET_NAME = "auth-reply.sock";
     using ReplyCallback = std::function<void(const std::string& aReply)>;
 
-    AuthReplySocket() = default;
-    ~AuthReplySocket();
-    AuthReplySocket(const AuthReplySocket&) = delete;
-    AuthReplySocket& operator=(const AuthReplySocket&) = delete;
+    AuthReplySocket();
 
     // Empty without $XDG_RUNTIME_DIR.
     static std::filesystem::path GetSocketPath();
@@ -29,17 +27,12 @@ public:
     // The running app's side; aOnReply runs on the listener's thread. False
     // when the socket cannot be made or another app already listens.
     bool Listen(ReplyCallback aOnReply, std::string* aError = nullptr);
-    void Close();
-    bool IsListening() const { return _socket >= 0; }
+    void Close() { _socket.Close(); }
+    bool IsListening() const { return _socket.IsListening(); }
 
     // "bikeloft --auth-reply"'s side: false (aError filled) when no app takes it.
     static bool Send(const std::string& aReply, std::string* aError);
 
 private:
-    void Run(ReplyCallback aOnReply);
-
-    int _socket = -1;
-    std::filesystem::path _path;
-    std::thread _thread;
-    std::atomic<bool> _closing{false};
+    HandOverSocket _socket;
 };

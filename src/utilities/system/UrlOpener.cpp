@@ -4,6 +4,8 @@
 #include "src/utilities/system/ChildProcess.h"
 
 #include <algorithm>
+#include <atomic>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -15,6 +17,8 @@ constexpr const char* XDG_OPEN = "/usr/bin/xdg-open";
 struct OpenerState {
     std::mutex mutex;
     UrlOpener::Launcher launcher;
+    std::filesystem::path recordFile;
+    std::atomic<bool> loopbackHttp{false};
     // xdg-open hands the URL on and ends; ended children are reaped on the next open.
     std::vector<std::unique_ptr<ChildProcess>> children;
 };
@@ -51,6 +55,37 @@ bool RunXdgOpen(const std::string& aUrl)
     return true;
 }
 
+bool NoBlanks(const std::string& aUrl)
+{
+    // A blank or control character could make the handler read more than one URL.
+    return std::none_of(aUrl.begin(), aUrl.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
+}
+
+bool Record(const std::filesystem::path& aFile, const std::string& aUrl)
+{
+    std::ofstream out(aFile, std::ios::app | std::ios::binary);
+    out << aUrl << '\n';
+    out.flush();
+    if (!out) {
+        AppLogger::LogWarning("UrlOpener: " + aFile.string() + " cannot be written");
+        return false;
+    }
+    return true;
+}
+
+// Under the state's lock.
+bool Launch(const std::string& aUrl)
+{
+    OpenerState& state = State();
+    if (state.launcher) {
+        return state.launcher(aUrl);
+    }
+    if (!state.recordFile.empty()) {
+        return Record(state.recordFile, aUrl);
+    }
+    return RunXdgOpen(aUrl);
+}
+
 } // namespace
 
 bool UrlOpener::IsAllowed(const std::string& aUrl)
@@ -62,8 +97,49 @@ bool UrlOpener::IsAllowed(const std::string& aUrl)
     if (scheme != "mailto" && aUrl.compare(scheme.size(), 3, "://") != 0) {
         return false;
     }
-    // A blank or control character could make the handler read more than one URL.
-    return std::none_of(aUrl.begin(), aUrl.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
+    return NoBlanks(aUrl);
+}
+
+bool UrlOpener::IsPageAllowed(const std::string& aUrl)
+{
+    if (!NoBlanks(aUrl)) {
+        return false;
+    }
+    const std::string scheme = SchemeOf(aUrl);
+    if (scheme == "https") {
+        return aUrl.compare(scheme.size(), 3, "://") == 0 && aUrl.size() > scheme.size() + 3;
+    }
+    if (scheme != "http" || !State().loopbackHttp) {
+        return false;
+    }
+    const std::string rest = aUrl.substr(scheme.size());
+    static constexpr std::string_view LOOPBACK = "://127.0.0.1";
+    if (rest.compare(0, LOOPBACK.size(), LOOPBACK) != 0) {
+        return false;
+    }
+    // "http://127.0.0.1.evil.test" names another host.
+    return rest.size() == LOOPBACK.size() || rest[LOOPBACK.size()] == ':' || rest[LOOPBACK.size()] == '/';
+}
+
+bool UrlOpener::OpenPage(const std::string& aUrl)
+{
+    if (!IsPageAllowed(aUrl)) {
+        AppLogger::LogWarning("UrlOpener: only https pages are opened (\"" + SchemeOf(aUrl) + "\" refused)");
+        return false;
+    }
+    std::lock_guard lock(State().mutex);
+    return Launch(aUrl);
+}
+
+void UrlOpener::SetAllowLoopbackHttp(bool aAllow)
+{
+    State().loopbackHttp = aAllow;
+}
+
+void UrlOpener::SetRecordFile(const std::filesystem::path& aPath)
+{
+    std::lock_guard lock(State().mutex);
+    State().recordFile = aPath;
 }
 
 bool UrlOpener::Open(const std::string& aUrl)
@@ -74,10 +150,7 @@ bool UrlOpener::Open(const std::string& aUrl)
     }
     // Under the lock: a launcher being replaced is not called any more once SetLauncher returns.
     std::lock_guard lock(State().mutex);
-    if (!State().launcher) {
-        return RunXdgOpen(aUrl);
-    }
-    return State().launcher(aUrl);
+    return Launch(aUrl);
 }
 
 void UrlOpener::SetLauncher(Launcher aLauncher)

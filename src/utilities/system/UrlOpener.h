@@ -1,12 +1,16 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
 // Opens web and mail links in the desktop's handler: "xdg-open" gets the URL
 // as its one argument (no shell). Only http, https and mailto URLs without
 // blanks or control characters are opened. Tests swap in their own launcher
-// (a recorder, or a scripted browser that follows the page).
+// (a recorder, or a scripted browser that follows the page). A headless run
+// names a record file instead: each address is appended to it as one line.
+// Pages named by outside documents (store pages) go through OpenPage, which
+// takes https only.
 class UrlOpener {
 public:
     using Launcher = std::function<bool(const std::string& aUrl)>;
@@ -14,6 +18,14 @@ public:
     static bool IsAllowed(const std::string& aUrl);
     // False for a refused URL or when the handler cannot be started.
     static bool Open(const std::string& aUrl);
-    // An empty launcher restores xdg-open.
+    // https only; http to 127.0.0.1 as well while loopback pages are allowed
+    // (test builds, whose services are stand-ins on this machine).
+    static bool IsPageAllowed(const std::string& aUrl);
+    // False, with a warning, for a refused address.
+    static bool OpenPage(const std::string& aUrl);
+    static void SetAllowLoopbackHttp(bool aAllow);
+    // An empty launcher restores xdg-open (or the record file).
     static void SetLauncher(Launcher aLauncher);
+    // An empty path restores xdg-open.
+    static void SetRecordFile(const std::filesystem::path& aPath);
 };

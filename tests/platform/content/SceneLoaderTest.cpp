@@ -6,7 +6,15 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 
+#include "platform/os/Files.h"
+
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace ContentTest {
 namespace {
@@ -138,6 +146,39 @@ TEST_F(SceneLoaderTest, BuiltInSceneLoadsInSingleModeAndSurvivorsStay)
 
     for (const char* form : {"Scenes/Environment", "Scenes/Environment.scene"})
         EXPECT_EQ(SceneLoader::FindBuiltInScene(form), "Scenes/Environment.scene") << form;
+}
+
+TEST_F(SceneLoaderTest, GeneratedResourcesHoldBuiltInScenesTooAfterTheContentFolder)
+{
+    const std::filesystem::path generated =
+        std::filesystem::temp_directory_path() / ("bikeloft-generated-scenes-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(generated / "Scenes");
+    const std::string document = R"({"format": "bikeloft-scene", "version": 1, "roots": [{"name": "MadeByTheBuild"}]})";
+    ASSERT_TRUE(Os::WriteFileAtomic(generated / "Scenes/Generated.scene", document));
+    // The content folder's own "Environment" stays first.
+    ASSERT_TRUE(Os::WriteFileAtomic(generated / "Scenes/Environment.scene", document));
+    const char* set = std::getenv("BIKELOFT_GENERATED_CONTENT_DIR");
+    const std::string before = set ? set : "";
+    ::setenv("BIKELOFT_GENERATED_CONTENT_DIR", generated.c_str(), 1);
+
+    EXPECT_EQ(SceneLoader::FindBuiltInScene("Generated"), "Scenes/Generated.scene");
+    auto operation = SceneLoader::LoadSceneAsync("Generated", LoadSceneMode::Additive);
+    ASSERT_TRUE(operation);
+    EXPECT_TRUE(StepUntil([&] { return operation->IsDone(); }, 5));
+    EXPECT_FALSE(operation->HasFailed());
+    EXPECT_TRUE(GameObject::Find("MadeByTheBuild"));
+    auto environment = SceneLoader::LoadSceneAsync("Environment", LoadSceneMode::Additive);
+    ASSERT_TRUE(environment);
+    EXPECT_TRUE(StepUntil([&] { return environment->IsDone(); }, 5));
+    EXPECT_TRUE(GameObject::Find("WorldMapView_Environment"));
+
+    std::filesystem::remove_all(generated);
+    EXPECT_EQ(SceneLoader::FindBuiltInScene("Generated"), "") << "gone with its folder";
+    if (set) {
+        ::setenv("BIKELOFT_GENERATED_CONTENT_DIR", before.c_str(), 1);
+    } else {
+        ::unsetenv("BIKELOFT_GENERATED_CONTENT_DIR");
+    }
 }
 
 TEST_F(SceneLoaderTest, FailuresGiveNullOrAFailedOperationAndNoScene)

@@ -65,6 +65,32 @@ TEST_F(RenderTexture2DTest, ScaleIsBilinearAndResizeStartsAfresh)
     EXPECT_EQ(rgb->GetPixel32(0, 0), Color32(1, 2, 3, 255)) << "RGB textures are opaque";
 }
 
+TEST_F(RenderTexture2DTest, AnUploadCanGiveUpThePixels)
+{
+    auto texture = Render::Texture2D::Create(4, 2);
+    texture->SetPixels32(std::vector<Color32>(8, Color32(10, 20, 30, 255)));
+    ASSERT_TRUE(texture->Apply(false, true));
+    EXPECT_FALSE(texture->IsReadable());
+    EXPECT_TRUE(texture->GetPixels32().empty());
+    // Still drawn from its GPU copy; reading, changing or uploading again fails without touching memory.
+    EXPECT_NE(texture->GetNativeTexture(), 0u);
+    EXPECT_EQ(texture->GetPixel32(1, 1), Color32(0, 0, 0, 0));
+    EXPECT_FALSE(texture->SetPixels32(std::vector<Color32>(8)));
+    texture->SetPixel32(0, 0, Color32(1, 1, 1, 1));
+    EXPECT_FALSE(texture->Apply());
+    EXPECT_FALSE(texture->Scale(8, 4));
+    EXPECT_TRUE(texture->EncodeToPNG().empty());
+    EXPECT_TRUE(HasError("Texture2D::GetPixel: the texture is not readable"));
+    // New pixels make it readable again.
+    ASSERT_TRUE(texture->Resize(2, 2));
+    EXPECT_TRUE(texture->IsReadable());
+    EXPECT_EQ(texture->GetPixel32(1, 1), Color32(0, 0, 0, 0));
+    // A plain upload keeps them.
+    auto kept = Render::Texture2D::Create(1, 1);
+    ASSERT_TRUE(kept->Apply(false));
+    EXPECT_TRUE(kept->IsReadable());
+}
+
 TEST_F(RenderTexture2DTest, ReadPixelsCopiesARectangleOfTheActiveTarget)
 {
     Render::Camera* camera = MakeCamera(Render::Color(0, 1, 0, 1));

@@ -1,4 +1,6 @@
+#include "src/app/campaign/DeepLinkService.h"
 #include "src/services/ServicesRuntime.h"
+#include "src/utilities/system/HandOverSocket.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/RuntimeTest.h"
 
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -85,18 +88,23 @@ TEST_F(AppExecutableTest, TheFirstFrameStopsAtPreparedAndTheDumpShowsTheRegistra
     EXPECT_EQ(Slice(registrations["proxies"], "WebApiProxy", "ApplicationStateProxy"),
               (std::vector<std::string>{"WebApiProxy", "UserProfileProxy", "SettingsProxy", "LocalizationProxy",
                                         "ThemesProxy", "ConfiguratorProxy", "AnalyticsTrackerProxy",
-                                        "ApplicationStateProxy"}));
+                                        "CampaignModeProxy", "ApplicationStateProxy"}));
     const auto commands = Slice(registrations["commands"], "Bikeloft.RequestApplicationStateChange",
                                 "CoreNotes.ApplicationPauseStatusChanged");
-    ASSERT_EQ(commands.size(), 32u) << "the consumer table's rows that exist, in order";
+    ASSERT_EQ(commands.size(), 33u) << "the consumer table's rows that exist, in order";
     EXPECT_EQ(commands[1], "Bikeloft.ApplicationStateUpdated");
     EXPECT_EQ(commands[2], "Bikeloft.StartInternetCheck");
-    EXPECT_EQ(commands[11], "Bikeloft.ConfigRequestStartConfigurator");
-    EXPECT_EQ(Slice(registrations["mediators"], "AudioMediator", "WorldMapStandInMediator"),
-              (std::vector<std::string>{"AudioMediator", "LoaderIndicatorMediator", "BackgroundViewMediator",
-                                        "AppButtonsViewMediator", "BlockerViewMediator", "MessageBoxMediator",
-                                        "DownloadProgressViewMediator", "LoginMediator", "StandInViewMediator",
-                                        "WorldMapStandInMediator"}));
+    EXPECT_EQ(commands[7], "Bikeloft.ResquestCheckFirstStart");
+    EXPECT_EQ(commands[12], "Bikeloft.ConfigRequestStartConfigurator");
+    EXPECT_EQ(Slice(registrations["mediators"], "AudioMediator", "WorldMapViewCameraMediator"),
+              (std::vector<std::string>{
+                  "AudioMediator", "LoaderIndicatorMediator", "EnvironmentMediator", "BackgroundViewMediator",
+                  "AppButtonsViewMediator", "BlockerViewMediator", "MessageBoxMediator", "BikeSelectStandInMediator",
+                  "FirstLoginWelcomeMediator", "DownloadProgressViewMediator", "LoginMediator",
+                  "OnboardingViewMediator", "CampaignModeMediator", "MigrationMediator", "StandInViewMediator",
+                  "PlayerMediator", "SegmentButtonsUIMediator", "MenuButtonsUIMediator", "CarouselUIMediator",
+                  "InfoUIMediator", "IconUIMediator", "TitleUIMediator", "WorldMapViewMediator",
+                  "WorldMapViewCameraMediator"}));
 }
 
 TEST_F(AppExecutableTest, UntilEndsWithTheAwaitedStateOrNamesTheLastOne)
@@ -104,8 +112,9 @@ TEST_F(AppExecutableTest, UntilEndsWithTheAwaitedStateOrNamesTheLastOne)
     EXPECT_EQ(Run({"--until", "Prepared"}).ExitCode, 0) << Errors();
     EXPECT_EQ(Run({"--until", "Prepared/default", "--timeout", "5"}).ExitCode, 0) << Errors();
 
-    // Offline (the built-in roots resolve nowhere) the start still reaches the city.
-    const auto missed = Run({"--until", "Configurator", "--timeout", "3"});
+    // Offline (the built-in roots resolve nowhere) the start still reaches the
+    // city; its scenes load over some frames, which a loaded machine stretches.
+    const auto missed = Run({"--until", "Configurator", "--timeout", "8"});
     EXPECT_EQ(missed.ExitCode, 1);
     EXPECT_NE(Errors().find("the last state was Home/CityOverview"), std::string::npos) << Errors();
 }
@@ -117,9 +126,41 @@ TEST_F(AppExecutableTest, BadCommandLinesAreRefusedWithStatusTwo)
                                                       {"--until", "/CityReady"},
                                                       {"--until", "Home/"},
                                                       {"--environment", "NOWHERE"},
+                                                      {"--link", "https://example.com/open?sku=1"},
+                                                      {"--link", "bikeloft://open?sku=" + std::string(2100, 'a')},
                                                       {"--no-such-option"}}) {
         EXPECT_EQ(Run(arguments).ExitCode, 2) << arguments.front();
     }
+}
+
+// The desktop's second start: "bikeloft --link" hands the link to the app
+// that listens (here the test) and exits 0 without starting.
+TEST_F(AppExecutableTest, ASecondStartHandsItsLinkToTheRunningAppAndExits)
+{
+    const char* previous = std::getenv("XDG_RUNTIME_DIR");
+    const std::string saved = previous ? previous : "";
+    const fs::path runtime = fs::temp_directory_path() / ("bl-link-" + std::to_string(::getpid()));
+    fs::create_directories(runtime);
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    std::mutex mutex;
+    std::vector<std::string> received;
+    HandOverSocket running(DeepLinkService::SOCKET_NAME, "a link", DeepLinkService::MAX_LINK,
+                           [](const std::string& aUrl) { return DeepLinkService::IsAcceptable(aUrl); });
+    ASSERT_TRUE(running.Listen([&](const std::string& aUrl) {
+        std::lock_guard lock(mutex);
+        received.push_back(aUrl);
+    }));
+    const auto run = Run({"--link", "bikeloft://open?sku=2024-VN700-RED"});
+    running.Close();
+    EXPECT_EQ(run.ExitCode, 0) << Errors();
+    EXPECT_FALSE(fs::exists(_folder / "data" / "settings.json")) << "the second start does not start the app";
+    EXPECT_EQ(received, std::vector<std::string>{"bikeloft://open?sku=2024-VN700-RED"});
+    if (saved.empty()) {
+        ::unsetenv("XDG_RUNTIME_DIR");
+    } else {
+        ::setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
+    }
+    fs::remove_all(runtime);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "src/app/model/ApplicationStateProxy.h"
 #include "src/app/model/BikeloftNotes.h"
 #include "src/core/ApplicationFacade.h"
+#include "src/core/ComponentTypes.h"
 #include "src/services/ServicesRuntime.h"
 
 #include "platform/engine/Application.h"
@@ -91,6 +92,8 @@ protected:
     // frame; aConfigure sets the behaviour's start settings before it wakes.
     BikeloftBehaviour* StartApp(const std::function<void(BikeloftBehaviour&)>& aConfigure = {})
     {
+        // The city's scenes name the renderer's and the UI's components.
+        ComponentTypes::RegisterAll();
         facade = ApplicationFacade::GetInstance();
         recorder.emplace(*facade);
         _object = Engine::GameObject::Create("Application");

@@ -27,6 +27,17 @@ class ConsumerScriptRunTest : public Testing::AppRunTest {
 protected:
     ConsumerScriptRunTest() : AppRunTest("bikeloft-script") {}
 
+    void SetUp() override
+    {
+        AppRunTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        // A user who has seen the onboarding: nothing covers the stand-in screens.
+        fs::create_directories(_folder / "data");
+        std::ofstream(_folder / "data" / "settings.json") << R"({"firstStartup": false})";
+    }
+
     Testing::RunResult Run(const std::string& aScript, std::vector<std::string> aArguments = {})
     {
         std::ofstream(_folder / "s.txt") << aScript;
@@ -88,12 +99,15 @@ TEST_F(ConsumerScriptRunTest, MenuBlockerSegmentAndBackWalkThroughTheStandIns)
                          In("closed.json") +
                          "\n"
                          "click UI/StandInView/Segments/Circuita\n"
-                         "frames 5\n"
+                         // The showroom's scene comes in behind the blackout (the city's was the first).
+                         "until-note environmentLoaded 10\n"
+                         "until-note environmentLoaded 60\n"
+                         "wait 1\n"
                          "dump " +
                          In("select.json") +
                          "\n"
                          "click UI/AppButtonsView/back\n"
-                         "frames 5\n"
+                         "until Home/CityCarousel 60\n"
                          "dump " +
                          In("back.json") +
                          "\n"
@@ -102,7 +116,7 @@ TEST_F(ConsumerScriptRunTest, MenuBlockerSegmentAndBackWalkThroughTheStandIns)
 
     const auto home = Dump("home.json");
     EXPECT_EQ(home["state"], "Home/CityOverview");
-    EXPECT_EQ(FirstText(home), "Home/CityOverview: the world map (subsystem 9) is not built yet");
+    EXPECT_EQ(FirstText(home), "") << "the city shows, only the segment buttons stand in";
     EXPECT_EQ(AppButtons(home), (std::vector<std::string>{"menu", "login"}));
     EXPECT_FALSE(Shows(home, "BlockerView"));
 
@@ -121,7 +135,8 @@ TEST_F(ConsumerScriptRunTest, MenuBlockerSegmentAndBackWalkThroughTheStandIns)
     EXPECT_EQ(FirstText(select), "BikeSelect/default: range browsing (subsystem 8) is not built yet");
     EXPECT_EQ(AppButtons(select), (std::vector<std::string>{"back", "menu", "overview"}));
 
-    EXPECT_EQ(Dump("back.json")["state"], "Home/CityOverview");
+    // Back reloads the city and reopens the carousel of the segment left.
+    EXPECT_EQ(Dump("back.json")["state"], "Home/CityCarousel");
 }
 
 TEST_F(ConsumerScriptRunTest, SendIsForDevelopersOnlyAndABadLineNamesItself)
@@ -178,7 +193,7 @@ TEST_F(ConsumerScriptRunTest, AWindowResizedByTheScriptIsCapturedAtEachSize)
         EXPECT_EQ(at(16), static_cast<unsigned>(test.width));
         EXPECT_EQ(at(20), static_cast<unsigned>(test.height));
         const auto dump = Dump(test.dump);
-        EXPECT_EQ(FirstText(dump), "Home/CityOverview: the world map (subsystem 9) is not built yet");
+        EXPECT_EQ(FirstText(dump), "");
         for (const auto& button : dump["buttons"]) {
             const std::string path = button["path"];
             if (path.rfind("UI/AppButtonsView/", 0) != 0) {

@@ -27,6 +27,7 @@
 #include "src/core/ApplicationProxy.h"
 #include "src/core/CoreBehaviour.h"
 #include "src/core/ComponentTypes.h"
+#include "platform/ui/Image.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/MessageBoxNotes.h"
 #include "src/shared/MessageBoxParams.h"
@@ -542,7 +543,7 @@ TEST(StandInTable, EachMissingSubsystemIsNamed)
         int subsystem; // 0: no stand-in
     };
     const Row rows[] = {
-        {"Home", "CityOverview", 9},
+        {"Home", "CityOverview", 0},
         {"BikeSelect", "default", 8},
         {"BikeOverview", "default", 8},
         {"CompareBikes", "default", 8},
@@ -565,8 +566,8 @@ TEST(StandInTable, EachMissingSubsystemIsNamed)
         const auto missing = StandInViewMediator::MissingFor(row.state, row.subState);
         EXPECT_EQ(missing ? missing->subsystem : 0, row.subsystem) << row.state << "/" << row.subState;
     }
-    EXPECT_EQ(StandInViewMediator::MessageFor("Home", "CityOverview", {"the world map", 9}),
-              "Home/CityOverview: the world map (subsystem 9) is not built yet");
+    EXPECT_EQ(StandInViewMediator::MessageFor("BikeSelect", "default", {"range browsing", 8}),
+              "BikeSelect/default: range browsing (subsystem 8) is not built yet");
 }
 
 class StandInTest : public ScreenFrameViewsTest {
@@ -588,7 +589,9 @@ protected:
 TEST_F(StandInTest, HomeOffersASegmentButtonEachThatOpensTheBikeSelection)
 {
     State("Home", "CityOverview");
-    EXPECT_EQ(standIn->GetMessage(), "Home/CityOverview: the world map (subsystem 9) is not built yet");
+    // The city shows through: no message, no background, only the buttons.
+    EXPECT_EQ(standIn->GetMessage(), "");
+    EXPECT_FALSE(standIn->GetViewObject()->GetComponent<UI::Image>()->IsEnabled());
     Engine::Transform* segments = standIn->GetViewObject()->GetTransform()->Find("Segments");
     ASSERT_TRUE(segments);
     const int count = static_cast<int>(catalogue->GetSegments().size());
@@ -617,11 +620,20 @@ TEST_F(StandInTest, HomeOffersASegmentButtonEachThatOpensTheBikeSelection)
 
 TEST_F(StandInTest, BackGoesToThePreviousStateAndLoadingStatesHideIt)
 {
+    // Back from the bike selection returns to the city as a whole.
     auto select = std::make_shared<AppStateVO>("BikeSelect", "default");
     select->PreviousState = std::make_shared<AppStateVO>("Home", "CityOverview");
     facade->SendNotification(BikeloftNotes::APPLICATION_STATE_UPDATED, select);
     recorder.emplace(*facade);
     facade->SendNotification(BikeloftNotes::VIEW_GO_BACK, select);
+    EXPECT_EQ(recorder->GetLines(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName()),
+              std::vector<std::string>{"Bikeloft.RequestApplicationStateChange|Home:default"});
+    // Elsewhere back goes to the previous state.
+    auto garage = std::make_shared<AppStateVO>("Bikeloft", "default");
+    garage->PreviousState = std::make_shared<AppStateVO>("Home", "CityOverview");
+    facade->SendNotification(BikeloftNotes::APPLICATION_STATE_UPDATED, garage);
+    recorder.emplace(*facade);
+    facade->SendNotification(BikeloftNotes::VIEW_GO_BACK, garage);
     EXPECT_EQ(recorder->GetLines(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName()),
               std::vector<std::string>{"Bikeloft.RequestApplicationStateChange|Home:CityOverview"});
 

@@ -211,7 +211,12 @@ TEST_F(StartFlowTest, ADealerAsksForAnAssetUpdateAndASecondManifestFailureReport
     Web().userType = WebApiProxy::USER_TYPE::TYPE_DEALER;
     recorder->Clear();
     facade->SendNotification(BikeloftNotes::LOAD_MANIFEST);
-    ASSERT_TRUE(StepUntil([this] { return recorder->Has(BikeloftNotes::MANIFEST_DATA_LOADED); }));
+    // The manifests the update reloads may still be on their way when the
+    // images of the start report in.
+    ASSERT_TRUE(StepUntil([this] {
+        return recorder->Has(BikeloftNotes::MANIFEST_DATA_LOADED) &&
+               facade->Retrieve<AssetManagerProxy>()->IsInitialized();
+    }));
     const auto names = recorder->GetNames();
     const auto update = std::find(names.begin(), names.end(), ModelNotes::REQUEST_UPDATE_ASSETS.GetName());
     ASSERT_NE(update, names.end());
@@ -226,6 +231,8 @@ TEST_F(StartFlowTest, ADealerAsksForAnAssetUpdateAndASecondManifestFailureReport
         const auto sent = recorder->GetNames();
         const auto error = std::find(sent.begin(), sent.end(), AssetManagerNotes::ASSET_REQUEST_ERROR.GetName());
         const auto loaded = std::find(sent.begin(), sent.end(), AssetManagerNotes::MANIFEST_LOADED.GetName());
+        for (auto& n : sent)
+            fprintf(stderr, "DBG %s\n", n.c_str());
         ASSERT_NE(loaded, sent.end());
         if (failure == 1) {
             EXPECT_EQ(error, sent.end());

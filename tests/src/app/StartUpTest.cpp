@@ -3,7 +3,6 @@
 #include "src/app/commands/SetApplicationStateCommand.h"
 #include "src/app/model/SettingsNotes.h"
 #include "src/app/worldmap/OfflineStorageProxy.h"
-#include "src/app/worldmap/WorldMapStandInMediator.h"
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/services/WebApiProxy.h"
@@ -53,16 +52,20 @@ TEST_F(StartUpTest, TheFirstFrameRegistersInTableOrderAndStopsAtPrepared)
     EXPECT_EQ(std::vector<std::string>(web, state + 1),
               (std::vector<std::string>{"WebApiProxy", "UserProfileProxy", "SettingsProxy", "LocalizationProxy",
                                         "ThemesProxy", "ConfiguratorProxy", "AnalyticsTrackerProxy",
-                                        "ApplicationStateProxy"}));
+                                        "CampaignModeProxy", "ApplicationStateProxy"}));
     EXPECT_EQ(proxies.back(), OfflineStorageProxy::NAME) << "the world map registers after the consumer proxies";
     const std::vector<std::string> mediators = facade->GetMediatorNames();
     const auto audio = std::find(mediators.begin(), mediators.end(), "AudioMediator");
     ASSERT_NE(audio, mediators.end());
     EXPECT_EQ(std::vector<std::string>(audio, mediators.end()),
-              (std::vector<std::string>{"AudioMediator", "LoaderIndicatorMediator", "BackgroundViewMediator",
-                                        "AppButtonsViewMediator", "BlockerViewMediator", "MessageBoxMediator",
-                                        "DownloadProgressViewMediator", "LoginMediator", "StandInViewMediator",
-                                        WorldMapStandInMediator::NAME}));
+              (std::vector<std::string>{
+                  "AudioMediator", "LoaderIndicatorMediator", "EnvironmentMediator", "BackgroundViewMediator",
+                  "AppButtonsViewMediator", "BlockerViewMediator", "MessageBoxMediator", "BikeSelectStandInMediator",
+                  "FirstLoginWelcomeMediator", "DownloadProgressViewMediator", "LoginMediator",
+                  "OnboardingViewMediator", "CampaignModeMediator", "MigrationMediator", "StandInViewMediator",
+                  "PlayerMediator", "SegmentButtonsUIMediator", "MenuButtonsUIMediator", "CarouselUIMediator",
+                  "InfoUIMediator", "IconUIMediator", "TitleUIMediator", "WorldMapViewMediator",
+                  "WorldMapViewCameraMediator"}));
     const std::vector<std::string> commands = facade->GetCommandNames();
     const auto first = std::find(commands.begin(), commands.end(), BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE);
     const auto last = std::find(commands.begin(), commands.end(), CoreNotes::APPLICATION_PAUSE_STATUS_CHANGED);
@@ -76,6 +79,7 @@ TEST_F(StartUpTest, TheFirstFrameRegistersInTableOrderAndStopsAtPrepared)
                                         "Bikeloft.LoadFeedData",
                                         "Bikeloft.LoadManifest",
                                         "Bikeloft.RequestApplicationUpdate",
+                                        "Bikeloft.ResquestCheckFirstStart",
                                         "Bikeloft.ReqMenuStateChange",
                                         "Bikeloft.RequestChangeSegment",
                                         "Bikeloft.MandatoryBundlesLoadResult",
@@ -134,19 +138,23 @@ TEST_F(StartUpTest, TheLadderDrivenByItsCompletionsReachesTheCityOverviewThrough
     EXPECT_TRUE(facade->Retrieve<OfflineStorageProxy>()->IsInitialized());
     EXPECT_EQ(Current(), "Home:CityLoading");
 
-    Step();
-    EXPECT_EQ(Current(), "Home:CityOverview");
+    ASSERT_TRUE(StepUntil([this] { return Current() == "Home:CityOverview"; })) << Current();
     const auto lines = StateLines();
     EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()),
               (std::vector<std::string>{"Bikeloft.ApplicationStateUpdated|Home:CityReady",
                                         "Bikeloft.ApplicationStateUpdated|Home:CityOverview"}));
-    EXPECT_TRUE(recorder->Has(WorldMapStandInMediator::MOVE_TO_COMPLETE));
+    EXPECT_TRUE(recorder->Has("moveToComplete"));
 
-    // After "Start" the start-up completions no longer move the state.
+    // After "Start" the start-up completions no longer move the state
+    // ladder; the catalogue completing again returns the shown city to
+    // "CityReady", and the camera to the overview.
     const std::size_t announced = StateLines().size();
     RunLadder();
     Step(2);
-    EXPECT_EQ(StateLines().size(), announced);
+    const auto again = StateLines();
+    EXPECT_EQ(std::vector<std::string>(again.begin() + static_cast<std::ptrdiff_t>(announced), again.end()),
+              (std::vector<std::string>{"Bikeloft.ApplicationStateUpdated|Home:CityReady",
+                                        "Bikeloft.ApplicationStateUpdated|Home:CityOverview"}));
     EXPECT_EQ(Current(), "Home:CityOverview");
 }
 

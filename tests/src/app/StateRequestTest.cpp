@@ -166,6 +166,8 @@ TEST_F(StateRequestTest, PageNamesAsTheAnalyticsSinkReceivesThem)
 {
     StartApp();
     WaitForAnalytics();
+    // Without the city's own requests ("Home" would load it and ask for "CityLoading").
+    facade->RemoveMediator("WorldMapViewMediator");
     auto segment = std::make_shared<SegmentVO>();
     segment->Name = "Vintaro";
     segment->SegmentID = Segments::VINTARO;

@@ -437,3 +437,87 @@ TEST_F(ConfiguratorRunTest, AccessoryBundleScreen)
     EXPECT_TRUE(lines[11]["bundles"].is_null());
     EXPECT_EQ(lines[13]["flow"]["state"], "Configurator/default");
 }
+
+namespace {
+
+// Share of the pixels right of column aFromX that are near black (the side panels' backdrop).
+double DarkShareRightOf(const fs::path& aPng, int aFromX)
+{
+    Render::ImageData image;
+    if (!Render::ImageFile::Load(aPng.string(), image, 4) || image.width <= aFromX) {
+        return -1.0;
+    }
+    int dark = 0;
+    int all = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = aFromX; x < image.width; ++x) {
+            const std::size_t i =
+                (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4;
+            dark += image.pixels[i] < 45 && image.pixels[i + 1] < 45 && image.pixels[i + 2] < 45 ? 1 : 0;
+            ++all;
+        }
+    }
+    return static_cast<double>(dark) / all;
+}
+
+} // namespace
+
+// The main screen on the demo range: entered from the bike selection, filled
+// for the Touring pack and two parts, in wheel mode (with the colour bar on
+// the colour category), in list mode and with the price list open.
+TEST_F(ConfiguratorRunTest, MainScreenInWheelAndListMode)
+{
+    const fs::path wheel = _folder / "wheel.png";
+    const fs::path colour = _folder / "colour.png";
+    const fs::path list = _folder / "list.png";
+    const fs::path prices = _folder / "prices.png";
+    // The call-to-action group closes 3 s after the entry and the price list's bubble takes its place; it is
+    // closed before the wheel is turned. The wheel's centre stands at (1020, 350) with its handle 180 above;
+    // 38 degrees on is the colour dot.
+    int exitCode = -1;
+    const auto lines = Run("load 2024-VN900\nstate BikeSelect\nstart\nadd-bundle Touring pack\nanswer yes\n"
+                           "add VN-SEAT-02\nadd VN-EXH-01\nwait 3.5\n"
+                           "click UI/EditWheelView/SafeAreaContainer/Tutorial_1/InputButton\n"
+                           "click UI/EditWheelView/SafeAreaContainer/AreaButton\nframes 40\nscreenshot " +
+                               wheel.string() + "\ndrag 1020 530 1131 492 8\nwait 1\nscreenshot " + colour.string() +
+                               "\nclick UI/EditWheelView/SafeAreaContainer/EditModeToggleButton/InputAreaButton\n"
+                               "frames 40\nscreenshot " +
+                               list.string() +
+                               "\nclick UI/EditWheelView/SafeAreaContainer/Details/InputButton\nframes 40\n"
+                               "screenshot " +
+                               prices.string() + "\n",
+                           exitCode);
+    ASSERT_EQ(exitCode, 0) << Errors();
+    ASSERT_EQ(lines.size(), 21u);
+    using Ids = std::vector<std::string>;
+    const nlohmann::json& entry = lines[2];
+    EXPECT_EQ(entry["flow"]["last-state"], "Configurator/default");
+    EXPECT_EQ(entry["main"]["wheel"].get<Ids>(), (Ids{"CATEGORY_SELECT a category", "COLOR_CHANGE 4 options",
+                                                      "ACCESSORY_BUNDLES 2 parts", "comfort 4 parts", "luggage 3 parts",
+                                                      "performance 3 parts", "protection 2 parts", "style 2 parts"}));
+    EXPECT_EQ(entry["main"]["colours"].get<Ids>(), (Ids{"GRN", "SND", "BLK", "GRY"}));
+    // The select entry is reported once, without the rotate sound.
+    const Ids notes = entry["notes"].get<Ids>();
+    EXPECT_EQ(std::count(notes.begin(), notes.end(), "ViewNotes.EditWheelCategoryChange"), 1) << entry["notes"];
+    EXPECT_EQ(std::count_if(notes.begin(), notes.end(),
+                            [](const std::string& aNote) { return aNote.rfind("CoreNotes.PlaySound", 0) == 0; }),
+              0)
+        << entry["notes"];
+    EXPECT_EQ(lines[6]["main"]["price-rows"].get<Ids>(),
+              (Ids{"VN900-PACK-01", "VN-BAG-01", "VN-HLD-01", "VN-SCR-01", "VN-SEAT-02", "VN-EXH-01"}));
+    EXPECT_EQ(lines[12]["main"]["wheel-index"], 1);
+    EXPECT_EQ(lines[13]["main"]["colour-bar"], "shown");
+    EXPECT_EQ(lines[15]["notes"].get<Ids>().back(), "Bikeloft.ConfiguratorListModeToggle");
+    std::ifstream settings(_folder / "data" / "settings.json");
+    EXPECT_EQ(nlohmann::json::parse(settings, nullptr, false)["editMode"], 1) << "list mode is kept";
+    for (const fs::path& picture : {wheel, colour, list, prices}) {
+        Render::ImageData image;
+        ASSERT_TRUE(Render::ImageFile::Load(picture.string(), image, 4)) << picture;
+        EXPECT_EQ(image.width, 1280);
+        EXPECT_EQ(image.height, 720);
+    }
+    // The overview list and the price list cover the right of the screen; in wheel mode the showroom shows there.
+    EXPECT_LT(DarkShareRightOf(wheel, 780), 0.3);
+    EXPECT_GT(DarkShareRightOf(list, 780), 0.6);
+    EXPECT_GT(DarkShareRightOf(prices, 780), 0.5);
+}

@@ -235,8 +235,11 @@ TEST_F(LocaleFlowTest, ChangesAfterStartReloadWhatTheyNeed)
     _stub->ResetRequests();
     RequestLocale("BE|fr-BE", "fr");
     ASSERT_TRUE(StepUntil([this] { return recorder->Has(CoreNotes::PRODUCT_DATA_COMPLETE); }));
+    // The city, shown all along, is ready again once the catalogue is complete.
     EXPECT_EQ(recorder->GetLines(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE),
-              std::vector<std::string>{"Bikeloft.RequestApplicationStateChange|Home:CityReturnFromMenu"});
+              (std::vector<std::string>{"Bikeloft.RequestApplicationStateChange|Home:CityReturnFromMenu",
+                                        "Bikeloft.RequestApplicationStateChange|Home:CityReady",
+                                        "Bikeloft.RequestApplicationStateChange|Home:CityOverview"}));
     EXPECT_EQ(recorder->Count(BikeloftNotes::REQUEST_MENU_STATE_CHANGE), 1);
     const auto full = RequestedPaths();
     EXPECT_EQ(recorder->Count(CoreNotes::PRODUCT_DATA_LOADED), 1);
@@ -256,7 +259,10 @@ TEST_F(LocaleFlowTest, ChangesAfterStartReloadWhatTheyNeed)
     ASSERT_TRUE(StepUntil([this] { return recorder->Has(CoreNotes::PRODUCT_DATA_COMPLETE); }));
     EXPECT_EQ(RequestedPaths(), (std::vector<std::string>{"/v4.0/zor-prod-be/nl/locale/index.json",
                                                           "/v4.0/zor-prod-be/nl/segments/index.json"}));
-    EXPECT_FALSE(recorder->Has(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE));
+    // Only the city's own return to its overview once the catalogue is complete.
+    EXPECT_EQ(recorder->GetLines(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE),
+              (std::vector<std::string>{"Bikeloft.RequestApplicationStateChange|Home:CityReady",
+                                        "Bikeloft.RequestApplicationStateChange|Home:CityOverview"}));
     EXPECT_EQ(Current(), state);
     EXPECT_EQ(Stored().SelectedLocale, "nl");
     EXPECT_TRUE(catalogue->isProductDataComplete);
@@ -270,8 +276,11 @@ TEST_F(LocaleFlowTest, ChangesAfterStartReloadWhatTheyNeed)
     EXPECT_EQ(recorder->GetLines(LocalizationNotes::LOCALE_UPDATED),
               std::vector<std::string>{"LocalizationNotes.LocaleUpdated|NL|nl-NL"});
     ASSERT_TRUE(StepUntil([this] { return recorder->Has(CoreNotes::PRODUCT_DATA_COMPLETE); }));
+    // The city, shown all along, is ready again once the catalogue is complete.
     EXPECT_EQ(recorder->GetLines(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE),
-              std::vector<std::string>{"Bikeloft.RequestApplicationStateChange|Home:CityReturnFromMenu"});
+              (std::vector<std::string>{"Bikeloft.RequestApplicationStateChange|Home:CityReturnFromMenu",
+                                        "Bikeloft.RequestApplicationStateChange|Home:CityReady",
+                                        "Bikeloft.RequestApplicationStateChange|Home:CityOverview"}));
     const auto paths = RequestedPaths();
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "/v4.0/zor-prod-nl/nl/segments/index.json"), 1);
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "/v4.0/zor-prod-nl/nl/locale/index.json"), 0);

@@ -4,6 +4,7 @@
 
 #include "platform/content/Resources.h"
 #include "platform/engine/Object.h"
+#include "platform/render/GraphicsDevice.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/CanvasGroup.h"
@@ -71,10 +72,16 @@ TEST_F(ColorSelectBarTest, FourColoursGiveQuarterSwatchesAndAFrameOverTheSelecte
     const auto& texture = sprite->GetTexture();
     EXPECT_EQ(texture->GetWidth(), 206);
     EXPECT_EQ(texture->GetHeight(), 56);
-    EXPECT_EQ(texture->GetPixel32(5, 28).a, 255);
-    EXPECT_EQ(texture->GetPixel32(6, 28).a, 0);
-    EXPECT_EQ(texture->GetPixel32(103, 50).a, 0);
-    EXPECT_EQ(texture->GetPixel32(103, 51).a, 255);
+    // Uploaded, the texture keeps no pixels of its own; the frame's pixels are those it was given.
+    if (Render::GraphicsDevice::IsReady()) {
+        EXPECT_FALSE(texture->IsReadable());
+    }
+    const auto pixels = ColorSelectBar::BuildSelectionPixels(206, 56, ColorSelectBar::SELECTION_WIDTH);
+    const auto alpha = [&pixels](int aX, int aY) { return pixels[static_cast<std::size_t>(aY * 206 + aX)].a; };
+    EXPECT_EQ(alpha(5, 28), 255);
+    EXPECT_EQ(alpha(6, 28), 0);
+    EXPECT_EQ(alpha(103, 50), 0);
+    EXPECT_EQ(alpha(103, 51), 255);
 
     // Setting the selection moves the frame and never raises.
     bar->SetSelected(2);

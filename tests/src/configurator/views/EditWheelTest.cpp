@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "src/configurator/components/DotBehavior.h"
 #include "src/configurator/components/EditWheelAnimation.h"
 #include "src/configurator/components/EditWheelBehavior.h"
@@ -198,6 +199,27 @@ TEST_F(EditWheelTest, TwoWordTitlesTakeTwoLinesAndAnOffset)
     EXPECT_EQ(title(1), "CAT1");
     EXPECT_FLOAT_EQ(categories[1].offset, 0.0f);
     EXPECT_EQ(wheel->CategoriesContainer->GetTransform()->GetLocalPosition().y, -2 * 200.0f - 18.0f);
+}
+
+TEST_F(EditWheelTest, TextsWiderThanTheirRowFitInsideIt)
+{
+    Fill(3);
+    Engine::GameObject* row = wheel->GetCategories()[1].item.Get();
+    Engine::GameObject* title = row->GetTransform()->Find("Separator/CategoryTitle")->GetGameObject();
+    title->AddComponent<UI::ContentSizeFitter>();
+    title->GetComponent<UI::RectTransform>()->SetSizeDelta({420, 40});
+    Step(2);
+    EXPECT_FALSE(title->GetComponent<UI::ContentSizeFitter>());
+    EXPECT_FLOAT_EQ(title->GetComponent<UI::RectTransform>()->GetRect().width, 300.0f);
+    const auto* text = title->GetComponent<UI::Text>();
+    EXPECT_TRUE(text->GetResizeTextForBestFit());
+    EXPECT_EQ(text->GetResizeTextMinSize(), 10);
+    EXPECT_EQ(text->GetResizeTextMaxSize(), 28);
+    EXPECT_EQ(text->GetHorizontalOverflow(), UI::HorizontalWrapMode::Wrap);
+    EXPECT_EQ(text->GetVerticalOverflow(), UI::VerticalWrapMode::Truncate);
+    // A text that fits keeps its size and mode.
+    const auto* options = row->GetTransform()->Find("Separator/Options")->GetGameObject()->GetComponent<UI::Text>();
+    EXPECT_FALSE(options->GetResizeTextForBestFit());
 }
 
 TEST_F(EditWheelTest, TheColourCategoryShowsItsOptionsAtRest)

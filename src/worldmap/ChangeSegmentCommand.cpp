@@ -1,10 +1,11 @@
-#include "src/app/worldmap/ChangeSegmentCommand.h"
+#include "src/worldmap/ChangeSegmentCommand.h"
 
 #include "src/app/model/BikeloftNotes.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/core/notes/ModelNotes.h"
+#include "src/worldmap/DataProxy.h"
 
 void ChangeSegmentCommand::Execute(const Segments& aSegment)
 {
@@ -16,6 +17,9 @@ void ChangeSegmentCommand::Execute(const Segments& aSegment)
     const std::shared_ptr<SegmentVO> segment = catalogue->GetCurrentSegment();
     SendNotification(ModelNotes::REQUEST_CLEAR_MODEL_ASSETS);
     if (segment) {
+        if (auto* data = Retrieve<DataProxy>()) {
+            data->SetCurrentSegment(segment->SegmentID, false);
+        }
         if (auto* localization = Retrieve<LocalizationProxy>()) {
             localization->UpdateSegment();
         }

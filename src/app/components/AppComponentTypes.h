@@ -1,0 +1,6 @@
+#pragma once
+
+// The consumer shell's view components, listed from ComponentTypes::RegisterAll.
+namespace AppComponentTypes {
+void Register();
+}

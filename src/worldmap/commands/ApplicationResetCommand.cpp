@@ -1,0 +1,11 @@
+#include "src/worldmap/commands/ApplicationResetCommand.h"
+
+#include "src/worldmap/DataProxy.h"
+#include "src/worldmap/notes/WorldMapViewNote.h"
+
+void ApplicationResetCommand::Execute()
+{
+    auto* data = Retrieve<DataProxy>();
+    SendNotification(WorldMapView::Note::LOAD_ENVIRONMENT,
+                     data ? data->GetDefaultEnvironment() : std::string(DataProxy::DEFAULT_ENVIRONMENT));
+}

@@ -1,0 +1,359 @@
+// The configurator's main screen on its view template: the category list,
+// the entry, the edit mode and the category a confirmed change re-enters.
+
+#include "tests/src/shared/SharedFixture.h"
+
+#include "platform/engine/Application.h"
+#include "src/app/model/AppStateVO.h"
+#include "src/app/model/BikeloftNotes.h"
+#include "src/app/model/ViewNotes.h"
+#include "src/catalogue/ModelAccessoryBundleVO.h"
+#include "src/catalogue/ModelColorDetailsVO.h"
+#include "src/catalogue/ModelConfigVO.h"
+#include "src/catalogue/ModelVO.h"
+#include "src/catalogue/PartVO.h"
+#include "src/configurator/ConfiguratorCommands.h"
+#include "src/configurator/ConfiguratorProxy.h"
+#include "src/configurator/components/BasicOverviewMenuBehavior.h"
+#include "src/configurator/components/ColorSelectBar.h"
+#include "src/configurator/components/EditWheelBehavior.h"
+#include "src/configurator/views/EditWheelMediator.h"
+#include "src/core/notes/CoreNotes.h"
+#include "src/core/notes/MessageBoxNotes.h"
+#include "src/shared/MessageBoxParams.h"
+#include "src/shared/messagebox/MessageBoxBehavior.h"
+#include "platform/ui/Image.h"
+#include "src/services/SaveConfigurationParams.h"
+#include "src/services/UserProfileProxy.h"
+#include "src/services/WebApiProxy.h"
+#include "src/shared/widgets/BigIconButtonBehavior.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+namespace SharedTest {
+namespace {
+
+namespace fs = std::filesystem;
+using Ids = std::vector<std::string>;
+
+class EditWheelMediatorTest : public SharedFixture {
+protected:
+    void SetUp() override
+    {
+        SharedFixture::SetUp();
+        Engine::Screen::SetSize(1280, 720);
+        _data = fs::temp_directory_path() / ("bikeloft-mainscreen-" + std::to_string(::getpid()));
+        fs::remove_all(_data);
+        fs::create_directories(_data);
+        Engine::Application::SetPersistentDataPath(_data.string());
+        MakeUiRoot();
+        AddLocalization({{"APP_EDIT_WHEEL_OPTIONS", "options"},
+                         {"APP_EDIT_WHEEL_PARTS", "parts"},
+                         {"APP_EDIT_WHEEL_PART", "part"}});
+        facade->RegisterProxy(std::make_shared<UserProfileProxy>());
+        ConfiguratorCommands::RegisterProxy(*facade);
+        proxy = facade->RetrieveProxy<ConfiguratorProxy>(ConfiguratorProxy::NAME);
+        mediator = std::make_shared<EditWheelMediator>();
+        facade->RegisterMediator(mediator);
+        recorder = std::make_unique<NotificationRecorder>(*facade);
+    }
+
+    void TearDown() override
+    {
+        recorder.reset();
+        mediator.reset();
+        SharedFixture::TearDown();
+        std::error_code ignored;
+        fs::remove_all(_data, ignored);
+    }
+
+    static std::shared_ptr<PartVO> Part(const std::string& aId, const std::string& aType, const std::string& aCategory)
+    {
+        auto part = std::make_shared<PartVO>();
+        part->ID = aId;
+        part->Name = aId;
+        part->PartType = aType;
+        part->PartCategory = aCategory;
+        part->Price = 10.0f;
+        return part;
+    }
+
+    // Parts in two categories (luggage: bags and holders; seat), aColours colours, aBundles bundles.
+    void LoadModel(int aColours, int aBundles)
+    {
+        auto model = std::make_shared<ModelVO>();
+        model->Code = "VN900";
+        const char* const keys[] = {"GRN", "BLK", "RED"};
+        for (int i = 0; i < aColours; ++i) {
+            auto colour = std::make_shared<ModelColorDetailsVO>();
+            colour->Key = keys[i];
+            colour->Name = keys[i];
+            model->ColorDetails.push_back(colour);
+        }
+        model->DefaultModelColor = "GRN";
+        model->Parts = {Part("BAG", "bag", "luggage"), Part("HLD", "holder", "luggage"), Part("SEAT", "seat", "seat")};
+        for (const auto& part : model->Parts) {
+            auto& list = model->PartsTree[part->PartType];
+            if (!list) {
+                list = std::make_shared<ModelVO::PartListVO>();
+            }
+            list->parts.push_back(part);
+        }
+        auto luggage = std::make_shared<ModelVO::CategoryListVO>();
+        *luggage = {{"bag", "holder"}, 2, "luggage", "Luggage"};
+        auto seat = std::make_shared<ModelVO::CategoryListVO>();
+        *seat = {{"seat"}, 1, "seat", "Seat"};
+        model->CategoryTree = {{"luggage", luggage}, {"seat", seat}};
+        for (int i = 0; i < aBundles; ++i) {
+            auto bundle = std::make_shared<ModelAccessoryBundleVO>();
+            bundle->ID = "PACK" + std::to_string(i);
+            bundle->Parts = {Part("PB" + std::to_string(i), "bundletype" + std::to_string(i), "luggage")};
+            model->Bundles.push_back(bundle);
+        }
+        proxy->SetCurrentModelData(model);
+        auto config = std::make_shared<ModelConfigVO>();
+        config->ModelData = model;
+        proxy->SetCurrentConfig(config);
+    }
+
+    void Enter(const char* aFrom = "BikeSelect")
+    {
+        auto state = std::make_shared<Bikeloft::AppStateVO>("Configurator", "default");
+        state->PreviousState = std::make_shared<Bikeloft::AppStateVO>(aFrom, "default");
+        facade->SendNotification(BikeloftNotes::APPLICATION_STATE_UPDATED, state);
+        Step(2);
+    }
+
+    Ids WheelEntries() const
+    {
+        Ids entries;
+        for (const auto& category : mediator->GetEditWheel()->GetCategories()) {
+            entries.push_back(category.key + " " + category.partCount);
+        }
+        return entries;
+    }
+
+    template <class T>
+    std::vector<std::shared_ptr<T>> Bodies(const std::string& aName) const
+    {
+        std::vector<std::shared_ptr<T>> bodies;
+        for (const auto& note : recorder->GetNotifications()) {
+            if (note.GetName() == aName) {
+                bodies.push_back(note.GetBody().template Record<T>());
+            }
+        }
+        return bodies;
+    }
+
+    fs::path _data;
+    ConfiguratorProxy* proxy = nullptr;
+    std::shared_ptr<EditWheelMediator> mediator;
+    std::unique_ptr<NotificationRecorder> recorder;
+};
+
+TEST_F(EditWheelMediatorTest, TheCategoryListFollowsTheColoursAndBundles)
+{
+    struct Case {
+        int colours;
+        int bundles;
+        Ids entries;
+        // Entered again from outside, the overview list's reset reports the select entry first, with the sound.
+        int reports;
+        bool sound;
+    };
+    const Case cases[] = {
+        {3,
+         2,
+         {"CATEGORY_SELECT NA", "COLOR_CHANGE 3 options", "ACCESSORY_BUNDLES 2 parts", "luggage 2 parts",
+          "seat 1 part"},
+         1,
+         false},
+        {1, 0, {"CATEGORY_SELECT NA", "luggage 2 parts", "seat 1 part"}, 2, true},
+    };
+    for (const Case& c : cases) {
+        LoadModel(c.colours, c.bundles);
+        Enter();
+        ASSERT_TRUE(mediator->GetEditWheel());
+        EXPECT_EQ(WheelEntries(), c.entries) << c.colours << " colours";
+        EXPECT_EQ(mediator->GetEditWheel()->HasColorPanel, c.colours > 1);
+        EXPECT_EQ(mediator->GetOverviewMenu()->GetButtons().size(), c.entries.size());
+        EXPECT_EQ(mediator->GetColorSelectBar()->GetColors().size(), static_cast<std::size_t>(c.colours));
+        EXPECT_FALSE(mediator->GetColorSelectBar()->GetGameObject()->IsActiveSelf());
+        // The first entry from outside the configurator reports the select entry once and silently.
+        EXPECT_EQ(recorder->Count(Bikeloft::ViewNotes::EDIT_WHEEL_CATEGORY_CHANGE.GetName()), c.reports);
+        EXPECT_EQ(recorder->Has(CoreNotes::PLAY_SOUND.GetName()), c.sound);
+        EXPECT_EQ(mediator->GetCurrentCategoryIndex(), 0);
+        recorder->Clear();
+        facade->SendNotification(BikeloftNotes::APPLICATION_STATE_UPDATED,
+                                 std::make_shared<Bikeloft::AppStateVO>("BikeSelect", "default"));
+    }
+}
+
+TEST_F(EditWheelMediatorTest, AConfirmedChangeReEntersThePartsCategoryByItsIndex)
+{
+    LoadModel(3, 2);
+    Enter();
+    const auto part = proxy->GetCurrentModelData()->Parts[2];
+    facade->SendNotification(BikeloftNotes::CONFIG_CHANGED_PART_REMOVED, part);
+    EXPECT_EQ(mediator->GetCurrentCategoryKey(), "seat");
+    EXPECT_EQ(mediator->GetCurrentCategoryIndex(), 4);
+    // The next entry from a part configurator opens on that category.
+    recorder->Clear();
+    Enter("Configurator");
+    EXPECT_EQ(mediator->GetEditWheel()->GetSelectedIndex(), 4);
+}
+
+TEST_F(EditWheelMediatorTest, TheModeToggleIsSavedAndAReloadSetsTheScreenUpAgain)
+{
+    LoadModel(3, 0);
+    Enter();
+    // The first-use bubble over the wheel blocks the screen until it is closed.
+    ASSERT_TRUE(driver->Click("UI/EditWheelView/SafeAreaContainer/Tutorial_0/InputButton")) << driver->GetLastError();
+    EXPECT_FALSE(Find("UI/EditWheelView/SafeAreaContainer/Tutorial_0")->IsActiveSelf());
+    ASSERT_TRUE(driver->Click("UI/EditWheelView/SafeAreaContainer/EditModeToggleButton/InputAreaButton"))
+        << driver->GetLastError();
+    EXPECT_TRUE(recorder->Has(BikeloftNotes::CONFIGURATOR_LIST_MODE_TOGGLE.GetName()));
+    std::ifstream file(_data / "settings.json");
+    EXPECT_EQ(nlohmann::json::parse(file, nullptr, false)["editMode"], 1);
+
+    mediator->HandleProductDataLoaded();
+    EXPECT_TRUE(mediator->IsViewSetUp());
+    EXPECT_EQ(WheelEntries().size(), 4u);
+}
+
+TEST_F(EditWheelMediatorTest, BackLeavesAtOnceOrAsksAboutUnsavedChanges)
+{
+    LoadModel(3, 0);
+    facade->SendNotification(BikeloftNotes::CONFIGURATOR_BACK_STATE_SET,
+                             std::make_shared<Bikeloft::AppStateVO>("BikeSelect", "default"));
+    Enter();
+    // Also after a product-data reload has set the screen up again.
+    mediator->HandleProductDataLoaded();
+    const auto back = [this] {
+        recorder->Clear();
+        facade->SendNotification(BikeloftNotes::VIEW_GO_BACK, std::shared_ptr<Bikeloft::AppStateVO>());
+    };
+    back();
+    const auto requests = Bodies<Bikeloft::AppStateVO>(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName());
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0]->State, "BikeSelect");
+    EXPECT_FALSE(recorder->Has(MessageBoxNotes::SHOW_MESSAGE_BOX.GetName()));
+
+    proxy->GetCurrentConfig()->IsChanged = true;
+    back();
+    EXPECT_FALSE(recorder->Has(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName()));
+    const auto boxes = Bodies<MessageBoxParams>(MessageBoxNotes::SHOW_MESSAGE_BOX.GetName());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]->Body, "NA") << "the text of CONFIGURATION_CHANGED";
+    ASSERT_TRUE(boxes[0]->ResultNotification);
+    EXPECT_EQ(boxes[0]->ResultNotification->size(), 1u) << "only Yes leaves";
+    EXPECT_EQ(boxes[0]->ResultNotification->at(MessageBoxBehavior::RESULT_YES).Name,
+              BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName());
+}
+
+TEST_F(EditWheelMediatorTest, TheCallToActionSlotsFollowTheUserAndTheConfiguration)
+{
+    AddLocalization({{"APP_IN_STORE_CTA_BUTTONS_SEND_BACK", "Send back to {0} {1}"}});
+    auto web = std::make_shared<WebApiProxy>();
+    facade->RegisterProxy(web);
+    LoadModel(3, 0);
+    struct Case {
+        const char* who;
+        bool dealer;
+        bool dealerConfig;
+        bool userConfig;
+        Ids ids;
+        std::string contactLabel;
+    };
+    const Case cases[] = {
+        {"guest", false, false, false, {"contact_dealer", "share_my_bike", "save_to_garage"}, "NA"},
+        {"user with a dealer's configuration",
+         false,
+         true,
+         false,
+         {"contact_your_dealer", "share_my_bike", "save_to_garage"},
+         "NA"},
+        {"dealer with a user's configuration",
+         true,
+         false,
+         true,
+         {"send_back_configuration", "save_to_garage", "generate_transfer_code"},
+         "Send back to ANNA "},
+        {"dealer", true, false, false, {"email_configuration", "save_to_garage", "generate_transfer_code"}, "NA"},
+    };
+    const char* const slots[] = {"ContactDealerButton", "ShareMyBikeButton", "SaveToGarageButton"};
+    for (const Case& c : cases) {
+        web->userType = c.dealer ? WebApiProxy::USER_TYPE::TYPE_DEALER : WebApiProxy::USER_TYPE::TYPE_USER;
+        auto config = proxy->GetCurrentConfig();
+        config->IsDealerConfig = c.dealerConfig;
+        config->IsUserConfig = c.userConfig;
+        config->UserInfo.FirstName = "anna";
+        config->UserInfo.LastName = "";
+        Enter();
+        Ids ids;
+        for (const char* slot : slots) {
+            const std::string path = std::string("UI/EditWheelView/SafeAreaContainer/CTAButtonGroup/") + slot;
+            ids.push_back(Find(path + "/InputButton")->GetComponent<BigIconButtonBehavior>()->ID);
+            EXPECT_TRUE(Find(path + "/Icon")->GetComponent<UI::Image>()->GetSprite()) << c.who << " " << slot;
+        }
+        EXPECT_EQ(ids, c.ids) << c.who;
+        EXPECT_EQ(TextAt("UI/EditWheelView/SafeAreaContainer/CTAButtonGroup/ContactDealerButton/InputButton/Label"),
+                  c.contactLabel)
+            << c.who;
+        facade->SendNotification(BikeloftNotes::APPLICATION_STATE_UPDATED,
+                                 std::make_shared<Bikeloft::AppStateVO>("BikeSelect", "default"));
+    }
+    // The save slot of a user saves to the garage: the current configuration, no local-garage skip.
+    web->userType = WebApiProxy::USER_TYPE::TYPE_USER;
+    Enter();
+    recorder->Clear();
+    ASSERT_TRUE(driver->Click("UI/EditWheelView/SafeAreaContainer/Tutorial_0/InputButton")) << driver->GetLastError();
+    mediator->OnButtonClickHandler("save_to_garage");
+    const auto saves = Bodies<SaveConfigurationParams>(BikeloftNotes::CONFIG_REQUEST_SAVE.GetName());
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0]->SaveAction, SaveConfigurationParams::SAVE_ACTION::SAVE_CONFIG_FOR_GARAGE);
+    EXPECT_FALSE(saves[0]->ModelConfigVO);
+    EXPECT_FALSE(saves[0]->SkipLocalGarage);
+    // A dealer action by someone no longer signed in as a dealer sends a request without a body.
+    recorder->Clear();
+    mediator->OnButtonClickHandler("generate_transfer_code");
+    const auto empty = Bodies<SaveConfigurationParams>(BikeloftNotes::CONFIG_REQUEST_SAVE.GetName());
+    ASSERT_EQ(empty.size(), 1u);
+    EXPECT_FALSE(empty[0]);
+    // Contact a dealer with no publication chosen (the international setting): a box, no save.
+    recorder->Clear();
+    mediator->OnButtonClickHandler("contact_dealer");
+    EXPECT_FALSE(recorder->Has(BikeloftNotes::CONFIG_REQUEST_SAVE.GetName()));
+    const auto boxes = Bodies<MessageBoxParams>(MessageBoxNotes::SHOW_MESSAGE_BOX.GetName());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]->Mode, MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_OK);
+    EXPECT_FALSE(boxes[0]->ResultNotification);
+}
+
+TEST_F(EditWheelMediatorTest, TheGroupOpensOnAFreshEntryAndClosesThreeSecondsLater)
+{
+    LoadModel(3, 0);
+    Enter();
+    EXPECT_TRUE(mediator->IsButtonGroupOpen());
+    StepSeconds(2.0);
+    EXPECT_TRUE(mediator->IsButtonGroupOpen());
+    StepSeconds(1.5);
+    EXPECT_FALSE(mediator->IsButtonGroupOpen());
+    // Done toggles it; the timer does not reopen it.
+    mediator->OnButtonClickHandler("done");
+    EXPECT_TRUE(mediator->IsButtonGroupOpen());
+    mediator->OnButtonClickHandler("done");
+    EXPECT_FALSE(mediator->IsButtonGroupOpen());
+    StepSeconds(3.5);
+    EXPECT_FALSE(mediator->IsButtonGroupOpen());
+    // Back from a configurator sub-state keeps the group's state, without the timer.
+    mediator->OnButtonClickHandler("done");
+    Enter("Configurator");
+    StepSeconds(3.5);
+    EXPECT_TRUE(mediator->IsButtonGroupOpen());
+}
+
+} // namespace
+} // namespace SharedTest

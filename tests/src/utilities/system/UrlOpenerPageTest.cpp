@@ -1,0 +1,98 @@
+#include "src/utilities/system/UrlOpener.h"
+
+#include "src/utilities/logging/AppLogger.h"
+
+#include "platform/os/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class UrlOpenerPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Refusals are warned about; here they are expected.
+        AppLogger::SetThrowWarnings(false);
+        _folder = fs::temp_directory_path() / ("bikeloft-opener-" + std::to_string(::getpid()));
+        fs::remove_all(_folder);
+        fs::create_directories(_folder);
+    }
+    void TearDown() override
+    {
+        UrlOpener::SetLauncher(nullptr);
+        UrlOpener::SetRecordFile({});
+        UrlOpener::SetAllowLoopbackHttp(false);
+        AppLogger::SetThrowWarnings(true);
+        fs::remove_all(_folder);
+    }
+    fs::path _folder;
+};
+
+TEST_F(UrlOpenerPageTest, PagesAreHttpsOnlyAndPlainHttpOnlyToThisMachineWhileAllowed)
+{
+    struct Case {
+        const char* url;
+        bool strict;   // loopback http not allowed
+        bool loopback; // loopback http allowed
+    };
+    const Case cases[] = {
+        {"https://play.example/store/apps/details?id=a.b", true, true},
+        {"HTTPS://play.example/x", true, true},
+        {"https://", false, false},
+        {"http://play.example/x", false, false},
+        {"http://127.0.0.1:8080/store", false, true},
+        {"http://127.0.0.1/store", false, true},
+        {"http://127.0.0.1", false, true},
+        {"http://127.0.0.1.evil.example/store", false, false},
+        {"http://127.0.0.10/store", false, false},
+        {"https://play.example/a b", false, false},
+        {"https://play.example/a\nb", false, false},
+        {"mailto:someone@example.com", false, false},
+        {"javascript:alert(1)", false, false},
+        {"file:///etc/passwd", false, false},
+        {"", false, false},
+    };
+    for (const Case& c : cases) {
+        UrlOpener::SetAllowLoopbackHttp(false);
+        EXPECT_EQ(UrlOpener::IsPageAllowed(c.url), c.strict) << c.url;
+        UrlOpener::SetAllowLoopbackHttp(true);
+        EXPECT_EQ(UrlOpener::IsPageAllowed(c.url), c.loopback) << c.url;
+    }
+}
+
+TEST_F(UrlOpenerPageTest, AHeadlessRunAppendsEachOpenedAddressToItsRecordAndALauncherStillWins)
+{
+    const fs::path record = _folder / "opened-urls.txt";
+    UrlOpener::SetRecordFile(record);
+    EXPECT_TRUE(UrlOpener::OpenPage("https://store.example/a"));
+    EXPECT_FALSE(UrlOpener::OpenPage("http://store.example/b"));
+    EXPECT_TRUE(UrlOpener::Open("mailto:dealer@example.com"));
+    EXPECT_TRUE(UrlOpener::OpenPage("https://store.example/c"));
+    EXPECT_EQ(Os::ReadFile(record).value_or(""), "https://store.example/a\nmailto:dealer@example.com\n"
+                                                 "https://store.example/c\n");
+
+    std::vector<std::string> launched;
+    UrlOpener::SetLauncher([&launched](const std::string& aUrl) {
+        launched.push_back(aUrl);
+        return true;
+    });
+    EXPECT_TRUE(UrlOpener::OpenPage("https://store.example/d"));
+    EXPECT_EQ(launched, std::vector<std::string>{"https://store.example/d"});
+    EXPECT_EQ(Os::ReadFile(record).value_or("").find("/d"), std::string::npos);
+
+    // A record that cannot be written reports the open as failed.
+    UrlOpener::SetLauncher(nullptr);
+    UrlOpener::SetRecordFile(_folder / "missing" / "opened-urls.txt");
+    EXPECT_FALSE(UrlOpener::OpenPage("https://store.example/e"));
+}
+
+} // namespace

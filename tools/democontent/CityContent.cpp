@@ -1,0 +1,412 @@
+#include "tools/democontent/CityContent.h"
+
+#include "tools/democontent/MaterialSpec.h"
+#include "tools/democontent/MeshBuilder.h"
+#include "tools/democontent/ModelContent.h"
+
+#include "src/catalogue/ProductDataProxy.h"
+#include "src/shared/themes/ThemesProxy.h"
+
+#include "platform/engine/Rotation.h"
+#include "platform/os/Files.h"
+#include "platform/render/Mesh.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <optional>
+
+namespace fs = std::filesystem;
+
+namespace DemoContent {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kAssetFolder = "City";
+const glm::vec3 kY(0, 1, 0);
+
+json Vec(const glm::vec3& aValue)
+{
+    const auto round = [](float aV) { return static_cast<double>(std::lround(aV * 1000.0f)) / 1000.0; };
+    return json::array({round(aValue.x), round(aValue.y), round(aValue.z)});
+}
+
+json At(const glm::vec3& aPosition)
+{
+    return {{"position", Vec(aPosition)}};
+}
+
+// The kind of props an area is dressed with.
+enum class Kind { Old, Street, Circuit, Harbour, Road, Towers, Forest, Farm, Dunes, Works, Rally };
+
+struct AreaPlan {
+    CityArea Area;
+    Segments Segment;
+    Kind Props;
+    glm::vec2 Centre;
+    glm::vec2 Size;
+};
+
+// Four columns, three rows; the four side-by-side segments share the last
+// row's right-hand side, next to each other.
+std::vector<AreaPlan> Plan()
+{
+    const float w = 80.0f;
+    const float d = 58.0f;
+    return {
+        {{"Vintaro", "VN"}, Segments::VINTARO, Kind::Old, {-127.5f, 67.0f}, {w, d}},
+        {{"Streetax", "SX"}, Segments::STREETAX, Kind::Street, {-42.5f, 67.0f}, {w, d}},
+        {{"Circuita", "CR"}, Segments::CIRCUITA, Kind::Circuit, {42.5f, 67.0f}, {w, d}},
+        {{"Maxiroll", "MxRl"}, Segments::MAXIROLLS, Kind::Harbour, {127.5f, 67.0f}, {w, d}},
+        {{"Longhaul", "LH"}, Segments::LONGHAUL, Kind::Road, {-127.5f, 3.0f}, {w, d}},
+        {{"Citiflux", "CF"}, Segments::CITIFLUX, Kind::Towers, {-42.5f, 3.0f}, {w, d}},
+        {{"Trailwild", "TW"}, Segments::TRAILWILD, Kind::Forest, {42.5f, 3.0f}, {w, d}},
+        {{"Quadruns", "QDRN"}, Segments::QUADRUN, Kind::Farm, {127.5f, 3.0f}, {w, d}},
+        {{"Dunerig", "DNRG"}, Segments::DUNERIG, Kind::Dunes, {127.5f, -62.0f}, {w, d}},
+        {{"Workrig", "WKRG"}, Segments::WORKRIG, Kind::Works, {42.5f, -62.0f}, {w, d}},
+        {{"Rallyrig", "RLRG"}, Segments::RALLYRIG, Kind::Rally, {-42.5f, -62.0f}, {w, d}},
+    };
+}
+
+// The areas' world-map colours from the themes resource, by catalogue name.
+std::map<Segments, Render::Color> WorldMapColours(const fs::path& aContentDir)
+{
+    std::map<Segments, Render::Color> colours;
+    std::ifstream in(aContentDir / "Segments/Global/Resources/Data/themes.json");
+    const json document = json::parse(in, nullptr, false);
+    if (!document.is_object() || !document.contains("themes")) {
+        return colours;
+    }
+    for (int index = 0; index <= static_cast<int>(Segments::RALLYRIG); ++index) {
+        const auto segment = static_cast<Segments>(index);
+        const std::string key = ProductDataProxy::GetSegmentNameByEnum(segment);
+        const json& items = document["themes"].value(key, json::array());
+        for (const json& item : items) {
+            if (item.value("id", "") == ThemesProxy::SEGMENT_WORLD_MAP_THEME_ID && item.contains("color")) {
+                const json& c = item["color"];
+                colours[segment] =
+                    Render::Color(c.value("r", 0) / 255.0f, c.value("g", 0) / 255.0f, c.value("b", 0) / 255.0f, 1.0f);
+            }
+        }
+    }
+    return colours;
+}
+
+class Writer {
+public:
+    explicit Writer(fs::path aFolder) : _folder(std::move(aFolder)) {}
+
+    // A mesh and its materials as the components of a scene object.
+    json Renderer(const std::string& aName, const MeshBuilder& aBuilder, const std::vector<MaterialSpec>& aMaterials)
+    {
+        json materials = json::array();
+        for (const MaterialSpec& spec : aMaterials) {
+            Write(spec.Name + ".mat", spec.ToDocument().dump(1));
+            materials.push_back({{"asset", std::string(kAssetFolder) + "/" + spec.Name + ".mat"}});
+        }
+        const std::string mesh = aName + "_mesh.glb";
+        if (auto built = aBuilder.ToMesh(aName)) {
+            const std::vector<std::uint8_t> bytes = MeshToGlb(*built);
+            Write(mesh, std::string(bytes.begin(), bytes.end()));
+        }
+        return json::array(
+            {{{"type", "MeshFilter"}, {"properties", {{"mesh", {{"asset", std::string(kAssetFolder) + "/" + mesh}}}}}},
+             {{"type", "MeshRenderer"}, {"properties", {{"materials", materials}, {"castShadows", false}}}}});
+    }
+
+    bool Ok() const { return _ok; }
+
+private:
+    void Write(const std::string& aFile, const std::string& aBytes)
+    {
+        if (!Os::WriteFileAtomic(_folder / aFile, aBytes)) {
+            _ok = false;
+        }
+    }
+
+    fs::path _folder;
+    bool _ok = true;
+};
+
+MaterialSpec Matte(const std::string& aName, const Render::Color& aColour)
+{
+    MaterialSpec spec;
+    spec.Name = "city_" + aName;
+    spec.Color = aColour;
+    spec.SpecColor = Render::Color(0.1f, 0.1f, 0.1f, 1.0f);
+    spec.Shininess = 0.2f;
+    spec.Metallic = 0.0f;
+    spec.Roughness = 0.9f;
+    return spec;
+}
+
+Render::Color Shade(const Render::Color& aColour, float aFactor)
+{
+    return Render::Color(aColour.r * aFactor, aColour.g * aFactor, aColour.b * aFactor, 1.0f);
+}
+
+// Props of the area's kind around its centre c (slot 0 light, slot 1 dark).
+void Props(Kind aKind, const glm::vec3& c, MeshBuilder& b)
+{
+    const auto box = [&](int aSlot, glm::vec3 aAt, glm::vec3 aSize) {
+        b.SetSlot(aSlot);
+        b.Box(c + aAt + glm::vec3(0, aSize.y / 2, 0), aSize);
+    };
+    switch (aKind) {
+    case Kind::Old:
+        for (int i = 0; i < 6; ++i) {
+            box(0, {-28.0f + i * 11.0f, 0, 14}, {8, 6, 8});
+            b.SetSlot(1);
+            b.Cylinder(c + glm::vec3(-28.0f + i * 11.0f, 6, 14), c + glm::vec3(-28.0f + i * 11.0f, 9, 14), 5.5f, 0.5f,
+                       4);
+        }
+        break;
+    case Kind::Street:
+        for (int i = 0; i < 5; ++i) {
+            box(i % 2, {-26.0f + i * 13.0f, 0, 15}, {10, 10.0f + (i % 3) * 5.0f, 10});
+        }
+        box(1, {0, 0, -6}, {70, 0.2f, 7});
+        break;
+    case Kind::Circuit:
+        b.SetSlot(1);
+        b.Torus(c + glm::vec3(0, 0.2f, -4), kY, 20.0f, 2.5f, 48, 4);
+        break;
+    case Kind::Harbour:
+        box(1, {0, 0, 16}, {70, 0.3f, 18});
+        for (int i = 0; i < 3; ++i) {
+            box(0, {-20.0f + i * 20.0f, 0.3f, 16}, {6, 2, 12});
+        }
+        break;
+    case Kind::Road:
+        box(1, {0, 0, 0}, {76, 0.2f, 8});
+        for (int i = 0; i < 3; ++i) {
+            box(0, {-24.0f + i * 24.0f, 0.2f, 0}, {12, 4, 3.5f});
+        }
+        break;
+    case Kind::Towers:
+        for (int i = 0; i < 4; ++i) {
+            box(i % 2, {-24.0f + i * 16.0f, 0, 12}, {9, 18.0f + i * 6.0f, 9});
+        }
+        break;
+    case Kind::Forest:
+        for (int i = 0; i < 12; ++i) {
+            const glm::vec3 at = c + glm::vec3(-30.0f + (i % 6) * 12.0f, 0, i < 6 ? 14.0f : -14.0f);
+            b.SetSlot(1);
+            b.Cylinder(at, at + glm::vec3(0, 3, 0), 0.7f, 0.7f, 6);
+            b.SetSlot(0);
+            b.Cylinder(at + glm::vec3(0, 3, 0), at + glm::vec3(0, 11, 0), 4.0f, 0.2f, 8);
+        }
+        break;
+    case Kind::Farm:
+        box(0, {-18, 0, 12}, {16, 8, 12});
+        b.SetSlot(1);
+        b.Cylinder(c + glm::vec3(8, 0, 14), c + glm::vec3(8, 14, 14), 3.5f, 3.5f, 12);
+        for (int i = 0; i < 4; ++i) {
+            box(1, {-30.0f + i * 16.0f, 0, -14}, {12, 0.3f, 10});
+        }
+        break;
+    case Kind::Dunes:
+        for (int i = 0; i < 5; ++i) {
+            b.SetSlot(i % 2);
+            b.Ellipsoid(c + glm::vec3(-28.0f + i * 14.0f, 0, (i % 2) ? 12.0f : -12.0f), {9, 4.0f + i, 7});
+        }
+        break;
+    case Kind::Works:
+        for (int i = 0; i < 3; ++i) {
+            box(0, {-22.0f + i * 22.0f, 0, 12}, {16, 7, 12});
+            box(1, {-22.0f + i * 22.0f, 7, 12}, {17, 0.8f, 13});
+        }
+        break;
+    case Kind::Rally:
+        b.SetSlot(1);
+        b.Torus(c + glm::vec3(0, 0.15f, 0), kY, 18.0f, 2.0f, 12, 4);
+        box(0, {26, 0, 18}, {6, 3, 6});
+        break;
+    }
+}
+
+// The sound anchors of the city (below the root): each carries an effect
+// sound of the audio system once the city has loaded.
+struct Anchor {
+    const char* Path;
+    Segments Near;
+};
+
+const std::vector<Anchor>& Anchors()
+{
+    static const std::vector<Anchor> anchors = {
+        {"Environment/Circuita_NoLightmap/CR_Crowd_Numbers", Segments::CIRCUITA},
+        {"Animations/StreetaxAnimation/SX_Bike_001", Segments::STREETAX},
+        {"Animations/Citiflux_Animation/CF_Bike_001", Segments::CITIFLUX},
+        {"Animations/Citiflux_Animation/CF_Bike_005", Segments::CITIFLUX},
+        {"Animations/Citiflux_Animation/CF_Bike_006", Segments::CITIFLUX},
+        {"Animations/Citiflux_Animation/CF_Bike_007", Segments::CITIFLUX},
+        {"Animations/MaxirollAnimation/Bike_002", Segments::MAXIROLLS},
+        {"Animations/MaxirollAnimation/Bike_003", Segments::MAXIROLLS},
+        {"Animations/MaxirollAnimation/Bike_004", Segments::MAXIROLLS},
+        {"Animations/Maxiroll_Helicopter/DUM_Airwolf", Segments::MAXIROLLS},
+        {"Animations/Vintaro_AnimationPickup/VN_Pickup", Segments::VINTARO},
+        {"Animations/BoatAnimation/DUM_Scarab_001", Segments::MAXIROLLS},
+    };
+    return anchors;
+}
+
+// Inserts an object at a slash path below aChildren, making the folders.
+void Insert(json& aChildren, const std::string& aPath, json aObject)
+{
+    const std::size_t slash = aPath.find('/');
+    if (slash == std::string::npos) {
+        aObject["name"] = aPath;
+        aChildren.push_back(std::move(aObject));
+        return;
+    }
+    const std::string head = aPath.substr(0, slash);
+    for (json& child : aChildren) {
+        if (child["name"] == head) {
+            if (!child.contains("children")) {
+                child["children"] = json::array();
+            }
+            Insert(child["children"], aPath.substr(slash + 1), std::move(aObject));
+            return;
+        }
+    }
+    json folder = {{"name", head}, {"children", json::array()}};
+    Insert(folder["children"], aPath.substr(slash + 1), std::move(aObject));
+    aChildren.push_back(std::move(folder));
+}
+
+} // namespace
+
+const std::vector<CityArea>& CityContent::Areas()
+{
+    static const std::vector<CityArea> areas = [] {
+        std::vector<CityArea> list;
+        for (const AreaPlan& plan : Plan()) {
+            list.push_back(plan.Area);
+        }
+        return list;
+    }();
+    return areas;
+}
+
+bool CityContent::Write(const fs::path& aContentDir, const fs::path& aResources, std::string& aError)
+{
+    const fs::path scenes = aResources / "Scenes";
+    std::error_code ec;
+    fs::create_directories(scenes / kAssetFolder, ec);
+    Writer writer(scenes / kAssetFolder);
+    const std::map<Segments, Render::Color> colours = WorldMapColours(aContentDir);
+    const std::vector<AreaPlan> plans = Plan();
+
+    json children = json::array();
+    MeshBuilder ground(2);
+    ground.SetSlot(0);
+    ground.Box({0, -0.5f, 0}, {WIDTH + 10.0f, 1.0f, DEPTH + 10.0f});
+    ground.SetSlot(1);
+    // The streets between the areas.
+    for (float x : {-85.0f, 0.0f, 85.0f}) {
+        ground.Box({x, 0.02f, 0}, {5.0f, 0.04f, DEPTH});
+    }
+    for (float z : {35.0f, -29.5f}) {
+        ground.Box({0, 0.02f, z}, {WIDTH, 0.04f, 5.0f});
+    }
+    children.push_back({{"name", "Ground"},
+                        {"components", writer.Renderer("city_ground", ground,
+                                                       {Matte("ground", {0.80f, 0.82f, 0.78f, 1}),
+                                                        Matte("street", {0.35f, 0.36f, 0.38f, 1})})}});
+
+    json areas = json::array();
+    json cameras = json::array();
+    json lookTargets = json::array();
+    json targets = json::array();
+    cameras.push_back({{"name", "Cam_Overview"}, {"transform", At({0, 260, -25})}});
+    for (const AreaPlan& plan : plans) {
+        const glm::vec3 centre(plan.Centre.x, 0, plan.Centre.y);
+        const auto found = colours.find(plan.Segment);
+        const Render::Color colour = found != colours.end() ? found->second : Render::Color(0.7f, 0.7f, 0.7f, 1);
+        MeshBuilder plate(1);
+        plate.SetSlot(0);
+        plate.Box(centre + glm::vec3(0, 0.1f, 0), {plan.Size.x, 0.2f, plan.Size.y});
+        MeshBuilder props(2);
+        Props(plan.Props, centre + glm::vec3(0, 0.2f, 0), props);
+        const std::string key = plan.Area.Name;
+        areas.push_back(
+            {{"name", key + "_Area"},
+             {"components", writer.Renderer("city_" + key + "_plate", plate, {Matte(key + "_plate", colour)})},
+             {"children",
+              json::array({{{"name", key + "_Props"},
+                            {"components", writer.Renderer("city_" + key + "_props", props,
+                                                           {Matte(key + "_props", Shade(colour, 1.1f)),
+                                                            Matte(key + "_props_dark", Shade(colour, 0.55f))})}}})}});
+        cameras.push_back(
+            {{"name", "Cam_" + plan.Area.Code + "_Carousel"}, {"transform", At(centre + glm::vec3(0, 45, -50))}});
+        cameras.push_back(
+            {{"name", "Cam_" + plan.Area.Code + "_Info"}, {"transform", At(centre + glm::vec3(12, 22, -26))}});
+        lookTargets.push_back({{"name", key + "_LookTarget"}, {"transform", At(centre)}});
+        lookTargets.push_back({{"name", key + "_LookTarget_Zoom"}, {"transform", At(centre + glm::vec3(0, 4, 0))}});
+        lookTargets.push_back({{"name", key + "_LookTarget_Info"}, {"transform", At(centre + glm::vec3(12, 2, 0))}});
+        targets.push_back({{"name", key + "_Target"}, {"transform", At(centre)}});
+        targets.push_back({{"name", key + "_InfoTarget"}, {"transform", At(centre + glm::vec3(12, 0, 0))}});
+    }
+    children.push_back({{"name", "Areas"}, {"children", areas}});
+
+    // The grandstand by the circuit carries the crowd's cheer; the other
+    // anchors stand in their areas, a little apart.
+    int anchorIndex = 0;
+    for (const Anchor& anchor : Anchors()) {
+        const auto plan =
+            std::find_if(plans.begin(), plans.end(), [&](const AreaPlan& p) { return p.Segment == anchor.Near; });
+        const glm::vec3 at =
+            glm::vec3(plan->Centre.x, 0.2f, plan->Centre.y) + glm::vec3(-20.0f + (anchorIndex % 5) * 10.0f, 0, -20.0f);
+        MeshBuilder mark(1);
+        mark.SetSlot(0);
+        mark.Box(at + glm::vec3(0, 1.5f, 0), {6, 3, 2.5f});
+        Insert(children, anchor.Path,
+               {{"components", writer.Renderer("city_anchor_" + std::to_string(anchorIndex), mark,
+                                               {Matte("anchor", {0.25f, 0.25f, 0.28f, 1})})}});
+        ++anchorIndex;
+    }
+
+    children.push_back({{"name", "Cameras"}, {"children", cameras}});
+    children.push_back({{"name", "World Centre"}, {"transform", At({0, 0, 0})}});
+    children.push_back({{"name", "LookTargets"}, {"children", lookTargets}});
+    for (json& target : targets) {
+        children.push_back(std::move(target));
+    }
+    const glm::quat sun = Engine::LookRotation(glm::normalize(glm::vec3(-0.35f, -0.8f, 0.5f)));
+    children.push_back(
+        {{"name", "Sun"},
+         {"transform", {{"position", Vec({0, 100, 0})}, {"rotation", json::array({sun.x, sun.y, sun.z, sun.w})}}},
+         {"components",
+          json::array(
+              {{{"type", "Light"},
+                {"properties", {{"type", 1}, {"intensity", 1.0}, {"color", json::array({1.0, 0.97, 0.92, 1.0})}}}}})}});
+
+    const json environment = {{"format", "bikeloft-scene"},
+                              {"version", 1},
+                              {"roots", json::array({{{"name", "WorldMapView_Environment"}, {"children", children}}})}};
+    const json ui = {
+        {"format", "bikeloft-scene"},
+        {"version", 1},
+        {"roots",
+         json::array(
+             {{{"name", "WorldMapView_UI"},
+               {"children",
+                json::array({{{"name", "Screen Space UI Canvas"},
+                              {"layer", 5},
+                              {"rectTransform", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}},
+                              {"components", json::array({{{"type", "Canvas"}}})}}})}}})}};
+    if (!Os::WriteFileAtomic(scenes / "Environment.scene", environment.dump(1)) ||
+        !Os::WriteFileAtomic(scenes / "UI.scene", ui.dump(1)) || !writer.Ok()) {
+        aError = "cannot write the city below " + scenes.string();
+        return false;
+    }
+    return true;
+}
+
+} // namespace DemoContent
