@@ -97,14 +97,32 @@ TEST_F(AppExecutableTest, TheFirstFrameStopsAtPreparedAndTheDumpShowsTheRegistra
     EXPECT_EQ(commands[7], "Bikeloft.ResquestCheckFirstStart");
     EXPECT_EQ(commands[12], "Bikeloft.ConfigRequestStartConfigurator");
     EXPECT_EQ(Slice(registrations["mediators"], "AudioMediator", "WorldMapViewCameraMediator"),
-              (std::vector<std::string>{
-                  "AudioMediator", "LoaderIndicatorMediator", "EnvironmentMediator", "BackgroundViewMediator",
-                  "AppButtonsViewMediator", "BlockerViewMediator", "MessageBoxMediator", "BikeSelectStandInMediator",
-                  "FirstLoginWelcomeMediator", "DownloadProgressViewMediator", "LoginMediator",
-                  "OnboardingViewMediator", "CampaignModeMediator", "MigrationMediator", "StandInViewMediator",
-                  "PlayerMediator", "SegmentButtonsUIMediator", "MenuButtonsUIMediator", "CarouselUIMediator",
-                  "InfoUIMediator", "IconUIMediator", "TitleUIMediator", "WorldMapViewMediator",
-                  "WorldMapViewCameraMediator"}));
+              (std::vector<std::string>{"AudioMediator",
+                                        "LoaderIndicatorMediator",
+                                        "EnvironmentMediator",
+                                        "BackgroundViewMediator",
+                                        "AppButtonsViewMediator",
+                                        "BlockerViewMediator",
+                                        "MessageBoxMediator",
+                                        "BikeSelectStandInMediator",
+                                        "FirstLoginWelcomeMediator",
+                                        "DownloadProgressViewMediator",
+                                        "LoginMediator",
+                                        "OnboardingViewMediator",
+                                        "CampaignModeMediator",
+                                        "PasswordViewMediator",
+                                        "CredentialsViewMediator",
+                                        "MigrationMediator",
+                                        "StandInViewMediator",
+                                        "PlayerMediator",
+                                        "SegmentButtonsUIMediator",
+                                        "MenuButtonsUIMediator",
+                                        "CarouselUIMediator",
+                                        "InfoUIMediator",
+                                        "IconUIMediator",
+                                        "TitleUIMediator",
+                                        "WorldMapViewMediator",
+                                        "WorldMapViewCameraMediator"}));
 }
 
 TEST_F(AppExecutableTest, UntilEndsWithTheAwaitedStateOrNamesTheLastOne)

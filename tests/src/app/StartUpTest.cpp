@@ -58,14 +58,32 @@ TEST_F(StartUpTest, TheFirstFrameRegistersInTableOrderAndStopsAtPrepared)
     const auto audio = std::find(mediators.begin(), mediators.end(), "AudioMediator");
     ASSERT_NE(audio, mediators.end());
     EXPECT_EQ(std::vector<std::string>(audio, mediators.end()),
-              (std::vector<std::string>{
-                  "AudioMediator", "LoaderIndicatorMediator", "EnvironmentMediator", "BackgroundViewMediator",
-                  "AppButtonsViewMediator", "BlockerViewMediator", "MessageBoxMediator", "BikeSelectStandInMediator",
-                  "FirstLoginWelcomeMediator", "DownloadProgressViewMediator", "LoginMediator",
-                  "OnboardingViewMediator", "CampaignModeMediator", "MigrationMediator", "StandInViewMediator",
-                  "PlayerMediator", "SegmentButtonsUIMediator", "MenuButtonsUIMediator", "CarouselUIMediator",
-                  "InfoUIMediator", "IconUIMediator", "TitleUIMediator", "WorldMapViewMediator",
-                  "WorldMapViewCameraMediator"}));
+              (std::vector<std::string>{"AudioMediator",
+                                        "LoaderIndicatorMediator",
+                                        "EnvironmentMediator",
+                                        "BackgroundViewMediator",
+                                        "AppButtonsViewMediator",
+                                        "BlockerViewMediator",
+                                        "MessageBoxMediator",
+                                        "BikeSelectStandInMediator",
+                                        "FirstLoginWelcomeMediator",
+                                        "DownloadProgressViewMediator",
+                                        "LoginMediator",
+                                        "OnboardingViewMediator",
+                                        "CampaignModeMediator",
+                                        "PasswordViewMediator",
+                                        "CredentialsViewMediator",
+                                        "MigrationMediator",
+                                        "StandInViewMediator",
+                                        "PlayerMediator",
+                                        "SegmentButtonsUIMediator",
+                                        "MenuButtonsUIMediator",
+                                        "CarouselUIMediator",
+                                        "InfoUIMediator",
+                                        "IconUIMediator",
+                                        "TitleUIMediator",
+                                        "WorldMapViewMediator",
+                                        "WorldMapViewCameraMediator"}));
     const std::vector<std::string> commands = facade->GetCommandNames();
     const auto first = std::find(commands.begin(), commands.end(), BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE);
     const auto last = std::find(commands.begin(), commands.end(), CoreNotes::APPLICATION_PAUSE_STATUS_CHANGED);
