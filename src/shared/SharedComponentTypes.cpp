@@ -17,6 +17,8 @@
 #include "src/shared/frame/UIScaleBehavior.h"
 #include "src/shared/loading/LoadProgressBehavior.h"
 #include "src/shared/messagebox/MessageBoxBehavior.h"
+#include "src/shared/popups/CredentialsViewBehavior.h"
+#include "src/shared/popups/PasswordViewBehavior.h"
 #include "src/shared/themes/ButtonThemer.h"
 #include "src/shared/themes/LabelThemer.h"
 #include "src/shared/themes/RadioGroupThemer.h"
@@ -79,6 +81,8 @@ void SharedComponentTypes::Register()
     // The in-store kiosk's attract screen.
     ComponentRegistry::Register<InStoreTimeoutBehavior>("InStoreTimeoutBehavior");
     ComponentRegistry::Register<TouchAnimation>("TouchAnimation");
+    ComponentRegistry::Register<PasswordViewBehavior>("PasswordViewBehavior");
+    ComponentRegistry::Register<CredentialsViewBehavior>("CredentialsViewBehavior");
 
     // The answers a template may bind to buttons of the box.
     UI::TemplateMethods::Register<MessageBoxBehavior>(

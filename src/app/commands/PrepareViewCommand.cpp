@@ -13,6 +13,8 @@
 #include "src/app/views/StandInViewMediator.h"
 #include "src/app/views/WebAppServices.h"
 #include "src/app/login/LoginMediator.h"
+#include "src/app/popups/CredentialsViewMediator.h"
+#include "src/app/popups/PasswordViewMediator.h"
 #include "src/menu/audio/AudioMediator.h"
 #include "src/services/web/WebViewMediator.h"
 #include "src/shared/download/DownloadProgressViewMediator.h"
@@ -64,8 +66,9 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     facade->RegisterMediator(std::make_shared<OnboardingViewMediator>());
     // 41 FeedbackFormMediator (6)
     facade->RegisterMediator(std::make_shared<CampaignModeMediator>());
-    // 43 LanguageSelectMediator (10), 44 OneModelViewMediator (10), 45 PasswordViewMediator (6),
-    // 46 CredentialsViewMediator (6)
+    // 43 LanguageSelectMediator (10), 44 OneModelViewMediator (10)
+    facade->RegisterMediator(std::make_shared<PasswordViewMediator>());
+    facade->RegisterMediator(std::make_shared<CredentialsViewMediator>());
     facade->RegisterMediator(std::make_shared<MigrationMediator>());
     // Not in the table: names the states above whose subsystem is missing.
     facade->RegisterMediator(std::make_shared<StandInViewMediator>());

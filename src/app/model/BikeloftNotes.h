@@ -5,6 +5,7 @@
 #include "src/catalogue/Segments.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,8 +44,7 @@ class UpdateGarageParams;
 // API_FORCE_CONFIGS_UPDATE) the stored spelling is the one that travels.
 // Records named here but not yet built are declared as classes at global
 // scope; their subsystems define them. A note whose body record does not exist
-// yet (CONTACT_YOUR_DEALER_SET_DATA, DEALER_CREDENTIALS_MATCHED,
-// REQUEST_PASSWORD_PROTECTED_CONTENT) is declared without a body until then.
+// yet (CONTACT_YOUR_DEALER_SET_DATA) is declared without a body until then.
 class BikeloftNotes {
 public:
     using GhostingParamsList = std::vector<std::shared_ptr<GhostingParams>>;
@@ -137,7 +137,8 @@ public:
     static constexpr Mvc::Note<> LOGIN_CANCEL{"Bikeloft.LoginCancel"};
     static constexpr Mvc::Note<> LOGIN_LOGOUT{"Bikeloft.LoginLogout"};
     static constexpr Mvc::Note<> LOGIN_RESTORE{"Bikeloft.LoginRestore"};
-    static constexpr Mvc::Note<> DEALER_CREDENTIALS_MATCHED{"Bikeloft.DealerCredentialsMatched"};
+    // (the confirmed action, CredentialsViewBehavior::CredentialsCheckAction)
+    static constexpr Mvc::Note<std::int32_t> DEALER_CREDENTIALS_MATCHED{"Bikeloft.DealerCredentialsMatched"};
     static constexpr Mvc::Note<std::shared_ptr<SaveConfigurationParams>> SAVE_STATUS_COMPLETE{
         "Bikeloft.SaveStatusComplete"};
     static constexpr Mvc::Note<std::optional<GhostingParamsList>> GHOSTING_EFFECT_CHANGED{
@@ -206,7 +207,9 @@ public:
     static constexpr Mvc::Note<std::optional<bool>> REQUEST_UPDATE_OFFLINE_STORAGE_QUEUE{
         "Bikeloft.RequestUpdatedOfflineStorageQueue"};
     static constexpr Mvc::Note<bool> SET_ONE_MODEL_MODE{"Bikeloft.SetOneModelMode"};
-    static constexpr Mvc::Note<> REQUEST_PASSWORD_PROTECTED_CONTENT{"Bikeloft.PasswordProtectedContent"};
+    // (what runs once the access code was typed)
+    static constexpr Mvc::Note<std::function<void()>> REQUEST_PASSWORD_PROTECTED_CONTENT{
+        "Bikeloft.PasswordProtectedContent"};
 
     // The consumer commands of the table, in its order; a later registration
     // of a name replaces an earlier one.

@@ -4,6 +4,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,8 +38,9 @@ public:
         "ViewNotes.ShowEmailConfigurationSuccessPopup"};
     static constexpr Mvc::Note<> SHOW_GENERATE_TRANSFER_CODE_POPUP{"ViewNotes.GenerateTransferCodePopup"};
     static constexpr Mvc::Note<> SHOW_FEEDBACK_FORM_POPUP{"ViewNotes.FeedbackFormPopup"};
-    static constexpr Mvc::Note<> SHOW_CREDENTIALS_POPUP{"ViewNotes.ShowCredentialsPopup"};
-    static constexpr Mvc::Note<> CLOSE_CREDENTIALS_POPUP{"ViewNotes.CloseCredentialsPopup"};
+    // (CredentialsViewBehavior::CredentialsCheckAction)
+    static constexpr Mvc::Note<std::int32_t> SHOW_CREDENTIALS_POPUP{"ViewNotes.ShowCredentialsPopup"};
+    static constexpr Mvc::Note<std::int32_t> CLOSE_CREDENTIALS_POPUP{"ViewNotes.CloseCredentialsPopup"};
     static constexpr Mvc::Note<> SHOW_CHANGE_PASSWORD_POPUP{"ViewNotes.ShowChangePasswordPopup"};
     static constexpr Mvc::Note<std::string> SHOW_FIRST_LOGIN_WELCOME_POPUP{"ViewNotes.ShowFirstLoginWelcomePopup"};
     static constexpr Mvc::Note<> SHOW_USER_CONFIG_LIST_POPUP{"ViewNotes.ShowUserConfigListPopup"};

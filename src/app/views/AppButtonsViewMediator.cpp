@@ -16,6 +16,7 @@
 #include "src/core/ApplicationProxy.h"
 #include "src/services/WebApiProxy.h"
 #include "src/shared/frame/AppButtonsViewBehavior.h"
+#include "src/shared/popups/CredentialsViewBehavior.h"
 #include "src/shared/widgets/SmallIconButtonBehavior.h"
 
 #include <initializer_list>
@@ -275,7 +276,8 @@ void AppButtonsViewMediator::OnClickHandler(const std::string& aId)
         auto* states = facade ? facade->Retrieve<ApplicationStateProxy>() : nullptr;
         if (states && states->GetOneModelMode()) {
             // A dealer's credentials are asked before the mode is left.
-            SendNotification(ViewNotes::SHOW_CREDENTIALS_POPUP);
+            SendNotification(ViewNotes::SHOW_CREDENTIALS_POPUP,
+                             static_cast<std::int32_t>(CredentialsViewBehavior::CloseOneUnitMode));
         } else {
             SendNotification(BikeloftNotes::REQUEST_MENU_STATE_CHANGE, MenuState::Open);
         }

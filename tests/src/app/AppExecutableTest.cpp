@@ -111,6 +111,8 @@ TEST_F(AppExecutableTest, TheFirstFrameStopsAtPreparedAndTheDumpShowsTheRegistra
                                         "LoginMediator",
                                         "OnboardingViewMediator",
                                         "CampaignModeMediator",
+                                        "PasswordViewMediator",
+                                        "CredentialsViewMediator",
                                         "MigrationMediator",
                                         "StandInViewMediator",
                                         "PlayerMediator",

@@ -72,6 +72,8 @@ TEST_F(StartUpTest, TheFirstFrameRegistersInTableOrderAndStopsAtPrepared)
                                         "LoginMediator",
                                         "OnboardingViewMediator",
                                         "CampaignModeMediator",
+                                        "PasswordViewMediator",
+                                        "CredentialsViewMediator",
                                         "MigrationMediator",
                                         "StandInViewMediator",
                                         "PlayerMediator",

@@ -1,0 +1,96 @@
+#include "platform/render/GlCheck.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture2D.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/UIRenderer.h"
+#include "src/app/model/BikeloftNotes.h"
+#include "src/app/model/ViewNotes.h"
+#include "src/app/popups/CredentialsViewMediator.h"
+#include "src/app/popups/PasswordViewMediator.h"
+#include "src/shared/popups/CredentialsViewBehavior.h"
+#include "src/shared/popups/PasswordViewBehavior.h"
+#include "tests/src/shared/SharedFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Both popups drawn off-screen; the pictures land in the build folder to be looked at.
+class PopupsScreenshotTest : public SharedTest::SharedFixture {
+protected:
+    void SetUp() override
+    {
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        ASSERT_TRUE(Render::GraphicsDevice::InitHeadless());
+        SharedFixture::SetUp();
+        Render::Renderer::Reset();
+        Render::Renderer::Install();
+        UI::UISystem::Install();
+        MakeUiRoot();
+        AddLocalization({{"APP_CREDENTIALS_VIEW_TITLE", "Dealer password"},
+                         {"APP_CREDENTIALS_VIEW_SUBTITLE", "Please confirm with your dealer password."},
+                         {"APP_LOGIN_EMAIL", "E-mail"},
+                         {"APP_LOGIN_PASSWORD", "Password"},
+                         {"APP_BTN_SUBMIT", "Submit"},
+                         {"APP_IN_STORE_EMAIL_CONFIGURATION_VIEW_ERROR_1", "Please enter your password."}});
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(Render::GlCheck("popups screenshot end"));
+        UI::UIRenderer::ReleaseResources();
+        Render::Renderer::Reset();
+        SharedFixture::TearDown();
+    }
+
+    static void Save(const std::string& aName)
+    {
+        std::shared_ptr<Render::Texture2D> shot = UI::UiDriver::Screenshot();
+        ASSERT_TRUE(shot);
+        const char* folder = std::getenv("BIKELOFT_BINARY_DIR");
+        const std::filesystem::path file =
+            std::filesystem::path(folder ? folder : std::filesystem::temp_directory_path().string()) / aName;
+        const std::vector<std::uint8_t> png = shot->EncodeToPNG();
+        ASSERT_FALSE(png.empty());
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        EXPECT_TRUE(std::filesystem::exists(file));
+    }
+};
+
+TEST_F(PopupsScreenshotTest, TheCredentialsPopupWithTheEmptyPasswordError)
+{
+    auto mediator = std::make_shared<Bikeloft::CredentialsViewMediator>();
+    facade->RegisterMediator(mediator);
+    facade->SendNotification(Bikeloft::ViewNotes::SHOW_CREDENTIALS_POPUP,
+                             static_cast<std::int32_t>(CredentialsViewBehavior::OpenOneUnitMode));
+    StepSeconds(0.5);
+    mediator->OnClickHandler("ok");
+    StepSeconds(0.2);
+    ASSERT_TRUE(mediator->GetPopup());
+    EXPECT_TRUE(mediator->GetPopup()->PasswordError->GetGameObject()->IsActiveSelf());
+    Save("CredentialsPopup.png");
+}
+
+TEST_F(PopupsScreenshotTest, TheAccessCodePopupWithAHalfTypedCode)
+{
+    auto mediator = std::make_shared<Bikeloft::PasswordViewMediator>();
+    facade->RegisterMediator(mediator);
+    facade->SendNotification(BikeloftNotes::REQUEST_PASSWORD_PROTECTED_CONTENT, std::function<void()>([] {}));
+    StepSeconds(0.5);
+    ASSERT_TRUE(mediator->GetPopup());
+    mediator->GetPopup()->inputField->SetText("47");
+    Step();
+    Save("AccessCodePopup.png");
+}
+
+} // namespace
