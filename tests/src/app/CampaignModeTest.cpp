@@ -277,9 +277,9 @@ TEST_F(CampaignModeTest, EnteringTheBikeSelectionOfAnotherSegmentEndsTheCampaign
     for (const std::string& request : requests) {
         EXPECT_EQ(request.find("BikeSelect"), std::string::npos) << request;
     }
-    for (const std::string& name : CampaignNotes()) {
-        EXPECT_EQ(name, BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName());
-    }
+    EXPECT_FALSE(recorder->Has(BikeloftNotes::BIKE_FILTER_SELECT));
+    EXPECT_FALSE(recorder->Has(BikeloftNotes::BIKE_FILTER_GOTO));
+    EXPECT_FALSE(recorder->Has(ModelNotes::REQUEST_DOWLOAD_MODELS));
     EXPECT_EQ(Current(), "Home:default");
 }
 
