@@ -1,4 +1,5 @@
 #include "src/app/campaign/DeepLinkService.h"
+#include "tests/src/app/ConsumerRegistrations.h"
 #include "src/services/ServicesRuntime.h"
 #include "src/utilities/system/HandOverSocket.h"
 #include "tests/support/RunProgram.h"
@@ -97,33 +98,7 @@ TEST_F(AppExecutableTest, TheFirstFrameStopsAtPreparedAndTheDumpShowsTheRegistra
     EXPECT_EQ(commands[7], "Bikeloft.ResquestCheckFirstStart");
     EXPECT_EQ(commands[12], "Bikeloft.ConfigRequestStartConfigurator");
     EXPECT_EQ(Slice(registrations["mediators"], "AudioMediator", "WorldMapViewCameraMediator"),
-              (std::vector<std::string>{"AudioMediator",
-                                        "LoaderIndicatorMediator",
-                                        "EnvironmentMediator",
-                                        "BackgroundViewMediator",
-                                        "AppButtonsViewMediator",
-                                        "BlockerViewMediator",
-                                        "MessageBoxMediator",
-                                        "BikeSelectStandInMediator",
-                                        "WebViewMediator",
-                                        "FirstLoginWelcomeMediator",
-                                        "DownloadProgressViewMediator",
-                                        "LoginMediator",
-                                        "OnboardingViewMediator",
-                                        "CampaignModeMediator",
-                                        "PasswordViewMediator",
-                                        "CredentialsViewMediator",
-                                        "MigrationMediator",
-                                        "StandInViewMediator",
-                                        "PlayerMediator",
-                                        "SegmentButtonsUIMediator",
-                                        "MenuButtonsUIMediator",
-                                        "CarouselUIMediator",
-                                        "InfoUIMediator",
-                                        "IconUIMediator",
-                                        "TitleUIMediator",
-                                        "WorldMapViewMediator",
-                                        "WorldMapViewCameraMediator"}));
+              Testing::ConsumerMediators());
 }
 
 TEST_F(AppExecutableTest, UntilEndsWithTheAwaitedStateOrNamesTheLastOne)

@@ -1,4 +1,5 @@
 #include "tests/src/app/ConsumerAppFixture.h"
+#include "tests/src/app/ConsumerRegistrations.h"
 
 #include "src/app/commands/SetApplicationStateCommand.h"
 #include "src/app/model/SettingsNotes.h"
@@ -57,34 +58,7 @@ TEST_F(StartUpTest, TheFirstFrameRegistersInTableOrderAndStopsAtPrepared)
     const std::vector<std::string> mediators = facade->GetMediatorNames();
     const auto audio = std::find(mediators.begin(), mediators.end(), "AudioMediator");
     ASSERT_NE(audio, mediators.end());
-    EXPECT_EQ(std::vector<std::string>(audio, mediators.end()),
-              (std::vector<std::string>{"AudioMediator",
-                                        "LoaderIndicatorMediator",
-                                        "EnvironmentMediator",
-                                        "BackgroundViewMediator",
-                                        "AppButtonsViewMediator",
-                                        "BlockerViewMediator",
-                                        "MessageBoxMediator",
-                                        "BikeSelectStandInMediator",
-                                        "WebViewMediator",
-                                        "FirstLoginWelcomeMediator",
-                                        "DownloadProgressViewMediator",
-                                        "LoginMediator",
-                                        "OnboardingViewMediator",
-                                        "CampaignModeMediator",
-                                        "PasswordViewMediator",
-                                        "CredentialsViewMediator",
-                                        "MigrationMediator",
-                                        "StandInViewMediator",
-                                        "PlayerMediator",
-                                        "SegmentButtonsUIMediator",
-                                        "MenuButtonsUIMediator",
-                                        "CarouselUIMediator",
-                                        "InfoUIMediator",
-                                        "IconUIMediator",
-                                        "TitleUIMediator",
-                                        "WorldMapViewMediator",
-                                        "WorldMapViewCameraMediator"}));
+    EXPECT_EQ(std::vector<std::string>(audio, mediators.end()), Testing::ConsumerMediators());
     const std::vector<std::string> commands = facade->GetCommandNames();
     const auto first = std::find(commands.begin(), commands.end(), BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE);
     const auto last = std::find(commands.begin(), commands.end(), CoreNotes::APPLICATION_PAUSE_STATUS_CHANGED);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Testing {
+
+// The consumer app's mediators from the first of the view table on, in the
+// order the app registers them (the kiosk's time-out comes only with --kiosk).
+inline const std::vector<std::string>& ConsumerMediators()
+{
+    static const std::vector<std::string> names = {"AudioMediator",
+                                                   "LoaderIndicatorMediator",
+                                                   "EnvironmentMediator",
+                                                   "BackgroundViewMediator",
+                                                   "AppButtonsViewMediator",
+                                                   "BlockerViewMediator",
+                                                   "MessageBoxMediator",
+                                                   "BikeSelectStandInMediator",
+                                                   "WebViewMediator",
+                                                   "FirstLoginWelcomeMediator",
+                                                   "DownloadProgressViewMediator",
+                                                   "LoginMediator",
+                                                   "OnboardingViewMediator",
+                                                   "CampaignModeMediator",
+                                                   "PasswordViewMediator",
+                                                   "CredentialsViewMediator",
+                                                   "MigrationMediator",
+                                                   "StandInViewMediator",
+                                                   "PlayerMediator",
+                                                   "SegmentButtonsUIMediator",
+                                                   "MenuButtonsUIMediator",
+                                                   "CarouselUIMediator",
+                                                   "InfoUIMediator",
+                                                   "IconUIMediator",
+                                                   "TitleUIMediator",
+                                                   "WorldMapViewMediator",
+                                                   "WorldMapViewCameraMediator"};
+    return names;
+}
+
+} // namespace Testing
