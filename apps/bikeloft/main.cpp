@@ -115,7 +115,7 @@ std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
     app.add_option("--instore-interval", aOptions.InstoreInterval,
                    "with --kiosk: seconds without input before the attract screen (default 120)")
         ->type_name("S")
-        ->check(CLI::PositiveNumber);
+        ->check(Os::CommandLine::Positive());
     app.add_option("--auth-reply", aOptions.AuthReply,
                    "hand a sign-in reply of the app's scheme to the running app and exit (the desktop entry's call)")
         ->type_name("URL");
