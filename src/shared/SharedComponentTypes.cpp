@@ -17,7 +17,9 @@
 #include "src/shared/frame/UIScaleBehavior.h"
 #include "src/shared/loading/LoadProgressBehavior.h"
 #include "src/shared/messagebox/MessageBoxBehavior.h"
+#include "src/shared/popups/ChangePasswordBehavior.h"
 #include "src/shared/popups/CredentialsViewBehavior.h"
+#include "src/shared/popups/FeedbackFormBehavior.h"
 #include "src/shared/popups/PasswordViewBehavior.h"
 #include "src/shared/themes/ButtonThemer.h"
 #include "src/shared/themes/LabelThemer.h"
@@ -83,6 +85,8 @@ void SharedComponentTypes::Register()
     ComponentRegistry::Register<TouchAnimation>("TouchAnimation");
     ComponentRegistry::Register<PasswordViewBehavior>("PasswordViewBehavior");
     ComponentRegistry::Register<CredentialsViewBehavior>("CredentialsViewBehavior");
+    ComponentRegistry::Register<ChangePasswordBehavior>("ChangePasswordBehavior");
+    ComponentRegistry::Register<FeedbackFormBehavior>("FeedbackFormBehavior");
 
     // The answers a template may bind to buttons of the box.
     UI::TemplateMethods::Register<MessageBoxBehavior>(

@@ -13,6 +13,7 @@
 #include "platform/engine/JsonLimited.h"
 #include "platform/engine/Player.h"
 #include "platform/engine/Transform.h"
+#include "src/app/popups/ChangePasswordMediator.h"
 #include "src/assets/AssetFileManifestReader.h"
 #include "src/assets/AssetMappingProxy.h"
 #include "src/catalogue/CameraDataProxy.h"
@@ -230,6 +231,12 @@ std::vector<Reader> Readers()
              std::string error;
              ReviewJson::ReadEnvelope<SessionsListVO>(aText, &error);
              return error;
+         }},
+        {"configurations list", JsonKind::Document, InObject("dealer"),
+         [](const std::string& aText) {
+             Bikeloft::ChangePasswordMediator::Greeting greeting;
+             Bikeloft::ChangePasswordMediator::ChooseGreeting(aText, nullptr, greeting);
+             return std::string();
          }},
         {"app settings", JsonKind::Feed, InObject("publications"),
          [](const std::string& aText) {

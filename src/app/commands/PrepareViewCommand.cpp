@@ -13,7 +13,9 @@
 #include "src/app/views/StandInViewMediator.h"
 #include "src/app/views/WebAppServices.h"
 #include "src/app/login/LoginMediator.h"
+#include "src/app/popups/ChangePasswordMediator.h"
 #include "src/app/popups/CredentialsViewMediator.h"
+#include "src/app/popups/FeedbackFormMediator.h"
 #include "src/app/popups/PasswordViewMediator.h"
 #include "src/menu/audio/AudioMediator.h"
 #include "src/services/web/WebViewMediator.h"
@@ -56,7 +58,8 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     // 25 BikesCompareMediator (8), 26 SelectBikeCompareMediator (8),
     // 27 EnterTransferCodeMediator (11), 28 EmailConfigurationMediator (11),
     // 29 EmailConfigurationSuccessMediator (11), 30 GenerateTransferCodeMediator (11),
-    // 31 ContactYourDealerMediator (11), 32 ChangePasswordMediator (6)
+    // 31 ContactYourDealerMediator (11)
+    facade->RegisterMediator(std::make_shared<ChangePasswordMediator>());
     facade->RegisterMediator(std::make_shared<FirstLoginWelcomeMediator>());
     // 34 UserConfigListMediator (7)
     facade->RegisterMediator(std::make_shared<DownloadProgressViewMediator>());
@@ -64,7 +67,7 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     facade->RegisterMediator(std::make_shared<LoginMediator>());
     // 38 ConfigurationsMediator (7), 39 DownloadBikesViewMediator (10)
     facade->RegisterMediator(std::make_shared<OnboardingViewMediator>());
-    // 41 FeedbackFormMediator (6)
+    facade->RegisterMediator(std::make_shared<FeedbackFormMediator>());
     facade->RegisterMediator(std::make_shared<CampaignModeMediator>());
     // 43 LanguageSelectMediator (10), 44 OneModelViewMediator (10)
     facade->RegisterMediator(std::make_shared<PasswordViewMediator>());

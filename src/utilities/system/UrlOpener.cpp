@@ -2,6 +2,9 @@
 
 #include "src/utilities/logging/AppLogger.h"
 #include "src/utilities/system/ChildProcess.h"
+#include "src/utilities/validation/DataValidationUtility.h"
+
+#include "platform/text/Percent.h"
 
 #include <algorithm>
 #include <atomic>
@@ -129,6 +132,28 @@ bool UrlOpener::OpenPage(const std::string& aUrl)
     }
     std::lock_guard lock(State().mutex);
     return Launch(aUrl);
+}
+
+std::optional<std::string> UrlOpener::MailTo(const std::string& aAddress)
+{
+    if (!DataValidationUtility::IsValidEmailAddress(aAddress)) {
+        return std::nullopt;
+    }
+    // The pattern allows '?', '&', '%' and '#' in the local part, which a mail
+    // application would read as headers or a fragment.
+    const std::size_t at = aAddress.rfind('@');
+    return "mailto:" + Text::PercentEncode(std::string_view(aAddress).substr(0, at), Text::PercentKeep::Unreserved) +
+           "@" + Text::PercentEncode(std::string_view(aAddress).substr(at + 1), Text::PercentKeep::Unreserved);
+}
+
+bool UrlOpener::OpenMail(const std::string& aAddress)
+{
+    const std::optional<std::string> link = MailTo(aAddress);
+    if (!link) {
+        AppLogger::LogWarning("UrlOpener: the mail address is not valid; no mail is opened");
+        return false;
+    }
+    return Open(*link);
 }
 
 void UrlOpener::SetAllowLoopbackHttp(bool aAllow)

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 // Opens web and mail links in the desktop's handler: "xdg-open" gets the URL
@@ -23,6 +24,11 @@ public:
     static bool IsPageAllowed(const std::string& aUrl);
     // False, with a warning, for a refused address.
     static bool OpenPage(const std::string& aUrl);
+    // "mailto:" and the address, its two parts percent-encoded; none unless
+    // DataValidationUtility takes the address (addresses come from documents).
+    static std::optional<std::string> MailTo(const std::string& aAddress);
+    // False, with a warning, for an address MailTo refuses.
+    static bool OpenMail(const std::string& aAddress);
     static void SetAllowLoopbackHttp(bool aAllow);
     // An empty launcher restores xdg-open (or the record file).
     static void SetLauncher(Launcher aLauncher);

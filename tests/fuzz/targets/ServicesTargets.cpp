@@ -1,6 +1,8 @@
 #include "tests/fuzz/FuzzTargets.h"
 
+#include "src/app/popups/ChangePasswordMediator.h"
 #include "src/app/settings/SettingsProxy.h"
+#include "src/catalogue/ModelVO.h"
 #include "src/services/OfflineStorageProxy.h"
 #include "src/services/UserSettingsVO.h"
 #include "src/services/WebApiProxy.h"
@@ -93,6 +95,16 @@ void OfflineStorage(const std::uint8_t* aData, std::size_t aSize)
     queue.ReadStorage(text);
     static_cast<void>(queue.GetAllQueues().size());
     OfflineStorageProxy::ParseResponse(text);
+}
+
+void ConfigurationsList(const std::uint8_t* aData, std::size_t aSize)
+{
+    // Every code is a known model, so the whole choice runs.
+    static const auto model = std::make_shared<ModelVO>();
+    Bikeloft::ChangePasswordMediator::Greeting greeting;
+    Bikeloft::ChangePasswordMediator::ChooseGreeting(
+        std::string_view(reinterpret_cast<const char*>(aData), aSize), [](const std::string&) { return model; },
+        greeting);
 }
 
 } // namespace Fuzz

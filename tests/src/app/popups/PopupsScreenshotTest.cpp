@@ -6,9 +6,14 @@
 #include "platform/ui/UIRenderer.h"
 #include "src/app/model/BikeloftNotes.h"
 #include "src/app/model/ViewNotes.h"
+#include "src/app/popups/ChangePasswordMediator.h"
 #include "src/app/popups/CredentialsViewMediator.h"
+#include "src/app/popups/FeedbackFormMediator.h"
 #include "src/app/popups/PasswordViewMediator.h"
+#include "src/app/settings/SettingsProxy.h"
+#include "src/shared/popups/ChangePasswordBehavior.h"
 #include "src/shared/popups/CredentialsViewBehavior.h"
+#include "src/shared/popups/FeedbackFormBehavior.h"
 #include "src/shared/popups/PasswordViewBehavior.h"
 #include "tests/src/shared/SharedFixture.h"
 
@@ -41,7 +46,15 @@ protected:
                          {"APP_LOGIN_EMAIL", "E-mail"},
                          {"APP_LOGIN_PASSWORD", "Password"},
                          {"APP_BTN_SUBMIT", "Submit"},
-                         {"APP_IN_STORE_EMAIL_CONFIGURATION_VIEW_ERROR_1", "Please enter your password."}});
+                         {"APP_IN_STORE_EMAIL_CONFIGURATION_VIEW_ERROR_1", "Please enter your password."},
+                         {"APP_CHANGE_PASSWORD_VIEW_TITLE", "Change password"},
+                         {"APP_CHANGE_PASSWORD_VIEW_SUBTITLE", "Your account has a temporary password."},
+                         {"APP_CHANGE_PASSWORD_VIEW_REPEAT_PASSWORD", "Repeat password"},
+                         {"APP_CHANGE_PASSWORD_VIEW_DESCRIPTION",
+                          "Choose a new password for your account. By submitting you accept the terms and "
+                          "conditions."},
+                         {"APP_CHANGE_PASSWORD_VIEW_ERROR_1", "Please fill in this field."},
+                         {"APP_CHANGE_PASSWORD_VIEW_ERROR_2", "The passwords do not match."}});
     }
 
     void TearDown() override
@@ -91,6 +104,40 @@ TEST_F(PopupsScreenshotTest, TheAccessCodePopupWithAHalfTypedCode)
     mediator->GetPopup()->inputField->SetText("47");
     Step();
     Save("AccessCodePopup.png");
+}
+
+TEST_F(PopupsScreenshotTest, TheChangePasswordPopupWithBothFieldErrors)
+{
+    auto mediator = std::make_shared<Bikeloft::ChangePasswordMediator>();
+    facade->RegisterMediator(mediator);
+    facade->SendNotification(Bikeloft::ViewNotes::SHOW_CHANGE_PASSWORD_POPUP);
+    StepSeconds(0.5);
+    ASSERT_TRUE(mediator->GetPopup());
+    mediator->GetPopup()->Password->SetText("secret-1");
+    mediator->GetPopup()->RepeatedPassword->SetText("secret-2");
+    ASSERT_TRUE(driver->Click("UI/ChangePasswordView/Panel/SubmitButton")) << driver->GetLastError();
+    Step();
+    EXPECT_TRUE(mediator->GetPopup()->RepeatedPasswordError->GetGameObject()->IsActiveSelf());
+    Save("ChangePasswordPopup.png");
+}
+
+TEST_F(PopupsScreenshotTest, TheFeedbackPopupOfACountryWithAManualLink)
+{
+    auto settings = std::make_shared<Bikeloft::SettingsProxy>();
+    facade->RegisterProxy(settings);
+    settings->SetSettingsData(nlohmann::json{{"publications",
+                                              {{{"countryCode", "GB"},
+                                                {"cultureName", "en-GB"},
+                                                {"feedbackemailurl", "feedback-gb@bikeloft.test"},
+                                                {"manualurl", "https://manuals.bikeloft-test.invalid/gb"}}}}}
+                                  .dump());
+    facade->Retrieve<LocalizationProxy>()->SetCurrentCountryID("GB|en-GB");
+    auto mediator = std::make_shared<Bikeloft::FeedbackFormMediator>();
+    facade->RegisterMediator(mediator);
+    facade->SendNotification(Bikeloft::ViewNotes::SHOW_FEEDBACK_FORM_POPUP);
+    StepSeconds(0.5);
+    ASSERT_TRUE(mediator->GetPopup());
+    Save("FeedbackPopup.png");
 }
 
 } // namespace

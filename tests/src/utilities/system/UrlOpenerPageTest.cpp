@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,47 @@ TEST_F(UrlOpenerPageTest, AHeadlessRunAppendsEachOpenedAddressToItsRecordAndALau
     UrlOpener::SetLauncher(nullptr);
     UrlOpener::SetRecordFile(_folder / "missing" / "opened-urls.txt");
     EXPECT_FALSE(UrlOpener::OpenPage("https://store.example/e"));
+}
+
+TEST_F(UrlOpenerPageTest, AMailLinkOnlyForAValidAddressWithHeadersAndFragmentsEncoded)
+{
+    struct Case {
+        const char* address;
+        const char* link; // none: refused
+    };
+    const Case cases[] = {
+        {"feedback@bikeloft.test", "mailto:feedback@bikeloft.test"},
+        {"first.last@mail.example.com", "mailto:first.last@mail.example.com"},
+        // Valid addresses whose '?', '&', '%' and '#' would otherwise start headers or a fragment.
+        {"a?cc=boss@bikeloft.test", "mailto:a%3Fcc%3Dboss@bikeloft.test"},
+        {"a&b%20c#x@bikeloft.test", "mailto:a%26b%2520c%23x@bikeloft.test"},
+        {"help@10.0.0.1", "mailto:help@10.0.0.1"},
+        {"", nullptr},
+        {"no-at-sign.example.com", nullptr},
+        {"two@@bikeloft.test", nullptr},
+        {"help@bikeloft.test?subject=x", nullptr},
+        {"help@bikeloft.test\nBcc:x@y.zz", nullptr},
+        {"help@bikeloft.test body", nullptr},
+        {"help@bikeloft.invalid", nullptr},
+    };
+    std::vector<std::string> launched;
+    UrlOpener::SetLauncher([&launched](const std::string& aUrl) {
+        launched.push_back(aUrl);
+        return true;
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        launched.clear();
+        const std::optional<std::string> link = UrlOpener::MailTo(c.address);
+        EXPECT_EQ(link.has_value(), c.link != nullptr);
+        EXPECT_EQ(UrlOpener::OpenMail(c.address), c.link != nullptr);
+        if (c.link) {
+            EXPECT_EQ(link.value_or(""), c.link);
+            EXPECT_EQ(launched, std::vector<std::string>{c.link});
+        } else {
+            EXPECT_TRUE(launched.empty());
+        }
+    }
 }
 
 } // namespace
