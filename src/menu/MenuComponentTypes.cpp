@@ -1,10 +1,14 @@
 #include "src/menu/MenuComponentTypes.h"
 
 #include "src/menu/audio/AudioContainerBehavior.h"
+#include "src/menu/components/MainMenuAnimator.h"
+#include "src/menu/components/MainMenuBehavior.h"
 
 #include "platform/engine/ComponentRegistry.h"
 
 void MenuComponentTypes::Register()
 {
     Engine::ComponentRegistry::Register<AudioContainerBehavior>("AudioContainerBehavior");
+    Engine::ComponentRegistry::Register<MainMenuAnimator>("MainMenuAnimator");
+    Engine::ComponentRegistry::Register<MainMenuBehavior>("MainMenuBehavior");
 }

@@ -1,6 +1,7 @@
 #include "tools/democontent/ContentGenerator.h"
 
 #include "tools/democontent/AppIcons.h"
+#include "tools/democontent/MenuIcons.h"
 #include "tools/democontent/AttractClip.h"
 #include "tools/democontent/OnboardingPictures.h"
 #include "tools/democontent/ReviewIcons.h"
@@ -212,6 +213,8 @@ GeneratorResult GenerateDemoContent(const GeneratorOptions& aOptions)
 
     if (!AppIcons::Write(resources, error))
         return fail("app icons: " + error);
+    if (!MenuIcons::Write(resources, error))
+        return fail("menu icons: " + error);
     if (!OnboardingPictures::Write(resources, onboardingRooms, error))
         return fail("onboarding pictures: " + error);
     if (!CityContent::Write(aOptions.ContentDir, resources, error))

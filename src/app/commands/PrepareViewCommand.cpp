@@ -18,6 +18,7 @@
 #include "src/app/popups/FeedbackFormMediator.h"
 #include "src/app/popups/PasswordViewMediator.h"
 #include "src/menu/audio/AudioMediator.h"
+#include "src/menu/views/MainMenuMediator.h"
 #include "src/services/web/WebViewMediator.h"
 #include "src/shared/download/DownloadProgressViewMediator.h"
 #include "src/shared/loading/LoaderIndicatorMediator.h"
@@ -45,7 +46,7 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     facade->RegisterMediator(std::make_shared<BackgroundViewMediator>());
     facade->RegisterMediator(std::make_shared<AppButtonsViewMediator>());
     facade->RegisterMediator(std::make_shared<BlockerViewMediator>());
-    //  9 MainMenuMediator (10)
+    facade->RegisterMediator(std::make_shared<MainMenuMediator>());
     facade->RegisterMediator(std::make_shared<MessageBoxMediator>());
     // 11 ShareViewMediator (7), 12 BikePartConfiguratorViewMediator (4),
     // 13 AccessoryBundleConfiguratorViewMediator (4);

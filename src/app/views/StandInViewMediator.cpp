@@ -79,11 +79,7 @@ void StandInViewMediator::RegisterHandlers(Handlers& aHandlers)
 {
     BaseViewMediator::RegisterHandlers(aHandlers);
     aHandlers
-        .On(BikeloftNotes::MENU_STATE_UPDATED,
-            [this](const MenuState& aState) {
-                _menuState = aState;
-                Refresh();
-            })
+        // The main menu shows its own states (MainMenuMediator).
         // The bike selection's stand-in keeps the model; it is registered first.
         .On(BikeloftNotes::BIKE_FILTER_SELECT, [this](const std::string&) { Refresh(); })
         .On(BikeloftNotes::BIKE_FILTER_GOTO, [this](const std::string&) { Refresh(); });
@@ -131,9 +127,7 @@ std::string StandInViewMediator::GetMessage() const
 void StandInViewMediator::Refresh()
 {
     std::string message;
-    if (_menuState != MenuState::Close) {
-        message = "Menu/" + MenuStates::Name(_menuState) + ": the main menu (subsystem 10) is not built yet";
-    } else if (_state) {
+    if (_state) {
         if (const std::optional<Missing> missing = MissingFor(_state->State, _state->SubState)) {
             message = MessageFor(_state->State, _state->SubState, *missing);
         }
@@ -142,7 +136,7 @@ void StandInViewMediator::Refresh()
         }
     }
     // The city shows through: at "Home" only the segment buttons stand in.
-    const bool home = _menuState == MenuState::Close && _state && _state->State == ApplicationState::HOME;
+    const bool home = _state && _state->State == ApplicationState::HOME;
     if (message.empty() && !home) {
         if (Engine::GameObject* object = GetViewObject()) {
             object->SetActive(false);

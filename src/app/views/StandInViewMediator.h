@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/engine/Ref.h"
-#include "src/app/model/MenuState.h"
 #include "src/app/views/BaseViewMediator.h"
 
 #include <memory>
@@ -15,7 +14,7 @@ class AppStateVO;
 // One screen for every state whose subsystem is not built yet: it names
 // the state and the missing subsystem, offers a button per segment at
 // "Home" (change segment, then "BikeSelect"), and goes back to the previous
-// state. An open main menu is named the same way until the menu exists.
+// state.
 class StandInViewMediator : public BaseViewMediator {
 public:
     static constexpr const char* NAME = "StandInViewMediator";
@@ -53,7 +52,6 @@ private:
     void OnSegment(const std::string& aName);
 
     std::shared_ptr<AppStateVO> _state;
-    MenuState _menuState = MenuState::Close;
     bool _segmentsFilled = false;
 };
 

@@ -15,6 +15,7 @@ inline const std::vector<std::string>& ConsumerMediators()
                                                    "BackgroundViewMediator",
                                                    "AppButtonsViewMediator",
                                                    "BlockerViewMediator",
+                                                   "MainMenuMediator",
                                                    "MessageBoxMediator",
                                                    "BikeSelectStandInMediator",
                                                    "WebViewMediator",

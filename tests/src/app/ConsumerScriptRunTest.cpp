@@ -123,7 +123,8 @@ TEST_F(ConsumerScriptRunTest, MenuBlockerSegmentAndBackWalkThroughTheStandIns)
     const auto menu = Dump("menu.json");
     EXPECT_TRUE(AppButtons(menu).empty());
     EXPECT_TRUE(Shows(menu, "BlockerView"));
-    EXPECT_EQ(FirstText(menu), "Menu/Open: the main menu (subsystem 10) is not built yet");
+    EXPECT_EQ(FirstText(menu), "") << "the main menu shows its own states";
+    EXPECT_TRUE(Shows(menu, "MainMenu"));
 
     const auto closed = Dump("closed.json");
     EXPECT_EQ(AppButtons(closed), (std::vector<std::string>{"menu", "login"}));

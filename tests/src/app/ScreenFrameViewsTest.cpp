@@ -637,8 +637,10 @@ TEST_F(StandInTest, BackGoesToThePreviousStateAndLoadingStatesHideIt)
     EXPECT_EQ(recorder->GetLines(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName()),
               std::vector<std::string>{"Bikeloft.RequestApplicationStateChange|Home:CityOverview"});
 
+    // The main menu shows its own states.
+    const std::string message = standIn->GetMessage();
     states->SetMenuState(MenuState::OpenSettings);
-    EXPECT_EQ(standIn->GetMessage(), "Menu/OpenSettings: the main menu (subsystem 10) is not built yet");
+    EXPECT_EQ(standIn->GetMessage(), message);
     states->SetMenuState(MenuState::Close);
     State("LoadData");
     EXPECT_EQ(standIn->GetMessage(), "");

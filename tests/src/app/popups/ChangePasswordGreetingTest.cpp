@@ -79,9 +79,9 @@ protected:
         request->SetRequestHeader("Authorization", "Bearer " + Account().GetIdToken());
         request->SetTimeout(std::chrono::seconds(10));
         request->SendBlocking();
-        _serviceNow = std::chrono::duration_cast<std::chrono::seconds>(
-                          std::chrono::system_clock::now().time_since_epoch())
-                          .count();
+        _serviceNow =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
         const Json reply = Json::parse(request->GetText(), nullptr, false);
         return reply.is_object() ? reply.value("id", std::int64_t{-1}) : -1;
     }
@@ -130,7 +130,7 @@ TEST_F(ChangePasswordGreetingTest, AListWithoutDealerEntriesOrAFailedFetchOnlyCl
             _service.FailPath("/api/bikeconfigurations", ServiceStub::FailMode::ServerError);
         }
         NotificationRecorder recorder(*_facade);
-    OpenAndClose(recorder);
+        OpenAndClose(recorder);
         EXPECT_EQ(recorder.GetLines("CoreNotes.LoadingFinish"),
                   std::vector<std::string>{"CoreNotes.LoadingFinish|GetBikeConfigurations"})
             << recorder.Dump();

@@ -172,10 +172,10 @@ TEST_F(ChangePasswordViewTest, TheTermsButtonOpensOnlyAnHttpsAddressOfTheCurrent
          }) {
         SCOPED_TRACE(std::string(c.Country) + " " + (c.Terms ? c.Terms : ""));
         if (c.Terms) {
-            settings->SetSettingsData(
-                nlohmann::json{{"publications",
-                                {{{"countryCode", "GB"}, {"cultureName", "en-GB"}, {"termsandconditionsurl", c.Terms}}}}}
-                    .dump());
+            settings->SetSettingsData(nlohmann::json{
+                {"publications",
+                 {{{"countryCode", "GB"}, {"cultureName", "en-GB"}, {"termsandconditionsurl", c.Terms}}}}}
+                                          .dump());
         }
         texts->SetCurrentCountryID(c.Country);
         opened.clear();
@@ -222,7 +222,8 @@ TEST_F(ChangePasswordViewTest, TheGreetingTakesTheEarliestModifiedDealerEntryOfA
          true, 4},
         {"no dealer entry", nlohmann::json{entry(1, "VN1", "2019-01-01T10:00:00Z", false)}.dump(), true, -1},
         {"an entry with a text id",
-         nlohmann::json{{{"id", "5"}, {"model", "VN1"}, {"lastModDate", "2019-01-01T10:00:00Z"}, {"dealer", {}}}}.dump(),
+         nlohmann::json{{{"id", "5"}, {"model", "VN1"}, {"lastModDate", "2019-01-01T10:00:00Z"}, {"dealer", {}}}}
+             .dump(),
          true, -1},
         {"an empty list", "[]", true, -1},
         {"an object", R"({"message":"Configuration not found"})", true, -1},

@@ -114,13 +114,12 @@ TEST_F(FeedbackFormTest, WhatEachCountryShowsAndWhatItsButtonsOpen)
 
 TEST_F(FeedbackFormTest, MissingTextsShowTheEnglishFallbacksAndABadAddressOpensNoMail)
 {
-    settings->SetSettingsData(
-        nlohmann::json{{"publications",
-                        {{{"countryCode", "GB"},
-                          {"cultureName", "en-GB"},
-                          {"feedbackemailurl", "help@bikeloft.test?bcc=all@bikeloft.test"},
-                          {"manualurl", "http://manuals.example/gb"}}}}}
-            .dump());
+    settings->SetSettingsData(nlohmann::json{{"publications",
+                                              {{{"countryCode", "GB"},
+                                                {"cultureName", "en-GB"},
+                                                {"feedbackemailurl", "help@bikeloft.test?bcc=all@bikeloft.test"},
+                                                {"manualurl", "http://manuals.example/gb"}}}}}
+                                  .dump());
     Open("GB|en-GB");
     EXPECT_EQ(TextAt(std::string(PANEL) + "Title"), "Hulp nodig?");
     EXPECT_EQ(TextAt(std::string(PANEL) + "ManualButton/Label"), "Open Manual");

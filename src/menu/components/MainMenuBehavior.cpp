@@ -1,0 +1,476 @@
+#include "src/menu/components/MainMenuBehavior.h"
+
+#include "platform/content/Resources.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/PropertyTable.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "src/menu/components/MainMenuAnimator.h"
+#include "src/shared/widgets/BigIconButtonBehavior.h"
+#include "src/shared/widgets/DropDownListBehavior.h"
+#include "src/shared/widgets/SmallIconButtonBehavior.h"
+#include "src/shared/widgets/ToggleButtonBehavior.h"
+#include "src/utilities/formatting/StringUtility.h"
+
+#include <cmath>
+
+namespace {
+
+template <class C>
+C* ChildComponent(Engine::GameObject* aObject, const char* aPath)
+{
+    Engine::Transform* child = aObject ? aObject->GetTransform()->Find(aPath) : nullptr;
+    return child ? child->GetGameObject()->GetComponent<C>() : nullptr;
+}
+
+void SetActive(Engine::GameObject* aObject, bool aActive)
+{
+    if (aObject) {
+        aObject->SetActive(aActive);
+    }
+}
+
+template <class C>
+void SetActive(const Engine::Ref<C>& aRef, bool aActive)
+{
+    if (C* component = aRef.Get()) {
+        component->GetGameObject()->SetActive(aActive);
+    }
+}
+
+const WidgetData* Find(const MainMenuBehavior::TextTable& aData, const char* aKey)
+{
+    const auto it = aData.find(aKey);
+    return it != aData.end() ? &it->second : nullptr;
+}
+
+std::string Value(const WidgetData& aEntry, const char* aKey)
+{
+    const auto it = aEntry.find(aKey);
+    return it != aEntry.end() ? it->second : std::string();
+}
+
+} // namespace
+
+void MainMenuBehavior::OnStart()
+{
+    _animator = Engine::Ref<MainMenuAnimator>(GetGameObject()->GetComponent<MainMenuAnimator>());
+    Engine::Ref<MainMenuBehavior> self(this);
+    auto report = [self](const std::string& aId) {
+        if (MainMenuBehavior* view = self.Get()) {
+            view->OnButtonClickHandler(aId);
+        }
+    };
+    for (SmallIconButtonBehavior* button : {SettingsButton.Get(), LogoutButton.Get()}) {
+        if (button) {
+            button->OnClick.RemoveAllListeners();
+            button->OnClick.AddListener(report);
+        }
+    }
+    if (ToggleButtonBehavior* toggle = OneModelTogleButton.Get()) {
+        toggle->OnToggled.RemoveAllListeners();
+        toggle->OnToggled.AddListener([self](std::uint32_t aState) {
+            if (MainMenuBehavior* view = self.Get(); view && view->OnButtonToggled) {
+                view->OnButtonToggled("oneModelMode", aState == 0);
+            }
+        });
+    }
+    if (ToggleButtonBehavior* toggle = EventModeToggleButton.Get()) {
+        toggle->OnToggled.RemoveAllListeners();
+        toggle->OnToggled.AddListener([self](std::uint32_t aState) {
+            if (MainMenuBehavior* view = self.Get(); view && view->OnButtonToggled) {
+                view->OnButtonToggled("eventMode", aState == 0);
+            }
+        });
+    }
+    if (Engine::GameObject* options = SegmentButtonOptions.Get()) {
+        options->SetActive(false);
+    }
+}
+
+MainMenuAnimator* MainMenuBehavior::Animator()
+{
+    if (!_animator) {
+        _animator = Engine::Ref<MainMenuAnimator>(GetGameObject()->GetComponent<MainMenuAnimator>());
+    }
+    return _animator.Get();
+}
+
+void MainMenuBehavior::SetState(int aState)
+{
+    if (MainMenuAnimator* animator = Animator()) {
+        animator->SetState(aState, false);
+    }
+}
+
+void MainMenuBehavior::SetMenuOpen(bool aOpen)
+{
+    SetState(aOpen ? MainMenuAnimator::STATE_OPEN : MainMenuAnimator::STATE_CLOSED);
+}
+
+void MainMenuBehavior::ExpandLoginArea(bool aExpand)
+{
+    SetState(aExpand ? MainMenuAnimator::STATE_OPEN_LOGIN_EXPANDED : MainMenuAnimator::STATE_OPEN_COLLAPSED);
+}
+
+void MainMenuBehavior::ExpandSettingsArea(bool aExpand)
+{
+    SetState(aExpand ? MainMenuAnimator::STATE_OPEN_SETTINGS_EXPANDED : MainMenuAnimator::STATE_OPEN_COLLAPSED);
+}
+
+void MainMenuBehavior::ExpandDownloadHub(bool aExpand)
+{
+    SetState(aExpand ? MainMenuAnimator::STATE_OPEN_DOWNLOAD_HUB_EXPANDED : MainMenuAnimator::STATE_OPEN_COLLAPSED);
+}
+
+int MainMenuBehavior::GetAnimState() const
+{
+    const MainMenuAnimator* animator = _animator.Get();
+    if (!animator) {
+        animator = GetGameObject()->GetComponent<MainMenuAnimator>();
+    }
+    return animator ? animator->getState() : 0;
+}
+
+void MainMenuBehavior::PopulateButtonsList(const std::vector<Entry>& aButtonData)
+{
+    Engine::GameObject* oneLine = OneLineTemplateButton.Get();
+    Engine::GameObject* twoLines = TwoLinesTemplateButton.Get();
+    MainMenuAnimator* animator = Animator();
+    if (!oneLine || !twoLines || !animator) {
+        return;
+    }
+    _buttonData = aButtonData;
+    const int n = static_cast<int>(_buttonData.size());
+    const bool twoColumns = n > 5;
+    animator->SetButtonListMode(twoColumns ? MainMenuAnimator::MODE_TWO_COLUMNS : MainMenuAnimator::MODE_ONE_COLUMN);
+    const int rows = n < 6 ? n : (n + 1) / 2;
+
+    Engine::Transform* parent = oneLine->GetTransform()->GetParent();
+    if (parent) {
+        for (int i = parent->GetChildCount() - 1; i >= 0; --i) {
+            Engine::GameObject* object = parent->GetChild(i)->GetGameObject();
+            if (object != oneLine && object != twoLines) {
+                Engine::DestroyImmediate(object);
+            }
+        }
+    }
+    _buttons.clear();
+    animator->SetButtons(_buttons);
+
+    Engine::GameObject* original = rows < 4 ? twoLines : oneLine;
+    const float h = twoColumns ? 1.0f / static_cast<float>((n + 1) / 2) : (n > 0 ? 1.0f / static_cast<float>(n) : 1.0f);
+    Engine::Ref<MainMenuBehavior> self(this);
+    for (int i = 0; i < n; ++i) {
+        const WidgetData& entry = *_buttonData[static_cast<std::size_t>(i)];
+        Engine::GameObject* row = Engine::Instantiate(original);
+        row->SetActive(true);
+        row->GetTransform()->SetParent(parent, false);
+        row->GetTransform()->SetAsFirstSibling();
+        if (auto* rect = dynamic_cast<UI::RectTransform*>(row->GetTransform())) {
+            const bool left = twoColumns && i >= rows;
+            const int k = left ? i - rows : i;
+            const float xMin = twoColumns ? (left ? 0.0f : 0.5f) : 0.0f;
+            const float xMax = twoColumns ? (left ? 0.5f : 1.0f) : 0.5f;
+            rect->SetAnchors({xMin, 1.0f - h * static_cast<float>(k + 1)}, {xMax, 1.0f - h * static_cast<float>(k)});
+            rect->SetSizeDelta({0.0f, 0.0f});
+            rect->SetAnchoredPosition({0.0f, 0.0f});
+            rect->SetLocalScale(glm::vec3(1.0f));
+        }
+        if (const auto image = entry.find("image"); image != entry.end()) {
+            if (auto* icon = ChildComponent<UI::Image>(row, "Button/Content/Image")) {
+                icon->SetSprite(Engine::Resources::Load<Render::Sprite>(ICONS + image->second));
+            }
+        }
+        if (const auto label = entry.find("label"); label != entry.end()) {
+            if (auto* text = ChildComponent<UI::Text>(row, "Button/Content/Label")) {
+                text->SetText(label->second);
+            }
+        }
+        if (const auto id = entry.find("id"); id != entry.end()) {
+            // Named after its entry, so scripts and dumps can name a row.
+            row->SetName(id->second);
+            if (auto* button = ChildComponent<BigIconButtonBehavior>(row, "Button")) {
+                button->ID = id->second;
+                button->OnClick.RemoveAllListeners();
+                button->OnClick.AddListener([self](const std::string& aId) {
+                    if (MainMenuBehavior* view = self.Get()) {
+                        view->OnMenuButtonClick(aId);
+                    }
+                });
+            }
+        }
+        const bool last = i == n - 1 || (twoColumns && (i == rows - 1 || i == 2 * rows - 1));
+        if (last || (twoColumns && i >= rows)) {
+            if (auto* border = ChildComponent<UI::Image>(row, "Button/Border")) {
+                const char* sprite = twoColumns && i >= rows ? (last ? BORDER_LEFT_LAST : BORDER_LEFT) : BORDER_LAST;
+                border->SetSprite(Engine::Resources::Load<Render::Sprite>(sprite));
+            }
+        }
+        // Invisible until the opening has arrived and the animator fades them in.
+        if (auto* content = ChildComponent<UI::CanvasGroup>(row, "Button/Content")) {
+            content->SetAlpha(0.0f);
+        }
+        _buttons.emplace_back(row);
+    }
+    animator->SetButtons(_buttons);
+}
+
+void MainMenuBehavior::UpdateOneModelMode(bool aOneModelMode)
+{
+    for (const Engine::Ref<Engine::GameObject>& row : _buttons) {
+        if (auto* button = ChildComponent<UI::Button>(row.Get(), "Button")) {
+            button->SetInteractable(!aOneModelMode);
+        }
+    }
+}
+
+void MainMenuBehavior::SetOneModeButtonVisibility(bool aVisible)
+{
+    Engine::GameObject* area = OneModelArea.Get();
+    if (!area) {
+        return;
+    }
+    area->SetActive(aVisible);
+    const bool countries = CountriesList && CountriesList->GetGameObject()->IsActiveSelf();
+    if (auto* rect = dynamic_cast<UI::RectTransform*>(area->GetTransform())) {
+        rect->SetAnchoredPosition({rect->GetAnchoredPosition().x, countries ? -425.0f : -200.0f});
+    }
+    if (Engine::Transform* separator = area->GetTransform()->Find("Separator")) {
+        separator->GetGameObject()->SetActive(countries);
+    }
+}
+
+void MainMenuBehavior::UpdateOneModelToggle(bool aState)
+{
+    if (ToggleButtonBehavior* toggle = OneModelTogleButton.Get()) {
+        toggle->SetState(aState ? 0u : 1u);
+    }
+}
+
+void MainMenuBehavior::SetEventMode(bool aShow)
+{
+    SetActive(EventModeLabel, false);
+    SetActive(EventModeToggleButton, false);
+    SetActive(CountryLabel, !aShow);
+    SetActive(LanguageLabel, !aShow);
+    SetActive(CountriesList, !aShow);
+    SetActive(LanguagesList, !aShow);
+}
+
+void MainMenuBehavior::ShowCheckForUpdatesButton(bool aShowUpdateButton, bool aShowOfflineStorageButton,
+                                                 bool aEnableOfflineStorageButton,
+                                                 const std::string& aOfflineStorageLabel)
+{
+    SetActive(CheckForUpdates.Get(), aShowUpdateButton || aShowOfflineStorageButton);
+    Engine::Ref<MainMenuBehavior> self(this);
+    // One listener each however often the buttons are shown again.
+    if (BigIconButtonBehavior* update = UpdateNowButton.Get()) {
+        update->GetGameObject()->SetActive(aShowUpdateButton);
+        if (_updateListener >= 0) {
+            update->OnClick.RemoveListener(_updateListener);
+            _updateListener = -1;
+        }
+        if (aShowUpdateButton) {
+            _updateListener = update->OnClick.AddListener([self](const std::string&) {
+                if (MainMenuBehavior* view = self.Get(); view && view->OnButtonClick) {
+                    view->OnButtonClick("check_for_updates");
+                }
+            });
+        }
+    }
+    if (BigIconButtonBehavior* offline = OfflineStorageButton.Get()) {
+        offline->GetGameObject()->SetActive(aShowOfflineStorageButton);
+        if (_offlineListener >= 0) {
+            offline->OnClick.RemoveListener(_offlineListener);
+            _offlineListener = -1;
+        }
+        if (aShowOfflineStorageButton) {
+            offline->SetInteractable(aEnableOfflineStorageButton, true);
+            offline->UpdateLabel(aOfflineStorageLabel);
+            _offlineListener = offline->OnClick.AddListener([self](const std::string&) {
+                if (MainMenuBehavior* view = self.Get(); view && view->OnButtonClick) {
+                    view->OnButtonClick("offline_storage");
+                }
+            });
+        }
+    }
+}
+
+void MainMenuBehavior::SetVersionNumber(const std::string& aVersionNumber)
+{
+    if (UI::Text* label = VersionNumberLabel.Get()) {
+        label->SetText(aVersionNumber);
+    }
+}
+
+void MainMenuBehavior::SetUIData(const TextTable& aData)
+{
+    const std::pair<const char*, SmallIconButtonBehavior*> smallButtons[] = {
+        {"settingsButton", SettingsButton.Get()}, {"logoutButton", LogoutButton.Get()}};
+    for (const auto& [key, button] : smallButtons) {
+        if (const WidgetData* entry = Find(aData, key); entry && button) {
+            WidgetData data = *entry;
+            data["label"] = StringUtility::FirstLetterUppercase_Single(Value(data, "label"));
+            button->SetData(data);
+        }
+    }
+    if (const WidgetData* entry = Find(aData, "checkForUpdatesButton"); entry && UpdateNowButton) {
+        UpdateNowButton->SetData(*entry);
+        SetActive(CheckForUpdates.Get(), false);
+    }
+    if (const WidgetData* entry = Find(aData, "segmentRangeLabel"); entry && SegmentRangeLabel) {
+        SegmentRangeLabel->SetText(Value(*entry, "label"));
+    }
+    if (const WidgetData* entry = Find(aData, "oneModelModeLabel"); entry && OneModelLabel) {
+        OneModelLabel->SetText(Value(*entry, "label"));
+    }
+    if (const WidgetData* entry = Find(aData, "oneModelModeToggleButton"); entry && OneModelTogleButton) {
+        OneModelTogleButton->SetLeftSideString(Value(*entry, "leftSideLabel"));
+        OneModelTogleButton->SetRightSideString(Value(*entry, "rightSideLabel"));
+    }
+}
+
+void MainMenuBehavior::PopulateSegmentButtons(std::vector<SegmentButtonData>* aData)
+{
+    Engine::GameObject* options = SegmentButtonOptions.Get();
+    Engine::GameObject* original = SegmentButtonTemplate.Get();
+    if (!options || !original) {
+        return;
+    }
+    if (_segmentButtonData) {
+        for (SegmentButtonData& row : *_segmentButtonData) {
+            if (Engine::GameObject* item = row.Item.Get()) {
+                Engine::DestroyImmediate(item);
+            }
+        }
+        _segmentButtonData->clear();
+    }
+    if (!aData || aData->empty()) {
+        options->SetActive(false);
+        return;
+    }
+    options->SetActive(true);
+    _segmentButtonData = aData;
+    auto* templateRect = dynamic_cast<UI::RectTransform*>(original->GetTransform());
+    const float height = templateRect ? templateRect->GetRect().height : 0.0f;
+    Engine::Ref<MainMenuBehavior> self(this);
+    for (std::size_t i = 0; i < aData->size(); ++i) {
+        SegmentButtonData& data = (*aData)[i];
+        Engine::GameObject* row = Engine::Instantiate(original);
+        row->SetActive(true);
+        row->SetName("SegmentButton_" + std::to_string(i));
+        row->GetTransform()->SetParent(options->GetTransform(), false);
+        data.Item = Engine::Ref<Engine::GameObject>(row);
+        if (auto* rect = dynamic_cast<UI::RectTransform*>(row->GetTransform())) {
+            rect->SetPivot({0.5f, 1.0f});
+            rect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+            rect->SetSizeDelta({0.0f, 0.0f});
+            rect->SetAnchoredPosition({0.0f, -(height + 25.0f + height * static_cast<float>(i))});
+            rect->SetLocalScale(glm::vec3(1.0f));
+            rect->SetSizeWithCurrentAnchors(UI::RectTransform::Axis::Vertical, height);
+        }
+        if (auto* text = row->GetComponentInChildren<UI::Text>(true)) {
+            text->SetText(data.Label);
+        }
+        if (auto* checkbox = ChildComponent<UI::Toggle>(row, "Checkbox")) {
+            checkbox->SetIsOnWithoutNotify(data.Active);
+            data.Checkbox = Engine::Ref<UI::Toggle>(checkbox);
+            const int index = static_cast<int>(i);
+            checkbox->GetOnValueChanged().AddListener([self, index](bool) {
+                if (MainMenuBehavior* view = self.Get()) {
+                    view->OnSegmentButtonClick(index);
+                }
+            });
+        }
+    }
+}
+
+std::vector<std::string> MainMenuBehavior::GetActiveSegments() const
+{
+    std::vector<std::string> names;
+    if (_segmentButtonData) {
+        for (const SegmentButtonData& row : *_segmentButtonData) {
+            if (row.Active) {
+                names.push_back(row.Name);
+            }
+        }
+    }
+    return names;
+}
+
+void MainMenuBehavior::OnSegmentButtonClick(int aIndex)
+{
+    if (_segmentButtonData && aIndex >= 0 && aIndex < static_cast<int>(_segmentButtonData->size())) {
+        SegmentButtonData& row = (*_segmentButtonData)[static_cast<std::size_t>(aIndex)];
+        row.Active = !row.Active;
+        if (UI::Toggle* checkbox = row.Checkbox.Get()) {
+            checkbox->SetIsOnWithoutNotify(row.Active);
+        }
+    }
+    if (OnButtonClick) {
+        OnButtonClick("availableSegmentsChanged");
+    }
+}
+
+void MainMenuBehavior::CloseCountriesList()
+{
+    if (DropDownListBehavior* list = CountriesList.Get()) {
+        list->Collapse(true);
+    }
+}
+
+void MainMenuBehavior::CloseLanguagesList()
+{
+    if (DropDownListBehavior* list = LanguagesList.Get()) {
+        list->Collapse(true);
+    }
+}
+
+void MainMenuBehavior::OnButtonClickHandler(const std::string& aId)
+{
+    if (OnButtonClick) {
+        OnButtonClick(aId);
+    }
+}
+
+void MainMenuBehavior::OnMenuButtonClick(const std::string& aId)
+{
+    if (OnButtonClick) {
+        OnButtonClick(aId);
+    }
+}
+
+void MainMenuBehavior::DescribeProperties(Engine::PropertyTable<MainMenuBehavior> aTable)
+{
+    CoreViewBehavior::DescribeProperties(aTable);
+    aTable.Reference("OneLineTemplateButton", &MainMenuBehavior::OneLineTemplateButton)
+        .Reference("TwoLinesTemplateButton", &MainMenuBehavior::TwoLinesTemplateButton)
+        .Reference("SettingsButton", &MainMenuBehavior::SettingsButton)
+        .Reference("LogoutButton", &MainMenuBehavior::LogoutButton)
+        .Reference("VersionNumberLabel", &MainMenuBehavior::VersionNumberLabel)
+        .Reference("CheckForUpdates", &MainMenuBehavior::CheckForUpdates)
+        .Reference("UpdateNowButton", &MainMenuBehavior::UpdateNowButton)
+        .Reference("OfflineStorageButton", &MainMenuBehavior::OfflineStorageButton)
+        .Reference("SegmentButtonOptions", &MainMenuBehavior::SegmentButtonOptions)
+        .Reference("SegmentButtonTemplate", &MainMenuBehavior::SegmentButtonTemplate)
+        .Reference("SegmentRangeLabel", &MainMenuBehavior::SegmentRangeLabel)
+        .Reference("OneModelArea", &MainMenuBehavior::OneModelArea)
+        .Reference("OneModelLabel", &MainMenuBehavior::OneModelLabel)
+        .Reference("OneModelTogleButton", &MainMenuBehavior::OneModelTogleButton)
+        .Reference("EventModeLabel", &MainMenuBehavior::EventModeLabel)
+        .Reference("EventModeToggleButton", &MainMenuBehavior::EventModeToggleButton)
+        .Reference("CountryLabel", &MainMenuBehavior::CountryLabel)
+        .Reference("LanguageLabel", &MainMenuBehavior::LanguageLabel)
+        .Reference("CountriesList", &MainMenuBehavior::CountriesList)
+        .Reference("LanguagesList", &MainMenuBehavior::LanguagesList)
+        .InternalReference("_animator", &MainMenuBehavior::_animator)
+        .InternalReference("_buttons", &MainMenuBehavior::_buttons);
+}

@@ -1,0 +1,530 @@
+#include "src/menu/views/MainMenuMediator.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/text/Replace.h"
+#include "src/app/login/LoginEvent.h"
+#include "src/app/model/AppStateVO.h"
+#include "src/app/model/ApplicationState.h"
+#include "src/app/model/ApplicationStateProxy.h"
+#include "src/app/model/ApplicationSubState.h"
+#include "src/app/model/BikeloftNotes.h"
+#include "src/app/model/ViewNotes.h"
+#include "src/app/settings/SettingsProxy.h"
+#include "src/app/utils/MessageUtility.h"
+#include "src/app/utils/ProfileUtility.h"
+#include "src/assets/AssetManagerProxy.h"
+#include "src/catalogue/LocalizationProxy.h"
+#include "src/catalogue/ProductDataProxy.h"
+#include "src/catalogue/SegmentVO.h"
+#include "src/core/ApplicationProxy.h"
+#include "src/core/notes/CoreNotes.h"
+#include "src/core/notes/MessageBoxNotes.h"
+#include "src/core/notes/SoundPlayParams.h"
+#include "src/core/notes/ModelNotes.h"
+#include "src/menu/components/MainMenuAnimator.h"
+#include "src/services/TrackerUtil.h"
+#include "src/services/WebApiProxy.h"
+#include "src/shared/MessageBoxParams.h"
+#include "src/shared/SharedComponentTypes.h"
+#include "src/shared/messagebox/MessageBoxBehavior.h"
+#include "src/shared/popups/CredentialsViewBehavior.h"
+#include "src/utilities/logging/AppLogger.h"
+#include "src/worldmap/DataProxy.h"
+#include "src/worldmap/notes/WorldMapViewNote.h"
+
+#include <algorithm>
+#include <set>
+
+namespace Bikeloft {
+
+MenuState MainMenuMediator::_currentMenuState = MenuState::Close;
+
+namespace {
+
+MainMenuBehavior::Entry MakeEntry(const char* aId, const char* aLabelId, const char* aImage)
+{
+    return std::make_shared<WidgetData>(WidgetData{{"id", aId}, {"labelId", aLabelId}, {"image", aImage}, {"label", ""}});
+}
+
+std::string IdOf(const MainMenuBehavior::Entry& aEntry)
+{
+    const auto id = aEntry ? aEntry->find("id") : WidgetData::const_iterator();
+    return aEntry && id != aEntry->end() ? id->second : std::string();
+}
+
+} // namespace
+
+MainMenuMediator::MainMenuMediator() : BaseViewMediator(NAME)
+{
+    SharedComponentTypes::Register();
+    SetComponentName(VIEW_NAME);
+    SetPrefabPath("Prefabs/Components/");
+    _buttonData = {
+        MakeEntry("city_map", "MAIN_MENU_KORVANI_CITY_MAP", "MainMenu_CityMap"),
+        MakeEntry("bike_loft", "MAIN_MENU_BIKE_LOFT", "MainMenu_Garage"),
+        MakeEntry("find_dealer", "MAIN_MENU_FIND_DEALER", "MainMenu_FindDealer"),
+        MakeEntry("download_hub", "MAIN_MENU_DOWNLOAD_HUB", "MainMenu_DownloadHub"),
+        MakeEntry("shop_crafts", "MAIN_MENU_SHOP_CRAFTS", "MainMenu_Shopcraft"),
+        MakeEntry("enter_transfer_code", "IN_STORE_MAIN_MENU_TRANSFER_CODE", "MainMenu_EnterTransferCode"),
+        MakeEntry("feedback_form", "MAIN_MENU_FEEDBACK_FORM", "MainMenu_FeedbackForm"),
+    };
+}
+
+MainMenuMediator::~MainMenuMediator() = default;
+
+void MainMenuMediator::OnRemove()
+{
+    if (MainMenuBehavior* menu = _menu.Get()) {
+        menu->OnButtonClick = nullptr;
+        menu->OnButtonToggled = nullptr;
+        if (MainMenuAnimator* animator = menu->GetAnimator()) {
+            animator->IsSignedIn = nullptr;
+        }
+    }
+    _currentMenuState = MenuState::Close;
+    BaseViewMediator::OnRemove();
+}
+
+void MainMenuMediator::RegisterHandlers(Handlers& aHandlers)
+{
+    BaseViewMediator::RegisterHandlers(aHandlers);
+    aHandlers.On(BikeloftNotes::MENU_STATE_UPDATED, &MainMenuMediator::HandleMenuStateChanged)
+        .On(ViewNotes::LOGIN_EVENT, &MainMenuMediator::HandleLoginEvent)
+        .On(BikeloftNotes::GARAGE_SCREENSHOTS_UPDATED,
+            [this](const std::shared_ptr<UpdateGarageParams>&) {
+                // No sender asks on the menu's behalf yet (its source would be the main menu).
+            })
+        .On(WorldMapView::Note::WORLD_MAP_SEGMENT_UPDATED, &MainMenuMediator::HandleSegmentChangedWorldMap)
+        // Consumed: the menu acts on the popup's close instead.
+        .On(BikeloftNotes::DEALER_CREDENTIALS_MATCHED, [](const std::int32_t&) {})
+        .On(BikeloftNotes::MANIFEST_DATA_LOADED, [this] { UpdateVersionNumber(); })
+        .On(BikeloftNotes::EVENT_MODE_OPTION_CHANGED, [this](const bool&) { PopulateButtonsList(false); })
+        .On(BikeloftNotes::SET_ONE_MODEL_MODE,
+            [this](const bool& aOn) {
+                if (MainMenuBehavior* menu = _menu.Get()) {
+                    menu->UpdateOneModelMode(aOn);
+                }
+            })
+        .On(ViewNotes::CLOSE_CREDENTIALS_POPUP, &MainMenuMediator::HandleCloseCredentialsPopup);
+}
+
+void MainMenuMediator::InstantiateComponent()
+{
+    if (IsInstantiated) {
+        return;
+    }
+    BaseViewMediator::InstantiateComponent();
+    Engine::GameObject* view = GetViewObject();
+    if (!view) {
+        return;
+    }
+    _menu = Engine::Ref<MainMenuBehavior>(view->GetComponentInChildren<MainMenuBehavior>(true));
+    if (MainMenuBehavior* menu = _menu.Get()) {
+        menu->OnButtonClick = [this](const std::string& aId) { OnButtonClick(aId); };
+        menu->OnButtonToggled = [this](const std::string& aName, bool aOn) { OnButtonToggled(aName, aOn); };
+        if (auto* animator = view->GetComponentInChildren<MainMenuAnimator>(true)) {
+            animator->IsSignedIn = [] { return WebApiProxy::isLoggedIn(true); };
+        }
+        UpdateVersionNumber();
+    }
+    SendNotification(BikeloftNotes::LOGIN_RESTORE);
+    HandleLocaleUpdated();
+}
+
+void MainMenuMediator::HandleProductDataLoaded()
+{
+    BaseViewMediator::HandleProductDataLoaded();
+    ShowView(true);
+    HandleMenuStateChanged(MenuState::Close);
+}
+
+Segments MainMenuMediator::CurrentSegmentId() const
+{
+    const std::shared_ptr<SegmentVO>& segment = GetCurrentSegment();
+    return segment ? segment->SegmentID : Segments::NONE;
+}
+
+void MainMenuMediator::HandleApplicationStateUpdated(std::shared_ptr<AppStateVO> aState)
+{
+    _currentState = std::move(aState);
+    if (!_menu || !_currentState || _currentState->State != ApplicationState::HOME) {
+        return;
+    }
+    if (CurrentSegmentId() == Segments::NONE) {
+        auto* catalogue = Retrieve<ProductDataProxy>();
+        auto* data = Retrieve<DataProxy>();
+        if (catalogue && data) {
+            SetCurrentSegment(catalogue->GetSegmentByEnum(data->GetCurrentSegment()));
+        }
+    }
+    PopulateButtonsList(false);
+}
+
+void MainMenuMediator::HandleSegmentChanged(std::shared_ptr<SegmentVO>)
+{
+    PopulateButtonsList(false);
+}
+
+void MainMenuMediator::HandleSegmentChangedWorldMap(Segments aSegment)
+{
+    if (auto* catalogue = Retrieve<ProductDataProxy>(); catalogue && catalogue->IsComplete()) {
+        SetCurrentSegment(catalogue->GetSegmentByEnum(aSegment));
+    }
+    PopulateButtonsList(false);
+}
+
+std::vector<MainMenuBehavior::Entry>
+MainMenuMediator::TrimButtonsList(Segments aSegment, const std::vector<MainMenuBehavior::Entry>& aEntries) const
+{
+    std::set<std::string> hide;
+    const bool cityView = _currentState && _currentState->State == ApplicationState::HOME &&
+                          (_currentState->SubState == ApplicationSubState::CITY_OVERVIEW ||
+                           _currentState->SubState == ApplicationSubState::CITY_PARENT);
+    if (aSegment == Segments::NONE || cityView) {
+        hide.insert({"bike_loft", "shop_crafts"});
+    } else if (aSegment != Segments::VINTARO) {
+        hide.insert("shop_crafts");
+    } else if (auto* web = Retrieve<WebApiProxy>(); web && web->GetShopcraftUrl().empty()) {
+        hide.insert("shop_crafts");
+    }
+    const bool dealer = ProfileUtility::IsDealerLoggedIn();
+    if (!dealer) {
+        hide.insert("enter_transfer_code");
+        hide.insert("feedback_form");
+    } else {
+        auto* settings = Retrieve<SettingsProxy>();
+        auto* texts = Retrieve<LocalizationProxy>();
+        if (settings && texts) {
+            const auto country = settings->GetCountryDataByID(texts->GetCurrentCountryID());
+            if (!country || country->FeedbackEmailUrl.empty()) {
+                hide.insert("feedback_form");
+            }
+        }
+    }
+    std::vector<MainMenuBehavior::Entry> shown;
+    for (const MainMenuBehavior::Entry& entry : aEntries) {
+        const std::string id = IdOf(entry);
+        if (!id.empty() && !hide.contains(id)) {
+            shown.push_back(entry);
+        }
+    }
+    return shown;
+}
+
+void MainMenuMediator::PopulateButtonsList(bool aForce)
+{
+    const std::vector<MainMenuBehavior::Entry> shown = TrimButtonsList(CurrentSegmentId(), _buttonData);
+    MainMenuBehavior* menu = _menu.Get();
+    if (!aForce && menu) {
+        const std::vector<MainMenuBehavior::Entry>& current = menu->ButtonData();
+        const bool same = current.size() == shown.size() &&
+                          std::equal(current.begin(), current.end(), shown.begin(),
+                                     [](const auto& aLeft, const auto& aRight) { return IdOf(aLeft) == IdOf(aRight); });
+        if (same) {
+            return;
+        }
+    }
+    auto* texts = Retrieve<LocalizationProxy>();
+    if (!texts) {
+        return;
+    }
+    for (const MainMenuBehavior::Entry& entry : shown) {
+        if (const auto labelId = entry->find("labelId"); labelId != entry->end()) {
+            (*entry)["label"] = texts->GetText(labelId->second, "NA");
+        }
+    }
+    if (menu) {
+        menu->PopulateButtonsList(shown);
+    }
+}
+
+void MainMenuMediator::HandleMenuStateChanged(MenuState aState)
+{
+    MainMenuBehavior* menu = _menu.Get();
+    if (!menu) {
+        return;
+    }
+    _currentMenuState = aState;
+    switch (aState) {
+    case MenuState::Open:
+        menu->SetMenuOpen(true);
+        break;
+    case MenuState::OpenDeviceAuthorization:
+    case MenuState::OpenLogin:
+    case MenuState::OpenSocialLoginRegistration:
+        // The sign-in pages come with the account panels.
+        menu->ExpandLoginArea(true);
+        break;
+    case MenuState::OpenSettings:
+        menu->ExpandSettingsArea(true);
+        break;
+    case MenuState::OpenDownloadHub:
+        menu->ExpandDownloadHub(true);
+        break;
+    case MenuState::Close:
+        menu->SetMenuOpen(false);
+        menu->CloseCountriesList();
+        menu->CloseLanguagesList();
+        break;
+    default:
+        break;
+    }
+    if (aState == MenuState::Close) {
+        _menuStateHistory.clear();
+    } else if (_menuStateHistory.empty() || _menuStateHistory.back() != aState) {
+        _menuStateHistory.push_back(aState);
+        if (Engine::GameObject* view = GetViewObject()) {
+            view->GetTransform()->SetAsLastSibling();
+        }
+    }
+    if (auto* states = Retrieve<ApplicationStateProxy>()) {
+        menu->UpdateOneModelToggle(states->GetOneModelMode());
+    }
+}
+
+void MainMenuMediator::GoMenuStateBack()
+{
+    MenuState target = MenuState::Close;
+    if (_menuStateHistory.size() >= 2) {
+        target = _menuStateHistory[_menuStateHistory.size() - 2];
+        _menuStateHistory.resize(_menuStateHistory.size() - 2);
+    }
+    RequestMenuState(target);
+}
+
+void MainMenuMediator::RequestState(const std::string& aState, const std::string& aSubState)
+{
+    SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE, std::make_shared<AppStateVO>(aState, aSubState));
+}
+
+void MainMenuMediator::RequestMenuState(MenuState aState)
+{
+    SendNotification(BikeloftNotes::REQUEST_MENU_STATE_CHANGE, aState);
+}
+
+void MainMenuMediator::OnButtonClick(const std::string& aId)
+{
+    PlayGenericButtonSound(false);
+    TrackerUtil::TrackEvent(TrackerUtil::CAT_MENU, TrackerUtil::ACTION_BUTTON, aId);
+    if (aId == "city_map") {
+        auto* states = Retrieve<ApplicationStateProxy>();
+        const std::shared_ptr<AppStateVO> state = states ? states->GetState() : nullptr;
+        const bool home = state && state->State == ApplicationState::HOME;
+        if (home && state->SubState != ApplicationSubState::CITY_OVERVIEW) {
+            RequestState(ApplicationState::HOME, ApplicationSubState::CITY_OVERVIEW);
+        } else if (!home) {
+            RequestState(ApplicationState::HOME, ApplicationSubState::CITY_RETURN_FROM_MENU);
+        }
+        RequestMenuState(MenuState::Close);
+    } else if (aId == "bike_loft") {
+        if (const std::shared_ptr<SegmentVO>& segment = GetCurrentSegment()) {
+            SendNotification(BikeloftNotes::REQUEST_CHANGE_SEGMENT, segment->SegmentID);
+        }
+        RequestMenuState(MenuState::Close);
+        if (_currentState && _currentState->State == ApplicationState::BIKE_LOFT) {
+            SendNotification(BikeloftNotes::API_GET_ALL_CONFIGS);
+        } else {
+            SendNotification(WorldMapView::Note::REQUEST_UNLOAD_WORLD_MAP_ENVIRONMENT);
+            RequestState(ApplicationState::BIKE_LOFT, ApplicationSubState::DEFAULT);
+        }
+    } else if (aId == "find_dealer") {
+        RequestState(ApplicationState::FIND_DEALERS, ApplicationSubState::DEFAULT);
+        RequestMenuState(MenuState::Close);
+    } else if (aId == "shop_crafts") {
+        RequestState(ApplicationState::SHOP_CRAFT, ApplicationSubState::DEFAULT);
+        RequestMenuState(MenuState::Close);
+    } else if (aId == "download_hub") {
+        RequestMenuState(MenuState::OpenDownloadHub);
+    } else if (aId == "enter_transfer_code") {
+        RequestMenuState(MenuState::Close);
+        const Segments segment = CurrentSegmentId();
+        if (segment != Segments::NONE && MessageUtility::IsGarageFull(segment)) {
+            auto* texts = Retrieve<LocalizationProxy>();
+            auto text = [texts](const char* aKey) { return texts ? texts->GetText(aKey, "NA") : std::string("NA"); };
+            auto box = std::make_shared<MessageBoxParams>();
+            box->Body = Text::ReplaceAll(text("GARAGE_FULL"), "{0}", std::to_string(GARAGE_FULL_COUNT));
+            box->Mode = MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_YES_NO;
+            box->ButtonLabels = std::map<std::uint32_t, std::string>{
+                {MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_YES, text("MESSAGE_BOX_BIKE_LOFT")},
+                {MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_NO, text("MESSAGE_BOX_OK")}};
+            box->ResizeByTextSize = true;
+            box->ID = "garage_full";
+            box->Callback = [this](const std::string& aBoxId, std::uint32_t aResult) {
+                OnMessageBoxResult(aBoxId, aResult);
+            };
+            SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
+        } else {
+            SendNotification(CoreNotes::PLAY_SOUND,
+                             std::make_shared<SoundPlayParams>("MAIN_MENU_ROUTELOG", false, "", "Music", -1.0f));
+            SendNotification(ViewNotes::SHOW_ENTER_TRANSFER_CODE_POPUP);
+        }
+    } else if (aId == "feedback_form") {
+        SendNotification(ViewNotes::SHOW_FEEDBACK_FORM_POPUP);
+    } else if (aId == "settings") {
+        RequestMenuState(MenuState::OpenSettings);
+    } else if (aId == "logout") {
+        ShowLogoutBox();
+    } else if (aId == "check_for_updates") {
+        SendNotification(ModelNotes::REQUEST_FORCE_UPDATE_ASSETS);
+    } else if (aId == "download_hub_back") {
+        GoMenuStateBack();
+    } else if (aId == "settings_back") {
+        GoMenuStateBack();
+        if (MainMenuBehavior* menu = _menu.Get()) {
+            menu->CloseCountriesList();
+            menu->CloseLanguagesList();
+        }
+    }
+}
+
+void MainMenuMediator::OnButtonToggled(const std::string& aName, bool aOn)
+{
+    SendNotification(CoreNotes::PLAY_SOUND,
+                     std::make_shared<SoundPlayParams>("CONFIGURATOR_WHEEL_LIST", false, "", "Music", -1.0f));
+    if (aName == "oneModelMode") {
+        SendNotification(ViewNotes::SHOW_CREDENTIALS_POPUP,
+                         static_cast<std::int32_t>(aOn ? CredentialsViewBehavior::OpenOneUnitMode
+                                                       : CredentialsViewBehavior::CloseOneUnitMode));
+    }
+}
+
+void MainMenuMediator::ShowLogoutBox()
+{
+    auto* texts = Retrieve<LocalizationProxy>();
+    auto box = std::make_shared<MessageBoxParams>();
+    box->Body = texts ? texts->GetText("LOGOUT_CONFIRMATION", "NA") : std::string("NA");
+    box->Mode = MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_YES_NO;
+    box->ResizeByTextSize = true;
+    box->ID = "logout";
+    box->Callback = [this](const std::string&, std::uint32_t aResult) {
+        if (aResult == MessageBoxBehavior::RESULT_YES) {
+            SendNotification(BikeloftNotes::LOGIN_LOGOUT);
+            RequestMenuState(MenuState::Close);
+        }
+    };
+    SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
+}
+
+void MainMenuMediator::OnMessageBoxResult(const std::string& aId, std::uint32_t aResult)
+{
+    if (aId != "garage_full") {
+        return;
+    }
+    if (aResult == MessageBoxBehavior::RESULT_YES) {
+        RequestState(ApplicationState::BIKE_LOFT, ApplicationSubState::DEFAULT);
+    } else if (aResult == MessageBoxBehavior::RESULT_NO) {
+        RequestState(ApplicationState::HOME, ApplicationSubState::DEFAULT);
+    }
+}
+
+void MainMenuMediator::HandleLoginEvent(int aEvent)
+{
+    const auto event = static_cast<LoginEvent>(aEvent);
+    AppLogger::LogWarning("MainMenuMediator: HandleLoginEvent -> " +
+                          std::string(event == LoginEvent::EVENT_LOGGED_IN    ? "EVENT_LOGGED_IN"
+                                      : event == LoginEvent::EVENT_LOGGED_OUT ? "EVENT_LOGGED_OUT"
+                                                                              : "EVENT_PROFILE_FETCHED"));
+    if (event == LoginEvent::EVENT_LOGGED_IN) {
+        return;
+    }
+    if (auto* application = Retrieve<ApplicationProxy>()) {
+        application->InvokeNextUpdate([this] { UpdateUI(); });
+    }
+    if (event == LoginEvent::EVENT_LOGGED_OUT) {
+        SendNotification(BikeloftNotes::REQUEST_AVAILABLE_SEGMENTS_CHANGE, std::vector<std::string>());
+    }
+    HandleLoginChanged();
+}
+
+void MainMenuMediator::UpdateUI()
+{
+    PopulateButtonsList(false);
+}
+
+void MainMenuMediator::HandleLoginChanged()
+{
+    MainMenuBehavior* menu = _menu.Get();
+    if (!menu) {
+        return;
+    }
+    // A refresh closes the menu through the state proxy, which would otherwise keep Open
+    // and drop the next tap on the menu button as unchanged.
+    if (menu->GetAnimState() != 0) {
+        RequestMenuState(MenuState::Close);
+    }
+    const bool dealer = ProfileUtility::IsDealerLoggedIn() || ProfileUtility::IsOfflineDealer();
+    menu->SetEventMode(dealer);
+    menu->ShowCheckForUpdatesButton(ProfileUtility::IsDealerLoggedIn(), false, false, "");
+    menu->SetOneModeButtonVisibility(dealer);
+}
+
+void MainMenuMediator::HandleCloseCredentialsPopup(std::int32_t aAction)
+{
+    MainMenuBehavior* menu = _menu.Get();
+    if (!menu) {
+        return;
+    }
+    if (aAction == CredentialsViewBehavior::CloseOneUnitMode) {
+        menu->UpdateOneModelToggle(true);
+    } else if (aAction == CredentialsViewBehavior::OpenOneUnitMode) {
+        menu->UpdateOneModelToggle(false);
+    }
+}
+
+MainMenuBehavior::TextTable MainMenuMediator::BuildTexts() const
+{
+    auto* texts = Retrieve<LocalizationProxy>();
+    auto text = [texts](const char* aKey, const char* aFallback = "NA") {
+        return texts ? texts->GetText(aKey, aFallback) : std::string(aFallback);
+    };
+    return {
+        {"settingsButton", {{"id", "settings"}, {"label", text("MAIN_MENU_SETTINGS")}}},
+        {"logoutButton", {{"id", "logout"}, {"label", text("MAIN_MENU_LOGOUT")}}},
+        {"segmentRangeLabel", {{"label", text("IN_STORE_SETTINGS_VIEW_SELECT_RANGES")}}},
+        {"oneModelModeLabel", {{"label", text("SETTINGS_ONE_UNIT_MODE", "One Unit Mode")}}},
+        {"oneModelModeToggleButton",
+         {{"leftSideLabel", text("MESSAGE_BOX_YES")}, {"rightSideLabel", text("MESSAGE_BOX_NO")}}},
+        {"eventModeLabel", {{"label", text("SETTINGS_EVENT_MODE_LABEL")}}},
+        {"eventModeToggleButton",
+         {{"leftSideLabel", text("MESSAGE_BOX_YES")}, {"rightSideLabel", text("MESSAGE_BOX_NO")}}},
+    };
+}
+
+void MainMenuMediator::HandleLocaleUpdated()
+{
+    MainMenuBehavior* menu = _menu.Get();
+    if (!menu) {
+        return;
+    }
+    menu->SetUIData(BuildTexts());
+    PopulateButtonsList(true);
+    UpdateVersionNumber();
+    HandleLoginChanged();
+}
+
+void MainMenuMediator::UpdateVersionNumber()
+{
+    MainMenuBehavior* menu = _menu.Get();
+    if (!menu) {
+        return;
+    }
+    std::string version;
+    if (auto* catalogue = Retrieve<ProductDataProxy>()) {
+        version = catalogue->BuildInfo.GetVersionString();
+    }
+    if (auto* assets = Retrieve<AssetManagerProxy>()) {
+        version += " / " + assets->GetAssetFileVersion() + " (" + assets->GetAssetFileStructureVersion() + ")";
+    }
+    auto* settings = Retrieve<SettingsProxy>();
+    auto* texts = Retrieve<LocalizationProxy>();
+    if (settings && texts) {
+        if (const auto country = settings->GetCountryDataByID(texts->GetCurrentCountryID());
+            country && !country->CountryName.empty()) {
+            version += " / " + country->CountryName;
+        }
+    }
+    menu->SetVersionNumber(version);
+}
+
+} // namespace Bikeloft

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/engine/Ref.h"
+#include "src/app/model/MenuState.h"
+#include "src/app/views/BaseViewMediator.h"
+#include "src/catalogue/Segments.h"
+#include "src/menu/components/MainMenuBehavior.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Bikeloft {
+
+class AppStateVO;
+
+// The side menu: trims the entry table to the user, segment, world-map place
+// and country; applies the menu states that Bikeloft::ApplicationStateProxy
+// announces and keeps their history for the back buttons; turns the view's
+// clicks into state and menu-state requests, popups and service notes.
+class MainMenuMediator : public BaseViewMediator {
+public:
+    static constexpr const char* NAME = "MainMenuMediator";
+    static constexpr const char* VIEW_NAME = "MainMenu";
+    static constexpr int GARAGE_FULL_COUNT = 512;
+
+    MainMenuMediator();
+    ~MainMenuMediator() override;
+
+    void OnRemove() override;
+    void InstantiateComponent() override;
+    void HandleProductDataLoaded() override;
+    void HandleApplicationStateUpdated(std::shared_ptr<AppStateVO> aState) override;
+    void HandleLocaleUpdated() override;
+    void HandleSegmentChanged(std::shared_ptr<SegmentVO> aSegment) override;
+
+    void HandleMenuStateChanged(MenuState aState);
+    void PopulateButtonsList(bool aForce);
+    // The entries of aEntries to show, in table order.
+    std::vector<MainMenuBehavior::Entry> TrimButtonsList(Segments aSegment,
+                                                         const std::vector<MainMenuBehavior::Entry>& aEntries) const;
+    void GoMenuStateBack();
+    void OnButtonClick(const std::string& aId);
+    void OnButtonToggled(const std::string& aName, bool aOn);
+    void UpdateVersionNumber();
+    void OnMessageBoxResult(const std::string& aId, std::uint32_t aResult);
+
+    static MenuState GetCurrentMenuState() { return _currentMenuState; }
+    const std::vector<MenuState>& GetMenuStateHistory() const { return _menuStateHistory; }
+    const std::vector<MainMenuBehavior::Entry>& GetButtonData() const { return _buttonData; }
+    MainMenuBehavior* GetMenu() const { return _menu.Get(); }
+
+protected:
+    void RegisterHandlers(Handlers& aHandlers) override;
+
+private:
+    void HandleLoginEvent(int aEvent);
+    void HandleSegmentChangedWorldMap(Segments aSegment);
+    void HandleCloseCredentialsPopup(std::int32_t aAction);
+    void HandleLoginChanged();
+    void UpdateUI();
+    void RequestState(const std::string& aState, const std::string& aSubState);
+    void RequestMenuState(MenuState aState);
+    void ShowLogoutBox();
+    MainMenuBehavior::TextTable BuildTexts() const;
+    Segments CurrentSegmentId() const;
+
+    std::vector<MainMenuBehavior::Entry> _buttonData;
+    std::vector<MenuState> _menuStateHistory;
+    Engine::Ref<MainMenuBehavior> _menu;
+    std::shared_ptr<AppStateVO> _currentState;
+    static MenuState _currentMenuState;
+};
+
+} // namespace Bikeloft

@@ -1,0 +1,213 @@
+#include "src/app/model/AppStateVO.h"
+#include "src/app/model/ApplicationStateProxy.h"
+#include "src/app/model/BikeloftNotes.h"
+#include "src/app/settings/SettingsProxy.h"
+#include "src/catalogue/SegmentVO.h"
+#include "src/core/notes/CoreNotes.h"
+#include "src/menu/components/MainMenuAnimator.h"
+#include "src/menu/views/MainMenuMediator.h"
+#include "src/services/WebApiProxy.h"
+#include "tests/src/shared/SharedFixture.h"
+#include "tests/support/NotificationRecorder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+using Bikeloft::MainMenuMediator;
+
+namespace {
+
+// The menu's mediator over its built-in view, with the consumer app's state
+// proxy, a web proxy whose user type the test sets and two countries, one
+// with a feedback address.
+class MainMenuMediatorTest : public SharedTest::SharedFixture {
+protected:
+    void SetUp() override
+    {
+        SharedFixture::SetUp();
+        MakeUiRoot();
+        texts = AddLocalization({{"APP_MAIN_MENU_KORVANI_CITY_MAP", "City map"}});
+        AddCatalogue();
+        states = std::make_shared<Bikeloft::ApplicationStateProxy>();
+        facade->RegisterProxy(states);
+        web = WebApiProxy::Instance();
+        facade->RegisterProxy(web);
+        settings = std::make_shared<Bikeloft::SettingsProxy>();
+        facade->RegisterProxy(settings);
+        settings->SetSettingsData(
+            nlohmann::json{{"publications",
+                            {{{"countryCode", "GB"}, {"cultureName", "en-GB"}, {"feedbackemailurl", "help@bikeloft.test"}},
+                             {{"countryCode", "NL"}, {"cultureName", "nl-NL"}}}}}
+                .dump());
+        texts->SetCurrentCountryID("GB|en-GB");
+        mediator = std::make_shared<MainMenuMediator>();
+        facade->RegisterMediator(mediator);
+        facade->SendNotification(CoreNotes::PRODUCT_DATA_COMPLETE);
+        Step();
+        ASSERT_TRUE(mediator->GetMenu());
+        recorder.emplace(*facade);
+    }
+
+    void TearDown() override
+    {
+        recorder.reset();
+        SharedFixture::TearDown();
+    }
+
+    std::vector<std::string> Shown() const
+    {
+        std::vector<std::string> ids;
+        for (const auto& entry : mediator->GetMenu()->ButtonData()) {
+            ids.push_back(entry->at("id"));
+        }
+        return ids;
+    }
+
+    void At(const char* aState, const char* aSubState)
+    {
+        facade->SendNotification(BikeloftNotes::APPLICATION_STATE_UPDATED,
+                                 std::make_shared<Bikeloft::AppStateVO>(aState, aSubState));
+    }
+
+    std::vector<std::string> Lines(const char* aName) const { return recorder->GetLines(aName); }
+
+    LocalizationProxy* texts = nullptr;
+    std::shared_ptr<Bikeloft::ApplicationStateProxy> states;
+    std::shared_ptr<WebApiProxy> web;
+    std::shared_ptr<Bikeloft::SettingsProxy> settings;
+    std::shared_ptr<MainMenuMediator> mediator;
+    std::optional<NotificationRecorder> recorder;
+};
+
+TEST_F(MainMenuMediatorTest, EntriesByUserSegmentPlaceAndCountry)
+{
+    struct Case {
+        const char* Name;
+        bool Dealer;
+        Segments Segment;
+        const char* SubState;
+        const char* Country;
+        std::vector<std::string> Ids;
+    };
+    const std::vector<Case> cases = {
+        {"a user without a segment", false, Segments::NONE, "CityOverview", "GB|en-GB",
+         {"city_map", "find_dealer", "download_hub"}},
+        {"a dealer without a segment", true, Segments::NONE, "CityOverview", "GB|en-GB",
+         {"city_map", "find_dealer", "download_hub", "enter_transfer_code", "feedback_form"}},
+        {"a dealer in a country without a feedback address", true, Segments::NONE, "CityOverview", "NL|nl-NL",
+         {"city_map", "find_dealer", "download_hub", "enter_transfer_code"}},
+        {"an unknown country", true, Segments::NONE, "CityOverview", "XX|xx-XX",
+         {"city_map", "find_dealer", "download_hub", "enter_transfer_code"}},
+        {"a segment at the city overview", false, Segments::VINTARO, "CityOverview", "GB|en-GB",
+         {"city_map", "find_dealer", "download_hub"}},
+        {"a segment at the city's parent view", false, Segments::VINTARO, "CityParent", "GB|en-GB",
+         {"city_map", "find_dealer", "download_hub"}},
+        {"Vintaro without a showcase address", false, Segments::VINTARO, "default", "GB|en-GB",
+         {"city_map", "bike_loft", "find_dealer", "download_hub"}},
+        {"another segment", true, Segments::STREETAX, "default", "GB|en-GB",
+         {"city_map", "bike_loft", "find_dealer", "download_hub", "enter_transfer_code", "feedback_form"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        web->userType = c.Dealer ? WebApiProxy::USER_TYPE::TYPE_DEALER : WebApiProxy::USER_TYPE::TYPE_USER;
+        texts->SetCurrentCountryID(c.Country);
+        auto segment = c.Segment == Segments::NONE ? nullptr : Segment("S");
+        if (segment) {
+            segment->SegmentID = c.Segment;
+        }
+        mediator->SetCurrentSegment(segment);
+        At("Home", c.SubState);
+        mediator->PopulateButtonsList(true);
+        EXPECT_EQ(Shown(), c.Ids);
+    }
+    // Seven entries make two columns on the view.
+    EXPECT_EQ(mediator->GetMenu()->GetAnimator()->GetButtonListMode(), MainMenuAnimator::MODE_TWO_COLUMNS);
+    EXPECT_EQ(mediator->GetButtonData().front()->at("label"), "City map");
+    EXPECT_EQ(mediator->GetButtonData()[2]->at("label"), "NA");
+}
+
+TEST_F(MainMenuMediatorTest, AnUnchangedListIsNotRebuiltAndALocaleChangeAlwaysIs)
+{
+    mediator->PopulateButtonsList(true);
+    const auto first = mediator->GetMenu()->GetButtons();
+    ASSERT_FALSE(first.empty());
+    mediator->PopulateButtonsList(false);
+    EXPECT_TRUE(first.front()) << "the same ids keep their rows";
+    mediator->HandleLocaleUpdated();
+    EXPECT_FALSE(first.front()) << "a locale change rebuilds them";
+}
+
+TEST_F(MainMenuMediatorTest, MenuStateHistoryAndBack)
+{
+    for (MenuState state : {MenuState::Open, MenuState::OpenSettings, MenuState::OpenSettings}) {
+        facade->SendNotification(BikeloftNotes::MENU_STATE_UPDATED, state);
+    }
+    EXPECT_EQ(mediator->GetMenuStateHistory(), (std::vector<MenuState>{MenuState::Open, MenuState::OpenSettings}));
+    EXPECT_EQ(mediator->GetMenu()->GetAnimState(), MainMenuAnimator::STATE_OPEN_SETTINGS_EXPANDED);
+    mediator->OnButtonClick("settings_back");
+    EXPECT_EQ(Lines("Bikeloft.ReqMenuStateChange"), std::vector<std::string>{"Bikeloft.ReqMenuStateChange|0"});
+    EXPECT_TRUE(mediator->GetMenuStateHistory().empty());
+    facade->SendNotification(BikeloftNotes::MENU_STATE_UPDATED, MenuState::Open);
+    EXPECT_EQ(mediator->GetMenuStateHistory(), std::vector<MenuState>{MenuState::Open});
+    recorder->Clear();
+    mediator->OnButtonClick("download_hub_back");
+    EXPECT_EQ(Lines("Bikeloft.ReqMenuStateChange"), std::vector<std::string>{"Bikeloft.ReqMenuStateChange|7"});
+    facade->SendNotification(BikeloftNotes::MENU_STATE_UPDATED, MenuState::Close);
+    EXPECT_TRUE(mediator->GetMenuStateHistory().empty());
+    EXPECT_EQ(MainMenuMediator::GetCurrentMenuState(), MenuState::Close);
+    EXPECT_EQ(mediator->GetMenu()->GetAnimState(), MainMenuAnimator::STATE_CLOSED);
+}
+
+TEST_F(MainMenuMediatorTest, EntryClicks)
+{
+    struct Case {
+        const char* Id;
+        const char* State;
+        const char* SubState;
+        std::vector<std::string> States;     // state requests
+        std::vector<std::string> MenuStates; // menu-state requests, by number (Close 7)
+        std::vector<std::string> Others;     // other notes of interest
+    };
+    const std::vector<Case> cases = {
+        {"city_map", "Home", "CityOverview", {}, {"7"}, {}},
+        {"city_map", "Home", "CityParent", {"Home/CityOverview"}, {"7"}, {}},
+        {"city_map", "Bikeloft", "default", {"Home/CityReturnFromMenu"}, {"7"}, {}},
+        {"find_dealer", "Home", "CityOverview", {"FindDealers/default"}, {"7"}, {}},
+        {"download_hub", "Home", "CityOverview", {}, {"5"}, {}},
+        {"settings", "Home", "CityOverview", {}, {"4"}, {}},
+        {"feedback_form", "Home", "CityOverview", {}, {}, {"ViewNotes.FeedbackFormPopup"}},
+        {"bike_loft", "Bikeloft", "default", {}, {"7"}, {"Bikeloft.APIGetAllConfigs"}},
+        {"bike_loft", "Home", "default", {"Bikeloft/default"}, {"7"}, {"REQUEST_UNLOAD_WORLD_MAP_ENVIRONMENT"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Id) + " in " + c.State + "/" + c.SubState);
+        states->SetState(std::make_shared<Bikeloft::AppStateVO>(c.State, c.SubState));
+        At(c.State, c.SubState);
+        recorder->Clear();
+        mediator->OnButtonClick(c.Id);
+        std::vector<std::string> requested;
+        for (const Mvc::Notification& note : recorder->GetNotifications()) {
+            if (note.GetName() == BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName()) {
+                const auto* body = note.GetBody().As<std::shared_ptr<Bikeloft::AppStateVO>>();
+                requested.push_back((*body)->State + "/" + (*body)->SubState);
+            }
+        }
+        EXPECT_EQ(requested, c.States);
+        std::vector<std::string> menu;
+        for (const std::string& line : Lines("Bikeloft.ReqMenuStateChange")) {
+            menu.push_back(line.substr(line.find('|') + 1));
+        }
+        EXPECT_EQ(menu, c.MenuStates);
+        for (const std::string& other : c.Others) {
+            EXPECT_EQ(recorder->Count(other), 1) << other;
+        }
+        EXPECT_EQ(recorder->GetLines("CoreNotes.PlaySound").size(), 1u);
+    }
+}
+
+} // namespace

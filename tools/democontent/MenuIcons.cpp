@@ -1,0 +1,175 @@
+#include "tools/democontent/MenuIcons.h"
+
+#include "tools/democontent/AppIcons.h"
+#include "tools/democontent/Canvas.h"
+
+#include "platform/os/Files.h"
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string_view>
+#include <utility>
+
+namespace DemoContent {
+
+namespace {
+
+const Render::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+const Render::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
+const Render::Color kLine{0.42f, 0.45f, 0.5f, 1.0f};
+constexpr float kStroke = 4.0f;
+constexpr float kPi = std::numbers::pi_v<float>;
+
+void Circle(Canvas& aCanvas, float aX, float aY, float aRadius, float aThickness)
+{
+    constexpr int kSegments = 40;
+    for (int i = 0; i < kSegments; ++i) {
+        const float a0 = 2.0f * kPi * static_cast<float>(i) / kSegments;
+        const float a1 = 2.0f * kPi * static_cast<float>(i + 1) / kSegments;
+        aCanvas.Line(aX + aRadius * std::cos(a0), aY + aRadius * std::sin(a0), aX + aRadius * std::cos(a1),
+                     aY + aRadius * std::sin(a1), aThickness, kWhite);
+    }
+}
+
+void CityMap(Canvas& aCanvas)
+{
+    aCanvas.FillRect(10, 30, 12, 24, kWhite);
+    aCanvas.FillRect(26, 14, 12, 40, kWhite);
+    aCanvas.FillRect(42, 24, 12, 30, kWhite);
+}
+
+void Garage(Canvas& aCanvas)
+{
+    aCanvas.Line(8, 30, 32, 10, kStroke, kWhite);
+    aCanvas.Line(32, 10, 56, 30, kStroke, kWhite);
+    aCanvas.StrokeRect(14, 30, 36, 24, kStroke, kWhite);
+    for (float y : {38.0f, 46.0f}) {
+        aCanvas.Line(20, y, 44, y, 3.0f, kWhite);
+    }
+}
+
+void FindDealer(Canvas& aCanvas)
+{
+    Circle(aCanvas, 32, 24, 13, kStroke);
+    aCanvas.FillCircle(32, 24, 5, kWhite);
+    aCanvas.Line(22, 33, 32, 54, kStroke, kWhite);
+    aCanvas.Line(42, 33, 32, 54, kStroke, kWhite);
+}
+
+void DownloadHub(Canvas& aCanvas)
+{
+    aCanvas.Line(32, 10, 32, 40, kStroke, kWhite);
+    aCanvas.Line(32, 40, 22, 30, kStroke, kWhite);
+    aCanvas.Line(32, 40, 42, 30, kStroke, kWhite);
+    aCanvas.Line(12, 44, 12, 52, kStroke, kWhite);
+    aCanvas.Line(12, 52, 52, 52, kStroke, kWhite);
+    aCanvas.Line(52, 52, 52, 44, kStroke, kWhite);
+}
+
+void Shopcraft(Canvas& aCanvas)
+{
+    aCanvas.StrokeRect(14, 24, 36, 30, kStroke, kWhite);
+    aCanvas.Line(24, 24, 24, 16, kStroke, kWhite);
+    aCanvas.Line(24, 16, 40, 16, kStroke, kWhite);
+    aCanvas.Line(40, 16, 40, 24, kStroke, kWhite);
+}
+
+void EnterTransferCode(Canvas& aCanvas)
+{
+    Circle(aCanvas, 20, 32, 9, kStroke);
+    aCanvas.Line(29, 32, 54, 32, kStroke, kWhite);
+    aCanvas.Line(46, 32, 46, 42, kStroke, kWhite);
+    aCanvas.Line(54, 32, 54, 40, kStroke, kWhite);
+}
+
+void FeedbackForm(Canvas& aCanvas)
+{
+    aCanvas.StrokeRect(10, 12, 44, 30, kStroke, kWhite);
+    aCanvas.Line(20, 42, 16, 54, kStroke, kWhite);
+    aCanvas.Line(16, 54, 32, 42, kStroke, kWhite);
+    for (float x : {22.0f, 32.0f, 42.0f}) {
+        aCanvas.FillCircle(x, 27, 3, kWhite);
+    }
+}
+
+void Settings(Canvas& aCanvas)
+{
+    Circle(aCanvas, 32, 32, 12, 5.0f);
+    for (int i = 0; i < 8; ++i) {
+        const float a = 2.0f * kPi * static_cast<float>(i) / 8.0f;
+        aCanvas.Line(32 + 14 * std::cos(a), 32 + 14 * std::sin(a), 32 + 22 * std::cos(a), 32 + 22 * std::sin(a), 6.0f,
+                     kWhite);
+    }
+}
+
+// Entry borders (16 x 16): the last row of a column closes at the bottom;
+// the left column's rows keep a line on their right edge.
+void Square1(Canvas& aCanvas)
+{
+    aCanvas.FillRect(0, 14, 16, 2, kLine);
+}
+
+void Square3(Canvas& aCanvas)
+{
+    aCanvas.FillRect(14, 0, 2, 16, kLine);
+}
+
+void Square4(Canvas& aCanvas)
+{
+    aCanvas.FillRect(14, 0, 2, 16, kLine);
+    aCanvas.FillRect(0, 14, 16, 2, kLine);
+}
+
+bool Save(Canvas& aCanvas, const std::filesystem::path& aFile, std::string& aError)
+{
+    const std::vector<std::uint8_t> png = aCanvas.ToPNG();
+    if (png.empty() ||
+        !Os::WriteFileAtomic(aFile, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &aError)) {
+        aError = aFile.string() + ": " + (aError.empty() ? "the picture could not be encoded" : aError);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool MenuIcons::Write(const std::filesystem::path& aResources, std::string& aError)
+{
+    using Draw = std::function<void(Canvas&)>;
+    const std::pair<std::string_view, Draw> icons[] = {
+        {"CityMap", CityMap},       {"Garage", Garage},
+        {"FindDealer", FindDealer}, {"DownloadHub", DownloadHub},
+        {"Shopcraft", Shopcraft},   {"EnterTransferCode", EnterTransferCode},
+        {"FeedbackForm", FeedbackForm},
+    };
+    const std::pair<std::string_view, Draw> borders[] = {{"Square_1", Square1}, {"Square_3", Square3}, {"Square_4", Square4}};
+    for (const std::filesystem::path& folder :
+         {aResources / ICONS, aResources / MISC, aResources / AppIcons::FOLDER}) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) {
+            aError = folder.string() + ": " + ec.message();
+            return false;
+        }
+    }
+    for (const auto& [name, draw] : icons) {
+        Canvas canvas(SIZE, SIZE, kClear);
+        draw(canvas);
+        if (!Save(canvas, aResources / ICONS / ("MainMenu_" + std::string(name) + ".png"), aError)) {
+            return false;
+        }
+    }
+    for (const auto& [name, draw] : borders) {
+        Canvas canvas(16, 16, kClear);
+        draw(canvas);
+        if (!Save(canvas, aResources / MISC / (std::string(name) + ".png"), aError)) {
+            return false;
+        }
+    }
+    Canvas settings(AppIcons::SIZE, AppIcons::SIZE, kClear);
+    Settings(settings);
+    return Save(settings, aResources / AppIcons::FOLDER / "settings.png", aError);
+}
+
+} // namespace DemoContent
