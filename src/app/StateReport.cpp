@@ -19,6 +19,7 @@
 #include "src/shared/widgets/BigIconButtonBehavior.h"
 #include "src/shared/widgets/SmallIconButtonBehavior.h"
 #include "src/utilities/formatting/FormatUtil.h"
+#include "src/menu/views/MainMenuMediator.h"
 #include "src/worldmap/WorldMapReport.h"
 
 #include "platform/engine/GameObject.h"
@@ -131,6 +132,8 @@ std::string StateReport::ToJson(const Mvc::Facade& aFacade)
                                 {"InAppRatingRequests", settings.InAppRatingRequests}};
     }
     report["worldmap"] = WorldMapReport::Describe(aFacade);
+    const auto* menu = aFacade.RetrieveMediator<Bikeloft::MainMenuMediator>(Bikeloft::MainMenuMediator::NAME);
+    report["menu"] = menu ? menu->Describe() : nlohmann::json(nullptr);
     report["registrations"] = {{"commands", aFacade.GetCommandNames()},
                                {"proxies", aFacade.GetProxyNames()},
                                {"mediators", aFacade.GetMediatorNames()}};

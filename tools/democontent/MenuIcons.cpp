@@ -138,14 +138,13 @@ bool MenuIcons::Write(const std::filesystem::path& aResources, std::string& aErr
 {
     using Draw = std::function<void(Canvas&)>;
     const std::pair<std::string_view, Draw> icons[] = {
-        {"CityMap", CityMap},       {"Garage", Garage},
-        {"FindDealer", FindDealer}, {"DownloadHub", DownloadHub},
-        {"Shopcraft", Shopcraft},   {"EnterTransferCode", EnterTransferCode},
+        {"CityMap", CityMap},           {"Garage", Garage},       {"FindDealer", FindDealer},
+        {"DownloadHub", DownloadHub},   {"Shopcraft", Shopcraft}, {"EnterTransferCode", EnterTransferCode},
         {"FeedbackForm", FeedbackForm},
     };
-    const std::pair<std::string_view, Draw> borders[] = {{"Square_1", Square1}, {"Square_3", Square3}, {"Square_4", Square4}};
-    for (const std::filesystem::path& folder :
-         {aResources / ICONS, aResources / MISC, aResources / AppIcons::FOLDER}) {
+    const std::pair<std::string_view, Draw> borders[] = {
+        {"Square_1", Square1}, {"Square_3", Square3}, {"Square_4", Square4}};
+    for (const std::filesystem::path& folder : {aResources / ICONS, aResources / MISC, aResources / AppIcons::FOLDER}) {
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
         if (ec) {

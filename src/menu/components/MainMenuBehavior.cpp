@@ -82,6 +82,14 @@ void MainMenuBehavior::OnStart()
             }
         });
     }
+    if (ToggleButtonBehavior* toggle = AudioToggleButton.Get()) {
+        toggle->OnToggled.RemoveAllListeners();
+        toggle->OnToggled.AddListener([self](std::uint32_t aState) {
+            if (MainMenuBehavior* view = self.Get(); view && view->OnButtonToggled) {
+                view->OnButtonToggled("audio", aState == 0);
+            }
+        });
+    }
     if (ToggleButtonBehavior* toggle = EventModeToggleButton.Get()) {
         toggle->OnToggled.RemoveAllListeners();
         toggle->OnToggled.AddListener([self](std::uint32_t aState) {
@@ -311,10 +319,24 @@ void MainMenuBehavior::SetVersionNumber(const std::string& aVersionNumber)
     }
 }
 
+void MainMenuBehavior::UpdateSettingsUI(bool aAudioOn, bool aOneModelMode, bool aEventMode)
+{
+    const std::pair<ToggleButtonBehavior*, bool> toggles[] = {{AudioToggleButton.Get(), aAudioOn},
+                                                              {OneModelTogleButton.Get(), aOneModelMode},
+                                                              {EventModeToggleButton.Get(), aEventMode}};
+    for (const auto& [toggle, on] : toggles) {
+        if (toggle) {
+            toggle->SetState(on ? 0u : 1u, true);
+        }
+    }
+    CloseCountriesList();
+    CloseLanguagesList();
+}
+
 void MainMenuBehavior::SetUIData(const TextTable& aData)
 {
-    const std::pair<const char*, SmallIconButtonBehavior*> smallButtons[] = {
-        {"settingsButton", SettingsButton.Get()}, {"logoutButton", LogoutButton.Get()}};
+    const std::pair<const char*, SmallIconButtonBehavior*> smallButtons[] = {{"settingsButton", SettingsButton.Get()},
+                                                                             {"logoutButton", LogoutButton.Get()}};
     for (const auto& [key, button] : smallButtons) {
         if (const WidgetData* entry = Find(aData, key); entry && button) {
             WidgetData data = *entry;
@@ -332,9 +354,16 @@ void MainMenuBehavior::SetUIData(const TextTable& aData)
     if (const WidgetData* entry = Find(aData, "oneModelModeLabel"); entry && OneModelLabel) {
         OneModelLabel->SetText(Value(*entry, "label"));
     }
-    if (const WidgetData* entry = Find(aData, "oneModelModeToggleButton"); entry && OneModelTogleButton) {
-        OneModelTogleButton->SetLeftSideString(Value(*entry, "leftSideLabel"));
-        OneModelTogleButton->SetRightSideString(Value(*entry, "rightSideLabel"));
+    const std::pair<const char*, ToggleButtonBehavior*> toggles[] = {
+        {"oneModelModeToggleButton", OneModelTogleButton.Get()}, {"audioToggleButton", AudioToggleButton.Get()}};
+    for (const auto& [key, toggle] : toggles) {
+        if (const WidgetData* entry = Find(aData, key); entry && toggle) {
+            toggle->SetLeftSideString(Value(*entry, "leftSideLabel"));
+            toggle->SetRightSideString(Value(*entry, "rightSideLabel"));
+        }
+    }
+    if (const WidgetData* entry = Find(aData, "audioLabel"); entry && AudioLabel) {
+        AudioLabel->SetText(Value(*entry, "label"));
     }
 }
 
@@ -467,6 +496,8 @@ void MainMenuBehavior::DescribeProperties(Engine::PropertyTable<MainMenuBehavior
         .Reference("OneModelTogleButton", &MainMenuBehavior::OneModelTogleButton)
         .Reference("EventModeLabel", &MainMenuBehavior::EventModeLabel)
         .Reference("EventModeToggleButton", &MainMenuBehavior::EventModeToggleButton)
+        .Reference("AudioLabel", &MainMenuBehavior::AudioLabel)
+        .Reference("AudioToggleButton", &MainMenuBehavior::AudioToggleButton)
         .Reference("CountryLabel", &MainMenuBehavior::CountryLabel)
         .Reference("LanguageLabel", &MainMenuBehavior::LanguageLabel)
         .Reference("CountriesList", &MainMenuBehavior::CountriesList)

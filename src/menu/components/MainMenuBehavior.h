@@ -72,6 +72,8 @@ public:
     Engine::Ref<ToggleButtonBehavior> OneModelTogleButton;
     Engine::Ref<UI::Text> EventModeLabel;
     Engine::Ref<ToggleButtonBehavior> EventModeToggleButton;
+    Engine::Ref<UI::Text> AudioLabel;
+    Engine::Ref<ToggleButtonBehavior> AudioToggleButton;
     Engine::Ref<UI::Text> CountryLabel;
     Engine::Ref<UI::Text> LanguageLabel;
     Engine::Ref<DropDownListBehavior> CountriesList;
@@ -92,6 +94,8 @@ public:
     void ShowCheckForUpdatesButton(bool aShowUpdateButton, bool aShowOfflineStorageButton,
                                    bool aEnableOfflineStorageButton, const std::string& aOfflineStorageLabel);
     void SetVersionNumber(const std::string& aVersionNumber);
+    // The settings panel's toggles; a set flag shows on the left side.
+    void UpdateSettingsUI(bool aAudioOn, bool aOneModelMode, bool aEventMode);
     void SetUIData(const TextTable& aData);
     void PopulateSegmentButtons(std::vector<SegmentButtonData>* aData);
     std::vector<std::string> GetActiveSegments() const;

@@ -2,6 +2,9 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/text/Replace.h"
 #include "src/app/login/LoginEvent.h"
 #include "src/app/model/AppStateVO.h"
@@ -24,12 +27,15 @@
 #include "src/core/notes/ModelNotes.h"
 #include "src/menu/components/MainMenuAnimator.h"
 #include "src/services/TrackerUtil.h"
+#include "src/services/OfflineStorageStatusParams.h"
+#include "src/services/UserProfileProxy.h"
 #include "src/services/WebApiProxy.h"
 #include "src/shared/MessageBoxParams.h"
 #include "src/shared/SharedComponentTypes.h"
 #include "src/shared/messagebox/MessageBoxBehavior.h"
 #include "src/shared/popups/CredentialsViewBehavior.h"
 #include "src/utilities/logging/AppLogger.h"
+#include "src/utilities/system/UrlOpener.h"
 #include "src/worldmap/DataProxy.h"
 #include "src/worldmap/notes/WorldMapViewNote.h"
 
@@ -44,7 +50,8 @@ namespace {
 
 MainMenuBehavior::Entry MakeEntry(const char* aId, const char* aLabelId, const char* aImage)
 {
-    return std::make_shared<WidgetData>(WidgetData{{"id", aId}, {"labelId", aLabelId}, {"image", aImage}, {"label", ""}});
+    return std::make_shared<WidgetData>(
+        WidgetData{{"id", aId}, {"labelId", aLabelId}, {"image", aImage}, {"label", ""}});
 }
 
 std::string IdOf(const MainMenuBehavior::Entry& aEntry)
@@ -106,7 +113,8 @@ void MainMenuMediator::RegisterHandlers(Handlers& aHandlers)
                     menu->UpdateOneModelMode(aOn);
                 }
             })
-        .On(ViewNotes::CLOSE_CREDENTIALS_POPUP, &MainMenuMediator::HandleCloseCredentialsPopup);
+        .On(ViewNotes::CLOSE_CREDENTIALS_POPUP, &MainMenuMediator::HandleCloseCredentialsPopup)
+        .On(BikeloftNotes::OFFLINE_QUEUE_CHANGED, &MainMenuMediator::HandleOfflineStorageQueueChanged);
 }
 
 void MainMenuMediator::InstantiateComponent()
@@ -367,6 +375,29 @@ void MainMenuMediator::OnButtonClick(const std::string& aId)
         ShowLogoutBox();
     } else if (aId == "check_for_updates") {
         SendNotification(ModelNotes::REQUEST_FORCE_UPDATE_ASSETS);
+    } else if (aId == "offline_storage") {
+        SendNotification(BikeloftNotes::REQUEST_UPDATE_OFFLINE_STORAGE_QUEUE, std::optional<bool>(true));
+    } else if (aId == "reset_tutorials") {
+        if (auto* profile = Retrieve<UserProfileProxy>()) {
+            profile->ResetTutorials();
+        }
+        if (auto* texts = Retrieve<LocalizationProxy>()) {
+            auto box = std::make_shared<MessageBoxParams>();
+            box->Body = texts->GetText("SETTINGS_RESET_TUTORIALS_QUESTION", "NA");
+            box->Mode = MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_OK;
+            box->ResizeByTextSize = true;
+            box->ID = "reset_tutorials";
+            SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
+        }
+    } else if (aId == "terms_and_conditions" || aId == "new_account_terms_and_conditions") {
+        auto* settings = Retrieve<SettingsProxy>();
+        auto* texts = Retrieve<LocalizationProxy>();
+        if (settings && texts) {
+            if (const auto country = settings->GetCountryDataByID(texts->GetCurrentCountryID())) {
+                // From the settings document: https only.
+                UrlOpener::OpenPage(country->TermsUrl);
+            }
+        }
     } else if (aId == "download_hub_back") {
         GoMenuStateBack();
     } else if (aId == "settings_back") {
@@ -382,7 +413,14 @@ void MainMenuMediator::OnButtonToggled(const std::string& aName, bool aOn)
 {
     SendNotification(CoreNotes::PLAY_SOUND,
                      std::make_shared<SoundPlayParams>("CONFIGURATOR_WHEEL_LIST", false, "", "Music", -1.0f));
-    if (aName == "oneModelMode") {
+    if (aName == "audio" || aName == "eventMode") {
+        if (auto* profile = Retrieve<UserProfileProxy>(); profile && profile->UserSettings) {
+            (aName == "audio" ? profile->UserSettings->AudioOn : profile->UserSettings->EventMode) = aOn;
+            profile->SaveSettings();
+        }
+        SendNotification(
+            aName == "audio" ? BikeloftNotes::AUDIO_OPTION_CHANGED : BikeloftNotes::EVENT_MODE_OPTION_CHANGED, aOn);
+    } else if (aName == "oneModelMode") {
         SendNotification(ViewNotes::SHOW_CREDENTIALS_POPUP,
                          static_cast<std::int32_t>(aOn ? CredentialsViewBehavior::OpenOneUnitMode
                                                        : CredentialsViewBehavior::CloseOneUnitMode));
@@ -453,10 +491,56 @@ void MainMenuMediator::HandleLoginChanged()
     if (menu->GetAnimState() != 0) {
         RequestMenuState(MenuState::Close);
     }
+    const auto* profile = Retrieve<UserProfileProxy>();
+    const auto* states = Retrieve<ApplicationStateProxy>();
+    const bool audio = !profile || !profile->UserSettings || profile->UserSettings->AudioOn;
+    const bool eventMode = profile && profile->UserSettings && profile->UserSettings->EventMode;
+    menu->UpdateSettingsUI(audio, states && states->GetOneModelMode(), eventMode);
     const bool dealer = ProfileUtility::IsDealerLoggedIn() || ProfileUtility::IsOfflineDealer();
     menu->SetEventMode(dealer);
-    menu->ShowCheckForUpdatesButton(ProfileUtility::IsDealerLoggedIn(), false, false, "");
+    PopulateUpdateButtonStatus();
     menu->SetOneModeButtonVisibility(dealer);
+}
+
+void MainMenuMediator::HandleOfflineStorageQueueChanged(const std::shared_ptr<OfflineStorageStatusParams>& aStatus)
+{
+    if (aStatus) {
+        AppLogger::LogWarning("HandleOfflineStorageQueueChanged: isRunning: {0} - count: {1}",
+                              aStatus->IsRunning ? "True" : "False", aStatus->Count);
+    }
+    _offlineStorageStatus = aStatus;
+    PopulateUpdateButtonStatus();
+}
+
+void MainMenuMediator::PopulateUpdateButtonStatus()
+{
+    MainMenuBehavior* menu = _menu.Get();
+    if (!menu) {
+        return;
+    }
+    const bool showQueue = _offlineStorageStatus && WebApiProxy::isLoggedIn(true);
+    std::string label;
+    bool enabled = false;
+    if (showQueue) {
+        auto* texts = Retrieve<LocalizationProxy>();
+        auto text = [texts](const char* aKey, const char* aFallback) {
+            return texts ? texts->GetText(aKey, aFallback) : std::string(aFallback);
+        };
+        const OfflineStorageStatusParams& status = *_offlineStorageStatus;
+        if (status.Count <= 0) {
+            label = text("OFFLINE_BUTTON_NO_ITEMS", "No items to send");
+        } else if (status.IsRunning && !status.IsConnected) {
+            label = text("OFFLINE_BUTTON_NO_CONNECTION", "No connection:\n{0} remaining");
+        } else if (status.IsRunning) {
+            label = status.IsDelayed ? text("OFFLINE_BUTTON_WAITING", "Waiting for response:\n{0} remaining")
+                                     : text("OFFLINE_BUTTON_SENDING", "Sending:\n{0} remaining");
+        } else {
+            label = text("OFFLINE_BUTTON_SEND_ITEMS", "Send items ({0})");
+            enabled = true;
+        }
+        label = Text::ReplaceAll(label, "{0}", std::to_string(status.Count));
+    }
+    menu->ShowCheckForUpdatesButton(ProfileUtility::IsDealerLoggedIn(), showQueue, enabled, label);
 }
 
 void MainMenuMediator::HandleCloseCredentialsPopup(std::int32_t aAction)
@@ -486,6 +570,8 @@ MainMenuBehavior::TextTable MainMenuMediator::BuildTexts() const
         {"oneModelModeToggleButton",
          {{"leftSideLabel", text("MESSAGE_BOX_YES")}, {"rightSideLabel", text("MESSAGE_BOX_NO")}}},
         {"eventModeLabel", {{"label", text("SETTINGS_EVENT_MODE_LABEL")}}},
+        {"audioLabel", {{"label", text("SETTINGS_AUDIO_LABEL")}}},
+        {"audioToggleButton", {{"leftSideLabel", text("MESSAGE_BOX_YES")}, {"rightSideLabel", text("MESSAGE_BOX_NO")}}},
         {"eventModeToggleButton",
          {{"leftSideLabel", text("MESSAGE_BOX_YES")}, {"rightSideLabel", text("MESSAGE_BOX_NO")}}},
     };
@@ -501,6 +587,52 @@ void MainMenuMediator::HandleLocaleUpdated()
     PopulateButtonsList(true);
     UpdateVersionNumber();
     HandleLoginChanged();
+}
+
+nlohmann::json MainMenuMediator::Describe() const
+{
+    nlohmann::json menu;
+    menu["state"] = MenuStates::Name(_currentMenuState);
+    nlohmann::json history = nlohmann::json::array();
+    for (MenuState state : _menuStateHistory) {
+        history.push_back(MenuStates::Name(state));
+    }
+    menu["history"] = history;
+    const MainMenuBehavior* view = _menu.Get();
+    const MainMenuAnimator* animator = view ? view->GetAnimator() : nullptr;
+    if (!view || !animator) {
+        menu["view"] = nullptr;
+        return menu;
+    }
+    menu["animatorState"] = animator->getState();
+    menu["animState"] = animator->GetAnimState();
+    menu["itemsAreaWidth"] = animator->GetItemsAreaWidth();
+    menu["loginAreaWidth"] = animator->GetLoginAreaWidth();
+    if (const UI::RectTransform* items = animator->ItemsArea.Get()) {
+        menu["itemsAreaX"] = items->GetAnchoredPosition().x;
+    }
+    if (const UI::RectTransform* login = animator->LoginArea.Get()) {
+        menu["loginAreaX"] = login->GetAnchoredPosition().x;
+        menu["loginAreaCurrentWidth"] = login->GetRect().width;
+    }
+    nlohmann::json entries = nlohmann::json::array();
+    for (const MainMenuBehavior::Entry& entry : view->ButtonData()) {
+        entries.push_back({{"id", IdOf(entry)}, {"label", entry->count("label") ? entry->at("label") : ""}});
+    }
+    menu["entries"] = entries;
+    nlohmann::json layers = nlohmann::json::array();
+    for (const Engine::Ref<Engine::GameObject>* layer :
+         {&animator->LoginLayer, &animator->ProfileLayer, &animator->SettingsButtonLayer, &animator->SignInLayer,
+          &animator->SettingsLayer, &animator->DownloadHubLayer}) {
+        const Engine::GameObject* object = layer->Get();
+        const auto* group = object ? object->GetComponent<UI::CanvasGroup>() : nullptr;
+        if (object && object->IsActiveInHierarchy() && group && group->GetBlocksRaycasts()) {
+            layers.push_back(object->GetName());
+        }
+    }
+    menu["activeLayers"] = layers;
+    menu["version"] = view->VersionNumberLabel ? view->VersionNumberLabel->GetText() : std::string();
+    return menu;
 }
 
 void MainMenuMediator::UpdateVersionNumber()

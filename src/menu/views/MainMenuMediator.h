@@ -6,10 +6,14 @@
 #include "src/catalogue/Segments.h"
 #include "src/menu/components/MainMenuBehavior.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+class OfflineStorageStatusParams;
 
 namespace Bikeloft {
 
@@ -46,6 +50,10 @@ public:
     void UpdateVersionNumber();
     void OnMessageBoxResult(const std::string& aId, std::uint32_t aResult);
 
+    // The dumps' "menu": state and history, the animator's state and area
+    // places, the entries shown, the layers taking input, the version line.
+    nlohmann::json Describe() const;
+
     static MenuState GetCurrentMenuState() { return _currentMenuState; }
     const std::vector<MenuState>& GetMenuStateHistory() const { return _menuStateHistory; }
     const std::vector<MainMenuBehavior::Entry>& GetButtonData() const { return _buttonData; }
@@ -58,6 +66,8 @@ private:
     void HandleLoginEvent(int aEvent);
     void HandleSegmentChangedWorldMap(Segments aSegment);
     void HandleCloseCredentialsPopup(std::int32_t aAction);
+    void HandleOfflineStorageQueueChanged(const std::shared_ptr<OfflineStorageStatusParams>& aStatus);
+    void PopulateUpdateButtonStatus();
     void HandleLoginChanged();
     void UpdateUI();
     void RequestState(const std::string& aState, const std::string& aSubState);
@@ -70,6 +80,7 @@ private:
     std::vector<MenuState> _menuStateHistory;
     Engine::Ref<MainMenuBehavior> _menu;
     std::shared_ptr<AppStateVO> _currentState;
+    std::shared_ptr<OfflineStorageStatusParams> _offlineStorageStatus;
     static MenuState _currentMenuState;
 };
 

@@ -1,19 +1,26 @@
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/ApplicationStateProxy.h"
 #include "src/app/model/BikeloftNotes.h"
+#include "src/app/model/SetMenuStateCommand.h"
+#include "src/app/model/ViewNotes.h"
 #include "src/app/settings/SettingsProxy.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/menu/components/MainMenuAnimator.h"
 #include "src/menu/views/MainMenuMediator.h"
+#include "src/services/UserProfileProxy.h"
 #include "src/services/WebApiProxy.h"
+#include "platform/engine/Application.h"
+#include "platform/os/Files.h"
 #include "tests/src/shared/SharedFixture.h"
 #include "tests/support/NotificationRecorder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <memory>
+#include <unistd.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,15 +42,16 @@ protected:
         AddCatalogue();
         states = std::make_shared<Bikeloft::ApplicationStateProxy>();
         facade->RegisterProxy(states);
+        facade->RegisterCommand<SetMenuStateCommand>(BikeloftNotes::REQUEST_MENU_STATE_CHANGE);
         web = WebApiProxy::Instance();
         facade->RegisterProxy(web);
         settings = std::make_shared<Bikeloft::SettingsProxy>();
         facade->RegisterProxy(settings);
-        settings->SetSettingsData(
-            nlohmann::json{{"publications",
-                            {{{"countryCode", "GB"}, {"cultureName", "en-GB"}, {"feedbackemailurl", "help@bikeloft.test"}},
-                             {{"countryCode", "NL"}, {"cultureName", "nl-NL"}}}}}
-                .dump());
+        settings->SetSettingsData(nlohmann::json{
+            {"publications",
+             {{{"countryCode", "GB"}, {"cultureName", "en-GB"}, {"feedbackemailurl", "help@bikeloft.test"}},
+              {{"countryCode", "NL"}, {"cultureName", "nl-NL"}}}}}
+                                      .dump());
         texts->SetCurrentCountryID("GB|en-GB");
         mediator = std::make_shared<MainMenuMediator>();
         facade->RegisterMediator(mediator);
@@ -57,7 +65,24 @@ protected:
     {
         recorder.reset();
         SharedFixture::TearDown();
+        if (!data.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(data, ignored);
+        }
     }
+
+    // The settings store in a scratch folder of this process.
+    UserProfileProxy* AddProfile()
+    {
+        data = std::filesystem::temp_directory_path() / ("bikeloft-menu-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(data);
+        Engine::Application::SetPersistentDataPath(data.string());
+        auto profile = std::make_shared<UserProfileProxy>();
+        facade->RegisterProxy(profile);
+        return profile.get();
+    }
+
+    std::filesystem::path data;
 
     std::vector<std::string> Shown() const
     {
@@ -95,21 +120,53 @@ TEST_F(MainMenuMediatorTest, EntriesByUserSegmentPlaceAndCountry)
         std::vector<std::string> Ids;
     };
     const std::vector<Case> cases = {
-        {"a user without a segment", false, Segments::NONE, "CityOverview", "GB|en-GB",
+        {"a user without a segment",
+         false,
+         Segments::NONE,
+         "CityOverview",
+         "GB|en-GB",
          {"city_map", "find_dealer", "download_hub"}},
-        {"a dealer without a segment", true, Segments::NONE, "CityOverview", "GB|en-GB",
+        {"a dealer without a segment",
+         true,
+         Segments::NONE,
+         "CityOverview",
+         "GB|en-GB",
          {"city_map", "find_dealer", "download_hub", "enter_transfer_code", "feedback_form"}},
-        {"a dealer in a country without a feedback address", true, Segments::NONE, "CityOverview", "NL|nl-NL",
+        {"a dealer in a country without a feedback address",
+         true,
+         Segments::NONE,
+         "CityOverview",
+         "NL|nl-NL",
          {"city_map", "find_dealer", "download_hub", "enter_transfer_code"}},
-        {"an unknown country", true, Segments::NONE, "CityOverview", "XX|xx-XX",
+        {"an unknown country",
+         true,
+         Segments::NONE,
+         "CityOverview",
+         "XX|xx-XX",
          {"city_map", "find_dealer", "download_hub", "enter_transfer_code"}},
-        {"a segment at the city overview", false, Segments::VINTARO, "CityOverview", "GB|en-GB",
+        {"a segment at the city overview",
+         false,
+         Segments::VINTARO,
+         "CityOverview",
+         "GB|en-GB",
          {"city_map", "find_dealer", "download_hub"}},
-        {"a segment at the city's parent view", false, Segments::VINTARO, "CityParent", "GB|en-GB",
+        {"a segment at the city's parent view",
+         false,
+         Segments::VINTARO,
+         "CityParent",
+         "GB|en-GB",
          {"city_map", "find_dealer", "download_hub"}},
-        {"Vintaro without a showcase address", false, Segments::VINTARO, "default", "GB|en-GB",
+        {"Vintaro without a showcase address",
+         false,
+         Segments::VINTARO,
+         "default",
+         "GB|en-GB",
          {"city_map", "bike_loft", "find_dealer", "download_hub"}},
-        {"another segment", true, Segments::STREETAX, "default", "GB|en-GB",
+        {"another segment",
+         true,
+         Segments::STREETAX,
+         "default",
+         "GB|en-GB",
          {"city_map", "bike_loft", "find_dealer", "download_hub", "enter_transfer_code", "feedback_form"}},
     };
     for (const Case& c : cases) {
@@ -151,8 +208,7 @@ TEST_F(MainMenuMediatorTest, MenuStateHistoryAndBack)
     EXPECT_EQ(mediator->GetMenu()->GetAnimState(), MainMenuAnimator::STATE_OPEN_SETTINGS_EXPANDED);
     mediator->OnButtonClick("settings_back");
     EXPECT_EQ(Lines("Bikeloft.ReqMenuStateChange"), std::vector<std::string>{"Bikeloft.ReqMenuStateChange|0"});
-    EXPECT_TRUE(mediator->GetMenuStateHistory().empty());
-    facade->SendNotification(BikeloftNotes::MENU_STATE_UPDATED, MenuState::Open);
+    // The target is appended again when the state proxy announces it.
     EXPECT_EQ(mediator->GetMenuStateHistory(), std::vector<MenuState>{MenuState::Open});
     recorder->Clear();
     mediator->OnButtonClick("download_hub_back");
@@ -208,6 +264,34 @@ TEST_F(MainMenuMediatorTest, EntryClicks)
         }
         EXPECT_EQ(recorder->GetLines("CoreNotes.PlaySound").size(), 1u);
     }
+}
+
+TEST_F(MainMenuMediatorTest, TheAudioToggleIsStoredAndAnnounced)
+{
+    UserProfileProxy* profile = AddProfile();
+    ASSERT_TRUE(profile->UserSettings);
+    ASSERT_TRUE(profile->UserSettings->AudioOn);
+    mediator->OnButtonToggled("audio", false);
+    EXPECT_FALSE(profile->UserSettings->AudioOn);
+    const auto stored = nlohmann::json::parse(Os::ReadFile(data / "settings.json").value_or(""), nullptr, false);
+    EXPECT_EQ(stored.value("audioOn", true), false);
+    EXPECT_EQ(Lines("Bikeloft.AudioOptionChanged"), std::vector<std::string>{"Bikeloft.AudioOptionChanged|false"});
+}
+
+TEST_F(MainMenuMediatorTest, ALoginRefreshWithTheMenuOpenRequestsCloseThroughTheStateProxy)
+{
+    // The state proxy holds Open; an announcement past it would leave it there and
+    // drop the next tap on the menu button as unchanged.
+    states->SetMenuState(MenuState::Open);
+    ASSERT_NE(mediator->GetMenu()->GetAnimState(), 0);
+    recorder->Clear();
+    facade->SendNotification(Bikeloft::ViewNotes::LOGIN_EVENT, 1);
+    EXPECT_EQ(Lines("Bikeloft.ReqMenuStateChange"), std::vector<std::string>{"Bikeloft.ReqMenuStateChange|7"});
+    EXPECT_EQ(states->GetMenuState(), MenuState::Close);
+    EXPECT_EQ(mediator->GetMenu()->GetAnimState(), MainMenuAnimator::STATE_CLOSED);
+    recorder->Clear();
+    facade->SendNotification(BikeloftNotes::REQUEST_MENU_STATE_CHANGE, MenuState::Open);
+    EXPECT_EQ(mediator->GetMenu()->GetAnimState(), MainMenuAnimator::STATE_OPEN) << "the next tap opens it again";
 }
 
 } // namespace

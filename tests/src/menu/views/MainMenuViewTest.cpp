@@ -123,7 +123,11 @@ TEST_F(MainMenuViewTest, EntryLayoutsByCount)
             EXPECT_NEAR(Rect(row)->GetAnchorMax().y, yMax, 1e-4);
             auto* frame = row->GetTransform()->Find("Button/Border")->GetGameObject()->GetComponent<UI::Image>();
             EXPECT_EQ(frame->GetSprite() ? frame->GetSprite()->GetName() : std::string(), border);
-            EXPECT_EQ(row->GetTransform()->Find("Button/Content")->GetGameObject()->GetComponent<UI::CanvasGroup>()->GetAlpha(),
+            EXPECT_EQ(row->GetTransform()
+                          ->Find("Button/Content")
+                          ->GetGameObject()
+                          ->GetComponent<UI::CanvasGroup>()
+                          ->GetAlpha(),
                       0.0f);
         }
     }
@@ -166,7 +170,8 @@ TEST_F(MainMenuViewTest, TheOneUnitRowSitsBelowTheCountryRowsOrInTheirPlace)
     menu->PopulateButtonsList(Entries(3));
     menu->UpdateOneModelMode(true);
     for (const auto& row : menu->GetButtons()) {
-        EXPECT_FALSE(row->GetTransform()->Find("Button")->GetGameObject()->GetComponent<UI::Button>()->IsInteractable());
+        EXPECT_FALSE(
+            row->GetTransform()->Find("Button")->GetGameObject()->GetComponent<UI::Button>()->IsInteractable());
     }
     menu->UpdateOneModelMode(false);
     for (const auto& row : menu->GetButtons()) {
@@ -238,7 +243,12 @@ TEST_F(MainMenuViewTest, OpeningMovesTheStripOnlyNearTheEndAndFadesTheEntriesInA
         }
         for (const auto& row : menu->GetButtons()) {
             if (animator->GetAnimState() != Animator::ANIM_STATE_IDLE) {
-                EXPECT_EQ(row->GetTransform()->Find("Button/Content")->GetGameObject()->GetComponent<UI::CanvasGroup>()->GetAlpha(), 0.0f);
+                EXPECT_EQ(row->GetTransform()
+                              ->Find("Button/Content")
+                              ->GetGameObject()
+                              ->GetComponent<UI::CanvasGroup>()
+                              ->GetAlpha(),
+                          0.0f);
             }
         }
     }
@@ -248,7 +258,9 @@ TEST_F(MainMenuViewTest, OpeningMovesTheStripOnlyNearTheEndAndFadesTheEntriesInA
     EXPECT_EQ(X(animator->LoginArea), -I / 2 - animator->GetLoginAreaWidth());
     StepSeconds(1.0);
     for (const auto& row : menu->GetButtons()) {
-        EXPECT_EQ(row->GetTransform()->Find("Button/Content")->GetGameObject()->GetComponent<UI::CanvasGroup>()->GetAlpha(), 1.0f);
+        EXPECT_EQ(
+            row->GetTransform()->Find("Button/Content")->GetGameObject()->GetComponent<UI::CanvasGroup>()->GetAlpha(),
+            1.0f);
     }
     EXPECT_EQ(animator->LoginLayer->GetComponent<UI::CanvasGroup>()->GetAlpha(), 1.0f);
     EXPECT_TRUE(animator->LoginLayer->GetComponent<UI::CanvasGroup>()->GetBlocksRaycasts());
