@@ -68,7 +68,7 @@ void MainMenuBehavior::OnStart()
             view->OnButtonClickHandler(aId);
         }
     };
-    for (SmallIconButtonBehavior* button : {SettingsButton.Get(), LogoutButton.Get()}) {
+    for (SmallIconButtonBehavior* button : {SettingsButton.Get(), LogoutButton.Get(), SettingsBackButton.Get()}) {
         if (button) {
             button->OnClick.RemoveAllListeners();
             button->OnClick.AddListener(report);
@@ -484,6 +484,7 @@ void MainMenuBehavior::DescribeProperties(Engine::PropertyTable<MainMenuBehavior
         .Reference("TwoLinesTemplateButton", &MainMenuBehavior::TwoLinesTemplateButton)
         .Reference("SettingsButton", &MainMenuBehavior::SettingsButton)
         .Reference("LogoutButton", &MainMenuBehavior::LogoutButton)
+        .Reference("SettingsBackButton", &MainMenuBehavior::SettingsBackButton)
         .Reference("VersionNumberLabel", &MainMenuBehavior::VersionNumberLabel)
         .Reference("CheckForUpdates", &MainMenuBehavior::CheckForUpdates)
         .Reference("UpdateNowButton", &MainMenuBehavior::UpdateNowButton)

@@ -60,6 +60,7 @@ public:
     Engine::Ref<Engine::GameObject> TwoLinesTemplateButton;
     Engine::Ref<SmallIconButtonBehavior> SettingsButton;
     Engine::Ref<SmallIconButtonBehavior> LogoutButton;
+    Engine::Ref<SmallIconButtonBehavior> SettingsBackButton;
     Engine::Ref<UI::Text> VersionNumberLabel;
     Engine::Ref<Engine::GameObject> CheckForUpdates;
     Engine::Ref<BigIconButtonBehavior> UpdateNowButton;

@@ -133,7 +133,7 @@ TEST_F(MainMenuViewTest, EntryLayoutsByCount)
     }
 }
 
-TEST_F(MainMenuViewTest, TheServiceButtonsReportOncePerClickHoweverOftenShown)
+TEST_F(MainMenuViewTest, TheSettingsPanelButtonsReportAndTheServiceButtonsOncePerClickHoweverOftenShown)
 {
     std::vector<std::string> clicks;
     menu->OnButtonClick = [&clicks](const std::string& aId) { clicks.push_back(aId); };
@@ -146,7 +146,8 @@ TEST_F(MainMenuViewTest, TheServiceButtonsReportOncePerClickHoweverOftenShown)
         << driver->GetLastError();
     ASSERT_TRUE(driver->Click("UI/MainMenu/LoginArea/SettingsLayer/CheckForUpdates/OfflineStorageButton"))
         << driver->GetLastError();
-    EXPECT_EQ(clicks, (std::vector<std::string>{"check_for_updates", "offline_storage"}));
+    ASSERT_TRUE(driver->Click("UI/MainMenu/LoginArea/SettingsLayer/settings_back")) << driver->GetLastError();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"check_for_updates", "offline_storage", "settings_back"}));
     EXPECT_EQ(TextAt("UI/MainMenu/LoginArea/SettingsLayer/CheckForUpdates/OfflineStorageButton/Label"),
               "Send items (2)");
 
