@@ -2,8 +2,6 @@
 
 #include "tools/democontent/Canvas.h"
 
-#include "platform/os/Files.h"
-
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -94,12 +92,7 @@ bool AppIcons::Write(const std::filesystem::path& aResources, std::string& aErro
     for (const auto& [name, draw] : icons) {
         Canvas canvas(SIZE, SIZE, kClear);
         draw(canvas);
-        const std::vector<std::uint8_t> png = canvas.ToPNG();
-        const std::filesystem::path file = folder / (std::string(name) + ".png");
-        if (png.empty() ||
-            !Os::WriteFileAtomic(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
-                                 &aError)) {
-            aError = file.string() + ": " + (aError.empty() ? "the icon could not be encoded" : aError);
+        if (!canvas.WritePNG(folder / (std::string(name) + ".png"), aError)) {
             return false;
         }
     }

@@ -1,5 +1,6 @@
 #include "tools/democontent/Canvas.h"
 
+#include "platform/os/Files.h"
 #include "platform/render/ImageFile.h"
 #include "platform/render/Texture2D.h"
 
@@ -241,6 +242,17 @@ void TextPainter::Draw(Canvas& aCanvas, const std::string& aText, float aX, floa
         }
         pen += static_cast<float>(glyph->advance.x) / 64.0f;
     }
+}
+
+bool Canvas::WritePNG(const std::filesystem::path& aFile, std::string& aError) const
+{
+    const std::vector<std::uint8_t> png = ToPNG();
+    if (png.empty() ||
+        !Os::WriteFileAtomic(aFile, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &aError)) {
+        aError = aFile.string() + ": " + (aError.empty() ? "the picture could not be encoded" : aError);
+        return false;
+    }
+    return true;
 }
 
 } // namespace DemoContent

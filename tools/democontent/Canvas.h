@@ -3,6 +3,7 @@
 #include "platform/render/Color.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ public:
 
     std::shared_ptr<Render::Texture2D> ToTexture() const;
     std::vector<std::uint8_t> ToPNG() const;
+    // Written atomically; false with aError naming the file.
+    bool WritePNG(const std::filesystem::path& aFile, std::string& aError) const;
 
 private:
     int _width;

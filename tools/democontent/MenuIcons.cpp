@@ -3,8 +3,6 @@
 #include "tools/democontent/AppIcons.h"
 #include "tools/democontent/Canvas.h"
 
-#include "platform/os/Files.h"
-
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -121,17 +119,6 @@ void Square4(Canvas& aCanvas)
     aCanvas.FillRect(0, 14, 16, 2, kLine);
 }
 
-bool Save(Canvas& aCanvas, const std::filesystem::path& aFile, std::string& aError)
-{
-    const std::vector<std::uint8_t> png = aCanvas.ToPNG();
-    if (png.empty() ||
-        !Os::WriteFileAtomic(aFile, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &aError)) {
-        aError = aFile.string() + ": " + (aError.empty() ? "the picture could not be encoded" : aError);
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 bool MenuIcons::Write(const std::filesystem::path& aResources, std::string& aError)
@@ -155,20 +142,20 @@ bool MenuIcons::Write(const std::filesystem::path& aResources, std::string& aErr
     for (const auto& [name, draw] : icons) {
         Canvas canvas(SIZE, SIZE, kClear);
         draw(canvas);
-        if (!Save(canvas, aResources / ICONS / ("MainMenu_" + std::string(name) + ".png"), aError)) {
+        if (!canvas.WritePNG(aResources / ICONS / ("MainMenu_" + std::string(name) + ".png"), aError)) {
             return false;
         }
     }
     for (const auto& [name, draw] : borders) {
         Canvas canvas(16, 16, kClear);
         draw(canvas);
-        if (!Save(canvas, aResources / MISC / (std::string(name) + ".png"), aError)) {
+        if (!canvas.WritePNG(aResources / MISC / (std::string(name) + ".png"), aError)) {
             return false;
         }
     }
     Canvas settings(AppIcons::SIZE, AppIcons::SIZE, kClear);
     Settings(settings);
-    return Save(settings, aResources / AppIcons::FOLDER / "settings.png", aError);
+    return settings.WritePNG(aResources / AppIcons::FOLDER / "settings.png", aError);
 }
 
 } // namespace DemoContent

@@ -2,7 +2,6 @@
 
 #include "tools/democontent/Canvas.h"
 
-#include "platform/os/Files.h"
 #include "platform/render/Texture2D.h"
 
 #include <cmath>
@@ -84,17 +83,6 @@ void Dealer(Canvas& aCanvas)
     aCanvas.FillCircle(32, 24, 6, kClear);
 }
 
-bool WritePng(const std::filesystem::path& aFile, const Canvas& aCanvas, std::string& aError)
-{
-    const std::vector<std::uint8_t> png = aCanvas.ToPNG();
-    if (png.empty() ||
-        !Os::WriteFileAtomic(aFile, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &aError)) {
-        aError = aFile.string() + ": " + (aError.empty() ? "the picture could not be encoded" : aError);
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 bool OnboardingPictures::Write(const std::filesystem::path& aResources, const std::vector<Showroom>& aShowrooms,
@@ -117,8 +105,7 @@ bool OnboardingPictures::Write(const std::filesystem::path& aResources, const st
     for (const auto& [name, count] : sets) {
         for (int n = 0; n < count; ++n) {
             const Showroom& room = aShowrooms[next++ % aShowrooms.size()];
-            if (!WritePng(folder / (std::string(name) + "_" + std::to_string(n) + ".png"), DrawShowroom(room),
-                          aError)) {
+            if (!DrawShowroom(room).WritePNG(folder / (std::string(name) + "_" + std::to_string(n) + ".png"), aError)) {
                 return false;
             }
         }
@@ -127,7 +114,7 @@ bool OnboardingPictures::Write(const std::filesystem::path& aResources, const st
     if (aShowrooms.front().Bike) {
         bike.DrawImage(*aShowrooms.front().Bike, 0.0f, 0.0f, static_cast<float>(WIDTH), 400.0f);
     }
-    if (!WritePng(folder / "welcome_bike.png", bike, aError)) {
+    if (!bike.WritePNG(folder / "welcome_bike.png", aError)) {
         return false;
     }
     const std::pair<std::string_view, void (*)(Canvas&)> icons[] = {
@@ -135,7 +122,7 @@ bool OnboardingPictures::Write(const std::filesystem::path& aResources, const st
     for (const auto& [name, draw] : icons) {
         Canvas canvas(64, 64, kClear);
         draw(canvas);
-        if (!WritePng(folder / (std::string(name) + ".png"), canvas, aError)) {
+        if (!canvas.WritePNG(folder / (std::string(name) + ".png"), aError)) {
             return false;
         }
     }

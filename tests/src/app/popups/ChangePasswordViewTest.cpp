@@ -10,6 +10,7 @@
 #include "src/shared/popups/ChangePasswordBehavior.h"
 #include "src/utilities/system/UrlOpener.h"
 #include "tests/src/catalogue/support/CatalogueTestSupport.h"
+#include "tests/src/app/popups/PopupsTestSupport.h"
 #include "tests/src/shared/SharedFixture.h"
 #include "tests/support/NotificationRecorder.h"
 
@@ -36,14 +37,7 @@ protected:
                                  {"APP_CHANGE_PASSWORD_VIEW_ERROR_1", "Please fill in this field."},
                                  {"APP_CHANGE_PASSWORD_VIEW_ERROR_2", "The passwords do not match."},
                                  {"APP_CHANGE_PASSWORD_ERROR", "Your password could not be changed."}});
-        settings = std::make_shared<Bikeloft::SettingsProxy>();
-        facade->RegisterProxy(settings);
-        const char* source = std::getenv("BIKELOFT_SOURCE_DIR");
-        ASSERT_TRUE(source);
-        settings->SetSettingsData(
-            Os::ReadFile(std::filesystem::path(source) / "tools/contentstub/servicedocs/appsettings/index.json")
-                .value_or(""));
-        ASSERT_TRUE(settings->GetCountryDataByID("GB|en-GB"));
+        settings = PopupsTest::AddTestAppSettings(*facade);
         UrlOpener::SetLauncher([this](const std::string& aUrl) {
             opened.push_back(aUrl);
             return true;

@@ -7,6 +7,7 @@
 #include "src/shared/popups/FeedbackFormBehavior.h"
 #include "src/shared/widgets/BigIconButtonBehavior.h"
 #include "src/utilities/system/UrlOpener.h"
+#include "tests/src/app/popups/PopupsTestSupport.h"
 #include "tests/src/shared/SharedFixture.h"
 
 #include <gtest/gtest.h>
@@ -29,13 +30,7 @@ protected:
         SharedFixture::SetUp();
         MakeUiRoot();
         texts = AddLocalization({{"APP_FEEDBACK_FORM_VIEW_TITLE", "Hulp nodig?"}});
-        settings = std::make_shared<Bikeloft::SettingsProxy>();
-        facade->RegisterProxy(settings);
-        const char* source = std::getenv("BIKELOFT_SOURCE_DIR");
-        ASSERT_TRUE(source);
-        settings->SetSettingsData(
-            Os::ReadFile(std::filesystem::path(source) / "tools/contentstub/servicedocs/appsettings/index.json")
-                .value_or(""));
+        settings = PopupsTest::AddTestAppSettings(*facade);
         UrlOpener::SetLauncher([this](const std::string& aUrl) {
             opened.push_back(aUrl);
             return true;
