@@ -13,6 +13,7 @@
 #include "src/app/views/StandInViewMediator.h"
 #include "src/app/views/WebAppServices.h"
 #include "src/app/login/LoginMediator.h"
+#include "src/garage/ConfigurationsMediator.h"
 #include "src/app/popups/CredentialsViewMediator.h"
 #include "src/app/popups/PasswordViewMediator.h"
 #include "src/menu/audio/AudioMediator.h"
@@ -62,7 +63,8 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     facade->RegisterMediator(std::make_shared<DownloadProgressViewMediator>());
     // 36 DownloadDeleteModelsMediator (10)
     facade->RegisterMediator(std::make_shared<LoginMediator>());
-    // 38 ConfigurationsMediator (7), 39 DownloadBikesViewMediator (10)
+    facade->RegisterMediator(std::make_shared<ConfigurationsMediator>());
+    // 39 DownloadBikesViewMediator (10)
     facade->RegisterMediator(std::make_shared<OnboardingViewMediator>());
     // 41 FeedbackFormMediator (6)
     facade->RegisterMediator(std::make_shared<CampaignModeMediator>());

@@ -21,6 +21,7 @@ inline const std::vector<std::string>& ConsumerMediators()
                                                    "FirstLoginWelcomeMediator",
                                                    "DownloadProgressViewMediator",
                                                    "LoginMediator",
+                                                   "ConfigurationsMediator",
                                                    "OnboardingViewMediator",
                                                    "CampaignModeMediator",
                                                    "PasswordViewMediator",
