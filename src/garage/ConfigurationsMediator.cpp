@@ -55,7 +55,8 @@ ConfigurationsMediator::ConfigurationsMediator() : BaseViewMediator(NAME)
 void ConfigurationsMediator::RegisterHandlers(Handlers& aHandlers)
 {
     BaseViewMediator::RegisterHandlers(aHandlers);
-    aHandlers.On(BikeloftNotes::API_GET_ALL_CONFIGS, &ConfigurationsMediator::OnGetAllConfigurations)
+    aHandlers
+        .On(BikeloftNotes::API_GET_ALL_CONFIGS, &ConfigurationsMediator::OnGetAllConfigurations)
         // Heard and left alone: the garage screen answers it.
         .On(BikeloftNotes::API_CONFIGS_UPDATED, [] {})
         .On(BikeloftNotes::SAVE_STATUS_COMPLETE, &ConfigurationsMediator::HandleSaveConfigurationCompleted);
@@ -128,8 +129,7 @@ Engine::Routine ConfigurationsMediator::GetBikeConfigurationsError(Self aSelf)
     co_await Engine::WaitForNextFrame{};
 }
 
-bool ConfigurationsMediator::DecodeServiceList(const std::string& aText, std::vector<Json>& aList,
-                                               std::string& aError)
+bool ConfigurationsMediator::DecodeServiceList(const std::string& aText, std::vector<Json>& aList, std::string& aError)
 {
     const Json decoded = Engine::ReadJsonLimited(aText, Engine::JsonKind::Document, "configuration list", &aError);
     if (!decoded.is_array()) {
@@ -312,9 +312,9 @@ void ConfigurationsMediator::ShowChangePasswordNotification()
     box->ResizeByTextSize = true;
     box->Mode = Box::BUTTONS_YES_NO;
     box->Callback = &ConfigurationsMediator::OnChangePasswordMessageBoxResult;
-    box->ButtonLabels = std::map<std::uint32_t, std::string>{
-        {Box::BUTTONS_YES, texts->GetText("CHANGE_PASSWORD_VIEW_TITLE", "NA")},
-        {Box::BUTTONS_NO, texts->GetText("MESSAGE_BOX_CANCEL", "NA")}};
+    box->ButtonLabels =
+        std::map<std::uint32_t, std::string>{{Box::BUTTONS_YES, texts->GetText("CHANGE_PASSWORD_VIEW_TITLE", "NA")},
+                                             {Box::BUTTONS_NO, texts->GetText("MESSAGE_BOX_CANCEL", "NA")}};
     SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
 }
 
@@ -359,7 +359,8 @@ void ConfigurationsMediator::HandleSaveConfigurationCompleted(const std::shared_
     application->StartCoroutine(Engine::RoutineFactory([self, action] { return OnSaveCompleted(self, action); }));
 }
 
-Engine::Routine ConfigurationsMediator::OnSaveConfigurationFailed(Self aSelf, std::shared_ptr<StoreFailedApiParams> aParams)
+Engine::Routine ConfigurationsMediator::OnSaveConfigurationFailed(Self aSelf,
+                                                                  std::shared_ptr<StoreFailedApiParams> aParams)
 {
     if (auto self = aSelf.lock()) {
         AppLogger::LogWarning("OnSaveConfigurationFailed: {0}",
@@ -412,9 +413,9 @@ Engine::Routine ConfigurationsMediator::OnSaveCompleted(Self aSelf, std::int32_t
         self->RequestState("Bikeloft", "default");
         break;
     case Action::DELETE_CONFIG_FROM_GARAGE:
-        self->SendNotification(BikeloftNotes::GARAGE_UPDATE_SCREENSHOTS,
-                               std::make_shared<UpdateGarageParams>(
-                                   true, UpdateGarageParams::GarageUpdateSource::SOURCE_GARAGE));
+        self->SendNotification(
+            BikeloftNotes::GARAGE_UPDATE_SCREENSHOTS,
+            std::make_shared<UpdateGarageParams>(true, UpdateGarageParams::GarageUpdateSource::SOURCE_GARAGE));
         break;
     case Action::DELETE_CONFIG_FROM_GARAGE_MORE_LIST:
         self->SendNotification(BikeloftNotes::CONFIG_DELETE_COMPLETED);

@@ -183,9 +183,9 @@ int SaveConfigurationCommand::MakeRoomInGarage(int aSlot)
     // The moved bike's pictures went with it; left here they would show it
     // in place of the new bike until new pictures are made.
     std::error_code ignored;
-    for (const std::string& file : {profile->GetFileForBikeScreenshot(segment, old, old),
-                                    profile->GetFileForCompareScreenshot(segment, old, old),
-                                    profile->GetFileForBikeScreenshotPositionAndSize(segment, old)}) {
+    for (const std::string& file :
+         {profile->GetFileForBikeScreenshot(segment, old, old), profile->GetFileForCompareScreenshot(segment, old, old),
+          profile->GetFileForBikeScreenshotPositionAndSize(segment, old)}) {
         if (!file.empty()) {
             std::filesystem::remove(file, ignored);
         }

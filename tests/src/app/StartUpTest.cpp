@@ -56,7 +56,7 @@ TEST_F(StartUpTest, TheFirstFrameRegistersInTableOrderAndStopsAtPrepared)
                                         "CampaignModeProxy", "ApplicationStateProxy"}));
     EXPECT_EQ(proxies.back(), OfflineStorageProxy::NAME) << "the world map registers after the consumer proxies";
     const std::vector<std::string> mediators = facade->GetMediatorNames();
-    const auto audio = std::find(mediators.begin(), mediators.end(), "AudioMediator");
+    const auto audio = std::find(mediators.begin(), mediators.end(), "BikeloftCameraMediator");
     ASSERT_NE(audio, mediators.end());
     EXPECT_EQ(std::vector<std::string>(audio, mediators.end()), Testing::ConsumerMediators());
     const std::vector<std::string> commands = facade->GetCommandNames();

@@ -8,18 +8,13 @@
 namespace GarageTest {
 namespace {
 
-const std::vector<std::string> ROUTED = {"Bikeloft.StoreFailedApiRequest",
-                                         "CoreNotes.LoadingFinish",
-                                         "CoreNotes.LoadingProgressInfo",
-                                         "Bikeloft.RequestApplicationStateChange",
-                                         "Bikeloft.ConfigRequestSaveComplete",
-                                         "ViewNotes.ShowEmailConfigurationPopup",
-                                         "ViewNotes.SendEmailConfigurationBack",
-                                         "ViewNotes.GenerateTransferCodePopup",
-                                         "Bikeloft.APIForceConfigUpdate",
-                                         "Bikeloft.APIConfigsUpdated",
-                                         "Bikeloft.GarageUpdateScreenshots",
-                                         "Bikeloft.ConfigDeleteCompleted"};
+const std::vector<std::string> ROUTED = {
+    "Bikeloft.StoreFailedApiRequest",       "CoreNotes.LoadingFinish",
+    "CoreNotes.LoadingProgressInfo",        "Bikeloft.RequestApplicationStateChange",
+    "Bikeloft.ConfigRequestSaveComplete",   "ViewNotes.ShowEmailConfigurationPopup",
+    "ViewNotes.SendEmailConfigurationBack", "ViewNotes.GenerateTransferCodePopup",
+    "Bikeloft.APIForceConfigUpdate",        "Bikeloft.APIConfigsUpdated",
+    "Bikeloft.GarageUpdateScreenshots",     "Bikeloft.ConfigDeleteCompleted"};
 
 class CompletionRouterTest : public GarageTest {
 protected:
@@ -76,9 +71,11 @@ TEST_F(CompletionRouterTest, EachActionIsRoutedInOrderWhetherOrNotItSucceeded)
         {Action::SAVE_CONFIG_FOR_CONTACT_A_DEALER, with(finished, {"Bikeloft.RequestApplicationStateChange"}),
          "Configurator/ContactADealer"},
         {Action::DELETE_CONFIG_FROM_BIKE_OVERVIEW,
-         {"Bikeloft.APIConfigsUpdated", "Bikeloft.RequestApplicationStateChange"}, "Bikeloft/default"},
+         {"Bikeloft.APIConfigsUpdated", "Bikeloft.RequestApplicationStateChange"},
+         "Bikeloft/default"},
         {Action::DELETE_CONFIG_FROM_GARAGE, {"Bikeloft.APIConfigsUpdated", "Bikeloft.GarageUpdateScreenshots"}, ""},
-        {Action::DELETE_CONFIG_FROM_GARAGE_MORE_LIST, {"Bikeloft.APIConfigsUpdated", "Bikeloft.ConfigDeleteCompleted"},
+        {Action::DELETE_CONFIG_FROM_GARAGE_MORE_LIST,
+         {"Bikeloft.APIConfigsUpdated", "Bikeloft.ConfigDeleteCompleted"},
          ""},
     };
     for (const Case& test : cases) {
@@ -161,17 +158,21 @@ TEST_F(CompletionRouterTest, AFailedUploadOrDeleteIsStillCompletedAndAFailedSave
     EXPECT_FALSE(params->SaveSuccessful);
     EXPECT_TRUE(Profile()->IsConfiguration(0, Segments::VINTARO));
     const auto sent = Sent({"Bikeloft.StoreFailedApiRequest", "Bikeloft.RequestApplicationStateChange"});
-    EXPECT_EQ(sent, (std::vector<std::string>{"Bikeloft.StoreFailedApiRequest",
-                                              "Bikeloft.RequestApplicationStateChange"}));
+    EXPECT_EQ(sent,
+              (std::vector<std::string>{"Bikeloft.StoreFailedApiRequest", "Bikeloft.RequestApplicationStateChange"}));
 
     Store(Segments::VINTARO, 1, 4711);
     _notes->Clear();
-    auto remove =
-        std::make_shared<SaveConfigurationParams>(nullptr, Segments::VINTARO, nullptr, nullptr, Action::DELETE_CONFIG_FROM_GARAGE);
+    auto remove = std::make_shared<SaveConfigurationParams>(nullptr, Segments::VINTARO, nullptr, nullptr,
+                                                            Action::DELETE_CONFIG_FROM_GARAGE);
     remove->DeleteConfig = true;
     _proxy->deleteBikeConfiguration(1, Segments::VINTARO, remove);
-    StepUntil([this] { return _notes->Count("Bikeloft.ConfigDeleteCompleted") + _notes->Count("Bikeloft.GarageUpdateScreenshots") > 0; },
-              std::chrono::seconds(20));
+    StepUntil(
+        [this] {
+            return _notes->Count("Bikeloft.ConfigDeleteCompleted") + _notes->Count("Bikeloft.GarageUpdateScreenshots") >
+                   0;
+        },
+        std::chrono::seconds(20));
     AppLogger::SetThrowErrors(throwing);
     EXPECT_FALSE(remove->SaveSuccessful);
     EXPECT_EQ(_notes->Count("Bikeloft.GarageUpdateScreenshots"), 1);

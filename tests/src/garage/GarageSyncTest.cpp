@@ -102,16 +102,16 @@ TEST_F(GarageSyncTest, ListsWithoutAKnownModelUploadEveryLocalConfiguration)
 TEST_F(GarageSyncTest, TheMergeAddsOverwritesKeepsAndDeletesBySlot)
 {
     const std::string date = "2026-12-01T10:00:00";
-    Store(Segments::VINTARO, 0, 0, date);                         // never uploaded
-    Store(Segments::VINTARO, 1, 501, date);                       // the service's is a user configuration
-    Store(Segments::VINTARO, 2, 502, "");                         // no stored date
-    Store(Segments::VINTARO, 3, 503, date);                       // the same as the service's
-    Store(Segments::VINTARO, 4, 504, date);                       // gone from the service
+    Store(Segments::VINTARO, 0, 0, date);   // never uploaded
+    Store(Segments::VINTARO, 1, 501, date); // the service's is a user configuration
+    Store(Segments::VINTARO, 2, 502, "");   // no stored date
+    Store(Segments::VINTARO, 3, 503, date); // the same as the service's
+    Store(Segments::VINTARO, 4, 504, date); // gone from the service
     std::ofstream(Folder(Segments::VINTARO, 4) / "bike_4.png") << "x";
     Json unknown = ServiceDoc(Segments::VINTARO, 508, "2026-12-05T10:00:00");
     unknown["model"] = "NOPE";
-    Seed(RIDER_SUB, Json::array({ServiceDoc(Segments::VINTARO, 501, date, true), ServiceDoc(Segments::VINTARO, 502, date),
-                                 ServiceDoc(Segments::VINTARO, 503, date),
+    Seed(RIDER_SUB, Json::array({ServiceDoc(Segments::VINTARO, 501, date, true),
+                                 ServiceDoc(Segments::VINTARO, 502, date), ServiceDoc(Segments::VINTARO, 503, date),
                                  ServiceDoc(Segments::VINTARO, 505, "2026-12-03T10:00:00"),
                                  ServiceDoc(Segments::VINTARO, 506, "2026-12-03T10:00:00"),
                                  ServiceDoc(Segments::STREETAX, 507, "2026-12-04T10:00:00"), unknown}));
@@ -129,9 +129,9 @@ TEST_F(GarageSyncTest, TheMergeAddsOverwritesKeepsAndDeletesBySlot)
         bool changed;
         const char* why;
     };
-    for (const Expected& expected : {Expected{1, 501, true, "another user flag: overwritten"},
-                                     Expected{2, 502, true, "no stored date: overwritten"},
-                                     Expected{3, 503, false, "the same: left alone"}}) {
+    for (const Expected& expected :
+         {Expected{1, 501, true, "another user flag: overwritten"},
+          Expected{2, 502, true, "no stored date: overwritten"}, Expected{3, 503, false, "the same: left alone"}}) {
         SCOPED_TRACE(expected.why);
         const auto stored = Slot(Segments::VINTARO, expected.slot);
         ASSERT_TRUE(stored);

@@ -141,8 +141,8 @@ protected:
                                                   Segments aSegment = Segments::VINTARO,
                                                   Action aAction = Action::SAVE_CONFIG_FOR_GARAGE)
     {
-        auto params = std::make_shared<SaveConfigurationParams>(std::move(aConfig), aSegment, nullptr, nullptr,
-                                                                aAction);
+        auto params =
+            std::make_shared<SaveConfigurationParams>(std::move(aConfig), aSegment, nullptr, nullptr, aAction);
         const int before = _notes->Count("Bikeloft.SaveStatusComplete");
         _facade->SendNotification(BikeloftNotes::CONFIG_REQUEST_SAVE, params);
         StepUntil([&] { return _notes->Count("Bikeloft.SaveStatusComplete") > before; }, std::chrono::seconds(20));

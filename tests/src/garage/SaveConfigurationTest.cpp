@@ -23,14 +23,34 @@ TEST_F(SaveConfigurationTest, NewConfigurationsTakeTheirSlotByUserAndGarageSize)
         int movedTo; // where the oldest went, -1 for no move
     };
     const Case cases[] = {
-        {"a consumer's full garage: the oldest (slot 3) moves to 8", Segments::VINTARO, {0, 1, 2, 3, 4, 5, 6, 7},
-         "2026-12-01T10:00:00", false, 3, 8},
-        {"a dealer's full garage: slot 8, nothing moves", Segments::VINTARO, {0, 1, 2, 3, 4, 5, 6, 7},
-         "2026-12-01T10:00:00", true, 8, -1},
-        {"a side-by-side segment: the free slot among 0 to 3", Segments::WORKRIG, {0, 1, 3}, "2026-12-01T10:00:00",
-         false, 2, -1},
-        {"no garage configuration dated before now: slot 8 is kept, nothing moves", Segments::VINTARO,
-         {0, 1, 2, 3, 4, 5, 6, 7}, "2099-01-01T10:00:00", false, 8, -1},
+        {"a consumer's full garage: the oldest (slot 3) moves to 8",
+         Segments::VINTARO,
+         {0, 1, 2, 3, 4, 5, 6, 7},
+         "2026-12-01T10:00:00",
+         false,
+         3,
+         8},
+        {"a dealer's full garage: slot 8, nothing moves",
+         Segments::VINTARO,
+         {0, 1, 2, 3, 4, 5, 6, 7},
+         "2026-12-01T10:00:00",
+         true,
+         8,
+         -1},
+        {"a side-by-side segment: the free slot among 0 to 3",
+         Segments::WORKRIG,
+         {0, 1, 3},
+         "2026-12-01T10:00:00",
+         false,
+         2,
+         -1},
+        {"no garage configuration dated before now: slot 8 is kept, nothing moves",
+         Segments::VINTARO,
+         {0, 1, 2, 3, 4, 5, 6, 7},
+         "2099-01-01T10:00:00",
+         false,
+         8,
+         -1},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -183,7 +203,8 @@ TEST_F(SaveConfigurationTest, WithoutAConfigurationTheConfiguratorsCurrentOneIsS
 
 TEST_F(SaveConfigurationTest, SyncRequestsOnlyAnswerWithTheirText)
 {
-    _facade->SendNotification(BikeloftNotes::REQUEST_SYNCH_GARAGE, std::optional<std::string>("MainViewMediator_garage"));
+    _facade->SendNotification(BikeloftNotes::REQUEST_SYNCH_GARAGE,
+                              std::optional<std::string>("MainViewMediator_garage"));
     EXPECT_EQ(_notes->GetLines("Bikeloft.SyncGarageComplete"),
               std::vector<std::string>{"Bikeloft.SyncGarageComplete|MainViewMediator_garage"});
     EXPECT_EQ(Service().GetRequests().size(), 0u);
