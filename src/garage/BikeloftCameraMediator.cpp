@@ -52,7 +52,8 @@ void BikeloftCameraMediator::HandleApplicationStateUpdated(const std::shared_ptr
         return;
     }
     const std::string& state = aState->State;
-    const bool fromConfigurator = aState->PreviousState && aState->PreviousState->State == ApplicationState::CONFIGURATOR;
+    const bool fromConfigurator =
+        aState->PreviousState && aState->PreviousState->State == ApplicationState::CONFIGURATOR;
     if (state == ApplicationState::BIKE_SELECT) {
         SendView(BikeloftCameraViewState::VIEW_BIKESELECTION);
         ResetListModes();

@@ -14,7 +14,6 @@
 #include "src/core/notes/MessageBoxNotes.h"
 #include "src/garage/SaveConfigurationCommand.h"
 #include "src/garage/UpdateGarageParams.h"
-#include "src/services/ConfigDates.h"
 #include "src/services/SaveConfigurationParams.h"
 #include "src/services/StoreFailedApiParams.h"
 #include "src/services/UserProfileProxy.h"
@@ -175,13 +174,9 @@ void ConfigurationsMediator::ProcessConfigurationsData()
 
 bool ConfigurationsMediator::CompareByDate::operator()(const Json& aFirst, const Json& aSecond) const
 {
-    // Unread dates become the earliest date there is, so they sort last.
-    const auto date = [](const Json& aEntry) {
-        const auto found = aEntry.find("lastModDate");
-        return ConfigDates::Parse(found != aEntry.end() && found->is_string() ? found->get<std::string>()
-                                                                              : std::string());
-    };
-    return date(aFirst) > date(aSecond);
+    // The service requests' order: unread dates become the earliest date
+    // there is, so they sort last.
+    return WebApiProxy::CompareByDate(aFirst, aSecond);
 }
 
 std::vector<Json> ConfigurationsMediator::SortByDate(const std::vector<Json>& aList) const
