@@ -75,6 +75,7 @@ void BikeloftCameraMediator::HandleApplicationStateUpdated(const std::shared_ptr
 
 void BikeloftCameraMediator::SendView(const char* aView)
 {
+    _lastView = aView;
     const auto* cameras = GetFacade() ? GetFacade()->Retrieve<CameraDataProxy>() : nullptr;
     // Sent even without a preset: the camera mediator ignores an empty target.
     SendNotification(CoreNotes::CAMERA_TARGET_CHANGE, cameras ? cameras->GetTargetByView(aView) : nullptr);

@@ -38,16 +38,20 @@ public:
     // a screen aScreenWidth pixels wide at UI scale aScale.
     static float ListModeOffset(float aScreenWidth, float aMenuWidth, float aScale);
 
+    // The last view whose preset was sent ("" before any), and the orbit
+    // camera (null without one): for the dumps.
+    const std::string& GetLastView() const { return _lastView; }
+    CameraMotionBehavior* GetCamera();
+
 protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
-    // The orbit camera on the main camera, looked up again once the kept one is gone.
-    CameraMotionBehavior* GetCamera();
     void SendView(const char* aView);
     void ResetListModes();
 
     Engine::Ref<CameraMotionBehavior> _Camera;
     // Whether the orbit camera was enabled when the menu opened: -1 nothing recorded.
     int _menuState = -1;
+    std::string _lastView;
 };

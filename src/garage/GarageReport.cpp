@@ -3,8 +3,10 @@
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
+#include "src/garage/BikeloftCameraMediator.h"
 #include "src/services/OfflineStorageProxy.h"
 #include "src/services/UserProfileProxy.h"
+#include "src/utilities/camera/CameraMotionBehavior.h"
 
 #include "platform/mvc/Facade.h"
 
@@ -32,6 +34,19 @@ nlohmann::json GarageReport::Describe(const Mvc::Facade& aFacade)
     }
     if (auto* queue = aFacade.Retrieve<OfflineStorageProxy>()) {
         report["offlineQueue"] = queue->GetOfflineRequestCount();
+    }
+    report["camera"] = nullptr;
+    if (auto* framing = aFacade.RetrieveMediator<BikeloftCameraMediator>(BikeloftCameraMediator::NAME)) {
+        const CameraMotionBehavior* camera = framing->GetCamera();
+        report["camera"] = {{"view", framing->GetLastView()}, {"orbitCamera", nullptr}};
+        if (camera) {
+            report["camera"]["orbitCamera"] = {
+                {"enabled", camera->IsEnabled()},
+                {"target", {camera->targetAtt.x, camera->targetAtt.y, camera->targetAtt.z}},
+                {"isListMode", camera->isListMode},
+                {"is2DCardMode", camera->is2DCardMode},
+                {"offset", camera->cameraPositionOffsetListMode}};
+        }
     }
     return report;
 }

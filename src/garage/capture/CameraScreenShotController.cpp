@@ -40,9 +40,8 @@ std::shared_ptr<Texture2D> Copy(int aX, int aY, int aWidth, int aHeight)
 
 } // namespace
 
-CameraScreenShotController::ScreenshotRenderVO CameraScreenShotController::RenderScreenshot(Render::Camera& aCamera,
-                                                                                            int aWidth, int aHeight,
-                                                                                            bool aCrop)
+CameraScreenShotController::ScreenshotRenderVO
+CameraScreenShotController::RenderScreenshot(Render::Camera& aCamera, int aWidth, int aHeight, bool aCrop)
 {
     Engine::Log::Info("RenderScreenshot: " + std::to_string(aWidth) + "x" + std::to_string(aHeight));
     const Render::Color background = aCamera.GetBackgroundColor();
@@ -133,7 +132,7 @@ Engine::Rect CameraScreenShotController::GetCropValues(const Texture2D* aTexture
 }
 
 std::shared_ptr<Texture2D> CameraScreenShotController::TakeScreenShotForSharing(int aWidth, int aHeight,
-                                                                                 Render::Camera* aCamera)
+                                                                                Render::Camera* aCamera)
 {
     Render::Camera* camera = aCamera ? aCamera : Render::Camera::GetMain();
     if (!camera) {
@@ -175,10 +174,10 @@ std::shared_ptr<Texture2D> CameraScreenShotController::PrepareLogo(const Texture
 {
     auto copy = Texture2D::Create(aLogo.GetWidth(), aLogo.GetHeight(), Render::TextureFormat::RGBA32, false);
     copy->SetPixels32(aLogo.GetPixels32());
-    const int width = static_cast<int>(
-        std::floor(static_cast<float>(aLogo.GetWidth()) * (1.0f / LOGO_REFERENCE_WIDTH) * static_cast<float>(aImageWidth)));
-    const int height = static_cast<int>(
-        std::floor(static_cast<float>(aLogo.GetHeight()) / static_cast<float>(aLogo.GetWidth()) * static_cast<float>(width)));
+    const int width = static_cast<int>(std::floor(static_cast<float>(aLogo.GetWidth()) * (1.0f / LOGO_REFERENCE_WIDTH) *
+                                                  static_cast<float>(aImageWidth)));
+    const int height = static_cast<int>(std::floor(static_cast<float>(aLogo.GetHeight()) /
+                                                   static_cast<float>(aLogo.GetWidth()) * static_cast<float>(width)));
     if (width <= 0 || height <= 0) {
         return nullptr;
     }

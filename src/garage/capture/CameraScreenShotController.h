@@ -42,7 +42,7 @@ public:
     static Engine::Rect GetCropValues(const Render::Texture2D* aTexture);
     // 24-bit RGB; without a camera the main camera.
     static std::shared_ptr<Render::Texture2D> TakeScreenShotForSharing(int aWidth, int aHeight,
-                                                                        Render::Camera* aCamera = nullptr);
+                                                                       Render::Camera* aCamera = nullptr);
     // Loads the logos (built-in resources) and stamps them.
     static void AddBikeAndApplicationLogosToScreenshot(Render::Texture2D* aImage, const std::string& aBikeLogoPath,
                                                        const std::string& aApplicationLogoPath,

@@ -186,6 +186,8 @@ TEST_F(ConsumerScriptRunTest, StateAsksForAStateAndWaitsUntilItIsCurrent)
     EXPECT_EQ(garage["state"], "Bikeloft/default");
     EXPECT_EQ(garage["application"]["garage"]["segment"], "Vintaro");
     EXPECT_EQ(garage["application"]["garage"]["offlineQueue"], 0);
+    // The garage frames the bike with its own preset.
+    EXPECT_EQ(garage["application"]["garage"]["camera"]["view"], "bikeLoft");
 
     EXPECT_EQ(Run("until Home/CityOverview 60\nstate BikeSelect soon\n", {"--dev"}).ExitCode, 1);
     EXPECT_NE(Errors().find("\"soon\" is not a number of seconds"), std::string::npos) << Errors();
