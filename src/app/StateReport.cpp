@@ -11,6 +11,7 @@
 #include "src/app/views/BikeSelectStandInMediator.h"
 #include "src/app/model/ApplicationStateProxy.h"
 #include "src/catalogue/LocalizationProxy.h"
+#include "src/garage/GarageReport.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/menu/audio/AudioContainerBehavior.h"
@@ -134,6 +135,7 @@ std::string StateReport::ToJson(const Mvc::Facade& aFacade)
     report["worldmap"] = WorldMapReport::Describe(aFacade);
     const auto* menu = aFacade.RetrieveMediator<Bikeloft::MainMenuMediator>(Bikeloft::MainMenuMediator::NAME);
     report["menu"] = menu ? menu->Describe() : nlohmann::json(nullptr);
+    report["garage"] = GarageReport::Describe(aFacade);
     report["registrations"] = {{"commands", aFacade.GetCommandNames()},
                                {"proxies", aFacade.GetProxyNames()},
                                {"mediators", aFacade.GetMediatorNames()}};

@@ -37,6 +37,7 @@ const std::vector<Target>& GetTargets()
         {"login-data", LoginData},
         {"offline-storage", OfflineStorage},
         {"configurations-list", ConfigurationsList},
+        {"service-configuration-list", ServiceConfigurationList},
     };
     return targets;
 }

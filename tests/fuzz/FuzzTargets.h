@@ -63,5 +63,6 @@ void SignInReply(const std::uint8_t* aData, std::size_t aSize);
 void LoginData(const std::uint8_t* aData, std::size_t aSize);
 void OfflineStorage(const std::uint8_t* aData, std::size_t aSize);
 void ConfigurationsList(const std::uint8_t* aData, std::size_t aSize);
+void ServiceConfigurationList(const std::uint8_t* aData, std::size_t aSize);
 
 } // namespace Fuzz

@@ -20,6 +20,7 @@
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ModelConfigJson.h"
 #include "src/catalogue/ProductDataProxy.h"
+#include "src/garage/ConfigurationsMediator.h"
 #include "src/renderserver/channel/RenderRequestJson.h"
 #include "src/reviewtool/records/ReviewJson.h"
 #include "src/reviewtool/settings/SettingsVO.h"
@@ -237,6 +238,13 @@ std::vector<Reader> Readers()
              Bikeloft::ChangePasswordMediator::Greeting greeting;
              Bikeloft::ChangePasswordMediator::ChooseGreeting(aText, nullptr, greeting);
              return std::string();
+         }},
+        {"service configuration list", JsonKind::Document, InList,
+         [](const std::string& aText) {
+             std::vector<json> list;
+             std::string error;
+             ConfigurationsMediator::DecodeServiceList(aText, list, error);
+             return error;
          }},
         {"app settings", JsonKind::Feed, InObject("publications"),
          [](const std::string& aText) {

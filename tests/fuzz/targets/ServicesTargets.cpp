@@ -3,6 +3,7 @@
 #include "src/app/popups/ChangePasswordMediator.h"
 #include "src/app/settings/SettingsProxy.h"
 #include "src/catalogue/ModelVO.h"
+#include "src/garage/ConfigurationsMediator.h"
 #include "src/services/OfflineStorageProxy.h"
 #include "src/services/UserSettingsVO.h"
 #include "src/services/WebApiProxy.h"
@@ -16,7 +17,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace Fuzz {
 
@@ -105,6 +108,18 @@ void ConfigurationsList(const std::uint8_t* aData, std::size_t aSize)
     Bikeloft::ChangePasswordMediator::ChooseGreeting(
         std::string_view(reinterpret_cast<const char*>(aData), aSize), [](const std::string&) { return model; },
         greeting);
+}
+
+void ServiceConfigurationList(const std::uint8_t* aData, std::size_t aSize)
+{
+    // The configuration service's list as the garage merge reads it: decoded,
+    // then ordered by date.
+    std::vector<nlohmann::json> list;
+    std::string error;
+    if (ConfigurationsMediator::DecodeServiceList(std::string(reinterpret_cast<const char*>(aData), aSize), list,
+                                                  error)) {
+        std::stable_sort(list.begin(), list.end(), ConfigurationsMediator::CompareByDate());
+    }
 }
 
 } // namespace Fuzz

@@ -21,9 +21,9 @@ inline std::shared_ptr<Bikeloft::SettingsProxy> AddTestAppSettings(Mvc::Facade& 
     aFacade.RegisterProxy(settings);
     const char* source = std::getenv("BIKELOFT_SOURCE_DIR");
     EXPECT_TRUE(source);
-    settings->SetSettingsData(
-        Os::ReadFile(std::filesystem::path(source ? source : ".") / "tools/contentstub/servicedocs/appsettings/index.json")
-            .value_or(""));
+    settings->SetSettingsData(Os::ReadFile(std::filesystem::path(source ? source : ".") /
+                                           "tools/contentstub/servicedocs/appsettings/index.json")
+                                  .value_or(""));
     EXPECT_TRUE(settings->GetCountryDataByID("GB|en-GB"));
     return settings;
 }
