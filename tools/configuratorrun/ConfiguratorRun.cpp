@@ -61,6 +61,7 @@
 #include "platform/mvc/Notification.h"
 #include "platform/mvc/Proxy.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -845,6 +846,19 @@ nlohmann::json ConfiguratorRun::DescribeMainScreen() const
         }
     }
     screen["slots"] = slots;
+    // The part previews a tap on the bike can pick: type and the screen point of their bounds' centre.
+    auto* loader = _facade->Retrieve<ModelLoaderProxy>();
+    Render::Camera* camera = Render::Camera::GetMain();
+    nlohmann::json previews = nlohmann::json::array();
+    for (const auto& entry :
+         loader&& camera ? loader->GetPartRenderers() : std::vector<ModelLoaderProxy::PART_RENDERER>{}) {
+        if (const Render::MeshRenderer* renderer = entry.renderer.Get()) {
+            const glm::vec3 point = camera->WorldToScreenPoint(renderer->GetBounds().center);
+            previews.push_back(entry.partType + " " + std::to_string(static_cast<int>(point.x)) + " " +
+                               std::to_string(static_cast<int>(point.y)));
+        }
+    }
+    screen["previews"] = previews;
     screen["group"] = mediator->IsButtonGroupOpen() ? "open" : "closed";
     if (const auto& dealer = mediator->GetDealerData()) {
         screen["dealer"] = {{"name", dealer->Name},

@@ -10,10 +10,10 @@ class ContactADealerData {
 public:
     // An empty record.
     ContactADealerData() = default;
-    ContactADealerData(int aIndex, std::string aVicinityId, std::string aName, std::string aAddress,
-                       std::string aCity, float aDistance)
-        : DealerIndex(aIndex), VicinityId(std::move(aVicinityId)), Name(std::move(aName)),
-          Address(std::move(aAddress)), City(std::move(aCity)), Distance(aDistance)
+    ContactADealerData(int aIndex, std::string aVicinityId, std::string aName, std::string aAddress, std::string aCity,
+                       float aDistance)
+        : DealerIndex(aIndex), VicinityId(std::move(aVicinityId)), Name(std::move(aName)), Address(std::move(aAddress)),
+          City(std::move(aCity)), Distance(aDistance)
     {}
 
     int DealerIndex = -1;

@@ -166,9 +166,10 @@ void ColorWheelBehavior::Update()
     const int count = static_cast<int>(_colorData.colors.size());
     if (_state == STATES::ROTATING && count > 0) {
         const float d = SectorSize();
-        const int sector = std::min(
-            static_cast<int>(std::floor(std::fmod(GetNormalizedAngle(ZAngle(_currentRotation)) + d / 2.0f, 360.0f) / d)),
-            count - 1);
+        const int sector =
+            std::min(static_cast<int>(
+                         std::floor(std::fmod(GetNormalizedAngle(ZAngle(_currentRotation)) + d / 2.0f, 360.0f) / d)),
+                     count - 1);
         if (sector != _selected) {
             _selected = sector;
             UpdateRotation(true);
@@ -205,6 +206,7 @@ void ColorWheelBehavior::OnBeginDrag(UI::PointerEventData& aData)
     _initialToolRotation = angle;
     _initialRotation = ZAngle(_colorPalette->GetTransform()->GetLocalRotation());
     _state = STATES::ROTATING;
+    OnRotatingChanged.Invoke(true);
 }
 
 void ColorWheelBehavior::OnDrag(UI::PointerEventData& aData)
@@ -219,6 +221,10 @@ void ColorWheelBehavior::OnDrag(UI::PointerEventData& aData)
 
 void ColorWheelBehavior::OnEndDrag(UI::PointerEventData&)
 {
+    const bool wasRotating = _state == STATES::ROTATING;
     _state = STATES::IDLE;
     _targetRotation = RotationOfColor(_selected);
+    if (wasRotating) {
+        OnRotatingChanged.Invoke(false);
+    }
 }

@@ -44,6 +44,9 @@ public:
     int MaxColors = 100;
     // (the new selected index)
     FreshOnCopy<Engine::Event<int>> OnSelectionChanged;
+    // (turning by finger) when a drag on the wheel starts and ends, so the
+    // screen behind can leave the drag alone.
+    FreshOnCopy<Engine::Event<bool>> OnRotatingChanged;
     // Turned so that the widened sector stays under the indicator.
     Engine::Ref<Engine::GameObject> PaletteContainer;
 

@@ -19,8 +19,8 @@ void ColorWheelViewBehavior::OnAwake()
 {
     Engine::Transform* wheel = GetTransform()->Find(WHEEL_PATH);
     _colorWheel = Engine::Ref<Engine::GameObject>(wheel ? wheel->GetGameObject() : nullptr);
-    _colorWheelCmp = Engine::Ref<ColorWheelBehavior>(wheel ? wheel->GetGameObject()->GetComponent<ColorWheelBehavior>()
-                                                           : nullptr);
+    _colorWheelCmp =
+        Engine::Ref<ColorWheelBehavior>(wheel ? wheel->GetGameObject()->GetComponent<ColorWheelBehavior>() : nullptr);
     if (ColorWheelBehavior* cmp = _colorWheelCmp.Get()) {
         cmp->OnSelectionChanged.AddListener([this](int aIndex) { OnColorSelectionChanged(aIndex); });
     }

@@ -7,7 +7,9 @@
 #include "src/catalogue/PartVO.h"
 #include "src/configurator/ColorChangeParams.h"
 #include "src/configurator/ColorWheelParams.h"
+#include "src/configurator/components/ColorWheelBehavior.h"
 #include "src/configurator/components/ColorWheelViewBehavior.h"
+#include "src/core/notes/CoreNotes.h"
 
 ColorWheelViewMediator::ColorWheelViewMediator() : BaseViewMediator(NAME)
 {
@@ -44,6 +46,11 @@ void ColorWheelViewMediator::HandleShowColorWheel(const std::shared_ptr<ColorCha
         view->OnClick.AddListener([this](const std::string& aId) { OnClickHandler(aId); });
         view->OnSelectionChanged.AddListener(
             [this](int) { NotifyColorChange(BikeloftNotes::CONFIG_REQUEST_PART_COLOR_CHANGE); });
+        // A finger turning the wheel does not turn the bike behind it as well.
+        if (ColorWheelBehavior* wheel = view->GetColorWheel()) {
+            wheel->OnRotatingChanged.AddListener(
+                [this](bool aRotating) { SendNotification(CoreNotes::CAMERA_IGNORE_INPUT, aRotating); });
+        }
     }
     // Each opening is drawn above one more sibling.
     Engine::Transform* transform = object->GetTransform();

@@ -150,6 +150,8 @@ TEST_F(ColorWheelTest, TurningByFingerSendsEachNewColourOnceAndSettlesOnIt)
     UI::PointerEventData start = At(0.0f);
     wheel->OnBeginDrag(start);
     EXPECT_EQ(wheel->GetState(), ColorWheelBehavior::STATES::ROTATING);
+    // The orbit camera leaves the finger alone while it turns the wheel.
+    EXPECT_EQ(recorder->GetLines(CoreNotes::CAMERA_IGNORE_INPUT.GetName()), Keys{"CoreNotes.CameraIgnoreInput|true"});
     UI::PointerEventData moved = At(-100.0f);
     wheel->OnDrag(moved);
     Step(40);
@@ -163,7 +165,8 @@ TEST_F(ColorWheelTest, TurningByFingerSendsEachNewColourOnceAndSettlesOnIt)
     Step(60);
     EXPECT_EQ(wheel->GetState(), ColorWheelBehavior::STATES::IDLE);
     EXPECT_NEAR(wheel->GetCurrentAngle(), 90.0f, 0.5f) << "settled on the selected sector";
-    EXPECT_TRUE(recorder->GetNotifications().empty()) << "letting go sends nothing";
+    EXPECT_EQ(recorder->GetNames(), Keys{"CoreNotes.CameraIgnoreInput"}) << "letting go requests no colour";
+    EXPECT_EQ(recorder->GetLines(CoreNotes::CAMERA_IGNORE_INPUT.GetName()), Keys{"CoreNotes.CameraIgnoreInput|false"});
 }
 
 TEST_F(ColorWheelTest, TheContainerStaysAtHalfATurnUpToFourColours)
@@ -207,7 +210,8 @@ TEST_F(ColorWheelTest, AGivenRectanglePlacesTheWheelAndEachOpeningDrawsItHigher)
     rect->SetAnchoredPosition({30.0f, 40.0f});
     rect->SetSizeDelta({200.0f, 200.0f});
     Open(Seat({"BLK", "BRN"}, "BLK"), Engine::Ref<UI::RectTransform>(rect));
-    Engine::GameObject::Create("Later")->AddComponent<UI::RectTransform>()->SetParent(Find("UI")->GetTransform(), false);
+    Engine::GameObject::Create("Later")->AddComponent<UI::RectTransform>()->SetParent(Find("UI")->GetTransform(),
+                                                                                      false);
     const int sibling = Find("UI/ColorWheelView")->GetTransform()->GetSiblingIndex();
     // The main screen's request has no rectangle: the wheel stays where it was put.
     Open(Seat({"BLK", "BRN"}, "BRN"));
