@@ -14,6 +14,9 @@
 #include "src/configurator/components/DotBehavior.h"
 #include "src/configurator/components/EditWheelAnimation.h"
 #include "src/configurator/components/EditWheelBehavior.h"
+#include "src/configurator/components/PartsCarousel2DVertical.h"
+#include "src/configurator/components/PartsCarousel2DVerticalItem.h"
+#include "src/configurator/components/PartsCarousel3D.h"
 #include "src/configurator/components/PriceListMenuBehavior.h"
 #include "src/configurator/components/SlideAnimation.h"
 
@@ -33,6 +36,14 @@ void ConfiguratorComponentTypes::Register()
     ComponentRegistry::Register<EditWheelAnimation>("EditWheelAnimation");
     ComponentRegistry::Register<PriceListMenuBehavior>("PriceListMenuBehavior");
     ComponentRegistry::Register<ColorWheelBehavior>("ColorWheelBehavior");
+    ComponentRegistry::Register<PartsCarousel3D>("PartsCarousel3D");
+    ComponentRegistry::Register<PartsCarousel2DVertical>("PartsCarousel2DVertical");
+    ComponentRegistry::Register<PartsCarousel2DVerticalItem>("PartsCarousel2DVerticalItem");
+    // The list's scroll area reports the start and end of its drags.
+    UI::TemplateMethods::Register<PartsCarousel2DVertical>(
+        "OnBeginSwipe", [](PartsCarousel2DVertical& aList, const std::string&) { aList.OnBeginSwipe(); });
+    UI::TemplateMethods::Register<PartsCarousel2DVertical>(
+        "OnEndSwipe", [](PartsCarousel2DVertical& aList, const std::string&) { aList.OnEndSwipe(); });
     ComponentRegistry::Register<ColorWheelViewBehavior>("ColorWheelViewBehavior");
     UI::TemplateMethods::Register<ColorWheelViewBehavior>(
         "OnButtonClickHandler",

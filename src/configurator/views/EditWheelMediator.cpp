@@ -1468,20 +1468,35 @@ void EditWheelMediator::DownloadDealerSuccess(const std::string& aAnswer)
     AppLogger::Log("Get dealer info successfull : \n" + aAnswer + "\n");
     const std::shared_ptr<ModelConfigVO> config = CurrentConfig();
     std::string error;
-    const nlohmann::json answer = Engine::ReadJsonLimited(aAnswer, Engine::JsonKind::Document, "dealer info", &error);
-    if (!config || !answer.is_object()) {
-        DownloadDealerError(error.empty() ? "the answer is no dealer" : error);
+    std::shared_ptr<ContactADealerData> dealer =
+        config ? ReadDealerAnswer(aAnswer, config->DealerInfo.Name, error) : nullptr;
+    if (!dealer) {
+        DownloadDealerError(config ? error : "no configuration");
         return;
     }
-    _dealerData = std::make_shared<ContactADealerData>();
-    _dealerData->Name = config->DealerInfo.Name;
-    _dealerData->PhoneNumber = TextAt(answer, "Telephone");
-    _dealerData->Address = TextAt(answer, "Address") + "\n" + TextAt(answer, "ZipCode") + " " + TextAt(answer, "City");
-    _dealerData->VicinityId = TextAt(answer, "VicinityId");
+    _dealerData = std::move(dealer);
     SendNotification(CoreNotes::LOADING_FINISH, std::string(DEALER_INFO_TAG));
     SendNotification(BikeloftNotes::CONTACT_YOUR_DEALER_SET_DATA, _dealerData);
     SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
                      std::make_shared<Bikeloft::AppStateVO>("Configurator", "ContactYourDealer"));
+}
+
+std::shared_ptr<ContactADealerData>
+EditWheelMediator::ReadDealerAnswer(const std::string& aAnswer, const std::string& aDealerName, std::string& aError)
+{
+    const nlohmann::json answer = Engine::ReadJsonLimited(aAnswer, Engine::JsonKind::Document, "dealer info", &aError);
+    if (!answer.is_object()) {
+        if (aError.empty()) {
+            aError = "the answer is no JSON object";
+        }
+        return nullptr;
+    }
+    auto dealer = std::make_shared<ContactADealerData>();
+    dealer->Name = aDealerName;
+    dealer->PhoneNumber = TextAt(answer, "Telephone");
+    dealer->Address = TextAt(answer, "Address") + "\n" + TextAt(answer, "ZipCode") + " " + TextAt(answer, "City");
+    dealer->VicinityId = TextAt(answer, "VicinityId");
+    return dealer;
 }
 
 void EditWheelMediator::DownloadDealerError(const std::string& aError)

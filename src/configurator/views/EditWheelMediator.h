@@ -88,6 +88,12 @@ public:
     // aPoint and lies nearest; the first of equally near ones. Null for none.
     static const std::string* PickPartType(const std::vector<ModelLoaderProxy::PART_RENDERER>& aRenderers,
                                            const Render::Camera& aCamera, glm::vec2 aPoint, float aMargin);
+    // A dealer-info answer as the dealer record of the configuration's dealer
+    // aDealerName: its "Address", "ZipCode", "City", "Telephone" and
+    // "VicinityId" texts (empty when missing); null and aError when it is no
+    // JSON object.
+    static std::shared_ptr<ContactADealerData> ReadDealerAnswer(const std::string& aAnswer,
+                                                                const std::string& aDealerName, std::string& aError);
     // The dealer record of the last dealer-info answer.
     const std::shared_ptr<ContactADealerData>& GetDealerData() const { return _dealerData; }
 
