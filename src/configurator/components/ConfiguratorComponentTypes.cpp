@@ -3,6 +3,9 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/TemplateMethods.h"
 #include "src/configurator/components/AccessoryBundleBar.h"
+#include "src/configurator/components/AudioButtonBehavior.h"
+#include "src/configurator/components/OptionalPartUI.h"
+#include "src/configurator/components/ReplaceablePartUI.h"
 #include "src/configurator/components/AccessoryBundleConfiguratorBehavior.h"
 #include "src/configurator/components/BaseListItem.h"
 #include "src/configurator/components/BasicOverviewMenuBehavior.h"
@@ -39,6 +42,9 @@ void ConfiguratorComponentTypes::Register()
     ComponentRegistry::Register<PartsCarousel3D>("PartsCarousel3D");
     ComponentRegistry::Register<PartsCarousel2DVertical>("PartsCarousel2DVertical");
     ComponentRegistry::Register<PartsCarousel2DVerticalItem>("PartsCarousel2DVerticalItem");
+    ComponentRegistry::Register<AudioButtonBehavior>("AudioButtonBehavior");
+    ComponentRegistry::Register<ReplaceablePartUI>("ReplaceablePartUI");
+    ComponentRegistry::Register<OptionalPartUI>("OptionalPartUI");
     // The list's scroll area reports the start and end of its drags.
     UI::TemplateMethods::Register<PartsCarousel2DVertical>(
         "OnBeginSwipe", [](PartsCarousel2DVertical& aList, const std::string&) { aList.OnBeginSwipe(); });

@@ -29,7 +29,8 @@ void PartsCarousel2DVertical::Awake()
     Engine::Transform* list = self->Find("MaskedListContainer/ItemList");
     Engine::Transform* row = self->Find("MaskedListContainer/ItemList/ItemTemplate");
     Engine::Transform* button = self->Find("ScrollButton");
-    _scrollRectCmp = Engine::Ref<UI::ScrollRect>(mask ? mask->GetGameObject()->GetComponent<UI::ScrollRect>() : nullptr);
+    _scrollRectCmp =
+        Engine::Ref<UI::ScrollRect>(mask ? mask->GetGameObject()->GetComponent<UI::ScrollRect>() : nullptr);
     _itemList = Engine::Ref<Engine::GameObject>(list ? list->GetGameObject() : nullptr);
     _itemTemplate = Engine::Ref<Engine::GameObject>(row ? row->GetGameObject() : nullptr);
     _scrollButtonCmp = Engine::Ref<UI::Button>(button ? button->GetGameObject()->GetComponent<UI::Button>() : nullptr);
@@ -71,9 +72,8 @@ void PartsCarousel2DVertical::Populate(const std::vector<std::shared_ptr<PartVO>
         }
         const int index = GetPartCount();
         item->OnItemClick.AddListener([this](int aIndex, const std::string&) { OnItemClick(aIndex); });
-        item->OnItemAction.AddListener([this](int, const std::string&, PartsCarousel2DVerticalItem::Action aAction) {
-            OnItemAction(aAction);
-        });
+        item->OnItemAction.AddListener(
+            [this](int, const std::string&, PartsCarousel2DVerticalItem::Action aAction) { OnItemAction(aAction); });
         std::shared_ptr<Render::Sprite> sprite = SpriteLoaderUtility::LoadSegmentSprite(part->ID, Segments::NONE, true);
         if (!sprite) {
             AppLogger::LogWarning("2D image for parts carousel not found: {0} : {1}", part->ID, "no image");

@@ -167,8 +167,8 @@ glm::vec2 PartsCarousel3D::GetPositionForUI() const
     if (!renderer || !camera) {
         return centre;
     }
-    const glm::vec3 world = renderer->GetBounds().center + _centerOffsetForUI +
-                            (GetTransform()->GetPosition() - RestPosition(_selected));
+    const glm::vec3 world =
+        renderer->GetBounds().center + _centerOffsetForUI + (GetTransform()->GetPosition() - RestPosition(_selected));
     const glm::vec3 screen = camera->WorldToScreenPoint(world);
     return {screen.x / static_cast<float>(std::max(1, camera->GetPixelWidth())),
             screen.y / static_cast<float>(std::max(1, camera->GetPixelHeight()))};

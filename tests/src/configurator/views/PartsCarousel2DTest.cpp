@@ -23,8 +23,8 @@ protected:
     {
         SharedFixture::SetUp();
         Engine::GameObject* ui = MakeUiRoot();
-        Engine::GameObject* list =
-            Engine::Instantiate(Engine::Resources::Load<Engine::GameObject>("Prefabs/Components/PartsCarousel2DVertical"));
+        Engine::GameObject* list = Engine::Instantiate(
+            Engine::Resources::Load<Engine::GameObject>("Prefabs/Components/PartsCarousel2DVertical"));
         ASSERT_TRUE(list) << ::testing::PrintToString(engineWarnings) << ::testing::PrintToString(engineErrors)
                           << ::testing::PrintToString(warnings) << ::testing::PrintToString(errors);
         list->SetName("PartsCarousel2DVertical");
@@ -49,7 +49,10 @@ protected:
         return parts;
     }
 
-    std::string Row(int aIndex) const { return std::string(kList) + "/MaskedListContainer/ItemList/P" + std::to_string(aIndex); }
+    std::string Row(int aIndex) const
+    {
+        return std::string(kList) + "/MaskedListContainer/ItemList/P" + std::to_string(aIndex);
+    }
 
     PartsCarousel2DVertical* carousel = nullptr;
     std::vector<int> selections;
@@ -143,13 +146,17 @@ TEST_F(PartsCarousel2DTest, TheRowsLookFollowsAddedAndSelected)
 TEST_F(PartsCarousel2DTest, TheScrollButtonPagesDownAndHidesNearTheBottom)
 {
     // A mask of 400 over a list 1200 higher than it.
-    Find(std::string(kList) + "/MaskedListContainer/ItemList")->GetComponent<UI::ContentSizeFitter>()->SetEnabled(false);
+    Find(std::string(kList) + "/MaskedListContainer/ItemList")
+        ->GetComponent<UI::ContentSizeFitter>()
+        ->SetEnabled(false);
     auto* mask = Find(std::string(kList) + "/MaskedListContainer")->GetComponent<UI::RectTransform>();
     mask->SetAnchorMin({0.0f, 1.0f});
     mask->SetAnchorMax({1.0f, 1.0f});
     mask->SetSizeDelta({0.0f, 400.0f});
     carousel->Populate(Parts(3), theme, 0);
-    Find(std::string(kList) + "/MaskedListContainer/ItemList")->GetComponent<UI::RectTransform>()->SetSizeDelta({0.0f, 1200.0f});
+    Find(std::string(kList) + "/MaskedListContainer/ItemList")
+        ->GetComponent<UI::RectTransform>()
+        ->SetSizeDelta({0.0f, 1200.0f});
     auto* scroll = Find(std::string(kList) + "/MaskedListContainer")->GetComponent<UI::ScrollRect>();
     scroll->SetVerticalNormalizedPosition(1.0f);
     Step(2);
