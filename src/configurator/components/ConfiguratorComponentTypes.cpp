@@ -9,6 +9,8 @@
 #include "src/configurator/components/AccessoryBundleConfiguratorBehavior.h"
 #include "src/configurator/components/BaseListItem.h"
 #include "src/configurator/components/BasicOverviewMenuBehavior.h"
+#include "src/configurator/components/BikePartConfiguratorBehavior.h"
+#include "src/configurator/components/BikePartConfiguratorHeaderUI.h"
 #include "src/configurator/components/CategoryListItem.h"
 #include "src/configurator/components/CategoryListItemLevelOne.h"
 #include "src/configurator/components/ColorSelectBar.h"
@@ -45,6 +47,8 @@ void ConfiguratorComponentTypes::Register()
     ComponentRegistry::Register<AudioButtonBehavior>("AudioButtonBehavior");
     ComponentRegistry::Register<ReplaceablePartUI>("ReplaceablePartUI");
     ComponentRegistry::Register<OptionalPartUI>("OptionalPartUI");
+    ComponentRegistry::Register<BikePartConfiguratorHeaderUI>("BikePartConfiguratorHeaderUI");
+    ComponentRegistry::Register<BikePartConfiguratorBehavior>("BikePartConfiguratorBehavior");
     // The list's scroll area reports the start and end of its drags.
     UI::TemplateMethods::Register<PartsCarousel2DVertical>(
         "OnBeginSwipe", [](PartsCarousel2DVertical& aList, const std::string&) { aList.OnBeginSwipe(); });

@@ -40,7 +40,8 @@ void OptionalPartUI::Init()
     }
     if (Engine::Transform* wheel = root->Find("ColorWheelTransform")) {
         _colorWheel = Engine::Ref<Engine::GameObject>(wheel->GetGameObject());
-        _colorWheelTransform = Engine::Ref<UI::RectTransform>(wheel->GetGameObject()->GetComponent<UI::RectTransform>());
+        _colorWheelTransform =
+            Engine::Ref<UI::RectTransform>(wheel->GetGameObject()->GetComponent<UI::RectTransform>());
     }
 }
 

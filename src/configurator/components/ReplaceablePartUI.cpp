@@ -50,9 +50,10 @@ void ReplaceablePartUI::Init()
 {
     Engine::Transform* root = GetTransform();
     _alphaGroup = Engine::Ref<UI::CanvasGroup>(GetGameObject()->GetComponent<UI::CanvasGroup>());
-    const std::pair<const char*, Engine::Ref<UI::Text>*> labels[] = {{"Details/NameLabel", &_partNameLabel},
-                                                                   {"Details/DescriptionLabel", &_partDescriptionLabel},
-                                                                   {"Details/PriceLabel", &_partPriceLabel}};
+    const std::pair<const char*, Engine::Ref<UI::Text>*> labels[] = {
+        {"Details/NameLabel", &_partNameLabel},
+        {"Details/DescriptionLabel", &_partDescriptionLabel},
+        {"Details/PriceLabel", &_partPriceLabel}};
     for (const auto& [path, label] : labels) {
         if (Engine::GameObject* object = Below(root, path)) {
             *label = Engine::Ref<UI::Text>(object->GetComponent<UI::Text>());
@@ -157,7 +158,8 @@ std::string ReplaceablePartUI::DescriptionOf(const PartVO& aPart)
     }
     if (!aPart.Colors.empty()) {
         const int index = aPart.GetSelectedColorIndex();
-        if (index >= 0 && index < static_cast<int>(aPart.Colors.size()) && aPart.Colors[static_cast<std::size_t>(index)]) {
+        if (index >= 0 && index < static_cast<int>(aPart.Colors.size()) &&
+            aPart.Colors[static_cast<std::size_t>(index)]) {
             const PartColorDetailsVO& colour = *aPart.Colors[static_cast<std::size_t>(index)];
             return colour.VariationPartCode + "\n" + colour.Name;
         }

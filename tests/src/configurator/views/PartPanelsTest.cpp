@@ -87,9 +87,8 @@ TEST_F(PartPanelsTest, ThePressOfTheSoundButtonAsksForTheNextState)
         S from;
         S next;
     };
-    const Case cases[] = {{S::NONE, S::PLAY},    {S::PLAYING, S::PAUSE}, {S::PAUSED, S::UNPAUSE},
-                          {S::ENDED, S::PLAY},   {S::STOPPED, S::PLAY},  {S::MUTED, S::PLAY},
-                          {S::PLAY, S::PLAY}};
+    const Case cases[] = {{S::NONE, S::PLAY},    {S::PLAYING, S::PAUSE}, {S::PAUSED, S::UNPAUSE}, {S::ENDED, S::PLAY},
+                          {S::STOPPED, S::PLAY}, {S::MUTED, S::PLAY},    {S::PLAY, S::PLAY}};
     for (const Case& c : cases) {
         asked.clear();
         button->SetState(c.from);
@@ -216,7 +215,8 @@ TEST_F(PartPanelsTest, TheOptionalPanelPutsItsListBehindTheViewAndForwardsIt)
     details->OnPartSelectionChanged.AddListener([&selections](int aIndex) { selections.push_back(aIndex); });
     details->OnClick.AddListener([&clicks](const std::string& aId) { clicks.push_back(aId); });
     details->SetColorTheme({0.2f, 0.4f, 0.6f, 1.0f});
-    details->AttachCarousel(view, Engine::Resources::Load<Engine::GameObject>("Prefabs/Components/PartsCarousel2DVertical"),
+    details->AttachCarousel(view,
+                            Engine::Resources::Load<Engine::GameObject>("Prefabs/Components/PartsCarousel2DVertical"),
                             {Part("A"), Part("B")}, 1);
     ASSERT_TRUE(details->GetCarousel());
     EXPECT_EQ(view->GetTransform()->GetChild(0)->GetGameObject(), details->GetCarousel()->GetGameObject());
