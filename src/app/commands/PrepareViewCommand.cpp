@@ -16,6 +16,7 @@
 #include "src/app/popups/CredentialsViewMediator.h"
 #include "src/app/popups/PasswordViewMediator.h"
 #include "src/configurator/views/AccessoryBundleConfiguratorViewMediator.h"
+#include "src/configurator/views/BikePartConfiguratorViewMediator.h"
 #include "src/configurator/views/ColorWheelViewMediator.h"
 #include "src/configurator/views/EditWheelMediator.h"
 #include "src/menu/audio/AudioMediator.h"
@@ -48,7 +49,8 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     facade->RegisterMediator(std::make_shared<BlockerViewMediator>());
     //  9 MainMenuMediator (10)
     facade->RegisterMediator(std::make_shared<MessageBoxMediator>());
-    // 11 ShareViewMediator (7), 12 BikePartConfiguratorViewMediator (4)
+    // 11 ShareViewMediator (7)
+    facade->RegisterMediator(std::make_shared<BikePartConfiguratorViewMediator>());
     facade->RegisterMediator(std::make_shared<AccessoryBundleConfiguratorViewMediator>());
     // 14 BikeSelectViewMediator (8): its stand-in until range browsing lands.
     facade->RegisterMediator(std::make_shared<BikeSelectStandInMediator>());

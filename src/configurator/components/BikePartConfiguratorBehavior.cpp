@@ -79,8 +79,8 @@ void BikePartConfiguratorBehavior::OnAwake()
     Engine::Transform* root = GetTransform();
     if (Engine::Transform* done = root->Find("DoneButton")) {
         _doneButton = Engine::Ref<Engine::GameObject>(done->GetGameObject());
-        _doneButtonCmp =
-            Engine::Ref<BigIconButtonBehavior>(done->GetGameObject()->GetComponentInChildren<BigIconButtonBehavior>(true));
+        _doneButtonCmp = Engine::Ref<BigIconButtonBehavior>(
+            done->GetGameObject()->GetComponentInChildren<BigIconButtonBehavior>(true));
         AddThemeable(done->GetGameObject());
         if (BigIconButtonBehavior* button = _doneButtonCmp.Get()) {
             button->OnClick.AddListener([this](const std::string& aId) { OnClick.Invoke(aId); });
@@ -96,7 +96,8 @@ void BikePartConfiguratorBehavior::OnAwake()
     if (Engine::Transform* replaceable = root->Find("ReplacementPartUI")) {
         if (auto* panel = replaceable->GetGameObject()->GetComponent<ReplaceablePartUI>()) {
             _replaceablePartUI = Engine::Ref<ReplaceablePartUI>(panel);
-            panel->OnAddedThemeableUIControl.AddListener([this](Engine::GameObject* aObject) { AddThemeable(aObject); });
+            panel->OnAddedThemeableUIControl.AddListener(
+                [this](Engine::GameObject* aObject) { AddThemeable(aObject); });
             panel->OnAudioButtonClick.AddListener([this](AudioFileState aState) { OnAudioClick.Invoke(aState); });
             panel->OnClick.AddListener([this](const std::string& aId) { OnClick.Invoke(aId); });
             panel->OnPartSelectionChanged.AddListener([this](int aIndex) { OnPartSelection(aIndex); });
@@ -108,7 +109,8 @@ void BikePartConfiguratorBehavior::OnAwake()
     if (Engine::Transform* optional = root->Find("OptionalPartUI")) {
         if (auto* panel = optional->GetGameObject()->GetComponent<OptionalPartUI>()) {
             _optionalPartUI = Engine::Ref<OptionalPartUI>(panel);
-            panel->OnAddedThemeableUIControl.AddListener([this](Engine::GameObject* aObject) { AddThemeable(aObject); });
+            panel->OnAddedThemeableUIControl.AddListener(
+                [this](Engine::GameObject* aObject) { AddThemeable(aObject); });
             panel->OnAudioButtonClick.AddListener([this](AudioFileState aState) { OnAudioClick.Invoke(aState); });
             panel->OnPartSelectionChanged.AddListener([this](int aIndex) { OnPartSelection(aIndex); });
             panel->OnUpdateUIAnimation.AddListener([this](float aAlpha) { OnUpdateUIAnimation(aAlpha); });
@@ -283,7 +285,7 @@ Engine::GameObject* BikePartConfiguratorBehavior::GetSelectedPartObject() const
     const int index = GetSelectedIndex();
     const auto& objects = _configData->partBranch;
     return index >= 0 && index < static_cast<int>(objects.size()) ? objects[static_cast<std::size_t>(index)].Get()
-                                                                   : nullptr;
+                                                                  : nullptr;
 }
 
 UI::RectTransform* BikePartConfiguratorBehavior::GetColorWheelTransform() const

@@ -17,6 +17,7 @@ inline const std::vector<std::string>& ConsumerMediators()
                                                    "AppButtonsViewMediator",
                                                    "BlockerViewMediator",
                                                    "MessageBoxMediator",
+                                                   "BikePartConfiguratorMediator",
                                                    "AccessoryBundleConfiguratorViewMediator",
                                                    "BikeSelectStandInMediator",
                                                    "ColorWheelViewMediator",

@@ -56,7 +56,8 @@ protected:
     std::string Header() const
     {
         const std::string at = std::string(kView) + "/Header/PartIndexLabel";
-        return TextAt(at) + "|" + TextAt(at + "/PartsTotalLabel") + "|" + TextAt(at + "/PartsTotalLabel/PartCategoryLabel");
+        return TextAt(at) + "|" + TextAt(at + "/PartsTotalLabel") + "|" +
+               TextAt(at + "/PartsTotalLabel/PartCategoryLabel");
     }
 
     BikePartConfiguratorBehavior* view = nullptr;
