@@ -41,7 +41,7 @@
 #include "src/core/notes/SoundPlayParams.h"
 #include "src/services/SaveConfigurationParams.h"
 #include "src/services/UserProfileProxy.h"
-#include "src/services/UpdateGarageParams.h"
+#include "src/garage/UpdateGarageParams.h"
 #include "src/assets/ModelLoaderProxy.h"
 #include "src/core/ApplicationProxy.h"
 #include "src/core/notes/LoadingProgressVO.h"

@@ -23,7 +23,7 @@
 #include "src/catalogue/PartColorDetailsVO.h"
 #include "src/configurator/ColorChangeParams.h"
 #include "src/core/notes/LoadingProgressVO.h"
-#include "src/services/UpdateGarageParams.h"
+#include "src/garage/UpdateGarageParams.h"
 #include "src/services/UserSettingsVO.h"
 #include "src/utilities/camera/CameraMotionBehavior.h"
 #include "platform/render/Camera.h"

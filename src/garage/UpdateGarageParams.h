@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-// A request for new garage screenshots and its answer: who asked, and whether
-// every garage configuration is rendered again or only the changed ones.
+// Body of "Bikeloft.GarageUpdateScreenshots" and of its answer
+// "Bikeloft.GarageScreenshotsUpdated": whether every garage picture is made
+// again, and who asked, so that each asker acts only on its own answer.
 class UpdateGarageParams {
 public:
-    // The values are fixed: each receiver of the answer acts only on its own.
     enum class GarageUpdateSource : std::int32_t {
         SOURCE_NONE = 0,
         SOURCE_MAIN_MENU = 1,
@@ -19,6 +19,7 @@ public:
         : ForceReload(aForceReload), RequestSource(aRequestSource)
     {}
 
+    // All garage configurations, not only the changed ones.
     bool ForceReload;
     GarageUpdateSource RequestSource;
 };
