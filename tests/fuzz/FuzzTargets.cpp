@@ -29,6 +29,7 @@ const std::vector<Target>& GetTargets()
         {"review-reply", ReviewReply},
         {"app-settings", AppSettings},
         {"configurator-script", ConfiguratorScript},
+        {"dealer-info", DealerInfo},
         {"user-settings", UserSettings},
         {"consumer-app-settings", ConsumerAppSettings},
         {"publications", Publications},

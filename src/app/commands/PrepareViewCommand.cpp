@@ -19,6 +19,10 @@
 #include "src/app/popups/CredentialsViewMediator.h"
 #include "src/app/popups/FeedbackFormMediator.h"
 #include "src/app/popups/PasswordViewMediator.h"
+#include "src/configurator/views/AccessoryBundleConfiguratorViewMediator.h"
+#include "src/configurator/views/BikePartConfiguratorViewMediator.h"
+#include "src/configurator/views/ColorWheelViewMediator.h"
+#include "src/configurator/views/EditWheelMediator.h"
 #include "src/menu/audio/AudioMediator.h"
 #include "src/menu/views/MainMenuMediator.h"
 #include "src/services/web/WebViewMediator.h"
@@ -44,17 +48,19 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     facade->RegisterMediator(std::make_shared<AudioMediator>());
     facade->RegisterMediator(std::make_shared<LoaderIndicatorMediator>());
     facade->RegisterMediator(std::make_shared<EnvironmentMediator>());
-    //  5 EditWheelMediator (4)
+    facade->RegisterMediator(std::make_shared<EditWheelMediator>());
     facade->RegisterMediator(std::make_shared<BackgroundViewMediator>());
     facade->RegisterMediator(std::make_shared<AppButtonsViewMediator>());
     facade->RegisterMediator(std::make_shared<BlockerViewMediator>());
     facade->RegisterMediator(std::make_shared<MainMenuMediator>());
     facade->RegisterMediator(std::make_shared<MessageBoxMediator>());
-    // 11 ShareViewMediator (7), 12 BikePartConfiguratorViewMediator (4),
-    // 13 AccessoryBundleConfiguratorViewMediator (4);
+    // 11 ShareViewMediator (7)
+    facade->RegisterMediator(std::make_shared<BikePartConfiguratorViewMediator>());
+    facade->RegisterMediator(std::make_shared<AccessoryBundleConfiguratorViewMediator>());
     // 14 BikeSelectViewMediator (8): its stand-in until range browsing lands.
     facade->RegisterMediator(std::make_shared<BikeSelectStandInMediator>());
-    // 15 GarageViewMediator (7), 16 BikeOverviewMediator (8), 17 ColorWheelViewMediator (4),
+    // 15 GarageViewMediator (7), 16 BikeOverviewMediator (8)
+    facade->RegisterMediator(std::make_shared<ColorWheelViewMediator>());
     // 18 RangeOverviewMediator (8), 19 PhotoStudioMediator (7), 20 PhotoFilterMediator (7),
     // 21 SpecsViewMediator (8), 22 KeyFeaturesMediator (8), 23 ContactADealerMediator (11),
     facade->RegisterMediator(std::make_shared<WebViewMediator>(std::make_shared<WebAppServices>()));

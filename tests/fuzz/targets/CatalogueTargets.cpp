@@ -14,6 +14,8 @@
 #include "src/catalogue/SegmentVO.h"
 #include "src/renderserver/channel/RenderRequestJson.h"
 #include "tools/configuratorrun/ConfiguratorRun.h"
+#include "src/app/model/ContactADealerData.h"
+#include "src/configurator/views/EditWheelMediator.h"
 
 #include "platform/input/ScriptedInput.h"
 #include "platform/runtime/ScriptRunner.h"
@@ -124,6 +126,13 @@ void ConfiguratorScript(const std::uint8_t* aData, std::size_t aSize)
                        [](Engine::ScriptRunner&, const Engine::ScriptRunner::Line&, std::string&) { return true; });
     }
     runner.LoadText(Text(aData, aSize), "script");
+}
+
+void DealerInfo(const std::uint8_t* aData, std::size_t aSize)
+{
+    // The dealer locator's answer for contact your dealer.
+    std::string error;
+    EditWheelMediator::ReadDealerAnswer(Text(aData, aSize), "dealer", error);
 }
 
 } // namespace Fuzz

@@ -1,0 +1,49 @@
+#include "src/configurator/components/BasePartsCarousel.h"
+
+#include "platform/input/GestureRecognizer.h"
+#include "src/utilities/input/InputController.h"
+
+BasePartsCarousel::BasePartsCarousel(const BasePartsCarousel& aOther)
+    : Engine::MonoBehaviour(aOther), _selected(aOther._selected)
+{}
+
+Engine::GameObject* BasePartsCarousel::GetSelectedBikePart() const
+{
+    if (_selected < 0 || _selected >= GetPartCount()) {
+        return nullptr;
+    }
+    return _parts[static_cast<std::size_t>(_selected)]->bikePart.Get();
+}
+
+void BasePartsCarousel::OnEnable()
+{
+    if (InputController* controller = InputController::Instance()) {
+        using Listener = InputController::GestureCallbacks::Listener;
+        controller->OnPan.Add(Listener::Bind(this, &BasePartsCarousel::OnPanHandler));
+        controller->OnTap.Add(Listener::Bind(this, &BasePartsCarousel::OnTapHandler));
+    }
+}
+
+void BasePartsCarousel::OnDisable()
+{
+    if (InputController* controller = InputController::Instance()) {
+        using Listener = InputController::GestureCallbacks::Listener;
+        controller->OnPan.Remove(Listener::Bind(this, &BasePartsCarousel::OnPanHandler));
+        controller->OnTap.Remove(Listener::Bind(this, &BasePartsCarousel::OnTapHandler));
+    }
+}
+
+void BasePartsCarousel::OnTapHandler(Input::GestureRecognizer* aGesture)
+{
+    if (!aGesture) {
+        return;
+    }
+    if (aGesture->GetState() == Input::GestureRecognizerState::Began) {
+        _hasTouched = true;
+    } else if (aGesture->GetState() == Input::GestureRecognizerState::Ended) {
+        if (_hasTouched) {
+            OnTouchPart.Invoke();
+        }
+        _hasTouched = false;
+    }
+}
