@@ -41,8 +41,8 @@ using Mode = BikePartConfiguratorBehavior::EDIT_MODE;
 
 const char* StateName(AudioFileState aState)
 {
-    static const char* const names[] = {"NONE",  "READY", "PLAY", "PLAYING", "UNPAUSE", "PAUSE",
-                                        "PAUSED", "STOP",  "STOPPED", "ENDED", "MUTED"};
+    static const char* const names[] = {"NONE",   "READY", "PLAY",    "PLAYING", "UNPAUSE", "PAUSE",
+                                        "PAUSED", "STOP",  "STOPPED", "ENDED",   "MUTED"};
     const int index = static_cast<int>(aState);
     return index >= 0 && index <= 10 ? names[index] : "NONE";
 }
@@ -118,7 +118,8 @@ void BikePartConfiguratorViewMediator::HandleGoBack(std::shared_ptr<Bikeloft::Ap
 {
     SendNotification(BikeloftNotes::CONFIG_CLOSE_COLOR_WHEEL);
     if (theMode == Mode::EDIT_MODE_3D_CAROUSEL) {
-        SendNotification(BikeloftNotes::CONFIG_REQUEST_ADD_PART_BACK, _behavior ? _behavior->GetSelectedPart() : nullptr);
+        SendNotification(BikeloftNotes::CONFIG_REQUEST_ADD_PART_BACK,
+                         _behavior ? _behavior->GetSelectedPart() : nullptr);
     } else {
         SendNotification(Bikeloft::ViewNotes::EDITOR_GO_BACK);
     }
@@ -267,7 +268,8 @@ void BikePartConfiguratorViewMediator::OnButtonClick(const std::string& aId)
 void BikePartConfiguratorViewMediator::Finish()
 {
     if (theMode == Mode::EDIT_MODE_3D_CAROUSEL) {
-        SendNotification(BikeloftNotes::CONFIG_REQUEST_ADD_PART_DONE, _behavior ? _behavior->GetSelectedPart() : nullptr);
+        SendNotification(BikeloftNotes::CONFIG_REQUEST_ADD_PART_DONE,
+                         _behavior ? _behavior->GetSelectedPart() : nullptr);
     } else {
         SendNotification(Bikeloft::ViewNotes::EDITOR_DONE_EDIT_PARTS);
     }
@@ -292,8 +294,9 @@ void BikePartConfiguratorViewMediator::OnSelectionChange(const std::shared_ptr<P
     if (aPart && aPart->ID != _selectedPartId) {
         _selectedPartId = aPart->ID;
         SendNotification(Bikeloft::ViewNotes::EDITOR_PART_TYPE_CHANGE,
-                         std::make_shared<PartTypesParam>(aPart->PartCategory, std::vector<std::string>{aPart->PartType},
-                                                          aPart->PartType, aPart->ID, true));
+                         std::make_shared<PartTypesParam>(aPart->PartCategory,
+                                                          std::vector<std::string>{aPart->PartType}, aPart->PartType,
+                                                          aPart->ID, true));
     }
     if (aPart) {
         UpdateColorWheel();
@@ -324,10 +327,10 @@ void BikePartConfiguratorViewMediator::UpdateColorWheel()
         return;
     }
     Engine::GameObject* object = theMode == Mode::EDIT_MODE_3D_CAROUSEL ? view->GetSelectedPartObject() : nullptr;
-    SendNotification(BikeloftNotes::CONFIG_SHOW_COLOR_WHEEL,
-                     std::make_shared<ColorChangeParams>(part->SelectedColorKey, part,
-                                                         Engine::Ref<Engine::GameObject>(object),
-                                                         Engine::Ref<UI::RectTransform>(view->GetColorWheelTransform())));
+    SendNotification(
+        BikeloftNotes::CONFIG_SHOW_COLOR_WHEEL,
+        std::make_shared<ColorChangeParams>(part->SelectedColorKey, part, Engine::Ref<Engine::GameObject>(object),
+                                            Engine::Ref<UI::RectTransform>(view->GetColorWheelTransform())));
 }
 
 void BikePartConfiguratorViewMediator::OnAudioClick(AudioFileState aState)
@@ -336,7 +339,8 @@ void BikePartConfiguratorViewMediator::OnAudioClick(AudioFileState aState)
     if (!part) {
         return;
     }
-    SendNotification(CoreNotes::REQUEST_AUDIO_FILE_STATE, std::make_shared<AudioFileParams>(part->AudioFile, aState, 0.0f));
+    SendNotification(CoreNotes::REQUEST_AUDIO_FILE_STATE,
+                     std::make_shared<AudioFileParams>(part->AudioFile, aState, 0.0f));
     ConfiguratorAnalytics::TrackEvent(GetFacade(), TrackerUtil::CAT_PART,
                                       {{TrackerUtil::ACTION_AUDIO, StateName(aState)},
                                        {TrackerUtil::ACTION_PARTS, part->ID},
