@@ -14,8 +14,8 @@ class AppStateVO;
 
 // One screen for every state whose subsystem is not built yet: it names
 // the state and the missing subsystem, offers a button per segment at
-// "Home" (change segment, then "BikeSelect"), and goes back to the previous
-// state. An open main menu is named the same way until the menu exists.
+// "Home" (the world map's segment, then its carousel), and goes back to the
+// previous state. An open main menu is named the same way until the menu exists.
 class StandInViewMediator : public BaseViewMediator {
 public:
     static constexpr const char* NAME = "StandInViewMediator";
