@@ -5,6 +5,7 @@
 #include "src/worldmap/components/GyroComponent.h"
 #include "src/worldmap/components/MenuButtonUIComponent.h"
 #include "src/worldmap/components/PlayerComponent.h"
+#include "src/worldmap/components/SpinCountUIComponent.h"
 #include "src/worldmap/components/TitleUIComponent.h"
 
 #include "platform/engine/ComponentRegistry.h"
@@ -18,4 +19,5 @@ void WorldMapComponentTypes::Register()
     ComponentRegistry::Register<WorldMapView::PlayerComponent>("WorldMapView.PlayerComponent");
     ComponentRegistry::Register<WorldMapView::MenuButtonUIComponent>("WorldMapView.MenuButtonUIComponent");
     ComponentRegistry::Register<WorldMapView::TitleUIComponent>("WorldMapView.TitleUIComponent");
+    ComponentRegistry::Register<WorldMapView::SpinCountUIComponent>("WorldMapView.SpinCountUIComponent");
 }
