@@ -57,31 +57,24 @@ TiltShiftEffect::TiltShiftEffect(const TiltShiftEffect& aOther)
 
 void TiltShiftEffect::RegisterShader()
 {
-    const std::vector<std::string> names = ShaderLibrary::GetNames();
-    if (std::binary_search(names.begin(), names.end(), std::string(SHADER_NAME))) {
-        return;
-    }
-    ShaderLibrary::Register(SHADER_NAME, ShaderDefinition{Shader::kQueueOverlay,
-                                                          {BuiltinShaders::TextureProperty("_MainTex"),
-                                                           BuiltinShaders::FloatProperty("_BlurArea", 0.35f),
-                                                           BuiltinShaders::FloatProperty("_BlurSize", 6.0f)},
-                                                          {BuiltinShaders::BlitVariant(kTiltShiftFragment)}});
+    RegisterOnce(SHADER_NAME, ShaderDefinition{Shader::kQueueOverlay,
+                                               {BuiltinShaders::TextureProperty("_MainTex"),
+                                                BuiltinShaders::FloatProperty("_BlurArea", 0.35f),
+                                                BuiltinShaders::FloatProperty("_BlurSize", 6.0f)},
+                                               {BuiltinShaders::BlitVariant(kTiltShiftFragment)}});
 }
 
 void TiltShiftEffect::OnRenderImage(const std::shared_ptr<RenderTexture>& aSource,
                                     const std::shared_ptr<RenderTexture>& aDestination)
 {
-    if (!_material) {
-        RegisterShader();
-        _material = Material::Create(SHADER_NAME);
-    }
-    if (!_material) {
+    const std::shared_ptr<Material>& material = EffectMaterial(_material, SHADER_NAME, &RegisterShader);
+    if (!material) {
         Graphics::Blit(aSource, aDestination);
         return;
     }
-    _material->SetFloat("_BlurArea", std::clamp(blurArea, 0.0f, 1.0f));
-    _material->SetFloat("_BlurSize", std::max(maxBlurSize, 0.0f));
-    Graphics::Blit(aSource, aDestination, *_material);
+    material->SetFloat("_BlurArea", std::clamp(blurArea, 0.0f, 1.0f));
+    material->SetFloat("_BlurSize", std::max(maxBlurSize, 0.0f));
+    Graphics::Blit(aSource, aDestination, *material);
 }
 
 } // namespace Render

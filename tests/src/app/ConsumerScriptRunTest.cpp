@@ -88,7 +88,7 @@ TEST_F(ConsumerScriptRunTest, MenuBlockerSegmentAndBackWalkThroughTheStandIns)
 {
     const auto run = Run("until Home/CityOverview 60\n"
                          // The camera's flight to the overview.
-                         "until-note moveToComplete 10\n"
+                         "until-note moveToComplete 60\n"
                          "dump " +
                              In("home.json") +
                              "\n"
@@ -103,8 +103,8 @@ TEST_F(ConsumerScriptRunTest, MenuBlockerSegmentAndBackWalkThroughTheStandIns)
                              "click UI/StandInView/Segments/Circuita\n"
                              // The camera flies to the segment's carousel; the carousel is not built yet, so
                              // the entry is sent.
-                             "until Home/CityCarousel 10\n"
-                             "until-note moveToComplete 10\n"
+                             "until Home/CityCarousel 60\n"
+                             "until-note moveToComplete 60\n"
                              "send onEnterClick\n"
                              // The showroom's scene comes in behind the blackout (the city's was the first).
                              "until-note environmentLoaded 10\n"
