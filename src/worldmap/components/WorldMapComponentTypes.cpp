@@ -2,6 +2,7 @@
 
 #include "src/worldmap/components/CameraComponent.h"
 #include "src/worldmap/components/CameraPanComponent.h"
+#include "src/worldmap/components/CarouselUIComponent.h"
 #include "src/worldmap/components/GyroComponent.h"
 #include "src/worldmap/components/MenuButtonUIComponent.h"
 #include "src/worldmap/components/PlayerComponent.h"
@@ -20,4 +21,5 @@ void WorldMapComponentTypes::Register()
     ComponentRegistry::Register<WorldMapView::MenuButtonUIComponent>("WorldMapView.MenuButtonUIComponent");
     ComponentRegistry::Register<WorldMapView::TitleUIComponent>("WorldMapView.TitleUIComponent");
     ComponentRegistry::Register<WorldMapView::SpinCountUIComponent>("WorldMapView.SpinCountUIComponent");
+    ComponentRegistry::Register<WorldMapView::CarouselUIComponent>("WorldMapView.CarouselUIComponent");
 }
