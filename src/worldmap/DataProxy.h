@@ -49,7 +49,7 @@ public:
 
     // A segment or index outside the tables gives transparent black (and a log line).
     Render::Color GetSegmentColour(Segments aSegment, int aColourIndex) const;
-    Render::Color GetSegmentColour(const std::string& aWorldMapName, int aColourIndex) const;
+    Render::Color GetSegmentColour(const std::string& aWorldMapName, int aColourIndex) const override;
     Render::Color GetCurrentSegmentColour(int aColourIndex) const override;
     // The localised title; "" for a segment the world map does not offer.
     std::string GetSegmentName(Segments aSegment) const;

@@ -6,6 +6,8 @@
 #include "src/worldmap/components/GyroComponent.h"
 #include "src/worldmap/components/MenuButtonUIComponent.h"
 #include "src/worldmap/components/PlayerComponent.h"
+#include "src/worldmap/components/SegmentButtonComponent.h"
+#include "src/worldmap/components/SegmentButtonsUIComponent.h"
 #include "src/worldmap/components/SpinCountUIComponent.h"
 #include "src/worldmap/components/TitleUIComponent.h"
 
@@ -22,4 +24,6 @@ void WorldMapComponentTypes::Register()
     ComponentRegistry::Register<WorldMapView::TitleUIComponent>("WorldMapView.TitleUIComponent");
     ComponentRegistry::Register<WorldMapView::SpinCountUIComponent>("WorldMapView.SpinCountUIComponent");
     ComponentRegistry::Register<WorldMapView::CarouselUIComponent>("WorldMapView.CarouselUIComponent");
+    ComponentRegistry::Register<WorldMapView::SegmentButtonComponent>("WorldMapView.SegmentButtonComponent");
+    ComponentRegistry::Register<WorldMapView::SegmentButtonsUIComponent>("WorldMapView.SegmentButtonsUIComponent");
 }

@@ -54,11 +54,14 @@ TEST_F(CarouselCardTest, ACardSizesAndSelectsItselfByItsDistanceFromTheMiddle)
         bool selected;
     };
     const Case cases[] = {
-        {1920, 1080, 1.0f, 0.0f, 1.0f, true},   {1920, 1080, 1.0f, 30.0f, 540.0f / 570.0f, true},
-        {1920, 1080, 1.0f, 60.0f, 0.9f, false}, {1920, 1080, 1.0f, 231.5f, 0.7f, false},
+        {1920, 1080, 1.0f, 0.0f, 1.0f, true},
+        {1920, 1080, 1.0f, 30.0f, 540.0f / 570.0f, true},
+        {1920, 1080, 1.0f, 60.0f, 0.9f, false},
+        {1920, 1080, 1.0f, 231.5f, 0.7f, false},
         {1920, 1080, 1.0f, 500.0f, 0.7f, false},
         // A wider screen: the threshold moves out to 75 pixels.
-        {2400, 1080, 0.8f, 74.0f, 675.0f / 749.0f, true}, {2400, 1080, 0.8f, 75.0f, 0.9f, false},
+        {2400, 1080, 0.8f, 74.0f, 675.0f / 749.0f, true},
+        {2400, 1080, 0.8f, 75.0f, 0.9f, false},
     };
     for (const Case& c : cases) {
         CarouselUIComponent* card = Card(c.width, c.height, c.scaleOffset);
