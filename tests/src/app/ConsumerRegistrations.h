@@ -9,7 +9,8 @@ namespace Testing {
 // order the app registers them (the kiosk's time-out comes only with --kiosk).
 inline const std::vector<std::string>& ConsumerMediators()
 {
-    static const std::vector<std::string> names = {"AudioMediator",
+    static const std::vector<std::string> names = {"BikeloftCameraMediator",
+                                                   "AudioMediator",
                                                    "LoaderIndicatorMediator",
                                                    "EnvironmentMediator",
                                                    "BackgroundViewMediator",
@@ -21,6 +22,7 @@ inline const std::vector<std::string>& ConsumerMediators()
                                                    "FirstLoginWelcomeMediator",
                                                    "DownloadProgressViewMediator",
                                                    "LoginMediator",
+                                                   "ConfigurationsMediator",
                                                    "OnboardingViewMediator",
                                                    "CampaignModeMediator",
                                                    "PasswordViewMediator",
