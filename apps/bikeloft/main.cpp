@@ -32,6 +32,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineFactory.h"
 #include "platform/engine/Screen.h"
+#include "platform/input/Gyroscope.h"
 #include "platform/os/CommandLine.h"
 #include "platform/os/Files.h"
 #include "platform/runtime/Runtime.h"
@@ -61,6 +62,7 @@ struct Options {
     int Height = 720;
     std::string Script;
     bool Dev = false;
+    bool Gyroscope = false;
     std::string AuthReply;
     bool Kiosk = false;
     std::optional<float> InstoreInterval;
@@ -103,14 +105,17 @@ std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
     std::string size;
     app.add_option("--size", size, "screen (window) size, default 1280x720")->type_name("WxH");
     app.add_option("--script", aOptions.Script,
-                   "run the steps of FILE (tap, click, type, key, drag, wait, frames, until, resize, safearea, "
-                   "pause, resume, low-memory, screenshot, dump, link, until-note, quit; send and state with --dev)")
+                   "run the steps of FILE (tap, click, type, key, drag, pinch, wait, frames, until, resize, safearea, "
+                   "pause, resume, low-memory, screenshot, dump, link, until-note, quit; send and state with --dev, "
+                   "gyro with --gyroscope)")
         ->type_name("FILE")
         // Checked before the app starts, so a wrong path fails at once.
         ->check(CLI::ExistingFile);
     app.add_option("--note-log", aOptions.NoteLog, "write a JSON line per notification sent to FILE")
         ->type_name("FILE");
     app.add_flag("--dev", aOptions.Dev, "developer steps in scripts (send NAME [BODY], state STATE[/SUB] [S])");
+    app.add_flag("--gyroscope", aOptions.Gyroscope,
+                 "a scripted gyroscope, turned by the script's gyro RX RY [FRAMES] (else the app has none)");
     app.add_flag("--kiosk", aOptions.Kiosk, "in-store kiosk: after a time without input the attract screen starts");
     app.add_option("--instore-interval", aOptions.InstoreInterval,
                    "with --kiosk: seconds without input before the attract screen (default 120)")
@@ -141,6 +146,9 @@ std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
     }
     if (aOptions.Dev && aOptions.Script.empty()) {
         return commandLine.Fail("--dev belongs to --script", std::cerr);
+    }
+    if (aOptions.Gyroscope && aOptions.Script.empty()) {
+        return commandLine.Fail("--gyroscope belongs to --script", std::cerr);
     }
     if (app.count("--feeds-url") > 0) {
         aOptions.FeedsUrl = asRoot(feeds);
@@ -238,6 +246,9 @@ int main(int aArgc, char** aArgv)
     }
     ResourceLoader::UseInstalledContent();
     options.Common.Apply();
+    if (options.Gyroscope) {
+        Input::Gyroscope::SetProvider(std::make_unique<Input::ScriptedGyroscope>());
+    }
     if (!options.Window) {
         // Nobody could see a browser: the addresses the app opens are written down.
         UrlOpener::SetRecordFile(std::filesystem::path(Engine::Application::GetPersistentDataPath()) /

@@ -120,6 +120,7 @@ void Player::Step()
     while (detail::TimeEnterFixedStep()) {
         scheduler.NextSerial();
         ForEachBehaviour("FixedUpdate", [](MonoBehaviour* aBehaviour) { aBehaviour->FixedUpdate(); });
+        RunHooks(Phase::FixedStep);
         scheduler.NextSerial();
         scheduler.ResumeAt(detail::Scheduler::Point::Fixed);
         detail::TimeLeaveFixedStep();

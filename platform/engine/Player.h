@@ -5,13 +5,14 @@
 namespace Engine {
 
 // The player loop. One frame (Step):
-//   Input hooks -> fixed steps (FixedUpdate, then WaitForFixedUpdate routines)
+//   Input hooks -> fixed steps (FixedUpdate, FixedStep hooks such as the
+//   physics step, then WaitForFixedUpdate routines)
 //   -> Start of new behaviours, Update -> routines waiting for a frame, seconds,
 //   predicates, operations -> LateUpdate -> PreRender, Render, PostRender hooks
 //   -> WaitForEndOfFrame routines -> deferred destroys.
 class Player {
 public:
-    enum class Phase { Input, PreRender, Render, PostRender };
+    enum class Phase { Input, FixedStep, PreRender, Render, PostRender };
 
     // Hooks of a phase run by ascending order, then by registration.
     static int AddHook(Phase aPhase, std::function<void()> aHook, int aOrder = 0);

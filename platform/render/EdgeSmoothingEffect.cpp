@@ -60,13 +60,9 @@ EdgeSmoothingEffect::EdgeSmoothingEffect(const EdgeSmoothingEffect& aOther)
 
 void EdgeSmoothingEffect::RegisterShader()
 {
-    const std::vector<std::string> names = ShaderLibrary::GetNames();
-    if (std::binary_search(names.begin(), names.end(), std::string(SHADER_NAME))) {
-        return;
-    }
-    ShaderLibrary::Register(SHADER_NAME, ShaderDefinition{Shader::kQueueOverlay,
-                                                          {BuiltinShaders::TextureProperty("_MainTex")},
-                                                          {BuiltinShaders::BlitVariant(kEdgeSmoothingFragment)}});
+    RegisterOnce(SHADER_NAME, ShaderDefinition{Shader::kQueueOverlay,
+                                               {BuiltinShaders::TextureProperty("_MainTex")},
+                                               {BuiltinShaders::BlitVariant(kEdgeSmoothingFragment)}});
 }
 
 double EdgeSmoothingEffect::EdgeContrast(const std::vector<Color32>& aPixels, int aWidth, int aHeight)
@@ -103,15 +99,12 @@ bool EdgeSmoothingEffect::PrepareShader()
 void EdgeSmoothingEffect::OnRenderImage(const std::shared_ptr<RenderTexture>& aSource,
                                         const std::shared_ptr<RenderTexture>& aDestination)
 {
-    if (!_material) {
-        RegisterShader();
-        _material = Material::Create(SHADER_NAME);
-    }
-    if (!_material) {
+    const std::shared_ptr<Material>& material = EffectMaterial(_material, SHADER_NAME, &RegisterShader);
+    if (!material) {
         Graphics::Blit(aSource, aDestination);
         return;
     }
-    Graphics::Blit(aSource, aDestination, *_material);
+    Graphics::Blit(aSource, aDestination, *material);
 }
 
 } // namespace Render

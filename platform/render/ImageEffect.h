@@ -6,7 +6,9 @@
 
 namespace Render {
 
+class Material;
 class RenderTexture;
+struct ShaderDefinition;
 
 // A post-processing step on a camera's object. When a camera has enabled
 // effects it renders into a temporary target and hands it through them, in
@@ -20,6 +22,13 @@ public:
 protected:
     ImageEffect() = default;
     ImageEffect(const ImageEffect&) = default;
+
+    // Registers an effect's shader under aName unless one of that name is there.
+    static void RegisterOnce(const char* aName, const ShaderDefinition& aDefinition);
+    // The effect's material on aShader, made on first use after aRegister has
+    // made the shader known; null (and made again next time) when it cannot be.
+    static const std::shared_ptr<Material>& EffectMaterial(std::shared_ptr<Material>& aCache, const char* aShader,
+                                                           void (*aRegister)());
 };
 
 } // namespace Render

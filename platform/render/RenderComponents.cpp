@@ -9,6 +9,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Skybox.h"
+#include "platform/render/TiltShiftEffect.h"
 
 namespace Render {
 
@@ -20,6 +21,7 @@ void RenderComponents::Register()
     Engine::ComponentRegistry::Register<FlareLayer>("FlareLayer");
     Engine::ComponentRegistry::Register<ColorGradingEffect>("ColorGradingEffect");
     Engine::ComponentRegistry::Register<EdgeSmoothingEffect>("EdgeSmoothingEffect");
+    Engine::ComponentRegistry::Register<TiltShiftEffect>("TiltShiftEffect");
 }
 
 } // namespace Render

@@ -13,6 +13,7 @@
 #include "platform/mvc/Facade.h"
 #include "platform/net/WebClient.h"
 #include "platform/os/AppData.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UISystem.h"
@@ -121,6 +122,13 @@ void Runtime::AddPlatformLayers()
               },
               [] { Render::Renderer::Reset(); }, &StopGraphics});
     AddLayer({"content", {}, &ResetContent, &ResetContent});
+    // The contacts step is a player hook: installed again after the engine's reset.
+    AddLayer({"physics",
+              [] {
+                  Physics::Install();
+                  return true;
+              },
+              &Physics::Reset, &Physics::Reset});
     AddLayer({"input", {}, &ResetInput, &ResetInput});
     AddLayer({"ui",
               [&options] {

@@ -19,7 +19,7 @@ struct RuntimeLayer {
 // The process's state in one place. Layers start in the order they were
 // added and are reset and stopped in reverse order (a reset then starts them
 // again in order). The platform's layers
-// come first (engine, os, render, content, input, ui, net, mvc); an
+// come first (engine, os, render, content, physics, input, ui, net, mvc); an
 // application adds its own after them with AddLayer. One runtime runs at a
 // time; the thread that starts it is the main thread.
 class Runtime {

@@ -4,6 +4,7 @@
 #include "platform/engine/Player.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
+#include "platform/input/Gyroscope.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/os/Files.h"
 #include "platform/render/ImageFile.h"
@@ -67,6 +68,24 @@ bool ReadNumbers(const ScriptRunner::Line& aLine, float (&aValues)[N], std::stri
         }
         aValues[i] = static_cast<float>(*value);
     }
+    return true;
+}
+
+// The optional count at aIndex (aDefault when the line ends before it),
+// a whole number from 1 to aMax.
+bool ReadCount(const ScriptRunner::Line& aLine, std::size_t aIndex, int aDefault, int aMax, const char* aWhat,
+               int& aCount, std::string& aError)
+{
+    aCount = aDefault;
+    if (aLine.words.size() <= aIndex) {
+        return true;
+    }
+    const std::optional<double> value = ScriptRunner::ParseNumber(aLine.words[aIndex]);
+    if (!value || *value < 1 || *value > aMax || *value != std::floor(*value)) {
+        aError = "\"" + aLine.words[aIndex] + "\" is not a number of " + aWhat + " (1 to " + std::to_string(aMax) + ")";
+        return false;
+    }
+    aCount = static_cast<int>(*value);
     return true;
 }
 
@@ -410,21 +429,50 @@ void ScriptRunner::AddBuiltinSteps()
     });
     AddStep("drag", [](ScriptRunner& aRunner, const Line& aLine, std::string& aError) {
         float values[4] = {};
-        if (!WantArgs(aLine, 4, 5, aError) || !ReadNumbers(aLine, values, aError)) {
-            return false;
-        }
         int steps = kDragSteps;
-        if (aLine.words.size() == 5) {
-            const std::optional<double> value = ParseNumber(aLine.words[4]);
-            if (!value || *value < 1 || *value > kMaxDragSteps || *value != std::floor(*value)) {
-                aError =
-                    "\"" + aLine.words[4] + "\" is not a number of steps (1 to " + std::to_string(kMaxDragSteps) + ")";
-                return false;
-            }
-            steps = static_cast<int>(*value);
+        if (!WantArgs(aLine, 4, 5, aError) || !ReadNumbers(aLine, values, aError) ||
+            !ReadCount(aLine, 4, kDragSteps, kMaxDragSteps, "steps", steps, aError)) {
+            return false;
         }
         aRunner._input.Drag(kScriptFinger, {values[0], values[1]}, {values[2], values[3]}, steps);
         aRunner.FlushInput();
+        return true;
+    });
+    AddStep("pinch", [](ScriptRunner& aRunner, const Line& aLine, std::string& aError) {
+        float values[4] = {};
+        int steps = kDragSteps;
+        if (!WantArgs(aLine, 4, 5, aError) || !ReadNumbers(aLine, values, aError) ||
+            !ReadCount(aLine, 4, kDragSteps, kMaxDragSteps, "steps", steps, aError)) {
+            return false;
+        }
+        if (values[2] <= 0.0f || values[3] <= 0.0f) {
+            aError = "a pinch's finger distances must be above 0";
+            return false;
+        }
+        aRunner._input.Pinch(kScriptFinger, kScriptFinger + 1, {values[0], values[1]}, values[2], values[3], steps);
+        aRunner.FlushInput();
+        return true;
+    });
+    AddStep("gyro", [](ScriptRunner& aRunner, const Line& aLine, std::string& aError) {
+        float values[2] = {};
+        int frames = 1;
+        if (!WantArgs(aLine, 2, 3, aError) || !ReadNumbers(aLine, values, aError) ||
+            !ReadCount(aLine, 2, 1, kMaxDragSteps, "frames", frames, aError)) {
+            return false;
+        }
+        auto* gyroscope = dynamic_cast<Input::ScriptedGyroscope*>(&Input::Gyroscope::GetProvider());
+        if (!gyroscope) {
+            aError = "\"gyro\" needs the scripted gyroscope; this run has none";
+            return false;
+        }
+        Input::GyroscopeReading turning;
+        turning.rotationRate = {values[0], values[1], 0.0f};
+        for (int frame = 0; frame < frames; ++frame) {
+            gyroscope->Push(turning);
+        }
+        // Then the device rests.
+        gyroscope->Push(Input::GyroscopeReading{});
+        aRunner.StepFrames(frames);
         return true;
     });
     AddStep("frames", [](ScriptRunner& aRunner, const Line& aLine, std::string& aError) {

@@ -21,7 +21,7 @@ namespace Engine {
 // Runs a script of user actions against the UI, a command a line: the same
 // for every application, headless or in a window. The built-in steps are
 //   click PATH (blanks kept) | tap X Y | type PATH TEXT | key NAME |
-//   drag X1 Y1 X2 Y2 [STEPS] | wait S | frames N | until STATE[/SUB] [S] |
+//   drag X1 Y1 X2 Y2 [STEPS] | pinch X Y D1 D2 [STEPS] | gyro RX RY [FRAMES] | wait S | frames N | until STATE[/SUB] [S] |
 //   resize W H | safearea X Y W H | pause | resume | low-memory |
 //   screenshot FILE.png | dump FILE.json | quit
 // and an application adds its own with AddStep. A line may start with

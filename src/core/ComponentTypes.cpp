@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioComponents.h"
 #include "platform/content/AssetTypes.h"
+#include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/video/VideoComponents.h"
 #include "src/app/components/AppComponentTypes.h"
@@ -13,11 +14,13 @@
 #include "src/utilities/UtilitiesComponents.h"
 #include "src/utilities/devtools/DevToolsComponents.h"
 #include "src/utilities/effects/EffectsComponents.h"
+#include "src/worldmap/components/WorldMapComponentTypes.h"
 
 void ComponentTypes::RegisterAll()
 {
     Engine::AssetTypes::RegisterBuiltIns();
     Render::RenderComponents::Register();
+    Physics::PhysicsComponents::Register();
     Audio::AudioComponents::Register();
     Video::VideoComponents::Register();
     CoreViewBehavior::RegisterComponentTypes();
@@ -29,4 +32,5 @@ void ComponentTypes::RegisterAll()
     MenuComponentTypes::Register();
     ConfiguratorComponentTypes::Register();
     AppComponentTypes::Register();
+    WorldMapComponentTypes::Register();
 }

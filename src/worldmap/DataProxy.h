@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/worldmap/DataVO.h"
+#include "src/worldmap/components/SegmentColourAccess.h"
 
 #include "platform/mvc/Proxy.h"
 #include "platform/render/Color.h"
@@ -10,7 +11,7 @@
 
 // The world map's own state record (DataVO), shared by its views and
 // commands. Filled from the catalogue when the app enters "Start".
-class DataProxy : public Mvc::Proxy {
+class DataProxy : public Mvc::Proxy, public SegmentColourAccess {
 public:
     static constexpr const char* NAME = "DataProxy";
     static constexpr const char* DEFAULT_ENVIRONMENT = "Environment";
@@ -48,8 +49,8 @@ public:
 
     // A segment or index outside the tables gives transparent black (and a log line).
     Render::Color GetSegmentColour(Segments aSegment, int aColourIndex) const;
-    Render::Color GetSegmentColour(const std::string& aWorldMapName, int aColourIndex) const;
-    Render::Color GetCurrentSegmentColour(int aColourIndex) const;
+    Render::Color GetSegmentColour(const std::string& aWorldMapName, int aColourIndex) const override;
+    Render::Color GetCurrentSegmentColour(int aColourIndex) const override;
     // The localised title; "" for a segment the world map does not offer.
     std::string GetSegmentName(Segments aSegment) const;
     bool IsSegmentAvailable(Segments aSegment) const;

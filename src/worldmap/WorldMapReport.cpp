@@ -3,6 +3,12 @@
 #include "src/worldmap/CameraProxy.h"
 #include "src/worldmap/DataProxy.h"
 #include "src/worldmap/commands/BlackoutLayerCommand.h"
+#include "src/worldmap/components/CameraComponent.h"
+#include "src/worldmap/components/CameraPanComponent.h"
+#include "src/worldmap/components/GyroComponent.h"
+#include "src/worldmap/components/TitleUIComponent.h"
+#include "src/worldmap/views/TitleUIMediator.h"
+#include "src/worldmap/views/WorldMapViewCameraMediator.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -10,8 +16,11 @@
 #include "platform/mvc/Facade.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/TiltShiftEffect.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,6 +50,67 @@ nlohmann::json Data(const DataProxy& aData)
             {"segmentNames", names}};
 }
 
+nlohmann::json Name(const Engine::Ref<Engine::GameObject>& aObject)
+{
+    return aObject ? nlohmann::json(aObject->GetName()) : nlohmann::json(nullptr);
+}
+
+nlohmann::json Rig(const WorldMapView::WorldMapViewCameraMediator& aMediator)
+{
+    Engine::GameObject* rig = aMediator.GetRig();
+    if (!rig) {
+        return nullptr;
+    }
+    Engine::Transform* transform = rig->GetTransform();
+    nlohmann::json report = {{"active", rig->IsActiveInHierarchy()},
+                             {"position", Vector(transform->GetPosition())},
+                             {"euler", Vector(transform->GetEulerAngles())}};
+    if (const WorldMapView::CameraComponent* camera = aMediator.GetCameraComponent()) {
+        report["moving"] = camera->IsMoving();
+        report["fieldOfView"] = camera->mainCamera ? nlohmann::json(camera->mainCamera->GetFieldOfView()) : nullptr;
+        report["lookTarget"] = Name(camera->targetZoomOut);
+        report["lookTargetZoom"] = Name(camera->targetZoomIn);
+        report["lookPoint"] =
+            camera->target ? Vector(camera->target->GetTransform()->GetPosition()) : nlohmann::json(nullptr);
+        report["zoomPercent"] = camera->zoomPercent;
+        report["tiltShift"] = camera->tiltShift ? nlohmann::json(camera->tiltShift->IsEnabled()) : nullptr;
+    }
+    if (const WorldMapView::CameraPanComponent* pan = aMediator.GetPanComponent()) {
+        report["pan"] = {{"enabled", pan->IsEnabled()},
+                         {"canPan", pan->canPan},
+                         {"offset", Vector(pan->GetPanOffset())},
+                         {"maxDistance", pan->maxDistance},
+                         {"colliding", pan->colliding}};
+    }
+    if (const WorldMapView::GyroComponent* gyro = aMediator.GetGyroComponent()) {
+        report["gyro"] = {{"running", gyro->gyroBool}, {"offsetX", gyro->offsetX}, {"offsetY", gyro->offsetY}};
+    }
+    nlohmann::json colliders = nlohmann::json::array();
+    for (const Physics::BoxCollider* collider : rig->GetComponentsInChildren<Physics::BoxCollider>(true)) {
+        colliders.push_back({{"object", collider->GetGameObject()->GetName()}, {"enabled", collider->IsEnabled()}});
+    }
+    report["colliders"] = colliders;
+    return report;
+}
+
+nlohmann::json Title(const WorldMapView::TitleUIMediator& aMediator)
+{
+    const WorldMapView::TitleUIComponent* title = aMediator.GetViewComponent();
+    if (!title) {
+        return nullptr;
+    }
+    const auto line = [](const Engine::Ref<UI::Text>& aText) {
+        return aText ? nlohmann::json({{"text", aText->GetText()},
+                                       {"size", aText->GetFontSize()},
+                                       {"shown", aText->GetGameObject()->IsActiveSelf()}})
+                     : nlohmann::json(nullptr);
+    };
+    return {{"shown", title->GetGameObject()->IsActiveInHierarchy()},
+            {"alpha", title->GetAlpha()},
+            {"line1", line(title->line1)},
+            {"line2", line(title->line2)}};
+}
+
 } // namespace
 
 nlohmann::json WorldMapReport::Describe(const Mvc::Facade& aFacade)
@@ -67,5 +137,10 @@ nlohmann::json WorldMapReport::Describe(const Mvc::Facade& aFacade)
         {"position", cameras ? nlohmann::json(cameras->GetCurrentCameraPositionName()) : nlohmann::json(nullptr)},
         {"object", main ? nlohmann::json(main->GetGameObject()->GetName()) : nlohmann::json(nullptr)},
         {"world", main ? Vector(main->GetGameObject()->GetTransform()->GetPosition()) : nlohmann::json(nullptr)}};
+    const auto* rig = aFacade.RetrieveMediator<WorldMapView::WorldMapViewCameraMediator>(
+        WorldMapView::WorldMapViewCameraMediator::NAME);
+    report["rig"] = rig ? Rig(*rig) : nlohmann::json(nullptr);
+    const auto* title = aFacade.RetrieveMediator<WorldMapView::TitleUIMediator>(WorldMapView::TitleUIMediator::NAME);
+    report["title"] = title ? Title(*title) : nlohmann::json(nullptr);
     return report;
 }

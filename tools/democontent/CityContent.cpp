@@ -41,6 +41,99 @@ json At(const glm::vec3& aPosition)
     return {{"position", Vec(aPosition)}};
 }
 
+// The field of view of the main scene's "Main Camera" (the camera's default)
+// and of the world-map rig's camera.
+constexpr float kOverviewFieldOfView = 60.0f;
+constexpr float kAreaFieldOfView = 27.0f;
+
+json AtWithView(const glm::vec3& aPosition, float aFieldOfView)
+{
+    return {{"position", Vec(aPosition)}, {"scale", json::array({1, 1, aFieldOfView})}};
+}
+
+// Tall walls just outside the reach of the camera positions and their pan,
+// on every side, so that a pan meets one before it leaves the city.
+json CameraBlockers()
+{
+    struct Wall {
+        glm::vec3 centre;
+        glm::vec3 size;
+    };
+    const Wall walls[] = {
+        {{-190.0f, 150.0f, -25.0f}, {10.0f, 300.0f, 310.0f}},
+        {{190.0f, 150.0f, -25.0f}, {10.0f, 300.0f, 310.0f}},
+        {{0.0f, 150.0f, 125.0f}, {390.0f, 300.0f, 10.0f}},
+        {{0.0f, 150.0f, -175.0f}, {390.0f, 300.0f, 10.0f}},
+    };
+    json blockers = json::array();
+    for (const Wall& wall : walls) {
+        blockers.push_back(
+            {{"name", "Camera Blocker"},
+             {"transform", At(wall.centre)},
+             {"components", json::array({{{"type", "BoxCollider"}, {"properties", {{"size", Vec(wall.size)}}}}})}});
+    }
+    return blockers;
+}
+
+json RectOf(const glm::vec2& aAnchorMin, const glm::vec2& aAnchorMax, const glm::vec2& aPivot,
+            const glm::vec2& aPosition, const glm::vec2& aSize)
+{
+    return {{"anchorMin", {aAnchorMin.x, aAnchorMin.y}},
+            {"anchorMax", {aAnchorMax.x, aAnchorMax.y}},
+            {"pivot", {aPivot.x, aPivot.y}},
+            {"anchoredPosition", {aPosition.x, aPosition.y}},
+            {"sizeDelta", {aSize.x, aSize.y}}};
+}
+
+json TitleLine(const std::string& aName, float aTop, float aHeight, int aSize)
+{
+    return {{"name", aName},
+            {"layer", 5},
+            {"rectTransform", RectOf({0, 1}, {1, 1}, {1, 1}, {-40, -aTop}, {-80, aHeight})},
+            {"components", json::array({{{"type", "Text"},
+                                         {"properties",
+                                          {{"text", ""},
+                                           {"fontSize", aSize},
+                                           {"alignment", "UpperRight"},
+                                           {"color", json::array({1, 1, 1, 1})},
+                                           {"raycastTarget", false}}}}})}};
+}
+
+// The overlay's parts the world map finds by name: the area title (two
+// lines at the top right) and the round back button.
+json OverlayParts()
+{
+    const json title = {{"name", "Title"},
+                        {"layer", 5},
+                        {"rectTransform", RectOf({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 150})},
+                        {"children", json::array({TitleLine("Line 1", 40, 40, 30), TitleLine("Line 2", 80, 64, 48)})}};
+    const json back = {
+        {"name", "Back Button"},
+        {"layer", 5},
+        {"rectTransform", RectOf({0, 1}, {0, 1}, {0, 1}, {40, -40}, {72, 72})},
+        {"components", json::array({{{"type", "Image"}, {"properties", {{"color", json::array({0, 0, 0, 0})}}}},
+                                    {{"type", "Button"}, {"properties", {{"transition", "None"}}}}})},
+        {"children",
+         json::array(
+             {{{"name", "Background"},
+               {"layer", 5},
+               {"rectTransform", RectOf({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})},
+               {"components",
+                json::array({{{"type", "Image"},
+                              {"properties", {{"color", json::array({1, 1, 1, 0})}, {"raycastTarget", false}}}}})}},
+              {{"name", "Image"},
+               {"layer", 5},
+               {"rectTransform", RectOf({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})},
+               {"components", json::array({{{"type", "Image"},
+                                            {"properties",
+                                             {{"color", json::array({1, 1, 1, 1})},
+                                              {"type", "Filled"},
+                                              {"fillMethod", "Radial360"},
+                                              {"fillAmount", 0},
+                                              {"raycastTarget", false}}}}})}}})}};
+    return json::array({title, back});
+}
+
 // The kind of props an area is dressed with.
 enum class Kind { Old, Street, Circuit, Harbour, Road, Towers, Forest, Farm, Dunes, Works, Rally };
 
@@ -324,7 +417,10 @@ bool CityContent::Write(const fs::path& aContentDir, const fs::path& aResources,
     json cameras = json::array();
     json lookTargets = json::array();
     json targets = json::array();
-    cameras.push_back({{"name", "Cam_Overview"}, {"transform", At({0, 260, -25})}});
+    // A marker's scale z above 5 is the field of view the flight there ends
+    // with: the overview keeps the main camera's, which its height is
+    // worked out by; the areas have the rig's own.
+    cameras.push_back({{"name", "Cam_Overview"}, {"transform", AtWithView({0, 260, -25}, kOverviewFieldOfView)}});
     for (const AreaPlan& plan : plans) {
         const glm::vec3 centre(plan.Centre.x, 0, plan.Centre.y);
         const auto found = colours.find(plan.Segment);
@@ -343,10 +439,10 @@ bool CityContent::Write(const fs::path& aContentDir, const fs::path& aResources,
                             {"components", writer.Renderer("city_" + key + "_props", props,
                                                            {Matte(key + "_props", Shade(colour, 1.1f)),
                                                             Matte(key + "_props_dark", Shade(colour, 0.55f))})}}})}});
-        cameras.push_back(
-            {{"name", "Cam_" + plan.Area.Code + "_Carousel"}, {"transform", At(centre + glm::vec3(0, 45, -50))}});
-        cameras.push_back(
-            {{"name", "Cam_" + plan.Area.Code + "_Info"}, {"transform", At(centre + glm::vec3(12, 22, -26))}});
+        cameras.push_back({{"name", "Cam_" + plan.Area.Code + "_Carousel"},
+                           {"transform", AtWithView(centre + glm::vec3(0, 75, -85), kAreaFieldOfView)}});
+        cameras.push_back({{"name", "Cam_" + plan.Area.Code + "_Info"},
+                           {"transform", AtWithView(centre + glm::vec3(12, 38, -46), kAreaFieldOfView)}});
         lookTargets.push_back({{"name", key + "_LookTarget"}, {"transform", At(centre)}});
         lookTargets.push_back({{"name", key + "_LookTarget_Zoom"}, {"transform", At(centre + glm::vec3(0, 4, 0))}});
         lookTargets.push_back({{"name", key + "_LookTarget_Info"}, {"transform", At(centre + glm::vec3(12, 2, 0))}});
@@ -373,6 +469,9 @@ bool CityContent::Write(const fs::path& aContentDir, const fs::path& aResources,
     }
 
     children.push_back({{"name", "Cameras"}, {"children", cameras}});
+    for (json& blocker : CameraBlockers()) {
+        children.push_back(std::move(blocker));
+    }
     children.push_back({{"name", "World Centre"}, {"transform", At({0, 0, 0})}});
     children.push_back({{"name", "LookTargets"}, {"children", lookTargets}});
     for (json& target : targets) {
@@ -400,7 +499,8 @@ bool CityContent::Write(const fs::path& aContentDir, const fs::path& aResources,
                 json::array({{{"name", "Screen Space UI Canvas"},
                               {"layer", 5},
                               {"rectTransform", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}},
-                              {"components", json::array({{{"type", "Canvas"}}})}}})}}})}};
+                              {"components", json::array({{{"type", "Canvas"}}})},
+                              {"children", OverlayParts()}}})}}})}};
     if (!Os::WriteFileAtomic(scenes / "Environment.scene", environment.dump(1)) ||
         !Os::WriteFileAtomic(scenes / "UI.scene", ui.dump(1)) || !writer.Ok()) {
         aError = "cannot write the city below " + scenes.string();

@@ -20,6 +20,7 @@
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/catalogue/Segments.h"
+#include "src/worldmap/DataProxy.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -289,12 +290,17 @@ void StandInViewMediator::OnSegment(const std::string& aName)
 {
     PlayGenericButtonSound(false);
     const Segments segment = SegmentTables::EnumByName(aName);
-    if (segment == Segments::NONE) {
+    auto* data = Retrieve<DataProxy>();
+    if (segment == Segments::NONE || !data) {
         return;
     }
-    SendNotification(BikeloftNotes::REQUEST_CHANGE_SEGMENT, segment);
+    // As the city's segment buttons will: the world map's segment, then its
+    // carousel (the side-by-side parent has its children's).
+    data->SetCurrentSegment(DataProxy::GetNameFromSegment(segment));
     SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
-                     std::make_shared<AppStateVO>(ApplicationState::BIKE_SELECT, ApplicationSubState::DEFAULT));
+                     std::make_shared<AppStateVO>(ApplicationState::HOME, segment == Segments::QUADRUN
+                                                                              ? ApplicationSubState::CITY_PARENT
+                                                                              : ApplicationSubState::CITY_CAROUSEL));
 }
 
 } // namespace Bikeloft

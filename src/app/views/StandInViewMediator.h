@@ -19,9 +19,9 @@ class AppStateVO;
 
 // One screen for every state whose subsystem is not built yet: it names
 // the state and the missing subsystem, offers a button per segment at
-// "Home" (change segment, then "BikeSelect") and one per model of the
-// segment in "BikeSelect" (that bike into the configurator), and goes back
-// to the previous state.
+// "Home" (the world map's segment, then its carousel) and one per model of
+// the segment in "BikeSelect" (that bike into the configurator), and goes
+// back to the previous state.
 class StandInViewMediator : public BaseViewMediator {
 public:
     static constexpr const char* NAME = "StandInViewMediator";

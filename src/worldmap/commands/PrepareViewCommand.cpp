@@ -1,7 +1,10 @@
 #include "src/worldmap/commands/PrepareViewCommand.h"
 
-#include "src/worldmap/views/CameraStandInMediator.h"
+#include "src/worldmap/views/MenuButtonsUIMediator.h"
 #include "src/worldmap/views/PendingMediator.h"
+#include "src/worldmap/views/PlayerMediator.h"
+#include "src/worldmap/views/TitleUIMediator.h"
+#include "src/worldmap/views/WorldMapViewCameraMediator.h"
 #include "src/worldmap/views/WorldMapViewMediator.h"
 
 #include "src/core/CoreBehaviour.h"
@@ -17,14 +20,17 @@ void PrepareViewCommand::Execute(const Mvc::Notification& aNotification)
     if (!facade) {
         return;
     }
-    // The overlay and gesture mediators keep their places until their views
-    // are built; the camera rig's place holds its stand-in.
-    for (const char* name : {PLAYER, SEGMENT_BUTTONS, MENU_BUTTONS, CAROUSEL, INFO, ICON, TITLE}) {
+    facade->RegisterMediator(std::make_shared<PlayerMediator>());
+    // The overlay mediators not built yet keep their places.
+    facade->RegisterMediator(std::make_shared<PendingMediator>(SEGMENT_BUTTONS));
+    facade->RegisterMediator(std::make_shared<MenuButtonsUIMediator>());
+    for (const char* name : {CAROUSEL, INFO, ICON}) {
         facade->RegisterMediator(std::make_shared<PendingMediator>(name));
     }
+    facade->RegisterMediator(std::make_shared<TitleUIMediator>());
     CoreBehaviour* const* behaviour = aNotification.GetBody().As<CoreBehaviour*>();
     facade->RegisterMediator(std::make_shared<WorldMapViewMediator>(behaviour ? *behaviour : nullptr));
-    facade->RegisterMediator(std::make_shared<CameraStandInMediator>());
+    facade->RegisterMediator(std::make_shared<WorldMapViewCameraMediator>());
 }
 
 } // namespace WorldMapView

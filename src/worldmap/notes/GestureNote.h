@@ -1,11 +1,18 @@
 #pragma once
 
+#include "platform/mvc/Note.h"
+
+namespace Input {
+class GestureRecognizer;
+}
+
 // The city's gestures, sent by the world-map player with the recogniser that
 // fired; nothing in the world map listens to them.
 class GestureNote {
 public:
-    static constexpr const char* ON_PAN = "onPan";
-    static constexpr const char* ON_SCALE = "onScale";
-    static constexpr const char* ON_SWIPE = "onSwipe";
-    static constexpr const char* ON_PINCH = "onPinch";
+    static constexpr Mvc::Note<Input::GestureRecognizer*> ON_PAN{"onPan"};
+    static constexpr Mvc::Note<Input::GestureRecognizer*> ON_SCALE{"onScale"};
+    static constexpr Mvc::Note<Input::GestureRecognizer*> ON_SWIPE{"onSwipe"};
+    // Sent for taps: the table has no tap name.
+    static constexpr Mvc::Note<Input::GestureRecognizer*> ON_PINCH{"onPinch"};
 };

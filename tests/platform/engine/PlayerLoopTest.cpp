@@ -66,6 +66,7 @@ TEST_F(PlayerLoopTest, PhasesRunInPlayerLoopOrder)
     Player::AddHook(Player::Phase::PostRender, [] { Journal::Add("PostRender"); });
     Player::AddHook(Player::Phase::Render, [] { Journal::Add("Render"); });
     Player::AddHook(Player::Phase::PreRender, [] { Journal::Add("PreRender"); });
+    Player::AddHook(Player::Phase::FixedStep, [] { Journal::Add("FixedStep"); });
     GameObject* object = GameObject::Create("Recorder");
     object->AddComponent<PhaseRecorder>();
     StepFrames(1);
@@ -73,7 +74,7 @@ TEST_F(PlayerLoopTest, PhasesRunInPlayerLoopOrder)
 
     Destroy(object);
     StepFrames(1);
-    EXPECT_EQ(Journal::Take(), "Input FixedUpdate WaitForFixedUpdate Update WaitForNextFrame LateUpdate "
+    EXPECT_EQ(Journal::Take(), "Input FixedUpdate FixedStep WaitForFixedUpdate Update WaitForNextFrame LateUpdate "
                                "PreRender Render PostRender WaitForEndOfFrame OnDestroy");
 }
 

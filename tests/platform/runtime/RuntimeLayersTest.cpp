@@ -73,8 +73,8 @@ TEST_F(OwnRuntimeTest, PlatformLayersComeFirst)
 {
     Runtime runtime;
     runtime.AddLayer({"app", {}, {}, {}});
-    EXPECT_EQ(runtime.GetLayerNames(),
-              (std::vector<std::string>{"engine", "os", "render", "content", "input", "ui", "net", "mvc", "app"}));
+    EXPECT_EQ(runtime.GetLayerNames(), (std::vector<std::string>{"engine", "os", "render", "content", "physics",
+                                                                 "input", "ui", "net", "mvc", "app"}));
 }
 
 TEST_F(OwnRuntimeTest, AFailedLayerStopsTheOnesStartedBeforeIt)

@@ -89,31 +89,39 @@ protected:
 TEST_F(ConsumerScriptRunTest, MenuBlockerSegmentAndBackWalkThroughTheStandIns)
 {
     const auto run = Run("until Home/CityOverview 60\n"
+                         // The camera's flight to the overview.
+                         "until-note moveToComplete 60\n"
                          "dump " +
-                         In("home.json") +
-                         "\n"
-                         "click UI/AppButtonsView/menu\n"
-                         "dump " +
-                         In("menu.json") +
-                         "\n"
-                         "click UI/BlockerView/CloseButton\n"
-                         "dump " +
-                         In("closed.json") +
-                         "\n"
-                         "click UI/StandInView/Segments/Circuita\n"
-                         // The showroom's scene comes in behind the blackout (the city's was the first).
-                         "until-note environmentLoaded 10\n"
-                         "until-note environmentLoaded 60\n"
-                         "wait 1\n"
-                         "dump " +
-                         In("select.json") +
-                         "\n"
-                         "click UI/AppButtonsView/back\n"
-                         "until Home/CityCarousel 60\n"
-                         "dump " +
-                         In("back.json") +
-                         "\n"
-                         "quit\n");
+                             In("home.json") +
+                             "\n"
+                             "click UI/AppButtonsView/menu\n"
+                             "dump " +
+                             In("menu.json") +
+                             "\n"
+                             "click UI/BlockerView/CloseButton\n"
+                             "dump " +
+                             In("closed.json") +
+                             "\n"
+                             "click UI/StandInView/Segments/Circuita\n"
+                             // The camera flies to the segment's carousel; the carousel is not built yet, so
+                             // the entry is sent.
+                             "until Home/CityCarousel 60\n"
+                             "until-note moveToComplete 60\n"
+                             "send onEnterClick\n"
+                             // The showroom's scene comes in behind the blackout (the city's was the first).
+                             "until-note environmentLoaded 10\n"
+                             "until-note environmentLoaded 60\n"
+                             "wait 1\n"
+                             "dump " +
+                             In("select.json") +
+                             "\n"
+                             "click UI/AppButtonsView/back\n"
+                             "until Home/CityCarousel 60\n"
+                             "dump " +
+                             In("back.json") +
+                             "\n"
+                             "quit\n",
+                         {"--dev"});
     ASSERT_EQ(run.ExitCode, 0) << Errors();
 
     const auto home = Dump("home.json");

@@ -38,6 +38,7 @@
 #include "src/shared/widgets/BigIconButtonBehavior.h"
 #include "src/shared/widgets/SmallIconButtonBehavior.h"
 #include "src/utilities/logging/AppLogger.h"
+#include "src/worldmap/DataProxy.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/RuntimeTest.h"
 
@@ -581,15 +582,18 @@ protected:
         // Registered, the catalogue holds the built-in segments.
         catalogue = std::make_shared<ProductDataProxy>();
         facade->RegisterProxy(catalogue);
+        data = std::make_shared<DataProxy>();
+        facade->RegisterProxy(data);
         standIn = std::make_shared<Bikeloft::StandInViewMediator>();
         facade->RegisterMediator(standIn);
     }
 
     std::shared_ptr<Bikeloft::StandInViewMediator> standIn;
     std::shared_ptr<ProductDataProxy> catalogue;
+    std::shared_ptr<DataProxy> data;
 };
 
-TEST_F(StandInTest, HomeOffersASegmentButtonEachThatOpensTheBikeSelection)
+TEST_F(StandInTest, HomeOffersASegmentButtonEachThatOpensItsCarouselOnTheCity)
 {
     State("Home", "CityOverview");
     // The city shows through: no message, no background, only the buttons.
@@ -600,19 +604,30 @@ TEST_F(StandInTest, HomeOffersASegmentButtonEachThatOpensTheBikeSelection)
     const int count = static_cast<int>(catalogue->GetSegments().size());
     ASSERT_GT(count, 1);
     ASSERT_EQ(segments->GetChildCount(), count);
-    Engine::GameObject* circuita = segments->Find("Circuita") ? segments->Find("Circuita")->GetGameObject() : nullptr;
-    ASSERT_TRUE(circuita);
-    recorder.emplace(*facade);
-    circuita->GetComponent<UI::Button>()->GetOnClick().Invoke();
-    EXPECT_EQ(recorder->GetLines(BikeloftNotes::REQUEST_CHANGE_SEGMENT.GetName()),
-              std::vector<std::string>{"Bikeloft.RequestChangeSegment|" +
-                                       std::to_string(static_cast<int>(Segments::CIRCUITA))});
-    EXPECT_EQ(recorder->GetLines(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName()),
-              std::vector<std::string>{"Bikeloft.RequestApplicationStateChange|BikeSelect:default"});
-    // The change of segment comes before the change of state.
-    const auto names = recorder->GetNames();
-    EXPECT_LT(std::find(names.begin(), names.end(), BikeloftNotes::REQUEST_CHANGE_SEGMENT.GetName()),
-              std::find(names.begin(), names.end(), BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName()));
+    // The world map's segment is set by its own name; the side-by-side
+    // parent opens on its children's sub-state.
+    struct Case {
+        const char* button;
+        Segments segment;
+        const char* request;
+    };
+    const Case cases[] = {
+        {"Circuita", Segments::CIRCUITA, "Bikeloft.RequestApplicationStateChange|Home:CityCarousel"},
+        {"Maxirolls", Segments::MAXIROLLS, "Bikeloft.RequestApplicationStateChange|Home:CityCarousel"},
+        {"Quadruns", Segments::QUADRUN, "Bikeloft.RequestApplicationStateChange|Home:CityParent"},
+    };
+    for (const Case& c : cases) {
+        Engine::Transform* found = segments->Find(c.button);
+        ASSERT_TRUE(found) << c.button;
+        data->SetCurrentSegment(Segments::NONE, false);
+        recorder.emplace(*facade);
+        found->GetGameObject()->GetComponent<UI::Button>()->GetOnClick().Invoke();
+        EXPECT_EQ(data->GetCurrentSegment(), c.segment) << c.button;
+        EXPECT_EQ(recorder->GetLines(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName()),
+                  std::vector<std::string>{c.request})
+            << c.button;
+        EXPECT_TRUE(recorder->GetLines(BikeloftNotes::REQUEST_CHANGE_SEGMENT.GetName()).empty()) << c.button;
+    }
 
     // Elsewhere there are no segment buttons; a second Home does not add more.
     State("BikeSelect");

@@ -122,7 +122,8 @@ TEST_F(StartUpTest, TheLadderDrivenByItsCompletionsReachesTheCityOverviewThrough
     EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()),
               (std::vector<std::string>{"Bikeloft.ApplicationStateUpdated|Home:CityReady",
                                         "Bikeloft.ApplicationStateUpdated|Home:CityOverview"}));
-    EXPECT_TRUE(recorder->Has("moveToComplete"));
+    // The camera flies to the overview (a second on the fixed step).
+    EXPECT_TRUE(StepUntil([this] { return recorder->Has("moveToComplete"); }));
 
     // After "Start" the start-up completions no longer move the state
     // ladder; the catalogue completing again returns the shown city to

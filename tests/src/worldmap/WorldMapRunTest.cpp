@@ -105,10 +105,11 @@ TEST_F(WorldMapRunTest, TheStartArrivesInTheCityBehindOneBlackout)
 {
     StartInTheCity();
     const auto story = Story();
+    // The player hears the city's arrival first and hides the blackout too.
     const std::vector<std::string> expected = {"Home:default",     "showBlackout|",      "loadEnvironment|Environment",
-                                               "Home:CityLoading", "environmentLoaded|", "loadUI|UI",
-                                               "hideBlackout|",    "uiLoaded|UI",        "Home:CityReady",
-                                               "Home:CityOverview"};
+                                               "Home:CityLoading", "environmentLoaded|", "hideBlackout|",
+                                               "loadUI|UI",        "hideBlackout|",      "uiLoaded|UI",
+                                               "Home:CityReady",   "Home:CityOverview"};
     auto from = std::find(story.begin(), story.end(), "Home:default");
     ASSERT_NE(from, story.end());
     std::vector<std::string> arrival(from, story.end());

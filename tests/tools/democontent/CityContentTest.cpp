@@ -107,15 +107,35 @@ TEST(CityContentTest, TheCityHasEveryNameTheWorldMapFindsAndNoMainCamera)
         }
     };
     walk(root);
+
+    // The overview flies to the main camera's field of view, the areas to the rig's.
+    for (const json& camera : (*Child(root, "Cameras"))["children"]) {
+        const float z = camera["transform"]["scale"][2].get<float>();
+        EXPECT_EQ(z, camera["name"] == "Cam_Overview" ? 60.0f : 27.0f) << camera["name"];
+    }
+    // Camera blockers on every side, box colliders.
+    int blockers = 0;
+    for (const json& child : root["children"]) {
+        if (child.value("name", "") == "Camera Blocker") {
+            ++blockers;
+            EXPECT_EQ(child["components"][0]["type"], "BoxCollider");
+        }
+    }
+    EXPECT_EQ(blockers, 4);
 }
 
-TEST(CityContentTest, TheOverlayHasItsRootAndCanvas)
+TEST(CityContentTest, TheOverlayHasItsRootCanvasTitleAndBackButton)
 {
     const json scene = ReadScene("UI.scene");
     ASSERT_TRUE(scene.is_object());
     const json& root = scene["roots"][0];
     EXPECT_EQ(root["name"], "WorldMapView_UI");
     EXPECT_EQ(ChildNames(root), std::vector<std::string>{"Screen Space UI Canvas"});
+    for (const char* path :
+         {"Screen Space UI Canvas/Title/Line 1", "Screen Space UI Canvas/Title/Line 2",
+          "Screen Space UI Canvas/Back Button/Image", "Screen Space UI Canvas/Back Button/Background"}) {
+        EXPECT_TRUE(At(root, path)) << path;
+    }
 }
 
 } // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/render/Ray.h"
+
+#include <glm/vec3.hpp>
+
+#include <limits>
+
+// Our own small physics: box colliders, kinematic bodies, ray casts and the
+// contacts of each fixed step.
+namespace Physics {
+
+class BoxCollider;
+class Rigidbody;
+
+struct RaycastHit {
+    glm::vec3 point{0.0f};
+    glm::vec3 normal{0.0f};
+    float distance = 0.0f;
+    BoxCollider* collider = nullptr;
+};
+
+// The nearest collider the ray enters within aMaxDistance. A ray that
+// starts inside a collider does not hit that one.
+bool Raycast(const Render::Ray& aRay, RaycastHit& aHit, float aMaxDistance = std::numeric_limits<float>::infinity());
+
+// One step of contacts: each body's colliders against all others; contacts
+// that begin and end reach the body's listeners. The player's fixed step
+// runs it once installed.
+void Simulate();
+
+// The player hook; again after Player::Reset (the runtime's physics layer).
+void Install();
+// Forgets the colliders, bodies and contacts.
+void Reset();
+
+// For the components.
+void AddCollider(BoxCollider* aCollider);
+void RemoveCollider(BoxCollider* aCollider);
+void AddBody(Rigidbody* aBody);
+void RemoveBody(Rigidbody* aBody);
+
+} // namespace Physics

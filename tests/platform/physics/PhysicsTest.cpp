@@ -1,0 +1,171 @@
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Player.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "tests/support/PlayerTest.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Physics::BoxCollider;
+
+// Hears its body's contacts.
+class ContactLog : public Engine::ComponentT<ContactLog>, public Physics::CollisionListener {
+public:
+    struct Entry {
+        bool enter = true;
+        std::string other;
+        std::vector<Physics::ContactPoint> contacts;
+    };
+    std::vector<Entry> entries;
+
+    void OnCollisionEnter(const Physics::Collision& aCollision) override { Add(true, aCollision); }
+    void OnCollisionExit(const Physics::Collision& aCollision) override { Add(false, aCollision); }
+
+private:
+    void Add(bool aEnter, const Physics::Collision& aCollision)
+    {
+        entries.push_back(
+            {aEnter, aCollision.collider ? aCollision.collider->GetGameObject()->GetName() : "", aCollision.contacts});
+    }
+};
+
+class PhysicsTest : public Engine::Testing::PlayerTest {
+protected:
+    static BoxCollider* Box(const std::string& aName, glm::vec3 aPosition, glm::vec3 aSize = glm::vec3(1.0f))
+    {
+        Engine::GameObject* object = Engine::GameObject::Create(aName);
+        object->GetTransform()->SetPosition(aPosition);
+        auto* collider = object->AddComponent<BoxCollider>();
+        collider->SetSize(aSize);
+        return collider;
+    }
+};
+
+TEST_F(PhysicsTest, ARayHitsTheNearestBoxItEntersWithTheFacesNormal)
+{
+    BoxCollider* wall = Box("Wall", {0, 0, 10}, {4, 4, 2});
+    Box("Behind", {0, 0, 20}, {4, 4, 2});
+    BoxCollider* turned = Box("Turned", {20, 0, 0}, {2, 2, 2});
+    turned->GetTransform()->SetRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)));
+    BoxCollider* scaled = Box("Scaled", {-20, 0, 0});
+    scaled->GetTransform()->SetLocalScale({4, 1, 1});
+    scaled->SetCenter({0, 0, 0});
+
+    struct Case {
+        const char* what;
+        Render::Ray ray;
+        float maxDistance;
+        const char* hit; // "" for none
+        glm::vec3 point;
+        glm::vec3 normal;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const float corner = 20.0f - std::sqrt(2.0f);
+    const Case cases[] = {
+        {"straight at the wall", {{0, 0, 0}, {0, 0, 1}}, inf, "Wall", {0, 0, 9}, {0, 0, -1}},
+        {"a direction of any length", {{0, 0, 0}, {0, 0, 5}}, inf, "Wall", {0, 0, 9}, {0, 0, -1}},
+        {"from the far side", {{0, 0, 15}, {0, 0, -1}}, inf, "Wall", {0, 0, 11}, {0, 0, 1}},
+        {"too short", {{0, 0, 0}, {0, 0, 1}}, 8.5f, "", {}, {}},
+        {"away from everything", {{0, 0, 0}, {0, 0, -1}}, inf, "", {}, {}},
+        {"from inside the wall: the next box", {{0, 0, 10}, {0, 0, 1}}, inf, "Behind", {0, 0, 19}, {0, 0, -1}},
+        {"a box turned 45 degrees: its edge", {{0, 0, 0}, {1, 0, 0}}, inf, "Turned", {corner, 0, 0}, {}},
+        {"a scaled box", {{-30, 0, 0}, {1, 0, 0}}, inf, "Scaled", {-22, 0, 0}, {-1, 0, 0}},
+    };
+    (void)wall;
+    for (const Case& c : cases) {
+        Physics::RaycastHit hit;
+        const bool found = Physics::Raycast(c.ray, hit, c.maxDistance);
+        ASSERT_EQ(found, std::string(c.hit) != "") << c.what;
+        if (!found) {
+            continue;
+        }
+        EXPECT_EQ(hit.collider->GetGameObject()->GetName(), c.hit) << c.what;
+        EXPECT_NEAR(glm::distance(hit.point, c.point), 0.0f, 1e-4f) << c.what;
+        if (c.normal != glm::vec3(0.0f)) {
+            EXPECT_NEAR(glm::distance(hit.normal, c.normal), 0.0f, 1e-4f) << c.what;
+        }
+    }
+}
+
+TEST_F(PhysicsTest, DisabledCollidersAndInactiveObjectsTakeNoRays)
+{
+    BoxCollider* wall = Box("Wall", {0, 0, 10});
+    Physics::RaycastHit hit;
+    wall->SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast({{0, 0, 0}, {0, 0, 1}}, hit));
+    wall->SetEnabled(true);
+    wall->GetGameObject()->SetActive(false);
+    EXPECT_FALSE(Physics::Raycast({{0, 0, 0}, {0, 0, 1}}, hit));
+    wall->GetGameObject()->SetActive(true);
+    EXPECT_TRUE(Physics::Raycast({{0, 0, 0}, {0, 0, 1}}, hit));
+}
+
+TEST_F(PhysicsTest, AMovedBodyHearsContactsBeginAndEndOncePerTouch)
+{
+    BoxCollider* wall = Box("Wall", {0, 0, 10}, {10, 10, 2});
+    BoxCollider* mover = Box("Mover", {0, 0, 0});
+    mover->GetGameObject()->AddComponent<Physics::Rigidbody>();
+    auto* log = mover->GetGameObject()->AddComponent<ContactLog>();
+    Engine::Transform* body = mover->GetTransform();
+
+    StepFrames(3);
+    EXPECT_TRUE(log->entries.empty());
+    // Into the wall's near face: one enter, however long it stays.
+    body->SetPosition({1, 0, 8.8f});
+    StepFrames(5);
+    ASSERT_EQ(log->entries.size(), 1u);
+    const ContactLog::Entry& enter = log->entries[0];
+    EXPECT_TRUE(enter.enter);
+    EXPECT_EQ(enter.other, "Wall");
+    ASSERT_EQ(enter.contacts.size(), 1u);
+    // On the wall's face, nearest the mover's centre, the normal towards the mover.
+    EXPECT_NEAR(glm::distance(enter.contacts[0].point, glm::vec3(1, 0, 9)), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(enter.contacts[0].normal, glm::vec3(0, 0, -1)), 0.0f, 1e-4f);
+    EXPECT_NEAR(enter.contacts[0].separation, -0.3f, 1e-4f);
+
+    body->SetPosition({0, 0, 0});
+    StepFrames(1);
+    ASSERT_EQ(log->entries.size(), 2u);
+    EXPECT_FALSE(log->entries[1].enter);
+    EXPECT_EQ(log->entries[1].other, "Wall");
+
+    // Switching a collider off ends its contact too; a static box alone hears nothing.
+    body->SetPosition({0, 0, 9});
+    StepFrames(1);
+    wall->SetEnabled(false);
+    StepFrames(1);
+    ASSERT_EQ(log->entries.size(), 4u);
+    EXPECT_TRUE(log->entries[2].enter);
+    EXPECT_FALSE(log->entries[3].enter);
+}
+
+TEST_F(PhysicsTest, ABodysOwnCollidersBelowItAreNotItsContacts)
+{
+    Engine::GameObject* rig = Engine::GameObject::Create("Rig");
+    rig->AddComponent<Physics::Rigidbody>();
+    auto* log = rig->AddComponent<ContactLog>();
+    rig->AddComponent<BoxCollider>();
+    BoxCollider* child = Box("Part", {0, 0, 0.5f});
+    child->GetTransform()->SetParent(rig->GetTransform());
+    BoxCollider* other = Box("Other", {0, 0, 0.9f});
+    StepFrames(2);
+    ASSERT_EQ(log->entries.size(), 1u);
+    EXPECT_EQ(log->entries[0].other, "Other");
+    // Both the body's colliders touch it: one contact each.
+    EXPECT_EQ(log->entries[0].contacts.size(), 2u);
+    (void)other;
+}
+
+} // namespace
