@@ -20,6 +20,7 @@ class AppStateVO;
 class AssetManagerRequestResult;
 class ColorChangeParams;
 class CompareParams;
+struct ContactADealerData;
 class DealerInfoVO;
 class DeviceAuthorizationResponseParams;
 class EditPartsParams;
@@ -43,8 +44,7 @@ class UpdateGarageParams;
 // value does not follow from its constant's name (REQUEST_CHECK_FIRST_START,
 // API_FORCE_CONFIGS_UPDATE) the stored spelling is the one that travels.
 // Records named here but not yet built are declared as classes at global
-// scope; their subsystems define them. A note whose body record does not exist
-// yet (CONTACT_YOUR_DEALER_SET_DATA) is declared without a body until then.
+// scope; their subsystems define them.
 class BikeloftNotes {
 public:
     using GhostingParamsList = std::vector<std::shared_ptr<GhostingParams>>;
@@ -150,7 +150,8 @@ public:
         "Bikeloft.FindDealersBackStateSet"};
     static constexpr Mvc::Note<std::shared_ptr<Bikeloft::AppStateVO>> CONTACT_A_DEALER_BACK_STATE_SET{
         "Bikeloft.ContactADealerBackStateSet"};
-    static constexpr Mvc::Note<> CONTACT_YOUR_DEALER_SET_DATA{"Bikeloft.ContactYourDealerSetData"};
+    static constexpr Mvc::Note<std::shared_ptr<ContactADealerData>> CONTACT_YOUR_DEALER_SET_DATA{
+        "Bikeloft.ContactYourDealerSetData"};
     static constexpr Mvc::Note<std::optional<std::string>> REQUEST_SYNCH_GARAGE{"Bikeloft.RequestSyncGarage"};
     static constexpr Mvc::Note<std::optional<std::string>> SYNCH_GARAGE_COMPLETE{"Bikeloft.SyncGarageComplete"};
     static constexpr Mvc::Note<bool> AUDIO_OPTION_CHANGED{"Bikeloft.AudioOptionChanged"};
