@@ -104,13 +104,13 @@ std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
     app.add_option("--size", size, "screen (window) size, default 1280x720")->type_name("WxH");
     app.add_option("--script", aOptions.Script,
                    "run the steps of FILE (tap, click, type, key, drag, wait, frames, until, resize, safearea, "
-                   "pause, resume, low-memory, screenshot, dump, link, until-note, quit; send with --dev)")
+                   "pause, resume, low-memory, screenshot, dump, link, until-note, quit; send and state with --dev)")
         ->type_name("FILE")
         // Checked before the app starts, so a wrong path fails at once.
         ->check(CLI::ExistingFile);
     app.add_option("--note-log", aOptions.NoteLog, "write a JSON line per notification sent to FILE")
         ->type_name("FILE");
-    app.add_flag("--dev", aOptions.Dev, "developer steps in scripts (send NAME [BODY])");
+    app.add_flag("--dev", aOptions.Dev, "developer steps in scripts (send NAME [BODY], state STATE[/SUB] [S])");
     app.add_flag("--kiosk", aOptions.Kiosk, "in-store kiosk: after a time without input the attract screen starts");
     app.add_option("--instore-interval", aOptions.InstoreInterval,
                    "with --kiosk: seconds without input before the attract screen (default 120)")
@@ -304,6 +304,7 @@ int main(int aArgc, char** aArgv)
         ConsumerScript::AddNoteSteps(*runner, *facade);
         if (options.Dev) {
             ConsumerScript::AddSendStep(*runner, *facade);
+            ConsumerScript::AddStateStep(*runner, *facade);
         }
         if (!options.Script.empty()) {
             exitCode = host.RunScript(*runner, options.Script);

@@ -294,6 +294,44 @@ void AddSendStep(Engine::ScriptRunner& aRunner, Mvc::Facade& aFacade)
     });
 }
 
+void AddStateStep(Engine::ScriptRunner& aRunner, Mvc::Facade& aFacade)
+{
+    aRunner.AddStep("state", [&aFacade](Engine::ScriptRunner& aScript, const Engine::ScriptRunner::Line& aLine,
+                                        std::string& aError) {
+        if (aLine.words.empty() || aLine.words.size() > 2) {
+            aError = "\"state\" takes STATE[/SUB] [S]";
+            return false;
+        }
+        Mvc::Body body;
+        if (!ReadState(nlohmann::json(aLine.words[0]), body, aError)) {
+            return false;
+        }
+        double seconds = 60.0;
+        if (aLine.words.size() == 2) {
+            const std::optional<double> value = Engine::ScriptRunner::ParseNumber(aLine.words[1]);
+            if (!value || *value < 0) {
+                aError = "\"" + aLine.words[1] + "\" is not a number of seconds";
+                return false;
+            }
+            seconds = *value;
+        }
+        const auto& wanted = *body.As<std::shared_ptr<Bikeloft::AppStateVO>>();
+        const std::string target = wanted->State + "/" + wanted->SubState;
+        aFacade.SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE, wanted);
+        // State changes may wait on scene loads and services, so the limit is on the clock.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (aScript.GetState() != target) {
+            if (std::chrono::steady_clock::now() >= deadline || Engine::Application::IsQuitRequested()) {
+                aError = "asked for " + target + ", still in " + aScript.GetState() + " after " +
+                         (aLine.words.size() == 2 ? aLine.words[1] : std::string("60")) + " s";
+                return false;
+            }
+            aScript.StepFrames(1);
+        }
+        return true;
+    });
+}
+
 void AddLinkStep(Engine::ScriptRunner& aRunner)
 {
     aRunner.AddStep("link",

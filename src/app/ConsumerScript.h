@@ -33,6 +33,12 @@ void AddLinkStep(Engine::ScriptRunner& aRunner);
 // for the second, so a NAME sent before the step still counts.
 void AddNoteSteps(Engine::ScriptRunner& aRunner, Mvc::Facade& aFacade);
 
+// "state STATE[/SUB] [S]" (developers): asks for that application state as a
+// screen would, then steps frames until it is the current one (S seconds at
+// most, default 60; SUB defaults to "default"). A refused or redirected
+// request fails the step with the state reached.
+void AddStateStep(Engine::ScriptRunner& aRunner, Mvc::Facade& aFacade);
+
 // The body "send" gives a notification for the text after its name; false
 // with the reason when a record's JSON does not fit it.
 bool BodyFor(const std::string& aName, const std::string& aText, Mvc::Body& aBody, std::string& aError);

@@ -215,6 +215,38 @@ std::vector<Json> ServiceStub::GetConfigurations(const std::string& aUser) const
     return list;
 }
 
+bool ServiceStub::Seed(const Json& aSeed, std::string& aError)
+{
+    if (!aSeed.is_object()) {
+        aError = "the seed is no JSON object of users";
+        return false;
+    }
+    for (const auto& [user, documents] : aSeed.items()) {
+        if (!documents.is_array() ||
+            !std::all_of(documents.begin(), documents.end(), [](const Json& aItem) { return aItem.is_object(); })) {
+            aError = "the seed of user \"" + user + "\" is no list of configuration objects";
+            return false;
+        }
+    }
+    std::lock_guard lock(_mutex);
+    for (const auto& [user, documents] : aSeed.items()) {
+        auto& mine = _configurations[user];
+        for (Json document : documents) {
+            std::int64_t id = IdOf(document);
+            if (id <= 0 || mine.count(id) > 0) {
+                id = _nextId++;
+            }
+            _nextId = std::max(_nextId, id + 1);
+            document["id"] = id;
+            if (!document.contains("lastModDate")) {
+                document["lastModDate"] = NowText();
+            }
+            mine[id] = document;
+        }
+    }
+    return true;
+}
+
 double ServiceStub::DistanceKm(double aLat1, double aLong1, double aLat2, double aLong2)
 {
     constexpr double EARTH_RADIUS_KM = 6371.0;

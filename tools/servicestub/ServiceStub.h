@@ -94,6 +94,11 @@ public:
     void ResetRequests();
     // The configurations the service holds for a user ("sub").
     std::vector<nlohmann::json> GetConfigurations(const std::string& aUser) const;
+    // Adds configurations before any request: {"<sub>": [document, ...], ...}.
+    // A document without a positive "id" gets the next free one, without a
+    // "lastModDate" the present moment. False with the reason (nothing
+    // added) when the seed is no such object.
+    bool Seed(const nlohmann::json& aSeed, std::string& aError);
 
     // Great-circle distance in kilometres.
     static double DistanceKm(double aLat1, double aLong1, double aLat2, double aLong2);

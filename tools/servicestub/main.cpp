@@ -3,6 +3,7 @@
 #include "tools/servicestub/ServiceStub.h"
 
 #include "platform/os/CommandLine.h"
+#include "platform/os/Files.h"
 
 #include <csignal>
 #include <chrono>
@@ -28,6 +29,7 @@ int main(int aArgc, char** aArgv)
     int port = 0;
     ServiceStub::Options options;
     std::vector<std::string> failures;
+    std::string seed;
 
     Os::CommandLine commandLine("servicestub",
                                 "Serves the configuration service and dealer locator at http://127.0.0.1:N.");
@@ -41,11 +43,22 @@ int main(int aArgc, char** aArgv)
     app.add_option("--audience", options.Audience, "the client id the identity tokens must name")->type_name("ID");
     app.add_option("--fail", failures, "PREFIX=MODE: answer paths below PREFIX with 404, 500, 401, hang, close or slow")
         ->type_name("PREFIX=MODE");
+    app.add_option("--seed", seed, "configurations to hold from the start: {\"<user sub>\": [document, ...]}")
+        ->type_name("FILE")
+        ->check(CLI::ExistingFile);
     app.footer("The base URL is printed on the first line of the output; GET /records lists the requests.");
     if (const std::optional<int> status = commandLine.Parse(aArgc, aArgv)) {
         return *status;
     }
     ServiceStub stub;
+    if (!seed.empty()) {
+        const nlohmann::json document = nlohmann::json::parse(Os::ReadFile(seed).value_or(""), nullptr, false);
+        std::string error;
+        if (!stub.Seed(document, error)) {
+            std::cerr << "servicestub: " << seed << ": " << (document.is_discarded() ? "no JSON" : error) << "\n";
+            return 2;
+        }
+    }
     if (!stub.Start(port, options)) {
         std::cerr << "servicestub: cannot listen on port " << port << "\n";
         return 1;

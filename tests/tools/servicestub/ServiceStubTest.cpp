@@ -221,3 +221,32 @@ TEST_F(ServiceStubTest, AppSettingsNameTheStandInsOwnRoots)
 }
 
 } // namespace
+
+TEST_F(ServiceStubTest, SeededConfigurationsAreTheUsersOwnWithIdsAndDates)
+{
+    std::string error;
+    ASSERT_TRUE(_stub.Seed(Json::parse(R"({
+        "0055000000RIDER1": [{"model": "VN900", "lastModDate": "2026-11-01T10:00:00Z"},
+                             {"id": 7, "model": "VN700"}],
+        "someone-else": [{"model": "SX125"}]})"),
+                           error))
+        << error;
+    const auto list = Send("GET", "/api/bikeconfigurations");
+    ASSERT_TRUE(list);
+    const Json documents = Json::parse(list->body);
+    ASSERT_EQ(documents.size(), 2u) << documents.dump();
+    EXPECT_EQ(documents[0].at("id"), 7);
+    EXPECT_FALSE(documents[0].at("lastModDate").get<std::string>().empty());
+    EXPECT_GT(documents[1].at("id").get<std::int64_t>(), 7) << "seeded ids never repeat";
+    EXPECT_EQ(documents[1].at("lastModDate"), "2026-11-01T10:00:00Z");
+    // A save after the seed takes a fresh id.
+    const auto saved = Send("POST", "/api/bikeconfigurations", R"({"id":0,"model":"VN1250"})");
+    ASSERT_TRUE(saved);
+    EXPECT_GT(Json::parse(saved->body).at("id").get<std::int64_t>(), documents[1].at("id").get<std::int64_t>());
+
+    for (const char* bad : {R"([])", R"({"u": {"model": "VN900"}})", R"({"u": [1]})"}) {
+        EXPECT_FALSE(_stub.Seed(Json::parse(bad), error)) << bad;
+        EXPECT_FALSE(error.empty());
+    }
+    EXPECT_TRUE(_stub.GetConfigurations("u").empty()) << "a refused seed adds nothing";
+}
