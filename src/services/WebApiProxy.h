@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/catalogue/Segments.h"
+#include "src/configurator/components/ConfiguratorAccountAccess.h"
 #include "src/services/APIService.h"
 #include "src/services/WebDownload.h"
 #include "src/services/auth/LoginState.h"
@@ -28,7 +29,7 @@ class SaveConfigurationParams;
 // and the earlier value stays.
 class AccountSession;
 
-class WebApiProxy : public Mvc::Proxy {
+class WebApiProxy : public Mvc::Proxy, public ConfiguratorAccountAccess {
 public:
     enum class API_ENVIRONMENT : std::int32_t { TEST = 0, STAGING = 1, PRODUCTION = 2 };
     // TYPE_USER also when nobody is signed in.
@@ -175,6 +176,12 @@ public:
     void GetDealerInfo(const std::string& aVicinityId, const std::string& aPublicationId,
                        APIService::DownloadThread::onDownloadComplete aComplete,
                        APIService::DownloadThread::onDownloadError aError);
+
+    // The configurator's account queries: the user type, isLoggedIn(true) and GetDealerInfo.
+    bool IsDealerAccount() const override { return userType == USER_TYPE::TYPE_DEALER; }
+    bool IsSignedIn() override { return isLoggedIn(true); }
+    void RequestDealerInfo(const std::string& aVicinityId, const std::string& aPublicationId,
+                           DealerInfoComplete aComplete, DealerInfoError aError) override;
     void GetTermsAndConditionsLinks(APIService::DownloadThread::onDownloadComplete aComplete,
                                     APIService::DownloadThread::onDownloadError aError);
     // A customer's message about a configuration to a dealer, as a form.

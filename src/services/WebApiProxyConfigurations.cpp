@@ -330,6 +330,17 @@ void WebApiProxy::GetDealerInfo(const std::string& aVicinityId, const std::strin
     std::make_shared<APIService::DownloadThread>(std::move(aComplete), std::move(aError))->download(url);
 }
 
+void WebApiProxy::RequestDealerInfo(const std::string& aVicinityId, const std::string& aPublicationId,
+                                    DealerInfoComplete aComplete, DealerInfoError aError)
+{
+    GetDealerInfo(aVicinityId, aPublicationId, std::move(aComplete),
+                  [error = std::move(aError)](const std::string& aMessage, APIService::DOWNLOAD_ERROR_TYPE aType) {
+                      if (error) {
+                          error(aMessage, static_cast<std::int32_t>(aType));
+                      }
+                  });
+}
+
 void WebApiProxy::GetTermsAndConditionsLinks(APIService::DownloadThread::onDownloadComplete aComplete,
                                              APIService::DownloadThread::onDownloadError aError)
 {

@@ -33,6 +33,15 @@
 #include "src/app/manifest/ManifestDataLoadedCommand.h"
 #include "src/configurator/components/AccessoryBundleBar.h"
 #include "src/services/UserProfileProxy.h"
+#include "src/services/UserSettingsVO.h"
+#include "src/services/APIService.h"
+#include "src/app/model/ContactADealerData.h"
+#include "src/app/settings/SettingsProxy.h"
+#include "src/configurator/components/ColorWheelBehavior.h"
+#include "src/configurator/components/ColorWheelViewBehavior.h"
+#include "src/configurator/components/ConfiguratorAccountAccess.h"
+#include "src/configurator/views/ColorWheelViewMediator.h"
+#include "src/shared/widgets/BigIconButtonBehavior.h"
 #include "src/configurator/views/AccessoryBundleConfiguratorViewMediator.h"
 #include "src/configurator/components/BasicOverviewMenuBehavior.h"
 #include "src/configurator/components/ColorSelectBar.h"
@@ -46,11 +55,13 @@
 #include "platform/engine/Player.h"
 #include "platform/engine/Transform.h"
 #include "platform/content/Resources.h"
+#include "platform/content/TextAsset.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/mvc/Notifier.h"
 #include "platform/mvc/Notification.h"
 #include "platform/mvc/Proxy.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -68,6 +79,7 @@ constexpr const char* kSceneBundleResult = "ConfiguratorRun.SceneBundleLoadResul
 constexpr const char* kSceneLoaded = "ConfiguratorRun.SegmentSceneLoaded";
 constexpr const char* kSceneChanged = "ConfiguratorRun.SegmentSceneChanged";
 constexpr const char* kMainCamera = "Prefabs/Cameras/MainCamera";
+constexpr const char* kAppSettings = "Segments/Global/Resources/Data/fallback/v4.0/appsettings/index";
 // A finger of its own, as the runner's steps use one apart from the mouse's.
 constexpr int kSwipeFinger = 9;
 constexpr int kSwipeSteps = 3;
@@ -106,6 +118,35 @@ public:
 
 private:
     std::shared_ptr<std::vector<std::string>> _events;
+};
+
+// The account of the main screen: fixed by the command line, and a real GET
+// of the dealer locator's stand-in for the dealer info.
+class AccountStandIn : public Mvc::Proxy, public ConfiguratorAccountAccess {
+public:
+    AccountStandIn(bool aDealer, bool aSignedIn, std::string aDealerUrl)
+        : Mvc::Proxy(ConfiguratorAccountAccess::PROXY_NAME), _dealer(aDealer), _signedIn(aSignedIn),
+          _dealerUrl(std::move(aDealerUrl))
+    {}
+    bool IsDealerAccount() const override { return _dealer; }
+    bool IsSignedIn() override { return _signedIn; }
+    void RequestDealerInfo(const std::string& aVicinityId, const std::string& aPublicationId,
+                           DealerInfoComplete aComplete, DealerInfoError aError) override
+    {
+        const auto failed = [aError](const std::string& aMessage, APIService::DOWNLOAD_ERROR_TYPE aType) {
+            aError(aMessage, static_cast<std::int32_t>(aType));
+        };
+        std::optional<std::string> url;
+        if (!_dealerUrl.empty()) {
+            url = _dealerUrl + "/" + aPublicationId + "/dealer/" + aVicinityId;
+        }
+        std::make_shared<APIService::DownloadThread>(std::move(aComplete), failed)->download(url);
+    }
+
+private:
+    bool _dealer;
+    bool _signedIn;
+    std::string _dealerUrl;
 };
 
 std::string LabelOf(Engine::GameObject* aObject)
@@ -238,10 +279,26 @@ bool ConfiguratorRun::Start(const Options& aOptions, std::string& aError)
     _facade->RegisterMediator(std::make_shared<MessageBoxMediator>());
     _facade->RegisterMediator(std::make_shared<AccessoryBundleConfiguratorViewMediator>());
     _facade->RegisterMediator(std::make_shared<EditWheelMediator>());
+    _facade->RegisterMediator(std::make_shared<ColorWheelViewMediator>());
     _facade->RegisterProxy(std::make_shared<EventRecorder>(_events));
+    _facade->RegisterProxy(std::make_shared<AccountStandIn>(aOptions.Dealer, aOptions.SignedIn, aOptions.DealerUrl));
     // The user settings (tutorials shown, edit mode) in the run's data folder.
     if (!_facade->HasProxy(UserProfileProxy::NAME)) {
         _facade->RegisterProxy(std::make_shared<UserProfileProxy>());
+    }
+    if (auto* profile = _facade->Retrieve<UserProfileProxy>(); profile && aOptions.Publication) {
+        if (!profile->UserSettings) {
+            profile->UserSettings = std::make_shared<UserSettingsVO>();
+        }
+        profile->UserSettings->PublicationID = *aOptions.Publication;
+    }
+    // The publications of the built-in app settings: the countries behind the publication ids.
+    if (!_facade->HasProxy(Bikeloft::SettingsProxy::NAME)) {
+        auto settings = std::make_shared<Bikeloft::SettingsProxy>();
+        if (auto text = Engine::Resources::Load<Engine::TextAsset>(kAppSettings)) {
+            settings->SetSettingsData(text->GetText());
+        }
+        _facade->RegisterProxy(settings);
     }
     _scenes = std::make_unique<Mvc::Notifier>();
     _scenes->InitializeNotifier(_facade->GetMultitonKey());
@@ -325,9 +382,11 @@ void ConfiguratorRun::Stop()
 const std::vector<ConfiguratorRun::StepSpec>& ConfiguratorRun::Steps()
 {
     static const std::vector<StepSpec> steps = {
-        {"load", 1, 1, false},      {"start", 0, 0, false},        {"add", 1, 1, false},   {"remove", 1, 1, false},
-        {"add-bundle", 1, 1, true}, {"remove-bundle", 1, 1, true}, {"color", 1, 1, false}, {"part-color", 2, 2, false},
-        {"answer", 1, 2, false},    {"send", 1, 5, false},         {"state", 1, 2, false}, {"swipe", 4, 4, false},
+        {"load", 1, 1, false},          {"start", 0, 0, false},       {"add", 1, 1, false},
+        {"remove", 1, 1, false},        {"add-bundle", 1, 1, true},   {"remove-bundle", 1, 1, true},
+        {"color", 1, 1, false},         {"part-color", 2, 2, false},  {"answer", 1, 2, false},
+        {"send", 1, 5, false},          {"state", 1, 2, false},       {"swipe", 4, 4, false},
+        {"dealer-config", 1, 8, false}, {"user-config", 1, 2, false},
     };
     return steps;
 }
@@ -398,6 +457,7 @@ nlohmann::json ConfiguratorRun::EndStep(const Engine::ScriptRunner::Line& aLine,
     line["flow"] = DescribeFlow();
     line["bundles"] = DescribeBundleScreen();
     line["main"] = DescribeMainScreen();
+    line["colour-wheel"] = DescribeColorWheel();
     return line;
 }
 
@@ -441,6 +501,9 @@ bool ConfiguratorRun::Execute(const std::string& aVerb, const std::vector<std::s
         _facade->SendNotification(BikeloftNotes::CONFIG_REQUEST_START_CONFIGURATOR, std::shared_ptr<ModelConfigVO>());
         Settle();
         return true;
+    }
+    if (verb == "dealer-config" || verb == "user-config") {
+        return SetOwner(verb, aArgs, aError);
     }
     if (verb == "color") {
         _facade->SendNotification(BikeloftNotes::CONFIG_REQUEST_BIKE_COLOR_CHANGE,
@@ -770,7 +833,90 @@ nlohmann::json ConfiguratorRun::DescribeMainScreen() const
         }
         screen["overview"] = rows;
     }
+    // The call-to-action slots' ids and labels, and whether the group is open.
+    nlohmann::json slots = nlohmann::json::array();
+    if (Engine::GameObject* view = mediator->GetViewObject()) {
+        for (const char* path : {"ContactDealerButton", "ShareMyBikeButton", "SaveToGarageButton"}) {
+            Engine::Transform* found = view->GetTransform()->Find(std::string(EditWheelMediator::ROOT) +
+                                                                  "CTAButtonGroup/" + path + "/InputButton");
+            auto* button = found ? found->GetGameObject()->GetComponent<BigIconButtonBehavior>() : nullptr;
+            if (button) {
+                slots.push_back(button->ID + " " + LabelOf(found->GetGameObject()));
+            }
+        }
+    }
+    screen["slots"] = slots;
+    // The part previews a tap on the bike can pick: type and the screen point of their bounds' centre.
+    auto* loader = _facade->Retrieve<ModelLoaderProxy>();
+    Render::Camera* camera = Render::Camera::GetMain();
+    nlohmann::json previews = nlohmann::json::array();
+    for (const auto& entry :
+         loader&& camera ? loader->GetPartRenderers() : std::vector<ModelLoaderProxy::PART_RENDERER>{}) {
+        if (const Render::MeshRenderer* renderer = entry.renderer.Get()) {
+            const glm::vec3 point = camera->WorldToScreenPoint(renderer->GetBounds().center);
+            previews.push_back(entry.partType + " " + std::to_string(static_cast<int>(point.x)) + " " +
+                               std::to_string(static_cast<int>(point.y)));
+        }
+    }
+    screen["previews"] = previews;
+    screen["group"] = mediator->IsButtonGroupOpen() ? "open" : "closed";
+    if (const auto& dealer = mediator->GetDealerData()) {
+        screen["dealer"] = {{"name", dealer->Name},
+                            {"phone", dealer->PhoneNumber},
+                            {"address", dealer->Address},
+                            {"vicinity", dealer->VicinityId}};
+    }
     return screen;
+}
+
+bool ConfiguratorRun::SetOwner(const std::string& aVerb, const std::vector<std::string>& aArgs, std::string& aError)
+{
+    auto* proxy = _facade->Retrieve<ConfiguratorProxy>();
+    const std::shared_ptr<ModelConfigVO> config = proxy ? proxy->GetCurrentConfig() : nullptr;
+    if (!config) {
+        aError = "no configuration";
+        return false;
+    }
+    if (aVerb == "dealer-config") {
+        // VICINITY [NAME...]: a configuration a dealer made.
+        config->IsDealerConfig = true;
+        config->DealerInfo.VicinityId = aArgs.front();
+        std::string name;
+        for (std::size_t i = 1; i < aArgs.size(); ++i) {
+            name += (i > 1 ? " " : "") + aArgs[i];
+        }
+        config->DealerInfo.Name = name;
+    } else {
+        // FIRST [LAST]: a configuration a user sent.
+        config->IsUserConfig = true;
+        config->UserInfo.FirstName = aArgs.front();
+        config->UserInfo.LastName = aArgs.size() > 1 ? aArgs[1] : std::string();
+    }
+    return true;
+}
+
+nlohmann::json ConfiguratorRun::DescribeColorWheel() const
+{
+    auto* mediator =
+        _facade ? _facade->RetrieveMediator<ColorWheelViewMediator>(ColorWheelViewMediator::NAME) : nullptr;
+    ColorWheelViewBehavior* view = mediator ? mediator->GetView() : nullptr;
+    if (!view || !mediator->IsActive) {
+        return nullptr;
+    }
+    nlohmann::json wheel;
+    nlohmann::json colours = nlohmann::json::array();
+    if (ColorWheelBehavior* ring = view->GetColorWheel()) {
+        for (const auto& colour : ring->GetColorData().colors) {
+            colours.push_back(colour.colorKey);
+        }
+        wheel["selected"] = ring->GetSelected();
+        wheel["rotating"] = ring->GetState() == ColorWheelBehavior::STATES::ROTATING;
+    }
+    wheel["colours"] = colours;
+    wheel["label"] = view->GetColorNameLabel() ? view->GetColorNameLabel()->GetText() : std::string();
+    const auto& params = mediator->GetCurrentParams();
+    wheel["part"] = params && params->part ? nlohmann::json(params->part->ID) : nlohmann::json(nullptr);
+    return wheel;
 }
 
 nlohmann::json ConfiguratorRun::DescribeBundleScreen() const

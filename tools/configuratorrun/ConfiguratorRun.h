@@ -35,6 +35,14 @@ public:
         bool FallbackFeeds = false;
         // Seconds a start or a bundle load may take.
         double Timeout = 120.0;
+        // The account the main screen sees: a dealer's or a user's, signed in or not.
+        bool Dealer = false;
+        bool SignedIn = false;
+        // The user settings' publication (the contact-a-dealer country, the dealer-info path).
+        std::optional<std::string> Publication;
+        // The dealer locator's root: a dealer-info request is a GET of
+        // root + "/" + publication + "/dealer/" + vicinity; none fails it.
+        std::string DealerUrl;
     };
 
     // The steps this tool adds to the runner's own, with the arguments each takes.
@@ -83,6 +91,8 @@ private:
     nlohmann::json DescribeFlow() const;
     nlohmann::json DescribeBundleScreen() const;
     nlohmann::json DescribeMainScreen() const;
+    nlohmann::json DescribeColorWheel() const;
+    bool SetOwner(const std::string& aVerb, const std::vector<std::string>& aArgs, std::string& aError);
 
     Options _options;
     Mvc::Facade* _facade = nullptr;

@@ -5,7 +5,7 @@
 #include "tools/configuratorrun/ConfiguratorRun.h"
 
 #include "src/core/ComponentTypes.h"
-#include "src/core/CoreRuntime.h"
+#include "src/services/ServicesRuntime.h"
 #include "src/utilities/ApplicationOptions.h"
 #include "src/utilities/effects/ProductShaders.h"
 #include "src/utilities/resources/ResourceLoader.h"
@@ -49,17 +49,33 @@ std::optional<int> Parse(int aArgc, char** aArgv, Options& aOptions)
     app.add_option("--timeout", aOptions.Run.Timeout, "seconds a start or a bundle load may take (default 120)")
         ->type_name("S")
         ->check(Os::CommandLine::Positive());
+    std::string userType = "user";
+    std::string publication;
+    app.add_option("--user-type", userType, "the account the main screen sees: user (default) or dealer")
+        ->type_name("TYPE")
+        ->check(CLI::IsMember({"user", "dealer"}));
+    app.add_flag("--signed-in", aOptions.Run.SignedIn, "the account is signed in");
+    app.add_option("--publication", publication, "the user settings' publication id (e.g. 201: DE, 114: EU)")
+        ->type_name("ID");
+    app.add_option("--dealer-url", aOptions.Run.DealerUrl,
+                   "the dealer locator's root for dealer info (ROOT/PUBLICATION/dealer/VICINITY)")
+        ->type_name("URL");
     app.add_option("script", aOptions.Script, "the script file, - for standard input")->type_name("FILE")->required();
     app.footer("A script has one step a line (# starts a comment):\n"
                "  load SKU | start | add PART | remove PART | add-bundle BUNDLE | remove-bundle BUNDLE\n"
                "  color KEY | part-color PART KEY | answer yes|no|ok | answer option PART\n"
                "  send NOTE [CATEGORY TYPE,TYPE [SELECTED-TYPE [PART]]] | state STATE [SUB]\n"
-               "  swipe X1 Y1 X2 Y2 | and the runner's click PATH, drag, frames N, wait S,\n"
+               "  swipe X1 Y1 X2 Y2 | dealer-config VICINITY [NAME...] | user-config FIRST [LAST]\n"
+               "  and the runner's click PATH, tap X Y, drag, frames N, wait S,\n"
                "  screenshot FILE.png, dump FILE.json, quit (screen 1280 x 720, origin bottom left)");
     const std::optional<int> status = commandLine.Parse(aArgc, aArgv);
     if (!status && app.count("--feeds-url") > 0) {
         aOptions.Run.FeedsUrl = feeds;
     }
+    if (!status && app.count("--publication") > 0) {
+        aOptions.Run.Publication = publication;
+    }
+    aOptions.Run.Dealer = userType == "dealer";
     return status;
 }
 
@@ -99,7 +115,7 @@ int main(int aArgc, char** aArgv)
     runtimeOptions.InstallRenderer = true;
     runtimeOptions.InstallUi = true;
     Engine::Runtime runtime(runtimeOptions);
-    CoreRuntime::AddLayers(runtime);
+    ServicesRuntime::AddLayers(runtime);
     if (!runtime.Start()) {
         std::cerr << "configurator-run: the runtime could not start\n";
         return 1;

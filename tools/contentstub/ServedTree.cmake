@@ -5,9 +5,11 @@
 # OUT/v4.0/app/*.json               the static feeds
 # OUT/v4.0/<projectKey>/<language>/{locale,segments,shopcrafts}/index.json, for every
 #                                   language of every publication
+# OUT/dealerinfo/<publication>/dealer/<vicinity>   the dealer locator's dealer info
 set(_fallback ${CONTENT}/Segments/Global/Resources/Data/fallback/v4.0)
 set(_out ${OUT}/v4.0)
-file(REMOVE_RECURSE ${_out})
+file(REMOVE_RECURSE ${_out} ${OUT}/dealerinfo)
+file(COPY ${TREE}/dealerinfo DESTINATION ${OUT})
 file(MAKE_DIRECTORY ${_out}/appsettings ${_out}/app)
 file(COPY_FILE ${TREE}/appsettings/index.json ${_out}/appsettings/index.json)
 file(GLOB _static ${_fallback}/app/*.json)

@@ -15,6 +15,9 @@
 #include "src/app/login/LoginMediator.h"
 #include "src/app/popups/CredentialsViewMediator.h"
 #include "src/app/popups/PasswordViewMediator.h"
+#include "src/configurator/views/AccessoryBundleConfiguratorViewMediator.h"
+#include "src/configurator/views/ColorWheelViewMediator.h"
+#include "src/configurator/views/EditWheelMediator.h"
 #include "src/dealer/ContactADealerMediator.h"
 #include "src/dealer/ContactYourDealerMediator.h"
 #include "src/menu/audio/AudioMediator.h"
@@ -41,17 +44,18 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     facade->RegisterMediator(std::make_shared<AudioMediator>());
     facade->RegisterMediator(std::make_shared<LoaderIndicatorMediator>());
     facade->RegisterMediator(std::make_shared<EnvironmentMediator>());
-    //  5 EditWheelMediator (4)
+    facade->RegisterMediator(std::make_shared<EditWheelMediator>());
     facade->RegisterMediator(std::make_shared<BackgroundViewMediator>());
     facade->RegisterMediator(std::make_shared<AppButtonsViewMediator>());
     facade->RegisterMediator(std::make_shared<BlockerViewMediator>());
     //  9 MainMenuMediator (10)
     facade->RegisterMediator(std::make_shared<MessageBoxMediator>());
-    // 11 ShareViewMediator (7), 12 BikePartConfiguratorViewMediator (4),
-    // 13 AccessoryBundleConfiguratorViewMediator (4);
+    // 11 ShareViewMediator (7), 12 BikePartConfiguratorViewMediator (4)
+    facade->RegisterMediator(std::make_shared<AccessoryBundleConfiguratorViewMediator>());
     // 14 BikeSelectViewMediator (8): its stand-in until range browsing lands.
     facade->RegisterMediator(std::make_shared<BikeSelectStandInMediator>());
-    // 15 GarageViewMediator (7), 16 BikeOverviewMediator (8), 17 ColorWheelViewMediator (4),
+    // 15 GarageViewMediator (7), 16 BikeOverviewMediator (8)
+    facade->RegisterMediator(std::make_shared<ColorWheelViewMediator>());
     // 18 RangeOverviewMediator (8), 19 PhotoStudioMediator (7), 20 PhotoFilterMediator (7),
     // 21 SpecsViewMediator (8), 22 KeyFeaturesMediator (8);
     // before the web view, whose location check may answer within the state

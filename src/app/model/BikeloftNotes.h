@@ -20,7 +20,7 @@ class AppStateVO;
 class AssetManagerRequestResult;
 class ColorChangeParams;
 class CompareParams;
-struct ContactADealerData;
+class ContactADealerData;
 class DealerInfoVO;
 class DeviceAuthorizationResponseParams;
 class EditPartsParams;
@@ -44,7 +44,8 @@ class UpdateGarageParams;
 // value does not follow from its constant's name (REQUEST_CHECK_FIRST_START,
 // API_FORCE_CONFIGS_UPDATE) the stored spelling is the one that travels.
 // Records named here but not yet built are declared as classes at global
-// scope; their subsystems define them.
+// scope; their subsystems define them. A note whose body record does not exist
+// yet is declared without a body until then.
 class BikeloftNotes {
 public:
     using GhostingParamsList = std::vector<std::shared_ptr<GhostingParams>>;

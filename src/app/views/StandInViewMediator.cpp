@@ -56,6 +56,11 @@ std::optional<StandInViewMediator::Missing> StandInViewMediator::MissingFor(cons
                               ApplicationSubState::CONTACT_YOUR_DEALER})) {
             return Missing{"dealer contact", 11};
         }
+        // The main screen and the bundle screen are built.
+        if (aState == S::CONFIGURATOR &&
+            OneOf(aSubState, {ApplicationSubState::DEFAULT, ApplicationSubState::ACCESSORYBUNDLE_CONFIGURATOR})) {
+            return std::nullopt;
+        }
         return Missing{"the configurator", 4};
     }
     // The pages of the web app (WebViewMediator) are no stand-ins.

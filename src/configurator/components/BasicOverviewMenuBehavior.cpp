@@ -78,12 +78,13 @@ void BasicOverviewMenuBehavior::Clear()
     }
 }
 
-Engine::GameObject* BasicOverviewMenuBehavior::MakeRow(Engine::GameObject* aTemplate)
+Engine::GameObject* BasicOverviewMenuBehavior::MakeRow(Engine::GameObject* aTemplate, const std::string& aName)
 {
     if (!aTemplate) {
         return nullptr;
     }
     Engine::GameObject* row = Engine::Instantiate(aTemplate, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    row->SetName(aName);
     if (Engine::GameObject* content = ContentList.Get()) {
         row->GetTransform()->SetParent(content->GetTransform(), false);
     }
@@ -106,7 +107,8 @@ void BasicOverviewMenuBehavior::SetData(const std::vector<CategoryData>& aEntrie
             continue;
         }
         entry.partTypes = data.partTypes;
-        Engine::GameObject* object = MakeRow(ButtonTemplate.Get());
+        // Rows are named after their category and part, so a script can click them.
+        Engine::GameObject* object = MakeRow(ButtonTemplate.Get(), data.categoryKey);
         CategoryListItem* row = object ? object->GetComponent<CategoryListItem>() : nullptr;
         if (row) {
             row->SetData(currentColorTheme, data.categoryKey,
@@ -125,7 +127,7 @@ void BasicOverviewMenuBehavior::SetData(const std::vector<CategoryData>& aEntrie
             ButtonItem item;
             item.categoryKey = data.categoryKey;
             item.partID = part->ID;
-            Engine::GameObject* partObject = MakeRow(SubButtonTemplate.Get());
+            Engine::GameObject* partObject = MakeRow(SubButtonTemplate.Get(), part->ID);
             auto* partRow = partObject ? partObject->GetComponent<CategoryListItemLevelOne>() : nullptr;
             if (partRow) {
                 partRow->SetData(currentColorTheme, part->ID, part->Name, part->GetPriceString(), false);

@@ -100,7 +100,7 @@ protected:
     void OnAwake() override;
 
 private:
-    Engine::GameObject* MakeRow(Engine::GameObject* aTemplate);
+    Engine::GameObject* MakeRow(Engine::GameObject* aTemplate, const std::string& aName);
     void OnCategoryRowClick(const std::string& aId);
 
     Engine::Ref<UI::Text> _titleLabel;

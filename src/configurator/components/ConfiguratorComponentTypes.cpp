@@ -1,6 +1,7 @@
 #include "src/configurator/components/ConfiguratorComponentTypes.h"
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/ui/TemplateMethods.h"
 #include "src/configurator/components/AccessoryBundleBar.h"
 #include "src/configurator/components/AccessoryBundleConfiguratorBehavior.h"
 #include "src/configurator/components/BaseListItem.h"
@@ -8,6 +9,8 @@
 #include "src/configurator/components/CategoryListItem.h"
 #include "src/configurator/components/CategoryListItemLevelOne.h"
 #include "src/configurator/components/ColorSelectBar.h"
+#include "src/configurator/components/ColorWheelBehavior.h"
+#include "src/configurator/components/ColorWheelViewBehavior.h"
 #include "src/configurator/components/DotBehavior.h"
 #include "src/configurator/components/EditWheelAnimation.h"
 #include "src/configurator/components/EditWheelBehavior.h"
@@ -29,4 +32,9 @@ void ConfiguratorComponentTypes::Register()
     ComponentRegistry::Register<DotBehavior>("DotBehavior");
     ComponentRegistry::Register<EditWheelAnimation>("EditWheelAnimation");
     ComponentRegistry::Register<PriceListMenuBehavior>("PriceListMenuBehavior");
+    ComponentRegistry::Register<ColorWheelBehavior>("ColorWheelBehavior");
+    ComponentRegistry::Register<ColorWheelViewBehavior>("ColorWheelViewBehavior");
+    UI::TemplateMethods::Register<ColorWheelViewBehavior>(
+        "OnButtonClickHandler",
+        [](ColorWheelViewBehavior& aView, const std::string& aId) { aView.OnButtonClickHandler(aId); });
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "src/app/model/AppStateVO.h"
+#include "src/app/model/ContactADealerData.h"
 #include "src/app/model/ApplicationState.h"
 #include "src/app/model/ApplicationStateProxy.h"
 #include "src/app/model/ApplicationSubState.h"
@@ -27,6 +28,7 @@
 #include "src/configurator/ConfiguratorTexts.h"
 #include "src/configurator/PartTypesParam.h"
 #include "src/configurator/components/BasicOverviewMenuBehavior.h"
+#include "src/configurator/components/ConfiguratorAccountAccess.h"
 #include "src/configurator/components/ColorSelectBar.h"
 #include "src/configurator/components/EditWheelAnimation.h"
 #include "src/configurator/components/PriceListMenuBehavior.h"
@@ -39,9 +41,19 @@
 #include "src/core/notes/SoundPlayParams.h"
 #include "src/services/SaveConfigurationParams.h"
 #include "src/services/UserProfileProxy.h"
-#include "src/services/WebApiProxy.h"
-#include "src/app/utils/MessageUtility.h"
-#include "src/app/utils/ProfileUtility.h"
+#include "src/services/UpdateGarageParams.h"
+#include "src/assets/ModelLoaderProxy.h"
+#include "src/core/ApplicationProxy.h"
+#include "src/core/notes/LoadingProgressVO.h"
+#include "src/utilities/camera/CameraMotionBehavior.h"
+#include "src/utilities/logging/AppLogger.h"
+#include "platform/engine/JsonLimited.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/RoutineFactory.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Waits.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "src/app/settings/SettingsProxy.h"
 #include "src/configurator/ConfiguratorAnalytics.h"
 #include "src/services/TrackerUtil.h"
@@ -59,6 +71,8 @@
 #include "src/shared/widgets/ToggleButtonBehavior.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
+#include <regex>
 
 namespace {
 
@@ -108,6 +122,30 @@ void SetIcon(BigIconButtonBehavior* aButton, const std::string& aSprite)
     }
 }
 
+CameraMotionBehavior* OrbitCamera()
+{
+    Render::Camera* camera = Render::Camera::GetMain();
+    return camera ? camera->GetGameObject()->GetComponent<CameraMotionBehavior>() : nullptr;
+}
+
+UI::RectTransform* RectOf(const Engine::Component* aComponent)
+{
+    return aComponent ? aComponent->GetGameObject()->GetComponent<UI::RectTransform>() : nullptr;
+}
+
+// The ids that go into the dealer locator's request path.
+bool IsSafeDealerId(const std::string& aId)
+{
+    static const std::regex pattern("^[A-Za-z0-9_-]{1,64}$");
+    return std::regex_match(aId, pattern);
+}
+
+std::string TextAt(const nlohmann::json& aObject, const char* aKey)
+{
+    const auto found = aObject.find(aKey);
+    return found != aObject.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
 } // namespace
 
 EditWheelMediator::EditWheelMediator() : BaseViewMediator(NAME)
@@ -153,11 +191,20 @@ void EditWheelMediator::RegisterHandlers(Handlers& aHandlers)
                 if (_active && _overviewMenuCmp) {
                     HideUIForListPanel(true);
                     UpdateElements(aPart);
+                    ShowColorWheel(aPart);
                 }
             })
         .On(BikeloftNotes::CONFIG_CHANGED_PART_REMOVED,
             [this](const std::shared_ptr<PartVO>& aPart) { UpdateElements(aPart); })
-        .On(BikeloftNotes::SET_ONE_MODEL_MODE, &EditWheelMediator::HandleSetOneModelMode);
+        .On(BikeloftNotes::SET_ONE_MODEL_MODE, &EditWheelMediator::HandleSetOneModelMode)
+        .On(BikeloftNotes::GARAGE_SCREENSHOTS_UPDATED, [this](const std::shared_ptr<UpdateGarageParams>& aParams) {
+            // Only the answer to this screen's own save goes on to the garage.
+            if (aParams &&
+                aParams->RequestSource == UpdateGarageParams::GarageUpdateSource::SOURCE_CONFIGURATOR_SAVE_TO_GARAGE) {
+                SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
+                                 std::make_shared<Bikeloft::AppStateVO>("Bikeloft", "default"));
+            }
+        });
 }
 
 std::string EditWheelMediator::Text(const std::string& aKey) const
@@ -421,6 +468,7 @@ void EditWheelMediator::HandleApplicationStateUpdated(std::shared_ptr<Bikeloft::
     } else {
         _previousStateWasPartConfigurator = false;
     }
+    UpdateOrbitCamera(active);
     if (Engine::GameObject* view = GetViewObject()) {
         view->SetActive(active);
     }
@@ -436,7 +484,11 @@ void EditWheelMediator::HandleApplicationStateUpdated(std::shared_ptr<Bikeloft::
                 return;
             }
             const std::shared_ptr<ModelConfigVO> config = CurrentConfig();
-            StartCTAButtonTimer();
+            if (model->PremiereBike) {
+                ShowPremiereNotice();
+            } else {
+                StartCTAButtonTimer();
+            }
             UpdateConfigurationPriceUI(config);
             if (model->PartsTree.empty() || (model->CategoryTree.empty() && model->ColorDetails.size() < 2)) {
                 return;
@@ -818,7 +870,7 @@ void EditWheelMediator::OnButtonClickHandler(const std::string& aId)
         SendSaveRequest(aId);
     } else if (aId == "email_configuration" || aId == "send_back_configuration" || aId == "generate_transfer_code") {
         PlayGenericButtonSound(false);
-        if (ProfileUtility::IsDealerLoggedIn()) {
+        if (ConfiguratorAccountAccess* account = Account(); account && account->IsDealerAccount()) {
             SendSaveRequest(aId);
         } else {
             // No longer a dealer: a request the save command ignores.
@@ -826,6 +878,8 @@ void EditWheelMediator::OnButtonClickHandler(const std::string& aId)
         }
     } else if (aId == "contact_dealer") {
         ContactADealer();
+    } else if (aId == "contact_your_dealer") {
+        ContactYourDealer();
     } else if (aId == "open_price_list") {
         if (prices) {
             prices->CloseCurrentTutorial();
@@ -911,12 +965,13 @@ void EditWheelMediator::HandleSetOneModelMode(bool aOn)
 void EditWheelMediator::UpdateCTAButtonsByUserType()
 {
     Mvc::Facade* facade = GetFacade();
-    auto* web = facade ? facade->RetrieveProxy<WebApiProxy>(WebApiProxy::NAME) : nullptr;
+    ConfiguratorAccountAccess* account = Account();
     const std::shared_ptr<ModelConfigVO> config = CurrentConfig();
-    if (!facade || !facade->HasProxy(LocalizationProxy::NAME) || !web || !facade->HasProxy(ConfiguratorProxy::NAME)) {
+    if (!facade || !facade->HasProxy(LocalizationProxy::NAME) || !account ||
+        !facade->HasProxy(ConfiguratorProxy::NAME)) {
         return;
     }
-    const bool dealer = web->userType == WebApiProxy::USER_TYPE::TYPE_DEALER;
+    const bool dealer = account->IsDealerAccount();
     const bool dealerConfig = config && config->IsDealerConfig;
     const bool userConfig = config && config->IsUserConfig;
     const auto activateParent = [](BigIconButtonBehavior* aButton) {
@@ -965,16 +1020,31 @@ void EditWheelMediator::UpdateCTAButtonsByUserType()
 void EditWheelMediator::SetCTAButtonsState(bool aOpen)
 {
     _isButtonGroupOpen = aOpen;
-    UI::Animator* done = _doneButtonAnim.Get();
-    if (!done) {
+    if (UI::Animator* done = _doneButtonAnim.Get()) {
+        done->SetBool("Open", aOpen);
+        if (UI::Animator* details = _detailsAnimator.Get()) {
+            details->SetBool("Show", aOpen);
+        }
+        if (UI::Animator* group = _ctaButtonGroupAnimator.Get()) {
+            group->SetBool("Show", aOpen);
+        }
+    }
+    CameraMotionBehavior* camera = _active ? OrbitCamera() : nullptr;
+    if (!camera) {
         return;
     }
-    done->SetBool("Open", aOpen);
-    if (UI::Animator* details = _detailsAnimator.Get()) {
-        details->SetBool("Show", aOpen);
-    }
-    if (UI::Animator* group = _ctaButtonGroupAnimator.Get()) {
-        group->SetBool("Show", aOpen);
+    // Taps on the open group's buttons, or on the price button beside the closed group, are no taps on the bike.
+    if (aOpen) {
+        camera->AddExcludeInputArea("contact_dealer", RectOf(_contactDealerButton.Get()));
+        camera->AddExcludeInputArea("share_my_bike", RectOf(_shareMyBikeButton.Get()));
+        camera->AddExcludeInputArea("save_to_garage", RectOf(_saveToGarageButton.Get()));
+        camera->RemoveExcludeInputArea("price_button");
+    } else {
+        camera->RemoveExcludeInputArea("contact_dealer");
+        camera->RemoveExcludeInputArea("share_my_bike");
+        camera->RemoveExcludeInputArea("save_to_garage");
+        camera->AddExcludeInputArea(
+            "price_button", _priceListButtonGO ? _priceListButtonGO->GetComponent<UI::RectTransform>() : nullptr);
     }
 }
 
@@ -1057,7 +1127,8 @@ void EditWheelMediator::ContactADealer()
         country = settings->GetCountryIDByPublicationID(profile->UserSettings->PublicationID);
     }
     const std::string countryId = country.value_or(defaultCountry);
-    const bool signedIn = MessageUtility::IsLoggedIn();
+    ConfiguratorAccountAccess* account = Account();
+    const bool signedIn = account && account->IsSignedIn();
     if (signedIn && countryId != defaultCountry) {
         SendNotification(BikeloftNotes::CONTACT_A_DEALER_BACK_STATE_SET,
                          std::make_shared<Bikeloft::AppStateVO>("Configurator", "default"));
@@ -1167,4 +1238,254 @@ void EditWheelMediator::HandleProductDataLoaded()
     // Set up again for the new texts and data; the view counts as set up afterwards, so back keeps reaching it.
     _setUp = false;
     HandleApplicationStateUpdated(_lastState);
+}
+
+ConfiguratorAccountAccess* EditWheelMediator::Account() const
+{
+    Mvc::Facade* facade = GetFacade();
+    return facade ? facade->RetrieveProxy<ConfiguratorAccountAccess>(ConfiguratorAccountAccess::PROXY_NAME) : nullptr;
+}
+
+void EditWheelMediator::ShowColorWheel(const std::shared_ptr<PartVO>& aPart)
+{
+    if (!aPart || aPart->Colors.size() < 2) {
+        return;
+    }
+    Mvc::Facade* facade = GetFacade();
+    auto* loader = facade ? facade->Retrieve<ModelLoaderProxy>() : nullptr;
+    Engine::GameObject* object = loader ? loader->GetPartObject(aPart->ID) : nullptr;
+    SendNotification(
+        BikeloftNotes::CONFIG_SHOW_COLOR_WHEEL,
+        std::make_shared<ColorChangeParams>(aPart->SelectedColorKey, aPart, Engine::Ref<Engine::GameObject>(object)));
+}
+
+void EditWheelMediator::ShowPremiereNotice()
+{
+    if (CameraMotionBehavior* camera = OrbitCamera()) {
+        camera->SetEnabled(false);
+    }
+    using Buttons = MessageBoxBehavior::MESSAGE_BOX_PARAMS;
+    auto box = std::make_shared<MessageBoxParams>();
+    box->Header = Text("WP_BIKE_MESSAGE_BOX_TITLE");
+    box->Body = Text("WP_BIKE_MESSAGE_BOX_CAPTION");
+    box->Mode = Buttons::BUTTONS_OK;
+    box->ButtonLabels = std::map<std::uint32_t, std::string>{{Buttons::BUTTONS_OK, Text("MESSAGE_BOX_OK")}};
+    box->ResizeByTextSize = true;
+    // The box answers after it has closed; the mediator is looked up again then.
+    Mvc::Facade* facade = GetFacade();
+    const std::string key = facade ? facade->GetMultitonKey() : std::string();
+    box->Callback = [key](const std::string&, std::uint32_t) {
+        Mvc::Facade* owner = Mvc::Facade::RetrieveCore(key);
+        if (auto* self = owner ? owner->RetrieveMediator<EditWheelMediator>(NAME) : nullptr) {
+            self->OnPremierePopupResult();
+        }
+    };
+    SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
+}
+
+void EditWheelMediator::OnPremierePopupResult()
+{
+    if (CameraMotionBehavior* camera = OrbitCamera()) {
+        camera->SetEnabled(true);
+    }
+    StartCTAButtonTimer();
+}
+
+void EditWheelMediator::UpdateOrbitCamera(bool aActive)
+{
+    CameraMotionBehavior* camera = OrbitCamera();
+    if (!camera) {
+        return;
+    }
+    if (aActive && !camera->IsEnabled()) {
+        camera->SetEnabled(true);
+    }
+    using Select = CameraMotionBehavior::OnSelectDelegate::Listener;
+    using Interact = CameraMotionBehavior::OnInteractType::Listener;
+    const Select select = Select::Bind(this, &EditWheelMediator::OnScreenSelect);
+    const Interact rotate = Interact::Bind(this, &EditWheelMediator::OnCameraRotate);
+    const Interact zoom = Interact::Bind(this, &EditWheelMediator::OnCameraZoom);
+    // Removed first, so that a repeated entry (a product data reload) does not subscribe twice.
+    camera->OnSelect.Remove(select);
+    camera->OnRotate.Remove(rotate);
+    camera->OnZoom.Remove(zoom);
+    if (aActive && _EditWheel) {
+        camera->postponeSelect = 15.0f;
+        camera->RegisterGestures();
+        camera->OnSelect.Add(select);
+        camera->OnRotate.Add(rotate);
+        camera->OnZoom.Add(zoom);
+        camera->AddExcludeInputArea("done_button", RectOf(_doneButton.Get()));
+        if (_isButtonGroupOpen) {
+            camera->AddExcludeInputArea("contact_dealer", RectOf(_contactDealerButton.Get()));
+            camera->AddExcludeInputArea("share_my_bike", RectOf(_shareMyBikeButton.Get()));
+            camera->AddExcludeInputArea("save_to_garage", RectOf(_saveToGarageButton.Get()));
+        } else {
+            camera->AddExcludeInputArea(
+                "price_button", _priceListButtonGO ? _priceListButtonGO->GetComponent<UI::RectTransform>() : nullptr);
+        }
+        camera->AddExcludeInputArea("edit_wheel", RectOf(_EditWheel.Get()));
+        camera->AddExcludeInputArea("toggle_button", RectOf(_editModeToggleButton.Get()));
+        camera->AddExcludeInputArea("overview_menu", RectOf(_overviewMenuCmp.Get()));
+        camera->AddExcludeInputArea("price_list", RectOf(_priceListMenuCmp.Get()));
+        return;
+    }
+    for (const char* area : {"done_button", "contact_dealer", "share_my_bike", "save_to_garage", "details",
+                             "edit_wheel", "toggle_button", "overview_menu", "price_list", "price_button"}) {
+        camera->RemoveExcludeInputArea(area);
+    }
+}
+
+void EditWheelMediator::OnCameraRotate()
+{
+    SetCTAButtonsState(false);
+    StopCTAButtonTimer();
+}
+
+void EditWheelMediator::OnCameraZoom()
+{
+    SetCTAButtonsState(false);
+    StopCTAButtonTimer();
+}
+
+void EditWheelMediator::OnScreenSelect(glm::vec2 aPoint)
+{
+    if (_currentCategoryIndex == 0 || (_currentCategoryIndex == 1 && _currentCategoryHasColorPanel)) {
+        return;
+    }
+    Mvc::Facade* facade = GetFacade();
+    auto* loader = facade ? facade->Retrieve<ModelLoaderProxy>() : nullptr;
+    Render::Camera* camera = Render::Camera::GetMain();
+    if (!loader || !camera) {
+        return;
+    }
+    const std::string* pick = PickPartType(loader->GetPartRenderers(), *camera, aPoint,
+                                           static_cast<float>(Engine::Screen::GetWidth()) / 50.0f);
+    if (!pick) {
+        return;
+    }
+    PlaySound("CONFIGURATOR_WHEEL_SELECT");
+    SendNotification(Bikeloft::ViewNotes::EDIT_WHEEL_CATEGORY_SELECTED,
+                     std::make_shared<PartTypesParam>(_currentCategoryKey, _currentPartTypes, *pick, "", true));
+}
+
+const std::string* EditWheelMediator::PickPartType(const std::vector<ModelLoaderProxy::PART_RENDERER>& aRenderers,
+                                                   const Render::Camera& aCamera, glm::vec2 aPoint, float aMargin)
+{
+    const std::string* pick = nullptr;
+    float best = 1000.0f;
+    for (const ModelLoaderProxy::PART_RENDERER& entry : aRenderers) {
+        const Render::MeshRenderer* renderer = entry.renderer.Get();
+        if (!renderer) {
+            continue;
+        }
+        const Render::Bounds bounds = renderer->GetBounds();
+        const glm::vec3 a = aCamera.WorldToScreenPoint(bounds.GetMin());
+        const glm::vec3 b = aCamera.WorldToScreenPoint(bounds.GetMax());
+        const float depth = std::min(a.z, b.z);
+        const bool hit = std::min(a.x, b.x) - aMargin <= aPoint.x && aPoint.x <= std::max(a.x, b.x) + aMargin &&
+                         std::min(a.y, b.y) - aMargin <= aPoint.y && aPoint.y <= std::max(a.y, b.y) + aMargin;
+        // On equal depths the earlier entry stays.
+        if (hit && depth < best) {
+            pick = &entry.partType;
+            best = depth;
+        }
+    }
+    return pick;
+}
+
+void EditWheelMediator::ContactYourDealer()
+{
+    PlayGenericButtonSound(false);
+    Mvc::Facade* facade = GetFacade();
+    ConfiguratorAccountAccess* account = Account();
+    const bool signedIn = account && account->IsSignedIn();
+    if (signedIn && facade && facade->HasProxy(ConfiguratorProxy::NAME)) {
+        SendNotification(BikeloftNotes::CONTACT_A_DEALER_BACK_STATE_SET,
+                         std::make_shared<Bikeloft::AppStateVO>("Configurator", "default"));
+        SendNotification(CoreNotes::LOADING_START, std::string(DEALER_INFO_TAG));
+        SendNotification(CoreNotes::LOADING_PROGRESS_INFO,
+                         std::make_shared<LoadingProgressVO>(true, LoadingProgressVO::ENTER_TRANSFER_CODE));
+        const std::shared_ptr<ModelConfigVO> config = CurrentConfig();
+        const UserProfileProxy* profile = Profile();
+        const std::string vicinity = config ? config->DealerInfo.VicinityId : std::string();
+        const std::string publication =
+            profile && profile->UserSettings ? profile->UserSettings->PublicationID : std::string();
+        AppLogger::Log("Get dealer info for vicinity ID " + vicinity + " with publication ID " + publication);
+        // The callbacks run on the request's thread: they only hand the answer to the main thread.
+        auto application = std::dynamic_pointer_cast<ApplicationProxy>(facade->RetrieveProxy(ApplicationProxy::NAME));
+        const std::string key = facade->GetMultitonKey();
+        const auto handBack = [application, key](std::optional<std::string> aAnswer, std::string aError) {
+            if (application) {
+                application->StartCoroutine(
+                    Engine::RoutineFactory([key, aAnswer, aError] { return DealerInfoArrived(key, aAnswer, aError); }));
+            }
+        };
+        if (!IsSafeDealerId(vicinity) || !IsSafeDealerId(publication)) {
+            // An id from a transferred configuration could point the request elsewhere.
+            handBack(std::nullopt, "refused dealer id");
+            return;
+        }
+        account->RequestDealerInfo(
+            vicinity, publication, [handBack](const std::string& aAnswer) { handBack(aAnswer, ""); },
+            [handBack](const std::string& aError, std::int32_t) { handBack(std::nullopt, aError); });
+        return;
+    }
+    if (signedIn) {
+        return;
+    }
+    using Buttons = MessageBoxBehavior::MESSAGE_BOX_PARAMS;
+    auto box = std::make_shared<MessageBoxParams>();
+    box->Body = Text("CONTACT_DEALER_NOT_LOGGED_IN");
+    box->Mode = Buttons::BUTTONS_YES_NO;
+    box->ResizeByTextSize = true;
+    box->ButtonLabels = std::map<std::uint32_t, std::string>{{Buttons::BUTTONS_YES, Text("MESSAGE_BOX_LOGIN")},
+                                                             {Buttons::BUTTONS_NO, Text("MESSAGE_BOX_CANCEL")}};
+    box->ResultNotification.emplace();
+    box->ResultNotification->emplace(
+        MessageBoxBehavior::RESULT_YES,
+        NotificationParams(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName(),
+                           Mvc::Body(std::make_shared<Bikeloft::AppStateVO>("Login", "default"))));
+    SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
+}
+
+Engine::Routine EditWheelMediator::DealerInfoArrived(std::string aFacadeKey, std::optional<std::string> aAnswer,
+                                                     std::string aError)
+{
+    Mvc::Facade* facade = Mvc::Facade::RetrieveCore(aFacadeKey);
+    if (auto* self = facade ? facade->RetrieveMediator<EditWheelMediator>(NAME) : nullptr) {
+        if (aAnswer) {
+            self->DownloadDealerSuccess(*aAnswer);
+        } else {
+            self->DownloadDealerError(aError);
+        }
+    }
+    co_return;
+}
+
+void EditWheelMediator::DownloadDealerSuccess(const std::string& aAnswer)
+{
+    AppLogger::Log("Get dealer info successfull : \n" + aAnswer + "\n");
+    const std::shared_ptr<ModelConfigVO> config = CurrentConfig();
+    std::string error;
+    const nlohmann::json answer = Engine::ReadJsonLimited(aAnswer, Engine::JsonKind::Document, "dealer info", &error);
+    if (!config || !answer.is_object()) {
+        DownloadDealerError(error.empty() ? "the answer is no dealer" : error);
+        return;
+    }
+    _dealerData = std::make_shared<ContactADealerData>();
+    _dealerData->Name = config->DealerInfo.Name;
+    _dealerData->PhoneNumber = TextAt(answer, "Telephone");
+    _dealerData->Address = TextAt(answer, "Address") + "\n" + TextAt(answer, "ZipCode") + " " + TextAt(answer, "City");
+    _dealerData->VicinityId = TextAt(answer, "VicinityId");
+    SendNotification(CoreNotes::LOADING_FINISH, std::string(DEALER_INFO_TAG));
+    SendNotification(BikeloftNotes::CONTACT_YOUR_DEALER_SET_DATA, _dealerData);
+    SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
+                     std::make_shared<Bikeloft::AppStateVO>("Configurator", "ContactYourDealer"));
+}
+
+void EditWheelMediator::DownloadDealerError(const std::string& aError)
+{
+    AppLogger::Log("Error in request to get dealer info\n" + aError + "\n");
+    SendNotification(CoreNotes::LOADING_FINISH, std::string(DEALER_INFO_TAG));
 }

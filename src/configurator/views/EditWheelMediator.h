@@ -1,15 +1,22 @@
 #pragma once
 
 #include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 #include "src/app/views/BaseViewMediator.h"
+#include "src/assets/ModelLoaderProxy.h"
 #include "src/configurator/components/EditWheelBehavior.h"
 
+#include <glm/vec2.hpp>
+
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class BasicOverviewMenuBehavior;
 class BigIconButtonBehavior;
+class ConfiguratorAccountAccess;
+class ContactADealerData;
 class ColorSelectBar;
 class EditWheelAnimation;
 class ModelConfigVO;
@@ -19,6 +26,9 @@ class SlideAnimation;
 class Timer;
 class ToggleButtonBehavior;
 class UserProfileProxy;
+namespace Render {
+class Camera;
+}
 namespace UI {
 class Animator;
 class Button;
@@ -35,6 +45,8 @@ public:
     static constexpr const char* NAME = "EditWheelMediator";
     static constexpr const char* VIEW_NAME = "EditWheelView";
     static constexpr const char* ROOT = "SafeAreaContainer/";
+    // The loading indicator's tag while the dealer info is fetched.
+    static constexpr const char* DEALER_INFO_TAG = "GetDealerInfo";
 
     EditWheelMediator();
 
@@ -66,6 +78,18 @@ public:
     void StopCTAButtonTimer();
     void SetCTAButtonsState(bool aOpen);
     void OnAnimTimerTick(int aRemaining);
+
+    // A tap on the bike (screen pixels), from the orbit camera.
+    void OnScreenSelect(glm::vec2 aPoint);
+    void OnCameraRotate();
+    void OnCameraZoom();
+    void OnPremierePopupResult();
+    // The part type whose renderer's screen box, widened by aMargin, holds
+    // aPoint and lies nearest; the first of equally near ones. Null for none.
+    static const std::string* PickPartType(const std::vector<ModelLoaderProxy::PART_RENDERER>& aRenderers,
+                                           const Render::Camera& aCamera, glm::vec2 aPoint, float aMargin);
+    // The dealer record of the last dealer-info answer.
+    const std::shared_ptr<ContactADealerData>& GetDealerData() const { return _dealerData; }
 
 protected:
     void RegisterHandlers(Handlers& aHandlers) override;
@@ -112,6 +136,16 @@ private:
     std::shared_ptr<ModelVO> CurrentModelData() const;
     void SendSaveRequest(const std::string& aId);
     void ContactADealer();
+    void ContactYourDealer();
+    // On the main thread: the answer (or, without one, the error) of the dealer-info request.
+    static Engine::Routine DealerInfoArrived(std::string aFacadeKey, std::optional<std::string> aAnswer,
+                                             std::string aError);
+    void DownloadDealerSuccess(const std::string& aAnswer);
+    void DownloadDealerError(const std::string& aError);
+    ConfiguratorAccountAccess* Account() const;
+    void ShowColorWheel(const std::shared_ptr<PartVO>& aPart);
+    void ShowPremiereNotice();
+    void UpdateOrbitCamera(bool aActive);
 
     // Found at set-up.
     Engine::Ref<UI::Button> _AreaButton;
@@ -150,6 +184,7 @@ private:
     bool _previousStateWasPartConfigurator = false;
     bool _isButtonGroupOpen = false;
     bool _runAnim = true;
+    std::shared_ptr<ContactADealerData> _dealerData;
     bool _active = false;
     bool _setUp = false;
     std::shared_ptr<Bikeloft::AppStateVO> _lastState;

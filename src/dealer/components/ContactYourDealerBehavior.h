@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/core/views/CoreViewBehavior.h"
-#include "src/dealer/components/ContactADealerData.h"
+#include "src/app/model/ContactADealerData.h"
 
 #include "platform/engine/Ref.h"
 

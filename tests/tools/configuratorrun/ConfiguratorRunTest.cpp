@@ -46,15 +46,16 @@ protected:
     }
 
     // The output lines of a run of aScript, one JSON object each.
-    std::vector<nlohmann::json> Run(const std::string& aScript, int& aExitCode)
+    std::vector<nlohmann::json> Run(const std::string& aScript, int& aExitCode,
+                                    const std::vector<std::string>& aOptions = {})
     {
         const fs::path script = _folder / "script.txt";
         std::ofstream(script) << aScript;
-        const Testing::RunResult result =
-            Testing::RunProgram(CONFIGURATORRUN_EXE,
-                                {"--assets-url", _stub->BaseUrl(), "--fallback-feeds", "--data-dir",
-                                 (_folder / "data").string(), script.string()},
-                                _folder / "stderr.txt");
+        std::vector<std::string> arguments = {"--assets-url", _stub->BaseUrl(), "--fallback-feeds", "--data-dir",
+                                              (_folder / "data").string()};
+        arguments.insert(arguments.end(), aOptions.begin(), aOptions.end());
+        arguments.push_back(script.string());
+        const Testing::RunResult result = Testing::RunProgram(CONFIGURATORRUN_EXE, arguments, _folder / "stderr.txt");
         aExitCode = result.ExitCode;
         std::vector<nlohmann::json> lines;
         std::istringstream output(result.Output);
@@ -520,4 +521,142 @@ TEST_F(ConfiguratorRunTest, MainScreenInWheelAndListMode)
     EXPECT_LT(DarkShareRightOf(wheel, 780), 0.3);
     EXPECT_GT(DarkShareRightOf(list, 780), 0.6);
     EXPECT_GT(DarkShareRightOf(prices, 780), 0.5);
+}
+
+// The main screen's dealer actions and taps against the stand-ins: the dealer locator is the content
+// stand-in's "dealerinfo" tree. The wheel's handle is dragged to the bundles and then to luggage (154 degrees
+// on); 679 374 is where the demo bike's luggage previews stand.
+TEST_F(ConfiguratorRunTest, MainScreenDealerActionsAndTaps)
+{
+    const std::string root = "click UI/EditWheelView/SafeAreaContainer/";
+    const std::string contact = root + "CTAButtonGroup/ContactDealerButton/InputButton\nwait 1\n";
+    int exitCode = -1;
+    const auto lines =
+        Run("load 2024-VN900\nstate BikeSelect\nstart\n" + root +
+                "Tutorial_0/InputButton\ntap 679 374\n"
+                "drag 1020 530 1195 390 12\nframes 30\ndrag 1195 390 1098 188 12\nframes 60\n"
+                "tap 679 374\nstate Configurator\n" +
+                root + "Tutorial_1/InputButton\n" + root +
+                "WheelPanel/EditWheel/CenterButton\n"
+                "state Configurator\ndealer-config DLR-1001 Main Motors\nstate BikeSelect\n"
+                "state Configurator\n" +
+                contact + "state Configurator\ndealer-config DLR-404 Main Motors\n" + contact +
+                "dealer-config ../x Main Motors\n" + contact,
+            exitCode, {"--signed-in", "--publication", "201", "--dealer-url", _stub->BaseUrl() + "dealerinfo"});
+    ASSERT_EQ(exitCode, 0) << Errors();
+    ASSERT_EQ(lines.size(), 26u);
+    const auto count = [&lines](std::size_t aLine, const std::string& aNote) {
+        const Ids notes = lines[aLine]["notes"].get<Ids>();
+        return std::count(notes.begin(), notes.end(), aNote);
+    };
+    // A tap while the select category is chosen does nothing; on luggage it opens the tapped part type.
+    EXPECT_EQ(count(4, "ViewNotes.EditWheelCategorySelected"), 0);
+    EXPECT_EQ(lines[8]["main"]["key"], "luggage");
+    EXPECT_EQ(count(9, "ViewNotes.EditWheelCategorySelected"), 1);
+    EXPECT_EQ(lines[9]["flow"]["last-state"], "Configurator/PartConfigurator");
+    EXPECT_EQ(lines[9]["flow"]["edit"]["parts"][1], "VN-HLD-01") << "the tapped type's parts";
+    // The wheel's centre opens the chosen category.
+    EXPECT_EQ(count(12, "ViewNotes.EditWheelCategorySelected"), 1);
+    EXPECT_EQ(lines[12]["flow"]["last-state"], "Configurator/PartConfigurator");
+    // A dealer's configuration: contact your dealer, answered by the stand-in.
+    EXPECT_EQ(lines[16]["main"]["slots"][0], "contact_your_dealer Contact your dealer");
+    // The answer comes on the click's step or on the wait after it.
+    EXPECT_EQ(lines[18]["flow"]["last-state"], "Configurator/ContactYourDealer");
+    EXPECT_EQ(count(17, "Bikeloft.ContactYourDealerSetData") + count(18, "Bikeloft.ContactYourDealerSetData"), 1);
+    EXPECT_EQ(lines[19]["main"]["dealer"],
+              (nlohmann::json{
+                  {"address", "Main Street\nAB1 Town"}, {"name", "Main Motors"}, {"phone", "555"}, {"vicinity", ""}}));
+    // A 404 only closes the indicator; an id that would leave its path segment sends nothing.
+    for (std::size_t line : {21u, 24u}) {
+        EXPECT_EQ(count(line, "CoreNotes.LoadingFinish") + count(line + 1, "CoreNotes.LoadingFinish"), 1) << line;
+        EXPECT_EQ(
+            count(line, "Bikeloft.ContactYourDealerSetData") + count(line + 1, "Bikeloft.ContactYourDealerSetData"), 0)
+            << line;
+        EXPECT_EQ(lines[line + 1]["flow"]["last-state"], "Configurator/default") << line;
+    }
+    Ids gets;
+    for (const auto& request : _stub->GetRequests()) {
+        if (request.Path.rfind("/dealerinfo/", 0) == 0) {
+            gets.push_back(request.Method + " " + request.Path);
+        }
+    }
+    EXPECT_EQ(gets, (Ids{"GET /dealerinfo/201/dealer/DLR-1001", "GET /dealerinfo/201/dealer/DLR-404"}));
+}
+
+// Contact a dealer while signed out: with a country the box offers the login, with the default one it only
+// tells that the international setting has no dealer contact.
+TEST_F(ConfiguratorRunTest, ContactADealerWhileSignedOut)
+{
+    const std::string script =
+        "load 2024-VN900\nstate BikeSelect\nstart\n"
+        "click UI/EditWheelView/SafeAreaContainer/Tutorial_0/InputButton\n"
+        "click UI/EditWheelView/SafeAreaContainer/CTAButtonGroup/ContactDealerButton/InputButton\n";
+    int exitCode = -1;
+    auto lines = Run(script + "answer yes\n", exitCode, {"--publication", "201"});
+    ASSERT_EQ(exitCode, 0) << Errors();
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[4]["box"]["buttons"].get<Ids>(), (Ids{"YesButton: Log in", "NoButton: Cancel"}));
+    EXPECT_EQ(lines[4]["events"].get<Ids>(), Ids{"Configuration contactdealer=notLoggedIn"});
+    const Ids yes = lines[5]["notes"].get<Ids>();
+    EXPECT_NE(std::find(yes.begin(), yes.end(), "Bikeloft.LoginStart"), yes.end()) << lines[5]["notes"];
+
+    // A fresh data folder: the tutorial bubble of the first run is marked shown.
+    fs::remove_all(_folder / "data");
+    lines = Run(script + "answer ok\n", exitCode, {"--publication", "114"});
+    ASSERT_EQ(exitCode, 0) << Errors();
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[4]["box"]["buttons"].get<Ids>(), Ids{"OKButton: OK"});
+    EXPECT_EQ(lines[4]["events"].get<Ids>(), Ids{"Configuration contactdealer=international"});
+    for (const auto& line : lines) {
+        const Ids notes = line["notes"].get<Ids>();
+        EXPECT_EQ(std::find(notes.begin(), notes.end(), "Bikeloft.ConfigRequestSave"), notes.end()) << line["step"];
+    }
+}
+
+// List mode: adding the comfort seat opens its colour wheel on black; turning it to brown recolours and
+// reprices the seat, a drag beside the wheel does nothing, and confirm sends the choice again.
+TEST_F(ConfiguratorRunTest, ThePartColourWheelInListMode)
+{
+    const fs::path picture = _folder / "brown.png";
+    const std::string content = "click UI/EditWheelView/SafeAreaContainer/BasicConfigurationOverview/Scroll/Content/";
+    int exitCode = -1;
+    const auto lines = Run("load 2024-VN900\nstate BikeSelect\nstart\nwait 3.5\n"
+                           "click UI/EditWheelView/SafeAreaContainer/Tutorial_1/InputButton\n"
+                           "click UI/EditWheelView/SafeAreaContainer/EditModeToggleButton/InputAreaButton\n"
+                           "frames 40\n" +
+                               content + "comfort\nframes 30\n" + content +
+                               "VN-SEAT-01\nframes 30\n"
+                               "drag 600 100 700 150 6\nframes 30\ndrag 250 470 135 224 30\nframes 60\nscreenshot " +
+                               picture.string() + "\nclick UI/ColorWheelView/ColorWheel/ConfirmButton\n",
+                           exitCode);
+    ASSERT_EQ(exitCode, 0) << Errors();
+    ASSERT_EQ(lines.size(), 17u);
+    std::ifstream settings(_folder / "data" / "settings.json");
+    EXPECT_EQ(nlohmann::json::parse(settings, nullptr, false)["editMode"], 1);
+    const auto has = [&lines](std::size_t aLine, const std::string& aNote) {
+        const Ids notes = lines[aLine]["notes"].get<Ids>();
+        return std::find(notes.begin(), notes.end(), aNote) != notes.end();
+    };
+    const nlohmann::json& added = lines[9];
+    EXPECT_TRUE(has(9, "Bikeloft.ConfigShowColorWheel")) << added["notes"];
+    EXPECT_TRUE(has(9, "Bikeloft.ConfigRequestPartColorChange")) << added["notes"];
+    EXPECT_EQ(added["colour-wheel"]["colours"].get<Ids>(), (Ids{"BLK", "BRN"}));
+    EXPECT_EQ(added["colour-wheel"]["selected"], 0);
+    const double before = added["config"]["sum"].get<double>();
+    // Beside the wheel: nothing.
+    EXPECT_EQ(lines[11]["colour-wheel"]["selected"], 0);
+    EXPECT_FALSE(has(11, "Bikeloft.ConfigRequestPartColorChange"));
+    const nlohmann::json& turned = lines[13];
+    EXPECT_TRUE(has(13, "Bikeloft.ConfigRequestPartColorChange")) << turned["notes"];
+    EXPECT_EQ(turned["colour-wheel"]["selected"], 1);
+    EXPECT_EQ(turned["colour-wheel"]["label"], "Brown");
+    EXPECT_EQ(turned["config"]["parts"].back()["color"], "BRN");
+    EXPECT_NEAR(turned["config"]["sum"].get<double>() - before, 30.0, 1e-6);
+    EXPECT_TRUE(has(16, "Bikeloft.ConfigRequestPartColorChangeOK")) << lines[16]["notes"];
+    // The ring's lower half, beside the indicator (the wheel's centre at 250, 320 from the bottom left), is brown.
+    Render::ImageData image;
+    ASSERT_TRUE(Render::ImageFile::Load(picture.string(), image, 4));
+    // Rows run from the bottom up.
+    const std::size_t at = (static_cast<std::size_t>(170) * static_cast<std::size_t>(image.width) + 280) * 4;
+    EXPECT_GT(image.pixels[at], image.pixels[at + 2] + 40) << int(image.pixels[at]) << " " << int(image.pixels[at + 2]);
 }

@@ -18,6 +18,18 @@
 #include "src/configurator/components/ColorSelectBar.h"
 #include "src/configurator/components/EditWheelBehavior.h"
 #include "src/configurator/views/EditWheelMediator.h"
+#include "src/configurator/components/ConfiguratorAccountAccess.h"
+#include "src/app/model/ContactADealerData.h"
+#include "src/catalogue/PartColorDetailsVO.h"
+#include "src/configurator/ColorChangeParams.h"
+#include "src/core/notes/LoadingProgressVO.h"
+#include "src/services/UpdateGarageParams.h"
+#include "src/services/UserSettingsVO.h"
+#include "src/utilities/camera/CameraMotionBehavior.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/MessageBoxNotes.h"
 #include "src/shared/MessageBoxParams.h"
@@ -31,12 +43,37 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <thread>
 
 namespace SharedTest {
 namespace {
 
 namespace fs = std::filesystem;
 using Ids = std::vector<std::string>;
+
+// The account as the main screen sees it; dealer-info answers come from a thread of their own.
+class FakeAccount : public Mvc::Proxy, public ConfiguratorAccountAccess {
+public:
+    FakeAccount() : Mvc::Proxy(ConfiguratorAccountAccess::PROXY_NAME) {}
+    bool IsDealerAccount() const override { return false; }
+    bool IsSignedIn() override { return signedIn; }
+    void RequestDealerInfo(const std::string& aVicinityId, const std::string& aPublicationId,
+                           DealerInfoComplete aComplete, DealerInfoError aError) override
+    {
+        requests.push_back(aPublicationId + "/" + aVicinityId);
+        std::thread([this, aComplete, aError] {
+            if (answer) {
+                aComplete(*answer);
+            } else {
+                aError("The remote server returned an error: (404) Not Found.", 2);
+            }
+        }).join();
+    }
+
+    bool signedIn = true;
+    std::optional<std::string> answer;
+    std::vector<std::string> requests;
+};
 
 class EditWheelMediatorTest : public SharedFixture {
 protected:
@@ -353,6 +390,232 @@ TEST_F(EditWheelMediatorTest, TheGroupOpensOnAFreshEntryAndClosesThreeSecondsLat
     Enter("Configurator");
     StepSeconds(3.5);
     EXPECT_TRUE(mediator->IsButtonGroupOpen());
+}
+
+TEST_F(EditWheelMediatorTest, ContactYourDealerFetchesTheDealerAndHandsTheAnswerToTheMainThread)
+{
+    AddApplicationProxy();
+    auto account = std::make_shared<FakeAccount>();
+    facade->RegisterProxy(account);
+    LoadModel(3, 0);
+    auto* profile = facade->RetrieveProxy<UserProfileProxy>(UserProfileProxy::NAME);
+    profile->UserSettings = std::make_shared<UserSettingsVO>();
+    profile->UserSettings->PublicationID = "201";
+    auto config = proxy->GetCurrentConfig();
+    config->IsDealerConfig = true;
+    config->DealerInfo.Name = "Main Motors";
+    Enter();
+    struct Case {
+        const char* what;
+        std::string vicinity;
+        std::optional<std::string> answer;
+        Ids requests;
+        bool dealer;
+    };
+    const Case cases[] = {
+        {"an answer without a vicinity id",
+         "DLR-1001",
+         R"({"Address": "Main Street", "ZipCode": "AB1", "City": "Town", "Telephone": "555"})",
+         {"201/DLR-1001"},
+         true},
+        {"a 404", "DLR-1001", std::nullopt, {"201/DLR-1001"}, false},
+        {"an answer that is no object", "DLR-1001", "[1, 2]", {"201/DLR-1001"}, false},
+        {"a vicinity id that leaves its path segment", "../x", "{}", {}, false},
+        {"an empty vicinity id", "", "{}", {}, false},
+    };
+    for (const Case& c : cases) {
+        account->requests.clear();
+        account->answer = c.answer;
+        config->DealerInfo.VicinityId = c.vicinity;
+        recorder->Clear();
+        mediator->OnButtonClickHandler("contact_your_dealer");
+        EXPECT_EQ(account->requests, c.requests) << c.what;
+        // Nothing of the answer is sent until the main thread runs the routine.
+        EXPECT_FALSE(recorder->Has(CoreNotes::LOADING_FINISH.GetName())) << c.what;
+        EXPECT_EQ(recorder->GetLines(CoreNotes::LOADING_START.GetName()), Ids{"CoreNotes.LoadingStart|GetDealerInfo"})
+            << c.what;
+        const auto progress = Bodies<LoadingProgressVO>(CoreNotes::LOADING_PROGRESS_INFO.GetName());
+        ASSERT_EQ(progress.size(), 1u) << c.what;
+        EXPECT_EQ(progress[0]->Type, "enterTransferCode");
+        Step(3);
+        EXPECT_EQ(recorder->GetLines(CoreNotes::LOADING_FINISH.GetName()), Ids{"CoreNotes.LoadingFinish|GetDealerInfo"})
+            << c.what;
+        const auto data = Bodies<ContactADealerData>(BikeloftNotes::CONTACT_YOUR_DEALER_SET_DATA.GetName());
+        const auto states = Bodies<Bikeloft::AppStateVO>(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName());
+        if (!c.dealer) {
+            EXPECT_TRUE(data.empty()) << c.what;
+            EXPECT_TRUE(states.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(data.size(), 1u);
+        EXPECT_EQ(data[0]->Address, "Main Street\nAB1 Town");
+        EXPECT_EQ(data[0]->PhoneNumber, "555");
+        EXPECT_EQ(data[0]->VicinityId, "");
+        EXPECT_EQ(data[0]->Name, "Main Motors");
+        EXPECT_EQ(data[0]->DealerIndex, -1);
+        ASSERT_EQ(states.size(), 1u);
+        EXPECT_EQ(states[0]->State + "/" + states[0]->SubState, "Configurator/ContactYourDealer");
+    }
+    // Signed out: a box whose Yes goes to the login.
+    account->signedIn = false;
+    account->requests.clear();
+    recorder->Clear();
+    mediator->OnButtonClickHandler("contact_your_dealer");
+    EXPECT_TRUE(account->requests.empty());
+    const auto boxes = Bodies<MessageBoxParams>(MessageBoxNotes::SHOW_MESSAGE_BOX.GetName());
+    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_TRUE(boxes[0]->ResultNotification);
+    const NotificationParams& yes = boxes[0]->ResultNotification->at(MessageBoxBehavior::RESULT_YES);
+    EXPECT_EQ(yes.Name, BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName());
+    const auto login = yes.Body.Record<Bikeloft::AppStateVO>();
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->State + "/" + login->SubState, "Login/default");
+}
+
+TEST_F(EditWheelMediatorTest, OnlyTheScreensOwnSaveMovesOnToTheGarage)
+{
+    using Source = UpdateGarageParams::GarageUpdateSource;
+    LoadModel(3, 0);
+    Enter();
+    struct Case {
+        std::shared_ptr<UpdateGarageParams> params;
+        bool moves;
+    };
+    const Case cases[] = {
+        {std::make_shared<UpdateGarageParams>(false, Source::SOURCE_CONFIGURATOR_SAVE_TO_GARAGE), true},
+        {std::make_shared<UpdateGarageParams>(true, Source::SOURCE_GARAGE), false},
+        {std::make_shared<UpdateGarageParams>(false, Source::SOURCE_BIKE_OVERVIEW), false},
+        {nullptr, false},
+    };
+    for (const Case& c : cases) {
+        recorder->Clear();
+        facade->SendNotification(BikeloftNotes::GARAGE_SCREENSHOTS_UPDATED, c.params);
+        const auto states = Bodies<Bikeloft::AppStateVO>(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName());
+        ASSERT_EQ(states.size(), c.moves ? 1u : 0u);
+        if (c.moves) {
+            EXPECT_EQ(states[0]->State + "/" + states[0]->SubState, "Bikeloft/default");
+        }
+    }
+}
+
+class MainScreenCameraTest : public EditWheelMediatorTest {
+protected:
+    void SetUp() override
+    {
+        EditWheelMediatorTest::SetUp();
+        Engine::GameObject* object = Engine::GameObject::Create("Main Camera");
+        object->AddComponent<Render::Camera>();
+        camera = object->AddComponent<CameraMotionBehavior>();
+        Step();
+    }
+
+    bool Excluded(const std::string& aPath) const
+    {
+        return camera->IsInExcludedArea(UI::UiDriver::CenterOf(*Find("UI/EditWheelView/SafeAreaContainer/" + aPath)));
+    }
+
+    CameraMotionBehavior* camera = nullptr;
+};
+
+TEST_F(MainScreenCameraTest, TheScreensControlsAreNoTapsOnTheBikeWhileItIsShown)
+{
+    LoadModel(3, 0);
+    Enter();
+    ASSERT_TRUE(mediator->IsButtonGroupOpen());
+    EXPECT_TRUE(Excluded("DoneButton"));
+    EXPECT_TRUE(Excluded("CTAButtonGroup/SaveToGarageButton/InputButton"));
+    EXPECT_FALSE(camera->OnSelect.IsEmpty());
+    // The closed group's buttons give way to the price button.
+    StepSeconds(3.5);
+    ASSERT_FALSE(mediator->IsButtonGroupOpen());
+    EXPECT_FALSE(Excluded("CTAButtonGroup/SaveToGarageButton/InputButton"));
+    EXPECT_TRUE(Excluded("Details/InputButton"));
+    // A camera drag closes an open group at once.
+    mediator->OnButtonClickHandler("done");
+    camera->OnRotate.Invoke();
+    EXPECT_FALSE(mediator->IsButtonGroupOpen());
+    // Leaving releases the handlers and the areas; entering again subscribes once.
+    facade->SendNotification(BikeloftNotes::APPLICATION_STATE_UPDATED,
+                             std::make_shared<Bikeloft::AppStateVO>("BikeSelect", "default"));
+    EXPECT_TRUE(camera->OnSelect.IsEmpty());
+    EXPECT_FALSE(
+        camera->IsInExcludedArea(UI::UiDriver::CenterOf(*Find("UI/EditWheelView/SafeAreaContainer/DoneButton"))));
+    Enter();
+    mediator->HandleProductDataLoaded();
+    EXPECT_EQ(camera->OnSelect.GetCount(), 1u);
+}
+
+TEST_F(MainScreenCameraTest, APremiereBikeShowsItsNoticeBeforeTheGroupOpens)
+{
+    AddLocalization({{"APP_WP_BIKE_MESSAGE_BOX_TITLE", "World premiere"}});
+    LoadModel(3, 0);
+    proxy->GetCurrentModelData()->PremiereBike = true;
+    Enter();
+    const auto boxes = Bodies<MessageBoxParams>(MessageBoxNotes::SHOW_MESSAGE_BOX.GetName());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]->Header, "World premiere");
+    EXPECT_EQ(boxes[0]->Mode, MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_OK);
+    EXPECT_FALSE(camera->IsEnabled());
+    EXPECT_FALSE(mediator->IsButtonGroupOpen());
+    ASSERT_TRUE(boxes[0]->Callback);
+    boxes[0]->Callback("", MessageBoxBehavior::RESULT_OK);
+    EXPECT_TRUE(camera->IsEnabled());
+    EXPECT_TRUE(mediator->IsButtonGroupOpen());
+}
+
+TEST_F(MainScreenCameraTest, ATapPicksTheNearestPartWhoseWidenedBoxHoldsIt)
+{
+    camera->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f});
+    auto* view = camera->GetGameObject()->GetComponent<Render::Camera>();
+    std::vector<ModelLoaderProxy::PART_RENDERER> renderers;
+    const auto cube = [&renderers](const char* aType, glm::vec3 aAt) {
+        Engine::GameObject* object = Engine::GameObject::Create(aType);
+        object->GetTransform()->SetPosition(aAt);
+        object->AddComponent<Render::MeshFilter>()->SetSharedMesh(Render::Mesh::CreateCube(1.0f));
+        renderers.emplace_back(object->AddComponent<Render::MeshRenderer>(), aType);
+    };
+    cube("far", {0.0f, 0.0f, 4.0f});
+    cube("near", {0.0f, 0.0f, 0.0f});
+    cube("same-depth-first", {3.0f, 0.0f, 0.0f});
+    cube("same-depth-second", {3.0f, 0.0f, 0.0f});
+    const glm::vec3 centre = view->WorldToScreenPoint({0.0f, 0.0f, 0.0f});
+    const float margin = 12.0f;
+    const auto pick = [&](glm::vec2 aPoint) {
+        const std::string* type = EditWheelMediator::PickPartType(renderers, *view, aPoint, margin);
+        return type ? *type : std::string("none");
+    };
+    // The nearer of two overlapping parts; of two at the same depth the first.
+    EXPECT_EQ(pick({centre.x, centre.y}), "near");
+    const glm::vec3 right = view->WorldToScreenPoint({3.0f, 0.0f, 0.0f});
+    EXPECT_EQ(pick({right.x, right.y}), "same-depth-first");
+    // The box spans the projections of the bounds' two corners: exactly on its widened edge counts.
+    const float edge = view->WorldToScreenPoint({0.5f, 0.5f, 0.5f}).x + margin;
+    EXPECT_EQ(pick({edge, centre.y}), "near");
+    EXPECT_EQ(pick({edge + 1.0f, centre.y}), "none");
+}
+
+TEST_F(EditWheelMediatorTest, AnAddedPartWithSeveralColoursOpensTheColourWheel)
+{
+    LoadModel(3, 0);
+    Enter();
+    const auto colour = [](const char* aKey) {
+        auto details = std::make_shared<PartColorDetailsVO>();
+        details->Key = aKey;
+        return details;
+    };
+    auto seat = proxy->GetCurrentModelData()->Parts[2];
+    seat->Colors = {colour("BLK")};
+    recorder->Clear();
+    facade->SendNotification(BikeloftNotes::CONFIG_CHANGED_PART_ADDED, seat);
+    EXPECT_FALSE(recorder->Has(BikeloftNotes::CONFIG_SHOW_COLOR_WHEEL.GetName()));
+    seat->Colors.push_back(colour("BRN"));
+    seat->SelectedColorKey = "BLK";
+    facade->SendNotification(BikeloftNotes::CONFIG_CHANGED_PART_ADDED, seat);
+    const auto wheels = Bodies<ColorChangeParams>(BikeloftNotes::CONFIG_SHOW_COLOR_WHEEL.GetName());
+    ASSERT_EQ(wheels.size(), 1u);
+    EXPECT_EQ(wheels[0]->colorKey, "BLK");
+    EXPECT_EQ(wheels[0]->part, seat);
+    EXPECT_FALSE(wheels[0]->wheelTransform);
 }
 
 } // namespace
