@@ -72,6 +72,7 @@ void EnableOrbitCamera(bool aEnable)
 ContactADealerMediator::ContactADealerMediator() : BaseViewMediator(NAME)
 {
     SetComponentName(VIEW_NAME);
+    SetPrefabPath("Prefabs/Views/");
 }
 
 ContactADealerMediator::~ContactADealerMediator()
@@ -90,8 +91,7 @@ void ContactADealerMediator::RegisterHandlers(Handlers& aHandlers)
     aHandlers
         .On(BikeloftNotes::LOCATION_UPDATED,
             [this](const std::shared_ptr<LocationVO>& aLocation) { OnLocationReceived(aLocation); })
-        .On(BikeloftNotes::LOCATION_NOT_ENABLED,
-            [this] { OnLocationFailed(ContactADealerBehavior::RESULT_NO_GPS); })
+        .On(BikeloftNotes::LOCATION_NOT_ENABLED, [this] { OnLocationFailed(ContactADealerBehavior::RESULT_NO_GPS); })
         .On(BikeloftNotes::LOCATION_INITIALIZATION_TIMEOUT,
             [this] { OnLocationFailed(ContactADealerBehavior::RESULT_NO_LOCATION); })
         .On(BikeloftNotes::LOCATION_NOT_AVAILABLE,
@@ -243,11 +243,10 @@ void ContactADealerMediator::HandleApplicationStateUpdated(std::shared_ptr<AppSt
             const int slot = config->index;
             const std::string code = config->ModelData ? config->ModelData->Code : config->ModelCode;
             const Segments modelSegment = config->ModelData ? config->ModelData->SegmentID : segment->SegmentID;
-            configs.emplace_back(slot, config->Id,
-                                 config->ModelName.empty() ? profile->GetDefaultBikeName(slot) : config->ModelName,
-                                 code, config->GetModelSKU(),
-                                 profile->GetFileForCompareScreenshot(segment->SegmentID, slot, slot),
-                                 "logo_centered_" + Lower(code), modelSegment);
+            configs.emplace_back(
+                slot, config->Id, config->ModelName.empty() ? profile->GetDefaultBikeName(slot) : config->ModelName,
+                code, config->GetModelSKU(), profile->GetFileForCompareScreenshot(segment->SegmentID, slot, slot),
+                "logo_centered_" + Lower(code), modelSegment);
             if (current && current->index == slot)
                 preselected = static_cast<int>(configs.size()) - 1;
         }
@@ -355,7 +354,8 @@ void ContactADealerMediator::GetNearestDealers()
     if (!texts)
         return;
     SendNotification(CoreNotes::LOADING_START, std::optional<std::string>(LOADING_TAG_SEARCH));
-    SendNotification(CoreNotes::LOADING_PROGRESS_INFO, std::make_shared<LoadingProgressVO>(true, "downloadDealers", 0, false));
+    SendNotification(CoreNotes::LOADING_PROGRESS_INFO,
+                     std::make_shared<LoadingProgressVO>(true, "downloadDealers", 0, false));
     dealers.reset();
     _currentDealerResult = ContactADealerBehavior::RESULT_PENDING;
     const unsigned search = ++_search;
@@ -364,7 +364,8 @@ void ContactADealerMediator::GetNearestDealers()
     const auto* settings = Retrieve<SettingsProxy>();
     const auto country = settings ? settings->GetCountryDataByID(countryId) : nullptr;
     APIService service;
-    service.CountryID = settings ? settings->GetPublicationIDByCountryID(countryId) : SettingsProxy::DEFAULT_PUBLICATION_ID;
+    service.CountryID =
+        settings ? settings->GetPublicationIDByCountryID(countryId) : SettingsProxy::DEFAULT_PUBLICATION_ID;
     // The request threads touch nothing of the mediator: they build the
     // list and hand it, tagged with its search, to the main thread.
     const std::shared_ptr<Mvc::Proxy> application = MainThreadQueue();
@@ -420,11 +421,12 @@ void ContactADealerMediator::OnClickHandler(const std::string& aId)
     } else if (aId == "find_dealer") {
         Track("findDealer");
         PlayGenericButtonSound(false);
-        SendNotification(BikeloftNotes::FIND_DEALERS_BACK_STATE_SET,
-                         std::make_shared<AppStateVO>(ApplicationState::CONFIGURATOR,
-                                                      ApplicationSubState::CONTACT_A_DEALER));
-        SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
-                         std::make_shared<AppStateVO>(ApplicationState::FIND_DEALERS, ApplicationSubState::SELECT_DEALER));
+        SendNotification(
+            BikeloftNotes::FIND_DEALERS_BACK_STATE_SET,
+            std::make_shared<AppStateVO>(ApplicationState::CONFIGURATOR, ApplicationSubState::CONTACT_A_DEALER));
+        SendNotification(
+            BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
+            std::make_shared<AppStateVO>(ApplicationState::FIND_DEALERS, ApplicationSubState::SELECT_DEALER));
     } else if (aId == "dealer_selected") {
         if (_playSelectionSound)
             PlayGenericButtonSound(false);
@@ -436,9 +438,8 @@ void ContactADealerMediator::OnClickHandler(const std::string& aId)
 
 void ContactADealerMediator::Close()
 {
-    std::shared_ptr<AppStateVO> state = _backState ? _backState
-                                                   : std::make_shared<AppStateVO>(ApplicationState::HOME,
-                                                                                  ApplicationSubState::DEFAULT);
+    std::shared_ptr<AppStateVO> state =
+        _backState ? _backState : std::make_shared<AppStateVO>(ApplicationState::HOME, ApplicationSubState::DEFAULT);
     _backState.reset();
     SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE, state);
 }
@@ -452,7 +453,8 @@ void ContactADealerMediator::SendDealerMessage(const ContactADealerBehavior::BIK
         return;
     Track("sendToDealer");
     SendNotification(CoreNotes::LOADING_START, std::optional<std::string>(LOADING_TAG_SEND));
-    SendNotification(CoreNotes::LOADING_PROGRESS_INFO, std::make_shared<LoadingProgressVO>(true, "contactADealer", 0, false));
+    SendNotification(CoreNotes::LOADING_PROGRESS_INFO,
+                     std::make_shared<LoadingProgressVO>(true, "contactADealer", 0, false));
     // The form's own texts (phone number, message) stay out of the log.
     AppLogger::Log("Send message to dealer " + aDealer.Name + "(" + aDealer.VicinityId + ") for bike " + id);
     TrackerUtil::TrackEvent(TrackerUtil::CAT_CONFIG, TrackerUtil::Params{

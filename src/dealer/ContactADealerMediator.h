@@ -79,7 +79,8 @@ private:
     // The application's routine queue, kept by the request callbacks.
     std::shared_ptr<Mvc::Proxy> MainThreadQueue() const;
     // Hands aAction to the main thread: callable from any thread.
-    static void OnMainThread(const std::shared_ptr<Mvc::Proxy>& aApplication, std::weak_ptr<ContactADealerMediator> aSelf,
+    static void OnMainThread(const std::shared_ptr<Mvc::Proxy>& aApplication,
+                             std::weak_ptr<ContactADealerMediator> aSelf,
                              std::function<void(ContactADealerMediator&)> aAction);
 
     Engine::Ref<ContactADealerBehavior> _View;

@@ -47,6 +47,7 @@ void Track(const std::string& aLabel)
 ContactYourDealerMediator::ContactYourDealerMediator() : BaseViewMediator(NAME)
 {
     SetComponentName(VIEW_NAME);
+    SetPrefabPath("Prefabs/Views/");
 }
 
 ContactYourDealerMediator::~ContactYourDealerMediator()
@@ -181,12 +182,13 @@ void ContactYourDealerMediator::Submit()
                      std::make_shared<LoadingProgressVO>(true, "contactADealer", 0, false));
     // What the user typed stays out of the log.
     AppLogger::Log("Send message to dealer " + _dealerData->Name + "(" + vicinity + ") for bike " + id);
-    TrackerUtil::TrackEvent(TrackerUtil::CAT_CONFIG, TrackerUtil::Params{
-                                                         {TrackerUtil::ACTION_CONTACT_DEALER, "submit_contact_your_dealer"},
-                                                         {TrackerUtil::ACTION_BIKE_ID, id},
-                                                         {TrackerUtil::ACTION_VICINITY_ID, vicinity},
-                                                         {TrackerUtil::ACTION_SKU, config->GetModelSKU()},
-                                                     });
+    TrackerUtil::TrackEvent(TrackerUtil::CAT_CONFIG,
+                            TrackerUtil::Params{
+                                {TrackerUtil::ACTION_CONTACT_DEALER, "submit_contact_your_dealer"},
+                                {TrackerUtil::ACTION_BIKE_ID, id},
+                                {TrackerUtil::ACTION_VICINITY_ID, vicinity},
+                                {TrackerUtil::ACTION_SKU, config->GetModelSKU()},
+                            });
     Mvc::Facade* facade = GetFacade();
     const std::shared_ptr<Mvc::Proxy> queue = facade ? facade->RetrieveProxy(ApplicationProxy::NAME) : nullptr;
     std::weak_ptr<ContactYourDealerMediator> self = weak_from_this();
@@ -228,9 +230,9 @@ void ContactYourDealerMediator::OnSendResult(bool aSent)
         box->Callback = [self](const std::string&, std::uint32_t aResult) {
             auto mediator = self.lock();
             if (mediator && aResult == MessageBoxBehavior::RESULT_OK)
-                mediator->SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
-                                           std::make_shared<AppStateVO>(ApplicationState::BIKE_OVERVIEW,
-                                                                        ApplicationSubState::DEFAULT));
+                mediator->SendNotification(
+                    BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
+                    std::make_shared<AppStateVO>(ApplicationState::BIKE_OVERVIEW, ApplicationSubState::DEFAULT));
         };
         SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
         Track("success");

@@ -138,7 +138,7 @@ const NumberFormatInfo& ContactADealerBehavior::DeviceNumberFormat()
 {
     // The languages of the cultures we format in; others read as en-US.
     static const std::map<std::string, std::string> cultures = {
-        {"German", "de-DE"},  {"Dutch", "nl-NL"},   {"French", "fr-FR"},    {"Italian", "it-IT"},
+        {"German", "de-DE"},  {"Dutch", "nl-NL"},     {"French", "fr-FR"},  {"Italian", "it-IT"},
         {"Spanish", "es-ES"}, {"Slovenian", "sl-SI"}, {"English", "en-US"},
     };
     const auto found = cultures.find(Engine::Application::GetSystemLanguage());
@@ -146,10 +146,10 @@ const NumberFormatInfo& ContactADealerBehavior::DeviceNumberFormat()
     return culture ? culture->NumberFormat : CultureInfo::CurrentCulture().NumberFormat;
 }
 
-ContactADealerBehavior::Preselection ContactADealerBehavior::Preselect(DealerDataList aDealers,
-                                                                       const std::optional<DEALER_DATA>& aLastUsedDealer,
-                                                                       const std::string& aSelectedDealerVicinityId,
-                                                                       const std::optional<DealerInfoVO>& aMapDealer)
+ContactADealerBehavior::Preselection
+ContactADealerBehavior::Preselect(DealerDataList aDealers, const std::optional<DEALER_DATA>& aLastUsedDealer,
+                                  const std::string& aSelectedDealerVicinityId,
+                                  const std::optional<DealerInfoVO>& aMapDealer)
 {
     Preselection result;
     result.RowCount = std::min(MAX_RECENT_DEALERS, static_cast<int>(aDealers.size()));
@@ -422,8 +422,8 @@ void ContactADealerBehavior::OnActionSelectionChanged(int, int aTo)
 
 void ContactADealerBehavior::UpdateButtons()
 {
-    const bool listsChosen = ConfigurationList && DealerList && ConfigurationList->GetSelected() >= 0 &&
-                             DealerList->GetSelected() >= 0;
+    const bool listsChosen =
+        ConfigurationList && DealerList && ConfigurationList->GetSelected() >= 0 && DealerList->GetSelected() >= 0;
     const bool actionChosen = ActionRadioGroup && ActionRadioGroup->GetSelected() >= 0;
     if (RadioButtonGroupBehavior* group = ActionRadioGroup.Get())
         group->SetInteractable(listsChosen);
@@ -442,7 +442,7 @@ ContactADealerBehavior::FormData ContactADealerBehavior::GetData() const
         data.Dealer = _dealerData[static_cast<std::size_t>(dealer)];
     const int action = ActionRadioGroup ? ActionRadioGroup->GetSelected() : -1;
     data.Action = action >= 0 && action <= ACTION_TEST_RIDE ? static_cast<CONTACT_ACTION>(action + 1)
-                                                              : CONTACT_ACTION::ACTION_NONE;
+                                                            : CONTACT_ACTION::ACTION_NONE;
     auto message = [this](int aIndex, const std::string& aValue) {
         return aIndex < static_cast<int>(_dealerActionMessages.size())
                    ? Text::ReplaceAll(_dealerActionMessages[static_cast<std::size_t>(aIndex)], "{0}", aValue)
@@ -453,8 +453,7 @@ ContactADealerBehavior::FormData ContactADealerBehavior::GetData() const
         data.Message = message(ACTION_CALL, CustomInfoPhoneNo ? CustomInfoPhoneNo->GetText() : std::string());
         break;
     case CONTACT_ACTION::ACTION_REQUEST_QUOTATION:
-        data.Message =
-            message(ACTION_QUOTATION, CustomInfoQuotation ? CustomInfoQuotation->GetText() : std::string());
+        data.Message = message(ACTION_QUOTATION, CustomInfoQuotation ? CustomInfoQuotation->GetText() : std::string());
         break;
     case CONTACT_ACTION::ACTION_TEST_RIDE:
         data.Message = message(ACTION_TEST_RIDE, CustomInfoDate ? CustomInfoDate->GetDisplayedDate() : std::string());

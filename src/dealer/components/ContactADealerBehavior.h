@@ -62,8 +62,19 @@ public:
     using DEALER_DATA = ContactADealerData;
 
     // The radio index + 1.
-    enum class CONTACT_ACTION { ACTION_NONE = 0, ACTION_CALL_ME = 1, ACTION_REQUEST_QUOTATION = 2, ACTION_TEST_RIDE = 3 };
-    enum DEALER_RESULT { RESULT_PENDING = 0, RESULT_OK = 1, RESULT_ERROR = 2, RESULT_NO_GPS = 3, RESULT_NO_LOCATION = 4 };
+    enum class CONTACT_ACTION {
+        ACTION_NONE = 0,
+        ACTION_CALL_ME = 1,
+        ACTION_REQUEST_QUOTATION = 2,
+        ACTION_TEST_RIDE = 3
+    };
+    enum DEALER_RESULT {
+        RESULT_PENDING = 0,
+        RESULT_OK = 1,
+        RESULT_ERROR = 2,
+        RESULT_NO_GPS = 3,
+        RESULT_NO_LOCATION = 4
+    };
     static const char* ResultName(DEALER_RESULT aResult);
 
     using DealerDataList = std::vector<DEALER_DATA>;

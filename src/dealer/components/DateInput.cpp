@@ -122,8 +122,9 @@ void DateInput::SetPlaceholders(const std::string& aDay, const std::string& aMon
     _dayValuePlaceholder = aDay;
     _monthValuePlaceholder = aMonth;
     _yearValuePlaceholder = aYear;
-    const std::pair<Field, const std::string*> texts[] = {
-        {Field::Day, &_dayValuePlaceholder}, {Field::Month, &_monthValuePlaceholder}, {Field::Year, &_yearValuePlaceholder}};
+    const std::pair<Field, const std::string*> texts[] = {{Field::Day, &_dayValuePlaceholder},
+                                                          {Field::Month, &_monthValuePlaceholder},
+                                                          {Field::Year, &_yearValuePlaceholder}};
     for (const auto& [field, text] : texts) {
         UI::InputField* input = Input(field);
         if (auto* placeholder = dynamic_cast<UI::Text*>(input ? input->GetPlaceholder() : nullptr))

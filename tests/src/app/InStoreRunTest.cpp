@@ -68,6 +68,9 @@ TEST_F(InStoreRunTest, AKioskShowsTheAttractScreenAfterItsTimeOutAndATapEndsIt)
     const nlohmann::json off = Dump("off.json");
     EXPECT_EQ(on["state"], "InstoreAttractor/default");
     EXPECT_EQ(on["application"]["menuState"], "Close");
+    // In front of everything, the first start's onboarding included.
+    ASSERT_FALSE(on["views"].empty());
+    EXPECT_EQ(on["views"].back(), "InStoreTimeOut") << on["views"].dump();
     // Attract mode shows no floating button (back only where it was shown, not at the city).
     EXPECT_EQ(AppButtons(on), std::vector<std::string>{});
     EXPECT_EQ(off["state"], "Home/CityOverview");

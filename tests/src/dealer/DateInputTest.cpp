@@ -65,7 +65,7 @@ protected:
 
     UI::InputField* Of(Field aField) const
     {
-        return aField == Field::Day ? input->DayValue.Get()
+        return aField == Field::Day     ? input->DayValue.Get()
                : aField == Field::Month ? input->MonthValue.Get()
                                         : input->YearValue.Get();
     }
