@@ -159,6 +159,11 @@ void ContactYourDealerMediator::OnClickHandler(const std::string& aId)
     }
 }
 
+std::string ContactYourDealerMediator::MessageFor(const ContactYourDealerBehavior::FormData& aForm)
+{
+    return aForm.RequestTestRide ? aForm.Message + "\n" + aForm.TestRideMessage : aForm.Message;
+}
+
 void ContactYourDealerMediator::Submit()
 {
     PlayGenericButtonSound(true);
@@ -166,7 +171,7 @@ void ContactYourDealerMediator::Submit()
     if (!view)
         return;
     const ContactYourDealerBehavior::FormData form = view->GetData();
-    const std::string message = form.RequestTestRide ? form.Message + "\n" + form.TestRideMessage : form.Message;
+    const std::string message = MessageFor(form);
     auto* configurator = Retrieve<ConfiguratorProxy>();
     const auto config = configurator ? configurator->GetCurrentConfig() : nullptr;
     auto* web = Retrieve<WebApiProxy>();

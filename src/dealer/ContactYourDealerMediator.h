@@ -38,6 +38,9 @@ public:
     void HandleGoBack(std::shared_ptr<AppStateVO> aState) override;
 
     void OnClickHandler(const std::string& aId);
+    // The text sent: the typed message, with a test ride requested a line
+    // break and the test-ride text after it (also after an empty message).
+    static std::string MessageFor(const ContactYourDealerBehavior::FormData& aForm);
 
     ContactYourDealerBehavior* GetView() const { return _View.Get(); }
     const std::shared_ptr<ContactADealerData>& GetDealerData() const { return _dealerData; }

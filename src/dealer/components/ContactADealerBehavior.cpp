@@ -1,7 +1,7 @@
 #include "src/dealer/components/ContactADealerBehavior.h"
 
 #include "src/dealer/components/DateInput.h"
-#include "src/shared/themes/BaseThemer.h"
+#include "src/dealer/components/DealerFormTable.h"
 #include "src/shared/widgets/BigIconButtonBehavior.h"
 #include "src/shared/widgets/DropDownListBehavior.h"
 #include "src/shared/widgets/RadioButtonGroupBehavior.h"
@@ -24,45 +24,16 @@
 
 namespace {
 
-// Every themer on the object and below it.
-void Theme(Engine::GameObject* aObject)
-{
-    if (!aObject)
-        return;
-    for (BaseThemer* themer : aObject->GetComponentsInChildren<BaseThemer>(true))
-        themer->ApplyTheme();
-}
-
-void ThemeChildren(Engine::GameObject* aParent, std::initializer_list<const char*> aNames)
-{
-    for (const char* name : aNames)
-        Theme(WidgetUtility::FindChild(aParent, name));
-}
+using Table = DealerFormTable;
 
 std::string Label(const nlohmann::json& aTable, const char* aKey, const char* aEntry = "label")
 {
-    const auto element = aTable.find(aKey);
-    if (element == aTable.end() || !element->is_object())
-        return {};
-    const auto entry = element->find(aEntry);
-    return entry != element->end() && entry->is_string() ? entry->get<std::string>() : std::string();
+    return Table::Entry(aTable, aKey, aEntry).value_or("");
 }
 
-bool HasLabel(const nlohmann::json& aTable, const char* aKey, const char* aEntry = "label")
+bool HasLabel(const nlohmann::json& aTable, const char* aKey)
 {
-    const auto element = aTable.find(aKey);
-    return element != aTable.end() && element->is_object() && element->contains(aEntry);
-}
-
-std::vector<std::string> Labels(const nlohmann::json& aElement, const char* aEntry)
-{
-    std::vector<std::string> texts;
-    const auto entry = aElement.find(aEntry);
-    if (entry == aElement.end() || !entry->is_array())
-        return texts;
-    for (const auto& text : *entry)
-        texts.push_back(text.is_string() ? text.get<std::string>() : std::string());
-    return texts;
+    return Table::Entry(aTable, aKey).has_value();
 }
 
 void SetText(UI::Text* aText, const std::string& aValue)
@@ -232,9 +203,9 @@ void ContactADealerBehavior::SetUIData(const nlohmann::json& aTable)
     auto themeList = [](DropDownListBehavior* aList) {
         Engine::GameObject* parts[6] = {};
         aList->GetThemeableElements(parts[1], parts[2], parts[3], parts[4], parts[5], parts[0]);
-        Theme(aList->GetGameObject());
+        Table::Theme(aList->GetGameObject());
         for (Engine::GameObject* part : parts)
-            Theme(part);
+            Table::Theme(part);
     };
     if (DropDownListBehavior* configs = ConfigurationList.Get()) {
         configs->SetPlaceholderText(Label(aTable, "defaultConfigurationSelectedText"));
@@ -253,27 +224,20 @@ void ContactADealerBehavior::SetUIData(const nlohmann::json& aTable)
         SetText(DealerListLabel.Get(), Label(aTable, "dealerListLabel"));
     if (const auto actions = aTable.find("actionButtons"); actions != aTable.end() && actions->is_object()) {
         if (RadioButtonGroupBehavior* group = ActionRadioGroup.Get()) {
-            group->SetLabels(Labels(*actions, "labels"));
+            group->SetLabels(Table::Entries(aTable, "actionButtons", "labels"));
             group->ApplyTheme();
         }
-        _customInfoList = Labels(*actions, "customInfo");
-        _dealerActionMessages = Labels(*actions, "dealerMessageTexts");
+        _customInfoList = Table::Entries(aTable, "actionButtons", "customInfo");
+        _dealerActionMessages = Table::Entries(aTable, "actionButtons", "dealerMessageTexts");
     }
     if (BigIconButtonBehavior* submit = SubmitButton.Get()) {
-        WidgetData data;
-        if (const auto entry = aTable.find("submitButton"); entry != aTable.end() && entry->is_object()) {
-            for (const auto& [key, value] : entry->items()) {
-                if (value.is_string())
-                    data[key] = value.get<std::string>();
-            }
-        }
-        submit->SetData(data);
+        submit->SetData(Table::Widget(aTable, "submitButton"));
         submit->ApplyTheme();
     }
     for (UI::InputField* input : {CustomInfoPhoneNo.Get(), CustomInfoQuotation.Get()})
-        ThemeChildren(ParentOf(input), {"Top", "Middle", "Bottom"});
+        Table::ThemeChildren(ParentOf(input), {"Top", "Middle", "Bottom"});
     if (DateInput* date = CustomInfoDate.Get()) {
-        ThemeChildren(date->GetGameObject(), {"Day", "Month", "Year"});
+        Table::ThemeChildren(date->GetGameObject(), {"Day", "Month", "Year"});
         date->SetPlaceholders(Label(aTable, "datePlaceholders", "day"), Label(aTable, "datePlaceholders", "month"),
                               Label(aTable, "datePlaceholders", "year"));
     }
@@ -317,7 +281,7 @@ void ContactADealerBehavior::PopulateConfigs(const std::vector<BIKE_CONFIG_DATA>
     list->Populate(names, codes, screenshots, logos, _segmentId);
     list->SetSelected(aSelected);
     for (const auto& item : list->GetListItems())
-        Theme(WidgetUtility::FindChild(item.itemObject.Get(), "BikeLogoName/BikeName"));
+        Table::Theme(WidgetUtility::FindChild(item.itemObject.Get(), "BikeLogoName/BikeName"));
 }
 
 void ContactADealerBehavior::PopulateDealers(const DealerDataList& aDealers,
@@ -352,7 +316,7 @@ void ContactADealerBehavior::PopulateDealers(const DealerDataList& aDealers,
             continue;
         separator->SetActive(j < count - 2);
         if (j < count - 2)
-            Theme(separator);
+            Table::Theme(separator);
     }
     SetLastItemToGPSNotEnabled(!aLocationAvailable);
 }

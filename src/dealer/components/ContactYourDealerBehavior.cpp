@@ -1,7 +1,7 @@
 #include "src/dealer/components/ContactYourDealerBehavior.h"
 
 #include "src/dealer/components/DateInput.h"
-#include "src/shared/themes/BaseThemer.h"
+#include "src/dealer/components/DealerFormTable.h"
 #include "src/shared/widgets/BigIconButtonBehavior.h"
 #include "src/shared/widgets/SmallIconButtonBehavior.h"
 #include "src/shared/widgets/WidgetUtility.h"
@@ -16,43 +16,7 @@
 
 namespace {
 
-void Theme(Engine::GameObject* aObject)
-{
-    if (!aObject)
-        return;
-    for (BaseThemer* themer : aObject->GetComponentsInChildren<BaseThemer>(true))
-        themer->ApplyTheme();
-}
-
-const nlohmann::json* Element(const nlohmann::json& aTable, const char* aKey)
-{
-    const auto found = aTable.find(aKey);
-    return found != aTable.end() && found->is_object() ? &*found : nullptr;
-}
-
-// The entry's text, none when the element or the entry is missing.
-std::optional<std::string> Entry(const nlohmann::json& aTable, const char* aKey, const char* aEntry = "label")
-{
-    const nlohmann::json* element = Element(aTable, aKey);
-    if (!element)
-        return std::nullopt;
-    const auto found = element->find(aEntry);
-    if (found == element->end() || !found->is_string())
-        return std::nullopt;
-    return found->get<std::string>();
-}
-
-WidgetData Widget(const nlohmann::json& aTable, const char* aKey)
-{
-    WidgetData data;
-    if (const nlohmann::json* element = Element(aTable, aKey)) {
-        for (const auto& [key, value] : element->items()) {
-            if (value.is_string())
-                data[key] = value.get<std::string>();
-        }
-    }
-    return data;
-}
+using Table = DealerFormTable;
 
 } // namespace
 
@@ -106,11 +70,11 @@ void ContactYourDealerBehavior::SetUIData(const nlohmann::json& aTable)
     if (!aTable.is_object())
         return;
     if (SmallIconButtonBehavior* close = CloseButton.Get()) {
-        close->SetData(Widget(aTable, "closeButton"));
+        close->SetData(Table::Widget(aTable, "closeButton"));
         close->ApplyTheme();
     }
     if (BigIconButtonBehavior* submit = SubmitButton.Get()) {
-        submit->SetData(Widget(aTable, "submitButton"));
+        submit->SetData(Table::Widget(aTable, "submitButton"));
         submit->ApplyTheme();
     }
     const std::pair<const char*, UI::Text*> labels[] = {
@@ -122,19 +86,19 @@ void ContactYourDealerBehavior::SetUIData(const nlohmann::json& aTable)
         {"requestTestDriveLabel", RequestTestDriveLabel.Get()},
     };
     for (const auto& [key, text] : labels) {
-        if (const auto label = Entry(aTable, key); label && text)
+        if (const auto label = Table::Entry(aTable, key); label && text)
             text->SetText(*label);
     }
     if (UI::InputField* message = Message.Get()) {
         Engine::Transform* frame = message->GetTransform()->GetParent();
         for (const char* part : {"Top", "Middle", "Bottom"})
-            Theme(frame ? WidgetUtility::FindChild(frame->GetGameObject(), part) : nullptr);
+            Table::Theme(frame ? WidgetUtility::FindChild(frame->GetGameObject(), part) : nullptr);
     }
     if (UI::Toggle* toggle = RequestTestDriveCheckbox.Get())
-        Theme(WidgetUtility::FindChild(toggle->GetGameObject(), "Background"));
-    if (const auto value = Entry(aTable, "dateLabel"))
+        Table::Theme(WidgetUtility::FindChild(toggle->GetGameObject(), "Background"));
+    if (const auto value = Table::Entry(aTable, "dateLabel"))
         _dateLabelValue = *value;
-    if (const auto value = Entry(aTable, "testRideMsg"))
+    if (const auto value = Table::Entry(aTable, "testRideMsg"))
         _testRideMsg = *value;
     if (!_dateLabelValue.empty() && !_userEMailAddress.empty() && DateLabel)
         DateLabel->SetText(Text::ReplaceAll(_dateLabelValue, "{0}", _userEMailAddress));
@@ -142,10 +106,10 @@ void ContactYourDealerBehavior::SetUIData(const nlohmann::json& aTable)
         DateLabel->GetGameObject()->SetActive(false);
     if (::DateInput* date = DateInput.Get()) {
         for (const char* part : {"Day", "Month", "Year"})
-            Theme(WidgetUtility::FindChild(date->GetGameObject(), part));
-        date->SetPlaceholders(Entry(aTable, "datePlaceholders", "day").value_or(""),
-                              Entry(aTable, "datePlaceholders", "month").value_or(""),
-                              Entry(aTable, "datePlaceholders", "year").value_or(""));
+            Table::Theme(WidgetUtility::FindChild(date->GetGameObject(), part));
+        date->SetPlaceholders(Table::Entry(aTable, "datePlaceholders", "day").value_or(""),
+                              Table::Entry(aTable, "datePlaceholders", "month").value_or(""),
+                              Table::Entry(aTable, "datePlaceholders", "year").value_or(""));
         date->GetGameObject()->SetActive(false);
     }
 }

@@ -40,7 +40,10 @@ protected:
         SharedFixture::TearDown();
     }
 
-    void Located() { facade->SendNotification(BikeloftNotes::LOCATION_UPDATED, std::make_shared<LocationVO>(48.14, 11.58, true)); }
+    void Located()
+    {
+        facade->SendNotification(BikeloftNotes::LOCATION_UPDATED, std::make_shared<LocationVO>(48.14, 11.58, true));
+    }
 
     // Steps until the replies are in and handed over.
     void Settle()
