@@ -6,11 +6,14 @@
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/BikeloftNotes.h"
 #include "src/app/model/MenuState.h"
+#include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/Segments.h"
+#include "src/core/ApplicationFacade.h"
 #include "src/core/notes/AudioFileParams.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/SoundPlayParams.h"
 #include "src/menu/audio/AudioNotes.h"
+#include "src/services/SaveConfigurationParams.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/JsonLimited.h"
@@ -167,6 +170,38 @@ bool ReadMenuState(const nlohmann::json& aValue, Mvc::Body& aBody, std::string& 
     return Fail(aError, "no menu state is named " + aValue.dump());
 }
 
+// A save as the main screen's buttons ask for it: the configurator's current
+// configuration in the current segment, with the action by number or name.
+bool ReadSave(const nlohmann::json& aValue, Mvc::Body& aBody, std::string& aError)
+{
+    using Action = SaveConfigurationParams::SAVE_ACTION;
+    static const std::map<std::string, Action> actions = {
+        {"GARAGE", Action::SAVE_CONFIG_FOR_GARAGE},
+        {"SHARE", Action::SAVE_CONFIG_FOR_SHARE},
+        {"MAIL", Action::SAVE_CONFIG_FOR_MAIL},
+        {"MAIL_BACK", Action::SAVE_CONFIG_FOR_MAIL_BACK},
+        {"TRANSFER_CODE", Action::SAVE_CONFIG_FOR_TRANSFER_CODE},
+        {"CONTACT_A_DEALER", Action::SAVE_CONFIG_FOR_CONTACT_A_DEALER}};
+    std::optional<Action> action;
+    if (aValue.is_number_integer() && aValue.get<int>() >= 0 && aValue.get<int>() <= 5) {
+        action = static_cast<Action>(aValue.get<int>());
+    } else if (aValue.is_string()) {
+        if (const auto it = actions.find(aValue.get<std::string>()); it != actions.end()) {
+            action = it->second;
+        }
+    }
+    if (!action) {
+        return Fail(aError, "a save wants an action 0..5 or GARAGE, SHARE, MAIL, MAIL_BACK, TRANSFER_CODE, "
+                            "CONTACT_A_DEALER, not " +
+                                aValue.dump());
+    }
+    ApplicationFacade* facade = ApplicationFacade::GetInstance();
+    const auto* catalogue = facade ? facade->Retrieve<ProductDataProxy>() : nullptr;
+    aBody = std::make_shared<SaveConfigurationParams>(
+        nullptr, catalogue ? catalogue->GetCurrentSegmentByEnum() : Segments::NONE, nullptr, nullptr, *action);
+    return true;
+}
+
 const std::map<std::string, Reader>& Readers()
 {
     static const std::map<std::string, Reader> readers = {
@@ -176,6 +211,7 @@ const std::map<std::string, Reader>& Readers()
         {BikeloftNotes::REQUEST_CHANGE_SEGMENT.GetName(), &ReadSegment},
         {BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName(), &ReadState},
         {BikeloftNotes::REQUEST_MENU_STATE_CHANGE.GetName(), &ReadMenuState},
+        {BikeloftNotes::CONFIG_REQUEST_SAVE.GetName(), &ReadSave},
     };
     return readers;
 }

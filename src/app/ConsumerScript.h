@@ -50,6 +50,7 @@ Mvc::Body BodyOf(const std::string& aText);
 //   Bikeloft.RequestChangeSegment                  "Vintaro", "VINTARO" or 0
 //   Bikeloft.RequestApplicationStateChange         "State/SubState" or {"state", "subState"}
 //   Bikeloft.ReqMenuStateChange                    "Open", "Close" or 0..7
+//   Bikeloft.ConfigRequestSave                     0..5 or "GARAGE", "SHARE", ... (the current configuration)
 std::vector<std::string> TypedBodyNames();
 
 } // namespace ConsumerScript

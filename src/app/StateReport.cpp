@@ -11,6 +11,7 @@
 #include "src/app/views/BikeSelectStandInMediator.h"
 #include "src/app/model/ApplicationStateProxy.h"
 #include "src/catalogue/LocalizationProxy.h"
+#include "src/garage/GarageReport.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/menu/audio/AudioContainerBehavior.h"
@@ -131,6 +132,7 @@ std::string StateReport::ToJson(const Mvc::Facade& aFacade)
                                 {"InAppRatingRequests", settings.InAppRatingRequests}};
     }
     report["worldmap"] = WorldMapReport::Describe(aFacade);
+    report["garage"] = GarageReport::Describe(aFacade);
     report["registrations"] = {{"commands", aFacade.GetCommandNames()},
                                {"proxies", aFacade.GetProxyNames()},
                                {"mediators", aFacade.GetMediatorNames()}};

@@ -96,7 +96,7 @@ void WebApiProxy::saveBikeConfiguration(const std::string& configJson, std::int3
     });
     if (!bikeConfigurationUrl || !upload->UploadStringAsync(*bikeConfigurationUrl, method, body)) {
         const std::string message = bikeConfigurationUrl ? "the upload could not start" : "no configuration address";
-        AppLogger::LogError("WebApiProxy.saveBikeConfiguration() error {0}", message);
+        AppLogger::LogWarning("WebApiProxy.saveBikeConfiguration() error {0}", message);
         if (aParams) {
             aParams->SaveSuccessful = false;
             aParams->ErrorMessage = message;
@@ -107,12 +107,15 @@ void WebApiProxy::saveBikeConfiguration(const std::string& configJson, std::int3
     _uploads.insert(std::move(upload));
 }
 
+// A failed upload or delete is logged as a warning: an error would throw in
+// debug builds before the completion is sent, leaving the indicator open and
+// the save out of the offline queue.
 void WebApiProxy::OnSaveReply(const WebDownload::Completion& aCompletion,
                               const std::shared_ptr<SaveConfigurationParams>& aParams, int aSlot, Segments aSegment)
 {
     bool result = false;
     if (aCompletion.Failed) {
-        AppLogger::LogError("WebApiProxy.saveBikeConfiguration() error ={0}", aCompletion.Error);
+        AppLogger::LogWarning("WebApiProxy.saveBikeConfiguration() error ={0}", aCompletion.Error);
     } else if (!aCompletion.Result.empty()) {
         AppLogger::LogWarning("WebApiProxy.saveBikeConfiguration() reply: {0}", aCompletion.Result);
         const Json reply = Json::parse(aCompletion.Result, nullptr, false);
@@ -204,7 +207,7 @@ void WebApiProxy::deleteBikeConfiguration(int slotIndex, Segments segmentId,
     upload->SetCompletionHandler([this, key, slotIndex, segmentId, finish](const WebDownload::Completion& aCompletion) {
         bool result = false;
         if (aCompletion.Failed) {
-            AppLogger::LogError("WebApiProxy.deleteBikeConfiguration() Error: {0}", aCompletion.Error);
+            AppLogger::LogWarning("WebApiProxy.deleteBikeConfiguration() Error: {0}", aCompletion.Error);
         } else if (aCompletion.ResponseCode == 200) {
             if (auto* profile = Retrieve<UserProfileProxy>()) {
                 profile->DeleteConfiguration(slotIndex, segmentId, true);
@@ -215,7 +218,7 @@ void WebApiProxy::deleteBikeConfiguration(int slotIndex, Segments segmentId,
         std::erase_if(_uploads, [key](const std::shared_ptr<WebDownload>& aUpload) { return aUpload.get() == key; });
     });
     if (!upload->UploadStringAsync(*bikeConfigurationUrl + "/" + std::to_string(id), "DELETE", "")) {
-        AppLogger::LogError("WebApiProxy.deleteBikeConfiguration() error {0}", "the request could not start");
+        AppLogger::LogWarning("WebApiProxy.deleteBikeConfiguration() error {0}", "the request could not start");
         finish(false);
         return;
     }

@@ -36,6 +36,7 @@ const std::vector<Target>& GetTargets()
         {"sign-in-reply", SignInReply},
         {"login-data", LoginData},
         {"offline-storage", OfflineStorage},
+        {"service-configuration-list", ServiceConfigurationList},
     };
     return targets;
 }

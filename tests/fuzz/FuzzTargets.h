@@ -62,5 +62,6 @@ void IdToken(const std::uint8_t* aData, std::size_t aSize);
 void SignInReply(const std::uint8_t* aData, std::size_t aSize);
 void LoginData(const std::uint8_t* aData, std::size_t aSize);
 void OfflineStorage(const std::uint8_t* aData, std::size_t aSize);
+void ServiceConfigurationList(const std::uint8_t* aData, std::size_t aSize);
 
 } // namespace Fuzz

@@ -19,6 +19,7 @@
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ModelConfigJson.h"
 #include "src/catalogue/ProductDataProxy.h"
+#include "src/garage/ConfigurationsMediator.h"
 #include "src/renderserver/channel/RenderRequestJson.h"
 #include "src/reviewtool/records/ReviewJson.h"
 #include "src/reviewtool/settings/SettingsVO.h"
@@ -229,6 +230,13 @@ std::vector<Reader> Readers()
          [](const std::string& aText) {
              std::string error;
              ReviewJson::ReadEnvelope<SessionsListVO>(aText, &error);
+             return error;
+         }},
+        {"service configuration list", JsonKind::Document, InList,
+         [](const std::string& aText) {
+             std::vector<json> list;
+             std::string error;
+             ConfigurationsMediator::DecodeServiceList(aText, list, error);
              return error;
          }},
         {"app settings", JsonKind::Feed, InObject("publications"),

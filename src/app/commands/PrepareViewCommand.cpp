@@ -13,6 +13,8 @@
 #include "src/app/views/StandInViewMediator.h"
 #include "src/app/views/WebAppServices.h"
 #include "src/app/login/LoginMediator.h"
+#include "src/garage/BikeloftCameraMediator.h"
+#include "src/garage/ConfigurationsMediator.h"
 #include "src/app/popups/CredentialsViewMediator.h"
 #include "src/app/popups/PasswordViewMediator.h"
 #include "src/configurator/views/AccessoryBundleConfiguratorViewMediator.h"
@@ -40,7 +42,7 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     // The table's order; entries of subsystems not built yet are left out and
     // named with the subsystem that adds them. Leaving one out changes neither
     // the order nor the effect of the others.
-    //  1 BikeloftCameraMediator (7)
+    facade->RegisterMediator(std::make_shared<BikeloftCameraMediator>());
     facade->RegisterMediator(std::make_shared<AudioMediator>());
     facade->RegisterMediator(std::make_shared<LoaderIndicatorMediator>());
     facade->RegisterMediator(std::make_shared<EnvironmentMediator>());
@@ -72,7 +74,8 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     facade->RegisterMediator(std::make_shared<DownloadProgressViewMediator>());
     // 36 DownloadDeleteModelsMediator (10)
     facade->RegisterMediator(std::make_shared<LoginMediator>());
-    // 38 ConfigurationsMediator (7), 39 DownloadBikesViewMediator (10)
+    facade->RegisterMediator(std::make_shared<ConfigurationsMediator>());
+    // 39 DownloadBikesViewMediator (10)
     facade->RegisterMediator(std::make_shared<OnboardingViewMediator>());
     // 41 FeedbackFormMediator (6)
     facade->RegisterMediator(std::make_shared<CampaignModeMediator>());

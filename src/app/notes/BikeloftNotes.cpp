@@ -19,6 +19,8 @@
 #include "src/worldmap/ChangeSegmentCommand.h"
 #include "src/configurator/ConfiguratorCommands.h"
 #include "src/core/notes/CoreNotes.h"
+#include "src/garage/RequestSyncGarageCommand.h"
+#include "src/garage/SaveConfigurationCommand.h"
 #include "src/services/StoreFailedApiRequestCommand.h"
 #include "src/services/UpdateOfflineStorageQueueCommand.h"
 
@@ -45,8 +47,12 @@ void BikeloftNotes::Register(Mvc::Facade& aFacade)
     // The configurator's rows, CONFIG_REQUEST_START_CONFIGURATOR to
     // CONFIG_CHANGED_PART_REMOVED.
     ConfiguratorCommands::Register(aFacade);
-    // REQUEST_SYNCH_GARAGE and the share and photo-library notes (garage,
-    // subsystem 7).
+    // The garage's rows among them (CONFIG_REQUEST_SAVE, CONFIG_REQUEST_SAVE_COMPLETE);
+    // their names are their own, so the place changes nothing.
+    aFacade.RegisterCommand(CONFIG_REQUEST_SAVE, &SaveConfigurationCommand::ExecuteSave);
+    aFacade.RegisterCommand(CONFIG_REQUEST_SAVE_COMPLETE, &SaveConfigurationCommand::ExecuteSaveComplete);
+    aFacade.RegisterCommand<RequestSyncGarageCommand>(REQUEST_SYNCH_GARAGE);
+    // The share and photo-library notes (garage, subsystem 7).
     aFacade.RegisterCommand<Bikeloft::LoginStatusCompleteCommand>(LOGIN_STATUS_COMPLETE);
     aFacade.RegisterCommand<Bikeloft::LoginStatusChangedCommand>(LOGIN_STATUS);
     aFacade.RegisterCommand<ApplicationPauseStatusChangedCommand>(CoreNotes::APPLICATION_PAUSE_STATUS_CHANGED);

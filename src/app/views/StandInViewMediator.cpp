@@ -15,10 +15,13 @@
 #include "src/app/model/ApplicationSubState.h"
 #include "src/app/model/BikeloftNotes.h"
 #include "src/app/views/BikeSelectStandInMediator.h"
+#include "src/catalogue/ModelDetailsVO.h"
+#include "src/catalogue/ModelVO.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/catalogue/Segments.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace Bikeloft {
@@ -103,6 +106,7 @@ void StandInViewMediator::HandleApplicationStateUpdated(std::shared_ptr<AppState
 void StandInViewMediator::HandleProductDataLoaded()
 {
     _segmentsFilled = false;
+    _modelsSegment.clear();
     Refresh();
 }
 
@@ -176,6 +180,7 @@ void StandInViewMediator::Refresh()
         }
     }
     FillSegmentButtons(home);
+    FillModelButtons(_menuState == MenuState::Close && _state && _state->State == ApplicationState::BIKE_SELECT);
 }
 
 std::string StandInViewMediator::SelectedModelLine() const
@@ -200,27 +205,61 @@ void StandInViewMediator::FillSegmentButtons(bool aShow)
     }
     Mvc::Facade* facade = GetFacade();
     auto* catalogue = facade ? facade->Retrieve<ProductDataProxy>() : nullptr;
-    Engine::Transform* prototype = object->GetTransform()->Find(SEGMENT_BUTTON_PATH);
-    if (!catalogue || !prototype || catalogue->GetSegments().empty()) {
+    if (!catalogue || catalogue->GetSegments().empty() || !object->GetTransform()->Find(SEGMENT_BUTTON_PATH)) {
         return;
     }
     _segmentsFilled = true;
-    for (int i = segments->GetChildCount() - 1; i >= 0; --i) {
-        Engine::DestroyImmediate(segments->GetChild(i)->GetGameObject());
-    }
-    const auto& list = catalogue->GetSegments();
-    const int rows = (static_cast<int>(list.size()) + SEGMENT_COLUMNS - 1) / SEGMENT_COLUMNS;
-    int index = 0;
-    for (const std::shared_ptr<SegmentVO>& segment : list) {
-        if (!segment) {
-            continue;
+    std::vector<ButtonEntry> entries;
+    for (const std::shared_ptr<SegmentVO>& segment : catalogue->GetSegments()) {
+        if (segment) {
+            entries.push_back({segment->Name, segment->Name});
         }
-        Engine::GameObject* button = Engine::Instantiate(prototype->GetGameObject(), segments);
-        button->SetName(segment->Name);
+    }
+    LayOutButtons(segments, entries, [this](const std::string& aName) { OnSegment(aName); });
+}
+
+void StandInViewMediator::FillModelButtons(bool aShow)
+{
+    Engine::GameObject* object = GetViewObject();
+    Engine::Transform* models = object ? object->GetTransform()->Find(MODELS_PATH) : nullptr;
+    if (!models) {
+        return;
+    }
+    models->GetGameObject()->SetActive(aShow);
+    Mvc::Facade* facade = GetFacade();
+    auto* catalogue = facade ? facade->Retrieve<ProductDataProxy>() : nullptr;
+    const std::shared_ptr<SegmentVO> segment = catalogue ? catalogue->GetCurrentSegment() : nullptr;
+    if (!aShow || !segment || segment->Name == _modelsSegment || !object->GetTransform()->Find(SEGMENT_BUTTON_PATH)) {
+        return;
+    }
+    _modelsSegment = segment->Name;
+    std::vector<ButtonEntry> entries;
+    for (const std::shared_ptr<ModelVO>& model : segment->Models) {
+        if (model) {
+            const bool named = model->ModelDetails && !model->ModelDetails->ProductName.empty();
+            entries.push_back({model->Code, named ? model->ModelDetails->ProductName : model->Code});
+        }
+    }
+    LayOutButtons(models, entries, [this](const std::string& aCode) { OnModel(aCode); });
+}
+
+void StandInViewMediator::LayOutButtons(Engine::Transform* aContainer, const std::vector<ButtonEntry>& aEntries,
+                                        const std::function<void(const std::string& aName)>& aOnClick)
+{
+    Engine::Transform* prototype = GetViewObject()->GetTransform()->Find(SEGMENT_BUTTON_PATH);
+    for (int i = aContainer->GetChildCount() - 1; i >= 0; --i) {
+        Engine::DestroyImmediate(aContainer->GetChild(i)->GetGameObject());
+    }
+    const int count = static_cast<int>(aEntries.size());
+    const int rows = (count + SEGMENT_COLUMNS - 1) / SEGMENT_COLUMNS;
+    for (int index = 0; index < count; ++index) {
+        const ButtonEntry& entry = aEntries[static_cast<std::size_t>(index)];
+        Engine::GameObject* button = Engine::Instantiate(prototype->GetGameObject(), aContainer);
+        button->SetName(entry.name);
         button->SetActive(true);
         const int column = index % SEGMENT_COLUMNS;
         const int row = index / SEGMENT_COLUMNS;
-        const int inRow = std::min(SEGMENT_COLUMNS, static_cast<int>(list.size()) - row * SEGMENT_COLUMNS);
+        const int inRow = std::min(SEGMENT_COLUMNS, count - row * SEGMENT_COLUMNS);
         if (auto* rect = dynamic_cast<UI::RectTransform*>(button->GetTransform())) {
             const float x = (static_cast<float>(column) - (static_cast<float>(inRow) - 1.0f) * 0.5f) *
                             (SEGMENT_BUTTON_WIDTH + SEGMENT_BUTTON_GAP);
@@ -231,14 +270,23 @@ void StandInViewMediator::FillSegmentButtons(bool aShow)
         }
         if (Engine::Transform* label = button->GetTransform()->Find("Label")) {
             if (auto* text = label->GetGameObject()->GetComponent<UI::Text>()) {
-                text->SetText(segment->Name);
+                text->SetText(entry.label);
             }
         }
         if (auto* clickable = button->GetComponent<UI::Button>()) {
-            const std::string name = segment->Name;
-            clickable->GetOnClick().AddListener([this, name] { OnSegment(name); });
+            const std::string name = entry.name;
+            clickable->GetOnClick().AddListener([aOnClick, name] { aOnClick(name); });
         }
-        ++index;
+    }
+}
+
+void StandInViewMediator::OnModel(const std::string& aCode)
+{
+    PlayGenericButtonSound(false);
+    Mvc::Facade* facade = GetFacade();
+    if (auto* selection =
+            facade ? facade->RetrieveMediator<BikeSelectStandInMediator>(BikeSelectStandInMediator::NAME) : nullptr) {
+        selection->ShowModel(aCode);
     }
 }
 

@@ -4,9 +4,15 @@
 #include "src/app/model/MenuState.h"
 #include "src/app/views/BaseViewMediator.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+namespace Engine {
+class Transform;
+}
 
 namespace Bikeloft {
 
@@ -14,14 +20,16 @@ class AppStateVO;
 
 // One screen for every state whose subsystem is not built yet: it names
 // the state and the missing subsystem, offers a button per segment at
-// "Home" (change segment, then "BikeSelect"), and goes back to the previous
-// state. An open main menu is named the same way until the menu exists.
+// "Home" (change segment, then "BikeSelect") and one per model of the
+// segment in "BikeSelect" (that bike into the configurator), and goes back
+// to the previous state. An open main menu is named the same way until the menu exists.
 class StandInViewMediator : public BaseViewMediator {
 public:
     static constexpr const char* NAME = "StandInViewMediator";
     static constexpr const char* VIEW_NAME = "StandInView";
     static constexpr const char* MESSAGE_PATH = "Message";
     static constexpr const char* SEGMENTS_PATH = "Segments";
+    static constexpr const char* MODELS_PATH = "Models";
     static constexpr const char* SEGMENT_BUTTON_PATH = "SegmentButton";
 
     struct Missing {
@@ -50,11 +58,23 @@ private:
     // "\nSelected model: <name> (<code>)" in the bike selection, else "".
     std::string SelectedModelLine() const;
     void FillSegmentButtons(bool aShow);
+    // The current segment's models, named by code, while the bike selection stands in.
+    void FillModelButtons(bool aShow);
+    struct ButtonEntry {
+        std::string name;
+        std::string label;
+    };
+    // Rows of buttons made from the prototype under aContainer, centred.
+    void LayOutButtons(Engine::Transform* aContainer, const std::vector<ButtonEntry>& aEntries,
+                       const std::function<void(const std::string& aName)>& aOnClick);
     void OnSegment(const std::string& aName);
+    void OnModel(const std::string& aCode);
 
     std::shared_ptr<AppStateVO> _state;
     MenuState _menuState = MenuState::Close;
     bool _segmentsFilled = false;
+    // The segment whose model buttons are laid out; "" for none.
+    std::string _modelsSegment;
 };
 
 } // namespace Bikeloft

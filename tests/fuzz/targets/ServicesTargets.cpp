@@ -1,6 +1,7 @@
 #include "tests/fuzz/FuzzTargets.h"
 
 #include "src/app/settings/SettingsProxy.h"
+#include "src/garage/ConfigurationsMediator.h"
 #include "src/services/OfflineStorageProxy.h"
 #include "src/services/UserSettingsVO.h"
 #include "src/services/WebApiProxy.h"
@@ -14,7 +15,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace Fuzz {
 
@@ -93,6 +96,18 @@ void OfflineStorage(const std::uint8_t* aData, std::size_t aSize)
     queue.ReadStorage(text);
     static_cast<void>(queue.GetAllQueues().size());
     OfflineStorageProxy::ParseResponse(text);
+}
+
+void ServiceConfigurationList(const std::uint8_t* aData, std::size_t aSize)
+{
+    // The configuration service's list as the garage merge reads it: decoded,
+    // then ordered by date.
+    std::vector<nlohmann::json> list;
+    std::string error;
+    if (ConfigurationsMediator::DecodeServiceList(std::string(reinterpret_cast<const char*>(aData), aSize), list,
+                                                  error)) {
+        std::stable_sort(list.begin(), list.end(), ConfigurationsMediator::CompareByDate());
+    }
 }
 
 } // namespace Fuzz

@@ -9,7 +9,8 @@ namespace Testing {
 // order the app registers them (the kiosk's time-out comes only with --kiosk).
 inline const std::vector<std::string>& ConsumerMediators()
 {
-    static const std::vector<std::string> names = {"AudioMediator",
+    static const std::vector<std::string> names = {"BikeloftCameraMediator",
+                                                   "AudioMediator",
                                                    "LoaderIndicatorMediator",
                                                    "EnvironmentMediator",
                                                    "EditWheelMediator",
@@ -26,6 +27,7 @@ inline const std::vector<std::string>& ConsumerMediators()
                                                    "FirstLoginWelcomeMediator",
                                                    "DownloadProgressViewMediator",
                                                    "LoginMediator",
+                                                   "ConfigurationsMediator",
                                                    "OnboardingViewMediator",
                                                    "CampaignModeMediator",
                                                    "PasswordViewMediator",

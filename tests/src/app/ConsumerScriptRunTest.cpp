@@ -1,6 +1,8 @@
 #include "src/app/ConsumerScript.h"
 #include "tests/support/AppRunTest.h"
 
+#include "src/services/SaveConfigurationParams.h"
+
 #include "platform/mvc/Body.h"
 #include "platform/os/Files.h"
 
@@ -156,6 +158,41 @@ TEST_F(ConsumerScriptRunTest, SendIsForDevelopersOnlyAndABadLineNamesItself)
     EXPECT_NE(Errors().find("s.txt:2: tap 10: \"tap\" takes 2 argument(s), not 1"), std::string::npos) << Errors();
 }
 
+// "state" asks as a screen would and waits for the state; developers only.
+TEST_F(ConsumerScriptRunTest, StateAsksForAStateAndWaitsUntilItIsCurrent)
+{
+    EXPECT_EQ(Run("until Home/CityOverview 60\nstate BikeSelect\n").ExitCode, 1);
+    EXPECT_NE(Errors().find("s.txt:2: unknown step \"state\""), std::string::npos) << Errors();
+
+    const auto run = Run("until Home/CityOverview 60\n"
+                         "send Bikeloft.RequestChangeSegment VINTARO\n"
+                         "state BikeSelect 60\n"
+                         "dump " +
+                             In("select.json") + "\nstate Bikeloft/default\ndump " + In("garage.json") + "\nquit\n",
+                         {"--dev"});
+    ASSERT_EQ(run.ExitCode, 0) << Errors();
+    const auto select = Dump("select.json");
+    EXPECT_EQ(select["state"], "BikeSelect/default");
+    // The bike selection's stand-in offers the segment's models by code.
+    std::vector<std::string> models;
+    for (const auto& button : select["buttons"]) {
+        const std::string path = button["path"];
+        if (path.rfind("UI/StandInView/Models/", 0) == 0) {
+            models.push_back(path.substr(path.rfind('/') + 1));
+        }
+    }
+    EXPECT_EQ(models, (std::vector<std::string>{"VN700", "VN900", "VN1250"}));
+    const auto garage = Dump("garage.json");
+    EXPECT_EQ(garage["state"], "Bikeloft/default");
+    EXPECT_EQ(garage["application"]["garage"]["segment"], "Vintaro");
+    EXPECT_EQ(garage["application"]["garage"]["offlineQueue"], 0);
+    // The garage frames the bike with its own preset.
+    EXPECT_EQ(garage["application"]["garage"]["camera"]["view"], "bikeLoft");
+
+    EXPECT_EQ(Run("until Home/CityOverview 60\nstate BikeSelect soon\n", {"--dev"}).ExitCode, 1);
+    EXPECT_NE(Errors().find("\"soon\" is not a number of seconds"), std::string::npos) << Errors();
+}
+
 // A real window on a virtual display: the screenshots take the window's
 // sizes and the buttons follow each size.
 TEST_F(ConsumerScriptRunTest, AWindowResizedByTheScriptIsCapturedAtEachSize)
@@ -252,6 +289,9 @@ TEST(ConsumerScriptBody, RecordNotesTakeTheirRecordFromJson)
         {"Bikeloft.RequestApplicationStateChange", R"({"state": "Home"})", "Home:default", true},
         {"Bikeloft.ReqMenuStateChange", "Open", "0", true},
         {"Bikeloft.ReqMenuStateChange", "9", "no menu state is named 9", false},
+        {"Bikeloft.ConfigRequestSave", "6",
+         "a save wants an action 0..5 or GARAGE, SHARE, MAIL, MAIL_BACK, TRANSFER_CODE, CONTACT_A_DEALER, not 6",
+         false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(std::string(test.name) + " " + test.text);
@@ -259,6 +299,18 @@ TEST(ConsumerScriptBody, RecordNotesTakeTheirRecordFromJson)
         std::string error;
         ASSERT_EQ(ConsumerScript::BodyFor(test.name, test.text, body, error), test.ok) << error;
         EXPECT_EQ(test.ok ? body.ToString() : error, test.described);
+    }
+    // A save of the configurator's current configuration, by action name or number.
+    for (const auto& [text, action] :
+         {std::pair{"SHARE", SaveConfigurationParams::SAVE_ACTION::SAVE_CONFIG_FOR_SHARE},
+          std::pair{"5", SaveConfigurationParams::SAVE_ACTION::SAVE_CONFIG_FOR_CONTACT_A_DEALER}}) {
+        Mvc::Body save;
+        std::string saveError;
+        ASSERT_TRUE(ConsumerScript::BodyFor("Bikeloft.ConfigRequestSave", text, save, saveError)) << saveError;
+        const auto params = save.Record<SaveConfigurationParams>();
+        ASSERT_TRUE(params);
+        EXPECT_EQ(params->SaveAction, action);
+        EXPECT_FALSE(params->ModelConfigVO);
     }
     // Any other note keeps the untyped reading.
     Mvc::Body list;

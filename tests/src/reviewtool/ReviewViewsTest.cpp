@@ -309,7 +309,8 @@ TEST_F(ReviewViewsTest, SignsInThroughTheFormListsTheSessionsAndLogsOutThroughTh
     StartToolWithContent();
     SignIn("admin@bikeloft.com", "wrong-pass");
     UI::UiDriver::StepFrames(1);
-    EXPECT_EQ(TextAt("UI/LoginView/Panel/ErrorField"), "LOGIN_UNSUCCESSFUL");
+    // The error's key, in the feed's words since the feed has them.
+    EXPECT_EQ(TextAt("UI/LoginView/Panel/ErrorField"), "That did not work. Please try again.");
     auto* login = UI::UiDriver::Find("UI/LoginView")->GetComponent<ReviewTool::LoginBehavior>();
     EXPECT_FALSE(login->IsMarked(InputFieldType::EMAIL));
     EXPECT_FALSE(login->IsMarked(InputFieldType::PASSWORD));
