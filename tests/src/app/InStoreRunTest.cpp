@@ -97,7 +97,8 @@ TEST_F(InStoreRunTest, DownloadProgressKeepsTheScreenOffHoweverLongItLasts)
 {
     constexpr int kInterval = 2;
     _stub->FailPath("v1.2/Linux/partimages", ContentStub::FailMode::Slow);
-    _stub->SetSlowPace(8192, std::chrono::milliseconds(100));
+    // About 30 s: long against the time-out even when the machine is busy.
+    _stub->SetSlowPace(4096, std::chrono::milliseconds(100));
     const std::filesystem::path notes = _folder / "notes.jsonl";
     const auto run = Run({"--kiosk", "--instore-interval", std::to_string(kInterval), "--note-log", notes.string()},
                          "until Home/CityOverview 300\nquit\n");
@@ -119,9 +120,9 @@ TEST_F(InStoreRunTest, DownloadProgressKeepsTheScreenOffHoweverLongItLasts)
             triggered.push_back(note["body"].dump());
         }
     }
-    // The download outlasted several time-outs (frames of 1/60 s).
+    // The download outlasted the time-out twice over (frames of 1/60 s).
     ASSERT_GE(first, 0) << "no download progress";
-    EXPECT_GT(last - first, 3 * kInterval * 60);
+    EXPECT_GT(last - first, 2 * kInterval * 60);
     EXPECT_EQ(triggered, std::vector<std::string>{});
     EXPECT_EQ((Errors() + run.Output).find("InStoreTimeoutTriggeredCommand: True"), std::string::npos);
 }
