@@ -49,7 +49,7 @@ core.register_action("render_farm_pick", { "http-req" }, function(txn)
       return
     end
   end
-  local best, bestLoad
+  local best, bestLoad, bestPicked
   for name, state in pairs(instances) do
     if state.up then
       local load = state.queue + state.sent
@@ -58,13 +58,18 @@ core.register_action("render_farm_pick", { "http-req" }, function(txn)
       if state.asked ~= nil and Milliseconds() - state.asked > 50 then
         load = load + 1
       end
-      if best == nil or load < bestLoad or (load == bestLoad and name < best) then
-        best, bestLoad = name, load
+      -- Equal loads go to the one picked least so far, so that ties rotate
+      -- instead of always landing on the first name.
+      local picked = state.picked or 0
+      if best == nil or load < bestLoad or (load == bestLoad and (picked < bestPicked or
+          (picked == bestPicked and name < best))) then
+        best, bestLoad, bestPicked = name, load, picked
       end
     end
   end
   if best ~= nil then
     instances[best].sent = instances[best].sent + 1
+    instances[best].picked = (instances[best].picked or 0) + 1
     txn:set_var("txn.render_target", best)
   end
 end)

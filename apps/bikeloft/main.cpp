@@ -33,15 +33,19 @@
 #include "platform/engine/RoutineFactory.h"
 #include "platform/engine/Screen.h"
 #include "platform/input/Gyroscope.h"
+#include "platform/input/LocationService.h"
 #include "platform/os/CommandLine.h"
 #include "platform/os/Files.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/WindowHost.h"
 #include "platform/text/Ascii.h"
 
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -66,10 +70,65 @@ struct Options {
     std::string AuthReply;
     bool Kiosk = false;
     std::optional<float> InstoreInterval;
+    std::unique_ptr<Input::LocationProvider> Location;
     std::string Link;
     std::filesystem::path NoteLog;
     ApplicationOptions Common;
 };
+
+// A location service that is switched on but never gets a position.
+class StuckLocation : public Input::LocationProvider {
+public:
+    bool IsEnabledByUser() const override { return true; }
+    void Start() override { _status = Input::LocationServiceStatus::Initializing; }
+    void Stop() override { _status = Input::LocationServiceStatus::Stopped; }
+    Input::LocationServiceStatus GetStatus() const override { return _status; }
+    Input::LocationInfo GetLastData() const override { return {}; }
+
+private:
+    Input::LocationServiceStatus _status = Input::LocationServiceStatus::Stopped;
+};
+
+// The provider --location names; none for a text it does not know.
+std::unique_ptr<Input::LocationProvider> LocationFrom(const std::string& aText)
+{
+    if (aText == "off") {
+        auto off = std::make_unique<Input::ScriptedLocation>();
+        off->SetEnabledByUser(false);
+        return off;
+    }
+    if (aText == "fail") {
+        auto failing = std::make_unique<Input::ScriptedLocation>();
+        failing->FailNextStart();
+        return failing;
+    }
+    if (aText == "stuck") {
+        return std::make_unique<StuckLocation>();
+    }
+    const std::size_t comma = aText.find(',');
+    if (comma == std::string::npos) {
+        return nullptr;
+    }
+    auto number = [](const std::string& aPart, double aLimit) -> std::optional<double> {
+        double value = 0.0;
+        const char* begin = aPart.data();
+        const char* end = begin + aPart.size();
+        const auto [stop, error] = std::from_chars(begin, end, value);
+        if (aPart.empty() || error != std::errc() || stop != end || !std::isfinite(value) || std::abs(value) > aLimit) {
+            return std::nullopt;
+        }
+        return value;
+    };
+    const auto latitude = number(aText.substr(0, comma), 90.0);
+    const auto longitude = number(aText.substr(comma + 1), 180.0);
+    if (!latitude || !longitude) {
+        return nullptr;
+    }
+    Input::LocationInfo place;
+    place.latitude = *latitude;
+    place.longitude = *longitude;
+    return std::make_unique<Input::FixedLocation>(place);
+}
 
 std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
 {
@@ -121,6 +180,11 @@ std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
                    "with --kiosk: seconds without input before the attract screen (default 120)")
         ->type_name("S")
         ->check(Os::CommandLine::Positive());
+    std::string location;
+    app.add_option("--location", location,
+                   "the device position: a fixed place LAT,LONG, or off (switched off), fail (the service fails) "
+                   "or stuck (never starts); default: no location service")
+        ->type_name("LAT,LONG|off|fail|stuck");
     app.add_option("--auth-reply", aOptions.AuthReply,
                    "hand a sign-in reply of the app's scheme to the running app and exit (the desktop entry's call)")
         ->type_name("URL");
@@ -167,6 +231,13 @@ std::optional<int> ParseOptions(int aArgc, char** aArgv, Options& aOptions)
     }
     if (!aOptions.Until.empty() && (aOptions.Until.front() == '/' || aOptions.Until.back() == '/')) {
         return commandLine.Fail("--until needs STATE or STATE/SUB", std::cerr);
+    }
+    if (app.count("--location") > 0) {
+        aOptions.Location = LocationFrom(location);
+        if (!aOptions.Location) {
+            return commandLine.Fail("--location wants LAT,LONG (degrees), off, fail or stuck, not \"" + location + "\"",
+                                    std::cerr);
+        }
     }
     if (app.count("--link") > 0) {
         std::string why;
@@ -277,6 +348,9 @@ int main(int aArgc, char** aArgv)
         }
     }
 
+    if (options.Location) {
+        Input::LocationService::SetProvider(std::move(options.Location));
+    }
     Bikeloft::InStoreKiosk::SetEnabled(options.Kiosk);
     Bikeloft::InStoreKiosk::SetIntervalOverride(options.InstoreInterval);
     Engine::GameObject* root = Engine::GameObject::Create("Application");

@@ -1,6 +1,7 @@
 #include "src/app/BikeloftBehaviour.h"
 
 #include "src/app/commands/StartUpCommand.h"
+#include "src/app/instore/InStoreKiosk.h"
 #include "src/app/model/BikeloftNotes.h"
 #include "src/app/model/ViewNotes.h"
 #include "src/core/ApplicationFacade.h"
@@ -39,6 +40,8 @@ void BikeloftBehaviour::InitializeApplication()
 {
     if (ApplicationFacade* facade = GetFacade()) {
         facade->RegisterCommand<Bikeloft::StartUpCommand>(CoreNotes::CORE_APPLICATION_PREPARED);
+        // Before the tables: a kiosk build binds the in-store command there.
+        Bikeloft::InStoreKiosk::ApplyApplicationData();
         BikeloftNotes::Register(*facade);
         Bikeloft::ViewNotes::Register(*facade);
     }

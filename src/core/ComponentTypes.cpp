@@ -8,6 +8,7 @@
 #include "src/app/components/AppComponentTypes.h"
 #include "src/configurator/components/ConfiguratorComponentTypes.h"
 #include "src/core/views/CoreViewBehavior.h"
+#include "src/dealer/components/DealerComponentTypes.h"
 #include "src/services/web/WebComponents.h"
 #include "src/menu/MenuComponentTypes.h"
 #include "src/shared/SharedComponentTypes.h"
@@ -31,6 +32,7 @@ void ComponentTypes::RegisterAll()
     WebComponents::Register();
     MenuComponentTypes::Register();
     ConfiguratorComponentTypes::Register();
+    DealerComponentTypes::Register();
     AppComponentTypes::Register();
     WorldMapComponentTypes::Register();
 }

@@ -285,6 +285,72 @@ Json ServiceStub::DemoDealers()
          {"Telephone", "+49 221 555 0103"},
          {"Lat", 50.9375},
          {"Long", 6.9603}},
+        // Around Munich (48.14, 11.58), the demo position of the dealer forms;
+        // "AB-5071" is the demo dealer account's own shop.
+        {{"VicinityId", "AB-5071"},
+         {"Name", "Motorrad Isartor"},
+         {"Address", "Zweibr\xc3\xbc"
+                     "ckenstra\xc3\x9f"
+                     "e 9"},
+         {"ZipCode", "80331"},
+         {"City", "M\xc3\xbcnchen"},
+         {"Telephone", "+49 89 555 0201"},
+         {"Lat", 48.1351},
+         {"Long", 11.5820}},
+        {{"VicinityId", "DE-0202"},
+         {"Name", "Zweirad Schwabing"},
+         {"Address", "Leopoldstra\xc3\x9f"
+                     "e 40"},
+         {"ZipCode", "80802"},
+         {"City", "M\xc3\xbcnchen"},
+         {"Telephone", "+49 89 555 0202"},
+         {"Lat", 48.1600},
+         {"Long", 11.5860}},
+        {{"VicinityId", "DE-0203"},
+         {"Name", "Bikehaus Sendling"},
+         {"Address", "Lindwurmstra\xc3\x9f"
+                     "e 88"},
+         {"ZipCode", "80337"},
+         {"City", "M\xc3\xbcnchen"},
+         {"Telephone", "+49 89 555 0203"},
+         {"Lat", 48.1240},
+         {"Long", 11.5490}},
+        {{"VicinityId", "DE-0204"},
+         {"Name", "Motorwelt Bogenhausen"},
+         {"Address", "Prinzregentenstra\xc3\x9f"
+                     "e 120"},
+         {"ZipCode", "81677"},
+         {"City", "M\xc3\xbcnchen"},
+         {"Telephone", "+49 89 555 0204"},
+         {"Lat", 48.1400},
+         {"Long", 11.6100}},
+        {{"VicinityId", "DE-0205"},
+         {"Name", "Roller Pasing"},
+         {"Address", "Landsberger Stra\xc3\x9f"
+                     "e 480"},
+         {"ZipCode", "81241"},
+         {"City", "M\xc3\xbcnchen"},
+         {"Telephone", "+49 89 555 0205"},
+         {"Lat", 48.1450},
+         {"Long", 11.4600}},
+        {{"VicinityId", "DE-0206"},
+         {"Name", "Offroad Giesing"},
+         {"Address", "Tegernseer Landstra\xc3\x9f"
+                     "e 60"},
+         {"ZipCode", "81541"},
+         {"City", "M\xc3\xbcnchen"},
+         {"Telephone", "+49 89 555 0206"},
+         {"Lat", 48.1100},
+         {"Long", 11.5800}},
+        {{"VicinityId", "DE-0207"},
+         {"Name", "Motorrad Garching"},
+         {"Address", "M\xc3\xbcnchener Stra\xc3\x9f"
+                     "e 5"},
+         {"ZipCode", "85748"},
+         {"City", "Garching"},
+         {"Telephone", "+49 89 555 0207"},
+         {"Lat", 48.2490},
+         {"Long", 11.6510}},
     });
 }
 

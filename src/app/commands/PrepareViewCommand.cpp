@@ -23,6 +23,8 @@
 #include "src/configurator/views/BikePartConfiguratorViewMediator.h"
 #include "src/configurator/views/ColorWheelViewMediator.h"
 #include "src/configurator/views/EditWheelMediator.h"
+#include "src/dealer/ContactADealerMediator.h"
+#include "src/dealer/ContactYourDealerMediator.h"
 #include "src/menu/audio/AudioMediator.h"
 #include "src/menu/views/MainMenuMediator.h"
 #include "src/services/web/WebViewMediator.h"
@@ -62,12 +64,15 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     // 15 GarageViewMediator (7), 16 BikeOverviewMediator (8)
     facade->RegisterMediator(std::make_shared<ColorWheelViewMediator>());
     // 18 RangeOverviewMediator (8), 19 PhotoStudioMediator (7), 20 PhotoFilterMediator (7),
-    // 21 SpecsViewMediator (8), 22 KeyFeaturesMediator (8), 23 ContactADealerMediator (11),
+    // 21 SpecsViewMediator (8), 22 KeyFeaturesMediator (8);
+    // before the web view, whose location check may answer within the state
+    // update that shows the form.
+    facade->RegisterMediator(std::make_shared<ContactADealerMediator>());
     facade->RegisterMediator(std::make_shared<WebViewMediator>(std::make_shared<WebAppServices>()));
     // 25 BikesCompareMediator (8), 26 SelectBikeCompareMediator (8),
     // 27 EnterTransferCodeMediator (11), 28 EmailConfigurationMediator (11),
     // 29 EmailConfigurationSuccessMediator (11), 30 GenerateTransferCodeMediator (11),
-    // 31 ContactYourDealerMediator (11)
+    facade->RegisterMediator(std::make_shared<ContactYourDealerMediator>());
     facade->RegisterMediator(std::make_shared<ChangePasswordMediator>());
     facade->RegisterMediator(std::make_shared<FirstLoginWelcomeMediator>());
     // 34 UserConfigListMediator (7)

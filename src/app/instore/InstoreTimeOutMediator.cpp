@@ -14,6 +14,7 @@
 #include "src/catalogue/SegmentVO.h"
 #include "src/core/notes/AssetManagerNotes.h"
 #include "src/shared/instore/InStoreTimeoutBehavior.h"
+#include "src/worldmap/DataProxy.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -126,11 +127,11 @@ void InstoreTimeOutMediator::EventModeTimeOut(const AppStateVO& aState)
     auto firstModel = [](const std::shared_ptr<SegmentVO>& aSegment) -> std::shared_ptr<ModelVO> {
         return aSegment && !aSegment->Models.empty() ? aSegment->Models.front() : nullptr;
     };
-    // The world map's segment; the catalogue's current one until the world map keeps its own.
+    // The segment the world map shows, as the catalogue holds it.
+    const auto* worldMap = facade ? facade->Retrieve<DataProxy>() : nullptr;
+    const Segments mapSegmentId = worldMap ? worldMap->GetCurrentSegment() : Segments::NONE;
     const std::shared_ptr<SegmentVO> mapSegment =
-        catalogue && catalogue->GetCurrentSegment() && catalogue->GetCurrentSegment()->SegmentID != Segments::NONE
-            ? catalogue->GetCurrentSegment()
-            : nullptr;
+        catalogue && mapSegmentId != Segments::NONE ? catalogue->GetSegmentByEnum(mapSegmentId) : nullptr;
     if (aState.State == ApplicationState::HOME && aState.SubState != ApplicationSubState::CITY_CAROUSEL) {
         std::shared_ptr<SegmentVO> segment;
         if (catalogue) {

@@ -56,14 +56,14 @@ std::optional<StandInViewMediator::Missing> StandInViewMediator::MissingFor(cons
         return Missing{"the garage", 7};
     }
     if (OneOf(aState, {S::CONFIGURATOR, S::BIKE_PART_CONFIGURATOR, S::COLOR_SELECT, S::AFTER_CONFIGURATOR})) {
-        if (OneOf(aSubState, {ApplicationSubState::CONTACT_A_DEALER, ApplicationSubState::SELECT_DEALER,
-                              ApplicationSubState::CONTACT_YOUR_DEALER})) {
+        if (aSubState == ApplicationSubState::SELECT_DEALER) {
             return Missing{"dealer contact", 11};
         }
-        // The main screen, the part configurator and the bundle screen are built.
+        // The main screen, the part configurator, the bundle screen and the two dealer forms are built.
         if (aState == S::CONFIGURATOR &&
             OneOf(aSubState, {ApplicationSubState::DEFAULT, ApplicationSubState::PART_CONFIGURATOR,
-                              ApplicationSubState::ACCESSORYBUNDLE_CONFIGURATOR})) {
+                              ApplicationSubState::ACCESSORYBUNDLE_CONFIGURATOR, ApplicationSubState::CONTACT_A_DEALER,
+                              ApplicationSubState::CONTACT_YOUR_DEALER})) {
             return std::nullopt;
         }
         return Missing{"the configurator", 4};

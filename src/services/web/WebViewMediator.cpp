@@ -852,9 +852,8 @@ Engine::Routine WebViewMediator::LocationCheck()
     _Latitude = info.latitude;
     _Longitude = info.longitude;
     SendNotification(WebViewNotes::LOCATION_UPDATED, std::make_shared<LocationVO>(info.latitude, info.longitude, true));
-    AppLogger::Log("Location (" + std::to_string(wait) + "):  lat: " + Decimal(info.latitude) +
-                   " long: " + Decimal(info.longitude) + " alt: " + Decimal(info.altitude) +
-                   " acc: " + Decimal(info.horizontalAccuracy) + " time: " + Decimal(info.timestamp));
+    // The arrival only: the device position stays out of the log.
+    AppLogger::Log("Location (" + std::to_string(wait) + "): received");
     Input::LocationService::Stop();
     StartFindDealers(true);
 }

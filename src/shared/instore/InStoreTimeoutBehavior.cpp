@@ -65,6 +65,14 @@ void InStoreTimeoutBehavior::Reset(bool aStopAttractor)
         StopAttractor();
 }
 
+void InStoreTimeoutBehavior::LateUpdate()
+{
+    Engine::Transform* own = GetTransform();
+    Engine::Transform* parent = own->GetParent();
+    if (_attractorRunning && parent && own->GetSiblingIndex() != parent->GetChildCount() - 1)
+        own->SetAsLastSibling();
+}
+
 void InStoreTimeoutBehavior::OnUpdate()
 {
     if (!_running)

@@ -75,6 +75,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    // While the screen is on it stays the last view, after every view that
+    // brings itself to the front in its own frame update.
+    void LateUpdate() override;
 
 protected:
     void OnAwake() override;

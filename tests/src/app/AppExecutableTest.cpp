@@ -122,8 +122,14 @@ TEST_F(AppExecutableTest, BadCommandLinesAreRefusedWithStatusTwo)
                                                       {"--environment", "NOWHERE"},
                                                       {"--link", "https://example.com/open?sku=1"},
                                                       {"--link", "bikeloft://open?sku=" + std::string(2100, 'a')},
+                                                      {"--location", "48.14"},
+                                                      {"--location", "91,11.58"},
+                                                      {"--location", "48.14,181"},
+                                                      {"--location", "48.14,11.58x"},
+                                                      {"--location", "nan,0"},
+                                                      {"--location", "on"},
                                                       {"--no-such-option"}}) {
-        EXPECT_EQ(Run(arguments).ExitCode, 2) << arguments.front();
+        EXPECT_EQ(Run(arguments).ExitCode, 2) << arguments.front() << " " << arguments.back();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "src/app/MainScene.h"
+#include "src/app/instore/InStoreKiosk.h"
 #include "src/app/instore/InstoreTimeOutMediator.h"
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/ApplicationStateProxy.h"
@@ -14,11 +15,13 @@
 #include "src/shared/instore/InStoreTimeoutBehavior.h"
 #include "src/shared/instore/TouchAnimation.h"
 #include "src/utilities/logging/AppLogger.h"
+#include "src/worldmap/DataProxy.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/RuntimeTest.h"
 
 #include "platform/content/Resources.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Player.h"
 #include "platform/engine/Screen.h"
@@ -41,6 +44,12 @@ void StepSeconds(double aSeconds)
     for (int i = 0; i < frames; ++i)
         Engine::Player::Step();
 }
+
+// A view that brings itself to the front every frame, as the onboarding does.
+class FrontRunner : public Engine::MonoBehaviour {
+public:
+    void Update() override { GetTransform()->SetAsLastSibling(); }
+};
 
 // The view of the template on the main scene's canvas, 1/60 s frames, a seeded hint source.
 class InStoreViewTest : public Engine::Testing::RuntimeTest {
@@ -113,6 +122,23 @@ TEST_F(InStoreViewTest, TimeOutRaisesOnceAndOnlyRestartsTheCountdownWhileOn)
     _view->Reset(true);
     EXPECT_EQ(_changes, (std::vector<bool>{true, false}));
     EXPECT_FLOAT_EQ(_view->GetTimer(), 2.0f);
+}
+
+TEST_F(InStoreViewTest, TheScreenCoversViewsThatBringThemselvesToTheFront)
+{
+    Engine::GameObject* other = Engine::GameObject::Create("Onboarding");
+    other->GetTransform()->SetParent(_view->GetTransform()->GetParent(), false);
+    other->AddComponent<FrontRunner>();
+    Engine::Player::Step();
+    EXPECT_EQ(other->GetTransform()->GetSiblingIndex(), other->GetTransform()->GetParent()->GetChildCount() - 1);
+    _view->StartAttractor();
+    StepSeconds(1.0);
+    Engine::Transform* own = _view->GetTransform();
+    EXPECT_EQ(own->GetSiblingIndex(), own->GetParent()->GetChildCount() - 1);
+    // Off again, the other view is free to come forward.
+    _view->Reset(true);
+    StepSeconds(0.2);
+    EXPECT_EQ(other->GetTransform()->GetSiblingIndex(), other->GetTransform()->GetParent()->GetChildCount() - 1);
 }
 
 TEST_F(InStoreViewTest, ATouchInTheFirstThreeSecondsShowsNoHint)
@@ -208,6 +234,7 @@ protected:
         _facade->RegisterProxy(std::make_shared<Bikeloft::ApplicationStateProxy>());
         _facade->RegisterProxy(std::make_shared<ProductDataProxy>());
         _facade->RegisterProxy(std::make_shared<UserProfileProxy>());
+        _facade->RegisterProxy(std::make_shared<DataProxy>());
         _web = WebApiProxy::Instance();
         _facade->RegisterProxy(_web);
         _mediator = std::make_shared<Bikeloft::InstoreTimeOutMediator>();
@@ -286,7 +313,7 @@ TEST_F(InstoreTimeOutMediatorTest, EventModeSendsTheAppBackToABikeSelection)
     struct Case {
         std::string Name;
         std::string State, SubState;
-        // Segments of the catalogue: none, an inactive one, a loaded one; the current one.
+        // Segments of the catalogue: an inactive one, a loaded one and the world map's one.
         bool Loaded;
         bool CurrentWithModels;
         bool HasCurrent;
@@ -329,10 +356,36 @@ TEST_F(InstoreTimeOutMediatorTest, EventModeSendsTheAppBackToABikeSelection)
         auto current = AddSegment(
             Segments::CIRCUITA, entry.CurrentWithModels ? std::vector<std::string>{"CR1"} : std::vector<std::string>{},
             entry.Loaded);
-        catalogue->SetCurrentSegment(entry.HasCurrent ? current : nullptr);
+        // The catalogue's own current segment differs: the world map's counts.
+        catalogue->SetCurrentSegment(catalogue->GetSegmentByEnum(Segments::STREETAX));
+        _facade->Retrieve<DataProxy>()->SetCurrentSegment(entry.HasCurrent ? current->SegmentID : Segments::NONE,
+                                                          false);
         SetState(entry.State, entry.SubState);
         EXPECT_EQ(Sent(true), entry.Expected);
     }
 }
 
 } // namespace
+
+TEST(InStoreKioskSettingTest, OnlyTrueInTheApplicationDataMakesAKiosk)
+{
+    // A value of another type is a warning, not a failure of the start.
+    const bool throwing = AppLogger::GetThrowWarnings();
+    AppLogger::SetThrowWarnings(false);
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {R"({"instoreKiosk": true, "segments": []})", true},
+        {R"({"instoreKiosk": false})", false},
+        {R"({"segments": []})", false},
+        {R"({"instoreKiosk": "true"})", false},
+        {R"({"instoreKiosk": 1})", false},
+        {R"([{"instoreKiosk": true}])", false},
+        {R"({"instoreKiosk": tru)", false},
+        {"", false},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(Bikeloft::InStoreKiosk::ReadSetting(text), expected) << text;
+    }
+    Bikeloft::InStoreKiosk::ReadSetting(R"({"instoreKiosk": "yes"})");
+    EXPECT_NE(AppLogger::GetLastMessage().find("instoreKiosk"), std::string::npos);
+    AppLogger::SetThrowWarnings(throwing);
+}
