@@ -237,7 +237,11 @@ TEST_F(WebRequestTest, ProgressRisesDuringASlowDownload)
         if (progress > 0 && progress < 1) {
             sawPartial = true;
             EXPECT_EQ(request->GetExpectedLength(), 8000);
-            EXPECT_FLOAT_EQ(request->GetProgress(), progress);
+            // The transfer goes on while we look: the overall progress lies
+            // between two readings of the download's.
+            const float overall = request->GetProgress();
+            EXPECT_GE(overall, progress);
+            EXPECT_LE(overall, request->GetDownloadProgress());
         }
         std::this_thread::sleep_for(2ms);
     }
