@@ -24,7 +24,7 @@ function(_bikeloft_module_sources OUT)
 endfunction()
 
 # bikeloft_library(<name> [SOURCES <files...>] [EXCLUDE <files...>] [DEPS <targets...>])
-# A static library of every .cpp below the current folder, or of the SOURCES
+# A library (static unless BIKELOFT_SHARED_LIBS) of every .cpp below the current folder, or of the SOURCES
 # named (relative to the folder), less those in EXCLUDE: one folder may hold a
 # small library that others link without the rest. Sources include headers by
 # their path from the repository root: "platform/engine/Transform.h".
@@ -38,7 +38,7 @@ function(bikeloft_library NAME)
   foreach(_file IN LISTS ARG_EXCLUDE)
     list(REMOVE_ITEM _src ${CMAKE_CURRENT_SOURCE_DIR}/${_file})
   endforeach()
-  add_library(${NAME} STATIC ${_src})
+  add_library(${NAME} ${BIKELOFT_LIBRARY_TYPE} ${_src})
   target_include_directories(${NAME} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${NAME} PUBLIC ${ARG_DEPS})
 endfunction()
