@@ -6,6 +6,7 @@
 #include "src/app/model/BikeloftNotes.h"
 #include "src/app/settings/SettingsProxy.h"
 #include "src/catalogue/LocalizationProxy.h"
+#include "src/dealer/DealerContactActions.h"
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/ModelVO.h"
 #include "src/catalogue/ProductDataProxy.h"
@@ -198,7 +199,8 @@ void ContactADealerMediator::HandleLocaleUpdated()
         return list;
     };
     nlohmann::json table = nlohmann::json::object();
-    table["closeButton"] = {{"id", "close"}};
+    // The forms' close icon of the small button icons.
+    table["closeButton"] = {{"id", "close"}, {"buttonIcon", "close"}};
     table["title"] = {{"label", text("VIEW_CONTACT_DEALER_HEADER")}};
     table["defaultConfigurationSelectedText"] = {{"label", text("VIEW_CONTACT_DEALER_DROPDOWN_SELECT_TEXT")}};
     table["defaultDealerSelectedText"] = {{"label", text("VIEW_CONTACT_DEALER_DROPDOWN_SELECT_DEALER")}};
@@ -405,7 +407,7 @@ void ContactADealerMediator::OnClickHandler(const std::string& aId)
         PlayGenericButtonSound(false);
         Close();
     } else if (aId == "submit") {
-        PlayGenericButtonSound(true);
+        PlayGenericButtonSound(false);
         ContactADealerBehavior* view = _View.Get();
         if (!view)
             return;
@@ -450,6 +452,10 @@ void ContactADealerMediator::SendDealerMessage(const ContactADealerBehavior::BIK
     auto* web = Retrieve<WebApiProxy>();
     const std::string id = std::to_string(aConfiguration.Id);
     if (!web || id.empty() || aDealer.VicinityId.empty())
+        return;
+    // Signed out, the mail would never be answered and the indicator would stay.
+    Mvc::Facade* facade = GetFacade();
+    if (!facade || !DealerContactActions::RequireSignIn(*facade))
         return;
     Track("sendToDealer");
     SendNotification(CoreNotes::LOADING_START, std::optional<std::string>(LOADING_TAG_SEND));

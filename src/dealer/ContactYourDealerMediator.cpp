@@ -9,6 +9,7 @@
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/configurator/ConfiguratorProxy.h"
+#include "src/dealer/DealerContactActions.h"
 #include "src/core/ApplicationProxy.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/LoadingProgressVO.h"
@@ -104,7 +105,8 @@ void ContactYourDealerMediator::HandleLocaleUpdated()
         return;
     auto text = [texts](const char* aKey) { return texts->GetText(aKey, "NA"); };
     nlohmann::json table = nlohmann::json::object();
-    table["closeButton"] = {{"id", "close"}};
+    // The forms' close icon of the small button icons.
+    table["closeButton"] = {{"id", "close"}, {"buttonIcon", "close"}};
     table["submitButton"] = {{"id", "submit"}, {"label", text("BTN_SUBMIT")}};
     table["title"] = {{"label", text("VIEW_CONTACT_YOUR_DEALER_HEADER")}};
     table["dealerLabel"] = {{"label", text("VIEW_CONTACT_DEALER_DEALER_LABEL")}};
@@ -166,7 +168,7 @@ std::string ContactYourDealerMediator::MessageFor(const ContactYourDealerBehavio
 
 void ContactYourDealerMediator::Submit()
 {
-    PlayGenericButtonSound(true);
+    PlayGenericButtonSound(false);
     ContactYourDealerBehavior* view = _View.Get();
     if (!view)
         return;
@@ -180,6 +182,10 @@ void ContactYourDealerMediator::Submit()
     const std::string id = std::to_string(config->Id);
     const std::string vicinity = _dealerData->VicinityId;
     if (id.empty() || vicinity.empty())
+        return;
+    // Signed out, the mail would never be answered and the indicator would stay.
+    Mvc::Facade* account = GetFacade();
+    if (!account || !DealerContactActions::RequireSignIn(*account))
         return;
     Track("sendToDealer");
     SendNotification(CoreNotes::LOADING_START, std::optional<std::string>(LOADING_TAG_SEND));

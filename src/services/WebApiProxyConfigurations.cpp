@@ -406,7 +406,9 @@ void WebApiProxy::bikeConfigurationsEmailDealer(const std::optional<std::string>
     upload->SetCompletionHandler([this, key, aOnSent, aOnFailed](const WebDownload::Completion& aCompletion) {
         bool sent = false;
         if (aCompletion.Failed) {
-            AppLogger::LogError("WebApiProxy.bikeConfigurationsEmailDealer() error ={0}", aCompletion.Error);
+            // A failed mail is the caller's to report; an error line would
+            // throw in debug builds before the caller heard of it.
+            AppLogger::Log("WebApiProxy.bikeConfigurationsEmailDealer() error ={0}", aCompletion.Error);
         } else {
             const Json reply = Json::parse(aCompletion.Result, nullptr, false);
             // The service has answered 200 both as a number and as text.
@@ -419,7 +421,7 @@ void WebApiProxy::bikeConfigurationsEmailDealer(const std::optional<std::string>
         std::erase_if(_uploads, [key](const std::shared_ptr<WebDownload>& aUpload) { return aUpload.get() == key; });
     });
     if (!upload->UploadValuesAsync(url, "POST", form)) {
-        AppLogger::LogError("WebApiProxy.bikeConfigurationsEmailDealer() error {0}", "the upload could not start");
+        AppLogger::Log("WebApiProxy.bikeConfigurationsEmailDealer() error {0}", "the upload could not start");
         failed();
         return;
     }

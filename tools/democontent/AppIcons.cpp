@@ -74,13 +74,19 @@ void Language(Canvas& aCanvas)
     aCanvas.Line(14, 32, 50, 32, 3.0f, kWhite);
 }
 
+void Close(Canvas& aCanvas)
+{
+    aCanvas.Line(18, 18, 46, 46, kStroke, kWhite);
+    aCanvas.Line(46, 18, 18, 46, kStroke, kWhite);
+}
+
 } // namespace
 
 bool AppIcons::Write(const std::filesystem::path& aResources, std::string& aError)
 {
     const std::pair<std::string_view, std::function<void(Canvas&)>> icons[] = {
         {"back", Back},       {"menu", Menu},     {"login", Login},       {"overview", Overview},
-        {"compare", Compare}, {"logout", Logout}, {"language", Language},
+        {"compare", Compare}, {"logout", Logout}, {"language", Language}, {"close", Close},
     };
     const std::filesystem::path folder = aResources / FOLDER;
     std::error_code ec;

@@ -6,7 +6,7 @@
 namespace DemoContent {
 
 // The floating app buttons' icons (back, menu, login, overview, compare,
-// logout, language), white on clear, drawn in code into
+// logout, language) and the forms' close icon, white on clear, drawn in code into
 // <resources>/UI/Buttons/SmallIcons/<id>.png.
 class AppIcons {
 public:

@@ -7,6 +7,7 @@
 #include "src/app/onboarding/MigrationMediator.h"
 #include "src/app/onboarding/OnboardingViewMediator.h"
 #include "src/app/views/AppButtonsViewMediator.h"
+#include "src/app/views/BikeOverviewStandInMediator.h"
 #include "src/app/views/BikeSelectStandInMediator.h"
 #include "src/app/views/BackgroundViewMediator.h"
 #include "src/app/views/BlockerViewMediator.h"
@@ -61,7 +62,8 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     facade->RegisterMediator(std::make_shared<AccessoryBundleConfiguratorViewMediator>());
     // 14 BikeSelectViewMediator (8): its stand-in until range browsing lands.
     facade->RegisterMediator(std::make_shared<BikeSelectStandInMediator>());
-    // 15 GarageViewMediator (7), 16 BikeOverviewMediator (8)
+    // 15 GarageViewMediator (7), 16 BikeOverviewMediator (8): its stand-in until range browsing lands.
+    facade->RegisterMediator(std::make_shared<BikeOverviewStandInMediator>());
     facade->RegisterMediator(std::make_shared<ColorWheelViewMediator>());
     // 18 RangeOverviewMediator (8), 19 PhotoStudioMediator (7), 20 PhotoFilterMediator (7),
     // 21 SpecsViewMediator (8), 22 KeyFeaturesMediator (8);

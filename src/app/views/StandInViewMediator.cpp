@@ -48,8 +48,8 @@ std::optional<StandInViewMediator::Missing> StandInViewMediator::MissingFor(cons
                                                                             const std::string& aSubState)
 {
     using S = ApplicationState;
-    if (OneOf(aState,
-              {S::BIKE_SELECT, S::BIKE_OVERVIEW, S::COMPARE_BIKES, S::BIKE_SEARCH, S::BIKE_FILTER, S::BIKE_SPECS})) {
+    // The bike overview has a stand-in of its own (BikeOverviewStandInMediator).
+    if (OneOf(aState, {S::BIKE_SELECT, S::COMPARE_BIKES, S::BIKE_SEARCH, S::BIKE_FILTER, S::BIKE_SPECS})) {
         return Missing{"range browsing", 8};
     }
     if (OneOf(aState, {S::BIKE_LOFT, S::PHOTO_STUDIO, S::PHOTO_FILTERS, S::SHARE})) {

@@ -198,6 +198,10 @@ void ContactADealerBehavior::SetUIData(const nlohmann::json& aTable)
 {
     if (!aTable.is_object())
         return;
+    if (SmallIconButtonBehavior* close = CloseButton.Get(); close && aTable.contains("closeButton")) {
+        close->SetData(Table::Widget(aTable, "closeButton"));
+        close->ApplyTheme();
+    }
     if (HasLabel(aTable, "title"))
         SetText(Title.Get(), Label(aTable, "title"));
     auto themeList = [](DropDownListBehavior* aList) {

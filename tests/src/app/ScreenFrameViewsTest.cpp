@@ -546,7 +546,7 @@ TEST(StandInTable, EachMissingSubsystemIsNamed)
     const Row rows[] = {
         {"Home", "CityOverview", 0},
         {"BikeSelect", "default", 8},
-        {"BikeOverview", "default", 8},
+        {"BikeOverview", "default", 0},
         {"CompareBikes", "default", 8},
         {"Bikeloft", "default", 7},
         {"PhotoStudio", "default", 7},

@@ -1,7 +1,10 @@
 #include "AuthTestSupport.h"
 
+#include <atomic>
+
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/services/SaveConfigurationParams.h"
+#include "src/utilities/logging/AppLogger.h"
 #include "tools/servicestub/ServiceStub.h"
 
 namespace AuthTest {
@@ -280,6 +283,21 @@ TEST_F(ConfigurationRequestsTest, DealerMailFormAndItsReplies)
     const int failedBefore = failed;
     ASSERT_TRUE(mail(std::nullopt));
     EXPECT_EQ(failed, failedBefore + 1);
+}
+
+TEST_F(ConfigurationRequestsTest, AFailedDealerMailReachesItsCallerWhereErrorLinesThrow)
+{
+    // Debug builds of the apps throw on error lines; the form must still hear of the failure.
+    SignInToService();
+    const bool throwing = AppLogger::GetThrowErrors();
+    AppLogger::SetThrowErrors(true);
+    _service.FailPath("/api/DealerMails", ServiceStub::FailMode::ServerError);
+    std::atomic<int> failed{0};
+    _proxy->bikeConfigurationsEmailDealer(
+        "42", "AB-5071", "Hello", [] {}, [&failed] { ++failed; });
+    StepUntil([&failed] { return failed > 0; }, std::chrono::seconds(20));
+    AppLogger::SetThrowErrors(throwing);
+    EXPECT_EQ(failed, 1);
 }
 
 TEST_F(ConfigurationRequestsTest, TransferCodeRoundTripAndTheRequestsWithoutBearer)
