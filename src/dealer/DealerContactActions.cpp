@@ -90,8 +90,9 @@ std::shared_ptr<MessageBoxParams> DealerContactActions::NotLoggedInBox(Mvc::Faca
     box->Body = Text(aFacade, "CONTACT_DEALER_NOT_LOGGED_IN");
     box->Mode = Buttons::BUTTONS_YES_NO;
     box->ResizeByTextSize = true;
-    box->ButtonLabels = std::map<std::uint32_t, std::string>{{Buttons::BUTTONS_YES, Text(aFacade, "MESSAGE_BOX_LOGIN")},
-                                                             {Buttons::BUTTONS_NO, Text(aFacade, "MESSAGE_BOX_CANCEL")}};
+    box->ButtonLabels =
+        std::map<std::uint32_t, std::string>{{Buttons::BUTTONS_YES, Text(aFacade, "MESSAGE_BOX_LOGIN")},
+                                             {Buttons::BUTTONS_NO, Text(aFacade, "MESSAGE_BOX_CANCEL")}};
     box->ResultNotification.emplace();
     box->ResultNotification->emplace(MessageBoxBehavior::RESULT_YES,
                                      NotificationParams(BikeloftNotes::LOGIN_START.GetName()));

@@ -363,9 +363,20 @@ std::int64_t ServiceStub::Now() const
         .count();
 }
 
+void ServiceStub::SetTransferTtl(std::int64_t aSeconds)
+{
+    std::lock_guard lock(_mutex);
+    _options.TransferTtlSeconds = aSeconds;
+}
+
 std::string ServiceStub::NowText() const
 {
-    const std::time_t now = static_cast<std::time_t>(Now());
+    return TimeText(Now());
+}
+
+std::string ServiceStub::TimeText(std::int64_t aSeconds)
+{
+    const std::time_t now = static_cast<std::time_t>(aSeconds);
     std::tm utc{};
     gmtime_r(&now, &utc);
     char text[32];
@@ -641,12 +652,22 @@ void ServiceStub::Transfer(const httplib::Request& aRequest, const std::string& 
     if (aRequest.method == "GET" && aRest.size() > 1) {
         const std::optional<std::int64_t> id = ParseId(aRest.substr(1));
         if (!id || mine.find(*id) == mine.end()) {
-            JsonReply(aResponse, 200, {{"message", "Configuration not found"}});
+            JsonReply(aResponse, 404, {{"message", "Configuration not found"}});
             return;
         }
-        const std::string code = "T" + std::to_string(100000 + *id);
-        _transferCodes[code] = *id;
-        JsonReply(aResponse, 200, {{"data", {{"transferCode", code}, {"expirationDate", "2027-01-31T00:00:00Z"}}}});
+        // Six upper-case letters and digits, none issued twice.
+        static constexpr char kAlphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+        std::string code;
+        do {
+            code.clear();
+            for (int i = 0; i < 6; ++i) {
+                _codeSeed = _codeSeed * 1103515245u + 12345u;
+                code += kAlphabet[(_codeSeed >> 16) % (sizeof kAlphabet - 1)];
+            }
+        } while (_transferCodes.count(code) > 0);
+        const std::int64_t expires = Now() + _options.TransferTtlSeconds;
+        _transferCodes[code] = {*id, expires};
+        JsonReply(aResponse, 200, {{"data", {{"transferCode", code}, {"expirationDate", TimeText(expires)}}}});
         return;
     }
     if (!aRest.empty() && aRest != "/") {
@@ -665,10 +686,17 @@ void ServiceStub::Transfer(const httplib::Request& aRequest, const std::string& 
             JsonReply(aResponse, 200, {{"message", "Invalid transfer code"}});
             return;
         }
+        // Single use, and only until it expires.
+        const TransferCode issued = found->second;
+        _transferCodes.erase(found);
+        if (Now() > issued.Expires) {
+            JsonReply(aResponse, 200, {{"message", "The transfer code has expired"}});
+            return;
+        }
         // A copy for the redeeming user.
         Json copy;
         for (auto& [user, configurations] : _configurations) {
-            const auto original = configurations.find(found->second);
+            const auto original = configurations.find(issued.Id);
             if (original != configurations.end()) {
                 copy = original->second;
             }

@@ -46,6 +46,8 @@ public:
         // Seconds since the epoch for the "exp" check and the dates it stamps.
         std::function<std::int64_t()> Clock;
         std::chrono::milliseconds HangLimit{30000};
+        // How long a transfer code can be redeemed.
+        std::int64_t TransferTtlSeconds = 7 * 24 * 3600;
     };
 
     struct RecordedRequest {
@@ -66,6 +68,8 @@ public:
 
     // aPort 0 picks a free one; false when the port is taken.
     bool Start(int aPort, Options aOptions);
+    // Codes issued from now on can be redeemed for aSeconds.
+    void SetTransferTtl(std::int64_t aSeconds);
     // Releases hanging requests, then stops; safe to call twice.
     void Stop();
     // "http://127.0.0.1:<port>"
@@ -119,6 +123,7 @@ private:
     bool Pause(std::chrono::milliseconds aDuration);
     std::int64_t Now() const;
     std::string NowText() const;
+    static std::string TimeText(std::int64_t aSeconds);
 
     LoopbackServer _server;
     Options _options;
@@ -132,6 +137,12 @@ private:
     std::vector<RecordedRequest> _requests;
     // User, then server id, to the stored document.
     std::map<std::string, std::map<std::int64_t, nlohmann::json>> _configurations;
-    std::map<std::string, std::int64_t> _transferCodes;
+    struct TransferCode {
+        std::int64_t Id = 0;
+        std::int64_t Expires = 0;
+    };
+    // Issued and not yet redeemed codes.
+    std::map<std::string, TransferCode> _transferCodes;
+    std::uint32_t _codeSeed = 0x5eed;
     std::int64_t _nextId = 42;
 };

@@ -43,6 +43,9 @@ int main(int aArgc, char** aArgv)
     app.add_option("--audience", options.Audience, "the client id the identity tokens must name")->type_name("ID");
     app.add_option("--fail", failures, "PREFIX=MODE: answer paths below PREFIX with 404, 500, 401, hang, close or slow")
         ->type_name("PREFIX=MODE");
+    app.add_option("--transfer-ttl", options.TransferTtlSeconds,
+                   "seconds a transfer code can be redeemed (default a week)")
+        ->check(CLI::PositiveNumber);
     app.add_option("--seed", seed, "configurations to hold from the start: {\"<user sub>\": [document, ...]}")
         ->type_name("FILE")
         ->check(CLI::ExistingFile);

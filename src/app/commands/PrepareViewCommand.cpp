@@ -26,6 +26,7 @@
 #include "src/configurator/views/EditWheelMediator.h"
 #include "src/dealer/ContactADealerMediator.h"
 #include "src/dealer/ContactYourDealerMediator.h"
+#include "src/handover/GenerateTransferCodeMediator.h"
 #include "src/menu/audio/AudioMediator.h"
 #include "src/menu/views/MainMenuMediator.h"
 #include "src/services/web/WebViewMediator.h"
@@ -73,7 +74,8 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     facade->RegisterMediator(std::make_shared<WebViewMediator>(std::make_shared<WebAppServices>()));
     // 25 BikesCompareMediator (8), 26 SelectBikeCompareMediator (8),
     // 27 EnterTransferCodeMediator (11), 28 EmailConfigurationMediator (11),
-    // 29 EmailConfigurationSuccessMediator (11), 30 GenerateTransferCodeMediator (11),
+    // 29 EmailConfigurationSuccessMediator (11),
+    facade->RegisterMediator(std::make_shared<GenerateTransferCodeMediator>());
     facade->RegisterMediator(std::make_shared<ContactYourDealerMediator>());
     facade->RegisterMediator(std::make_shared<ChangePasswordMediator>());
     facade->RegisterMediator(std::make_shared<FirstLoginWelcomeMediator>());

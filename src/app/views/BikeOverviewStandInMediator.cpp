@@ -113,10 +113,9 @@ void BikeOverviewStandInMediator::HandleGoBack(std::shared_ptr<AppStateVO> aStat
 {
     const std::shared_ptr<AppStateVO>& from = aState ? aState : _state;
     std::shared_ptr<AppStateVO> to =
-        from && from->PreviousState ? std::make_shared<AppStateVO>(from->PreviousState->State,
-                                                                   from->PreviousState->SubState)
-                                    : std::make_shared<AppStateVO>(ApplicationState::BIKE_LOFT,
-                                                                   ApplicationSubState::DEFAULT);
+        from && from->PreviousState
+            ? std::make_shared<AppStateVO>(from->PreviousState->State, from->PreviousState->SubState)
+            : std::make_shared<AppStateVO>(ApplicationState::BIKE_LOFT, ApplicationSubState::DEFAULT);
     SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE, to);
 }
 

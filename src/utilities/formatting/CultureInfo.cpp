@@ -88,21 +88,100 @@ CultureInfo MakeCulture(std::string aName, std::string aDecimal, std::string aGr
     return culture;
 }
 
+struct DateNames {
+    const char* LongDate;
+    std::array<std::string, 7> Days;
+    std::array<std::string, 12> Months;
+};
+
+CultureInfo WithNames(CultureInfo aCulture, const DateNames& aNames)
+{
+    aCulture.DateTimeFormat.LongDatePattern = aNames.LongDate;
+    aCulture.DateTimeFormat.DayNames = aNames.Days;
+    aCulture.DateTimeFormat.MonthNames = aNames.Months;
+    return aCulture;
+}
+
+const std::array<std::string, 7> EnglishDays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                "Thursday", "Friday", "Saturday"};
+const std::array<std::string, 12> EnglishMonths = {"January",   "February", "March",    "April",
+                                                   "May",       "June",     "July",     "August",
+                                                   "September", "October",  "November", "December"};
+const std::array<std::string, 7> GermanDays = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
+                                               "Donnerstag", "Freitag", "Samstag"};
+const std::array<std::string, 12> GermanMonths = {"Januar",    "Februar", "M\xC3\xA4rz", "April",
+                                                  "Mai",       "Juni",    "Juli",        "August",
+                                                  "September", "Oktober", "November",    "Dezember"};
+const std::array<std::string, 7> DutchDays = {"zondag",    "maandag", "dinsdag", "woensdag",
+                                              "donderdag", "vrijdag", "zaterdag"};
+const std::array<std::string, 12> DutchMonths = {"januari", "februari", "maart",     "april",   "mei",      "juni",
+                                                 "juli",    "augustus", "september", "oktober", "november", "december"};
+const std::array<std::string, 7> FrenchDays = {"dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi"};
+const std::array<std::string, 12> FrenchMonths = {"janvier",
+                                                  "f\xC3\xA9vrier",
+                                                  "mars",
+                                                  "avril",
+                                                  "mai",
+                                                  "juin",
+                                                  "juillet",
+                                                  "ao\xC3\xBBt",
+                                                  "septembre",
+                                                  "octobre",
+                                                  "novembre",
+                                                  "d\xC3\xA9"
+                                                  "cembre"};
+const std::array<std::string, 7> ItalianDays = {
+    "domenica", "luned\xC3\xAC", "marted\xC3\xAC", "mercoled\xC3\xAC", "gioved\xC3\xAC", "venerd\xC3\xAC", "sabato"};
+const std::array<std::string, 12> ItalianMonths = {"gennaio",   "febbraio", "marzo",    "aprile",
+                                                   "maggio",    "giugno",   "luglio",   "agosto",
+                                                   "settembre", "ottobre",  "novembre", "dicembre"};
+const std::array<std::string, 7> SpanishDays = {"domingo",
+                                                "lunes",
+                                                "martes",
+                                                "mi\xC3\xA9rcoles",
+                                                "jueves",
+                                                "viernes",
+                                                "s\xC3\xA1"
+                                                "bado"};
+const std::array<std::string, 12> SpanishMonths = {"enero",      "febrero", "marzo",     "abril",
+                                                   "mayo",       "junio",   "julio",     "agosto",
+                                                   "septiembre", "octubre", "noviembre", "diciembre"};
+const std::array<std::string, 7> SloveneDays = {"nedelja",
+                                                "ponedeljek",
+                                                "torek",
+                                                "sreda",
+                                                "\xC4\x8D"
+                                                "etrtek",
+                                                "petek",
+                                                "sobota"};
+const std::array<std::string, 12> SloveneMonths = {"januar", "februar", "marec",     "april",   "maj",      "junij",
+                                                   "julij",  "avgust",  "september", "oktober", "november", "december"};
+
 const std::array<CultureInfo, 10>& Cultures()
 {
     static const std::string Euro = "\xE2\x82\xAC";
     static const std::string NoBreakSpace = "\xC2\xA0";
     static const std::array<CultureInfo, 10> cultures = {
-        MakeCulture("en-US", ".", ",", "$", 0, 1, "M/d/yyyy", "h:mm:ss tt", "/"),
-        MakeCulture("en-EU", ",", ".", Euro, 3, 8, "dd/MM/yyyy", "HH:mm:ss", "/"),
-        MakeCulture("de-DE", ",", ".", Euro, 3, 8, "dd.MM.yyyy", "HH:mm:ss", "."),
-        MakeCulture("nl-NL", ",", ".", Euro, 2, 12, "d-M-yyyy", "HH:mm:ss", "-"),
-        MakeCulture("fr-FR", ",", NoBreakSpace, Euro, 3, 8, "dd/MM/yyyy", "HH:mm:ss", "/"),
-        MakeCulture("it-IT", ",", ".", Euro, 3, 8, "dd/MM/yyyy", "HH:mm:ss", "/"),
-        MakeCulture("es-ES", ",", ".", Euro, 3, 8, "dd/MM/yyyy", "H:mm:ss", "/"),
-        MakeCulture("sl-SI", ",", ".", Euro, 3, 8, "d. MM. yyyy", "HH:mm:ss", ". "),
-        MakeCulture("fr-BE", ",", NoBreakSpace, Euro, 3, 8, "dd-MM-yy", "HH:mm:ss", "-"),
-        MakeCulture("nl-BE", ",", ".", Euro, 2, 12, "d/MM/yyyy", "HH:mm:ss", "/"),
+        WithNames(MakeCulture("en-US", ".", ",", "$", 0, 1, "M/d/yyyy", "h:mm:ss tt", "/"),
+                  {"dddd, MMMM d, yyyy", EnglishDays, EnglishMonths}),
+        WithNames(MakeCulture("en-EU", ",", ".", Euro, 3, 8, "dd/MM/yyyy", "HH:mm:ss", "/"),
+                  {"dddd, d MMMM yyyy", EnglishDays, EnglishMonths}),
+        WithNames(MakeCulture("de-DE", ",", ".", Euro, 3, 8, "dd.MM.yyyy", "HH:mm:ss", "."),
+                  {"dddd, d. MMMM yyyy", GermanDays, GermanMonths}),
+        WithNames(MakeCulture("nl-NL", ",", ".", Euro, 2, 12, "d-M-yyyy", "HH:mm:ss", "-"),
+                  {"dddd d MMMM yyyy", DutchDays, DutchMonths}),
+        WithNames(MakeCulture("fr-FR", ",", NoBreakSpace, Euro, 3, 8, "dd/MM/yyyy", "HH:mm:ss", "/"),
+                  {"dddd d MMMM yyyy", FrenchDays, FrenchMonths}),
+        WithNames(MakeCulture("it-IT", ",", ".", Euro, 3, 8, "dd/MM/yyyy", "HH:mm:ss", "/"),
+                  {"dddd d MMMM yyyy", ItalianDays, ItalianMonths}),
+        WithNames(MakeCulture("es-ES", ",", ".", Euro, 3, 8, "dd/MM/yyyy", "H:mm:ss", "/"),
+                  {"dddd, d' de 'MMMM' de 'yyyy", SpanishDays, SpanishMonths}),
+        WithNames(MakeCulture("sl-SI", ",", ".", Euro, 3, 8, "d. MM. yyyy", "HH:mm:ss", ". "),
+                  {"dddd, d. MMMM yyyy", SloveneDays, SloveneMonths}),
+        WithNames(MakeCulture("fr-BE", ",", NoBreakSpace, Euro, 3, 8, "dd-MM-yy", "HH:mm:ss", "-"),
+                  {"dddd d MMMM yyyy", FrenchDays, FrenchMonths}),
+        WithNames(MakeCulture("nl-BE", ",", ".", Euro, 2, 12, "d/MM/yyyy", "HH:mm:ss", "/"),
+                  {"dddd d MMMM yyyy", DutchDays, DutchMonths}),
     };
     return cultures;
 }
@@ -186,10 +265,20 @@ std::string DateTimeFormatInfo::Format(const std::tm& aTime, std::string_view aP
             break;
         }
         case 'M':
-            result += run == 1 ? std::to_string(aTime.tm_mon + 1) : TwoDigits(aTime.tm_mon + 1);
+            if (run >= 3) {
+                result += aTime.tm_mon >= 0 && aTime.tm_mon < 12 ? MonthNames[static_cast<std::size_t>(aTime.tm_mon)]
+                                                                 : std::string();
+            } else {
+                result += run == 1 ? std::to_string(aTime.tm_mon + 1) : TwoDigits(aTime.tm_mon + 1);
+            }
             break;
         case 'd':
-            result += run == 1 ? std::to_string(aTime.tm_mday) : TwoDigits(aTime.tm_mday);
+            if (run >= 3) {
+                result += aTime.tm_wday >= 0 && aTime.tm_wday < 7 ? DayNames[static_cast<std::size_t>(aTime.tm_wday)]
+                                                                  : std::string();
+            } else {
+                result += run == 1 ? std::to_string(aTime.tm_mday) : TwoDigits(aTime.tm_mday);
+            }
             break;
         case 'H':
             result += run == 1 ? std::to_string(aTime.tm_hour) : TwoDigits(aTime.tm_hour);

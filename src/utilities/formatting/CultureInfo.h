@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -29,15 +30,25 @@ struct NumberFormatInfo {
 // How one culture writes dates and times.
 struct DateTimeFormatInfo {
     std::string ShortDatePattern = "MM/dd/yyyy";
+    std::string LongDatePattern = "dddd, dd MMMM yyyy";
     std::string LongTimePattern = "HH:mm:ss";
     std::string DateSeparator = "/";
     std::string TimeSeparator = ":";
     std::string AMDesignator = "AM";
     std::string PMDesignator = "PM";
+    // Sunday first, as std::tm counts them; January first.
+    std::array<std::string, 7> DayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                           "Thursday", "Friday", "Saturday"};
+    std::array<std::string, 12> MonthNames = {"January", "February", "March",     "April",   "May",      "June",
+                                              "July",    "August",   "September", "October", "November", "December"};
 
-    // aTime written with a custom pattern: yyyy yy MM M dd d HH H hh h mm m ss s
-    // tt t, "/" and ":" as the culture's separators, quoted text and \x literal.
+    // aTime written with a custom pattern: yyyy yy MMMM MM M dddd dd d HH H hh
+    // h mm m ss s tt t (MMMM and dddd the names), "/" and ":" as the culture's
+    // separators, quoted text and \x literal.
     std::string Format(const std::tm& aTime, std::string_view aPattern) const;
+
+    // The full date and time ("F"): long date, a blank and long time.
+    std::string FullDateTimePattern() const { return LongDatePattern + " " + LongTimePattern; }
 
     // Short date, a blank and long time: the general date-and-time form.
     std::string FormatGeneral(const std::tm& aTime) const;

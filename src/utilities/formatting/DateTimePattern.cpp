@@ -115,6 +115,10 @@ std::optional<std::string> DateTimePattern::Expand(std::string_view aPattern, co
             return aFormat.LongTimePattern;
         case 'G':
             return aFormat.ShortDatePattern + " " + aFormat.LongTimePattern;
+        case 'D':
+            return aFormat.LongDatePattern;
+        case 'F':
+            return aFormat.FullDateTimePattern();
         case 's':
             return std::string("yyyy'-'MM'-'dd'T'HH':'mm':'ss");
         case 'u':
@@ -242,4 +246,79 @@ std::optional<DateTime> DateTimePattern::ParseExact(std::string_view aText, std:
         return std::nullopt;
     }
     return DateTime(year, month, day, hour, minute, second);
+}
+
+std::optional<DateTime> DateTimePattern::ParseIso8601(std::string_view aText)
+{
+    // yyyy-MM-ddTHH:mm:ss, then fractions of a second, then Z or +hh:mm / -hhmm.
+    const auto digits = [&aText](std::size_t aAt, std::size_t aCount, int& aValue) {
+        if (aAt + aCount > aText.size()) {
+            return false;
+        }
+        aValue = 0;
+        for (std::size_t i = aAt; i < aAt + aCount; ++i) {
+            if (aText[i] < '0' || aText[i] > '9') {
+                return false;
+            }
+            aValue = aValue * 10 + (aText[i] - '0');
+        }
+        return true;
+    };
+    const auto at = [&aText](std::size_t aIndex, char aChar) {
+        return aIndex < aText.size() && aText[aIndex] == aChar;
+    };
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (!digits(0, 4, year) || !at(4, '-') || !digits(5, 2, month) || !at(7, '-') || !digits(8, 2, day) ||
+        !(at(10, 'T') || at(10, 't') || at(10, ' ')) || !digits(11, 2, hour) || !at(13, ':') ||
+        !digits(14, 2, minute) || !at(16, ':') || !digits(17, 2, second)) {
+        return std::nullopt;
+    }
+    std::size_t i = 19;
+    int millisecond = 0;
+    if (at(i, '.') || at(i, ',')) {
+        std::size_t count = 0;
+        for (++i; i < aText.size() && aText[i] >= '0' && aText[i] <= '9'; ++i, ++count) {
+            if (count < 3) {
+                millisecond = millisecond * 10 + (aText[i] - '0');
+            }
+        }
+        if (count == 0) {
+            return std::nullopt;
+        }
+        for (; count < 3; ++count) {
+            millisecond *= 10;
+        }
+    }
+    if (!DateTime::IsValid(year, month, day, hour, minute, second, millisecond)) {
+        return std::nullopt;
+    }
+    if (i == aText.size()) {
+        return DateTime(year, month, day, hour, minute, second, millisecond);
+    }
+    int offsetMinutes = 0;
+    if (at(i, 'Z') || at(i, 'z')) {
+        ++i;
+    } else if (at(i, '+') || at(i, '-')) {
+        const int sign = at(i, '-') ? -1 : 1;
+        int hours = 0, minutes = 0;
+        if (!digits(i + 1, 2, hours)) {
+            return std::nullopt;
+        }
+        i += 3;
+        if (at(i, ':')) {
+            ++i;
+        }
+        if (!digits(i, 2, minutes) || hours > 23 || minutes > 59) {
+            return std::nullopt;
+        }
+        i += 2;
+        offsetMinutes = sign * (hours * 60 + minutes);
+    } else {
+        return std::nullopt;
+    }
+    if (i != aText.size()) {
+        return std::nullopt;
+    }
+    const DateTime written(year, month, day, hour, minute, second, millisecond, DateTime::Kind::Utc);
+    return written.AddMilliseconds(-static_cast<std::int64_t>(offsetMinutes) * 60 * 1000);
 }

@@ -9,8 +9,9 @@
 struct DateTimeFormatInfo;
 
 // Date patterns as the formatting helpers accept them: the custom letters
-// of the culture formatter (yyyy MM dd HH hh mm ss tt, "/" ":", quotes and
-// backslash escapes) and the one-letter standard forms d, T, G, s and u.
+// of the culture formatter (yyyy MMMM MM dddd dd HH hh mm ss tt, "/" ":",
+// quotes and backslash escapes) and the one-letter standard forms d, D, T,
+// G, F (long date and long time), s and u.
 // The culture table writes dates; this class checks patterns and reads texts
 // back.
 class DateTimePattern {
@@ -28,6 +29,12 @@ public:
     // (one letter: one or two digits; longer runs: that many digits),
     // literals and separators must match, nothing may follow, and the date
     // must exist. The result has the unspecified kind.
+    // An ISO 8601 date and time ("2027-01-31T00:00:00Z", with fractions of a
+    // second and an offset "+01:00" or "-0530" allowed): with a zone, the
+    // universal time of that instant (ToLocalTime shows it on this device);
+    // without one, the unspecified value as written. None for anything else.
+    static std::optional<DateTime> ParseIso8601(std::string_view aText);
+
     static std::optional<DateTime> ParseExact(std::string_view aText, std::string_view aPattern,
                                               const DateTimeFormatInfo& aFormat, std::string* aError = nullptr);
 };

@@ -26,6 +26,7 @@ inline const std::vector<std::string>& ConsumerMediators()
                                                    "ColorWheelViewMediator",
                                                    "ContactADealerMediator",
                                                    "WebViewMediator",
+                                                   "GenerateTransferCodeMediator",
                                                    "ContactYourDealerMediator",
                                                    "ChangePasswordMediator",
                                                    "FirstLoginWelcomeMediator",

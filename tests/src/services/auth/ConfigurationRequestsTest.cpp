@@ -1,6 +1,8 @@
 #include "AuthTestSupport.h"
 
 #include <atomic>
+#include <mutex>
+#include <optional>
 
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/services/SaveConfigurationParams.h"
@@ -369,6 +371,63 @@ TEST_F(ConfigurationRequestsTest, TransferCodeRoundTripAndTheRequestsWithoutBear
         EXPECT_EQ(replies.back(), "error: apifailureServiceURL is NULL");
     }
     EXPECT_EQ(_service.GetRequests().size(), sentBefore);
+}
+
+TEST_F(ConfigurationRequestsTest, TransferCodesAreSixCapitalsRedeemedOnceAndOnlyUntilTheyExpire)
+{
+    SignInToService();
+    _proxy->transferURL = _service.BaseUrl() + "/api/transfer";
+    ASSERT_EQ(Save(3), true);
+    const int id = Slot(3)->Id;
+    std::mutex mutex;
+    std::optional<std::string> reply;
+    const auto complete = [&](const std::string& aData) {
+        std::lock_guard lock(mutex);
+        reply = aData;
+    };
+    const auto error = [&](const std::string& aMessage, APIService::DOWNLOAD_ERROR_TYPE) {
+        std::lock_guard lock(mutex);
+        reply = "error: " + aMessage;
+    };
+    const auto next = [&]() {
+        StepUntil(
+            [&] {
+                std::lock_guard lock(mutex);
+                return reply.has_value();
+            },
+            std::chrono::seconds(20));
+        std::lock_guard lock(mutex);
+        const std::string text = reply.value_or("");
+        reply.reset();
+        return text;
+    };
+    const auto code = [&]() {
+        _proxy->GetTransferCode(id, "unused", complete, error);
+        const Json answer = Json::parse(next(), nullptr, false);
+        return answer.is_object() && answer.contains("data") ? answer["data"].value("transferCode", "") : "";
+    };
+
+    const std::string first = code();
+    ASSERT_EQ(first.size(), 6u);
+    for (char c : first) {
+        EXPECT_TRUE((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) << first;
+    }
+    _proxy->EnterTransferCode(first, "unused", complete, error);
+    EXPECT_GT(Json::parse(next(), nullptr, false).value("id", -1), id);
+    _proxy->EnterTransferCode(first, "unused", complete, error);
+    EXPECT_EQ(Json::parse(next(), nullptr, false).value("message", ""), "Invalid transfer code");
+
+    _service.SetTransferTtl(60);
+    const std::string second = code();
+    EXPECT_NE(second, first);
+    _serviceShift = std::chrono::seconds(120);
+    _proxy->EnterTransferCode(second, "unused", complete, error);
+    EXPECT_EQ(Json::parse(next(), nullptr, false).value("message", ""), "The transfer code has expired");
+    _serviceShift = std::chrono::seconds(0);
+
+    // Another id than the bearer's: 404 with a message.
+    _proxy->GetTransferCode(id + 1000, "unused", complete, error);
+    EXPECT_EQ(next().rfind("error: ", 0), 0u);
 }
 
 TEST_F(ConfigurationRequestsTest, SortByDateKeepsCatalogueModelsNewestFirst)

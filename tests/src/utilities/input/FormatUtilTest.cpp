@@ -2,11 +2,14 @@
 #include "tests/support/RuntimeTest.h"
 #include "src/utilities/formatting/CultureInfo.h"
 #include "src/utilities/formatting/DateTime.h"
+#include "src/utilities/formatting/DateTimePattern.h"
 #include "src/utilities/formatting/FormatUtil.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -110,3 +113,56 @@ TEST_F(FormatUtilTest, UnreadableOrAbsentDatesGiveTheFallback)
 }
 
 } // namespace
+
+TEST(FullDateTimeTest, TheFullPatternNamesDayAndMonthInEachCulture)
+{
+    // Sunday 31 January 2027, 13:05:09.
+    const DateTime date(2027, 1, 31, 13, 5, 9);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"en-US", "Sunday, January 31, 2027 1:05:09 PM"},   {"en-EU", "Sunday, 31 January 2027 13:05:09"},
+        {"de-DE", "Sonntag, 31. Januar 2027 13:05:09"},     {"nl-NL", "zondag 31 januari 2027 13:05:09"},
+        {"fr-FR", "dimanche 31 janvier 2027 13:05:09"},     {"it-IT", "domenica 31 gennaio 2027 13:05:09"},
+        {"es-ES", "domingo, 31 de enero de 2027 13:05:09"}, {"sl-SI", "nedelja, 31. januar 2027 13:05:09"},
+    };
+    for (const auto& [name, text] : cases) {
+        const CultureInfo* culture = CultureInfo::GetCultureInfo(name);
+        ASSERT_NE(culture, nullptr) << name;
+        EXPECT_EQ(DateTimePattern::Format(date, "F", culture->DateTimeFormat).value_or("?"), text) << name;
+    }
+    // A month name with a non-ASCII letter, and the long date alone.
+    const CultureInfo* german = CultureInfo::GetCultureInfo("de-DE");
+    EXPECT_EQ(DateTimePattern::Format(DateTime(2027, 3, 1), "D", german->DateTimeFormat).value_or("?"),
+              "Montag, 1. M\xC3\xA4rz 2027");
+}
+
+TEST(FullDateTimeTest, IsoTextsWithAnOffsetGiveTheInstantInUniversalTime)
+{
+    struct Case {
+        const char* Text;
+        std::optional<DateTime> Universal;
+    };
+    const std::vector<Case> cases = {
+        {"2027-01-31T00:00:00Z", DateTime(2027, 1, 31, 0, 0, 0)},
+        {"2027-01-31T00:00:00.250Z", DateTime(2027, 1, 31, 0, 0, 0, 250)},
+        {"2027-01-31T01:30:00+01:00", DateTime(2027, 1, 31, 0, 30, 0)},
+        {"2027-01-31T00:00:00-0530", DateTime(2027, 1, 31, 5, 30, 0)},
+        // Across a year end.
+        {"2027-01-01T00:30:00+02:00", DateTime(2026, 12, 31, 22, 30, 0)},
+        {"2027-01-31T00:00:00", DateTime(2027, 1, 31, 0, 0, 0)},
+        {"", std::nullopt},
+        {"tomorrow", std::nullopt},
+        {"2027-02-30T00:00:00Z", std::nullopt},
+        {"2027-01-31T00:00:00+25:00", std::nullopt},
+        {"2027-01-31T00:00:00Zjunk", std::nullopt},
+        {"2027-01-31", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<DateTime> read = DateTimePattern::ParseIso8601(c.Text);
+        ASSERT_EQ(read.has_value(), c.Universal.has_value()) << c.Text;
+        if (read) {
+            EXPECT_EQ(*read, *c.Universal) << c.Text;
+        }
+    }
+    EXPECT_EQ(DateTimePattern::ParseIso8601("2027-01-31T00:00:00Z")->GetKind(), DateTime::Kind::Utc);
+    EXPECT_EQ(DateTimePattern::ParseIso8601("2027-01-31T00:00:00")->GetKind(), DateTime::Kind::Unspecified);
+}

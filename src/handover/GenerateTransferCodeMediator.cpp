@@ -1,0 +1,239 @@
+#include "src/handover/GenerateTransferCodeMediator.h"
+
+#include "src/app/model/ViewNotes.h"
+#include "src/catalogue/LocalizationProxy.h"
+#include "src/catalogue/ModelConfigVO.h"
+#include "src/configurator/ConfiguratorProxy.h"
+#include "src/core/ApplicationProxy.h"
+#include "src/core/notes/CoreNotes.h"
+#include "src/core/notes/LoadingProgressVO.h"
+#include "src/core/notes/MessageBoxNotes.h"
+#include "src/services/TrackerUtil.h"
+#include "src/services/UserProfileProxy.h"
+#include "src/services/WebApiProxy.h"
+#include "src/shared/MessageBoxParams.h"
+#include "src/shared/messagebox/MessageBoxBehavior.h"
+#include "src/utilities/formatting/CultureInfo.h"
+#include "src/utilities/formatting/DateTimePattern.h"
+#include "src/utilities/logging/AppLogger.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/JsonLimited.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Waits.h"
+#include "platform/mvc/Facade.h"
+
+namespace Bikeloft {
+
+namespace {
+
+void Track(const char* aAction, const std::string& aLabel)
+{
+    TrackerUtil::TrackEvent(TrackerUtil::CAT_TRANSFERCODE, aAction, aLabel);
+}
+
+} // namespace
+
+GenerateTransferCodeMediator::GenerateTransferCodeMediator() : BaseViewMediator(NAME)
+{
+    SetComponentName(VIEW_NAME);
+    SetPrefabPath("Prefabs/Views/");
+}
+
+GenerateTransferCodeMediator::~GenerateTransferCodeMediator()
+{
+    if (GenerateTransferCodeBehavior* view = _View.Get()) {
+        view->OnClick = nullptr;
+    }
+}
+
+void GenerateTransferCodeMediator::RegisterHandlers(Handlers& aHandlers)
+{
+    BaseViewMediator::RegisterHandlers(aHandlers);
+    aHandlers.On(ViewNotes::SHOW_GENERATE_TRANSFER_CODE_POPUP, [this] { ShowGenerateTransferCodePopup(); });
+}
+
+std::optional<GenerateTransferCodeMediator::TransferCode>
+GenerateTransferCodeMediator::ReadReply(const std::string& aReply, const DateTimeFormatInfo& aFormat,
+                                        std::string& aMessage)
+{
+    aMessage.clear();
+    const nlohmann::json reply = Engine::ReadJsonLimited(aReply, Engine::JsonKind::Document, "transfer code reply");
+    if (!reply.is_object()) {
+        return std::nullopt;
+    }
+    const auto data = reply.find("data");
+    if (data == reply.end() || !data->is_object()) {
+        const auto message = reply.find("message");
+        aMessage = message != reply.end() && message->is_string() ? message->get<std::string>() : "";
+        return std::nullopt;
+    }
+    const auto code = data->find("transferCode");
+    const auto expiry = data->find("expirationDate");
+    if (code == data->end() || !code->is_string() || expiry == data->end() || !expiry->is_string()) {
+        aMessage = "the reply has no transfer code or no expiry";
+        return std::nullopt;
+    }
+    // No code is shown with an expiry that cannot be read.
+    const std::optional<DateTime> expires = DateTimePattern::ParseIso8601(expiry->get<std::string>());
+    if (!expires) {
+        aMessage = "unreadable expiry " + expiry->get<std::string>();
+        return std::nullopt;
+    }
+    const DateTime shown = expires->GetKind() == DateTime::Kind::Utc ? expires->ToLocalTime() : *expires;
+    return TransferCode{code->get<std::string>(), DateTimePattern::Format(shown, "F", aFormat).value_or("")};
+}
+
+void GenerateTransferCodeMediator::ShowGenerateTransferCodePopup()
+{
+    InstantiateComponent();
+    if (GenerateTransferCodeBehavior* view = _View.Get()) {
+        view->Init();
+    }
+    ShowView(true);
+    Track(TrackerUtil::ACTION_GENERATE_VIEW_STARTED, GetModelSKU());
+}
+
+void GenerateTransferCodeMediator::InstantiateComponent()
+{
+    BaseViewMediator::InstantiateComponent();
+    Engine::GameObject* object = GetViewObject();
+    if (!object || _View) {
+        return;
+    }
+    // Drawn over the screen that opened it.
+    object->GetTransform()->SetAsLastSibling();
+    object->GetTransform()->SetLocalScale(glm::vec3(1.0f));
+    _View = Engine::Ref<GenerateTransferCodeBehavior>(object->GetComponentInChildren<GenerateTransferCodeBehavior>(true));
+    if (GenerateTransferCodeBehavior* view = _View.Get()) {
+        view->OnClick = [this](const std::string& aId) { OnClickHandler(aId); };
+    }
+    HandleLocaleUpdated();
+}
+
+void GenerateTransferCodeMediator::HandleLocaleUpdated()
+{
+    GenerateTransferCodeBehavior* view = _View.Get();
+    const auto* texts = Retrieve<LocalizationProxy>();
+    if (!view || !texts) {
+        return;
+    }
+    auto label = [texts](const char* aKey) { return nlohmann::json{{"label", texts->GetText(aKey, "NA")}}; };
+    nlohmann::json table = nlohmann::json::object();
+    table["title"] = label("IN_STORE_GENERATE_TRANSFER_CODE_VIEW_TITLE");
+    table["subTitle"] = label("IN_STORE_GENERATE_TRANSFER_CODE_VIEW_SUBTITLE");
+    table["closeButton"] = {{"id", "close"}, {"buttonIcon", "close"}};
+    table["generateTransferCodeButton"] = {
+        {"id", "generate_transfer_code"},
+        {"label", texts->GetText("IN_STORE_GENERATE_TRANSFER_CODE_VIEW_GENERATE", "NA")}};
+    table["transferCodeSubtitle"] = label("IN_STORE_GENERATE_TRANSFER_CODE_CODE_SUBTITLE");
+    table["transferCodeValidityLabel"] = label("IN_STORE_GENERATE_TRANSFER_CODE_VIEW_VALIDITY");
+    view->SetUIData(table);
+}
+
+void GenerateTransferCodeMediator::HandleCloseView()
+{
+    if (GenerateTransferCodeBehavior* view = _View.Get()) {
+        Engine::Destroy(view);
+    }
+    _View.Reset();
+    BaseViewMediator::HandleCloseView();
+}
+
+std::string GenerateTransferCodeMediator::GetModelSKU() const
+{
+    auto* configurator = Retrieve<ConfiguratorProxy>();
+    const auto config = configurator ? configurator->GetCurrentConfig() : nullptr;
+    return config ? config->GetModelSKU() : std::string();
+}
+
+void GenerateTransferCodeMediator::OnClickHandler(const std::string& aId)
+{
+    if (aId == "close") {
+        PlayGenericButtonSound(false);
+        ShowView(false);
+        return;
+    }
+    if (aId != "generate_transfer_code") {
+        return;
+    }
+    PlayGenericButtonSound(false);
+    auto* configurator = Retrieve<ConfiguratorProxy>();
+    auto* web = Retrieve<WebApiProxy>();
+    if (!Retrieve<UserProfileProxy>() || !configurator || !web) {
+        return;
+    }
+    const auto config = configurator->GetCurrentConfig();
+    const std::int32_t id = config ? config->Id : 0;
+    SendNotification(CoreNotes::LOADING_START, std::optional<std::string>(LOADING_TAG));
+    SendNotification(CoreNotes::LOADING_PROGRESS_INFO,
+                     std::make_shared<LoadingProgressVO>(true, LoadingProgressVO::GENERATE_TRANSFER_CODE, 0, false));
+    Mvc::Facade* facade = GetFacade();
+    const std::shared_ptr<Mvc::Proxy> queue = facade ? facade->RetrieveProxy(ApplicationProxy::NAME) : nullptr;
+    std::weak_ptr<GenerateTransferCodeMediator> self = weak_from_this();
+    // The request threads read the reply and hand the outcome to the main thread.
+    auto handOver = [queue, self](std::optional<TransferCode> aCode) {
+        auto* application = dynamic_cast<ApplicationProxy*>(queue.get());
+        if (!application) {
+            return;
+        }
+        application->StartCoroutine(Engine::RoutineFactory([self, aCode]() -> Engine::Routine {
+            if (auto mediator = self.lock()) {
+                if (aCode) {
+                    mediator->GenerateTransferCodeSuccess(*aCode);
+                } else {
+                    mediator->GenerateTransferCodeError();
+                }
+            }
+            co_await Engine::WaitForNextFrame{};
+        }));
+    };
+    const DateTimeFormatInfo format = CultureInfo::CurrentCulture().DateTimeFormat;
+    web->GetTransferCode(
+        id, "",
+        [handOver, format](const std::string& aReply) {
+            std::string message;
+            std::optional<TransferCode> code = ReadReply(aReply, format, message);
+            if (!code) {
+                AppLogger::Log("Error in request to generate transfer code\n" + message + "\n");
+            }
+            handOver(std::move(code));
+        },
+        [handOver](const std::string& aError, APIService::DOWNLOAD_ERROR_TYPE) {
+            AppLogger::Log("Error in request to generate transfer code\n" + aError + "\n");
+            handOver(std::nullopt);
+        });
+}
+
+void GenerateTransferCodeMediator::GenerateTransferCodeSuccess(const TransferCode& aCode)
+{
+    _transferCode = aCode.Code;
+    _transferCodeValidity = aCode.Validity;
+    SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>(LOADING_TAG));
+    GenerateTransferCodeBehavior* view = _View.Get();
+    if (!view || !IsActive) {
+        return;
+    }
+    view->SetShowCode(true);
+    view->SetTransferCodeAndValidity(_transferCode, _transferCodeValidity);
+    Track(TrackerUtil::ACTION_GENERATED, GetModelSKU());
+}
+
+void GenerateTransferCodeMediator::GenerateTransferCodeError()
+{
+    SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>(LOADING_TAG));
+    if (GenerateTransferCodeBehavior* view = _View.Get(); view && IsActive) {
+        view->SetShowCode(false);
+    }
+    const auto* texts = Retrieve<LocalizationProxy>();
+    auto box = std::make_shared<MessageBoxParams>();
+    box->Body = texts ? texts->GetText("IN_STORE_GENERATE_TRANSFER_CODE_VIEW_API_ERROR", "NA") : "NA";
+    box->Mode = MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_OK;
+    box->ResizeByTextSize = true;
+    SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
+    Track(TrackerUtil::ACTION_GENERATE_ERROR, GetModelSKU());
+}
+
+} // namespace Bikeloft

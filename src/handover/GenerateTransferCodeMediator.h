@@ -1,0 +1,65 @@
+#pragma once
+
+#include "src/app/views/BaseViewMediator.h"
+#include "src/handover/components/GenerateTransferCodeBehavior.h"
+
+#include "platform/engine/Ref.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+struct DateTimeFormatInfo;
+
+namespace Bikeloft {
+
+// The transfer-code popup ("ViewNotes.GenerateTransferCodePopup"): asks the
+// configuration service for a code for the current configuration and shows
+// it with its expiry in the current culture's full date and time. The reply
+// is read on the request thread; the popup changes on the main thread only.
+class GenerateTransferCodeMediator : public BaseViewMediator,
+                                     public std::enable_shared_from_this<GenerateTransferCodeMediator> {
+public:
+    static constexpr const char* NAME = "GenerateTransferCodeMediator";
+    static constexpr const char* VIEW_NAME = "GenerateTransferCodeView";
+    static constexpr const char* LOADING_TAG = "GenerateTransferCode";
+
+    struct TransferCode {
+        std::string Code;
+        std::string Validity;
+    };
+    // A reply with "data" holding a "transferCode" text and a readable
+    // "expirationDate" (ISO 8601, shown in local time with the "F" pattern of
+    // aFormat); none for anything else, with aMessage the service's "message".
+    static std::optional<TransferCode> ReadReply(const std::string& aReply, const DateTimeFormatInfo& aFormat,
+                                                 std::string& aMessage);
+
+    GenerateTransferCodeMediator();
+    ~GenerateTransferCodeMediator() override;
+
+    void ShowGenerateTransferCodePopup();
+    void InstantiateComponent() override;
+    void HandleLocaleUpdated() override;
+    void HandleCloseView() override;
+    void HandleInStoreTimeOutTriggered(bool) override {}
+
+    void OnClickHandler(const std::string& aId);
+
+    GenerateTransferCodeBehavior* GetView() const { return _View.Get(); }
+    const std::string& GetTransferCode() const { return _transferCode; }
+    const std::string& GetTransferCodeValidity() const { return _transferCodeValidity; }
+
+protected:
+    void RegisterHandlers(Handlers& aHandlers) override;
+
+private:
+    std::string GetModelSKU() const;
+    void GenerateTransferCodeSuccess(const TransferCode& aCode);
+    void GenerateTransferCodeError();
+
+    Engine::Ref<GenerateTransferCodeBehavior> _View;
+    std::string _transferCode;
+    std::string _transferCodeValidity;
+};
+
+} // namespace Bikeloft

@@ -1,0 +1,7 @@
+#pragma once
+
+// The handover popups' view components, listed from ComponentTypes::RegisterAll.
+class HandoverComponentTypes {
+public:
+    static void Register();
+};
