@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-AudioStandIn::AudioStandIn(bool aMuted) : Mvc::Mediator(NAME), _muted(aMuted) {}
+AudioStandIn::AudioStandIn(bool aMuted) : Mvc::Mediator(NAME), _muted(aMuted)
+{}
 
 void AudioStandIn::RegisterHandlers(Handlers& aHandlers)
 {
@@ -17,8 +18,8 @@ void AudioStandIn::HandleRequest(const std::shared_ptr<AudioFileParams>& aParams
     if (!aParams) {
         return;
     }
-    AppLogger::Log(std::string("AudioMediator stand-in: ") + AudioFileStateName(aParams->State) + " \"" + aParams->Name +
-                   "\", nothing is played" + (_muted ? " (muted)" : ""));
+    AppLogger::Log(std::string("AudioMediator stand-in: ") + AudioFileStateName(aParams->State) + " \"" +
+                   aParams->Name + "\", nothing is played" + (_muted ? " (muted)" : ""));
     if (_muted) {
         _name = aParams->Name;
         _state = AudioFileState::MUTED;
