@@ -9,6 +9,7 @@
 #include "src/configurator/components/ConfiguratorComponentTypes.h"
 #include "src/core/views/CoreViewBehavior.h"
 #include "src/dealer/components/DealerComponentTypes.h"
+#include "src/garage/photo/components/PhotoComponentTypes.h"
 #include "src/handover/components/HandoverComponentTypes.h"
 #include "src/services/web/WebComponents.h"
 #include "src/menu/MenuComponentTypes.h"
@@ -35,6 +36,7 @@ void ComponentTypes::RegisterAll()
     ConfiguratorComponentTypes::Register();
     DealerComponentTypes::Register();
     HandoverComponentTypes::Register();
+    PhotoComponentTypes::Register();
     AppComponentTypes::Register();
     WorldMapComponentTypes::Register();
 }

@@ -24,6 +24,7 @@ inline const std::vector<std::string>& ConsumerMediators()
                                                    "BikeSelectStandInMediator",
                                                    "BikeOverviewStandInMediator",
                                                    "ColorWheelViewMediator",
+                                                   "PhotoFilterMediator",
                                                    "ContactADealerMediator",
                                                    "WebViewMediator",
                                                    "GenerateTransferCodeMediator",
