@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ class OfflineStorageStatusParams;
 
 namespace Bikeloft {
 
+struct CountryData;
 class AppStateVO;
 
 // The side menu: trims the entry table to the user, segment, world-map place
@@ -38,6 +40,8 @@ public:
     void HandleApplicationStateUpdated(std::shared_ptr<AppStateVO> aState) override;
     void HandleLocaleUpdated() override;
     void HandleSegmentChanged(std::shared_ptr<SegmentVO> aSegment) override;
+    // The app buttons "login" and "logout"; the menu's own logout comes here too.
+    void HandleCustomButton(const std::string& aButtonId) override;
 
     void HandleMenuStateChanged(MenuState aState);
     void PopulateButtonsList(bool aForce);
@@ -47,6 +51,11 @@ public:
     void GoMenuStateBack();
     void OnButtonClick(const std::string& aId);
     void OnButtonToggled(const std::string& aName, bool aOn);
+    void OnCountryChanged(int aIndex);
+    void OnLanguageChanged(int aCountryIndex, int aLanguageIndex);
+    // The name and stored picture while signed in; the sign-in block otherwise.
+    void UpdateProfileUI(bool aForceImage);
+    void OnLogoutClick(const std::string& aId, std::uint32_t aResult);
     void UpdateVersionNumber();
     void OnMessageBoxResult(const std::string& aId, std::uint32_t aResult);
 
@@ -72,7 +81,11 @@ private:
     void UpdateUI();
     void RequestState(const std::string& aState, const std::string& aSubState);
     void RequestMenuState(MenuState aState);
-    void ShowLogoutBox();
+    void SignIn();
+    // An address of the service settings; https only (http on loopback in tests).
+    void OpenProfilePage(const std::optional<std::string>& aUrl);
+    // The country's languages as the lists show them.
+    std::vector<std::string> LanguageNames(const CountryData* aCountry) const;
     MainMenuBehavior::TextTable BuildTexts() const;
     Segments CurrentSegmentId() const;
 
