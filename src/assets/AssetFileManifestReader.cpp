@@ -38,6 +38,20 @@ bool ReadNumber(const Json& aObject, const char* aKey, int& aOut, std::string& a
     return true;
 }
 
+bool ReadNumber(const Json& aObject, const char* aKey, std::int64_t& aOut, std::string& aError)
+{
+    const auto found = aObject.find(aKey);
+    if (found == aObject.end() || found->is_null()) {
+        return true;
+    }
+    if (!found->is_number()) {
+        aError = std::string("\"") + aKey + "\" is not a number";
+        return false;
+    }
+    aOut = found->is_number_float() ? static_cast<std::int64_t>(found->get<double>()) : found->get<std::int64_t>();
+    return true;
+}
+
 bool ReadEntry(const Json& aAsset, AssetFileManifestVO& aEntry, std::string& aError)
 {
     return ReadString(aAsset, "filePath", aEntry.FilePath, aError) &&
