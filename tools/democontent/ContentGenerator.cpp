@@ -215,6 +215,12 @@ GeneratorResult GenerateDemoContent(const GeneratorOptions& aOptions)
         return fail("app icons: " + error);
     if (!MenuIcons::Write(resources, error))
         return fail("menu icons: " + error);
+    std::vector<std::string> segmentShortNames;
+    for (const CatalogueSegment& segment : catalogue.GetSegments()) {
+        segmentShortNames.push_back(segment.Short);
+    }
+    if (!MenuIcons::WriteSegmentIcons(resources, segmentShortNames, error))
+        return fail("segment icons: " + error);
     if (!OnboardingPictures::Write(resources, onboardingRooms, error))
         return fail("onboarding pictures: " + error);
     if (!CityContent::Write(aOptions.ContentDir, resources, error))

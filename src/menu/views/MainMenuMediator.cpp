@@ -28,6 +28,9 @@
 #include "src/core/notes/MessageBoxNotes.h"
 #include "src/core/notes/SoundPlayParams.h"
 #include "src/core/notes/ModelNotes.h"
+#include "src/assets/SegmentAssetsProxy.h"
+#include "src/assets/SegmentAssetsStatusVO.h"
+#include "src/menu/components/DownloadDeleteModelsParams.h"
 #include "src/menu/components/MainMenuAnimator.h"
 #include "src/services/TrackerUtil.h"
 #include "src/services/OfflineStorageStatusParams.h"
@@ -95,6 +98,11 @@ void MainMenuMediator::OnRemove()
             animator->IsSignedIn = nullptr;
         }
     }
+    if (DownloadHubBehavior* hub = _downloadHub.Get()) {
+        hub->OnButtonClick = nullptr;
+        hub->OnDownloadModels = nullptr;
+        hub->OnDeleteModels = nullptr;
+    }
     _currentMenuState = MenuState::Close;
     BaseViewMediator::OnRemove();
 }
@@ -111,7 +119,18 @@ void MainMenuMediator::RegisterHandlers(Handlers& aHandlers)
         .On(WorldMapView::Note::WORLD_MAP_SEGMENT_UPDATED, &MainMenuMediator::HandleSegmentChangedWorldMap)
         // Consumed: the menu acts on the popup's close instead.
         .On(BikeloftNotes::DEALER_CREDENTIALS_MATCHED, [](const std::int32_t&) {})
-        .On(BikeloftNotes::MANIFEST_DATA_LOADED, [this] { UpdateVersionNumber(); })
+        .On(BikeloftNotes::MANIFEST_DATA_LOADED,
+            [this] {
+                UpdateVersionNumber();
+                PopulateSegmentsList();
+            })
+        .On(ModelNotes::MODEL_ASSETS_UPDATED,
+            [this](const std::shared_ptr<AssetManagerRequestResult>&) {
+                if (Retrieve<ApplicationStateProxy>()) {
+                    PopulateSegmentsList();
+                }
+            })
+        .On(BikeloftNotes::AVAILABLE_SEGMENTS_CHANGED, [this] { PopulateSegmentsList(); })
         .On(BikeloftNotes::EVENT_MODE_OPTION_CHANGED, [this](const bool&) { PopulateButtonsList(false); })
         .On(BikeloftNotes::SET_ONE_MODEL_MODE,
             [this](const bool& aOn) {
@@ -147,6 +166,12 @@ void MainMenuMediator::InstantiateComponent()
         }
         UpdateVersionNumber();
     }
+    _downloadHub = Engine::Ref<DownloadHubBehavior>(view->GetComponentInChildren<DownloadHubBehavior>(true));
+    if (DownloadHubBehavior* hub = _downloadHub.Get()) {
+        hub->OnButtonClick = [this](const std::string& aId) { OnButtonClick(aId); };
+        hub->OnDownloadModels = [this](int aIndex) { OnDownloadModels(aIndex); };
+        hub->OnDeleteModels = [this](int aIndex) { OnDeleteModels(aIndex); };
+    }
     SendNotification(BikeloftNotes::LOGIN_RESTORE);
     HandleLocaleUpdated();
 }
@@ -156,6 +181,48 @@ void MainMenuMediator::HandleProductDataLoaded()
     BaseViewMediator::HandleProductDataLoaded();
     ShowView(true);
     HandleMenuStateChanged(MenuState::Close);
+    PopulateSegmentsList();
+}
+
+void MainMenuMediator::PopulateSegmentsList()
+{
+    auto* segments = Retrieve<SegmentAssetsProxy>();
+    DownloadHubBehavior* hub = _downloadHub.Get();
+    if (!segments || !hub) {
+        return;
+    }
+    _segmentsStatus = segments->GetSegmentsStatus();
+    hub->PopulateSegmentItems(_segmentsStatus);
+}
+
+void MainMenuMediator::OnDownloadModels(int aIndex)
+{
+    PlayGenericButtonSound(false);
+    SendDownloadDeleteNotification(aIndex, true);
+}
+
+void MainMenuMediator::OnDeleteModels(int aIndex)
+{
+    PlayGenericButtonSound(false);
+    SendDownloadDeleteNotification(aIndex, false);
+}
+
+void MainMenuMediator::SendDownloadDeleteNotification(int aIndex, bool aDownload)
+{
+    if (aIndex < 0 || aIndex >= static_cast<int>(_segmentsStatus.size()) || !_segmentsStatus[aIndex]) {
+        return;
+    }
+    const SegmentAssetsStatusVO& status = *_segmentsStatus[static_cast<std::size_t>(aIndex)];
+    auto params = std::make_shared<DownloadDeleteModelsParams>();
+    params->Segment = status.Segment;
+    params->Mode =
+        aDownload ? DownloadDeleteModelsMode::MODE_DOWNLOAD_MODELS : DownloadDeleteModelsMode::MODE_DELETE_MODELS;
+    params->SegmentName = status.LongName;
+    params->SegmentColor = status.SegmentColor;
+    params->BikeAssetsStatus = status.SegmentBikes;
+    params->AdditionalDownloadSize = status.DependencySize;
+    params->TotalAdditionalDownloadSize = status.TotalDependencySize;
+    SendNotification(ViewNotes::SHOW_DOWNLOAD_DELETE_MODELS_POPUP, params);
 }
 
 Segments MainMenuMediator::CurrentSegmentId() const
@@ -724,6 +791,15 @@ MainMenuBehavior::TextTable MainMenuMediator::BuildTexts() const
         {"segmentRangeLabel", {{"label", text("IN_STORE_SETTINGS_VIEW_SELECT_RANGES")}}},
         {"oneModelModeLabel", {{"label", text("SETTINGS_ONE_UNIT_MODE", "One Unit Mode")}}},
         {"oneModelModeToggleButton", sides()},
+        {"downloadHubBackButton", {{"id", "download_hub_back"}}},
+        {"downloadHubTitle", {{"label", text("MAIN_MENU_DOWNLOAD_HUB")}}},
+        {"downloadedSegmentsTitle", {{"label", text("DOWNLOAD_HUB_DOWNLOADED_TITLE")}}},
+        {"downloadedSegmentsSubtitle", {{"label", text("DOWNLOAD_HUB_DOWNLOADED_SUBTITLE")}}},
+        {"availableSegmentsTitle", {{"label", text("DOWNLOAD_HUB_AVAILABLE_TITLE")}}},
+        {"availableSegmentsSubtitle", {{"label", text("DOWNLOAD_HUB_AVAILABLE_SUBTITLE")}}},
+        {"downloadModelsLabel", {{"label", text("DOWNLOAD_HUB_DOWNLOAD_MODELS")}}},
+        {"deleteModelsLabel", {{"label", text("DOWNLOAD_HUB_DELETE_MODELS")}}},
+        {"allModelsDownloadedLabel", {{"label", text("DOWNLOAD_HUB_ALL_DOWNLOADED")}}},
         {"eventModeLabel", {{"label", text("SETTINGS_EVENT_MODE_LABEL")}}},
         {"audioLabel", {{"label", text("SETTINGS_AUDIO_LABEL")}}},
         {"audioToggleButton", sides()},
@@ -737,8 +813,13 @@ void MainMenuMediator::HandleLocaleUpdated()
     if (!menu || !Retrieve<LocalizationProxy>()) {
         return;
     }
-    menu->SetUIData(BuildTexts());
+    const MainMenuBehavior::TextTable texts = BuildTexts();
+    menu->SetUIData(texts);
+    if (DownloadHubBehavior* hub = _downloadHub.Get()) {
+        hub->SetUIData(texts);
+    }
     PopulateButtonsList(true);
+    PopulateSegmentsList();
     UpdateProfileUI(false);
     UpdateVersionNumber();
     if (auto* settings = Retrieve<SettingsProxy>()) {

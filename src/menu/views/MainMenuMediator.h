@@ -4,6 +4,7 @@
 #include "src/app/model/MenuState.h"
 #include "src/app/views/BaseViewMediator.h"
 #include "src/catalogue/Segments.h"
+#include "src/menu/components/DownloadHubBehavior.h"
 #include "src/menu/components/MainMenuBehavior.h"
 
 #include <nlohmann/json.hpp>
@@ -58,6 +59,10 @@ public:
     void OnLogoutClick(const std::string& aId, std::uint32_t aResult);
     void UpdateVersionNumber();
     void OnMessageBoxResult(const std::string& aId, std::uint32_t aResult);
+    // The segment status list into the download hub.
+    void PopulateSegmentsList();
+    void OnDownloadModels(int aIndex);
+    void OnDeleteModels(int aIndex);
 
     // The dumps' "menu": state and history, the animator's state and area
     // places, the entries shown, the layers taking input, the version line.
@@ -67,6 +72,7 @@ public:
     const std::vector<MenuState>& GetMenuStateHistory() const { return _menuStateHistory; }
     const std::vector<MainMenuBehavior::Entry>& GetButtonData() const { return _buttonData; }
     MainMenuBehavior* GetMenu() const { return _menu.Get(); }
+    DownloadHubBehavior* GetDownloadHub() const { return _downloadHub.Get(); }
 
 protected:
     void RegisterHandlers(Handlers& aHandlers) override;
@@ -88,10 +94,13 @@ private:
     std::vector<std::string> LanguageNames(const CountryData* aCountry) const;
     MainMenuBehavior::TextTable BuildTexts() const;
     Segments CurrentSegmentId() const;
+    void SendDownloadDeleteNotification(int aIndex, bool aDownload);
 
     std::vector<MainMenuBehavior::Entry> _buttonData;
     std::vector<MenuState> _menuStateHistory;
     Engine::Ref<MainMenuBehavior> _menu;
+    Engine::Ref<DownloadHubBehavior> _downloadHub;
+    DownloadHubBehavior::StatusList _segmentsStatus;
     std::shared_ptr<AppStateVO> _currentState;
     std::shared_ptr<OfflineStorageStatusParams> _offlineStorageStatus;
     static MenuState _currentMenuState;
