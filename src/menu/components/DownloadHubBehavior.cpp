@@ -91,14 +91,13 @@ void DownloadHubBehavior::SetUIData(const TextTable& aData)
     if (const auto back = aData.find("downloadHubBackButton"); back != aData.end() && BackButton) {
         BackButton->SetData(back->second);
     }
-    const std::pair<const char*, std::string*> labels[] = {
-        {"downloadedSegmentsTitle", &_downloadedSegmentsTitle},
-        {"downloadedSegmentsSubtitle", &_downloadedSegmentsSubtitle},
-        {"availableSegmentsTitle", &_availableSegmentsTitle},
-        {"availableSegmentsSubtitle", &_availableSegmentsSubtitle},
-        {"downloadModelsLabel", &_downloadModelsLabel},
-        {"deleteModelsLabel", &_deleteModelsLabel},
-        {"allModelsDownloadedLabel", &_allModelsDownloadedLabel}};
+    const std::pair<const char*, std::string*> labels[] = {{"downloadedSegmentsTitle", &_downloadedSegmentsTitle},
+                                                           {"downloadedSegmentsSubtitle", &_downloadedSegmentsSubtitle},
+                                                           {"availableSegmentsTitle", &_availableSegmentsTitle},
+                                                           {"availableSegmentsSubtitle", &_availableSegmentsSubtitle},
+                                                           {"downloadModelsLabel", &_downloadModelsLabel},
+                                                           {"deleteModelsLabel", &_deleteModelsLabel},
+                                                           {"allModelsDownloadedLabel", &_allModelsDownloadedLabel}};
     for (const auto& [key, field] : labels) {
         if (aData.contains(key)) {
             *field = Label(aData, key);
@@ -157,8 +156,7 @@ void DownloadHubBehavior::PopulateSegmentItems(const StatusList& aList)
             rect->SetAnchoredPosition({static_cast<float>(i) * (_itemSize + ITEM_SPACING), 0.0f});
             rect->SetSizeWithCurrentAnchors(UI::RectTransform::Axis::Horizontal, _itemSize);
         }
-        const bool separator =
-            !downloaded.empty() && !available.empty() && i + 1 == downloaded.size();
+        const bool separator = !downloaded.empty() && !available.empty() && i + 1 == downloaded.size();
         SetItemData(item, *status, order[i], separator);
         item->SetActive(true);
         _items.emplace_back(item);
@@ -274,13 +272,13 @@ void DownloadHubBehavior::SetItemData(Engine::GameObject* aItem, const SegmentAs
     if (auto* label = Child<UI::Text>(aItem, "DownloadContainer/DownloadLabel")) {
         const bool allStored =
             aStatus.NotDownloadedSize <= 0 && (aStatus.NotDownloadedSize != 0 || aStatus.DownloadedSize != 0);
-        label->SetText(allStored ? _allModelsDownloadedLabel
-                                 : Format(_downloadModelsLabel,
-                                          SizeText(aStatus.NotDownloadedSize + aStatus.DependencySize)));
+        label->SetText(
+            allStored ? _allModelsDownloadedLabel
+                      : Format(_downloadModelsLabel, SizeText(aStatus.NotDownloadedSize + aStatus.DependencySize)));
     }
     if (auto* label = Child<UI::Text>(aItem, "DeleteContainer/DeleteLabel")) {
-        label->SetText(Format(_deleteModelsLabel, SizeText(aStatus.TotalDependencySize + aStatus.DownloadedSize -
-                                                           aStatus.DependencySize)));
+        label->SetText(Format(_deleteModelsLabel,
+                              SizeText(aStatus.TotalDependencySize + aStatus.DownloadedSize - aStatus.DependencySize)));
         label->GetGameObject()->SetActive(aStatus.DownloadedSize > 0);
     }
     if (Engine::GameObject* separator = ChildObject(aItem, "DottedSeparator")) {

@@ -175,9 +175,15 @@ TEST_F(DownloadHubViewTest, ButtonsReportTheListIndexNotThePlaceOnScreen)
     hub->PopulateSegmentItems({Status("A", NONE, MB, 0), Status("B", PART, MB, MB)});
     Engine::GameObject* first = hub->GetItems()[0].Get();
     ASSERT_EQ(first->GetName(), "Segment_B");
-    first->GetTransform()->Find("DownloadContainer/1")->GetGameObject()->GetComponent<SmallIconButtonBehavior>()
+    first->GetTransform()
+        ->Find("DownloadContainer/1")
+        ->GetGameObject()
+        ->GetComponent<SmallIconButtonBehavior>()
         ->OnClick.Invoke("1");
-    first->GetTransform()->Find("DeleteContainer/1")->GetGameObject()->GetComponent<SmallIconButtonBehavior>()
+    first->GetTransform()
+        ->Find("DeleteContainer/1")
+        ->GetGameObject()
+        ->GetComponent<SmallIconButtonBehavior>()
         ->OnClick.Invoke("1");
     hub->BackButton->OnClick.Invoke("download_hub_back");
     EXPECT_EQ(reports, (std::vector<std::string>{"download 1", "delete 1", "download_hub_back"}));
