@@ -123,8 +123,8 @@ void ConfigurationsMediator::GenerateScreenshotForNextBike()
     }
     const int count = static_cast<int>(session->Configs.size());
     if (count > 0) {
-        session->Progress = static_cast<int>(static_cast<float>(session->CurrentIndex + 1) /
-                                             static_cast<float>(count) * 100.0f);
+        session->Progress =
+            static_cast<int>(static_cast<float>(session->CurrentIndex + 1) / static_cast<float>(count) * 100.0f);
         SendNotification(CoreNotes::LOADING_PROGRESS_INFO,
                          std::make_shared<LoadingProgressVO>(true, LoadingProgressVO::GARAGE, session->Progress,
                                                              session->Progress < 100));

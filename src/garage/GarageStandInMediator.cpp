@@ -92,8 +92,7 @@ bool GarageStandInMediator::CheckScreenshotsAvailable()
         if (config->IsChanged) {
             AppLogger::LogWarning("Config: {0} changed", config->index);
             missing = true;
-        } else if (!std::filesystem::exists(
-                       profile->GetFileForBikeScreenshot(segment, config->index, config->index))) {
+        } else if (!std::filesystem::exists(profile->GetFileForBikeScreenshot(segment, config->index, config->index))) {
             AppLogger::LogWarning("Config: {0} missing screenshot", config->index);
             // The cached record only: the session stores it again.
             config->IsChanged = true;
@@ -141,8 +140,8 @@ void GarageStandInMediator::PlacePictures()
             layer = object->GetTransform();
         }
         auto* image = layer->GetGameObject()->GetComponent<UI::Image>();
-        const auto config = profile->IsConfiguration(i, segment) ? profile->LoadConfigurationFromFile(i, segment)
-                                                                  : nullptr;
+        const auto config =
+            profile->IsConfiguration(i, segment) ? profile->LoadConfigurationFromFile(i, segment) : nullptr;
         const std::string file = profile->GetFileForBikeScreenshot(segment, i, i);
         std::shared_ptr<Render::Texture2D> picture;
         if (config && config->ModelData && assets->IsBikeAvailable(config->ModelData->SegmentID, config->ModelId) &&

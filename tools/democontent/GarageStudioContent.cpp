@@ -54,10 +54,10 @@ json CameraObject(const std::string& aName, const glm::vec3& aPosition, const gl
     return {{"name", aName},
             {"transform", Transform(aPosition, aEuler)},
             {"components",
-             json::array({{{"type", "Camera"},
-                           {"enabled", false},
-                           {"properties",
-                            {{"fieldOfView", aFieldOfView}, {"nearClipPlane", 0.3}, {"farClipPlane", 40.0}}}}})}};
+             json::array(
+                 {{{"type", "Camera"},
+                   {"enabled", false},
+                   {"properties", {{"fieldOfView", aFieldOfView}, {"nearClipPlane", 0.3}, {"farClipPlane", 40.0}}}}})}};
 }
 
 json ReferencePoint(const std::string& aName, const glm::vec3& aFloor, float aYaw)
@@ -71,13 +71,12 @@ json PointLight(const std::string& aName, const glm::vec3& aPosition, float aInt
 {
     return {{"name", aName},
             {"transform", Transform(aPosition, {})},
-            {"components",
-             json::array({{{"type", "Light"},
-                           {"properties",
-                            {{"type", 2},
-                             {"intensity", aIntensity},
-                             {"range", aRange},
-                             {"color", json::array({1.0, 0.98, 0.94, 1.0})}}}}})}};
+            {"components", json::array({{{"type", "Light"},
+                                         {"properties",
+                                          {{"type", 2},
+                                           {"intensity", aIntensity},
+                                           {"range", aRange},
+                                           {"color", json::array({1.0, 0.98, 0.94, 1.0})}}}}})}};
 }
 
 Render::Color Mix(const Render::Color& aFrom, const Render::Color& aTo, float aAmount)
@@ -145,8 +144,8 @@ glm::vec2 GarageStudioContent::Project(const glm::vec3& aPoint)
     return {(ndcX + 1.0f) * 0.5f * PICTURE_WIDTH, (1.0f - ndcY) * 0.5f * PICTURE_HEIGHT};
 }
 
-bool GarageStudioContent::Write(const fs::path& aResources, const std::string& aSegmentName,
-                                const SegmentTheme& aTheme, std::string& aError)
+bool GarageStudioContent::Write(const fs::path& aResources, const std::string& aSegmentName, const SegmentTheme& aTheme,
+                                std::string& aError)
 {
     const int slots = SlotsOf(aSegmentName);
     const std::vector<Spot>& layout = Layout(slots);
@@ -160,20 +159,18 @@ bool GarageStudioContent::Write(const fs::path& aResources, const std::string& a
         children.push_back(ReferencePoint("BikeReferencePoint_" + std::to_string(i), layout[i].floor, layout[i].yaw));
     }
     children.push_back(ReferencePoint("BikeReferencePoint_compare", kComparePoint, kCompareYaw));
-    children.push_back(
-        {{"name", "Lights"},
-         {"children", json::array({PointLight("KeyLight", {2.0f, 8.0f, 4.0f}, 1.6f, 30.0f),
-                                   PointLight("FillLight", {-4.0f, 5.0f, 2.0f}, 0.8f, 30.0f),
-                                   PointLight("CompareKey", {2.5f, 4.0f, -33.0f}, 1.4f, 12.0f),
-                                   PointLight("CompareFill", {-2.5f, 3.0f, -33.5f}, 0.6f, 12.0f)})}});
-    const json studio = {
-        {"format", "bikeloft-template"},
-        {"version", 1},
-        {"root",
-         {{"name", "StudioSetup"},
-          {"components",
-           json::array({{{"type", "CameraStudioController"}, {"properties", {{"ReferencePointCount", slots}}}}})},
-          {"children", children}}}};
+    children.push_back({{"name", "Lights"},
+                        {"children", json::array({PointLight("KeyLight", {2.0f, 8.0f, 4.0f}, 1.6f, 30.0f),
+                                                  PointLight("FillLight", {-4.0f, 5.0f, 2.0f}, 0.8f, 30.0f),
+                                                  PointLight("CompareKey", {2.5f, 4.0f, -33.0f}, 1.4f, 12.0f),
+                                                  PointLight("CompareFill", {-2.5f, 3.0f, -33.5f}, 0.6f, 12.0f)})}});
+    const json studio = {{"format", "bikeloft-template"},
+                         {"version", 1},
+                         {"root",
+                          {{"name", "StudioSetup"},
+                           {"components", json::array({{{"type", "CameraStudioController"},
+                                                        {"properties", {{"ReferencePointCount", slots}}}}})},
+                           {"children", children}}}};
     const fs::path studioFile = folder / "Environment" / "StudioSetup.prefab";
     std::error_code ec;
     fs::create_directories(studioFile.parent_path(), ec);

@@ -24,8 +24,8 @@ public:
     static constexpr int PICTURE_HEIGHT = 720;
 
     struct Spot {
-        glm::vec3 floor;   // where the bike stands, studio-local
-        float yaw;         // its turn about the vertical, degrees
+        glm::vec3 floor; // where the bike stands, studio-local
+        float yaw;       // its turn about the vertical, degrees
     };
 
     // The garage slots of a segment: 8, or 4 for the side-by-side segments.

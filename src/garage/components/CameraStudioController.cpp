@@ -226,15 +226,14 @@ Engine::Routine CameraStudioController::TakeCompareScreenshot(CameraStudioContro
             const int oldWidth = shot.Render->GetWidth();
             const int oldHeight = shot.Render->GetHeight();
             const int newWidth = std::min(static_cast<int>(COMPARE_MAX_WIDTH), oldWidth);
-            const int newHeight = static_cast<int>(
-                std::floor(static_cast<float>(oldHeight) / static_cast<float>(oldWidth) * static_cast<float>(newWidth)));
+            const int newHeight = static_cast<int>(std::floor(
+                static_cast<float>(oldHeight) / static_cast<float>(oldWidth) * static_cast<float>(newWidth)));
             shot.Render->Scale(newWidth, newHeight);
             AppLogger::Log("resize compare to {0}x{1} from: {2}x{3}", newWidth, newHeight, oldWidth, oldHeight);
             if (aSelf->_userProfileProxy) {
                 CameraScreenShotController::SaveTexture2DToFile(
-                    *shot.Render,
-                    aSelf->_userProfileProxy->GetFileForCompareScreenshot(aSelf->_segmentId, aSelf->_slotIndex,
-                                                                          aSelf->_slotIndex));
+                    *shot.Render, aSelf->_userProfileProxy->GetFileForCompareScreenshot(
+                                      aSelf->_segmentId, aSelf->_slotIndex, aSelf->_slotIndex));
             }
         }
     } else {

@@ -7,6 +7,8 @@
 #include "src/core/ComponentTypes.h"
 #include "src/core/notes/LoadingProgressVO.h"
 #include "src/core/notes/ModelNotes.h"
+#include "src/app/model/AppStateVO.h"
+#include "src/garage/GarageStandInMediator.h"
 #include "src/garage/UpdateGarageParams.h"
 #include "src/garage/components/CameraStudioController.h"
 #include "src/utilities/effects/ProductShaders.h"
@@ -19,6 +21,7 @@
 #include "platform/render/Texture2D.h"
 
 #include <cstdlib>
+#include <fstream>
 
 namespace GarageTest {
 namespace {
@@ -45,10 +48,10 @@ public:
         if (answer == LoadAnswer::Silent) {
             return;
         }
-        Engine::GameObject* bike = GetFacade()->Retrieve<ModelLoaderProxy>()->LoadDefaultModel(aConfig->ModelId, 2024,
-                                                                                               true);
-        Render::MeshRenderer* body = RenderTest::MakeObject("Body", Render::Mesh::CreateCube(1.0f),
-                                                            RenderTest::UnlitColor(Render::Color(0.8f, 0.1f, 0.1f, 1.0f)));
+        Engine::GameObject* bike =
+            GetFacade()->Retrieve<ModelLoaderProxy>()->LoadDefaultModel(aConfig->ModelId, 2024, true);
+        Render::MeshRenderer* body = RenderTest::MakeObject(
+            "Body", Render::Mesh::CreateCube(1.0f), RenderTest::UnlitColor(Render::Color(0.8f, 0.1f, 0.1f, 1.0f)));
         body->GetTransform()->SetParent(bike->GetTransform(), false);
         body->GetTransform()->SetLocalPosition({0.0f, 0.6f, 0.0f});
         body->GetTransform()->SetLocalScale({0.5f, 1.1f, 2.0f});
@@ -110,9 +113,8 @@ protected:
         auto status = std::make_shared<SegmentAssetsStatusVO>();
         status->Segment = aSegment;
         for (const std::string& code : aCodes) {
-            status->SegmentBikes.push_back(
-                std::make_shared<BikeAssetsStatusVO>(std::vector<std::string>{}, std::vector<std::string>{code}, code,
-                                                     0, true, false));
+            status->SegmentBikes.push_back(std::make_shared<BikeAssetsStatusVO>(
+                std::vector<std::string>{}, std::vector<std::string>{code}, code, 0, true, false));
         }
         auto& list =
             const_cast<SegmentAssetsProxy::StatusList&>(_facade->Retrieve<SegmentAssetsProxy>()->GetSegmentsStatus());
@@ -364,6 +366,47 @@ TEST_F(ScreenshotSessionTest, ALowMemoryDeviceRendersAtThreeQuartersOfTheScreen)
     EXPECT_EQ(position["scale"], 0.75);
     EXPECT_LE(position["position"]["x"].get<double>() + position["size"]["width"].get<double>(), 810.0);
     EXPECT_LE(position["position"]["y"].get<double>() + position["size"]["height"].get<double>(), 1440.0);
+}
+
+} // namespace
+} // namespace GarageTest
+
+namespace GarageTest {
+namespace {
+
+// Entering the garage: garage configurations whose bike is on the device and
+// whose thumbnail is changed or missing are drawn before it is shown.
+TEST_F(ScreenshotSessionTest, EnteringTheGarageAsksOnlyForMissingOrChangedThumbnails)
+{
+    auto standIn = std::make_shared<GarageStandInMediator>();
+    _facade->RegisterMediator(standIn);
+    standIn->SetCurrentSegment(_mediator->GetCurrentSegment());
+    StoreChanged(Segments::VINTARO, 0, "VN1");
+    Store(Segments::VINTARO, 1);
+    Store(Segments::VINTARO, 2);
+    Store(Segments::VINTARO, 9);
+    // Slot 2 already has its thumbnail.
+    std::ofstream(Folder(Segments::VINTARO, 2) / "bike_2.png") << "png";
+    _notes->Clear();
+    const auto enter = [this] {
+        _facade->SendNotification(BikeloftNotes::APPLICATION_STATE_UPDATED,
+                                  std::make_shared<Bikeloft::AppStateVO>("Bikeloft", "default"));
+    };
+    enter();
+    ASSERT_TRUE(UntilAnswered());
+    EXPECT_EQ(_notes->Count("Bikeloft.GarageUpdateScreenshots"), 1);
+    EXPECT_EQ(gLoadedSlots, (std::vector<int>{0, 1})) << "the changed one and the one without a picture";
+    EXPECT_FALSE(_notes->Has("unloadEnvironment"));
+    // Slot 9 lies beyond the garage: it needs no picture.
+    EXPECT_FALSE(Has(Segments::VINTARO, 9, "bike_9.png"));
+
+    // Everything drawn: the next visit shows the garage at once.
+    _facade->SendNotification(BikeloftNotes::APPLICATION_STATE_UPDATED,
+                              std::make_shared<Bikeloft::AppStateVO>("Home", "default"));
+    _notes->Clear();
+    enter();
+    EXPECT_FALSE(_notes->Has("Bikeloft.GarageUpdateScreenshots"));
+    EXPECT_TRUE(_notes->Has("unloadEnvironment"));
 }
 
 } // namespace
