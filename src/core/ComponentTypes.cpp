@@ -10,6 +10,7 @@
 #include "src/core/views/CoreViewBehavior.h"
 #include "src/dealer/components/DealerComponentTypes.h"
 #include "src/garage/components/GarageComponentTypes.h"
+#include "src/garage/photo/components/PhotoComponentTypes.h"
 #include "src/services/web/WebComponents.h"
 #include "src/menu/MenuComponentTypes.h"
 #include "src/shared/SharedComponentTypes.h"
@@ -35,6 +36,7 @@ void ComponentTypes::RegisterAll()
     ConfiguratorComponentTypes::Register();
     DealerComponentTypes::Register();
     GarageComponentTypes::Register();
+    PhotoComponentTypes::Register();
     AppComponentTypes::Register();
     WorldMapComponentTypes::Register();
 }

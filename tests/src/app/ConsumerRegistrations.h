@@ -24,6 +24,7 @@ inline const std::vector<std::string>& ConsumerMediators()
                                                    "BikeSelectStandInMediator",
                                                    "GarageStandInMediator",
                                                    "ColorWheelViewMediator",
+                                                   "PhotoFilterMediator",
                                                    "ContactADealerMediator",
                                                    "WebViewMediator",
                                                    "ContactYourDealerMediator",
