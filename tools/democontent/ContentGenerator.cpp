@@ -1,6 +1,7 @@
 #include "tools/democontent/ContentGenerator.h"
 
 #include "tools/democontent/AppIcons.h"
+#include "tools/democontent/GarageStudioContent.h"
 #include "tools/democontent/MenuIcons.h"
 #include "tools/democontent/AttractClip.h"
 #include "tools/democontent/OnboardingPictures.h"
@@ -145,6 +146,8 @@ GeneratorResult GenerateDemoContent(const GeneratorOptions& aOptions)
         ShowroomContent showroom(segment, catalogue.DefaultCamera(segment.Short), IsFourWheeler(kind));
         if (!showroom.Write(tree, fonts, error))
             return fail(segment.Name + " showroom: " + error);
+        if (!GarageStudioContent::Write(resources, segment.Name, theme, error))
+            return fail(segment.Name + " garage studio: " + error);
 
         // The segment's images: pictures and logos of its models, and the
         // model pictures its showroom shows.

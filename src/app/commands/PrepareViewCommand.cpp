@@ -15,6 +15,7 @@
 #include "src/app/login/LoginMediator.h"
 #include "src/garage/BikeloftCameraMediator.h"
 #include "src/garage/ConfigurationsMediator.h"
+#include "src/garage/GarageStandInMediator.h"
 #include "src/garage/photo/PhotoFilterMediator.h"
 #include "src/app/popups/ChangePasswordMediator.h"
 #include "src/app/popups/CredentialsViewMediator.h"
@@ -62,7 +63,9 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     facade->RegisterMediator(std::make_shared<AccessoryBundleConfiguratorViewMediator>());
     // 14 BikeSelectViewMediator (8): its stand-in until range browsing lands.
     facade->RegisterMediator(std::make_shared<BikeSelectStandInMediator>());
-    // 15 GarageViewMediator (7), 16 BikeOverviewMediator (8)
+    // 15 GarageViewMediator (7): its stand-in until the garage screen lands.
+    facade->RegisterMediator(std::make_shared<GarageStandInMediator>());
+    // 16 BikeOverviewMediator (8)
     facade->RegisterMediator(std::make_shared<ColorWheelViewMediator>());
     // 18 RangeOverviewMediator (8), 19 PhotoStudioMediator (7)
     facade->RegisterMediator(std::make_shared<PhotoFilterMediator>());

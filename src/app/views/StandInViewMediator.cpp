@@ -52,7 +52,8 @@ std::optional<StandInViewMediator::Missing> StandInViewMediator::MissingFor(cons
               {S::BIKE_SELECT, S::BIKE_OVERVIEW, S::COMPARE_BIKES, S::BIKE_SEARCH, S::BIKE_FILTER, S::BIKE_SPECS})) {
         return Missing{"range browsing", 8};
     }
-    if (OneOf(aState, {S::BIKE_LOFT, S::PHOTO_STUDIO, S::PHOTO_FILTERS, S::SHARE})) {
+    // "Bikeloft" has its own stand-in: the garage picture with the thumbnails (GarageStandInMediator).
+    if (OneOf(aState, {S::PHOTO_STUDIO, S::PHOTO_FILTERS, S::SHARE})) {
         return Missing{"the garage", 7};
     }
     if (OneOf(aState, {S::CONFIGURATOR, S::BIKE_PART_CONFIGURATOR, S::COLOR_SELECT, S::AFTER_CONFIGURATOR})) {

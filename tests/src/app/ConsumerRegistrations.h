@@ -22,6 +22,7 @@ inline const std::vector<std::string>& ConsumerMediators()
                                                    "BikePartConfiguratorMediator",
                                                    "AccessoryBundleConfiguratorViewMediator",
                                                    "BikeSelectStandInMediator",
+                                                   "GarageStandInMediator",
                                                    "ColorWheelViewMediator",
                                                    "PhotoFilterMediator",
                                                    "ContactADealerMediator",

@@ -548,7 +548,7 @@ TEST(StandInTable, EachMissingSubsystemIsNamed)
         {"BikeSelect", "default", 8},
         {"BikeOverview", "default", 8},
         {"CompareBikes", "default", 8},
-        {"Bikeloft", "default", 7},
+        {"Bikeloft", "default", 0},
         {"PhotoStudio", "default", 7},
         {"PhotoFilters", "default", 7},
         {"Configurator", "default", 0},
@@ -648,7 +648,7 @@ TEST_F(StandInTest, BackGoesToThePreviousStateAndLoadingStatesHideIt)
     EXPECT_EQ(recorder->GetLines(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName()),
               std::vector<std::string>{"Bikeloft.RequestApplicationStateChange|Home:default"});
     // Elsewhere back goes to the previous state.
-    auto garage = std::make_shared<AppStateVO>("Bikeloft", "default");
+    auto garage = std::make_shared<AppStateVO>("PhotoStudio", "default");
     garage->PreviousState = std::make_shared<AppStateVO>("Home", "CityOverview");
     facade->SendNotification(BikeloftNotes::APPLICATION_STATE_UPDATED, garage);
     recorder.emplace(*facade);
