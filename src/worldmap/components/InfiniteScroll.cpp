@@ -3,7 +3,6 @@
 #include "src/worldmap/components/CarouselUIComponent.h"
 
 #include "platform/engine/Object.h"
-#include "platform/engine/PropertyTable.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -33,12 +32,6 @@ UI::RectTransform* RectOf(Engine::Transform* aTransform)
 
 InfiniteScroll::InfiniteScroll(const InfiniteScroll& aOther) : UI::ScrollRect(aOther), initOnAwake(aOther.initOnAwake)
 {}
-
-void InfiniteScroll::DescribeProperties(Engine::PropertyTable<InfiniteScroll> aTable)
-{
-    UI::ScrollRect::DescribeProperties(aTable);
-    aTable.Field("initOnAwake", &InfiniteScroll::initOnAwake);
-}
 
 UI::RectTransform* InfiniteScroll::t()
 {

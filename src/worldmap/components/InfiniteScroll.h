@@ -3,7 +3,6 @@
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/ScrollRect.h"
@@ -28,7 +27,6 @@ class CarouselUIComponent;
 // both axes through the five axis operations.
 class InfiniteScroll : public UI::ScrollRect {
 public:
-    static void DescribeProperties(Engine::PropertyTable<InfiniteScroll> aTable);
     // A copy inserted at the start moves the content by its measure less this.
     static constexpr float START_SHIFT = 18.7f;
     static constexpr float SNAP_DURATION = 0.2f;

@@ -7,7 +7,9 @@ namespace WorldMapView {
 
 void InfiniteVerticalScroll::DescribeProperties(Engine::PropertyTable<InfiniteVerticalScroll> aTable)
 {
-    InfiniteScroll::DescribeProperties(aTable);
+    // The scroll rect's own, and the list's one scene setting.
+    UI::ScrollRect::DescribeProperties(aTable);
+    aTable.Field("initOnAwake", &InfiniteVerticalScroll::initOnAwake);
 }
 
 float InfiniteVerticalScroll::GetDimension(const UI::RectTransform& aRect) const

@@ -115,8 +115,8 @@ void SegmentButtonsUIMediator::OnUILoaded()
                                   transform->GetChild(i)->GetGameObject()->GetName());
             continue;
         }
-        _clickListeners.push_back(
-            button->OnButtonClick.AddListener([this](SegmentButtonComponent* aButton) { OnSegmentButtonClick(aButton); }));
+        _clickListeners.push_back(button->OnButtonClick.AddListener(
+            [this](SegmentButtonComponent* aButton) { OnSegmentButtonClick(aButton); }));
         buttons.emplace_back(button);
     }
     container->SetActive(false);
@@ -240,8 +240,9 @@ void SegmentButtonsUIMediator::ShowChildSegmentButtons(Segments aParent)
     float delay = kShowStep;
     for (SegmentButtonComponent* button : GetButtons()) {
         const Segments segment = DataProxy::GetSegmentFromName(button->GetGameObject()->GetName());
-        const bool child = std::any_of(children.begin(), children.end(),
-                                       [segment](const auto& aChild) { return aChild && aChild->SegmentID == segment; });
+        const bool child = std::any_of(children.begin(), children.end(), [segment](const auto& aChild) {
+            return aChild && aChild->SegmentID == segment;
+        });
         if (!child || !data || !data->IsSegmentAvailable(segment)) {
             AppLogger::Log(kNotShown, SegmentTables::EnumName(segment));
             continue;

@@ -58,7 +58,8 @@ protected:
         layout->SetSpacing(197.0f - InfiniteScroll::START_SHIFT - 260.0f);
         layout->SetChildControlHeight(false);
         layout->SetChildForceExpandHeight(false);
-        contentObject->AddComponent<UI::ContentSizeFitter>()->SetVerticalFit(UI::ContentSizeFitter::FitMode::PreferredSize);
+        contentObject->AddComponent<UI::ContentSizeFitter>()->SetVerticalFit(
+            UI::ContentSizeFitter::FitMode::PreferredSize);
         listObject->SetActive(false);
         list = listObject->AddComponent<InfiniteVerticalScroll>();
         list->SetContent(content);
@@ -194,8 +195,8 @@ TEST_F(InfiniteScrollTest, OnlyAVelocityInsideTheOpenWindowStartsTheMiddleSearch
         float velocity;
         bool snaps;
     };
-    for (const Case& c : {Case{50.0f, false}, Case{-50.0f, false}, Case{0.0f, false}, Case{49.9f, true},
-                          Case{-49.9f, true}}) {
+    for (const Case& c :
+         {Case{50.0f, false}, Case{-50.0f, false}, Case{0.0f, false}, Case{49.9f, true}, Case{-49.9f, true}}) {
         list->StopAllCoroutines();
         list->snapRoutine = {};
         list->SetVelocity({0.0f, c.velocity});
