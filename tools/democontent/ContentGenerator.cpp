@@ -15,6 +15,7 @@
 #include "tools/democontent/ModelExport.h"
 #include "tools/democontent/ShowroomContent.h"
 #include "tools/democontent/CityContent.h"
+#include "tools/democontent/WorldMapSprites.h"
 #include "tools/democontent/SourceTree.h"
 #include "tools/democontent/StudioRenderer.h"
 
@@ -228,6 +229,8 @@ GeneratorResult GenerateDemoContent(const GeneratorOptions& aOptions)
         return fail("onboarding pictures: " + error);
     if (!CityContent::Write(aOptions.ContentDir, resources, error))
         return fail("city: " + error);
+    if (!WorldMapSprites::Write(resources, error))
+        return fail("world-map sprites: " + error);
 
     // The global part pictures: a render of the part in each of its colours,
     // or a tile for the parts without a 3D object.

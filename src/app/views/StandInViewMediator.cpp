@@ -19,8 +19,6 @@
 #include "src/catalogue/ModelVO.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
-#include "src/catalogue/Segments.h"
-#include "src/worldmap/DataProxy.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -104,7 +102,6 @@ void StandInViewMediator::HandleApplicationStateUpdated(std::shared_ptr<AppState
 
 void StandInViewMediator::HandleProductDataLoaded()
 {
-    _segmentsFilled = false;
     _modelsSegment.clear();
     Refresh();
 }
@@ -147,9 +144,7 @@ void StandInViewMediator::Refresh()
             message += SelectedModelLine();
         }
     }
-    // The city shows through: at "Home" only the segment buttons stand in.
-    const bool home = _state && _state->State == ApplicationState::HOME;
-    if (message.empty() && !home) {
+    if (message.empty()) {
         if (Engine::GameObject* object = GetViewObject()) {
             object->SetActive(false);
         }
@@ -176,7 +171,6 @@ void StandInViewMediator::Refresh()
             text->SetText(message);
         }
     }
-    FillSegmentButtons(home);
     FillModelButtons(_state && _state->State == ApplicationState::BIKE_SELECT);
 }
 
@@ -187,32 +181,6 @@ std::string StandInViewMediator::SelectedModelLine() const
         facade ? facade->RetrieveMediator<BikeSelectStandInMediator>(BikeSelectStandInMediator::NAME) : nullptr;
     const std::string model = selection ? selection->DescribeSelectedModel() : "";
     return model.empty() ? "" : "\nSelected model: " + model;
-}
-
-void StandInViewMediator::FillSegmentButtons(bool aShow)
-{
-    Engine::GameObject* object = GetViewObject();
-    Engine::Transform* segments = object ? object->GetTransform()->Find(SEGMENTS_PATH) : nullptr;
-    if (!segments) {
-        return;
-    }
-    segments->GetGameObject()->SetActive(aShow);
-    if (!aShow || _segmentsFilled) {
-        return;
-    }
-    Mvc::Facade* facade = GetFacade();
-    auto* catalogue = facade ? facade->Retrieve<ProductDataProxy>() : nullptr;
-    if (!catalogue || catalogue->GetSegments().empty() || !object->GetTransform()->Find(SEGMENT_BUTTON_PATH)) {
-        return;
-    }
-    _segmentsFilled = true;
-    std::vector<ButtonEntry> entries;
-    for (const std::shared_ptr<SegmentVO>& segment : catalogue->GetSegments()) {
-        if (segment) {
-            entries.push_back({segment->Name, segment->Name});
-        }
-    }
-    LayOutButtons(segments, entries, [this](const std::string& aName) { OnSegment(aName); });
 }
 
 void StandInViewMediator::FillModelButtons(bool aShow)
@@ -285,23 +253,6 @@ void StandInViewMediator::OnModel(const std::string& aCode)
             facade ? facade->RetrieveMediator<BikeSelectStandInMediator>(BikeSelectStandInMediator::NAME) : nullptr) {
         selection->ShowModel(aCode);
     }
-}
-
-void StandInViewMediator::OnSegment(const std::string& aName)
-{
-    PlayGenericButtonSound(false);
-    const Segments segment = SegmentTables::EnumByName(aName);
-    auto* data = Retrieve<DataProxy>();
-    if (segment == Segments::NONE || !data) {
-        return;
-    }
-    // As the city's segment buttons will: the world map's segment, then its
-    // carousel (the side-by-side parent has its children's).
-    data->SetCurrentSegment(DataProxy::GetNameFromSegment(segment));
-    SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
-                     std::make_shared<AppStateVO>(ApplicationState::HOME, segment == Segments::QUADRUN
-                                                                              ? ApplicationSubState::CITY_PARENT
-                                                                              : ApplicationSubState::CITY_CAROUSEL));
 }
 
 } // namespace Bikeloft

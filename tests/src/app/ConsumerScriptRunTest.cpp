@@ -102,7 +102,9 @@ TEST_F(ConsumerScriptRunTest, MenuBlockerSegmentAndBackWalkThroughTheStandIns)
                              "dump " +
                              In("closed.json") +
                              "\n"
-                             "click UI/StandInView/Segments/Circuita\n"
+                             // The segment buttons come back one after the other.
+                             "wait 1\n"
+                             "click WorldMapView_UI/Screen Space UI Canvas/Segment Buttons/Circuita\n"
                              // The camera flies to the segment's carousel; the carousel is not built yet, so
                              // the entry is sent.
                              "until Home/CityCarousel 60\n"

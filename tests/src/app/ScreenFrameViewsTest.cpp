@@ -594,47 +594,18 @@ protected:
     std::shared_ptr<DataProxy> data;
 };
 
-TEST_F(StandInTest, HomeOffersASegmentButtonEachThatOpensItsCarouselOnTheCity)
+// The city's own segment buttons take the stand-in's place at "Home": nothing of it shows there.
+TEST_F(StandInTest, HomeLeavesTheCityToItsOwnSegmentButtons)
 {
-    State("Home", "CityOverview");
-    // The city shows through: no message, no background, only the buttons.
-    EXPECT_EQ(standIn->GetMessage(), "");
-    EXPECT_FALSE(standIn->GetViewObject()->GetComponent<UI::Image>()->IsEnabled());
-    Engine::Transform* segments = standIn->GetViewObject()->GetTransform()->Find("Segments");
-    ASSERT_TRUE(segments);
-    const int count = static_cast<int>(catalogue->GetSegments().size());
-    ASSERT_GT(count, 1);
-    ASSERT_EQ(segments->GetChildCount(), count);
-    // The world map's segment is set by its own name; the side-by-side
-    // parent opens on its children's sub-state.
-    struct Case {
-        const char* button;
-        Segments segment;
-        const char* request;
-    };
-    const Case cases[] = {
-        {"Circuita", Segments::CIRCUITA, "Bikeloft.RequestApplicationStateChange|Home:CityCarousel"},
-        {"Maxirolls", Segments::MAXIROLLS, "Bikeloft.RequestApplicationStateChange|Home:CityCarousel"},
-        {"Quadruns", Segments::QUADRUN, "Bikeloft.RequestApplicationStateChange|Home:CityParent"},
-    };
-    for (const Case& c : cases) {
-        Engine::Transform* found = segments->Find(c.button);
-        ASSERT_TRUE(found) << c.button;
-        data->SetCurrentSegment(Segments::NONE, false);
-        recorder.emplace(*facade);
-        found->GetGameObject()->GetComponent<UI::Button>()->GetOnClick().Invoke();
-        EXPECT_EQ(data->GetCurrentSegment(), c.segment) << c.button;
-        EXPECT_EQ(recorder->GetLines(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName()),
-                  std::vector<std::string>{c.request})
-            << c.button;
-        EXPECT_TRUE(recorder->GetLines(BikeloftNotes::REQUEST_CHANGE_SEGMENT.GetName()).empty()) << c.button;
-    }
-
-    // Elsewhere there are no segment buttons; a second Home does not add more.
     State("BikeSelect");
-    EXPECT_FALSE(segments->GetGameObject()->IsActiveSelf());
-    State("Home", "CityOverview");
-    EXPECT_EQ(segments->GetChildCount(), count);
+    ASSERT_NE(standIn->GetMessage(), "");
+    for (const char* subState : {"CityOverview", "CityParent", "CityCarousel"}) {
+        State("Home", subState);
+        EXPECT_EQ(standIn->GetMessage(), "") << subState;
+        Engine::GameObject* view = standIn->GetViewObject();
+        EXPECT_TRUE(!view || !view->IsActiveSelf()) << subState;
+        EXPECT_FALSE(view && view->GetTransform()->Find("Segments")) << subState;
+    }
 }
 
 TEST_F(StandInTest, BackGoesToThePreviousStateAndLoadingStatesHideIt)
