@@ -13,6 +13,7 @@
 #include "tools/democontent/ModelContent.h"
 #include "tools/democontent/ModelExport.h"
 #include "tools/democontent/ShowroomContent.h"
+#include "tools/democontent/BrowsingContent.h"
 #include "tools/democontent/CityContent.h"
 #include "tools/democontent/SourceTree.h"
 #include "tools/democontent/StudioRenderer.h"
@@ -219,6 +220,8 @@ GeneratorResult GenerateDemoContent(const GeneratorOptions& aOptions)
         return fail("onboarding pictures: " + error);
     if (!CityContent::Write(aOptions.ContentDir, resources, error))
         return fail("city: " + error);
+    if (!BrowsingContent::Write(resources, error))
+        return fail("bike select: " + error);
 
     // The global part pictures: a render of the part in each of its colours,
     // or a tile for the parts without a 3D object.

@@ -14,7 +14,7 @@
 #include "src/app/model/ApplicationState.h"
 #include "src/app/model/ApplicationSubState.h"
 #include "src/app/model/BikeloftNotes.h"
-#include "src/app/views/BikeSelectStandInMediator.h"
+#include "src/browsing/BikeSelectViewMediator.h"
 #include "src/catalogue/ModelDetailsVO.h"
 #include "src/catalogue/ModelVO.h"
 #include "src/catalogue/ProductDataProxy.h"
@@ -48,6 +48,12 @@ std::optional<StandInViewMediator::Missing> StandInViewMediator::MissingFor(cons
                                                                             const std::string& aSubState)
 {
     using S = ApplicationState;
+    // Bike select is built; its range overview, specifications and key features are not.
+    if (aState == S::BIKE_SELECT &&
+        !OneOf(aSubState, {ApplicationSubState::BIKE_FILTER, ApplicationSubState::BIKE_SPECS,
+                           ApplicationSubState::BIKE_KEY_FEATURES})) {
+        return std::nullopt;
+    }
     if (OneOf(aState,
               {S::BIKE_SELECT, S::BIKE_OVERVIEW, S::COMPARE_BIKES, S::BIKE_SEARCH, S::BIKE_FILTER, S::BIKE_SPECS})) {
         return Missing{"range browsing", 8};
@@ -104,7 +110,6 @@ void StandInViewMediator::HandleApplicationStateUpdated(std::shared_ptr<AppState
 void StandInViewMediator::HandleProductDataLoaded()
 {
     _segmentsFilled = false;
-    _modelsSegment.clear();
     Refresh();
 }
 
@@ -176,16 +181,21 @@ void StandInViewMediator::Refresh()
         }
     }
     FillSegmentButtons(home);
-    FillModelButtons(_state && _state->State == ApplicationState::BIKE_SELECT);
 }
 
 std::string StandInViewMediator::SelectedModelLine() const
 {
     Mvc::Facade* facade = GetFacade();
     const auto* selection =
-        facade ? facade->RetrieveMediator<BikeSelectStandInMediator>(BikeSelectStandInMediator::NAME) : nullptr;
-    const std::string model = selection ? selection->DescribeSelectedModel() : "";
-    return model.empty() ? "" : "\nSelected model: " + model;
+        facade ? facade->RetrieveMediator<BikeSelectViewMediator>(BikeSelectViewMediator::NAME) : nullptr;
+    const std::string code = selection ? selection->GetModelToSelect() : "";
+    if (code.empty()) {
+        return "";
+    }
+    auto* catalogue = facade->Retrieve<ProductDataProxy>();
+    const std::shared_ptr<ModelVO> model = catalogue ? catalogue->GetModelByCode(code, 0) : nullptr;
+    const bool named = model && model->ModelDetails && !model->ModelDetails->ProductName.empty();
+    return "\nSelected model: " + (named ? model->ModelDetails->ProductName + " (" + code + ")" : code);
 }
 
 void StandInViewMediator::FillSegmentButtons(bool aShow)
@@ -212,31 +222,6 @@ void StandInViewMediator::FillSegmentButtons(bool aShow)
         }
     }
     LayOutButtons(segments, entries, [this](const std::string& aName) { OnSegment(aName); });
-}
-
-void StandInViewMediator::FillModelButtons(bool aShow)
-{
-    Engine::GameObject* object = GetViewObject();
-    Engine::Transform* models = object ? object->GetTransform()->Find(MODELS_PATH) : nullptr;
-    if (!models) {
-        return;
-    }
-    models->GetGameObject()->SetActive(aShow);
-    Mvc::Facade* facade = GetFacade();
-    auto* catalogue = facade ? facade->Retrieve<ProductDataProxy>() : nullptr;
-    const std::shared_ptr<SegmentVO> segment = catalogue ? catalogue->GetCurrentSegment() : nullptr;
-    if (!aShow || !segment || segment->Name == _modelsSegment || !object->GetTransform()->Find(SEGMENT_BUTTON_PATH)) {
-        return;
-    }
-    _modelsSegment = segment->Name;
-    std::vector<ButtonEntry> entries;
-    for (const std::shared_ptr<ModelVO>& model : segment->Models) {
-        if (model) {
-            const bool named = model->ModelDetails && !model->ModelDetails->ProductName.empty();
-            entries.push_back({model->Code, named ? model->ModelDetails->ProductName : model->Code});
-        }
-    }
-    LayOutButtons(models, entries, [this](const std::string& aCode) { OnModel(aCode); });
 }
 
 void StandInViewMediator::LayOutButtons(Engine::Transform* aContainer, const std::vector<ButtonEntry>& aEntries,
@@ -273,16 +258,6 @@ void StandInViewMediator::LayOutButtons(Engine::Transform* aContainer, const std
             const std::string name = entry.name;
             clickable->GetOnClick().AddListener([aOnClick, name] { aOnClick(name); });
         }
-    }
-}
-
-void StandInViewMediator::OnModel(const std::string& aCode)
-{
-    PlayGenericButtonSound(false);
-    Mvc::Facade* facade = GetFacade();
-    if (auto* selection =
-            facade ? facade->RetrieveMediator<BikeSelectStandInMediator>(BikeSelectStandInMediator::NAME) : nullptr) {
-        selection->ShowModel(aCode);
     }
 }
 

@@ -28,7 +28,6 @@ public:
     static constexpr const char* VIEW_NAME = "StandInView";
     static constexpr const char* MESSAGE_PATH = "Message";
     static constexpr const char* SEGMENTS_PATH = "Segments";
-    static constexpr const char* MODELS_PATH = "Models";
     static constexpr const char* SEGMENT_BUTTON_PATH = "SegmentButton";
 
     struct Missing {
@@ -57,8 +56,6 @@ private:
     // "\nSelected model: <name> (<code>)" in the bike selection, else "".
     std::string SelectedModelLine() const;
     void FillSegmentButtons(bool aShow);
-    // The current segment's models, named by code, while the bike selection stands in.
-    void FillModelButtons(bool aShow);
     struct ButtonEntry {
         std::string name;
         std::string label;
@@ -67,12 +64,9 @@ private:
     void LayOutButtons(Engine::Transform* aContainer, const std::vector<ButtonEntry>& aEntries,
                        const std::function<void(const std::string& aName)>& aOnClick);
     void OnSegment(const std::string& aName);
-    void OnModel(const std::string& aCode);
 
     std::shared_ptr<AppStateVO> _state;
     bool _segmentsFilled = false;
-    // The segment whose model buttons are laid out; "" for none.
-    std::string _modelsSegment;
 };
 
 } // namespace Bikeloft
