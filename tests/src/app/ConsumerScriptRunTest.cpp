@@ -143,7 +143,8 @@ TEST_F(ConsumerScriptRunTest, MenuBlockerSegmentAndBackWalkThroughTheStandIns)
     const auto select = Dump("select.json");
     EXPECT_EQ(select["state"], "BikeSelect/default");
     EXPECT_EQ(select["application"]["segment"], "Circuita");
-    EXPECT_EQ(FirstText(select), "BikeSelect/default: range browsing (subsystem 8) is not built yet");
+    EXPECT_TRUE(Shows(select, "BikeSelectView")) << "bike select stands in no more";
+    EXPECT_FALSE(Shows(select, "StandInView"));
     EXPECT_EQ(AppButtons(select), (std::vector<std::string>{"back", "menu", "overview"}));
 
     // Back reloads the city and reopens the carousel of the segment left.

@@ -545,7 +545,9 @@ TEST(StandInTable, EachMissingSubsystemIsNamed)
     };
     const Row rows[] = {
         {"Home", "CityOverview", 0},
-        {"BikeSelect", "default", 8},
+        {"BikeSelect", "default", 0},
+        {"BikeSelect", "BikeKeyFeatures", 8},
+        {"BikeSelect", "BikeSpecs", 8},
         {"BikeOverview", "default", 8},
         {"CompareBikes", "default", 8},
         {"Bikeloft", "default", 7},
@@ -631,7 +633,7 @@ TEST_F(StandInTest, HomeOffersASegmentButtonEachThatOpensItsCarouselOnTheCity)
     }
 
     // Elsewhere there are no segment buttons; a second Home does not add more.
-    State("BikeSelect");
+    State("BikeSelect", "BikeFilter");
     EXPECT_FALSE(segments->GetGameObject()->IsActiveSelf());
     State("Home", "CityOverview");
     EXPECT_EQ(segments->GetChildCount(), count);
@@ -639,8 +641,8 @@ TEST_F(StandInTest, HomeOffersASegmentButtonEachThatOpensItsCarouselOnTheCity)
 
 TEST_F(StandInTest, BackGoesToThePreviousStateAndLoadingStatesHideIt)
 {
-    // Back from the bike selection returns to the city as a whole.
-    auto select = std::make_shared<AppStateVO>("BikeSelect", "default");
+    // Back from a screen of the bike selection still standing in returns to the city as a whole.
+    auto select = std::make_shared<AppStateVO>("BikeSelect", "BikeSpecs");
     select->PreviousState = std::make_shared<AppStateVO>("Home", "CityOverview");
     facade->SendNotification(BikeloftNotes::APPLICATION_STATE_UPDATED, select);
     recorder.emplace(*facade);
