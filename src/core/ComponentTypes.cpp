@@ -10,6 +10,7 @@
 #include "src/configurator/components/ConfiguratorComponentTypes.h"
 #include "src/core/views/CoreViewBehavior.h"
 #include "src/dealer/components/DealerComponentTypes.h"
+#include "src/garage/photo/components/PhotoComponentTypes.h"
 #include "src/services/web/WebComponents.h"
 #include "src/menu/MenuComponentTypes.h"
 #include "src/shared/SharedComponentTypes.h"
@@ -34,6 +35,7 @@ void ComponentTypes::RegisterAll()
     MenuComponentTypes::Register();
     ConfiguratorComponentTypes::Register();
     DealerComponentTypes::Register();
+    PhotoComponentTypes::Register();
     AppComponentTypes::Register();
     WorldMapComponentTypes::Register();
     BrowsingComponentTypes::Register();

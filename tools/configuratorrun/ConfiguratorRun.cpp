@@ -1,4 +1,5 @@
 #include "tools/configuratorrun/ConfiguratorRun.h"
+#include "tools/configuratorrun/AudioStandIn.h"
 
 #include "src/assets/AssetManagerProxy.h"
 #include "src/assets/AssetManagerRequest.h"
@@ -47,12 +48,21 @@
 #include "src/configurator/components/ColorSelectBar.h"
 #include "src/configurator/components/PriceListMenuBehavior.h"
 #include "src/configurator/views/EditWheelMediator.h"
+#include "src/configurator/components/AudioButtonBehavior.h"
+#include "src/configurator/components/BikePartConfiguratorHeaderUI.h"
+#include "src/configurator/components/OptionalPartUI.h"
+#include "src/configurator/components/PartsCarousel2DVertical.h"
+#include "src/configurator/components/PartsCarousel2DVerticalItem.h"
+#include "src/configurator/components/PartsCarousel3D.h"
+#include "src/configurator/components/ReplaceablePartUI.h"
+#include "src/configurator/views/BikePartConfiguratorViewMediator.h"
 #include "src/utilities/effects/GhostingBehavior.h"
 #include "src/utilities/input/InputController.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Player.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/content/Resources.h"
 #include "platform/content/TextAsset.h"
@@ -65,10 +75,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 namespace {
@@ -83,6 +95,9 @@ constexpr const char* kAppSettings = "Segments/Global/Resources/Data/fallback/v4
 // A finger of its own, as the runner's steps use one apart from the mouse's.
 constexpr int kSwipeFinger = 9;
 constexpr int kSwipeSteps = 3;
+// A pan is slow enough for the pan recogniser to report it frame by frame.
+constexpr int kPanSteps = 20;
+constexpr int kMaxPanSteps = 600;
 constexpr std::uint32_t kAllLayers = 0xffffffffu;
 
 // The showroom as the render server loads it: scene and segment bundles, the
@@ -99,6 +114,18 @@ SegmentScenePreloadConfig ShowroomConfig()
 }
 
 class RunBehaviour : public CoreBehaviour {};
+
+// Gives the audio stand-in its frames.
+class AudioClock : public Engine::MonoBehaviour {
+public:
+    std::weak_ptr<AudioStandIn> Audio;
+    void Update() override
+    {
+        if (const auto audio = Audio.lock()) {
+            audio->Tick(Engine::Time::GetDeltaTime());
+        }
+    }
+};
 
 // The analytics events the configurator sends, as "name key=value ...".
 class EventRecorder : public Mvc::Proxy, public AnalyticsAccess {
@@ -153,6 +180,19 @@ std::string LabelOf(Engine::GameObject* aObject)
 {
     auto* text = aObject ? aObject->GetComponentInChildren<UI::Text>(true) : nullptr;
     return text ? text->GetText() : std::string();
+}
+
+// Where a rectangle is placed: anchor min and max, anchored position, size.
+nlohmann::json PlacementOf(const UI::RectTransform* aRect)
+{
+    if (!aRect) {
+        return nullptr;
+    }
+    const auto round = [](float aValue) { return std::round(aValue * 1000.0f) / 1000.0f; };
+    return {round(aRect->GetAnchorMin().x),        round(aRect->GetAnchorMin().y),
+            round(aRect->GetAnchorMax().x),        round(aRect->GetAnchorMax().y),
+            round(aRect->GetAnchoredPosition().x), round(aRect->GetAnchoredPosition().y),
+            round(aRect->GetSizeDelta().x),        round(aRect->GetSizeDelta().y)};
 }
 
 // Repeated names as one entry with a count, so a download's progress stays one line.
@@ -280,6 +320,11 @@ bool ConfiguratorRun::Start(const Options& aOptions, std::string& aError)
     _facade->RegisterMediator(std::make_shared<AccessoryBundleConfiguratorViewMediator>());
     _facade->RegisterMediator(std::make_shared<EditWheelMediator>());
     _facade->RegisterMediator(std::make_shared<ColorWheelViewMediator>());
+    _facade->RegisterMediator(std::make_shared<BikePartConfiguratorViewMediator>());
+    // Until the audio component runs here: part sounds are answered, nothing is played.
+    _audio = std::make_shared<AudioStandIn>(aOptions.Muted);
+    _facade->RegisterMediator(_audio);
+    _application->AddComponent<AudioClock>()->Audio = _audio;
     _facade->RegisterProxy(std::make_shared<EventRecorder>(_events));
     _facade->RegisterProxy(std::make_shared<AccountStandIn>(aOptions.Dealer, aOptions.SignedIn, aOptions.DealerUrl));
     // The user settings (tutorials shown, edit mode) in the run's data folder.
@@ -386,7 +431,7 @@ const std::vector<ConfiguratorRun::StepSpec>& ConfiguratorRun::Steps()
         {"remove", 1, 1, false},        {"add-bundle", 1, 1, true},   {"remove-bundle", 1, 1, true},
         {"color", 1, 1, false},         {"part-color", 2, 2, false},  {"answer", 1, 2, false},
         {"send", 1, 5, false},          {"state", 1, 2, false},       {"swipe", 4, 4, false},
-        {"dealer-config", 1, 8, false}, {"user-config", 1, 2, false},
+        {"dealer-config", 1, 8, false}, {"user-config", 1, 2, false}, {"pan", 4, 5, false},
     };
     return steps;
 }
@@ -407,9 +452,10 @@ void ConfiguratorRun::AddSteps(Engine::ScriptRunner& aRunner)
                          std::to_string(count);
                 return false;
             }
-            if (std::string(spec.Name) == "swipe") {
-                float values[4] = {};
-                for (int i = 0; i < 4; ++i) {
+            const std::string name = spec.Name;
+            if (name == "swipe" || name == "pan") {
+                float values[5] = {};
+                for (int i = 0; i < count; ++i) {
                     const auto value = Engine::ScriptRunner::ParseNumber(args[static_cast<std::size_t>(i)]);
                     if (!value) {
                         aError = "\"" + args[static_cast<std::size_t>(i)] + "\" is not a number";
@@ -417,8 +463,18 @@ void ConfiguratorRun::AddSteps(Engine::ScriptRunner& aRunner)
                     }
                     values[i] = static_cast<float>(*value);
                 }
-                // A quick stroke, so the swipe recogniser takes it.
-                aScript.GetInput().Drag(kSwipeFinger, {values[0], values[1]}, {values[2], values[3]}, kSwipeSteps);
+                int steps = kSwipeSteps;
+                if (name == "pan") {
+                    steps = count > 4 ? static_cast<int>(values[4]) : kPanSteps;
+                    const bool whole = count <= 4 || values[4] == static_cast<float>(steps);
+                    if (!whole || steps < 1 || steps > kMaxPanSteps) {
+                        aError = "a pan takes 1 to " + std::to_string(kMaxPanSteps) + " steps, not \"" + args[4] + "\"";
+                        return false;
+                    }
+                }
+                // A swipe is a quick stroke the swipe recogniser takes; a pan
+                // moves the finger over many frames, as the carousels follow it.
+                aScript.GetInput().Drag(kSwipeFinger, {values[0], values[1]}, {values[2], values[3]}, steps);
                 aScript.FlushInput();
                 Settle();
                 return true;
@@ -458,6 +514,7 @@ nlohmann::json ConfiguratorRun::EndStep(const Engine::ScriptRunner::Line& aLine,
     line["bundles"] = DescribeBundleScreen();
     line["main"] = DescribeMainScreen();
     line["colour-wheel"] = DescribeColorWheel();
+    line["parts"] = DescribePartConfigurator();
     return line;
 }
 
@@ -911,6 +968,8 @@ nlohmann::json ConfiguratorRun::DescribeColorWheel() const
         }
         wheel["selected"] = ring->GetSelected();
         wheel["rotating"] = ring->GetState() == ColorWheelBehavior::STATES::ROTATING;
+        Engine::GameObject* object = ring->GetGameObject();
+        wheel["placement"] = PlacementOf(object->GetComponent<UI::RectTransform>());
     }
     wheel["colours"] = colours;
     wheel["label"] = view->GetColorNameLabel() ? view->GetColorNameLabel()->GetText() : std::string();
@@ -1055,4 +1114,74 @@ nlohmann::json ConfiguratorRun::DescribeFlow() const
         flow["applied"] = {{"global", ghosting->GetLastGlobalValue()}, {"locals", locals}};
     }
     return flow;
+}
+
+nlohmann::json ConfiguratorRun::DescribePartConfigurator() const
+{
+    auto* mediator =
+        _facade ? _facade->RetrieveMediator<BikePartConfiguratorViewMediator>(BikePartConfiguratorViewMediator::NAME)
+                : nullptr;
+    BikePartConfiguratorBehavior* view = mediator ? mediator->GetView() : nullptr;
+    if (!view || !mediator->IsActive) {
+        return nullptr;
+    }
+    nlohmann::json screen;
+    const auto mode = view->GetEditMode();
+    screen["mode"] = mode == BikePartConfiguratorBehavior::EDIT_MODE::EDIT_MODE_3D_CAROUSEL   ? "3D"
+                     : mode == BikePartConfiguratorBehavior::EDIT_MODE::EDIT_MODE_2D_CAROUSEL ? "2D"
+                                                                                              : "idle";
+    screen["selected"] = view->GetSelectedIndex();
+    // Where the colour wheel is to open.
+    screen["wheel-anchor"] = PlacementOf(view->GetColorWheelTransform());
+    const std::shared_ptr<PartVO> part = view->GetSelectedPart();
+    screen["part"] = part ? nlohmann::json(part->ID + " " + part->Name) : nlohmann::json(nullptr);
+    // The selected part's preview sound and what the sound button last showed of it.
+    screen["sound"] = part ? nlohmann::json(part->AudioFile) : nlohmann::json(nullptr);
+    for (AudioButtonBehavior* button : view->GetGameObject()->GetComponentsInChildren<AudioButtonBehavior>()) {
+        const UI::Image* ring = button->BackgroundImage.Get();
+        screen["sound-button"] = {{"state", AudioFileStateName(button->CurrentState)},
+                                  {"ring", ring ? std::round(ring->GetFillAmount() * 100.0f) / 100.0f : 0.0f}};
+    }
+    if (BikePartConfiguratorHeaderUI* header = view->GetHeader()) {
+        // Category, index and total as shown, e.g. "Seats|3 |/ 7".
+        std::string texts;
+        for (UI::Text* text : header->GetGameObject()->GetComponentsInChildren<UI::Text>()) {
+            texts += (texts.empty() ? "" : "|") + text->GetText();
+        }
+        screen["header"] = texts;
+    }
+    PartsCarousel3D* carousel = view->GetReplaceablePartUI() ? view->GetReplaceablePartUI()->GetCarousel() : nullptr;
+    if (carousel && mode == BikePartConfiguratorBehavior::EDIT_MODE::EDIT_MODE_3D_CAROUSEL) {
+        // Each entry with its place along the row: where it stands now, in world units.
+        nlohmann::json entries = nlohmann::json::array();
+        for (int i = 0; i < carousel->GetPartCount(); ++i) {
+            Engine::GameObject* object = carousel->GetBikePart(i);
+            if (!object) {
+                entries.push_back(nullptr);
+                continue;
+            }
+            const glm::vec3 at = object->GetTransform()->GetPosition();
+            char text[160];
+            std::snprintf(text, sizeof text, "%s %.3f %.3f %.3f", object->GetName().c_str(), at.x, at.y, at.z);
+            entries.push_back(text);
+        }
+        screen["entries"] = entries;
+        const glm::vec2 anchor = carousel->GetPositionForUI();
+        screen["anchor"] = {anchor.x, anchor.y};
+    }
+    PartsCarousel2DVertical* list = view->GetOptionalPartUI() ? view->GetOptionalPartUI()->GetCarousel() : nullptr;
+    if (list && mode == BikePartConfiguratorBehavior::EDIT_MODE::EDIT_MODE_2D_CAROUSEL) {
+        // The rows by part ID, "*" on the highlighted one and "(added)" on the configured ones.
+        nlohmann::json rows = nlohmann::json::array();
+        for (int i = 0; i < list->GetPartCount(); ++i) {
+            PartsCarousel2DVerticalItem* item = list->GetItem(i);
+            if (!item) {
+                continue;
+            }
+            rows.push_back((item->GetSelected() ? "*" : "") + item->GetGameObject()->GetName() +
+                           (item->GetAdded() ? " (added)" : ""));
+        }
+        screen["rows"] = rows;
+    }
+    return screen;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class AudioStandIn;
 class ModelVO;
 class SegmentVO;
 
@@ -43,6 +44,8 @@ public:
         // The dealer locator's root: a dealer-info request is a GET of
         // root + "/" + publication + "/dealer/" + vicinity; none fails it.
         std::string DealerUrl;
+        // The audio stand-in answers every part sound request MUTED.
+        bool Muted = false;
     };
 
     // The steps this tool adds to the runner's own, with the arguments each takes.
@@ -92,6 +95,7 @@ private:
     nlohmann::json DescribeBundleScreen() const;
     nlohmann::json DescribeMainScreen() const;
     nlohmann::json DescribeColorWheel() const;
+    nlohmann::json DescribePartConfigurator() const;
     bool SetOwner(const std::string& aVerb, const std::vector<std::string>& aArgs, std::string& aError);
 
     Options _options;
@@ -109,5 +113,6 @@ private:
     // What the configurator flow did during the step.
     nlohmann::json _flow;
     std::string _lastState;
+    std::shared_ptr<AudioStandIn> _audio;
     std::shared_ptr<std::vector<std::string>> _events = std::make_shared<std::vector<std::string>>();
 };

@@ -55,6 +55,7 @@ std::optional<int> Parse(int aArgc, char** aArgv, Options& aOptions)
         ->type_name("TYPE")
         ->check(CLI::IsMember({"user", "dealer"}));
     app.add_flag("--signed-in", aOptions.Run.SignedIn, "the account is signed in");
+    app.add_flag("--muted", aOptions.Run.Muted, "the audio setting is off: every part sound is answered muted");
     app.add_option("--publication", publication, "the user settings' publication id (e.g. 201: DE, 114: EU)")
         ->type_name("ID");
     app.add_option("--dealer-url", aOptions.Run.DealerUrl,

@@ -16,6 +16,7 @@
 #include "src/browsing/BikeSelectViewMediator.h"
 #include "src/garage/BikeloftCameraMediator.h"
 #include "src/garage/ConfigurationsMediator.h"
+#include "src/garage/photo/PhotoFilterMediator.h"
 #include "src/app/popups/ChangePasswordMediator.h"
 #include "src/app/popups/CredentialsViewMediator.h"
 #include "src/app/popups/FeedbackFormMediator.h"
@@ -63,7 +64,8 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     facade->RegisterMediator(std::make_shared<BikeSelectViewMediator>());
     // 15 GarageViewMediator (7), 16 BikeOverviewMediator (8)
     facade->RegisterMediator(std::make_shared<ColorWheelViewMediator>());
-    // 18 RangeOverviewMediator (8), 19 PhotoStudioMediator (7), 20 PhotoFilterMediator (7),
+    // 18 RangeOverviewMediator (8), 19 PhotoStudioMediator (7)
+    facade->RegisterMediator(std::make_shared<PhotoFilterMediator>());
     // 21 SpecsViewMediator (8), 22 KeyFeaturesMediator (8);
     // before the web view, whose location check may answer within the state
     // update that shows the form.

@@ -9,10 +9,15 @@ BasePartsCarousel::BasePartsCarousel(const BasePartsCarousel& aOther)
 
 Engine::GameObject* BasePartsCarousel::GetSelectedBikePart() const
 {
-    if (_selected < 0 || _selected >= GetPartCount()) {
+    return GetBikePart(_selected);
+}
+
+Engine::GameObject* BasePartsCarousel::GetBikePart(int aIndex) const
+{
+    if (aIndex < 0 || aIndex >= GetPartCount()) {
         return nullptr;
     }
-    return _parts[static_cast<std::size_t>(_selected)]->bikePart.Get();
+    return _parts[static_cast<std::size_t>(aIndex)]->bikePart.Get();
 }
 
 void BasePartsCarousel::OnEnable()

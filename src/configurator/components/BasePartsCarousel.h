@@ -42,6 +42,8 @@ public:
     int GetPartCount() const { return static_cast<int>(_parts.size()); }
     // Null unless the selection is one of the entries.
     Engine::GameObject* GetSelectedBikePart() const;
+    // The scene object of entry aIndex; null outside the entries.
+    Engine::GameObject* GetBikePart(int aIndex) const;
 
     virtual void OnTapHandler(Input::GestureRecognizer* aGesture);
     virtual void OnPanHandler(Input::GestureRecognizer* aGesture) {}

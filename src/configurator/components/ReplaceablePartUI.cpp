@@ -139,10 +139,21 @@ void ReplaceablePartUI::DetachCarousel()
     }
     if (PartsCarousel3D* carousel = _carouselCmp.Get()) {
         carousel->Cleanup();
+        // The row goes at the end of the frame; its frames until then must not reach this panel.
+        carousel->OnSelectionChanged.RemoveAllListeners();
+        carousel->OnUINeedsUpdate.RemoveAllListeners();
+        carousel->OnUINeedsRelocation.RemoveAllListeners();
+        carousel->OnTouchPart.RemoveAllListeners();
     }
     Engine::Destroy(object);
     _carousel.Reset();
     _carouselCmp.Reset();
+}
+
+void ReplaceablePartUI::OnDestroy()
+{
+    // The row stands in the scene, not below the panel: it goes with it.
+    DetachCarousel();
 }
 
 int ReplaceablePartUI::GetSelectedIndex() const

@@ -54,6 +54,7 @@ public:
     void SetPartAudioState(AudioFileState aState);
     void SetPartAudioProgress(float aProgress);
     void DisableCarousel(bool aDisable);
+    void OnDestroy() override;
 
     // The description line: a default or empty part's description, a coloured
     // part's variant code and colour name, else its ID.

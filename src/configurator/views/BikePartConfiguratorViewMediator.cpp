@@ -39,14 +39,6 @@ namespace {
 
 using Mode = BikePartConfiguratorBehavior::EDIT_MODE;
 
-const char* StateName(AudioFileState aState)
-{
-    static const char* const names[] = {"NONE",   "READY", "PLAY",    "PLAYING", "UNPAUSE", "PAUSE",
-                                        "PAUSED", "STOP",  "STOPPED", "ENDED",   "MUTED"};
-    const int index = static_cast<int>(aState);
-    return index >= 0 && index <= 10 ? names[index] : "NONE";
-}
-
 } // namespace
 
 BikePartConfiguratorViewMediator::BikePartConfiguratorViewMediator() : BaseViewMediator(NAME)
@@ -342,7 +334,7 @@ void BikePartConfiguratorViewMediator::OnAudioClick(AudioFileState aState)
     SendNotification(CoreNotes::REQUEST_AUDIO_FILE_STATE,
                      std::make_shared<AudioFileParams>(part->AudioFile, aState, 0.0f));
     ConfiguratorAnalytics::TrackEvent(GetFacade(), TrackerUtil::CAT_PART,
-                                      {{TrackerUtil::ACTION_AUDIO, StateName(aState)},
+                                      {{TrackerUtil::ACTION_AUDIO, AudioFileStateName(aState)},
                                        {TrackerUtil::ACTION_PARTS, part->ID},
                                        {TrackerUtil::ACTION_SKU, _config ? _config->GetModelSKU() : std::string()}});
 }

@@ -18,6 +18,15 @@ enum class AudioFileState : int {
     MUTED = 10,
 };
 
+// The state's enumeration name, "PLAY" … "MUTED" (analytics and logs).
+inline const char* AudioFileStateName(AudioFileState aState)
+{
+    static const char* const names[] = {"NONE",   "READY", "PLAY",    "PLAYING", "UNPAUSE", "PAUSE",
+                                        "PAUSED", "STOP",  "STOPPED", "ENDED",   "MUTED"};
+    const int index = static_cast<int>(aState);
+    return index >= 0 && index <= static_cast<int>(AudioFileState::MUTED) ? names[index] : "NONE";
+}
+
 // A request for a part's sound file and the report of its playback.
 class AudioFileParams {
 public:

@@ -23,6 +23,7 @@ inline const std::vector<std::string>& ConsumerMediators()
                                                    "AccessoryBundleConfiguratorViewMediator",
                                                    "BikeSelectViewMediator",
                                                    "ColorWheelViewMediator",
+                                                   "PhotoFilterMediator",
                                                    "ContactADealerMediator",
                                                    "WebViewMediator",
                                                    "ContactYourDealerMediator",

@@ -164,6 +164,8 @@ TEST_F(ConfiguratorRunTest, BadStepsFailWithAMessage)
         {"send Bikeloft.ConfigChanged\n", "send takes a view notification"},
         {"part-color VN-MIR-01\n", "\"part-color\" takes 2 values, not 1"},
         {"swipe 1 2 3 x\n", "\"x\" is not a number"},
+        {"pan 1 2 3 4 0\n", "a pan takes 1 to 600 steps, not \"0\""},
+        {"pan 1 2 3 4 2.5\n", "a pan takes 1 to 600 steps"},
     };
     for (const Row& row : rows) {
         int exitCode = -1;
@@ -317,10 +319,10 @@ answer yes
 
 namespace {
 
-// Opaque pixels of a picture that pass aTest (the clear colour behind the
-// showroom's open roof has no alpha and is not counted).
+// Opaque pixels of a picture that pass aTest, left of aRight (the clear
+// colour behind the showroom's open roof has no alpha and is not counted).
 template <class Test>
-int CountPixels(const fs::path& aPng, Test aTest)
+int CountPixels(const fs::path& aPng, Test aTest, int aRight = 1 << 30)
 {
     Render::ImageData image;
     if (!Render::ImageFile::Load(aPng.string(), image, 4)) {
@@ -328,10 +330,11 @@ int CountPixels(const fs::path& aPng, Test aTest)
     }
     int count = 0;
     for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+        const int x = static_cast<int>((i / 4) % static_cast<std::size_t>(image.width));
         const int r = image.pixels[i];
         const int g = image.pixels[i + 1];
         const int b = image.pixels[i + 2];
-        if (image.pixels[i + 3] == 255 && aTest(r, g, b)) {
+        if (x < aRight && image.pixels[i + 3] == 255 && aTest(r, g, b)) {
             ++count;
         }
     }
@@ -340,8 +343,9 @@ int CountPixels(const fs::path& aPng, Test aTest)
 
 } // namespace
 
-// The preview in the showroom, as pictures: the list greys the bike, the
-// previewed bag takes the part-select tint.
+// The preview in the showroom, as pictures: the list greys the bike and
+// previews the row it opens on (the bag holders), the move to the bags
+// previews them with their holders.
 TEST_F(ConfiguratorRunTest, PreviewPicturesInTheShowroom)
 {
     const fs::path plain = _folder / "plain.png";
@@ -358,6 +362,9 @@ TEST_F(ConfiguratorRunTest, PreviewPicturesInTheShowroom)
                            exitCode);
     ASSERT_EQ(lines.size(), 8u) << Errors();
     EXPECT_EQ(exitCode, 0) << Errors();
+    // The list opens on its first row and reports it, so the holders are previewed.
+    EXPECT_EQ(lines[2]["parts"]["rows"].get<Ids>(), (Ids{"*VN-HLD-01", "VN-BAG-01", "VN-INB-01"})) << lines[2].dump();
+    EXPECT_EQ(lines[2]["flow"]["ghosting"].back()[1], "local part-select 0>1 @0.5 x1") << lines[2].dump();
     const auto green = [](int r, int g, int b) { return g > r + 30 && g > b + 15; };
     const auto tint = [](int r, int g, int b) { return b > r + 60 && b > g + 30; };
     // The green tank loses its colour once the showroom is ghosted.
@@ -365,9 +372,16 @@ TEST_F(ConfiguratorRunTest, PreviewPicturesInTheShowroom)
     const int greenGhosted = CountPixels(before, green);
     EXPECT_GT(greenPlain, 500);
     EXPECT_LT(greenGhosted, greenPlain / 10);
-    // Before the move nothing carries the part-select tint; after it the bag does.
-    EXPECT_LT(CountPixels(before, tint), 50);
-    EXPECT_GT(CountPixels(after, tint), 500);
+    // The showroom only: the part list and its blue done button stand right of x 780.
+    constexpr int kListLeft = 780;
+    const int tintPlain = CountPixels(plain, tint, kListLeft);
+    const int tintHolders = CountPixels(before, tint, kListLeft);
+    const int tintBags = CountPixels(after, tint, kListLeft);
+    // Nothing carries the part-select tint before the list; the holders' thin
+    // frame does once it opens; the bags add far more.
+    EXPECT_LT(tintPlain, 20);
+    EXPECT_GT(tintHolders, 100);
+    EXPECT_GT(tintBags, tintHolders + 500);
     EXPECT_EQ(lines[5]["flow"]["applied"]["global"], 1.0);
 }
 
@@ -659,4 +673,107 @@ TEST_F(ConfiguratorRunTest, ThePartColourWheelInListMode)
     // Rows run from the bottom up.
     const std::size_t at = (static_cast<std::size_t>(170) * static_cast<std::size_t>(image.width) + 280) * 4;
     EXPECT_GT(image.pixels[at], image.pixels[at + 2] + 40) << int(image.pixels[at]) << " " << int(image.pixels[at + 2]);
+}
+
+namespace {
+
+bool HasNote(const nlohmann::json& aLine, const std::string& aNote)
+{
+    const Ids notes = aLine["notes"].get<Ids>();
+    return std::find(notes.begin(), notes.end(), aNote) != notes.end();
+}
+
+} // namespace
+
+// The part configurator on the demo bike: the seats' 3D carousel beside the
+// bike, a pan to the comfort seat with its colour wheel, done; then the
+// luggage list, where adding the bags asks for their holders.
+TEST_F(ConfiguratorRunTest, ThePartCarouselAndThePartList)
+{
+    const fs::path carousel = _folder / "carousel.png";
+    const std::string list = "UI/BikePartConfiguratorView/PartsCarousel2DVertical(Clone)/MaskedListContainer/ItemList/";
+    int exitCode = -1;
+    const auto lines = Run("load 2024-VN900\n"
+                           "send ViewNotes.EditWheelCategorySelected comfort seat,grips seat\n"
+                           "screenshot " +
+                               carousel.string() +
+                               "\npan 900 300 400 300\n"
+                               "click UI/BikePartConfiguratorView/DoneButton\n"
+                               "send ViewNotes.EditWheelCategorySelected luggage bagholder,sidebag\n"
+                               "click " +
+                               list + "VN-BAG-01\nclick " + list +
+                               "VN-BAG-01/ItemAction\n"
+                               "answer yes\n",
+                           exitCode);
+    ASSERT_EQ(lines.size(), 9u) << Errors();
+    EXPECT_EQ(exitCode, 0) << Errors();
+
+    // The standard seat on its mount point, the three others in a row at the preset's spacing.
+    const nlohmann::json& opened = lines[1]["parts"];
+    EXPECT_EQ(opened["mode"], "3D");
+    EXPECT_EQ(opened["header"], "1 |/ 4|Comfort");
+    EXPECT_EQ(opened["entries"].get<Ids>(),
+              (Ids{"vn900_seat 0.000 0.000 0.000", "vn900_vn_seat_01 0.000 0.000 -0.600",
+                   "vn900_vn_seat_02 0.000 0.000 -1.200", "vn900_vn_seat_03 -0.000 0.000 -1.800"}));
+    Render::ImageData picture;
+    ASSERT_TRUE(Render::ImageFile::Load(carousel.string(), picture, 4));
+    EXPECT_EQ(picture.width, 1280);
+    EXPECT_EQ(picture.height, 720);
+
+    // The pan steps to the comfort seat: reported to the flow, its wheel opened where the panel asks.
+    const nlohmann::json& panned = lines[3];
+    EXPECT_TRUE(HasNote(panned, "ViewNotes.EditorPartTypeChange")) << panned["notes"];
+    EXPECT_EQ(panned["parts"]["part"], "VN-SEAT-01 Comfort seat");
+    EXPECT_EQ(panned["parts"]["entries"][1], "vn900_vn_seat_01 0.000 0.000 -0.000");
+    EXPECT_NE(panned["parts"]["anchor"], opened["anchor"]) << "the details follow the selected seat";
+    EXPECT_EQ(panned["colour-wheel"]["part"], "VN-SEAT-01");
+    EXPECT_EQ(panned["colour-wheel"]["placement"], panned["parts"]["wheel-anchor"]);
+
+    // Done fits the shown seat and returns to the main screen's state.
+    const nlohmann::json& done = lines[4];
+    EXPECT_TRUE(HasNote(done, "Bikeloft.ConfigRequestAddPartDone")) << done["notes"];
+    EXPECT_EQ(PartIds(done), Ids{"VN-SEAT-01"});
+    EXPECT_EQ(done["flow"]["last-state"], "Configurator/default");
+    EXPECT_TRUE(done["parts"].is_null());
+
+    // The list opens framed for cards, on its first row.
+    const nlohmann::json& luggage = lines[5];
+    EXPECT_TRUE(HasNote(luggage, "Bikeloft.Configurator2DCardModeToggle")) << luggage["notes"];
+    EXPECT_EQ(luggage["parts"]["rows"].get<Ids>(), (Ids{"*VN-HLD-01", "VN-BAG-01", "VN-INB-01"}));
+    // The first tap on a row selects it; its action button then adds it, which asks for the holders.
+    EXPECT_EQ(lines[6]["parts"]["rows"].get<Ids>(), (Ids{"VN-HLD-01", "*VN-BAG-01", "VN-INB-01"}));
+    EXPECT_TRUE(HasNote(lines[7], "Bikeloft.ConfigRequestAddPart")) << lines[7]["notes"];
+    EXPECT_NE(lines[7]["box"]["text"].get<std::string>().find("Side bag holders"), std::string::npos)
+        << lines[7]["box"];
+    EXPECT_EQ(lines[8]["parts"]["rows"].get<Ids>(), (Ids{"VN-HLD-01 (added)", "*VN-BAG-01 (added)", "VN-INB-01"}));
+    EXPECT_EQ(PartIds(lines[8]), (Ids{"VN-SEAT-01", "VN-BAG-01", "VN-HLD-01"}));
+}
+
+// The preview sound through the audio stand-in: play shows its progress on
+// the ring, pause holds it, the end resets the button; muted, play opens the
+// box whose yes opens the settings.
+TEST_F(ConfiguratorRunTest, ThePartSoundPlaysThroughTheStandIn)
+{
+    const std::string button = "click UI/BikePartConfiguratorView/OptionalPartUI/Details/Buttons/audio\n";
+    const std::string open = "load 2024-VN900\nsend ViewNotes.EditWheelCategorySelected performance exhaust exhaust\n";
+    int exitCode = -1;
+    auto lines = Run(open + button + "wait 1.5\n" + button + "wait 1\n" + button + "wait 3\n", exitCode);
+    ASSERT_EQ(lines.size(), 8u) << Errors();
+    EXPECT_EQ(exitCode, 0) << Errors();
+    EXPECT_EQ(lines[1]["parts"]["sound"], "snd_vn_exh_01");
+    const auto sound = [&lines](std::size_t aLine) { return lines[aLine]["parts"]["sound-button"]; };
+    EXPECT_EQ(sound(2)["state"], "PLAYING");
+    // Half of three seconds played: half the ring left.
+    EXPECT_EQ(sound(3)["state"], "PLAYING");
+    EXPECT_NEAR(sound(3)["ring"].get<double>(), 0.5, 0.05);
+    EXPECT_EQ(sound(4)["state"], "PAUSED");
+    EXPECT_EQ(sound(5)["ring"], sound(4)["ring"]) << "paused, the progress stays";
+    EXPECT_EQ(sound(7)["state"], "ENDED");
+    EXPECT_NE(Errors().find("AudioMediator stand-in: PLAY \"snd_vn_exh_01\", nothing is played"), std::string::npos);
+
+    lines = Run(open + button + "answer yes\n", exitCode, {"--muted"});
+    ASSERT_EQ(lines.size(), 4u) << Errors();
+    EXPECT_EQ(exitCode, 0) << Errors();
+    EXPECT_EQ(lines[2]["box"]["buttons"].get<Ids>(), (Ids{"YesButton: Go to Settings", "NoButton: Cancel"}));
+    EXPECT_TRUE(HasNote(lines[3], "Bikeloft.ReqMenuStateChange")) << lines[3]["notes"];
 }

@@ -124,5 +124,20 @@ TEST_F(PartConfiguratorViewTest, ADisabledCarouselHidesDoneAndHeaderAndItsDetail
     EXPECT_FALSE(view->GetSelectedPart());
 }
 
+// The 3D row stands in the scene, not below the view: a view destroyed while
+// it shows one (the app closing, its scene going) takes the row with it, and
+// the row's frames until then no longer reach the destroyed panel.
+TEST_F(PartConfiguratorViewTest, DestroyingTheViewTakesItsCarouselAlong)
+{
+    view->PrepareUIForPartCategory(Seats(3, 1), Mode::EDIT_MODE_3D_CAROUSEL);
+    Engine::Ref<PartsCarousel3D> carousel(view->GetReplaceablePartUI()->GetCarousel());
+    ASSERT_TRUE(carousel);
+    Engine::Destroy(Find(kView));
+    // The panel goes at the end of this frame, the row at the latest in the next.
+    Step();
+    Step();
+    EXPECT_FALSE(carousel);
+}
+
 } // namespace
 } // namespace SharedTest

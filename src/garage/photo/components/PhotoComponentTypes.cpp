@@ -1,0 +1,9 @@
+#include "src/garage/photo/components/PhotoComponentTypes.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "src/garage/photo/components/PhotoFilterBehavior.h"
+
+void PhotoComponentTypes::Register()
+{
+    Engine::ComponentRegistry::Register<PhotoFilterBehavior>("PhotoFilterBehavior");
+}
