@@ -217,13 +217,7 @@ void BikesCarousel::SetCurrentModel(Engine::GameObject* aModel, bool aJump)
     if (Engine::GameObject* picture = _bikeNotDownloadedQuad_BikeImage.Get()) {
         picture->SetActive(false);
     }
-    _targetPosition = RestPosition(entry->ID);
-    if (aJump) {
-        GetTransform()->SetPosition(_targetPosition);
-        Raise(OnSelectionChanged);
-    }
-    _indexToLoad = -1;
-    _waitForLoadedBike = false;
+    CompleteMove(entry->ID, aJump);
 }
 
 void BikesCarousel::SetCurrentModelNotDownloaded(const std::string& aCode, bool aJump, bool aSideBySide)
@@ -270,7 +264,12 @@ void BikesCarousel::SetCurrentModelNotDownloaded(const std::string& aCode, bool 
             }
         }
     }
-    _targetPosition = RestPosition(entry->ID);
+    CompleteMove(entry->ID, aJump);
+}
+
+void BikesCarousel::CompleteMove(int aIndex, bool aJump)
+{
+    _targetPosition = RestPosition(aIndex);
     if (aJump) {
         GetTransform()->SetPosition(_targetPosition);
         Raise(OnSelectionChanged);

@@ -102,6 +102,8 @@ public:
 private:
     const BIKE_DATA* FindEntry(const std::string& aCode) const;
     void LoadModel(int aIndex);
+    // The bike or its picture arrived: on to its rest, at once with a jump.
+    void CompleteMove(int aIndex, bool aJump);
     void Subscribe(bool aOn);
 
     glm::vec3 _bikeOffset{0.0f};
