@@ -6,6 +6,7 @@
 #include "platform/render/RenderComponents.h"
 #include "platform/video/VideoComponents.h"
 #include "src/app/components/AppComponentTypes.h"
+#include "src/browsing/components/BrowsingComponentTypes.h"
 #include "src/configurator/components/ConfiguratorComponentTypes.h"
 #include "src/core/views/CoreViewBehavior.h"
 #include "src/dealer/components/DealerComponentTypes.h"
@@ -39,4 +40,5 @@ void ComponentTypes::RegisterAll()
     PhotoComponentTypes::Register();
     AppComponentTypes::Register();
     WorldMapComponentTypes::Register();
+    BrowsingComponentTypes::Register();
 }

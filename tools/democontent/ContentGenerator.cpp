@@ -14,6 +14,7 @@
 #include "tools/democontent/ModelContent.h"
 #include "tools/democontent/ModelExport.h"
 #include "tools/democontent/ShowroomContent.h"
+#include "tools/democontent/BrowsingContent.h"
 #include "tools/democontent/CityContent.h"
 #include "tools/democontent/WorldMapSprites.h"
 #include "tools/democontent/SourceTree.h"
@@ -231,6 +232,8 @@ GeneratorResult GenerateDemoContent(const GeneratorOptions& aOptions)
         return fail("city: " + error);
     if (!WorldMapSprites::Write(resources, error))
         return fail("world-map sprites: " + error);
+    if (!BrowsingContent::Write(resources, error))
+        return fail("bike select: " + error);
 
     // The global part pictures: a render of the part in each of its colours,
     // or a tile for the parts without a 3D object.

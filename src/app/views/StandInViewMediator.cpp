@@ -6,7 +6,6 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/mvc/Facade.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -14,13 +13,12 @@
 #include "src/app/model/ApplicationState.h"
 #include "src/app/model/ApplicationSubState.h"
 #include "src/app/model/BikeloftNotes.h"
-#include "src/app/views/BikeSelectStandInMediator.h"
+#include "src/browsing/BikeSelectViewMediator.h"
 #include "src/catalogue/ModelDetailsVO.h"
 #include "src/catalogue/ModelVO.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
 
-#include <algorithm>
 #include <initializer_list>
 
 namespace Bikeloft {
@@ -28,11 +26,6 @@ namespace Bikeloft {
 namespace {
 
 constexpr auto OneOf = &ApplicationState::IsOneOf;
-
-constexpr float SEGMENT_BUTTON_WIDTH = 220.0f;
-constexpr float SEGMENT_BUTTON_HEIGHT = 56.0f;
-constexpr float SEGMENT_BUTTON_GAP = 12.0f;
-constexpr int SEGMENT_COLUMNS = 4;
 
 } // namespace
 
@@ -46,6 +39,12 @@ std::optional<StandInViewMediator::Missing> StandInViewMediator::MissingFor(cons
                                                                             const std::string& aSubState)
 {
     using S = ApplicationState;
+    // Bike select is built; its range overview, specifications and key features are not.
+    if (aState == S::BIKE_SELECT &&
+        !OneOf(aSubState, {ApplicationSubState::BIKE_FILTER, ApplicationSubState::BIKE_SPECS,
+                           ApplicationSubState::BIKE_KEY_FEATURES})) {
+        return std::nullopt;
+    }
     if (OneOf(aState,
               {S::BIKE_SELECT, S::BIKE_OVERVIEW, S::COMPARE_BIKES, S::BIKE_SEARCH, S::BIKE_FILTER, S::BIKE_SPECS})) {
         return Missing{"range browsing", 8};
@@ -102,7 +101,6 @@ void StandInViewMediator::HandleApplicationStateUpdated(std::shared_ptr<AppState
 
 void StandInViewMediator::HandleProductDataLoaded()
 {
-    _modelsSegment.clear();
     Refresh();
 }
 
@@ -171,88 +169,21 @@ void StandInViewMediator::Refresh()
             text->SetText(message);
         }
     }
-    FillModelButtons(_state && _state->State == ApplicationState::BIKE_SELECT);
 }
 
 std::string StandInViewMediator::SelectedModelLine() const
 {
     Mvc::Facade* facade = GetFacade();
     const auto* selection =
-        facade ? facade->RetrieveMediator<BikeSelectStandInMediator>(BikeSelectStandInMediator::NAME) : nullptr;
-    const std::string model = selection ? selection->DescribeSelectedModel() : "";
-    return model.empty() ? "" : "\nSelected model: " + model;
-}
-
-void StandInViewMediator::FillModelButtons(bool aShow)
-{
-    Engine::GameObject* object = GetViewObject();
-    Engine::Transform* models = object ? object->GetTransform()->Find(MODELS_PATH) : nullptr;
-    if (!models) {
-        return;
+        facade ? facade->RetrieveMediator<BikeSelectViewMediator>(BikeSelectViewMediator::NAME) : nullptr;
+    const std::string code = selection ? selection->GetModelToSelect() : "";
+    if (code.empty()) {
+        return "";
     }
-    models->GetGameObject()->SetActive(aShow);
-    Mvc::Facade* facade = GetFacade();
-    auto* catalogue = facade ? facade->Retrieve<ProductDataProxy>() : nullptr;
-    const std::shared_ptr<SegmentVO> segment = catalogue ? catalogue->GetCurrentSegment() : nullptr;
-    if (!aShow || !segment || segment->Name == _modelsSegment || !object->GetTransform()->Find(SEGMENT_BUTTON_PATH)) {
-        return;
-    }
-    _modelsSegment = segment->Name;
-    std::vector<ButtonEntry> entries;
-    for (const std::shared_ptr<ModelVO>& model : segment->Models) {
-        if (model) {
-            const bool named = model->ModelDetails && !model->ModelDetails->ProductName.empty();
-            entries.push_back({model->Code, named ? model->ModelDetails->ProductName : model->Code});
-        }
-    }
-    LayOutButtons(models, entries, [this](const std::string& aCode) { OnModel(aCode); });
-}
-
-void StandInViewMediator::LayOutButtons(Engine::Transform* aContainer, const std::vector<ButtonEntry>& aEntries,
-                                        const std::function<void(const std::string& aName)>& aOnClick)
-{
-    Engine::Transform* prototype = GetViewObject()->GetTransform()->Find(SEGMENT_BUTTON_PATH);
-    for (int i = aContainer->GetChildCount() - 1; i >= 0; --i) {
-        Engine::DestroyImmediate(aContainer->GetChild(i)->GetGameObject());
-    }
-    const int count = static_cast<int>(aEntries.size());
-    const int rows = (count + SEGMENT_COLUMNS - 1) / SEGMENT_COLUMNS;
-    for (int index = 0; index < count; ++index) {
-        const ButtonEntry& entry = aEntries[static_cast<std::size_t>(index)];
-        Engine::GameObject* button = Engine::Instantiate(prototype->GetGameObject(), aContainer);
-        button->SetName(entry.name);
-        button->SetActive(true);
-        const int column = index % SEGMENT_COLUMNS;
-        const int row = index / SEGMENT_COLUMNS;
-        const int inRow = std::min(SEGMENT_COLUMNS, count - row * SEGMENT_COLUMNS);
-        if (auto* rect = dynamic_cast<UI::RectTransform*>(button->GetTransform())) {
-            const float x = (static_cast<float>(column) - (static_cast<float>(inRow) - 1.0f) * 0.5f) *
-                            (SEGMENT_BUTTON_WIDTH + SEGMENT_BUTTON_GAP);
-            const float y = ((static_cast<float>(rows) - 1.0f) * 0.5f - static_cast<float>(row)) *
-                            (SEGMENT_BUTTON_HEIGHT + SEGMENT_BUTTON_GAP);
-            rect->SetAnchoredPosition({x, y});
-            rect->SetSizeDelta({SEGMENT_BUTTON_WIDTH, SEGMENT_BUTTON_HEIGHT});
-        }
-        if (Engine::Transform* label = button->GetTransform()->Find("Label")) {
-            if (auto* text = label->GetGameObject()->GetComponent<UI::Text>()) {
-                text->SetText(entry.label);
-            }
-        }
-        if (auto* clickable = button->GetComponent<UI::Button>()) {
-            const std::string name = entry.name;
-            clickable->GetOnClick().AddListener([aOnClick, name] { aOnClick(name); });
-        }
-    }
-}
-
-void StandInViewMediator::OnModel(const std::string& aCode)
-{
-    PlayGenericButtonSound(false);
-    Mvc::Facade* facade = GetFacade();
-    if (auto* selection =
-            facade ? facade->RetrieveMediator<BikeSelectStandInMediator>(BikeSelectStandInMediator::NAME) : nullptr) {
-        selection->ShowModel(aCode);
-    }
+    auto* catalogue = facade->Retrieve<ProductDataProxy>();
+    const std::shared_ptr<ModelVO> model = catalogue ? catalogue->GetModelByCode(code, 0) : nullptr;
+    const bool named = model && model->ModelDetails && !model->ModelDetails->ProductName.empty();
+    return "\nSelected model: " + (named ? model->ModelDetails->ProductName + " (" + code + ")" : code);
 }
 
 } // namespace Bikeloft

@@ -545,7 +545,9 @@ TEST(StandInTable, EachMissingSubsystemIsNamed)
     };
     const Row rows[] = {
         {"Home", "CityOverview", 0},
-        {"BikeSelect", "default", 8},
+        {"BikeSelect", "default", 0},
+        {"BikeSelect", "BikeKeyFeatures", 8},
+        {"BikeSelect", "BikeSpecs", 8},
         {"BikeOverview", "default", 8},
         {"CompareBikes", "default", 8},
         {"Bikeloft", "default", 0},
@@ -597,7 +599,7 @@ protected:
 // The city's own segment buttons take the stand-in's place at "Home": nothing of it shows there.
 TEST_F(StandInTest, HomeLeavesTheCityToItsOwnSegmentButtons)
 {
-    State("BikeSelect");
+    State("PhotoStudio");
     ASSERT_NE(standIn->GetMessage(), "");
     for (const char* subState : {"CityOverview", "CityParent", "CityCarousel"}) {
         State("Home", subState);
@@ -610,8 +612,8 @@ TEST_F(StandInTest, HomeLeavesTheCityToItsOwnSegmentButtons)
 
 TEST_F(StandInTest, BackGoesToThePreviousStateAndLoadingStatesHideIt)
 {
-    // Back from the bike selection returns to the city as a whole.
-    auto select = std::make_shared<AppStateVO>("BikeSelect", "default");
+    // Back from a screen of the bike selection still standing in returns to the city as a whole.
+    auto select = std::make_shared<AppStateVO>("BikeSelect", "BikeSpecs");
     select->PreviousState = std::make_shared<AppStateVO>("Home", "CityOverview");
     facade->SendNotification(BikeloftNotes::APPLICATION_STATE_UPDATED, select);
     recorder.emplace(*facade);
