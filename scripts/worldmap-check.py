@@ -79,6 +79,51 @@ carousel = dump("carousel.json")
 check("back at Circuita's carousel", carousel["camera"]["position"] == "Cam_CR_Carousel",
       carousel["camera"]["position"])
 
+# The segment buttons' run (stored: 2 in SX, 1 in Dunerig, 2 in Rallyrig).
+def buttons(name):
+    return {b["name"]: b for b in dump(name)["segmentButtons"]["buttons"]}
+
+
+def opened(name):
+    return sorted(n for n, b in buttons(name).items() if b["open"])
+
+
+top = ["Circuita", "Citiflux", "Longhaul", "Maxiroll", "Quadruns", "Streetax", "Trailwild", "Vintaro"]
+check("no button 0.55 s after CityOverview", opened("buttons-early.json") == [], str(opened("buttons-early.json")))
+check("the eight top-level buttons 1.35 s after", opened("buttons-late.json") == top, str(opened("buttons-late.json")))
+shown = buttons("buttons.json")
+check("Quadruns counts its children's 3", shown["Quadruns"]["countLabel"] == "3", str(shown["Quadruns"]["countLabel"]))
+check("Streetax counts 2", shown["Streetax"]["countLabel"] == "2", str(shown["Streetax"]["countLabel"]))
+check("Streetax expanded, Vintaro not", shown["Streetax"]["animState"] == "expanded"
+      and shown["Vintaro"]["animState"] == "shown", f'{shown["Streetax"]["animState"]}, {shown["Vintaro"]["animState"]}')
+log = (run / "worldmap-buttons.log").read_text()
+for child in ["DUNERIG", "WORKRIG", "RALLYRIG"]:
+    check(f"{child} logged as not shown", f"Segment: {child} not available so not showing segment button" in log)
+check("the menu hides them", opened("buttons-menu.json") == [], str(opened("buttons-menu.json")))
+check("closing the menu shows them", opened("buttons-closed.json") == top, str(opened("buttons-closed.json")))
+check("Quadruns shows its three children", opened("buttons-parent.json") == ["Dunerig", "Rallyrig", "Workrig"],
+      str(opened("buttons-parent.json")))
+button_notes = [json.loads(line) for line in (run / "worldmap-buttons-notes.jsonl").read_text().splitlines()
+                if line.strip()]
+requests = [(n["frame"], n["body"]) for n in button_notes if n["name"] == "Bikeloft.RequestApplicationStateChange"]
+clicks = [n["frame"] for n in button_notes if n["name"] == "segmentButtonClicked"]
+check("two clicks announced", len(clicks) == 2, str(clicks))
+carousel_request = next((f for f, b in requests if b and "CityCarousel" in b), None)
+if len(clicks) == 2 and carousel_request is not None:
+    sounds = [n["frame"] for n in button_notes if n["name"] == "CoreNotes.PlaySound" and n["body"] ==
+              "CONFIGURATOR_GENERIC" and n["frame"] < clicks[1]]
+    check("CityCarousel 0.08 s after the Rallyrig click", sounds and 4 <= carousel_request - sounds[-1] <= 6,
+          f"{carousel_request - sounds[-1] if sounds else None} frames")
+check("the camera at Cam_RLRG_Carousel", dump("buttons-carousel.json")["camera"]["position"] == "Cam_RLRG_Carousel",
+      dump("buttons-carousel.json")["camera"]["position"])
+rallyrig = dump("buttons-showroom.json")["data"]
+check("in Rallyrig's showroom", "rallyrig" in rallyrig["currentEnvironmentPath"].lower(),
+      rallyrig["currentEnvironmentPath"])
+events = run / "worldmap-buttons-data" / "analytics" / "events.jsonl"
+labels = [json.loads(line) for line in events.read_text().splitlines()] if events.exists() else []
+city = [e["params"].get("button") for e in labels if e.get("name") == "City"]
+check("analytics City/button Quadruns, Rallyrig, enter", city == ["Quadruns", "Rallyrig", "enter"], str(city))
+
 if failed:
     print(f"{len(failed)} check(s) failed", file=sys.stderr)
     sys.exit(1)

@@ -5,8 +5,10 @@
 # the flight to Circuita's carousel (run/area.png), a pinch, a long pan and a
 # tilt (dumps), then the segment's showroom (run/showroom.png,
 # run/worldmap.json) and back to the city's carousel (run/carousel.png), with
-# every notification in run/worldmap-notes.jsonl; then checks what the run
-# reached. Builds like scripts/run.sh (BIKELOFT_RUN_BUILD, BIKELOFT_RUN_OUT,
+# every notification in run/worldmap-notes.jsonl; then, on a data folder with
+# stored configurations, the segment buttons (run/buttons.png, the menu, the
+# Quadruns area, Rallyrig's carousel and showroom: run/buttons-showroom.png);
+# then checks what the runs reached. Builds like scripts/run.sh (BIKELOFT_RUN_BUILD, BIKELOFT_RUN_OUT,
 # BIKELOFT_RUN_NO_BUILD=1 to use what is built).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/demo-common.sh"
@@ -25,6 +27,30 @@ echo '{"firstStartup": false}' > "$RUN/worldmap-data/settings.json"
   tail -n 3 "$RUN/worldmap-demo.log" >&2
   exit 1
 }
+# The segment buttons on a data folder with stored configurations: 2 in SX,
+# 1 in Dunerig, 2 in Rallyrig.
+rm -rf "$RUN/worldmap-buttons-data"
+mkdir -p "$RUN/worldmap-buttons-data"
+echo '{"firstStartup": false}' > "$RUN/worldmap-buttons-data/settings.json"
+python3 - "$RUN/worldmap-buttons-data" <<'PY'
+import json, sys
+from pathlib import Path
+stored = [("SX", "SX125", 0), ("SX", "SX390", 1), ("Dunerig", "DN1000", 0), ("Rallyrig", "RL1000", 0),
+          ("Rallyrig", "RL1300", 1)]
+for number, (segment, model, slot) in enumerate(stored, 1):
+    folder = Path(sys.argv[1]) / "configs" / segment / f"config_{slot}"
+    folder.mkdir(parents=True)
+    (folder / "bike.json").write_text(json.dumps({"id": number, "index": slot, "segment": segment, "model": model,
+                                                  "year": 2024, "items": [], "isChanged": False,
+                                                  "lastModDate": "2026-12-01T10:00:00"}))
+PY
+(cd "$RUN" && "$BUILD/apps/bikeloft/bikeloft" --script "$ROOT/tests/scripts/worldmap-buttons.txt" --dev \
+  --size 1280x720 --data-dir "$RUN/worldmap-buttons-data" --note-log "$RUN/worldmap-buttons-notes.jsonl" \
+  --feeds-url "http://127.0.0.1:$PORT/" --assets-url "http://127.0.0.1:$PORT/" > "$RUN/worldmap-buttons.log" 2>&1) || {
+  echo "worldmap-demo.sh: the buttons' script failed (see $RUN/worldmap-buttons.log)" >&2
+  tail -n 3 "$RUN/worldmap-buttons.log" >&2
+  exit 1
+}
 python3 "$ROOT/scripts/worldmap-check.py" "$RUN"
 echo "worldmap-demo.sh: $RUN/overview.png, $RUN/area.png, $RUN/showroom.png, $RUN/carousel.png, $RUN/worldmap.json," \
-  "$RUN/worldmap-notes.jsonl"
+  "$RUN/worldmap-notes.jsonl, $RUN/buttons.png, $RUN/buttons-showroom.png"

@@ -2,18 +2,17 @@
 
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/PropertyTableFwd.h"
+#include "platform/physics/Collider.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 namespace Physics {
 
-class Rigidbody;
-
 // A box in its object's space (centre and size), turned and scaled with the
 // object. Only enabled colliders on active objects take part in contacts
-// and ray casts.
-class BoxCollider : public Engine::ComponentT<BoxCollider, Engine::Behaviour> {
+// and ray casts; contacts are between boxes only.
+class BoxCollider : public Engine::ComponentT<BoxCollider, Collider> {
 public:
     static void DescribeProperties(Engine::PropertyTable<BoxCollider> aTable);
 
@@ -28,15 +27,11 @@ public:
     glm::quat GetWorldRotation() const;
     glm::vec3 GetWorldHalfExtents() const;
 
-    // The body this collider moves with: the nearest one on its object or a parent.
-    Rigidbody* GetAttachedRigidbody() const;
-
     // The point of the box nearest to aPoint (aPoint itself when inside).
     glm::vec3 ClosestPoint(const glm::vec3& aPoint) const;
     bool Contains(const glm::vec3& aPoint) const;
 
-    void OnEnable() override;
-    void OnDisable() override;
+    bool Intersect(const Render::Ray& aRay, float aMaxDistance, RaycastHit& aHit) const override;
 
 private:
     glm::vec3 _center{0.0f};

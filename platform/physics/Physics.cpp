@@ -87,7 +87,7 @@ struct Touch {
 };
 
 struct World {
-    std::vector<Engine::Ref<BoxCollider>> colliders;
+    std::vector<Engine::Ref<Collider>> colliders;
     std::vector<Engine::Ref<Rigidbody>> bodies;
     std::map<int, std::vector<Touch>> touching; // by body instance id
     int hook = 0;
@@ -145,55 +145,28 @@ void Deliver(const Event& aEvent)
 
 bool Raycast(const Render::Ray& aRay, RaycastHit& aHit, float aMaxDistance)
 {
+    return Raycast(aRay, aMaxDistance, aHit);
+}
+
+bool Raycast(const Render::Ray& aRay, float aMaxDistance, RaycastHit& aHit)
+{
     const float length = glm::length(aRay.direction);
     if (!(length > 0.0f) || !std::isfinite(length)) {
         return false;
     }
-    const glm::vec3 direction = aRay.direction / length;
+    const Render::Ray ray{aRay.origin, aRay.direction / length};
     bool found = false;
     float nearest = aMaxDistance;
-    for (const Engine::Ref<BoxCollider>& ref : State().colliders) {
-        BoxCollider* collider = ref.Get();
-        if (!Takes(collider)) {
+    for (const Engine::Ref<Collider>& ref : State().colliders) {
+        Collider* collider = ref.Get();
+        RaycastHit hit;
+        if (!collider || !collider->IsActiveAndEnabled() || !collider->Intersect(ray, nearest, hit)) {
             continue;
         }
-        const Box box = WorldBox(*collider);
-        const glm::quat inverse = glm::inverse(collider->GetWorldRotation());
-        const glm::vec3 origin = inverse * (aRay.origin - box.centre);
-        const glm::vec3 heading = inverse * direction;
-        if (glm::all(glm::lessThanEqual(glm::abs(origin), box.extents))) {
-            continue;
-        }
-        float enter = -std::numeric_limits<float>::infinity();
-        float leave = std::numeric_limits<float>::infinity();
-        int enterAxis = -1;
-        bool missed = false;
-        for (int axis = 0; axis < 3 && !missed; ++axis) {
-            if (std::abs(heading[axis]) < 1e-9f) {
-                missed = std::abs(origin[axis]) > box.extents[axis];
-                continue;
-            }
-            float near = (-box.extents[axis] - origin[axis]) / heading[axis];
-            float far = (box.extents[axis] - origin[axis]) / heading[axis];
-            if (near > far) {
-                std::swap(near, far);
-            }
-            if (near > enter) {
-                enter = near;
-                enterAxis = axis;
-            }
-            leave = std::min(leave, far);
-        }
-        if (missed || enterAxis < 0 || enter > leave || enter < 0.0f || enter > nearest) {
-            continue;
-        }
-        glm::vec3 localNormal(0.0f);
-        localNormal[enterAxis] = heading[enterAxis] > 0.0f ? -1.0f : 1.0f;
-        nearest = enter;
-        aHit.distance = enter;
-        aHit.point = aRay.origin + direction * enter;
-        aHit.normal = collider->GetWorldRotation() * localNormal;
-        aHit.collider = collider;
+        nearest = hit.distance;
+        hit.collider = collider;
+        hit.gameObject = collider->GetGameObject();
+        aHit = hit;
         found = true;
     }
     return found;
@@ -202,7 +175,7 @@ bool Raycast(const Render::Ray& aRay, RaycastHit& aHit, float aMaxDistance)
 void Simulate()
 {
     World& world = State();
-    RemoveFrom<BoxCollider>(world.colliders, nullptr);
+    RemoveFrom<Collider>(world.colliders, nullptr);
     RemoveFrom<Rigidbody>(world.bodies, nullptr);
     std::vector<Event> events;
     for (const Engine::Ref<Rigidbody>& bodyRef : world.bodies) {
@@ -212,8 +185,8 @@ void Simulate()
         }
         std::vector<BoxCollider*> own;
         std::vector<BoxCollider*> others;
-        for (const Engine::Ref<BoxCollider>& ref : world.colliders) {
-            BoxCollider* collider = ref.Get();
+        for (const Engine::Ref<Collider>& ref : world.colliders) {
+            auto* collider = dynamic_cast<BoxCollider*>(ref.Get());
             if (!Takes(collider)) {
                 continue;
             }
@@ -280,12 +253,12 @@ void Reset()
     world = World{};
 }
 
-void AddCollider(BoxCollider* aCollider)
+void AddCollider(Collider* aCollider)
 {
     AddUnique(State().colliders, aCollider);
 }
 
-void RemoveCollider(BoxCollider* aCollider)
+void RemoveCollider(Collider* aCollider)
 {
     RemoveFrom(State().colliders, aCollider);
 }

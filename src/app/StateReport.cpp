@@ -8,7 +8,7 @@
 #include "src/app/onboarding/FirstLoginWelcomeMediator.h"
 #include "src/app/onboarding/MigrationMediator.h"
 #include "src/app/onboarding/OnboardingViewMediator.h"
-#include "src/app/views/BikeSelectStandInMediator.h"
+#include "src/browsing/BikeSelectViewMediator.h"
 #include "src/app/model/ApplicationStateProxy.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/garage/GarageReport.h"
@@ -52,13 +52,13 @@ nlohmann::json CampaignJson(const Mvc::Facade& aFacade)
     }
     const Bikeloft::CampaignModeVO& vo = campaign->GetCampaign();
     const auto* selection =
-        aFacade.RetrieveMediator<Bikeloft::BikeSelectStandInMediator>(Bikeloft::BikeSelectStandInMediator::NAME);
+        aFacade.RetrieveMediator<Bikeloft::BikeSelectViewMediator>(Bikeloft::BikeSelectViewMediator::NAME);
     return {{"progress", Bikeloft::DeepLinkProgressName(vo.Progress)},
             {"sku", vo.BikeSKU},
             {"bikeCode", vo.BikeCode},
             {"segment", SegmentTables::NameByEnum(vo.Segment)},
             {"showNotification", vo.ShowNotification},
-            {"bikeSelectModel", selection ? selection->GetSelectedModel() : ""}};
+            {"bikeSelectModel", selection ? selection->GetModelToSelect() : ""}};
 }
 
 // What the first-start overlays show: the onboarding or welcome slides, the

@@ -51,7 +51,7 @@ std::string AssetFileChecks::Sha256Hex(std::string_view aBytes)
     return Text::HexEncode(digest, length);
 }
 
-bool AssetFileChecks::IsSizeAccepted(std::size_t aLength, int aManifestSize)
+bool AssetFileChecks::IsSizeAccepted(std::size_t aLength, std::int64_t aManifestSize)
 {
     if (aLength == 0) {
         return false;
@@ -60,7 +60,7 @@ bool AssetFileChecks::IsSizeAccepted(std::size_t aLength, int aManifestSize)
     return std::llabs(difference) <= SIZE_TOLERANCE;
 }
 
-bool AssetFileChecks::IsSameFile(std::string_view aBytes, int aManifestSize, std::string_view aHash)
+bool AssetFileChecks::IsSameFile(std::string_view aBytes, std::int64_t aManifestSize, std::string_view aHash)
 {
     if (!IsSizeAccepted(aBytes.size(), aManifestSize) || !IsHexHash(aHash)) {
         return false;

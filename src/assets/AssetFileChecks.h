@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -22,7 +24,7 @@ public:
     static std::string Sha256Hex(std::string_view aBytes);
     // A downloaded body may differ from the manifest size by at most this.
     static constexpr int SIZE_TOLERANCE = 2;
-    static bool IsSizeAccepted(std::size_t aLength, int aManifestSize);
+    static bool IsSizeAccepted(std::size_t aLength, std::int64_t aManifestSize);
     // The body is the file the manifest describes: accepted size and same hash.
-    static bool IsSameFile(std::string_view aBytes, int aManifestSize, std::string_view aHash);
+    static bool IsSameFile(std::string_view aBytes, std::int64_t aManifestSize, std::string_view aHash);
 };

@@ -24,7 +24,9 @@ bool ReadString(const Json& aObject, const char* aKey, std::string& aOut, std::s
     return true;
 }
 
-bool ReadNumber(const Json& aObject, const char* aKey, int& aOut, std::string& aError)
+// int or std::int64_t (file sizes pass 2 GiB in sums).
+template <class Number>
+bool ReadNumber(const Json& aObject, const char* aKey, Number& aOut, std::string& aError)
 {
     const auto found = aObject.find(aKey);
     if (found == aObject.end() || found->is_null()) {
@@ -34,7 +36,7 @@ bool ReadNumber(const Json& aObject, const char* aKey, int& aOut, std::string& a
         aError = std::string("\"") + aKey + "\" is not a number";
         return false;
     }
-    aOut = found->is_number_float() ? static_cast<int>(found->get<double>()) : found->get<int>();
+    aOut = found->is_number_float() ? static_cast<Number>(found->get<double>()) : found->get<Number>();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // One file of the asset file manifest: a bundle file on the assets server for
@@ -17,7 +18,8 @@ public:
     std::string Type;
     int Version = 0;
     int LastModDate = 0;
-    int Size = 0;
+    // Bytes; past 2 GiB in sums, so 64-bit everywhere.
+    std::int64_t Size = 0;
 
     std::string ToString() const { return AssetBundleName; }
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "src/assets/AssetDownloadItemVO.h"
 #include "src/assets/AssetFileManifestVO.h"
 #include "src/assets/AssetManagerDownloadProgress.h"
@@ -121,8 +123,8 @@ public:
     // With aCheckFileHash whether the file of the entry's hash exists, else whether its folder does.
     bool IsFileDownloaded(const AssetFileManifestVO* aAssetVO, bool aCheckFileHash);
     // Bytes, -1 when a manifest is missing or the bundle is not listed.
-    int GetAssetFileSize(const std::string& aBundleName, bool aIncludeDependencies, bool aSkipDownloaded,
-                         bool aSkipMainBundle);
+    std::int64_t GetAssetFileSize(const std::string& aBundleName, bool aIncludeDependencies, bool aSkipDownloaded,
+                                  bool aSkipMainBundle);
     // The bundle and all its dependencies are stored.
     bool IsAssetDownloaded(const std::string& aBundleName);
     // Removes the entry's stored files and folder; false after an I/O error,

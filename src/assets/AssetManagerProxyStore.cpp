@@ -84,8 +84,8 @@ bool AssetManagerProxy::IsFileDownloaded(const AssetFileManifestVO* aAssetVO, bo
     return path && (aCheckFileHash || fs::is_directory(*path, ec));
 }
 
-int AssetManagerProxy::GetAssetFileSize(const std::string& aBundleName, bool aIncludeDependencies, bool aSkipDownloaded,
-                                        bool aSkipMainBundle)
+std::int64_t AssetManagerProxy::GetAssetFileSize(const std::string& aBundleName, bool aIncludeDependencies,
+                                                 bool aSkipDownloaded, bool aSkipMainBundle)
 {
     if (!HasManifests()) {
         return -1;
@@ -94,7 +94,7 @@ int AssetManagerProxy::GetAssetFileSize(const std::string& aBundleName, bool aIn
     if (!entry) {
         return -1;
     }
-    int size = 0;
+    std::int64_t size = 0;
     if (!aSkipMainBundle && !(aSkipDownloaded && IsFileDownloaded(entry.get(), true))) {
         size += entry->Size;
     }

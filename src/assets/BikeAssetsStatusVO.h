@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,7 +10,7 @@ class BikeAssetsStatusVO {
 public:
     BikeAssetsStatusVO() = default;
     BikeAssetsStatusVO(std::vector<std::string> aAssetBundles, std::vector<std::string> aModelCodes, std::string aName,
-                       int aSize, bool aDownloaded, bool aOutOfStock)
+                       std::int64_t aSize, bool aDownloaded, bool aOutOfStock)
         : AssetBundleNames(std::move(aAssetBundles)), ModelCodes(std::move(aModelCodes)), Name(std::move(aName)),
           Size(aSize), Downloaded(aDownloaded), OutOfStock(aOutOfStock)
     {}
@@ -19,7 +20,7 @@ public:
     std::string Name;
     // Bytes of the group's own bundle files still to fetch; -1 when the file
     // manifest lists none of them.
-    int Size = 0;
+    std::int64_t Size = 0;
     // Every bundle of the group is stored, with its dependencies.
     bool Downloaded = false;
     // The download hub's choice.

@@ -165,8 +165,8 @@ SegmentAssetsProxy::StatusList SegmentAssetsProxy::CreateSegmentStatus()
             }
         }
         if (const auto groups = mapping.find(segment->SegmentID); groups != mapping.end()) {
-            int notDownloaded = 0;
-            int downloaded = 0;
+            std::int64_t notDownloaded = 0;
+            std::int64_t downloaded = 0;
             for (const auto& group : groups->second) {
                 status->SegmentBikes.push_back(CreateBikeStatus(*group, notDownloaded, downloaded));
             }
@@ -188,18 +188,19 @@ SegmentAssetsProxy::StatusList SegmentAssetsProxy::CreateSegmentStatus()
 }
 
 std::shared_ptr<BikeAssetsStatusVO> SegmentAssetsProxy::CreateBikeStatus(const SegmentAssetBikeMappingVO& aGroup,
-                                                                         int& aNotDownloaded, int& aDownloaded)
+                                                                         std::int64_t& aNotDownloaded,
+                                                                         std::int64_t& aDownloaded)
 {
     AssetManagerProxy* manager = GetAssetManager();
     // The group's figures cover all its bundles: what is left to fetch, and
     // downloaded only when every one is stored.
-    int remainingOfGroup = 0;
+    std::int64_t remainingOfGroup = 0;
     bool anyListed = false;
     bool allStored = !aGroup.AssetBundles.empty();
     for (const std::string& name : aGroup.AssetBundles) {
         allStored = allStored && manager->IsAssetDownloaded(name);
-        const int remaining = manager->GetAssetFileSize(name, false, true, false);
-        const int full = manager->GetAssetFileSize(name, false, false, false);
+        const std::int64_t remaining = manager->GetAssetFileSize(name, false, true, false);
+        const std::int64_t full = manager->GetAssetFileSize(name, false, false, false);
         if (remaining == -1 || full == -1) {
             continue;
         }
@@ -208,7 +209,7 @@ std::shared_ptr<BikeAssetsStatusVO> SegmentAssetsProxy::CreateBikeStatus(const S
         aNotDownloaded += aGroup.OutOfStock ? 0 : remaining;
         aDownloaded += full - remaining;
     }
-    const int size = anyListed || aGroup.AssetBundles.empty() ? remainingOfGroup : -1;
+    const std::int64_t size = anyListed || aGroup.AssetBundles.empty() ? remainingOfGroup : -1;
     return std::make_shared<BikeAssetsStatusVO>(aGroup.AssetBundles, aGroup.ModelCodes, aGroup.Name, size, allStored,
                                                 aGroup.OutOfStock);
 }
@@ -269,13 +270,13 @@ std::vector<std::string> SegmentAssetsProxy::GetRequiredBundlesOfSegment(Segment
     return names;
 }
 
-int SegmentAssetsProxy::GetSegmentDependencyFileSize(Segments aSegment, bool aSkipDownloaded, bool aOnlyScene)
+std::int64_t SegmentAssetsProxy::GetSegmentDependencyFileSize(Segments aSegment, bool aSkipDownloaded, bool aOnlyScene)
 {
     AssetManagerProxy* manager = GetAssetManager();
     if (!manager) {
         return 0;
     }
-    int bikeDependencies = 0;
+    std::int64_t bikeDependencies = 0;
     if (!aOnlyScene) {
         const BikeGroupMap& mapping = GetSegmentAssetBikeMapping();
         if (const auto groups = mapping.find(aSegment); groups != mapping.end()) {
@@ -287,7 +288,7 @@ int SegmentAssetsProxy::GetSegmentDependencyFileSize(Segments aSegment, bool aSk
             }
         }
     }
-    int required = 0;
+    std::int64_t required = 0;
     for (const std::string& name : GetRequiredBundlesOfSegment(aSegment, true)) {
         required += manager->GetAssetFileSize(name, true, aSkipDownloaded, false);
     }
@@ -316,10 +317,10 @@ SegmentAssetsProxy::GetAssetBundleNamesOfModel(Segments segment, const std::stri
     return std::nullopt;
 }
 
-int SegmentAssetsProxy::GetDownloadSizeOfModel(Segments aSegment, const std::string& aModelCode)
+std::int64_t SegmentAssetsProxy::GetDownloadSizeOfModel(Segments aSegment, const std::string& aModelCode)
 {
     GetSegmentsStatus();
-    int size = IsSceneAvailable(aSegment) ? 0 : GetSegmentDependencyFileSize(aSegment, true, false);
+    std::int64_t size = IsSceneAvailable(aSegment) ? 0 : GetSegmentDependencyFileSize(aSegment, true, false);
     for (const auto& bike : GetBikeStatusOfSegment(aSegment, false)) {
         if (Contains(bike->ModelCodes, aModelCode)) {
             size += bike->Size;

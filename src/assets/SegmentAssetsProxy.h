@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "src/assets/AssetManagerRequestResult.h"
 #include "src/assets/SegmentAssetBikeMappingVO.h"
 #include "src/assets/SegmentAssetsStatusVO.h"
@@ -57,10 +59,10 @@ public:
     // None when no bike group lists the model.
     std::optional<std::vector<std::string>> GetAssetBundleNamesOfModel(Segments segment, const std::string& aModelCode,
                                                                        bool aIncludeRequiredBundlesIfNotDownloaded);
-    int GetDownloadSizeOfModel(Segments aSegment, const std::string& aModelCode);
+    std::int64_t GetDownloadSizeOfModel(Segments aSegment, const std::string& aModelCode);
     bool IsSceneAvailable(Segments aSegment);
     std::vector<std::string> GetRequiredBundlesOfSegment(Segments aSegment, bool aSkipDownloaded);
-    int GetSegmentDependencyFileSize(Segments aSegment, bool aSkipDownloaded, bool aOnlyScene);
+    std::int64_t GetSegmentDependencyFileSize(Segments aSegment, bool aSkipDownloaded, bool aOnlyScene);
     const BikeGroupMap& GetSegmentAssetBikeMapping();
     static std::shared_ptr<SegmentAssetBikeMappingVO>
     GetAssetBikeMappingVO(const std::vector<std::string>& assetBundles, const BikeGroups& aList);
@@ -84,8 +86,8 @@ private:
     BikeGroupMap CreateModelToBundleMapping();
     BikeGroups CreateModelMapOfModels(const std::vector<std::shared_ptr<ModelVO>>& aModels, bool aIsOutOfStock);
     StatusList CreateSegmentStatus();
-    std::shared_ptr<BikeAssetsStatusVO> CreateBikeStatus(const SegmentAssetBikeMappingVO& aGroup, int& aNotDownloaded,
-                                                         int& aDownloaded);
+    std::shared_ptr<BikeAssetsStatusVO> CreateBikeStatus(const SegmentAssetBikeMappingVO& aGroup,
+                                                         std::int64_t& aNotDownloaded, std::int64_t& aDownloaded);
     // The model's bundles from the bike mapping; none for an unmapped model.
     std::optional<std::vector<std::string>> GetBundlesOfModel(const ModelVO& aModel);
     std::shared_ptr<Render::Sprite> GetFallbackSprite(bool aShowFallback);

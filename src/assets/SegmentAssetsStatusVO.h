@@ -26,12 +26,13 @@ public:
     SEGMENT_ASSETS_STATUS Status = SEGMENT_ASSETS_STATUS::NOTHING_DOWNLOADED;
     // Bike bundles still to fetch (own files; out-of-stock groups not counted).
     // Not 0 before it is counted, so that nothing reads as complete by default.
-    int NotDownloadedSize = 1;
+    // Byte counts are 64-bit: a segment of ten 250 MB bikes passes 2 GiB.
+    std::int64_t NotDownloadedSize = 1;
     // Bike bundles stored (own files, all groups).
-    int DownloadedSize = 0;
+    std::int64_t DownloadedSize = 0;
     // Dependencies and scene still to fetch, and the same without deducting stored files.
-    int DependencySize = 0;
-    int TotalDependencySize = 0;
+    std::int64_t DependencySize = 0;
+    std::int64_t TotalDependencySize = 0;
     std::string ShortName;
     std::string LongName;
     std::vector<std::shared_ptr<BikeAssetsStatusVO>> SegmentBikes;

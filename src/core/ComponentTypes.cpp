@@ -6,9 +6,11 @@
 #include "platform/render/RenderComponents.h"
 #include "platform/video/VideoComponents.h"
 #include "src/app/components/AppComponentTypes.h"
+#include "src/browsing/components/BrowsingComponentTypes.h"
 #include "src/configurator/components/ConfiguratorComponentTypes.h"
 #include "src/core/views/CoreViewBehavior.h"
 #include "src/dealer/components/DealerComponentTypes.h"
+#include "src/garage/components/GarageComponentTypes.h"
 #include "src/garage/photo/components/PhotoComponentTypes.h"
 #include "src/handover/components/HandoverComponentTypes.h"
 #include "src/services/web/WebComponents.h"
@@ -36,7 +38,9 @@ void ComponentTypes::RegisterAll()
     ConfiguratorComponentTypes::Register();
     DealerComponentTypes::Register();
     HandoverComponentTypes::Register();
+    GarageComponentTypes::Register();
     PhotoComponentTypes::Register();
     AppComponentTypes::Register();
     WorldMapComponentTypes::Register();
+    BrowsingComponentTypes::Register();
 }

@@ -12,6 +12,7 @@
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/LoadingProgressVO.h"
 #include "src/core/notes/MessageBoxNotes.h"
+#include "src/core/notes/ModelNotes.h"
 #include "src/garage/SaveConfigurationCommand.h"
 #include "src/garage/UpdateGarageParams.h"
 #include "src/services/SaveConfigurationParams.h"
@@ -58,7 +59,11 @@ void ConfigurationsMediator::RegisterHandlers(Handlers& aHandlers)
         .On(BikeloftNotes::API_GET_ALL_CONFIGS, &ConfigurationsMediator::OnGetAllConfigurations)
         // Heard and left alone: the garage screen answers it.
         .On(BikeloftNotes::API_CONFIGS_UPDATED, [] {})
-        .On(BikeloftNotes::SAVE_STATUS_COMPLETE, &ConfigurationsMediator::HandleSaveConfigurationCompleted);
+        .On(BikeloftNotes::SAVE_STATUS_COMPLETE, &ConfigurationsMediator::HandleSaveConfigurationCompleted)
+        .On(BikeloftNotes::GARAGE_UPDATE_SCREENSHOTS, &ConfigurationsMediator::HandleUpdateGarageScreenshots)
+        .On(ModelNotes::MODEL_LOADED_FOR_SCREENSHOT,
+            [this](const std::optional<Engine::Ref<Engine::GameObject>>&) { HandleModelLoaded(); })
+        .On(ModelNotes::MODEL_LOAD_FAILED, &ConfigurationsMediator::HandleScreenshotModelLoadFailed);
 }
 
 // --- The service list ---------------------------------------------------------

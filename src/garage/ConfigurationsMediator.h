@@ -8,6 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,19 +18,34 @@ class ApplicationProxy;
 class ModelConfigVO;
 class SaveConfigurationParams;
 class StoreFailedApiParams;
+class UpdateGarageParams;
 
 // The consumer app's headless garage logic (no view): after a sign-in it
 // fetches the account's configurations from the service and merges them into
 // the local slots ("Bikeloft.APIGetAllConfigs"); it routes the completion of
 // every save and delete ("Bikeloft.SaveStatusComplete") by its save action and
-// hands a failed garage or share save to the offline queue. Every deferred
-// step is a routine on the application's queue that does its work in its
-// first step.
+// hands a failed garage or share save to the offline queue; it renders the
+// garage thumbnails of changed configurations, one at a time, in the
+// segment's off-screen studio ("Bikeloft.GarageUpdateScreenshots"). Every
+// deferred step is a routine on the application's queue that does its work
+// in its first step.
 class ConfigurationsMediator : public Bikeloft::BaseViewMediator,
                                public std::enable_shared_from_this<ConfigurationsMediator> {
 public:
     static constexpr const char* NAME = "ConfigurationsMediator";
     static constexpr const char* LIST_LOADING_TAG = "GetBikeConfigurations";
+    static constexpr const char* SCREENSHOT_LOADING_TAG = "UpdateGarageScreenshots";
+    // The template path is "Segments/<folder>" + this.
+    static constexpr const char* STUDIO_TEMPLATE = "/Resources/Environment/StudioSetup";
+    // A bike that has not arrived after this much game time is skipped.
+    static constexpr double SCREENSHOT_LOAD_TIMEOUT = 20.0;
+
+    struct SCREENSHOT_GENERATION_SESSION {
+        int CurrentIndex = 0;
+        std::vector<std::shared_ptr<ModelConfigVO>> Configs;
+        std::shared_ptr<ModelConfigVO> CurrentConfig;
+        int Progress = 0;
+    };
 
     ConfigurationsMediator();
 
@@ -49,6 +65,20 @@ public:
     void HandleSaveConfigurationCompleted(const std::shared_ptr<SaveConfigurationParams>& aParams);
     void ShowChangePasswordNotification();
     static void OnChangePasswordMessageBoxResult(const std::string& aId, std::uint32_t aResult);
+
+    // "Bikeloft.GarageUpdateScreenshots": served at once, or after the
+    // requests before it when a session runs (one session at a time).
+    void HandleUpdateGarageScreenshots(const std::shared_ptr<UpdateGarageParams>& aParams);
+    void OnUpdateGarageScreenshots();
+    // The session's next step; also each studio's completion.
+    void GenerateScreenshotForNextBike();
+    void HandleModelLoaded();
+    // The studio's render size as a share of the screen.
+    static float ScreenshotMultiplier(bool aLowMemoryDevice, int aScreenWidth);
+    const std::shared_ptr<SCREENSHOT_GENERATION_SESSION>& GetScreenshotSession() const
+    {
+        return _currentScreenshotSession;
+    }
 
 protected:
     void RegisterHandlers(Handlers& aHandlers) override;
@@ -75,8 +105,24 @@ private:
     void Upload(const std::shared_ptr<ModelConfigVO>& aConfig, Segments aSegment);
     void AfterMerge(int aServiceCount);
     void SendLoadingFinish(const char* aTag);
+    // Answers the stored request and serves the ones that waited.
+    void AnswerScreenshotRequest();
+    void ServeWaitingScreenshotRequests();
+    // The configuration being loaded is given up; the session goes on.
+    void SkipScreenshotConfiguration(const char* aWhy);
+    void HandleScreenshotModelLoadFailed();
+    static Engine::Routine WatchScreenshotLoad(Self aSelf, int aTicket);
     void RequestState(const char* aState, const char* aSubState);
 
     // The service's reply from its arrival on the main thread until merged.
     std::optional<std::string> _configsData;
+
+    std::shared_ptr<UpdateGarageParams> _currentUpdateGarageParams;
+    std::shared_ptr<SCREENSHOT_GENERATION_SESSION> _currentScreenshotSession;
+    std::deque<std::shared_ptr<UpdateGarageParams>> _waitingUpdateGarageParams;
+    bool _servingWaitingRequests = false;
+    // The bike asked for is awaited; each load request gets a new ticket, so
+    // a watch of an earlier one sees that it was answered.
+    bool _awaitingScreenshotModel = false;
+    int _screenshotLoadTicket = 0;
 };

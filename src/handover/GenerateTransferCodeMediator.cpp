@@ -106,7 +106,8 @@ void GenerateTransferCodeMediator::InstantiateComponent()
     // Drawn over the screen that opened it.
     object->GetTransform()->SetAsLastSibling();
     object->GetTransform()->SetLocalScale(glm::vec3(1.0f));
-    _View = Engine::Ref<GenerateTransferCodeBehavior>(object->GetComponentInChildren<GenerateTransferCodeBehavior>(true));
+    _View =
+        Engine::Ref<GenerateTransferCodeBehavior>(object->GetComponentInChildren<GenerateTransferCodeBehavior>(true));
     if (GenerateTransferCodeBehavior* view = _View.Get()) {
         view->OnClick = [this](const std::string& aId) { OnClickHandler(aId); };
     }

@@ -1,6 +1,7 @@
 #include "src/menu/MenuComponentTypes.h"
 
 #include "src/menu/audio/AudioContainerBehavior.h"
+#include "src/menu/components/DownloadHubBehavior.h"
 #include "src/menu/components/MainMenuAnimator.h"
 #include "src/menu/components/MainMenuBehavior.h"
 
@@ -9,6 +10,7 @@
 void MenuComponentTypes::Register()
 {
     Engine::ComponentRegistry::Register<AudioContainerBehavior>("AudioContainerBehavior");
+    Engine::ComponentRegistry::Register<DownloadHubBehavior>("DownloadHubBehavior");
     Engine::ComponentRegistry::Register<MainMenuAnimator>("MainMenuAnimator");
     Engine::ComponentRegistry::Register<MainMenuBehavior>("MainMenuBehavior");
 }

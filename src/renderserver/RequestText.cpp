@@ -1,6 +1,7 @@
 #include "src/renderserver/RequestText.h"
 
 #include "platform/text/Ascii.h"
+#include "platform/text/Trim.h"
 
 #include "src/utilities/formatting/CultureInfo.h"
 
@@ -12,26 +13,11 @@
 
 namespace RequestText {
 
-namespace {
-
-bool IsBlank(char aChar)
-{
-    return std::isspace(static_cast<unsigned char>(aChar)) != 0;
-}
-
-} // namespace
+namespace {} // namespace
 
 std::string Trim(std::string_view aText)
 {
-    std::size_t begin = 0;
-    std::size_t end = aText.size();
-    while (begin < end && IsBlank(aText[begin])) {
-        ++begin;
-    }
-    while (end > begin && IsBlank(aText[end - 1])) {
-        --end;
-    }
-    return std::string(aText.substr(begin, end - begin));
+    return Text::Trim(aText);
 }
 
 bool CultureLess(const std::string& aLeft, const std::string& aRight)

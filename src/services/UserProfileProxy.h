@@ -3,6 +3,7 @@
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/Segments.h"
 #include "src/configurator/components/ConfiguratorSettingsAccess.h"
+#include "src/garage/components/GarageProfileAccess.h"
 #include "src/menu/audio/AudioSettingAccess.h"
 #include "src/services/UserSettingsVO.h"
 
@@ -25,7 +26,10 @@ class SocialLoginVO;
 // configuration slots of every segment ("configs/<segment>/config_<slot>/")
 // with their documents, screenshots and placement files, and the profile
 // image. Every operation runs on the main thread.
-class UserProfileProxy : public Mvc::Proxy, public AudioSettingAccess, public ConfiguratorSettingsAccess {
+class UserProfileProxy : public Mvc::Proxy,
+                         public AudioSettingAccess,
+                         public ConfiguratorSettingsAccess,
+                         public GarageProfileAccess {
 public:
     using ConfigList = std::vector<std::shared_ptr<ModelConfigVO>>;
 
@@ -80,13 +84,14 @@ public:
     // and for a slot outside 0..511.
     std::string GetConfigurationFolder(int aIndex, Segments aSegmentId) const;
     std::string GetConfigurationFile(int aIndex, Segments aSegmentId) const;
-    std::string GetFileForBikeScreenshot(Segments aSegmentId, int aConfigIndex, int aPositionIndex) const;
-    std::string GetFileForCompareScreenshot(Segments aSegmentId, int aConfigIndex, int aPositionIndex) const;
+    std::string GetFileForBikeScreenshot(Segments aSegmentId, int aConfigIndex, int aPositionIndex) const override;
+    std::string GetFileForCompareScreenshot(Segments aSegmentId, int aConfigIndex, int aPositionIndex) const override;
     std::string GetFileForBikeScreenshotPositionAndSize(Segments aSegmentId, int aIndex) const;
     bool ConfigurationHasScreenshot(int aIndex, Segments aSegmentId) const;
     // The slot's folder holds "bike.json" (an empty one too).
     bool IsConfiguration(int aIndex, Segments aSegmentId) const;
     static int GetMaxGarageConfigs(Segments aSegment);
+    int GetGarageSlotCount(Segments aSegmentId) const override { return GetMaxGarageConfigs(aSegmentId); }
 
     // --- Reading ------------------------------------------------------------
     std::shared_ptr<ModelConfigVO> LoadConfigurationFromFile(int aIndex, Segments aSegmentId) const;
@@ -119,7 +124,7 @@ public:
     void InvalidateLocalCache(Segments aSegmentId);
     void EnsureSegmentFoldersAvailable(const ConfigList& aBikes);
     bool SaveBikeScreenshotPosition(int aIndex, Segments aSegmentId, float aPosX, float aPosY, float aSizeX,
-                                    float aSizeY, float aScale);
+                                    float aSizeY, float aScale) override;
     void GetBikeScreenshotPositions(Segments aSegmentId, std::vector<glm::vec2>& aPositions,
                                     std::vector<glm::vec2>& aSizes);
 

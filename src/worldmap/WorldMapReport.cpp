@@ -6,7 +6,9 @@
 #include "src/worldmap/components/CameraComponent.h"
 #include "src/worldmap/components/CameraPanComponent.h"
 #include "src/worldmap/components/GyroComponent.h"
+#include "src/worldmap/components/SegmentButtonComponent.h"
 #include "src/worldmap/components/TitleUIComponent.h"
+#include "src/worldmap/views/SegmentButtonsUIMediator.h"
 #include "src/worldmap/views/TitleUIMediator.h"
 #include "src/worldmap/views/WorldMapViewCameraMediator.h"
 
@@ -20,6 +22,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/TiltShiftEffect.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 #include <nlohmann/json.hpp>
@@ -111,6 +114,32 @@ nlohmann::json Title(const WorldMapView::TitleUIMediator& aMediator)
             {"line2", line(title->line2)}};
 }
 
+// The segment buttons in child order; null before the overlay has them.
+nlohmann::json SegmentButtons(const WorldMapView::SegmentButtonsUIMediator& aMediator)
+{
+    if (!aMediator.GetContainer()) {
+        return nullptr;
+    }
+    nlohmann::json buttons = nlohmann::json::array();
+    for (WorldMapView::SegmentButtonComponent* button : aMediator.GetButtons()) {
+        const glm::vec3 at = button->rectTransform ? button->rectTransform->GetPosition() : glm::vec3(0.0f);
+        buttons.push_back({{"name", button->GetGameObject()->GetName()},
+                           {"open", button->open},
+                           {"animState", button->animState},
+                           {"played", button->GetPlayedState()},
+                           {"label", button->GetLabel()},
+                           {"count", button->configAmount},
+                           {"countLabel", button->counterLabel ? nlohmann::json(button->counterLabel->GetText())
+                                                               : nlohmann::json(nullptr)},
+                           {"selected", button->selected},
+                           {"screen", nlohmann::json::array({at.x, at.y})}});
+    }
+    return {{"active", aMediator.IsActive()},
+            {"showing", aMediator.IsShowing()},
+            {"showingChildren", aMediator.IsShowingChildren()},
+            {"buttons", buttons}};
+}
+
 } // namespace
 
 nlohmann::json WorldMapReport::Describe(const Mvc::Facade& aFacade)
@@ -142,5 +171,8 @@ nlohmann::json WorldMapReport::Describe(const Mvc::Facade& aFacade)
     report["rig"] = rig ? Rig(*rig) : nlohmann::json(nullptr);
     const auto* title = aFacade.RetrieveMediator<WorldMapView::TitleUIMediator>(WorldMapView::TitleUIMediator::NAME);
     report["title"] = title ? Title(*title) : nlohmann::json(nullptr);
+    const auto* segmentButtons =
+        aFacade.RetrieveMediator<WorldMapView::SegmentButtonsUIMediator>(WorldMapView::SegmentButtonsUIMediator::NAME);
+    report["segmentButtons"] = segmentButtons ? SegmentButtons(*segmentButtons) : nlohmann::json(nullptr);
     return report;
 }

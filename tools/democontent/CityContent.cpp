@@ -3,6 +3,7 @@
 #include "tools/democontent/MaterialSpec.h"
 #include "tools/democontent/MeshBuilder.h"
 #include "tools/democontent/ModelContent.h"
+#include "tools/democontent/WorldMapSprites.h"
 
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/shared/themes/ThemesProxy.h"
@@ -99,10 +100,75 @@ json TitleLine(const std::string& aName, float aTop, float aHeight, int aSize)
                                            {"raycastTarget", false}}}}})}};
 }
 
-// The overlay's parts the world map finds by name: the area title (two
-// lines at the top right) and the round back button.
-json OverlayParts()
+json Label(const std::string& aName, const json& aRect, int aSize, const std::string& aAlignment, const json& aColour)
 {
+    return {{"name", aName},
+            {"layer", 5},
+            {"rectTransform", aRect},
+            {"components", json::array({{{"type", "Text"},
+                                         {"properties",
+                                          {{"text", ""},
+                                           {"fontSize", aSize},
+                                           {"alignment", aAlignment},
+                                           {"color", aColour},
+                                           {"raycastTarget", false}}}}})}};
+}
+
+json SpriteImage(const std::string& aSprite, const Render::Color& aColour, bool aTakesTaps)
+{
+    return {{"sprite", {{"asset", WorldMapSprites::PathOf(aSprite)}}},
+            {"color", json::array({aColour.r, aColour.g, aColour.b, aColour.a})},
+            {"raycastTarget", aTakesTaps}};
+}
+
+// One floating button per world-map segment, placed on the screen by its
+// area's "<name>_Target": a dark plate with the marker, the name and the
+// counter badge the animator fades in with a count.
+json SegmentButton(const std::string& aName)
+{
+    const json marker = {
+        {"name", "SegmentMarker"},
+        {"layer", 5},
+        {"rectTransform", RectOf({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {26, 0}, {24, 24})},
+        {"components",
+         json::array({{{"type", "Image"}, {"properties", SpriteImage("SegmentMarker", {1, 1, 1, 1}, false)}}})}};
+    const json counter = {
+        {"name", "CounterShape"},
+        {"layer", 5},
+        {"rectTransform", RectOf({1, 1}, {1, 1}, {0.5f, 0.5f}, {-6, -6}, {40, 40})},
+        {"components",
+         json::array({{{"type", "Image"}, {"properties", SpriteImage("CounterBadge", {1, 1, 1, 1}, false)}},
+                      {{"type", "CanvasGroup"}, {"properties", {{"alpha", 0}}}}})},
+        {"children", json::array({Label("CounterLabel", RectOf({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), 22,
+                                        "MiddleCenter", json::array({0, 0, 0, 1}))})}};
+    return {{"name", aName},
+            {"layer", 5},
+            {"rectTransform", RectOf({0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {280, 56})},
+            {"components",
+             json::array({{{"type", "Image"},
+                           {"properties", SpriteImage("SegmentButtonPlate", {0.08f, 0.09f, 0.11f, 0.85f}, true)}},
+                          {{"type", "Button"}, {"properties", {{"transition", "None"}}}},
+                          {{"type", "CanvasGroup"}, {"properties", {{"alpha", 0}}}},
+                          {{"type", "Animator"}, {"properties", {{"controller", "Prefabs/Animations/SegmentButton"}}}},
+                          {{"type", "WorldMapView.SegmentButtonComponent"}}})},
+            {"children", json::array({marker,
+                                      Label("Text", RectOf({0, 0}, {1, 1}, {0, 0.5f}, {44, 0}, {-92, 0}), 20,
+                                            "MiddleLeft", json::array({1, 1, 1, 1})),
+                                      counter})}};
+}
+
+// The overlay's parts the world map finds by name: the segment buttons,
+// the area title (two lines at the top right) and the round back button.
+json OverlayParts(const std::vector<std::string>& aSegmentNames)
+{
+    json buttons = json::array();
+    for (const std::string& name : aSegmentNames) {
+        buttons.push_back(SegmentButton(name));
+    }
+    const json segmentButtons = {{"name", "Segment Buttons"},
+                                 {"layer", 5},
+                                 {"rectTransform", RectOf({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})},
+                                 {"children", buttons}};
     const json title = {{"name", "Title"},
                         {"layer", 5},
                         {"rectTransform", RectOf({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 150})},
@@ -131,7 +197,7 @@ json OverlayParts()
                                               {"fillMethod", "Radial360"},
                                               {"fillAmount", 0},
                                               {"raycastTarget", false}}}}})}}})}};
-    return json::array({title, back});
+    return json::array({segmentButtons, title, back});
 }
 
 // The kind of props an area is dressed with.
@@ -439,12 +505,17 @@ bool CityContent::Write(const fs::path& aContentDir, const fs::path& aResources,
                             {"components", writer.Renderer("city_" + key + "_props", props,
                                                            {Matte(key + "_props", Shade(colour, 1.1f)),
                                                             Matte(key + "_props_dark", Shade(colour, 0.55f))})}}})}});
+        // The side-by-side parent's view takes in its children's row too,
+        // where their buttons come up.
+        const bool parent = plan.Segment == Segments::QUADRUN;
+        const glm::vec3 framed = parent ? glm::vec3(42.5f, 0, -30.0f) : centre;
         cameras.push_back({{"name", "Cam_" + plan.Area.Code + "_Carousel"},
-                           {"transform", AtWithView(centre + glm::vec3(0, 75, -85), kAreaFieldOfView)}});
+                           {"transform", AtWithView(framed + (parent ? glm::vec3(0, 230, -190) : glm::vec3(0, 75, -85)),
+                                                    kAreaFieldOfView)}});
         cameras.push_back({{"name", "Cam_" + plan.Area.Code + "_Info"},
                            {"transform", AtWithView(centre + glm::vec3(12, 38, -46), kAreaFieldOfView)}});
-        lookTargets.push_back({{"name", key + "_LookTarget"}, {"transform", At(centre)}});
-        lookTargets.push_back({{"name", key + "_LookTarget_Zoom"}, {"transform", At(centre + glm::vec3(0, 4, 0))}});
+        lookTargets.push_back({{"name", key + "_LookTarget"}, {"transform", At(framed)}});
+        lookTargets.push_back({{"name", key + "_LookTarget_Zoom"}, {"transform", At(framed + glm::vec3(0, 4, 0))}});
         lookTargets.push_back({{"name", key + "_LookTarget_Info"}, {"transform", At(centre + glm::vec3(12, 2, 0))}});
         targets.push_back({{"name", key + "_Target"}, {"transform", At(centre)}});
         targets.push_back({{"name", key + "_InfoTarget"}, {"transform", At(centre + glm::vec3(12, 0, 0))}});
@@ -489,6 +560,11 @@ bool CityContent::Write(const fs::path& aContentDir, const fs::path& aResources,
     const json environment = {{"format", "bikeloft-scene"},
                               {"version", 1},
                               {"roots", json::array({{{"name", "WorldMapView_Environment"}, {"children", children}}})}};
+    // The buttons in the world map's own order of its segments.
+    std::vector<std::string> segmentNames;
+    for (const AreaPlan& plan : plans) {
+        segmentNames.push_back(plan.Area.Name);
+    }
     const json ui = {
         {"format", "bikeloft-scene"},
         {"version", 1},
@@ -500,7 +576,7 @@ bool CityContent::Write(const fs::path& aContentDir, const fs::path& aResources,
                               {"layer", 5},
                               {"rectTransform", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}},
                               {"components", json::array({{{"type", "Canvas"}}})},
-                              {"children", OverlayParts()}}})}}})}};
+                              {"children", OverlayParts(segmentNames)}}})}}})}};
     if (!Os::WriteFileAtomic(scenes / "Environment.scene", environment.dump(1)) ||
         !Os::WriteFileAtomic(scenes / "UI.scene", ui.dump(1)) || !writer.Ok()) {
         aError = "cannot write the city below " + scenes.string();

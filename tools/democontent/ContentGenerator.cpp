@@ -1,6 +1,7 @@
 #include "tools/democontent/ContentGenerator.h"
 
 #include "tools/democontent/AppIcons.h"
+#include "tools/democontent/GarageStudioContent.h"
 #include "tools/democontent/MenuIcons.h"
 #include "tools/democontent/AttractClip.h"
 #include "tools/democontent/OnboardingPictures.h"
@@ -13,8 +14,10 @@
 #include "tools/democontent/ModelContent.h"
 #include "tools/democontent/ModelExport.h"
 #include "tools/democontent/ShowroomContent.h"
+#include "tools/democontent/BrowsingContent.h"
 #include "tools/democontent/CityContent.h"
 #include "tools/democontent/DealerBackgrounds.h"
+#include "tools/democontent/WorldMapSprites.h"
 #include "tools/democontent/SourceTree.h"
 #include "tools/democontent/StudioRenderer.h"
 
@@ -146,6 +149,8 @@ GeneratorResult GenerateDemoContent(const GeneratorOptions& aOptions)
         ShowroomContent showroom(segment, catalogue.DefaultCamera(segment.Short), IsFourWheeler(kind));
         if (!showroom.Write(tree, fonts, error))
             return fail(segment.Name + " showroom: " + error);
+        if (!GarageStudioContent::Write(resources, segment.Name, theme, error))
+            return fail(segment.Name + " garage studio: " + error);
 
         // The segment's images: pictures and logos of its models, and the
         // model pictures its showroom shows.
@@ -216,12 +221,22 @@ GeneratorResult GenerateDemoContent(const GeneratorOptions& aOptions)
         return fail("app icons: " + error);
     if (!MenuIcons::Write(resources, error))
         return fail("menu icons: " + error);
+    std::vector<std::string> segmentShortNames;
+    for (const CatalogueSegment& segment : catalogue.GetSegments()) {
+        segmentShortNames.push_back(segment.Short);
+    }
+    if (!MenuIcons::WriteSegmentIcons(resources, segmentShortNames, error))
+        return fail("segment icons: " + error);
     if (!OnboardingPictures::Write(resources, onboardingRooms, error))
         return fail("onboarding pictures: " + error);
     if (!CityContent::Write(aOptions.ContentDir, resources, error))
         return fail("city: " + error);
     if (!DealerBackgrounds::Write(resources, catalogue.GetSegments(), error))
         return fail("dealer backgrounds: " + error);
+    if (!WorldMapSprites::Write(resources, error))
+        return fail("world-map sprites: " + error);
+    if (!BrowsingContent::Write(resources, error))
+        return fail("bike select: " + error);
 
     // The global part pictures: a render of the part in each of its colours,
     // or a tile for the parts without a 3D object.

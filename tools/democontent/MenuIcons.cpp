@@ -158,4 +158,33 @@ bool MenuIcons::Write(const std::filesystem::path& aResources, std::string& aErr
     return settings.WritePNG(aResources / AppIcons::FOLDER / "settings.png", aError);
 }
 
+bool MenuIcons::WriteSegmentIcons(const std::filesystem::path& aResources, const std::vector<std::string>& aShortNames,
+                                  std::string& aError)
+{
+    const std::filesystem::path folder = aResources / SEGMENT_ICONS;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        aError = folder.string() + ": " + ec.message();
+        return false;
+    }
+    constexpr float kCentre = SIZE / 2.0f;
+    for (std::size_t i = 0; i < aShortNames.size(); ++i) {
+        Canvas canvas(SIZE, SIZE, kClear);
+        Circle(canvas, kCentre, kCentre, 26.0f, kStroke);
+        canvas.FillCircle(kCentre, kCentre, 6.0f, kWhite);
+        // One spoke per place, so no two segments look alike.
+        const std::size_t spokes = i + 1;
+        for (std::size_t k = 0; k < spokes; ++k) {
+            const float a = 2.0f * kPi * static_cast<float>(k) / static_cast<float>(spokes) - kPi / 2.0f;
+            canvas.Line(kCentre + 8.0f * std::cos(a), kCentre + 8.0f * std::sin(a), kCentre + 24.0f * std::cos(a),
+                        kCentre + 24.0f * std::sin(a), 3.0f, kWhite);
+        }
+        if (!canvas.WritePNG(folder / ("segmentIcon_" + aShortNames[i] + ".png"), aError)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace DemoContent

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace DemoContent {
 
@@ -15,7 +16,13 @@ public:
     static constexpr const char* MISC = "UI/Misc";
     static constexpr int SIZE = 64;
 
+    static constexpr const char* SEGMENT_ICONS = "UI/SegmentIcons";
+
     static bool Write(const std::filesystem::path& aResources, std::string& aError);
+    // The download hub's segment icons, <resources>/UI/SegmentIcons/segmentIcon_<short name>.png:
+    // a ring with as many spokes as the segment's place in the list, white on clear.
+    static bool WriteSegmentIcons(const std::filesystem::path& aResources, const std::vector<std::string>& aShortNames,
+                                  std::string& aError);
 };
 
 } // namespace DemoContent

@@ -300,7 +300,9 @@ bool ModelContent::Write(SourceTree& aTree, std::string& aError)
                 materials.push_back({{"asset", material + ".mat"}});
             root["components"] = nlohmann::json::array(
                 {{{"type", "MeshFilter"}, {"properties", {{"mesh", {{"asset", entry.MeshAsset}}}}}},
-                 {{"type", "MeshRenderer"}, {"properties", {{"materials", materials}}}}});
+                 {{"type", "MeshRenderer"}, {"properties", {{"materials", materials}}}},
+                 // Taps on the standing bike find its parts by ray.
+                 {{"type", "MeshCollider"}}});
         }
         const nlohmann::json doc = {{"format", "bikeloft-template"}, {"version", 1}, {"root", root}};
         if (!aTree.WriteJson(_bundle, entry.Name + ".prefab", doc)) {

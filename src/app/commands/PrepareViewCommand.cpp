@@ -8,14 +8,16 @@
 #include "src/app/onboarding/OnboardingViewMediator.h"
 #include "src/app/views/AppButtonsViewMediator.h"
 #include "src/app/views/BikeOverviewStandInMediator.h"
-#include "src/app/views/BikeSelectStandInMediator.h"
 #include "src/app/views/BackgroundViewMediator.h"
 #include "src/app/views/BlockerViewMediator.h"
+#include "src/app/views/DownloadBikesStandInMediator.h"
 #include "src/app/views/StandInViewMediator.h"
 #include "src/app/views/WebAppServices.h"
 #include "src/app/login/LoginMediator.h"
+#include "src/browsing/BikeSelectViewMediator.h"
 #include "src/garage/BikeloftCameraMediator.h"
 #include "src/garage/ConfigurationsMediator.h"
+#include "src/garage/GarageStandInMediator.h"
 #include "src/garage/photo/PhotoFilterMediator.h"
 #include "src/app/popups/ChangePasswordMediator.h"
 #include "src/app/popups/CredentialsViewMediator.h"
@@ -62,9 +64,10 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     // 11 ShareViewMediator (7)
     facade->RegisterMediator(std::make_shared<BikePartConfiguratorViewMediator>());
     facade->RegisterMediator(std::make_shared<AccessoryBundleConfiguratorViewMediator>());
-    // 14 BikeSelectViewMediator (8): its stand-in until range browsing lands.
-    facade->RegisterMediator(std::make_shared<BikeSelectStandInMediator>());
-    // 15 GarageViewMediator (7), 16 BikeOverviewMediator (8): its stand-in until range browsing lands.
+    facade->RegisterMediator(std::make_shared<BikeSelectViewMediator>());
+    // 15 GarageViewMediator (7): its stand-in until the garage screen lands.
+    facade->RegisterMediator(std::make_shared<GarageStandInMediator>());
+    // 16 BikeOverviewMediator (8): its stand-in until range browsing lands.
     facade->RegisterMediator(std::make_shared<BikeOverviewStandInMediator>());
     facade->RegisterMediator(std::make_shared<ColorWheelViewMediator>());
     // 18 RangeOverviewMediator (8), 19 PhotoStudioMediator (7)
@@ -86,7 +89,8 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     // 36 DownloadDeleteModelsMediator (10)
     facade->RegisterMediator(std::make_shared<LoginMediator>());
     facade->RegisterMediator(std::make_shared<ConfigurationsMediator>());
-    // 39 DownloadBikesViewMediator (10)
+    // 39 DownloadBikesViewMediator (10): its stand-in until the download hub lands.
+    facade->RegisterMediator(std::make_shared<DownloadBikesStandInMediator>());
     facade->RegisterMediator(std::make_shared<OnboardingViewMediator>());
     facade->RegisterMediator(std::make_shared<FeedbackFormMediator>());
     facade->RegisterMediator(std::make_shared<CampaignModeMediator>());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "src/app/views/BaseViewMediator.h"
 
 #include "platform/engine/Ref.h"
@@ -23,7 +25,7 @@ public:
     static constexpr const char* VIEW_NAME = "OnboardingView";
 
     struct DownloadModelInfo {
-        int DownloadSize = 0;
+        std::int64_t DownloadSize = 0;
         std::vector<std::string> AssetBundles;
     };
 

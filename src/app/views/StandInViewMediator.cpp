@@ -6,7 +6,6 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/mvc/Facade.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -14,15 +13,12 @@
 #include "src/app/model/ApplicationState.h"
 #include "src/app/model/ApplicationSubState.h"
 #include "src/app/model/BikeloftNotes.h"
-#include "src/app/views/BikeSelectStandInMediator.h"
+#include "src/browsing/BikeSelectViewMediator.h"
 #include "src/catalogue/ModelDetailsVO.h"
 #include "src/catalogue/ModelVO.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
-#include "src/catalogue/Segments.h"
-#include "src/worldmap/DataProxy.h"
 
-#include <algorithm>
 #include <initializer_list>
 
 namespace Bikeloft {
@@ -30,11 +26,6 @@ namespace Bikeloft {
 namespace {
 
 constexpr auto OneOf = &ApplicationState::IsOneOf;
-
-constexpr float SEGMENT_BUTTON_WIDTH = 220.0f;
-constexpr float SEGMENT_BUTTON_HEIGHT = 56.0f;
-constexpr float SEGMENT_BUTTON_GAP = 12.0f;
-constexpr int SEGMENT_COLUMNS = 4;
 
 } // namespace
 
@@ -48,11 +39,18 @@ std::optional<StandInViewMediator::Missing> StandInViewMediator::MissingFor(cons
                                                                             const std::string& aSubState)
 {
     using S = ApplicationState;
+    // Bike select is built; its range overview, specifications and key features are not.
+    if (aState == S::BIKE_SELECT &&
+        !OneOf(aSubState, {ApplicationSubState::BIKE_FILTER, ApplicationSubState::BIKE_SPECS,
+                           ApplicationSubState::BIKE_KEY_FEATURES})) {
+        return std::nullopt;
+    }
     // The bike overview has a stand-in of its own (BikeOverviewStandInMediator).
     if (OneOf(aState, {S::BIKE_SELECT, S::COMPARE_BIKES, S::BIKE_SEARCH, S::BIKE_FILTER, S::BIKE_SPECS})) {
         return Missing{"range browsing", 8};
     }
-    if (OneOf(aState, {S::BIKE_LOFT, S::PHOTO_STUDIO, S::PHOTO_FILTERS, S::SHARE})) {
+    // "Bikeloft" has its own stand-in: the garage picture with the thumbnails (GarageStandInMediator).
+    if (OneOf(aState, {S::PHOTO_STUDIO, S::PHOTO_FILTERS, S::SHARE})) {
         return Missing{"the garage", 7};
     }
     if (OneOf(aState, {S::CONFIGURATOR, S::BIKE_PART_CONFIGURATOR, S::COLOR_SELECT, S::AFTER_CONFIGURATOR})) {
@@ -103,8 +101,6 @@ void StandInViewMediator::HandleApplicationStateUpdated(std::shared_ptr<AppState
 
 void StandInViewMediator::HandleProductDataLoaded()
 {
-    _segmentsFilled = false;
-    _modelsSegment.clear();
     Refresh();
 }
 
@@ -146,9 +142,7 @@ void StandInViewMediator::Refresh()
             message += SelectedModelLine();
         }
     }
-    // The city shows through: at "Home" only the segment buttons stand in.
-    const bool home = _state && _state->State == ApplicationState::HOME;
-    if (message.empty() && !home) {
+    if (message.empty()) {
         if (Engine::GameObject* object = GetViewObject()) {
             object->SetActive(false);
         }
@@ -175,132 +169,21 @@ void StandInViewMediator::Refresh()
             text->SetText(message);
         }
     }
-    FillSegmentButtons(home);
-    FillModelButtons(_state && _state->State == ApplicationState::BIKE_SELECT);
 }
 
 std::string StandInViewMediator::SelectedModelLine() const
 {
     Mvc::Facade* facade = GetFacade();
     const auto* selection =
-        facade ? facade->RetrieveMediator<BikeSelectStandInMediator>(BikeSelectStandInMediator::NAME) : nullptr;
-    const std::string model = selection ? selection->DescribeSelectedModel() : "";
-    return model.empty() ? "" : "\nSelected model: " + model;
-}
-
-void StandInViewMediator::FillSegmentButtons(bool aShow)
-{
-    Engine::GameObject* object = GetViewObject();
-    Engine::Transform* segments = object ? object->GetTransform()->Find(SEGMENTS_PATH) : nullptr;
-    if (!segments) {
-        return;
+        facade ? facade->RetrieveMediator<BikeSelectViewMediator>(BikeSelectViewMediator::NAME) : nullptr;
+    const std::string code = selection ? selection->GetModelToSelect() : "";
+    if (code.empty()) {
+        return "";
     }
-    segments->GetGameObject()->SetActive(aShow);
-    if (!aShow || _segmentsFilled) {
-        return;
-    }
-    Mvc::Facade* facade = GetFacade();
-    auto* catalogue = facade ? facade->Retrieve<ProductDataProxy>() : nullptr;
-    if (!catalogue || catalogue->GetSegments().empty() || !object->GetTransform()->Find(SEGMENT_BUTTON_PATH)) {
-        return;
-    }
-    _segmentsFilled = true;
-    std::vector<ButtonEntry> entries;
-    for (const std::shared_ptr<SegmentVO>& segment : catalogue->GetSegments()) {
-        if (segment) {
-            entries.push_back({segment->Name, segment->Name});
-        }
-    }
-    LayOutButtons(segments, entries, [this](const std::string& aName) { OnSegment(aName); });
-}
-
-void StandInViewMediator::FillModelButtons(bool aShow)
-{
-    Engine::GameObject* object = GetViewObject();
-    Engine::Transform* models = object ? object->GetTransform()->Find(MODELS_PATH) : nullptr;
-    if (!models) {
-        return;
-    }
-    models->GetGameObject()->SetActive(aShow);
-    Mvc::Facade* facade = GetFacade();
-    auto* catalogue = facade ? facade->Retrieve<ProductDataProxy>() : nullptr;
-    const std::shared_ptr<SegmentVO> segment = catalogue ? catalogue->GetCurrentSegment() : nullptr;
-    if (!aShow || !segment || segment->Name == _modelsSegment || !object->GetTransform()->Find(SEGMENT_BUTTON_PATH)) {
-        return;
-    }
-    _modelsSegment = segment->Name;
-    std::vector<ButtonEntry> entries;
-    for (const std::shared_ptr<ModelVO>& model : segment->Models) {
-        if (model) {
-            const bool named = model->ModelDetails && !model->ModelDetails->ProductName.empty();
-            entries.push_back({model->Code, named ? model->ModelDetails->ProductName : model->Code});
-        }
-    }
-    LayOutButtons(models, entries, [this](const std::string& aCode) { OnModel(aCode); });
-}
-
-void StandInViewMediator::LayOutButtons(Engine::Transform* aContainer, const std::vector<ButtonEntry>& aEntries,
-                                        const std::function<void(const std::string& aName)>& aOnClick)
-{
-    Engine::Transform* prototype = GetViewObject()->GetTransform()->Find(SEGMENT_BUTTON_PATH);
-    for (int i = aContainer->GetChildCount() - 1; i >= 0; --i) {
-        Engine::DestroyImmediate(aContainer->GetChild(i)->GetGameObject());
-    }
-    const int count = static_cast<int>(aEntries.size());
-    const int rows = (count + SEGMENT_COLUMNS - 1) / SEGMENT_COLUMNS;
-    for (int index = 0; index < count; ++index) {
-        const ButtonEntry& entry = aEntries[static_cast<std::size_t>(index)];
-        Engine::GameObject* button = Engine::Instantiate(prototype->GetGameObject(), aContainer);
-        button->SetName(entry.name);
-        button->SetActive(true);
-        const int column = index % SEGMENT_COLUMNS;
-        const int row = index / SEGMENT_COLUMNS;
-        const int inRow = std::min(SEGMENT_COLUMNS, count - row * SEGMENT_COLUMNS);
-        if (auto* rect = dynamic_cast<UI::RectTransform*>(button->GetTransform())) {
-            const float x = (static_cast<float>(column) - (static_cast<float>(inRow) - 1.0f) * 0.5f) *
-                            (SEGMENT_BUTTON_WIDTH + SEGMENT_BUTTON_GAP);
-            const float y = ((static_cast<float>(rows) - 1.0f) * 0.5f - static_cast<float>(row)) *
-                            (SEGMENT_BUTTON_HEIGHT + SEGMENT_BUTTON_GAP);
-            rect->SetAnchoredPosition({x, y});
-            rect->SetSizeDelta({SEGMENT_BUTTON_WIDTH, SEGMENT_BUTTON_HEIGHT});
-        }
-        if (Engine::Transform* label = button->GetTransform()->Find("Label")) {
-            if (auto* text = label->GetGameObject()->GetComponent<UI::Text>()) {
-                text->SetText(entry.label);
-            }
-        }
-        if (auto* clickable = button->GetComponent<UI::Button>()) {
-            const std::string name = entry.name;
-            clickable->GetOnClick().AddListener([aOnClick, name] { aOnClick(name); });
-        }
-    }
-}
-
-void StandInViewMediator::OnModel(const std::string& aCode)
-{
-    PlayGenericButtonSound(false);
-    Mvc::Facade* facade = GetFacade();
-    if (auto* selection =
-            facade ? facade->RetrieveMediator<BikeSelectStandInMediator>(BikeSelectStandInMediator::NAME) : nullptr) {
-        selection->ShowModel(aCode);
-    }
-}
-
-void StandInViewMediator::OnSegment(const std::string& aName)
-{
-    PlayGenericButtonSound(false);
-    const Segments segment = SegmentTables::EnumByName(aName);
-    auto* data = Retrieve<DataProxy>();
-    if (segment == Segments::NONE || !data) {
-        return;
-    }
-    // As the city's segment buttons will: the world map's segment, then its
-    // carousel (the side-by-side parent has its children's).
-    data->SetCurrentSegment(DataProxy::GetNameFromSegment(segment));
-    SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
-                     std::make_shared<AppStateVO>(ApplicationState::HOME, segment == Segments::QUADRUN
-                                                                              ? ApplicationSubState::CITY_PARENT
-                                                                              : ApplicationSubState::CITY_CAROUSEL));
+    auto* catalogue = facade->Retrieve<ProductDataProxy>();
+    const std::shared_ptr<ModelVO> model = catalogue ? catalogue->GetModelByCode(code, 0) : nullptr;
+    const bool named = model && model->ModelDetails && !model->ModelDetails->ProductName.empty();
+    return "\nSelected model: " + (named ? model->ModelDetails->ProductName + " (" + code + ")" : code);
 }
 
 } // namespace Bikeloft

@@ -18,18 +18,12 @@ namespace Bikeloft {
 class AppStateVO;
 
 // One screen for every state whose subsystem is not built yet: it names
-// the state and the missing subsystem, offers a button per segment at
-// "Home" (the world map's segment, then its carousel) and one per model of
-// the segment in "BikeSelect" (that bike into the configurator), and goes
-// back to the previous state.
+// the state and the missing subsystem, and goes back to the previous state.
 class StandInViewMediator : public BaseViewMediator {
 public:
     static constexpr const char* NAME = "StandInViewMediator";
     static constexpr const char* VIEW_NAME = "StandInView";
     static constexpr const char* MESSAGE_PATH = "Message";
-    static constexpr const char* SEGMENTS_PATH = "Segments";
-    static constexpr const char* MODELS_PATH = "Models";
-    static constexpr const char* SEGMENT_BUTTON_PATH = "SegmentButton";
 
     struct Missing {
         std::string what;
@@ -56,23 +50,8 @@ private:
     void Refresh();
     // "\nSelected model: <name> (<code>)" in the bike selection, else "".
     std::string SelectedModelLine() const;
-    void FillSegmentButtons(bool aShow);
-    // The current segment's models, named by code, while the bike selection stands in.
-    void FillModelButtons(bool aShow);
-    struct ButtonEntry {
-        std::string name;
-        std::string label;
-    };
-    // Rows of buttons made from the prototype under aContainer, centred.
-    void LayOutButtons(Engine::Transform* aContainer, const std::vector<ButtonEntry>& aEntries,
-                       const std::function<void(const std::string& aName)>& aOnClick);
-    void OnSegment(const std::string& aName);
-    void OnModel(const std::string& aCode);
 
     std::shared_ptr<AppStateVO> _state;
-    bool _segmentsFilled = false;
-    // The segment whose model buttons are laid out; "" for none.
-    std::string _modelsSegment;
 };
 
 } // namespace Bikeloft

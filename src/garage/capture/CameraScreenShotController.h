@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/ComponentT.h"
 #include "platform/engine/Rect.h"
 #include "platform/render/Color.h"
 
@@ -17,9 +18,12 @@ class Texture2D;
 // a transparent background cropped to the bike (the garage thumbnails), the
 // main camera captured for sharing, the logos stamped onto a share image, and
 // images written as PNG. Pixel rows count from the bottom edge. Everything
-// runs on the main thread after the frame's rendering.
-class CameraScreenShotController {
+// runs on the main thread after the frame's rendering. A component type
+// without behaviour of its own: every operation is static.
+class CameraScreenShotController : public Engine::ComponentT<CameraScreenShotController> {
 public:
+    CameraScreenShotController() = default;
+
     struct ScreenshotRenderVO {
         ScreenshotRenderVO(std::shared_ptr<Render::Texture2D> aRender, Engine::Rect aCrop)
             : Render(std::move(aRender)), Crop(aCrop)

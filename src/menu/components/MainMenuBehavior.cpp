@@ -5,7 +5,9 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/PropertyTable.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/Waits.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -17,7 +19,10 @@
 #include "src/shared/widgets/DropDownListBehavior.h"
 #include "src/shared/widgets/SmallIconButtonBehavior.h"
 #include "src/shared/widgets/ToggleButtonBehavior.h"
+#include "platform/text/Replace.h"
+#include "platform/text/Trim.h"
 #include "src/utilities/formatting/StringUtility.h"
+#include "src/utilities/logging/AppLogger.h"
 
 #include <cmath>
 
@@ -68,33 +73,46 @@ void MainMenuBehavior::OnStart()
             view->OnButtonClickHandler(aId);
         }
     };
-    for (SmallIconButtonBehavior* button : {SettingsButton.Get(), LogoutButton.Get(), SettingsBackButton.Get()}) {
+    for (SmallIconButtonBehavior* button :
+         {SettingsButton.Get(), LogoutButton.Get(), SettingsBackButton.Get(), DeleteProfileButton.Get()}) {
         if (button) {
             button->OnClick.RemoveAllListeners();
             button->OnClick.AddListener(report);
         }
     }
-    if (ToggleButtonBehavior* toggle = OneModelTogleButton.Get()) {
-        toggle->OnToggled.RemoveAllListeners();
-        toggle->OnToggled.AddListener([self](std::uint32_t aState) {
-            if (MainMenuBehavior* view = self.Get(); view && view->OnButtonToggled) {
-                view->OnButtonToggled("oneModelMode", aState == 0);
+    for (BigIconButtonBehavior* button : {SignInButton.Get(), EditProfileButton.Get(), AddProfileImgButton.Get(),
+                                          TermsAndConditionsButton.Get(), ResetTutorialsButton.Get()}) {
+        if (button) {
+            button->OnClick.RemoveAllListeners();
+            button->OnClick.AddListener(report);
+        }
+    }
+    const std::pair<ToggleButtonBehavior*, const char*> toggles[] = {{OneModelTogleButton.Get(), "oneModelMode"},
+                                                                     {AudioToggleButton.Get(), "audio"},
+                                                                     {EventModeToggleButton.Get(), "eventMode"}};
+    for (const auto& [toggle, name] : toggles) {
+        if (toggle) {
+            toggle->OnToggled.RemoveAllListeners();
+            toggle->OnToggled.AddListener([self, id = std::string(name)](std::uint32_t aState) {
+                if (MainMenuBehavior* view = self.Get(); view && view->OnButtonToggled) {
+                    view->OnButtonToggled(id, aState == 0);
+                }
+            });
+        }
+    }
+    if (DropDownListBehavior* list = CountriesList.Get()) {
+        list->OnSelectionChanged.RemoveAllListeners();
+        list->OnSelectionChanged.AddListener([self](int aIndex) {
+            if (MainMenuBehavior* view = self.Get()) {
+                view->OnCountrySelected(aIndex);
             }
         });
     }
-    if (ToggleButtonBehavior* toggle = AudioToggleButton.Get()) {
-        toggle->OnToggled.RemoveAllListeners();
-        toggle->OnToggled.AddListener([self](std::uint32_t aState) {
-            if (MainMenuBehavior* view = self.Get(); view && view->OnButtonToggled) {
-                view->OnButtonToggled("audio", aState == 0);
-            }
-        });
-    }
-    if (ToggleButtonBehavior* toggle = EventModeToggleButton.Get()) {
-        toggle->OnToggled.RemoveAllListeners();
-        toggle->OnToggled.AddListener([self](std::uint32_t aState) {
-            if (MainMenuBehavior* view = self.Get(); view && view->OnButtonToggled) {
-                view->OnButtonToggled("eventMode", aState == 0);
+    if (DropDownListBehavior* list = LanguagesList.Get()) {
+        list->OnSelectionChanged.RemoveAllListeners();
+        list->OnSelectionChanged.AddListener([self](int aIndex) {
+            if (MainMenuBehavior* view = self.Get()) {
+                view->OnLanguageSelected(aIndex);
             }
         });
     }
@@ -319,7 +337,8 @@ void MainMenuBehavior::SetVersionNumber(const std::string& aVersionNumber)
     }
 }
 
-void MainMenuBehavior::UpdateSettingsUI(bool aAudioOn, bool aOneModelMode, bool aEventMode)
+void MainMenuBehavior::UpdateSettingsUI(bool aAudioOn, bool aOneModelMode, int aCountryIndex, int aLanguageIndex,
+                                        bool aDropdownEnabled, bool aEventMode)
 {
     const std::pair<ToggleButtonBehavior*, bool> toggles[] = {{AudioToggleButton.Get(), aAudioOn},
                                                               {OneModelTogleButton.Get(), aOneModelMode},
@@ -329,8 +348,153 @@ void MainMenuBehavior::UpdateSettingsUI(bool aAudioOn, bool aOneModelMode, bool 
             toggle->SetState(on ? 0u : 1u, true);
         }
     }
-    CloseCountriesList();
-    CloseLanguagesList();
+    // Taken first: the selections below then report nothing.
+    _countryIndex = aCountryIndex;
+    _languageIndex = aLanguageIndex;
+    if (DropDownListBehavior* list = CountriesList.Get()) {
+        if (list->GetSelected() != aCountryIndex) {
+            list->SetSelected(aCountryIndex);
+        }
+        list->Collapse(true);
+        // A list of one row stays disabled whatever is asked.
+        list->SetListEnabled(aDropdownEnabled && list->GetListItems().size() > 1);
+    }
+    if (DropDownListBehavior* list = LanguagesList.Get()) {
+        if (list->GetSelected() != aLanguageIndex) {
+            list->SetSelected(aLanguageIndex);
+        }
+        list->SetSelectedLabel(aLanguageIndex);
+        list->Collapse(true);
+    }
+}
+
+namespace {
+
+void FillList(DropDownListBehavior& aList, const std::vector<std::string>& aRows)
+{
+    aList.MaxItems = DropDownListBehavior::GetMaxItemsUntilEdgeOfScreen(aList, 50.0f);
+    aList.Populate(aRows);
+    // Rows by position, so scripts and dumps can name one.
+    const auto& items = aList.GetListItems();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (Engine::GameObject* row = items[i].itemObject.Get()) {
+            row->SetName("Row_" + std::to_string(i));
+        }
+    }
+}
+
+} // namespace
+
+void MainMenuBehavior::PopulateCountriesList(const std::vector<std::string>& aCountries)
+{
+    if (DropDownListBehavior* list = CountriesList.Get()) {
+        FillList(*list, aCountries);
+    }
+}
+
+void MainMenuBehavior::PopulateLanguagesList(const std::vector<std::string>& aLanguages)
+{
+    _languageIndex = 0;
+    if (DropDownListBehavior* list = LanguagesList.Get()) {
+        FillList(*list, aLanguages);
+        list->SetSelectedLabel(0);
+    }
+}
+
+void MainMenuBehavior::OnCountrySelected(int aIndex)
+{
+    if (aIndex == _countryIndex) {
+        return;
+    }
+    _countryIndex = aIndex;
+    if (OnCountrySelectionChanged) {
+        OnCountrySelectionChanged(aIndex);
+    }
+}
+
+void MainMenuBehavior::OnLanguageSelected(int aIndex)
+{
+    if (aIndex == _languageIndex) {
+        return;
+    }
+    _languageIndex = aIndex;
+    if (OnLanguageSelectionChanged) {
+        OnLanguageSelectionChanged(_countryIndex, aIndex);
+    }
+}
+
+void MainMenuBehavior::ShowProfile(bool aLoggedIn)
+{
+    SetActive(LoginLayer.Get(), !aLoggedIn);
+    SetActive(ProfileLayer.Get(), aLoggedIn);
+    SetActive(SettingsButtonLayer.Get(), true);
+    SetActive(LogoutButton, aLoggedIn);
+    // The two swap places: the logout button takes the bottom row while it shows.
+    const std::pair<SmallIconButtonBehavior*, float> places[] = {{LogoutButton.Get(), aLoggedIn ? 0.0f : 120.0f},
+                                                                 {SettingsButton.Get(), aLoggedIn ? 120.0f : 0.0f}};
+    for (const auto& [button, y] : places) {
+        if (auto* rect = button ? dynamic_cast<UI::RectTransform*>(button->GetTransform()) : nullptr) {
+            rect->SetAnchoredPosition({rect->GetAnchoredPosition().x, y});
+        }
+    }
+    // The animator shows it again when the login area expands.
+    SetActive(SignInLayer.Get(), false);
+}
+
+void MainMenuBehavior::SetProfileUI(const std::string& aName, const std::string& aImgPath,
+                                    bool aForceProfileImageUpdate)
+{
+    if (UI::Text* name = ProfileNameLabel.Get()) {
+        name->SetText(aName);
+    }
+    UI::Image* image = ProfileImage.Get();
+    if (!image) {
+        return;
+    }
+    if (aForceProfileImageUpdate) {
+        _loadedProfileImage.clear();
+    }
+    Engine::Transform* frame = image->GetTransform()->GetParent();
+    if (!aImgPath.empty()) {
+        StartCoroutine(LoadProfileImage(aImgPath, Engine::Ref<UI::Image>(image)));
+    }
+    if (frame) {
+        frame->GetGameObject()->SetActive(!aImgPath.empty());
+    }
+    if (BigIconButtonBehavior* add = AddProfileImgButton.Get()) {
+        add->GetGameObject()->SetActive(true);
+        if (auto* look = add->GetGameObject()->GetComponent<UI::Image>()) {
+            Render::Color color = look->GetColor();
+            color.a = aImgPath.empty() ? 1.0f : 0.0f;
+            look->SetColor(color);
+        }
+    }
+}
+
+Engine::Routine MainMenuBehavior::LoadProfileImage(std::string aPath, Engine::Ref<UI::Image> aImage)
+{
+    if (aPath.empty() || aPath == _loadedProfileImage) {
+        co_return;
+    }
+    _loadedProfileImage = aPath;
+    // Read from the file directly, never through an address a request would fetch.
+    co_await Engine::WaitForNextFrame{};
+    AppLogger::Log("LoadProfileImage: {0}", aPath);
+    ++_profileImageLoads;
+    std::shared_ptr<Render::Texture2D> texture = Render::Texture2D::LoadFromFile(aPath);
+    UI::Image* image = aImage.Get();
+    if (!image || !texture || texture->GetWidth() <= 0 || texture->GetHeight() <= 0) {
+        // Tried again at the next refresh; the previous picture stays.
+        if (_loadedProfileImage == aPath) {
+            _loadedProfileImage.clear();
+        }
+        co_return;
+    }
+    const auto width = static_cast<float>(texture->GetWidth());
+    const auto height = static_cast<float>(texture->GetHeight());
+    _profileSprite = Render::Sprite::Create(texture, Engine::Rect{0.0f, 0.0f, width, height}, glm::vec2(0.5f));
+    image->SetSprite(_profileSprite);
+    image->SetColor(Render::Color(1.0f));
 }
 
 void MainMenuBehavior::SetUIData(const TextTable& aData)
@@ -362,8 +526,46 @@ void MainMenuBehavior::SetUIData(const TextTable& aData)
             toggle->SetRightSideString(Value(*entry, "rightSideLabel"));
         }
     }
-    if (const WidgetData* entry = Find(aData, "audioLabel"); entry && AudioLabel) {
-        AudioLabel->SetText(Value(*entry, "label"));
+    const std::pair<const char*, UI::Text*> labels[] = {{"audioLabel", AudioLabel.Get()},
+                                                        {"loginTitle", LoginTitle.Get()},
+                                                        {"loginMoreLabel", LoginMoreFeaturesLabel.Get()},
+                                                        {"loginAgreeLabel", LoginAgreeLabel.Get()},
+                                                        {"settingsCustomizeLabel", SettingsCustomizeLabel.Get()},
+                                                        {"resetTutorialsLabel", ResetTutorialsLabel.Get()}};
+    for (const auto& [key, label] : labels) {
+        if (const WidgetData* entry = Find(aData, key); entry && label) {
+            label->SetText(Value(*entry, "label"));
+        }
+    }
+    const std::pair<const char*, UI::Text*> firstLetterLabels[] = {{"settingsTitle", SettingsTitle.Get()},
+                                                                   {"countryLabel", CountryLabel.Get()},
+                                                                   {"languageLabel", LanguageLabel.Get()}};
+    for (const auto& [key, label] : firstLetterLabels) {
+        if (const WidgetData* entry = Find(aData, key); entry && label) {
+            label->SetText(StringUtility::FirstLetterUppercase_Single(Value(*entry, "label")));
+        }
+    }
+    if (const WidgetData* entry = Find(aData, "profileTitle"); entry && ProfileTitle) {
+        // A greeting that would name the user; the name has a line of its own.
+        ProfileTitle->SetText(Text::Trim(Text::ReplaceAll(Value(*entry, "label"), "{0}", "")));
+    }
+    const std::pair<const char*, BigIconButtonBehavior*> bigButtons[] = {
+        {"signInButton", SignInButton.Get()},
+        {"editProfileButton", EditProfileButton.Get()},
+        {"addProfileImgButton", AddProfileImgButton.Get()},
+        {"termsAndConditionsButton", TermsAndConditionsButton.Get()},
+        {"resetTutorialsButton", ResetTutorialsButton.Get()}};
+    for (const auto& [key, button] : bigButtons) {
+        if (const WidgetData* entry = Find(aData, key); entry && button) {
+            button->SetData(*entry);
+        }
+    }
+    const std::pair<const char*, SmallIconButtonBehavior*> panelButtons[] = {
+        {"deleteProfileButton", DeleteProfileButton.Get()}, {"settingsBackButton", SettingsBackButton.Get()}};
+    for (const auto& [key, button] : panelButtons) {
+        if (const WidgetData* entry = Find(aData, key); entry && button) {
+            button->SetData(*entry);
+        }
     }
 }
 
@@ -503,6 +705,25 @@ void MainMenuBehavior::DescribeProperties(Engine::PropertyTable<MainMenuBehavior
         .Reference("LanguageLabel", &MainMenuBehavior::LanguageLabel)
         .Reference("CountriesList", &MainMenuBehavior::CountriesList)
         .Reference("LanguagesList", &MainMenuBehavior::LanguagesList)
+        .Reference("SettingsTitle", &MainMenuBehavior::SettingsTitle)
+        .Reference("SettingsCustomizeLabel", &MainMenuBehavior::SettingsCustomizeLabel)
+        .Reference("ResetTutorialsLabel", &MainMenuBehavior::ResetTutorialsLabel)
+        .Reference("ResetTutorialsButton", &MainMenuBehavior::ResetTutorialsButton)
+        .Reference("LoginLayer", &MainMenuBehavior::LoginLayer)
+        .Reference("LoginTitle", &MainMenuBehavior::LoginTitle)
+        .Reference("LoginMoreFeaturesLabel", &MainMenuBehavior::LoginMoreFeaturesLabel)
+        .Reference("SignInButton", &MainMenuBehavior::SignInButton)
+        .Reference("LoginAgreeLabel", &MainMenuBehavior::LoginAgreeLabel)
+        .Reference("TermsAndConditionsButton", &MainMenuBehavior::TermsAndConditionsButton)
+        .Reference("ProfileLayer", &MainMenuBehavior::ProfileLayer)
+        .Reference("ProfileTitle", &MainMenuBehavior::ProfileTitle)
+        .Reference("ProfileNameLabel", &MainMenuBehavior::ProfileNameLabel)
+        .Reference("ProfileImage", &MainMenuBehavior::ProfileImage)
+        .Reference("EditProfileButton", &MainMenuBehavior::EditProfileButton)
+        .Reference("AddProfileImgButton", &MainMenuBehavior::AddProfileImgButton)
+        .Reference("DeleteProfileButton", &MainMenuBehavior::DeleteProfileButton)
+        .Reference("SettingsButtonLayer", &MainMenuBehavior::SettingsButtonLayer)
+        .Reference("SignInLayer", &MainMenuBehavior::SignInLayer)
         .InternalReference("_animator", &MainMenuBehavior::_animator)
         .InternalReference("_buttons", &MainMenuBehavior::_buttons);
 }

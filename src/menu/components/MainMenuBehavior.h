@@ -3,6 +3,7 @@
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 #include "src/core/views/CoreViewBehavior.h"
 #include "src/shared/widgets/FreshOnCopy.h"
 #include "src/shared/widgets/WidgetData.h"
@@ -16,7 +17,11 @@
 namespace Engine {
 class GameObject;
 }
+namespace Render {
+class Sprite;
+}
 namespace UI {
+class Image;
 class Text;
 class Toggle;
 } // namespace UI
@@ -79,6 +84,29 @@ public:
     Engine::Ref<UI::Text> LanguageLabel;
     Engine::Ref<DropDownListBehavior> CountriesList;
     Engine::Ref<DropDownListBehavior> LanguagesList;
+    Engine::Ref<UI::Text> SettingsTitle;
+    Engine::Ref<UI::Text> SettingsCustomizeLabel;
+    Engine::Ref<UI::Text> ResetTutorialsLabel;
+    Engine::Ref<BigIconButtonBehavior> ResetTutorialsButton;
+
+    // The login strip: the sign-in block while signed out, the profile block while signed in.
+    Engine::Ref<Engine::GameObject> LoginLayer;
+    Engine::Ref<UI::Text> LoginTitle;
+    Engine::Ref<UI::Text> LoginMoreFeaturesLabel;
+    Engine::Ref<BigIconButtonBehavior> SignInButton;
+    Engine::Ref<UI::Text> LoginAgreeLabel;
+    Engine::Ref<BigIconButtonBehavior> TermsAndConditionsButton;
+    Engine::Ref<Engine::GameObject> ProfileLayer;
+    Engine::Ref<UI::Text> ProfileTitle;
+    Engine::Ref<UI::Text> ProfileNameLabel;
+    // Inside a frame object (its parent), shown while a picture is.
+    Engine::Ref<UI::Image> ProfileImage;
+    Engine::Ref<BigIconButtonBehavior> EditProfileButton;
+    // Lies invisibly over the picture while one shows.
+    Engine::Ref<BigIconButtonBehavior> AddProfileImgButton;
+    Engine::Ref<SmallIconButtonBehavior> DeleteProfileButton;
+    Engine::Ref<Engine::GameObject> SettingsButtonLayer;
+    Engine::Ref<Engine::GameObject> SignInLayer;
 
     void SetMenuOpen(bool aOpen);
     void ExpandLoginArea(bool aExpand);
@@ -95,8 +123,16 @@ public:
     void ShowCheckForUpdatesButton(bool aShowUpdateButton, bool aShowOfflineStorageButton,
                                    bool aEnableOfflineStorageButton, const std::string& aOfflineStorageLabel);
     void SetVersionNumber(const std::string& aVersionNumber);
-    // The settings panel's toggles; a set flag shows on the left side.
-    void UpdateSettingsUI(bool aAudioOn, bool aOneModelMode, bool aEventMode);
+    // The settings panel's values; a set flag shows on the left side. The
+    // indices are taken first, so the selections made here report nothing.
+    void UpdateSettingsUI(bool aAudioOn, bool aOneModelMode, int aCountryIndex, int aLanguageIndex,
+                          bool aDropdownEnabled, bool aEventMode);
+    void PopulateCountriesList(const std::vector<std::string>& aCountries);
+    // Resets the language index to the first row, which it shows.
+    void PopulateLanguagesList(const std::vector<std::string>& aLanguages);
+    void ShowProfile(bool aLoggedIn);
+    // An empty path hides the picture; a forced update loads the same path again.
+    void SetProfileUI(const std::string& aName, const std::string& aImgPath, bool aForceProfileImageUpdate);
     void SetUIData(const TextTable& aData);
     void PopulateSegmentButtons(std::vector<SegmentButtonData>* aData);
     std::vector<std::string> GetActiveSegments() const;
@@ -110,6 +146,14 @@ public:
     void OnButtonClickHandler(const std::string& aId);
     void OnMenuButtonClick(const std::string& aId);
     void OnSegmentButtonClick(int aIndex);
+    void OnCountrySelected(int aIndex);
+    void OnLanguageSelected(int aIndex);
+
+    int GetCountryIndex() const { return _countryIndex; }
+    int GetLanguageIndex() const { return _languageIndex; }
+    const std::string& GetLoadedProfileImage() const { return _loadedProfileImage; }
+    // Files read for the profile picture since the view was made.
+    int GetProfileImageLoads() const { return _profileImageLoads; }
 
 protected:
     void OnStart() override;
@@ -117,6 +161,7 @@ protected:
 private:
     void SetState(int aState);
     MainMenuAnimator* Animator();
+    Engine::Routine LoadProfileImage(std::string aPath, Engine::Ref<UI::Image> aImage);
 
     Engine::Ref<MainMenuAnimator> _animator;
     std::vector<Engine::Ref<Engine::GameObject>> _buttons;
@@ -124,4 +169,10 @@ private:
     std::vector<SegmentButtonData>* _segmentButtonData = nullptr;
     int _updateListener = -1;
     int _offlineListener = -1;
+    int _countryIndex = 0;
+    int _languageIndex = 0;
+    std::string _loadedProfileImage;
+    int _profileImageLoads = 0;
+    // The picture's texture and sprite, owned until the next picture replaces them.
+    std::shared_ptr<Render::Sprite> _profileSprite;
 };

@@ -6,6 +6,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/text/Replace.h"
+#include "src/app/login/LoginCredentialsVO.h"
 #include "src/app/login/LoginEvent.h"
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/ApplicationState.h"
@@ -17,19 +18,25 @@
 #include "src/app/utils/MessageUtility.h"
 #include "src/app/utils/ProfileUtility.h"
 #include "src/assets/AssetManagerProxy.h"
+#include "src/catalogue/LocaleVO.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/core/ApplicationProxy.h"
 #include "src/core/notes/CoreNotes.h"
+#include "src/core/notes/LocalizationNotes.h"
 #include "src/core/notes/MessageBoxNotes.h"
 #include "src/core/notes/SoundPlayParams.h"
 #include "src/core/notes/ModelNotes.h"
+#include "src/assets/SegmentAssetsProxy.h"
+#include "src/assets/SegmentAssetsStatusVO.h"
+#include "src/menu/components/DownloadDeleteModelsParams.h"
 #include "src/menu/components/MainMenuAnimator.h"
 #include "src/services/TrackerUtil.h"
 #include "src/services/OfflineStorageStatusParams.h"
 #include "src/services/UserProfileProxy.h"
 #include "src/services/WebApiProxy.h"
+#include "src/services/auth/AccountSession.h"
 #include "src/shared/MessageBoxParams.h"
 #include "src/shared/SharedComponentTypes.h"
 #include "src/shared/messagebox/MessageBoxBehavior.h"
@@ -85,9 +92,16 @@ void MainMenuMediator::OnRemove()
     if (MainMenuBehavior* menu = _menu.Get()) {
         menu->OnButtonClick = nullptr;
         menu->OnButtonToggled = nullptr;
+        menu->OnCountrySelectionChanged = nullptr;
+        menu->OnLanguageSelectionChanged = nullptr;
         if (MainMenuAnimator* animator = menu->GetAnimator()) {
             animator->IsSignedIn = nullptr;
         }
+    }
+    if (DownloadHubBehavior* hub = _downloadHub.Get()) {
+        hub->OnButtonClick = nullptr;
+        hub->OnDownloadModels = nullptr;
+        hub->OnDeleteModels = nullptr;
     }
     _currentMenuState = MenuState::Close;
     BaseViewMediator::OnRemove();
@@ -105,7 +119,18 @@ void MainMenuMediator::RegisterHandlers(Handlers& aHandlers)
         .On(WorldMapView::Note::WORLD_MAP_SEGMENT_UPDATED, &MainMenuMediator::HandleSegmentChangedWorldMap)
         // Consumed: the menu acts on the popup's close instead.
         .On(BikeloftNotes::DEALER_CREDENTIALS_MATCHED, [](const std::int32_t&) {})
-        .On(BikeloftNotes::MANIFEST_DATA_LOADED, [this] { UpdateVersionNumber(); })
+        .On(BikeloftNotes::MANIFEST_DATA_LOADED,
+            [this] {
+                UpdateVersionNumber();
+                PopulateSegmentsList();
+            })
+        .On(ModelNotes::MODEL_ASSETS_UPDATED,
+            [this](const std::shared_ptr<AssetManagerRequestResult>&) {
+                if (Retrieve<ApplicationStateProxy>()) {
+                    PopulateSegmentsList();
+                }
+            })
+        .On(BikeloftNotes::AVAILABLE_SEGMENTS_CHANGED, [this] { PopulateSegmentsList(); })
         .On(BikeloftNotes::EVENT_MODE_OPTION_CHANGED, [this](const bool&) { PopulateButtonsList(false); })
         .On(BikeloftNotes::SET_ONE_MODEL_MODE,
             [this](const bool& aOn) {
@@ -113,6 +138,7 @@ void MainMenuMediator::RegisterHandlers(Handlers& aHandlers)
                     menu->UpdateOneModelMode(aOn);
                 }
             })
+        .On(BikeloftNotes::USER_PROFILE_IMAGE_UPDATED, [this] { UpdateProfileUI(true); })
         .On(ViewNotes::CLOSE_CREDENTIALS_POPUP, &MainMenuMediator::HandleCloseCredentialsPopup)
         .On(BikeloftNotes::OFFLINE_QUEUE_CHANGED, &MainMenuMediator::HandleOfflineStorageQueueChanged);
 }
@@ -131,10 +157,20 @@ void MainMenuMediator::InstantiateComponent()
     if (MainMenuBehavior* menu = _menu.Get()) {
         menu->OnButtonClick = [this](const std::string& aId) { OnButtonClick(aId); };
         menu->OnButtonToggled = [this](const std::string& aName, bool aOn) { OnButtonToggled(aName, aOn); };
+        menu->OnCountrySelectionChanged = [this](int aIndex) { OnCountryChanged(aIndex); };
+        menu->OnLanguageSelectionChanged = [this](int aCountry, int aLanguage) {
+            OnLanguageChanged(aCountry, aLanguage);
+        };
         if (auto* animator = view->GetComponentInChildren<MainMenuAnimator>(true)) {
             animator->IsSignedIn = [] { return WebApiProxy::isLoggedIn(true); };
         }
         UpdateVersionNumber();
+    }
+    _downloadHub = Engine::Ref<DownloadHubBehavior>(view->GetComponentInChildren<DownloadHubBehavior>(true));
+    if (DownloadHubBehavior* hub = _downloadHub.Get()) {
+        hub->OnButtonClick = [this](const std::string& aId) { OnButtonClick(aId); };
+        hub->OnDownloadModels = [this](int aIndex) { OnDownloadModels(aIndex); };
+        hub->OnDeleteModels = [this](int aIndex) { OnDeleteModels(aIndex); };
     }
     SendNotification(BikeloftNotes::LOGIN_RESTORE);
     HandleLocaleUpdated();
@@ -145,6 +181,48 @@ void MainMenuMediator::HandleProductDataLoaded()
     BaseViewMediator::HandleProductDataLoaded();
     ShowView(true);
     HandleMenuStateChanged(MenuState::Close);
+    PopulateSegmentsList();
+}
+
+void MainMenuMediator::PopulateSegmentsList()
+{
+    auto* segments = Retrieve<SegmentAssetsProxy>();
+    DownloadHubBehavior* hub = _downloadHub.Get();
+    if (!segments || !hub) {
+        return;
+    }
+    _segmentsStatus = segments->GetSegmentsStatus();
+    hub->PopulateSegmentItems(_segmentsStatus);
+}
+
+void MainMenuMediator::OnDownloadModels(int aIndex)
+{
+    PlayGenericButtonSound(false);
+    SendDownloadDeleteNotification(aIndex, true);
+}
+
+void MainMenuMediator::OnDeleteModels(int aIndex)
+{
+    PlayGenericButtonSound(false);
+    SendDownloadDeleteNotification(aIndex, false);
+}
+
+void MainMenuMediator::SendDownloadDeleteNotification(int aIndex, bool aDownload)
+{
+    if (aIndex < 0 || aIndex >= static_cast<int>(_segmentsStatus.size()) || !_segmentsStatus[aIndex]) {
+        return;
+    }
+    const SegmentAssetsStatusVO& status = *_segmentsStatus[static_cast<std::size_t>(aIndex)];
+    auto params = std::make_shared<DownloadDeleteModelsParams>();
+    params->Segment = status.Segment;
+    params->Mode =
+        aDownload ? DownloadDeleteModelsMode::MODE_DOWNLOAD_MODELS : DownloadDeleteModelsMode::MODE_DELETE_MODELS;
+    params->SegmentName = status.LongName;
+    params->SegmentColor = status.SegmentColor;
+    params->BikeAssetsStatus = status.SegmentBikes;
+    params->AdditionalDownloadSize = status.DependencySize;
+    params->TotalAdditionalDownloadSize = status.TotalDependencySize;
+    SendNotification(ViewNotes::SHOW_DOWNLOAD_DELETE_MODELS_POPUP, params);
 }
 
 Segments MainMenuMediator::CurrentSegmentId() const
@@ -372,7 +450,14 @@ void MainMenuMediator::OnButtonClick(const std::string& aId)
     } else if (aId == "settings") {
         RequestMenuState(MenuState::OpenSettings);
     } else if (aId == "logout") {
-        ShowLogoutBox();
+        HandleCustomButton("logout");
+    } else if (aId == "sign_in") {
+        SignIn();
+    } else if (aId == "edit_profile" || aId == "add_profile_img" || aId == "delete_profile") {
+        if (auto* web = Retrieve<WebApiProxy>()) {
+            OpenProfilePage(aId == "delete_profile" ? web->GetDeleteProfileUrl() : web->GetEditProfileUrl());
+            RequestMenuState(MenuState::Close);
+        }
     } else if (aId == "check_for_updates") {
         SendNotification(ModelNotes::REQUEST_FORCE_UPDATE_ASSETS);
     } else if (aId == "offline_storage") {
@@ -427,21 +512,69 @@ void MainMenuMediator::OnButtonToggled(const std::string& aName, bool aOn)
     }
 }
 
-void MainMenuMediator::ShowLogoutBox()
+void MainMenuMediator::SignIn()
 {
-    auto* texts = Retrieve<LocalizationProxy>();
-    auto box = std::make_shared<MessageBoxParams>();
-    box->Body = texts ? texts->GetText("LOGOUT_CONFIRMATION", "NA") : std::string("NA");
-    box->Mode = MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_YES_NO;
-    box->ResizeByTextSize = true;
-    box->ID = "logout";
-    box->Callback = [this](const std::string&, std::uint32_t aResult) {
-        if (aResult == MessageBoxBehavior::RESULT_YES) {
-            SendNotification(BikeloftNotes::LOGIN_LOGOUT);
-            RequestMenuState(MenuState::Close);
+    if (ProfileUtility::IsEventMode()) {
+        RequestMenuState(MenuState::OpenLogin);
+        return;
+    }
+    RequestMenuState(MenuState::Close);
+    SendNotification(BikeloftNotes::LOGIN_START, std::shared_ptr<LoginCredentialsVO>());
+}
+
+void MainMenuMediator::OpenProfilePage(const std::optional<std::string>& aUrl)
+{
+    if (!aUrl || aUrl->empty()) {
+        AppLogger::LogWarning("MainMenuMediator: no profile page configured");
+        return;
+    }
+    UrlOpener::OpenPage(*aUrl);
+}
+
+void MainMenuMediator::HandleCustomButton(const std::string& aButtonId)
+{
+    if (aButtonId == "login") {
+        SignIn();
+    } else if (aButtonId == "logout") {
+        auto* texts = Retrieve<LocalizationProxy>();
+        if (!texts) {
+            return;
         }
-    };
-    SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
+        auto box = std::make_shared<MessageBoxParams>();
+        box->Body = texts->GetText("LOGOUT_CONFIRMATION", "NA");
+        box->Mode = MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_YES_NO;
+        box->ResizeByTextSize = true;
+        box->ID = "logout";
+        box->Callback = [this](const std::string& aId, std::uint32_t aResult) { OnLogoutClick(aId, aResult); };
+        SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
+    }
+}
+
+void MainMenuMediator::OnLogoutClick(const std::string&, std::uint32_t aResult)
+{
+    if (aResult != MessageBoxBehavior::RESULT_YES) {
+        return;
+    }
+    SendNotification(BikeloftNotes::LOGIN_LOGOUT);
+    RequestMenuState(MenuState::Close);
+    TrackerUtil::TrackEvent(TrackerUtil::CAT_USER, TrackerUtil::ACTION_LOGOUT, "1");
+}
+
+void MainMenuMediator::UpdateProfileUI(bool aForceImage)
+{
+    const bool signedIn = WebApiProxy::isLoggedIn(true);
+    MainMenuBehavior* menu = _menu.Get();
+    auto* web = Retrieve<WebApiProxy>();
+    auto* profile = Retrieve<UserProfileProxy>();
+    if (signedIn && web && profile && menu) {
+        AccountSession& account = web->GetAccount();
+        const bool user = web->userType == WebApiProxy::USER_TYPE::TYPE_USER || ProfileUtility::IsOfflineDealer();
+        const std::string name = user ? account.getName() : account.DealerName();
+        menu->SetProfileUI(name, profile->GetProfileImagePath(true).value_or(""), aForceImage);
+    }
+    if (menu) {
+        menu->ShowProfile(signedIn);
+    }
 }
 
 void MainMenuMediator::OnMessageBoxResult(const std::string& aId, std::uint32_t aResult)
@@ -478,6 +611,22 @@ void MainMenuMediator::HandleLoginEvent(int aEvent)
 void MainMenuMediator::UpdateUI()
 {
     PopulateButtonsList(false);
+    UpdateProfileUI(false);
+}
+
+std::vector<std::string> MainMenuMediator::LanguageNames(const CountryData* aCountry) const
+{
+    std::vector<std::string> names;
+    auto* texts = Retrieve<LocalizationProxy>();
+    if (!aCountry || !texts) {
+        return names;
+    }
+    for (const LocaleData& locale : aCountry->AvailableLocales) {
+        // A language the document names no key for shows its code.
+        const std::string name = locale.Name.value_or(locale.Locale);
+        names.push_back(texts->GetText(name, name));
+    }
+    return names;
 }
 
 void MainMenuMediator::HandleLoginChanged()
@@ -491,15 +640,70 @@ void MainMenuMediator::HandleLoginChanged()
     if (menu->GetAnimState() != 0) {
         RequestMenuState(MenuState::Close);
     }
+    int countryIndex = -1;
+    int languageIndex = -1;
+    auto* settings = Retrieve<SettingsProxy>();
+    auto* texts = Retrieve<LocalizationProxy>();
+    if (settings && texts) {
+        countryIndex = settings->GetCountryIndexByID(texts->GetCurrentCountryID());
+        languageIndex = settings->GetLanguageIndexByID(texts->GetCurrentCountryID(), texts->GetCurrentLocaleID());
+    }
+    // An unknown current country gives an empty list, which stays disabled.
+    menu->PopulateLanguagesList(
+        LanguageNames(settings && texts ? settings->GetCountryDataByID(texts->GetCurrentCountryID()).get() : nullptr));
     const auto* profile = Retrieve<UserProfileProxy>();
     const auto* states = Retrieve<ApplicationStateProxy>();
     const bool audio = !profile || !profile->UserSettings || profile->UserSettings->AudioOn;
     const bool eventMode = profile && profile->UserSettings && profile->UserSettings->EventMode;
-    menu->UpdateSettingsUI(audio, states && states->GetOneModelMode(), eventMode);
+    menu->UpdateSettingsUI(audio, states && states->GetOneModelMode(), countryIndex, languageIndex,
+                           !ProfileUtility::IsDealerLoggedIn(), eventMode);
     const bool dealer = ProfileUtility::IsDealerLoggedIn() || ProfileUtility::IsOfflineDealer();
     menu->SetEventMode(dealer);
     PopulateUpdateButtonStatus();
     menu->SetOneModeButtonVisibility(dealer);
+}
+
+void MainMenuMediator::OnCountryChanged(int aIndex)
+{
+    AppLogger::Log("Country Changed :: Populate languages list");
+    PlayGenericButtonSound(false);
+    auto* settings = Retrieve<SettingsProxy>();
+    auto* texts = Retrieve<LocalizationProxy>();
+    if (!settings || !texts) {
+        return;
+    }
+    const auto country = settings->GetCountryDataByIndex(aIndex);
+    if (!country) {
+        return;
+    }
+    if (MainMenuBehavior* menu = _menu.Get()) {
+        menu->PopulateLanguagesList(LanguageNames(country.get()));
+    }
+    // The locale update that follows rebuilds the menu and closes it.
+    SendNotification(LocalizationNotes::REQUEST_LOCALE_UPDATE,
+                     std::make_shared<LocaleVO>(country->ID, country->DefaultLocale));
+}
+
+void MainMenuMediator::OnLanguageChanged(int aCountryIndex, int aLanguageIndex)
+{
+    PlayGenericButtonSound(false);
+    auto* settings = Retrieve<SettingsProxy>();
+    auto* texts = Retrieve<LocalizationProxy>();
+    if (!settings || !texts) {
+        return;
+    }
+    const auto country = settings->GetCountryDataByIndex(aCountryIndex);
+    if (!country || aLanguageIndex < 0 || aLanguageIndex >= static_cast<int>(country->AvailableLocales.size())) {
+        return;
+    }
+    const LocaleData& locale = country->AvailableLocales[static_cast<std::size_t>(aLanguageIndex)];
+    if (locale.Locale == texts->GetCurrentLocaleID()) {
+        return;
+    }
+    SendNotification(CoreNotes::PLAY_SOUND,
+                     std::make_shared<SoundPlayParams>("NOTIFICATIONS_YES", false, "", "Music", -1.0f));
+    RequestMenuState(MenuState::Close);
+    SendNotification(LocalizationNotes::REQUEST_LOCALE_UPDATE, std::make_shared<LocaleVO>(country->ID, locale.Locale));
 }
 
 void MainMenuMediator::HandleOfflineStorageQueueChanged(const std::shared_ptr<OfflineStorageStatusParams>& aStatus)
@@ -562,30 +766,65 @@ MainMenuBehavior::TextTable MainMenuMediator::BuildTexts() const
     auto text = [texts](const char* aKey, const char* aFallback = "NA") {
         return texts ? texts->GetText(aKey, aFallback) : std::string(aFallback);
     };
+    auto sides = [&text] {
+        return WidgetData{{"leftSideLabel", text("MESSAGE_BOX_YES")}, {"rightSideLabel", text("MESSAGE_BOX_NO")}};
+    };
     return {
+        {"signInButton", {{"id", "sign_in"}, {"label", text("LOGIN_SIGN_IN")}}},
         {"settingsButton", {{"id", "settings"}, {"label", text("MAIN_MENU_SETTINGS")}}},
+        {"editProfileButton", {{"id", "edit_profile"}, {"label", text("PROFILE_EDIT")}}},
+        {"deleteProfileButton", {{"id", "delete_profile"}, {"label", text("PROFILE_DELETE")}}},
+        {"loginTitle", {{"label", text("LOGIN_TITLE")}}},
+        {"profileTitle", {{"label", text("FIRST_LOGIN_WELCOME_VIEW_TITLE")}}},
+        {"loginMoreLabel", {{"label", text("LOGIN_MORE")}}},
+        {"addProfileImgButton", {{"id", "add_profile_img"}}},
+        {"loginAgreeLabel", {{"label", text("LOGIN_AGREE")}}},
+        {"termsAndConditionsButton", {{"id", "terms_and_conditions"}, {"label", text("LOGIN_TERMS_AND_CONDITIONS")}}},
+        {"settingsTitle", {{"label", text("MAIN_MENU_SETTINGS")}}},
+        {"settingsBackButton", {{"id", "settings_back"}}},
+        {"resetTutorialsButton", {{"id", "reset_tutorials"}, {"label", text("SETTINGS_RESET_TUTORIALS_BUTTON")}}},
+        {"settingsCustomizeLabel", {{"label", text("SETTINGS_CUSTOMIZE")}}},
+        {"resetTutorialsLabel", {{"label", text("SETTINGS_TUTORIALS_RESET_LABEL")}}},
+        {"countryLabel", {{"label", text("SETTINGS_COUNTRY")}}},
+        {"languageLabel", {{"label", text("SETTINGS_LANGUAGE", "Language")}}},
         {"logoutButton", {{"id", "logout"}, {"label", text("MAIN_MENU_LOGOUT")}}},
         {"segmentRangeLabel", {{"label", text("IN_STORE_SETTINGS_VIEW_SELECT_RANGES")}}},
         {"oneModelModeLabel", {{"label", text("SETTINGS_ONE_UNIT_MODE", "One Unit Mode")}}},
-        {"oneModelModeToggleButton",
-         {{"leftSideLabel", text("MESSAGE_BOX_YES")}, {"rightSideLabel", text("MESSAGE_BOX_NO")}}},
+        {"oneModelModeToggleButton", sides()},
+        {"downloadHubBackButton", {{"id", "download_hub_back"}}},
+        {"downloadHubTitle", {{"label", text("MAIN_MENU_DOWNLOAD_HUB")}}},
+        {"downloadedSegmentsTitle", {{"label", text("DOWNLOAD_HUB_DOWNLOADED_TITLE")}}},
+        {"downloadedSegmentsSubtitle", {{"label", text("DOWNLOAD_HUB_DOWNLOADED_SUBTITLE")}}},
+        {"availableSegmentsTitle", {{"label", text("DOWNLOAD_HUB_AVAILABLE_TITLE")}}},
+        {"availableSegmentsSubtitle", {{"label", text("DOWNLOAD_HUB_AVAILABLE_SUBTITLE")}}},
+        {"downloadModelsLabel", {{"label", text("DOWNLOAD_HUB_DOWNLOAD_MODELS")}}},
+        {"deleteModelsLabel", {{"label", text("DOWNLOAD_HUB_DELETE_MODELS")}}},
+        {"allModelsDownloadedLabel", {{"label", text("DOWNLOAD_HUB_ALL_DOWNLOADED")}}},
         {"eventModeLabel", {{"label", text("SETTINGS_EVENT_MODE_LABEL")}}},
         {"audioLabel", {{"label", text("SETTINGS_AUDIO_LABEL")}}},
-        {"audioToggleButton", {{"leftSideLabel", text("MESSAGE_BOX_YES")}, {"rightSideLabel", text("MESSAGE_BOX_NO")}}},
-        {"eventModeToggleButton",
-         {{"leftSideLabel", text("MESSAGE_BOX_YES")}, {"rightSideLabel", text("MESSAGE_BOX_NO")}}},
+        {"audioToggleButton", sides()},
+        {"eventModeToggleButton", sides()},
     };
 }
 
 void MainMenuMediator::HandleLocaleUpdated()
 {
     MainMenuBehavior* menu = _menu.Get();
-    if (!menu) {
+    if (!menu || !Retrieve<LocalizationProxy>()) {
         return;
     }
-    menu->SetUIData(BuildTexts());
+    const MainMenuBehavior::TextTable texts = BuildTexts();
+    menu->SetUIData(texts);
+    if (DownloadHubBehavior* hub = _downloadHub.Get()) {
+        hub->SetUIData(texts);
+    }
     PopulateButtonsList(true);
+    PopulateSegmentsList();
+    UpdateProfileUI(false);
     UpdateVersionNumber();
+    if (auto* settings = Retrieve<SettingsProxy>()) {
+        menu->PopulateCountriesList(settings->GetCountryNamesList());
+    }
     HandleLoginChanged();
 }
 

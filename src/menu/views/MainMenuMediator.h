@@ -4,12 +4,14 @@
 #include "src/app/model/MenuState.h"
 #include "src/app/views/BaseViewMediator.h"
 #include "src/catalogue/Segments.h"
+#include "src/menu/components/DownloadHubBehavior.h"
 #include "src/menu/components/MainMenuBehavior.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@ class OfflineStorageStatusParams;
 
 namespace Bikeloft {
 
+struct CountryData;
 class AppStateVO;
 
 // The side menu: trims the entry table to the user, segment, world-map place
@@ -38,6 +41,8 @@ public:
     void HandleApplicationStateUpdated(std::shared_ptr<AppStateVO> aState) override;
     void HandleLocaleUpdated() override;
     void HandleSegmentChanged(std::shared_ptr<SegmentVO> aSegment) override;
+    // The app buttons "login" and "logout"; the menu's own logout comes here too.
+    void HandleCustomButton(const std::string& aButtonId) override;
 
     void HandleMenuStateChanged(MenuState aState);
     void PopulateButtonsList(bool aForce);
@@ -47,8 +52,17 @@ public:
     void GoMenuStateBack();
     void OnButtonClick(const std::string& aId);
     void OnButtonToggled(const std::string& aName, bool aOn);
+    void OnCountryChanged(int aIndex);
+    void OnLanguageChanged(int aCountryIndex, int aLanguageIndex);
+    // The name and stored picture while signed in; the sign-in block otherwise.
+    void UpdateProfileUI(bool aForceImage);
+    void OnLogoutClick(const std::string& aId, std::uint32_t aResult);
     void UpdateVersionNumber();
     void OnMessageBoxResult(const std::string& aId, std::uint32_t aResult);
+    // The segment status list into the download hub.
+    void PopulateSegmentsList();
+    void OnDownloadModels(int aIndex);
+    void OnDeleteModels(int aIndex);
 
     // The dumps' "menu": state and history, the animator's state and area
     // places, the entries shown, the layers taking input, the version line.
@@ -58,6 +72,7 @@ public:
     const std::vector<MenuState>& GetMenuStateHistory() const { return _menuStateHistory; }
     const std::vector<MainMenuBehavior::Entry>& GetButtonData() const { return _buttonData; }
     MainMenuBehavior* GetMenu() const { return _menu.Get(); }
+    DownloadHubBehavior* GetDownloadHub() const { return _downloadHub.Get(); }
 
 protected:
     void RegisterHandlers(Handlers& aHandlers) override;
@@ -72,13 +87,20 @@ private:
     void UpdateUI();
     void RequestState(const std::string& aState, const std::string& aSubState);
     void RequestMenuState(MenuState aState);
-    void ShowLogoutBox();
+    void SignIn();
+    // An address of the service settings; https only (http on loopback in tests).
+    void OpenProfilePage(const std::optional<std::string>& aUrl);
+    // The country's languages as the lists show them.
+    std::vector<std::string> LanguageNames(const CountryData* aCountry) const;
     MainMenuBehavior::TextTable BuildTexts() const;
     Segments CurrentSegmentId() const;
+    void SendDownloadDeleteNotification(int aIndex, bool aDownload);
 
     std::vector<MainMenuBehavior::Entry> _buttonData;
     std::vector<MenuState> _menuStateHistory;
     Engine::Ref<MainMenuBehavior> _menu;
+    Engine::Ref<DownloadHubBehavior> _downloadHub;
+    DownloadHubBehavior::StatusList _segmentsStatus;
     std::shared_ptr<AppStateVO> _currentState;
     std::shared_ptr<OfflineStorageStatusParams> _offlineStorageStatus;
     static MenuState _currentMenuState;

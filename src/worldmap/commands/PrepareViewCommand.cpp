@@ -3,6 +3,7 @@
 #include "src/worldmap/views/MenuButtonsUIMediator.h"
 #include "src/worldmap/views/PendingMediator.h"
 #include "src/worldmap/views/PlayerMediator.h"
+#include "src/worldmap/views/SegmentButtonsUIMediator.h"
 #include "src/worldmap/views/TitleUIMediator.h"
 #include "src/worldmap/views/WorldMapViewCameraMediator.h"
 #include "src/worldmap/views/WorldMapViewMediator.h"
@@ -22,7 +23,7 @@ void PrepareViewCommand::Execute(const Mvc::Notification& aNotification)
     }
     facade->RegisterMediator(std::make_shared<PlayerMediator>());
     // The overlay mediators not built yet keep their places.
-    facade->RegisterMediator(std::make_shared<PendingMediator>(SEGMENT_BUTTONS));
+    facade->RegisterMediator(std::make_shared<SegmentButtonsUIMediator>());
     facade->RegisterMediator(std::make_shared<MenuButtonsUIMediator>());
     for (const char* name : {CAROUSEL, INFO, ICON}) {
         facade->RegisterMediator(std::make_shared<PendingMediator>(name));

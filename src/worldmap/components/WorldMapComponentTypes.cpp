@@ -4,6 +4,7 @@
 #include "src/worldmap/components/CameraPanComponent.h"
 #include "src/worldmap/components/CarouselUIComponent.h"
 #include "src/worldmap/components/GyroComponent.h"
+#include "src/worldmap/components/InfiniteVerticalScroll.h"
 #include "src/worldmap/components/MenuButtonUIComponent.h"
 #include "src/worldmap/components/PlayerComponent.h"
 #include "src/worldmap/components/SegmentButtonComponent.h"
@@ -26,4 +27,5 @@ void WorldMapComponentTypes::Register()
     ComponentRegistry::Register<WorldMapView::CarouselUIComponent>("WorldMapView.CarouselUIComponent");
     ComponentRegistry::Register<WorldMapView::SegmentButtonComponent>("WorldMapView.SegmentButtonComponent");
     ComponentRegistry::Register<WorldMapView::SegmentButtonsUIComponent>("WorldMapView.SegmentButtonsUIComponent");
+    ComponentRegistry::Register<WorldMapView::InfiniteVerticalScroll>("WorldMapView.InfiniteVerticalScroll");
 }

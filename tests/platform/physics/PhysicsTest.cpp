@@ -3,8 +3,11 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
 #include "tests/support/PlayerTest.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +169,69 @@ TEST_F(PhysicsTest, ABodysOwnCollidersBelowItAreNotItsContacts)
     // Both the body's colliders touch it: one contact each.
     EXPECT_EQ(log->entries[0].contacts.size(), 2u);
     (void)other;
+}
+
+// A mesh's triangles, wherever its object stands, turned and scaled; a box
+// in front of it is nearer, a mesh in front of a box likewise.
+TEST_F(PhysicsTest, ARayHitsAMeshsNearestTriangleFromEitherSide)
+{
+    // A 2 x 2 quad facing -Z at z 10, scaled to 4 wide and turned to face -X at x 20.
+    Engine::GameObject* quad = Engine::GameObject::Create("Quad");
+    quad->GetTransform()->SetPosition({0, 0, 10});
+    quad->GetTransform()->SetLocalScale({2, 1, 1});
+    quad->AddComponent<Render::MeshFilter>()->SetMesh(Render::Mesh::CreateQuad(2, 2));
+    quad->AddComponent<Physics::MeshCollider>();
+    Engine::GameObject* turned = Engine::GameObject::Create("Turned");
+    turned->GetTransform()->SetPosition({20, 0, 0});
+    turned->GetTransform()->SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    turned->AddComponent<Physics::MeshCollider>()->SetSharedMesh(Render::Mesh::CreateQuad(2, 2));
+    Box("Blocker", {0, 5, 5}, {1, 1, 1});
+    Engine::GameObject* front = Engine::GameObject::Create("Front");
+    front->GetTransform()->SetPosition({0, -5, 5});
+    front->AddComponent<Physics::MeshCollider>()->SetSharedMesh(Render::Mesh::CreateQuad(2, 2));
+    Box("Behind", {0, -5, 8}, {1, 1, 1});
+
+    struct Case {
+        const char* what;
+        Render::Ray ray;
+        float maxDistance;
+        const char* hit; // "" for none
+        glm::vec3 point;
+        glm::vec3 normal;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {"the front face", {{0.5f, 0.5f, 0}, {0, 0, 1}}, inf, "Quad", {0.5f, 0.5f, 10}, {0, 0, -1}},
+        {"the back face, normal against the ray", {{0, 0, 20}, {0, 0, -1}}, inf, "Quad", {0, 0, 10}, {0, 0, 1}},
+        {"inside the scaled width", {{1.9f, 0, 0}, {0, 0, 1}}, inf, "Quad", {1.9f, 0, 10}, {0, 0, -1}},
+        {"beyond the scaled width", {{2.1f, 0, 0}, {0, 0, 1}}, inf, "", {}, {}},
+        {"too short", {{0, 0, 0}, {0, 0, 1}}, 9.5f, "", {}, {}},
+        {"a turned mesh of its own", {{0, 0.5f, 0}, {1, 0, 0}}, inf, "Turned", {20, 0.5f, 0}, {-1, 0, 0}},
+        {"a box before a mesh", {{0, 5, 0}, {0, 0, 1}}, inf, "Blocker", {0, 5, 4.5f}, {0, 0, -1}},
+        {"a mesh before a box", {{0, -5, 0}, {0, 0, 1}}, inf, "Front", {0, -5, 5}, {0, 0, -1}},
+        {"parallel to the plane", {{-5, 0, 10}, {1, 0, 0}}, inf, "", {}, {}},
+    };
+    for (const Case& c : cases) {
+        Physics::RaycastHit hit;
+        const bool found = Physics::Raycast(c.ray, c.maxDistance, hit);
+        ASSERT_EQ(found, std::string(c.hit) != "") << c.what;
+        if (!found) {
+            continue;
+        }
+        ASSERT_NE(hit.gameObject, nullptr) << c.what;
+        EXPECT_EQ(hit.gameObject->GetName(), c.hit) << c.what;
+        EXPECT_EQ(hit.collider->GetGameObject(), hit.gameObject) << c.what;
+        EXPECT_NEAR(glm::distance(hit.point, c.point), 0.0f, 1e-4f) << c.what;
+        EXPECT_NEAR(glm::distance(hit.normal, c.normal), 0.0f, 1e-4f) << c.what;
+        EXPECT_NEAR(hit.distance, glm::distance(c.ray.origin, c.point), 1e-4f) << c.what;
+    }
+
+    // No mesh at all, or the collider off: nothing to hit.
+    quad->GetComponent<Render::MeshFilter>()->SetMesh(nullptr);
+    Physics::RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({{0.5f, 0.5f, 0}, {0, 0, 1}}, inf, hit));
+    turned->GetComponent<Physics::MeshCollider>()->SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast({{0, 0.5f, 0}, {1, 0, 0}}, inf, hit));
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "src/app/campaign/DeepLinkService.h"
 #include "src/app/model/ViewNotes.h"
 #include "src/app/onboarding/OnboardingViewMediator.h"
-#include "src/app/views/BikeSelectStandInMediator.h"
+#include "src/browsing/BikeSelectViewMediator.h"
 #include "src/assets/SegmentAssetsProxy.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
@@ -115,8 +115,8 @@ protected:
     UserSettingsVO& Settings() { return *facade->Retrieve<UserProfileProxy>()->UserSettings; }
     std::string SelectedModel()
     {
-        return facade->RetrieveMediator<Bikeloft::BikeSelectStandInMediator>(Bikeloft::BikeSelectStandInMediator::NAME)
-            ->GetSelectedModel();
+        return facade->RetrieveMediator<Bikeloft::BikeSelectViewMediator>(Bikeloft::BikeSelectViewMediator::NAME)
+            ->GetModelToSelect();
     }
     std::string SegmentName()
     {

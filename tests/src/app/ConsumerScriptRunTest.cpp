@@ -102,7 +102,9 @@ TEST_F(ConsumerScriptRunTest, MenuBlockerSegmentAndBackWalkThroughTheStandIns)
                              "dump " +
                              In("closed.json") +
                              "\n"
-                             "click UI/StandInView/Segments/Circuita\n"
+                             // The segment buttons come back one after the other.
+                             "wait 1\n"
+                             "click WorldMapView_UI/Screen Space UI Canvas/Segment Buttons/Circuita\n"
                              // The camera flies to the segment's carousel; the carousel is not built yet, so
                              // the entry is sent.
                              "until Home/CityCarousel 60\n"
@@ -143,7 +145,8 @@ TEST_F(ConsumerScriptRunTest, MenuBlockerSegmentAndBackWalkThroughTheStandIns)
     const auto select = Dump("select.json");
     EXPECT_EQ(select["state"], "BikeSelect/default");
     EXPECT_EQ(select["application"]["segment"], "Circuita");
-    EXPECT_EQ(FirstText(select), "BikeSelect/default: range browsing (subsystem 8) is not built yet");
+    EXPECT_TRUE(Shows(select, "BikeSelectView")) << "bike select stands in no more";
+    EXPECT_FALSE(Shows(select, "StandInView"));
     EXPECT_EQ(AppButtons(select), (std::vector<std::string>{"back", "menu", "overview"}));
 
     // Back reloads the city and reopens the carousel of the segment left.
@@ -182,15 +185,14 @@ TEST_F(ConsumerScriptRunTest, StateAsksForAStateAndWaitsUntilItIsCurrent)
     ASSERT_EQ(run.ExitCode, 0) << Errors();
     const auto select = Dump("select.json");
     EXPECT_EQ(select["state"], "BikeSelect/default");
-    // The bike selection's stand-in offers the segment's models by code.
-    std::vector<std::string> models;
-    for (const auto& button : select["buttons"]) {
-        const std::string path = button["path"];
-        if (path.rfind("UI/StandInView/Models/", 0) == 0) {
-            models.push_back(path.substr(path.rfind('/') + 1));
+    // The bike selection shows the segment's last model first: not stored yet, its download is offered.
+    std::string configure;
+    for (const auto& text : select["texts"]) {
+        if (text["path"] == "UI/BikeSelectView/SafeAreaContainer/ConfigureButton/Label") {
+            configure = text["text"];
         }
     }
-    EXPECT_EQ(models, (std::vector<std::string>{"VN700", "VN900", "VN1250"}));
+    EXPECT_EQ(configure, "DOWNLOAD\nVintaro 1250 Cruiser");
     const auto garage = Dump("garage.json");
     EXPECT_EQ(garage["state"], "Bikeloft/default");
     EXPECT_EQ(garage["application"]["garage"]["segment"], "Vintaro");

@@ -545,10 +545,12 @@ TEST(StandInTable, EachMissingSubsystemIsNamed)
     };
     const Row rows[] = {
         {"Home", "CityOverview", 0},
-        {"BikeSelect", "default", 8},
+        {"BikeSelect", "default", 0},
+        {"BikeSelect", "BikeKeyFeatures", 8},
+        {"BikeSelect", "BikeSpecs", 8},
         {"BikeOverview", "default", 0},
         {"CompareBikes", "default", 8},
-        {"Bikeloft", "default", 7},
+        {"Bikeloft", "default", 0},
         {"PhotoStudio", "default", 7},
         {"PhotoFilters", "default", 7},
         {"Configurator", "default", 0},
@@ -594,53 +596,24 @@ protected:
     std::shared_ptr<DataProxy> data;
 };
 
-TEST_F(StandInTest, HomeOffersASegmentButtonEachThatOpensItsCarouselOnTheCity)
+// The city's own segment buttons take the stand-in's place at "Home": nothing of it shows there.
+TEST_F(StandInTest, HomeLeavesTheCityToItsOwnSegmentButtons)
 {
-    State("Home", "CityOverview");
-    // The city shows through: no message, no background, only the buttons.
-    EXPECT_EQ(standIn->GetMessage(), "");
-    EXPECT_FALSE(standIn->GetViewObject()->GetComponent<UI::Image>()->IsEnabled());
-    Engine::Transform* segments = standIn->GetViewObject()->GetTransform()->Find("Segments");
-    ASSERT_TRUE(segments);
-    const int count = static_cast<int>(catalogue->GetSegments().size());
-    ASSERT_GT(count, 1);
-    ASSERT_EQ(segments->GetChildCount(), count);
-    // The world map's segment is set by its own name; the side-by-side
-    // parent opens on its children's sub-state.
-    struct Case {
-        const char* button;
-        Segments segment;
-        const char* request;
-    };
-    const Case cases[] = {
-        {"Circuita", Segments::CIRCUITA, "Bikeloft.RequestApplicationStateChange|Home:CityCarousel"},
-        {"Maxirolls", Segments::MAXIROLLS, "Bikeloft.RequestApplicationStateChange|Home:CityCarousel"},
-        {"Quadruns", Segments::QUADRUN, "Bikeloft.RequestApplicationStateChange|Home:CityParent"},
-    };
-    for (const Case& c : cases) {
-        Engine::Transform* found = segments->Find(c.button);
-        ASSERT_TRUE(found) << c.button;
-        data->SetCurrentSegment(Segments::NONE, false);
-        recorder.emplace(*facade);
-        found->GetGameObject()->GetComponent<UI::Button>()->GetOnClick().Invoke();
-        EXPECT_EQ(data->GetCurrentSegment(), c.segment) << c.button;
-        EXPECT_EQ(recorder->GetLines(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName()),
-                  std::vector<std::string>{c.request})
-            << c.button;
-        EXPECT_TRUE(recorder->GetLines(BikeloftNotes::REQUEST_CHANGE_SEGMENT.GetName()).empty()) << c.button;
+    State("PhotoStudio");
+    ASSERT_NE(standIn->GetMessage(), "");
+    for (const char* subState : {"CityOverview", "CityParent", "CityCarousel"}) {
+        State("Home", subState);
+        EXPECT_EQ(standIn->GetMessage(), "") << subState;
+        Engine::GameObject* view = standIn->GetViewObject();
+        EXPECT_TRUE(!view || !view->IsActiveSelf()) << subState;
+        EXPECT_FALSE(view && view->GetTransform()->Find("Segments")) << subState;
     }
-
-    // Elsewhere there are no segment buttons; a second Home does not add more.
-    State("BikeSelect");
-    EXPECT_FALSE(segments->GetGameObject()->IsActiveSelf());
-    State("Home", "CityOverview");
-    EXPECT_EQ(segments->GetChildCount(), count);
 }
 
 TEST_F(StandInTest, BackGoesToThePreviousStateAndLoadingStatesHideIt)
 {
-    // Back from the bike selection returns to the city as a whole.
-    auto select = std::make_shared<AppStateVO>("BikeSelect", "default");
+    // Back from a screen of the bike selection still standing in returns to the city as a whole.
+    auto select = std::make_shared<AppStateVO>("BikeSelect", "BikeSpecs");
     select->PreviousState = std::make_shared<AppStateVO>("Home", "CityOverview");
     facade->SendNotification(BikeloftNotes::APPLICATION_STATE_UPDATED, select);
     recorder.emplace(*facade);
@@ -648,7 +621,7 @@ TEST_F(StandInTest, BackGoesToThePreviousStateAndLoadingStatesHideIt)
     EXPECT_EQ(recorder->GetLines(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName()),
               std::vector<std::string>{"Bikeloft.RequestApplicationStateChange|Home:default"});
     // Elsewhere back goes to the previous state.
-    auto garage = std::make_shared<AppStateVO>("Bikeloft", "default");
+    auto garage = std::make_shared<AppStateVO>("PhotoStudio", "default");
     garage->PreviousState = std::make_shared<AppStateVO>("Home", "CityOverview");
     facade->SendNotification(BikeloftNotes::APPLICATION_STATE_UPDATED, garage);
     recorder.emplace(*facade);

@@ -8,6 +8,7 @@
 #include "src/catalogue/SegmentVO.h"
 #include "src/core/notes/AssetManagerNotes.h"
 #include "src/core/notes/ModelNotes.h"
+#include "src/utilities/formatting/FormatUtil.h"
 
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
@@ -136,6 +137,28 @@ TEST_F(SegmentAssetsProxyTest, StatusCountsWhatEachGroupAndSegmentStillNeeds)
     EXPECT_EQ(complete->SegmentBikes[0]->Size, 0);
     EXPECT_EQ(complete->Status, SEGMENT_ASSETS_STATUS::FULLY_DOWNLOADED);
     EXPECT_EQ(_segments->GetDownloadSizeOfModel(Segments::CIRCUITA, "M2"), scene);
+}
+
+TEST_F(SegmentAssetsProxyTest, SizesPastTwoGibibytesAddUpAndRead)
+{
+    // Two bundles of 1.5 GiB each: a group of 3 GiB, past what 32 bits hold.
+    constexpr std::int64_t half = 3LL * 1024 * 1024 * 1024 / 2;
+    EditManifest([half](nlohmann::json& aManifest) {
+        for (auto& asset : aManifest["assets"]) {
+            if (asset["bundleName"] == "bikes/alpha" || asset["bundleName"] == "bikes/beta") {
+                asset["size"] = half;
+            }
+        }
+    });
+    ASSERT_TRUE(LoadManifests());
+    _segments->ResetAssetCache();
+    const auto circuita = _segments->GetSingleSegmentStatus(Segments::CIRCUITA);
+    ASSERT_TRUE(circuita);
+    ASSERT_FALSE(circuita->SegmentBikes.empty());
+    EXPECT_EQ(circuita->SegmentBikes[0]->Size, 2 * half);
+    EXPECT_EQ(circuita->NotDownloadedSize, 2 * half);
+    EXPECT_EQ(FormatUtil::BytesToString(static_cast<double>(circuita->NotDownloadedSize)), "3 GB");
+    EXPECT_GE(_segments->GetDownloadSizeOfModel(Segments::CIRCUITA, "M1"), 2 * half) << "no wrap to a negative count";
 }
 
 TEST_F(SegmentAssetsProxyTest, UpdateAssetsRequestsEveryMissingBundleOnceAndThenNothing)

@@ -73,7 +73,11 @@ TEST_F(CompletionRouterTest, EachActionIsRoutedInOrderWhetherOrNotItSucceeded)
         {Action::DELETE_CONFIG_FROM_BIKE_OVERVIEW,
          {"Bikeloft.APIConfigsUpdated", "Bikeloft.RequestApplicationStateChange"},
          "Bikeloft/default"},
-        {Action::DELETE_CONFIG_FROM_GARAGE, {"Bikeloft.APIConfigsUpdated", "Bikeloft.GarageUpdateScreenshots"}, ""},
+        // Every garage picture again: the session opens and closes the indicator (no bike on the device).
+        {Action::DELETE_CONFIG_FROM_GARAGE,
+         {"Bikeloft.APIConfigsUpdated", "Bikeloft.GarageUpdateScreenshots", "CoreNotes.LoadingProgressInfo",
+          "CoreNotes.LoadingProgressInfo", "CoreNotes.LoadingFinish"},
+         ""},
         {Action::DELETE_CONFIG_FROM_GARAGE_MORE_LIST,
          {"Bikeloft.APIConfigsUpdated", "Bikeloft.ConfigDeleteCompleted"},
          ""},

@@ -51,6 +51,8 @@ protected:
 class SharedFixture : public Engine::Testing::RuntimeTest {
 protected:
     SharedFixture() : RuntimeTest(&CoreRuntime::AddLayers) {}
+    // Layers beyond the core's (they add the core's themselves).
+    explicit SharedFixture(AddLayersFunction aAddLayers) : RuntimeTest(aAddLayers) {}
 
     void SetUp() override
     {

@@ -8,6 +8,7 @@
 #include "platform/content/Resources.h"
 #include "platform/engine/Player.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/physics/PhysicsComponents.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderComponents.h"
@@ -19,8 +20,9 @@ namespace DemoContentTest {
 namespace {
 
 // The render components (lights) and the effects' components and assets
-// (the showrooms' EnvironmentProbe and lighting settings) are registered for
-// the documents; the content's asset types register the mesh components.
+// (the showrooms' EnvironmentProbe and lighting settings) and the colliders
+// (the bike parts' and the carousel's) are registered for the documents; the
+// content's asset types register the mesh components.
 class Environment : public ::testing::Environment {
 public:
     void SetUp() override
@@ -28,6 +30,7 @@ public:
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
         Render::RenderComponents::Register();
+        Physics::PhysicsComponents::Register();
         EffectsComponents::Register();
         EffectsAssets::Register();
         Engine::AssetTypes::Find(typeid(Render::Mesh));

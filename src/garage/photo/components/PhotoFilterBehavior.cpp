@@ -47,8 +47,8 @@ void PhotoFilterBehavior::OnAwake()
     _bikeLogo = Engine::Ref<UI::Image>(ComponentAt<UI::Image>(root, "Logo/Logo"));
     _bikeLogoBackground = Engine::Ref<UI::Image>(ComponentAt<UI::Image>(root, "Logo/Background"));
     _bikeName = Engine::Ref<UI::Text>(ComponentAt<UI::Text>(root, "Logo/Name"));
-    _filtersRadioGroup = Engine::Ref<RadioButtonGroupBehavior>(
-        ComponentAt<RadioButtonGroupBehavior>(root, "FilterButtonGroup"));
+    _filtersRadioGroup =
+        Engine::Ref<RadioButtonGroupBehavior>(ComponentAt<RadioButtonGroupBehavior>(root, "FilterButtonGroup"));
     _filterName = Engine::Ref<UI::Text>(ComponentAt<UI::Text>(root, "FilterButtonGroup/Label"));
     if (BigIconButtonBehavior* button = _doneButton.Get()) {
         button->OnClick.AddListener([this](const std::string& aId) { OnClick.Invoke(aId); });
@@ -91,7 +91,7 @@ void PhotoFilterBehavior::SetUIData(const std::map<std::string, WidgetData>& aDa
                 continue;
             }
             auto* image = ChildOf(button, "InactiveImage") ? ChildOf(button, "InactiveImage")->GetComponent<UI::Image>()
-                                                            : nullptr;
+                                                           : nullptr;
             if (auto sprite = Engine::Resources::Load<Render::Sprite>(_filterImgs[static_cast<std::size_t>(i)]);
                 image && sprite) {
                 image->SetSprite(sprite);

@@ -33,10 +33,11 @@ protected:
     {
         SharedFixture::SetUp();
         MakeUiRoot();
-        AddLocalization({{"APP_PHOTO_FILTER_0", "Original"}, {"APP_PHOTO_FILTER_3", "Warm"}, {"APP_CONFIGURATOR_DONE", "Done"}});
+        AddLocalization(
+            {{"APP_PHOTO_FILTER_0", "Original"}, {"APP_PHOTO_FILTER_3", "Warm"}, {"APP_CONFIGURATOR_DONE", "Done"}});
         ConfiguratorCommands::RegisterProxy(*facade);
-        facade->RetrieveProxy<ConfiguratorProxy>(ConfiguratorProxy::NAME)->SetCurrentConfig(
-            std::make_shared<ModelConfigVO>());
+        facade->RetrieveProxy<ConfiguratorProxy>(ConfiguratorProxy::NAME)
+            ->SetCurrentConfig(std::make_shared<ModelConfigVO>());
         if (!facade->HasProxy(UserProfileProxy::NAME)) {
             facade->RegisterProxy(std::make_shared<UserProfileProxy>());
         }
@@ -68,9 +69,8 @@ protected:
     {
         int count = 0;
         for (const auto& note : recorder->GetNotifications()) {
-            const auto params = note.GetName() == CoreNotes::PLAY_SOUND.GetName()
-                                    ? note.GetBody().Record<SoundPlayParams>()
-                                    : nullptr;
+            const auto params =
+                note.GetName() == CoreNotes::PLAY_SOUND.GetName() ? note.GetBody().Record<SoundPlayParams>() : nullptr;
             count += params && params->sndName == aName ? 1 : 0;
         }
         return count;
@@ -146,8 +146,10 @@ TEST_F(PhotoFilterTest, DoneSharesEachTimeAndBackReturnsToTheStudio)
     recorder->Clear();
     facade->SendNotification(BikeloftNotes::VIEW_GO_BACK, std::shared_ptr<Bikeloft::AppStateVO>());
     const auto names = recorder->GetNames();
-    const auto back = std::find(names.begin(), names.end(), Bikeloft::ViewNotes::PHOTO_MODE_BACK_FROM_FILTERS.GetName());
-    const auto request = std::find(names.begin(), names.end(), BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName());
+    const auto back =
+        std::find(names.begin(), names.end(), Bikeloft::ViewNotes::PHOTO_MODE_BACK_FROM_FILTERS.GetName());
+    const auto request =
+        std::find(names.begin(), names.end(), BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName());
     ASSERT_NE(back, names.end());
     ASSERT_NE(request, names.end());
     EXPECT_LT(back, request) << "the studio hears it comes back before the state changes";

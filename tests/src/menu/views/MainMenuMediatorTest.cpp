@@ -8,8 +8,19 @@
 #include "src/core/notes/CoreNotes.h"
 #include "src/menu/components/MainMenuAnimator.h"
 #include "src/menu/views/MainMenuMediator.h"
+#include "src/catalogue/LocaleVO.h"
+#include "src/core/notes/LocalizationNotes.h"
+#include "src/services/OfflineStorageStatusParams.h"
+#include "src/services/ServicesRuntime.h"
 #include "src/services/UserProfileProxy.h"
 #include "src/services/WebApiProxy.h"
+#include "src/shared/MessageBoxParams.h"
+#include "src/shared/messagebox/MessageBoxBehavior.h"
+#include "src/shared/widgets/BigIconButtonBehavior.h"
+#include "src/shared/widgets/DropDownListBehavior.h"
+#include "src/utilities/system/UrlOpener.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "platform/engine/Application.h"
 #include "platform/os/Files.h"
 #include "tests/src/shared/SharedFixture.h"
@@ -34,6 +45,9 @@ namespace {
 // with a feedback address.
 class MainMenuMediatorTest : public SharedTest::SharedFixture {
 protected:
+    // The services' layer forgets the signed-in account after each test.
+    MainMenuMediatorTest() : SharedFixture(&ServicesRuntime::AddLayers) {}
+
     void SetUp() override
     {
         SharedFixture::SetUp();
@@ -100,6 +114,52 @@ protected:
     }
 
     std::vector<std::string> Lines(const char* aName) const { return recorder->GetLines(aName); }
+
+    // The stored login data of a signed-in account, read as at start.
+    void SignIn(bool aDealer)
+    {
+        web->deserialize(nlohmann::json{
+            {"loggedIn", true},
+            {"userId", "u-17"},
+            {"firstName", "Ann"},
+            {"lastName", "Rider"},
+            {"userType", aDealer ? 1 : 0},
+            {"dealerName",
+             "Moto Centrum"}}.dump());
+        ASSERT_TRUE(WebApiProxy::isLoggedIn(true));
+    }
+
+    std::vector<std::string> MenuStates() const
+    {
+        std::vector<std::string> states;
+        for (const std::string& line : Lines("Bikeloft.ReqMenuStateChange")) {
+            states.push_back(line.substr(line.find('|') + 1));
+        }
+        return states;
+    }
+
+    std::shared_ptr<MessageBoxParams> LastBox() const
+    {
+        std::shared_ptr<MessageBoxParams> box;
+        for (const Mvc::Notification& note : recorder->GetNotifications()) {
+            if (note.GetName() == "MessageBoxNotes.ShowMessageBox") {
+                box = *note.GetBody().As<std::shared_ptr<MessageBoxParams>>();
+            }
+        }
+        return box;
+    }
+
+    std::vector<std::string> LocaleRequests() const
+    {
+        std::vector<std::string> requests;
+        for (const Mvc::Notification& note : recorder->GetNotifications()) {
+            if (note.GetName() == LocalizationNotes::REQUEST_LOCALE_UPDATE.GetName()) {
+                const auto& locale = *note.GetBody().As<std::shared_ptr<LocaleVO>>();
+                requests.push_back(locale->CountryID + " " + locale->LocaleID);
+            }
+        }
+        return requests;
+    }
 
     LocalizationProxy* texts = nullptr;
     std::shared_ptr<Bikeloft::ApplicationStateProxy> states;
@@ -292,6 +352,199 @@ TEST_F(MainMenuMediatorTest, ALoginRefreshWithTheMenuOpenRequestsCloseThroughThe
     recorder->Clear();
     facade->SendNotification(BikeloftNotes::REQUEST_MENU_STATE_CHANGE, MenuState::Open);
     EXPECT_EQ(mediator->GetMenu()->GetAnimState(), MainMenuAnimator::STATE_OPEN) << "the next tap opens it again";
+}
+
+TEST_F(MainMenuMediatorTest, TheOfflineButtonFollowsTheQueueStatusWhileSignedIn)
+{
+    MainMenuBehavior* menu = mediator->GetMenu();
+    auto status = [](std::int32_t aCount, bool aRunning, bool aDelayed, bool aConnected) {
+        auto params = std::make_shared<OfflineStorageStatusParams>();
+        params->Count = aCount;
+        params->IsRunning = aRunning;
+        params->IsDelayed = aDelayed;
+        params->IsConnected = aConnected;
+        return params;
+    };
+    // Nobody sees it while signed out, whatever the queue says.
+    facade->SendNotification(BikeloftNotes::OFFLINE_QUEUE_CHANGED, status(2, false, false, true));
+    EXPECT_FALSE(menu->OfflineStorageButton->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(menu->CheckForUpdates->IsActiveSelf());
+
+    SignIn(false);
+    struct Case {
+        const char* Name;
+        std::shared_ptr<OfflineStorageStatusParams> Status;
+        const char* Label;
+        bool Enabled;
+    };
+    const Case cases[] = {
+        {"empty", status(0, true, false, true), "No items to send", false},
+        {"sending", status(2, true, false, true), "Sending:\n2 remaining", false},
+        {"waiting", status(2, true, true, true), "Waiting for response:\n2 remaining", false},
+        {"waiting without a connection", status(3, true, true, false), "No connection:\n3 remaining", false},
+        {"sending without a connection", status(1, true, false, false), "No connection:\n1 remaining", false},
+        {"items waiting", status(4, false, false, false), "Send items (4)", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        facade->SendNotification(BikeloftNotes::OFFLINE_QUEUE_CHANGED, c.Status);
+        EXPECT_TRUE(menu->OfflineStorageButton->GetGameObject()->IsActiveSelf());
+        EXPECT_EQ(menu->OfflineStorageButton->GetButtonText()->GetText(), c.Label);
+        EXPECT_EQ(menu->OfflineStorageButton->GetButton()->GetInteractableFlag(), c.Enabled);
+        EXPECT_FALSE(menu->UpdateNowButton->GetGameObject()->IsActiveSelf()) << "a user gets no update button";
+    }
+}
+
+TEST_F(MainMenuMediatorTest, SignInOpensTheFormInEventModeAndTheProviderOtherwise)
+{
+    UserProfileProxy* profile = AddProfile();
+    struct Case {
+        const char* Name;
+        bool Dealer;
+        bool EventMode;
+        std::vector<std::string> MenuStates;
+        int LoginStarts;
+    };
+    const Case cases[] = {
+        {"signed out", false, true, {"7"}, 1},
+        {"a dealer outside event mode", true, false, {"7"}, 1},
+        {"a dealer in event mode", true, true, {"3"}, 0},
+    };
+    for (const Case& c : cases) {
+        if (c.Dealer) {
+            SignIn(true);
+        }
+        profile->UserSettings->EventMode = c.EventMode;
+        // The menu's button and the app button "login" act alike.
+        for (const char* how : {"click", "app button"}) {
+            SCOPED_TRACE(std::string(c.Name) + ", " + how);
+            recorder->Clear();
+            if (std::string(how) == "click") {
+                mediator->OnButtonClick("sign_in");
+            } else {
+                mediator->HandleCustomButton("login");
+            }
+            EXPECT_EQ(MenuStates(), c.MenuStates);
+            EXPECT_EQ(recorder->Count("Bikeloft.LoginStart"), c.LoginStarts);
+        }
+    }
+}
+
+TEST_F(MainMenuMediatorTest, LogoutAsksFirstAndOnlyYesSignsOut)
+{
+    AddLocalization({{"APP_LOGOUT_CONFIRMATION", "Sign out?"}});
+    SignIn(false);
+    mediator->OnButtonClick("logout");
+    const std::shared_ptr<MessageBoxParams> box = LastBox();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->Body, "Sign out?");
+    EXPECT_EQ(box->Mode, MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_YES_NO);
+    ASSERT_TRUE(box->Callback);
+    for (std::uint32_t answer : {MessageBoxBehavior::RESULT_NO, MessageBoxBehavior::RESULT_CLOSE}) {
+        recorder->Clear();
+        box->Callback(box->ID, answer);
+        EXPECT_EQ(recorder->Count("Bikeloft.LoginLogout"), 0);
+        EXPECT_TRUE(MenuStates().empty());
+    }
+    box->Callback(box->ID, MessageBoxBehavior::RESULT_YES);
+    EXPECT_EQ(recorder->Count("Bikeloft.LoginLogout"), 1);
+    EXPECT_EQ(MenuStates(), std::vector<std::string>{"7"});
+}
+
+TEST_F(MainMenuMediatorTest, TheProfileAreaNamesTheAccountAndItsPagesOpenWithoutTheToken)
+{
+    MainMenuBehavior* menu = mediator->GetMenu();
+    UserProfileProxy* profile = AddProfile();
+    (void)profile;
+    mediator->UpdateProfileUI(false);
+    EXPECT_TRUE(menu->LoginLayer->IsActiveSelf());
+    EXPECT_FALSE(menu->ProfileLayer->IsActiveSelf());
+
+    SignIn(false);
+    mediator->UpdateProfileUI(false);
+    EXPECT_TRUE(menu->ProfileLayer->IsActiveSelf());
+    EXPECT_EQ(menu->ProfileNameLabel->GetText(), "Ann Rider");
+    SignIn(true);
+    mediator->UpdateProfileUI(false);
+    EXPECT_EQ(menu->ProfileNameLabel->GetText(), "Moto Centrum") << "a dealer shows the dealer's name";
+
+    std::vector<std::string> opened;
+    UrlOpener::SetLauncher([&opened](const std::string& aUrl) {
+        opened.push_back(aUrl);
+        return true;
+    });
+    web->salesforceProfileURL = "https://id.korvani.test/profile/{userid}?token={access_token}";
+    web->salesforceDeleteProfileURL = "http://id.korvani.test/profile/{userid}/delete";
+    for (const char* id : {"edit_profile", "add_profile_img", "delete_profile"}) {
+        SCOPED_TRACE(id);
+        recorder->Clear();
+        mediator->OnButtonClick(id);
+        EXPECT_EQ(MenuStates(), std::vector<std::string>{"7"});
+    }
+    UrlOpener::SetLauncher(nullptr);
+    // The delete page is plain http away from this machine: refused.
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://id.korvani.test/profile/u-17",
+                                                "https://id.korvani.test/profile/u-17"}));
+}
+
+TEST_F(MainMenuMediatorTest, CountryAndLanguageChoice)
+{
+    settings->SetSettingsData(nlohmann::json{
+        {"publications",
+         {{{"countryCode", "BE"},
+           {"countryName", "Belgique"},
+           {"cultureName", "fr-BE"},
+           {"defaultlocale", "fr"},
+           {"availableLocales",
+            {{{"name", "LANGUAGE_FR"}, {"locale", "fr"}}, {{"name", "LANGUAGE_NL"}, {"locale", "nl"}}}}},
+          {{"countryCode", "DE"}, {"countryName", "Deutschland"}, {"cultureName", "de-DE"}, {"defaultlocale", "de"}}}}}
+                                  .dump());
+    texts->SetCurrentCountryID("BE|fr-BE");
+    texts->SetCurrentLocaleID("fr");
+    mediator->HandleLocaleUpdated();
+    MainMenuBehavior* menu = mediator->GetMenu();
+    ASSERT_EQ(menu->CountriesList->GetListItems().size(), 2u);
+    EXPECT_EQ(menu->CountriesList->GetSelected(), 0);
+    ASSERT_EQ(menu->LanguagesList->GetListItems().size(), 2u);
+    EXPECT_EQ(menu->LanguagesList->GetListItems()[1].itemData, "LANGUAGE_NL") << "a name without text shows its key";
+
+    states->SetMenuState(MenuState::Open);
+    recorder->Clear();
+    // The view reports a pick only when it changes the selection.
+    menu->LanguagesList->SetSelected(0);
+    EXPECT_TRUE(LocaleRequests().empty());
+    mediator->OnLanguageChanged(0, 0);
+    EXPECT_TRUE(LocaleRequests().empty()) << "the current language";
+    EXPECT_TRUE(MenuStates().empty()) << "the menu stays open";
+    menu->LanguagesList->SetSelected(1);
+    EXPECT_EQ(LocaleRequests(), std::vector<std::string>{"BE|fr-BE nl"});
+    EXPECT_EQ(MenuStates(), std::vector<std::string>{"7"});
+
+    recorder->Clear();
+    menu->CountriesList->SetSelected(1);
+    EXPECT_EQ(LocaleRequests(), std::vector<std::string>{"DE|de-DE de"}) << "the country's default, at once";
+    EXPECT_TRUE(MenuStates().empty()) << "the locale update closes the menu";
+
+    // A current country the document does not name leaves an empty, closed language list.
+    texts->SetCurrentCountryID("XX|xx-XX");
+    mediator->HandleLocaleUpdated();
+    EXPECT_TRUE(menu->LanguagesList->GetListItems().empty());
+    EXPECT_FALSE(menu->LanguagesList->IsListEnabled());
+}
+
+TEST_F(MainMenuMediatorTest, PanelTextsAndTheirFallbacks)
+{
+    AddLocalization({{"APP_SETTINGS_COUNTRY", "COUNTRY"}, {"APP_FIRST_LOGIN_WELCOME_VIEW_TITLE", "WELCOME {0}"}});
+    mediator->HandleLocaleUpdated();
+    MainMenuBehavior* menu = mediator->GetMenu();
+    EXPECT_EQ(menu->CountryLabel->GetText(), "Country") << "the first letter kept, the rest lower case";
+    EXPECT_EQ(menu->LanguageLabel->GetText(), "Language");
+    EXPECT_EQ(menu->OneModelLabel->GetText(), "One Unit Mode");
+    EXPECT_EQ(menu->LoginTitle->GetText(), "NA");
+    EXPECT_EQ(menu->ProfileTitle->GetText(), "WELCOME") << "the greeting without a name";
+    EXPECT_EQ(menu->SignInButton->ID, "sign_in");
+    EXPECT_EQ(menu->ResetTutorialsButton->ID, "reset_tutorials");
+    EXPECT_EQ(menu->TermsAndConditionsButton->ID, "terms_and_conditions");
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "platform/content/Resources.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/ImageFile.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -9,12 +11,18 @@
 #include "src/menu/components/MainMenuAnimator.h"
 #include "src/menu/components/MainMenuBehavior.h"
 #include "src/shared/widgets/BigIconButtonBehavior.h"
+#include "src/shared/widgets/DropDownListBehavior.h"
+#include "src/shared/widgets/SmallIconButtonBehavior.h"
+#include "src/shared/widgets/ToggleButtonBehavior.h"
 #include "tests/src/shared/SharedFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -166,6 +174,11 @@ TEST_F(MainMenuViewTest, TheOneUnitRowSitsBelowTheCountryRowsOrInTheirPlace)
     EXPECT_EQ(Rect(menu->OneModelArea)->GetAnchoredPosition().y, -200.0f);
     EXPECT_FALSE(menu->OneModelArea->GetTransform()->Find("Separator")->GetGameObject()->IsActiveSelf());
     EXPECT_FALSE(menu->EventModeLabel->GetGameObject()->IsActiveSelf());
+    menu->SetEventMode(false);
+    menu->SetOneModeButtonVisibility(true);
+    EXPECT_EQ(Rect(menu->OneModelArea)->GetAnchoredPosition().y, -425.0f);
+    EXPECT_TRUE(menu->OneModelArea->GetTransform()->Find("Separator")->GetGameObject()->IsActiveSelf());
+    EXPECT_TRUE(menu->CountriesList->GetGameObject()->IsActiveSelf());
 
     // The entries stay visible but take no taps in one-unit mode.
     menu->PopulateButtonsList(Entries(3));
@@ -282,6 +295,142 @@ TEST_F(MainMenuViewTest, OpeningMovesTheStripOnlyNearTheEndAndFadesTheEntriesInA
     animator->SetState(9, false);
     EXPECT_EQ(animator->getState(), 9);
     EXPECT_EQ(animator->GetAnimState(), Animator::ANIM_STATE_COLLAPSING);
+}
+
+TEST_F(MainMenuViewTest, TheStripShowsTheSignInBlockOrTheProfileBlockWithTheButtonsSwapped)
+{
+    struct Case {
+        bool SignedIn;
+        float SettingsY;
+        float LogoutY;
+    };
+    for (const Case& c : {Case{true, 120.0f, 0.0f}, Case{false, 0.0f, 120.0f}}) {
+        SCOPED_TRACE(c.SignedIn ? "signed in" : "signed out");
+        menu->SignInLayer->SetActive(true);
+        menu->ShowProfile(c.SignedIn);
+        EXPECT_EQ(menu->ProfileLayer->IsActiveSelf(), c.SignedIn);
+        EXPECT_EQ(menu->LoginLayer->IsActiveSelf(), !c.SignedIn);
+        EXPECT_TRUE(menu->SettingsButtonLayer->IsActiveSelf());
+        EXPECT_EQ(menu->LogoutButton->GetGameObject()->IsActiveSelf(), c.SignedIn);
+        auto* settings = dynamic_cast<UI::RectTransform*>(menu->SettingsButton->GetTransform());
+        auto* logout = dynamic_cast<UI::RectTransform*>(menu->LogoutButton->GetTransform());
+        EXPECT_EQ(settings->GetAnchoredPosition().y, c.SettingsY);
+        EXPECT_EQ(logout->GetAnchoredPosition().y, c.LogoutY);
+        EXPECT_EQ(settings->GetAnchoredPosition().x, 0.0f) << "x is kept";
+        EXPECT_FALSE(menu->SignInLayer->IsActiveSelf()) << "the animator shows it when the area expands";
+    }
+}
+
+// A picture file in a scratch folder of this process.
+class MainMenuProfilePictureTest : public MainMenuViewTest {
+protected:
+    void SetUp() override
+    {
+        MainMenuViewTest::SetUp();
+        folder = std::filesystem::temp_directory_path() / ("bikeloft-menu-picture-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        picture = (folder / "profileImage.jpg").string();
+        Render::ImageData image;
+        image.width = 8;
+        image.height = 6;
+        image.channels = 3;
+        image.pixels.assign(8 * 6 * 3, 200);
+        ASSERT_TRUE(Render::ImageFile::WriteBytes(picture, Render::ImageFile::EncodeJpeg(image, 90)));
+    }
+
+    void TearDown() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        MainMenuViewTest::TearDown();
+    }
+
+    float AddButtonAlpha() const
+    {
+        return menu->AddProfileImgButton->GetGameObject()->GetComponent<UI::Image>()->GetColor().a;
+    }
+    bool FrameShown() const { return menu->ProfileImage->GetTransform()->GetParent()->GetGameObject()->IsActiveSelf(); }
+
+    std::filesystem::path folder;
+    std::string picture;
+};
+
+TEST_F(MainMenuProfilePictureTest, ThePictureIsReadFromItsFileOnceUnlessForcedOrFailed)
+{
+    menu->SetProfileUI("Ann Rider", "", false);
+    Step();
+    EXPECT_EQ(menu->ProfileNameLabel->GetText(), "Ann Rider");
+    EXPECT_FALSE(FrameShown());
+    EXPECT_EQ(AddButtonAlpha(), 1.0f) << "the button shows where no picture is";
+
+    menu->SetProfileUI("Ann Rider", picture, false);
+    EXPECT_TRUE(FrameShown());
+    EXPECT_EQ(AddButtonAlpha(), 0.0f) << "the button lies invisibly over the picture";
+    Step();
+    ASSERT_EQ(menu->GetProfileImageLoads(), 1);
+    ASSERT_TRUE(menu->ProfileImage->GetSprite());
+    EXPECT_EQ(menu->ProfileImage->GetSprite()->GetTexture()->GetWidth(), 8);
+
+    menu->SetProfileUI("Ann Rider", picture, false);
+    Step();
+    EXPECT_EQ(menu->GetProfileImageLoads(), 1) << "the same path is not read twice";
+    menu->SetProfileUI("Ann Rider", picture, true);
+    Step();
+    EXPECT_EQ(menu->GetProfileImageLoads(), 2) << "a forced refresh reads it again";
+
+    // A file that cannot be read leaves the picture and is tried again next time.
+    const auto shown = menu->ProfileImage->GetSprite();
+    const std::string missing = (folder / "gone.jpg").string();
+    menu->SetProfileUI("Ann Rider", missing, false);
+    Step();
+    EXPECT_EQ(menu->GetProfileImageLoads(), 3);
+    EXPECT_EQ(menu->ProfileImage->GetSprite(), shown);
+    EXPECT_TRUE(menu->GetLoadedProfileImage().empty());
+    menu->SetProfileUI("Ann Rider", missing, false);
+    Step();
+    EXPECT_EQ(menu->GetProfileImageLoads(), 4);
+}
+
+TEST_F(MainMenuViewTest, SettingsValuesSelectWithoutReportingAndPicksReportOnlyChanges)
+{
+    std::vector<std::string> reports;
+    menu->OnCountrySelectionChanged = [&reports](int aIndex) {
+        reports.push_back("country " + std::to_string(aIndex));
+    };
+    menu->OnLanguageSelectionChanged = [&reports](int aCountry, int aLanguage) {
+        reports.push_back("language " + std::to_string(aCountry) + "/" + std::to_string(aLanguage));
+    };
+    menu->PopulateCountriesList({"Belgique", "Deutschland", "Nederland"});
+    menu->PopulateLanguagesList({"Français", "Nederlands"});
+    EXPECT_EQ(menu->GetLanguageIndex(), 0);
+
+    menu->UpdateSettingsUI(false, true, 2, 1, true, false);
+    EXPECT_EQ(menu->CountriesList->GetSelected(), 2);
+    EXPECT_EQ(menu->LanguagesList->GetSelected(), 1);
+    EXPECT_EQ(menu->LanguagesList->SelectedLabel->GetText(), "Nederlands");
+    EXPECT_TRUE(menu->CountriesList->IsListEnabled());
+    EXPECT_EQ(menu->AudioToggleButton->GetState(), 1u) << "a cleared flag on the right side";
+    EXPECT_EQ(menu->OneModelTogleButton->GetState(), 0u);
+    EXPECT_TRUE(reports.empty()) << reports.front();
+
+    menu->CountriesList->SetSelected(2);
+    menu->LanguagesList->SetSelected(1);
+    EXPECT_TRUE(reports.empty()) << "the rows already chosen";
+    menu->CountriesList->SetSelected(0);
+    menu->LanguagesList->SetSelected(0);
+    EXPECT_EQ(reports, (std::vector<std::string>{"country 0", "language 0/0"}));
+
+    reports.clear();
+    menu->PopulateLanguagesList({"Deutsch", "English"});
+    menu->LanguagesList->SetSelected(0);
+    EXPECT_TRUE(reports.empty()) << "a new list starts at its first row";
+
+    // A dealer's lists stay closed to changes; one row is never a choice.
+    menu->UpdateSettingsUI(true, false, 1, 0, false, false);
+    EXPECT_FALSE(menu->CountriesList->IsListEnabled());
+    menu->PopulateCountriesList({"Deutschland"});
+    menu->UpdateSettingsUI(true, false, 0, 0, true, false);
+    EXPECT_FALSE(menu->CountriesList->IsListEnabled());
 }
 
 } // namespace

@@ -1,0 +1,647 @@
+#include "src/browsing/BikeSelectViewMediator.h"
+
+#include "src/app/campaign/CampaignModeProxy.h"
+#include "src/app/login/LoginCredentialsVO.h"
+#include "src/app/model/AppStateVO.h"
+#include "src/app/model/ApplicationState.h"
+#include "src/app/model/ApplicationStateProxy.h"
+#include "src/app/model/ApplicationSubState.h"
+#include "src/app/model/BikeloftNotes.h"
+#include "src/app/model/MenuState.h"
+#include "src/app/model/ViewNotes.h"
+#include "src/app/utils/MessageUtility.h"
+#include "src/assets/AssetManagerRequestResult.h"
+#include "src/assets/SegmentAssetsProxy.h"
+#include "src/browsing/components/BikeSelectViewBehavior.h"
+#include "src/browsing/components/BikesCarousel.h"
+#include "src/catalogue/LocalizationProxy.h"
+#include "src/catalogue/ModelConfigVO.h"
+#include "src/catalogue/ModelDetailsVO.h"
+#include "src/catalogue/ModelVO.h"
+#include "src/catalogue/ProductDataProxy.h"
+#include "src/catalogue/SegmentVO.h"
+#include "src/core/notes/CoreNotes.h"
+#include "src/core/notes/MessageBoxNotes.h"
+#include "src/core/notes/ModelNotes.h"
+#include "src/core/notes/SoundPlayParams.h"
+#include "src/services/TrackerUtil.h"
+#include "src/services/UserProfileProxy.h"
+#include "src/shared/MessageBoxParams.h"
+#include "src/shared/messagebox/MessageBoxBehavior.h"
+#include "src/shared/themes/ColorThemeVO.h"
+#include "src/shared/themes/ThemesProxy.h"
+#include "src/shared/widgets/MultiToggleButtonBehavior.h"
+#include "src/utilities/camera/CameraMotionBehavior.h"
+#include "src/utilities/logging/AppLogger.h"
+#include "src/utilities/system/Memory.h"
+
+#include "platform/content/Resources.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Waits.h"
+#include "platform/mvc/Facade.h"
+#include "platform/render/Camera.h"
+#include "platform/text/Ascii.h"
+#include "platform/text/Replace.h"
+
+#include <algorithm>
+
+namespace Bikeloft {
+
+namespace {
+
+constexpr const char* SEGMENT_COLOR_THEME = "SEGMENT_COLOR_THEME";
+constexpr const char* ALL = "ALL";
+
+bool IsSideBySide(Segments aSegment)
+{
+    return aSegment == Segments::DUNERIG || aSegment == Segments::WORKRIG || aSegment == Segments::RALLYRIG;
+}
+
+CameraMotionBehavior* OrbitCamera()
+{
+    Render::Camera* camera = Render::Camera::GetMain();
+    return camera ? camera->GetGameObject()->GetComponent<CameraMotionBehavior>() : nullptr;
+}
+
+} // namespace
+
+BikeSelectViewMediator::BikeSelectViewMediator() : BaseViewMediator(NAME)
+{
+    SetComponentName(VIEW_NAME);
+    SetPrefabPath("Prefabs/Views/");
+}
+
+void BikeSelectViewMediator::RegisterHandlers(Handlers& aHandlers)
+{
+    BaseViewMediator::RegisterHandlers(aHandlers);
+    aHandlers.On(BikeloftNotes::BIKE_FILTER_SELECT, [this](const std::string& aCode) { _modelToSelect = aCode; })
+        .On(BikeloftNotes::BIKE_FILTER_GOTO, &BikeSelectViewMediator::HandleBikeFilterGoto)
+        .On(ModelNotes::MODEL_LOADED,
+            [this](const std::optional<Engine::Ref<Engine::GameObject>>& aModel) {
+                HandleModelLoaded(aModel ? aModel->Get() : nullptr);
+            })
+        // A bike whose bundles fail to load never arrives: the carousel would
+        // wait for good. It is shown as one not stored (picture, download).
+        .On(ModelNotes::MODEL_LOAD_FAILED,
+            [this] {
+                if (_behavior && IsActive) {
+                    HandleModelLoaded(nullptr);
+                }
+            })
+        .On(ViewNotes::SHOW_DOWNLOAD_BIKES_POPUP, [this] { HandleShowDownloadPopup(); })
+        .On(ViewNotes::CLOSE_DOWNLOAD_BIKES_POPUP, &BikeSelectViewMediator::HandleCloseDownloadPopup)
+        .On(BikeloftNotes::MENU_STATE_UPDATED,
+            [this](const MenuState& aState) { HandleMenuStateUpdated(static_cast<int>(aState)); })
+        .On(BikeloftNotes::SET_ONE_MODEL_MODE, &BikeSelectViewMediator::HandleSetOneModelMode);
+}
+
+std::vector<std::shared_ptr<ModelVO>> BikeSelectViewMediator::GetBikes(const std::shared_ptr<SegmentVO>& aSegment,
+                                                                       const std::optional<std::string>& aCategory)
+{
+    std::vector<std::shared_ptr<ModelVO>> bikes;
+    if (!aSegment) {
+        return bikes;
+    }
+    for (auto it = aSegment->Models.rbegin(); it != aSegment->Models.rend(); ++it) {
+        const std::shared_ptr<ModelVO>& model = *it;
+        if (!model) {
+            continue;
+        }
+        const std::string type = model->ModelDetails ? model->ModelDetails->ProductType : "";
+        if (!aCategory || type.empty() || type == *aCategory) {
+            bikes.push_back(model);
+        }
+    }
+    return bikes;
+}
+
+std::string BikeSelectViewMediator::AddArrowIfNotAvailable(const std::string& aText)
+{
+    return aText.find('>') != std::string::npos ? aText : aText + " >";
+}
+
+void BikeSelectViewMediator::InstantiateComponent()
+{
+    BaseViewMediator::InstantiateComponent();
+    Engine::GameObject* view = GetViewObject();
+    _behavior = view ? view->GetComponent<BikeSelectViewBehavior>() : nullptr;
+    if (BikeSelectViewBehavior* behavior = _behavior.Get()) {
+        behavior->SetSegmentId(GetCurrentSegment() ? GetCurrentSegment()->SegmentID : Segments::NONE);
+        behavior->OnSelectionChanged = [this] {
+            if (_behavior) {
+                SendNotification(ViewNotes::BIKE_CAROUSEL_SELECTION_CHANGED, _behavior->GetSelectedBikeModel());
+            }
+        };
+        behavior->OnClick = [this](const std::string& aId) { OnButtonClick(aId); };
+        behavior->OnRequestModel = [this](const std::string& aCode) { OnRequestModel(aCode); };
+        if (MultiToggleButtonBehavior* bar = behavior->GetCategoryBar()) {
+            bar->GetGameObject()->SetActive(false);
+            bar->OnToggled.AddListener([this](int aIndex, const std::string& aId) { OnFilterToggle(aIndex, aId); });
+        }
+    }
+    SetSegmentSpecificUI();
+    HandleLocaleUpdated();
+    HandleThemesUpdated();
+}
+
+void BikeSelectViewMediator::HandleApplicationStateUpdated(std::shared_ptr<AppStateVO> aState)
+{
+    if (!aState) {
+        return;
+    }
+    using Sub = ApplicationSubState;
+    const bool show = aState->State == ApplicationState::BIKE_SELECT && aState->SubState != Sub::BIKE_FILTER &&
+                      aState->SubState != Sub::BIKE_SPECS && aState->SubState != Sub::BIKE_KEY_FEATURES;
+    ShowView(show);
+    if (!IsActive) {
+        return;
+    }
+    if (auto* states = Retrieve<ApplicationStateProxy>()) {
+        _oneModelMode = states->GetOneModelMode();
+    }
+    EnableCameraController(true, true);
+    UpdateCategoryFilterButton();
+    InitializeBikesCarousel(std::nullopt);
+    if (BikeSelectViewBehavior* behavior = _behavior.Get()) {
+        behavior->EnableCarouselInput(true);
+        behavior->EnableCarouselInteraction(!_oneModelMode);
+        behavior->SetShowPaginator(!_oneModelMode);
+        auto* profile = Retrieve<UserProfileProxy>();
+        if (profile && !profile->WasTutorialShown(TUTORIAL)) {
+            behavior->SetShowTutorial(0, !_oneModelMode);
+            behavior->SetShowSwipeArrow(false);
+        } else {
+            behavior->SetShowSwipeArrow(!_oneModelMode);
+        }
+        behavior->SetShowInStoreSwipe(false);
+        behavior->SetShowGalleryButton(!_oneModelMode);
+    }
+    ShowCampaignWelcome();
+}
+
+void BikeSelectViewMediator::ShowCampaignWelcome()
+{
+    auto* campaign = Retrieve<CampaignModeProxy>();
+    if (!campaign || campaign->GetProgress() == DeepLinkProgress::None ||
+        campaign->GetProgress() == DeepLinkProgress::Completed || !campaign->GetShowNotification()) {
+        return;
+    }
+    campaign->SetShowNotification(false);
+    const std::string code = campaign->GetBikeCode();
+    OnRequestModel(code);
+    const std::shared_ptr<ModelVO> model = campaign->GetBikeModel();
+    const std::string name = model && model->ModelDetails ? model->ModelDetails->ProductName : code;
+    const auto* texts = Retrieve<LocalizationProxy>();
+    auto box = std::make_shared<MessageBoxParams>();
+    box->Header = Text::ReplaceAll(texts ? texts->GetText("CAMPAIGN_FIRST_WELCOME_TITLE") : "NA", "{0}", name);
+    box->Body = Text::ReplaceAll(texts ? texts->GetText("CAMPAIGN_FIRST_WELCOME_BODY") : "NA", "{0}", name);
+    box->ResizeByTextSize = true;
+    box->HideIcon = true;
+    box->Mode = MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_OK;
+    box->Callback = [this](const std::string&, std::uint32_t) {
+        AppLogger::Log("Callback received");
+        auto* proxy = Retrieve<CampaignModeProxy>();
+        if (!proxy || !proxy->GetShowSettings()) {
+            return;
+        }
+        AppLogger::Log("Open settings");
+        SendNotification(BikeloftNotes::REQUEST_MENU_STATE_CHANGE, MenuState::Open);
+        SendNotification(BikeloftNotes::REQUEST_MENU_STATE_CHANGE, MenuState::OpenSettings);
+        proxy->SetShowSettings(false);
+    };
+    SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
+}
+
+void BikeSelectViewMediator::HandleProductDataLoaded()
+{
+    if (_behavior && IsActive) {
+        InitializeBikesCarousel(std::nullopt);
+    }
+}
+
+void BikeSelectViewMediator::HandleSegmentChanged(std::shared_ptr<SegmentVO>)
+{
+    auto* states = Retrieve<ApplicationStateProxy>();
+    const std::shared_ptr<AppStateVO> state = states ? states->GetState() : nullptr;
+    if (state && state->State == ApplicationState::BIKE_SELECT) {
+        if (BikeSelectViewBehavior* behavior = _behavior.Get()) {
+            behavior->Cleanup();
+        }
+        HandleApplicationStateUpdated(state);
+        return;
+    }
+    SetSegmentSpecificUI();
+}
+
+void BikeSelectViewMediator::SetSegmentSpecificUI()
+{
+    BaseViewMediator::SetSegmentSpecificUI();
+    const std::shared_ptr<SegmentVO>& segment = GetCurrentSegment();
+    auto* themes = Retrieve<ThemesProxy>();
+    if (!segment || !themes || !_behavior) {
+        return;
+    }
+    if (const std::shared_ptr<ColorThemeVO> theme =
+            themes->GetSegmentColorTheme(segment->SegmentID, SEGMENT_COLOR_THEME)) {
+        _behavior->SetTutorialsSegmentSpecificUI(theme->color);
+    }
+}
+
+void BikeSelectViewMediator::HandleLocaleUpdated()
+{
+    BikeSelectViewBehavior* behavior = _behavior.Get();
+    if (!behavior) {
+        return;
+    }
+    const auto* texts = Retrieve<LocalizationProxy>();
+    auto text = [texts](const char* aKey) { return texts ? texts->GetText(aKey, "NA") : std::string("NA"); };
+    BikeSelectViewBehavior::UIData data;
+    data.elements["configureButton"] = {{"id", "configure"}, {"label", text("BTN_CONFIGURE_BIKE")}};
+    data.elements["downloadButton"] = {{"id", "download"}, {"label", text("DOWNLOAD_DELETE_DOWNLOAD")}};
+    data.elements["keyFeaturesButton"] = {{"id", "key_features"},
+                                          {"label", AddArrowIfNotAvailable(text("BIKE_SELECT_KEY_FEATURES"))}};
+    data.elements["viewSpecsButton"] = {{"id", "view_specs"},
+                                        {"label", AddArrowIfNotAvailable(text("BIKE_SELECT_VIEW_SPECS"))}};
+    data.elements["galleryButton"] = {{"id", "gallery"},
+                                      {"label", AddArrowIfNotAvailable(text("BIKE_SELECT_GALLERY"))}};
+    data.elements["tutorialButton"] = {{"id", "close_tutorial"}};
+    data.tutorials = {text(TUTORIAL)};
+    behavior->SetUIData(data);
+}
+
+void BikeSelectViewMediator::HandleThemesUpdated()
+{
+    if (BikeSelectViewBehavior* behavior = _behavior.Get()) {
+        behavior->ApplyTheme();
+    }
+}
+
+void BikeSelectViewMediator::HandleGoBack(std::shared_ptr<AppStateVO> aState)
+{
+    if (aState && aState->State == ApplicationState::BIKE_SELECT) {
+        RequestState(ApplicationState::HOME, ApplicationSubState::DEFAULT);
+    }
+}
+
+void BikeSelectViewMediator::HandleCustomButton(const std::string& aButtonId)
+{
+    OnButtonClick(aButtonId);
+}
+
+void BikeSelectViewMediator::HandleCloseView()
+{
+    if (BikeSelectViewBehavior* behavior = _behavior.Get()) {
+        behavior->Cleanup();
+        Engine::Destroy(behavior);
+    }
+    _behavior = nullptr;
+    _CurrentModel = nullptr;
+    BaseViewMediator::HandleCloseView();
+}
+
+void BikeSelectViewMediator::InitializeBikesCarousel(const std::optional<std::string>& aCategory)
+{
+    BikeSelectViewBehavior* behavior = _behavior.Get();
+    auto* themes = Retrieve<ThemesProxy>();
+    if (!behavior || !themes) {
+        return;
+    }
+    auto* catalogue = Retrieve<ProductDataProxy>();
+    const std::shared_ptr<SegmentVO> segment = catalogue ? catalogue->GetCurrentSegment() : nullptr;
+    const std::vector<std::shared_ptr<ModelVO>> bikes = GetBikes(segment, aCategory);
+    const Segments id = GetCurrentSegment() ? GetCurrentSegment()->SegmentID : Segments::NONE;
+    const std::shared_ptr<ColorThemeVO> theme = themes->GetSegmentColorTheme(id, SEGMENT_COLOR_THEME);
+    behavior->InstantiateBikesCarousel(bikes, GetSegmentFolder(), theme ? theme->color : Render::Color(1.0f), id);
+    // An empty list has no bike to select or ask for.
+    if (bikes.empty()) {
+        return;
+    }
+    if (aCategory) {
+        _modelToSelect = bikes.front()->Code;
+    }
+    SelectRemembered();
+}
+
+void BikeSelectViewMediator::SelectRemembered()
+{
+    BikeSelectViewBehavior* behavior = _behavior.Get();
+    const BikesCarousel* carousel = behavior ? behavior->GetCarousel() : nullptr;
+    if (!carousel || carousel->GetBikes().empty()) {
+        return;
+    }
+    const auto& bikes = carousel->GetBikes();
+    const bool listed = std::any_of(bikes.begin(), bikes.end(), [&](const BikesCarousel::BIKE_DATA& aBike) {
+        return aBike.model == _modelToSelect;
+    });
+    // A remembered bike of another list (after a segment change) would be
+    // asked for while the first bike stands selected: the first bike it is.
+    if (_modelToSelect.empty() || !listed) {
+        _modelToSelect = bikes.front().model;
+    }
+    behavior->SetSelected(behavior->GetIndexOfBikeCode(_modelToSelect));
+    OnRequestModel(_modelToSelect);
+}
+
+void BikeSelectViewMediator::HandleBikeFilterGoto(const std::string& aCode)
+{
+    _modelToSelect = aCode;
+    SelectRemembered();
+}
+
+void BikeSelectViewMediator::OnRequestModel(const std::string& aCode)
+{
+    auto* assets = Retrieve<SegmentAssetsProxy>();
+    if (!assets) {
+        return;
+    }
+    const Segments segment = GetCurrentSegment() ? GetCurrentSegment()->SegmentID : Segments::NONE;
+    if (assets->IsBikeAvailable(segment, aCode)) {
+        if (aCode == _requestedModel) {
+            SendNotification(ModelNotes::REQUEST_LOAD_MODEL, aCode);
+            return;
+        }
+        _requestedModel = aCode;
+        if (BikeSelectViewBehavior* behavior = _behavior.Get()) {
+            behavior->StartCoroutine(LazyStart(Memory::LowMemoryDevice()));
+        }
+        return;
+    }
+    _requestedModel = aCode;
+    auto config = std::make_shared<ModelConfigVO>();
+    auto* catalogue = Retrieve<ProductDataProxy>();
+    config->ModelData = catalogue ? catalogue->GetModelByCode(aCode, 0) : nullptr;
+    if (config->ModelData) {
+        config->ModelId = config->ModelData->Code;
+    }
+    SendNotification(ModelNotes::REQUEST_UPDATE_CONFIGURATION, config);
+    HandleModelLoaded(nullptr);
+}
+
+Engine::Routine BikeSelectViewMediator::LazyStart(bool aLowMemory)
+{
+    if (aLowMemory) {
+        // Two assembled bikes never share the memory of a small device.
+        if (Engine::GameObject* shown = _CurrentModel.Get()) {
+            Engine::Destroy(shown);
+        }
+        co_await Engine::WaitForEndOfFrame{};
+        Engine::Resources::UnloadUnusedAssets();
+        co_await Engine::WaitForEndOfFrame{};
+    } else {
+        co_await Engine::WaitForEndOfFrame{};
+    }
+    // The latest request wins.
+    SendNotification(ModelNotes::REQUEST_LOAD_MODEL, _requestedModel);
+}
+
+void BikeSelectViewMediator::HandleModelLoaded(Engine::GameObject* aModel)
+{
+    BikeSelectViewBehavior* behavior = _behavior.Get();
+    if (!behavior || !IsActive) {
+        return;
+    }
+    _CurrentModel = aModel;
+    auto* states = Retrieve<ApplicationStateProxy>();
+    const std::shared_ptr<AppStateVO> state = states ? states->GetState() : nullptr;
+    const bool jump =
+        state && state->PreviousState && state->PreviousState->SubState == ApplicationSubState::BIKE_KEY_FEATURES;
+    behavior->SetCurrentModel(aModel, _requestedModel, jump);
+    PlaySound("BIKE_SELECT_CHANGE_SELECTION");
+}
+
+void BikeSelectViewMediator::RememberSelection()
+{
+    if (_behavior) {
+        _modelToSelect = _behavior->GetSelectedBikeModel();
+    }
+}
+
+void BikeSelectViewMediator::RequestState(const char* aState, const char* aSubState)
+{
+    SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE, std::make_shared<AppStateVO>(aState, aSubState));
+}
+
+void BikeSelectViewMediator::PlaySound(const char* aName)
+{
+    SendNotification(CoreNotes::PLAY_SOUND, std::make_shared<SoundPlayParams>(aName, false, "", "Music", -1.0f));
+}
+
+void BikeSelectViewMediator::OnButtonClick(const std::string& aId)
+{
+    if (aId == "configure") {
+        Configure();
+        return;
+    }
+    if (aId == "key_features") {
+        if (BikeSelectViewBehavior* behavior = _behavior.Get()) {
+            if (behavior->IsCurrentSelectionDownloaded()) {
+                RememberSelection();
+                RequestState(ApplicationState::BIKE_SELECT, ApplicationSubState::BIKE_KEY_FEATURES);
+                EnableCameraController(true, false);
+                TrackerUtil::TrackEvent(TrackerUtil::CAT_BIKE, TrackerUtil::ACTION_KEYFEATURES_BUTTON, _modelToSelect);
+            } else {
+                SendNotification(ModelNotes::REQUEST_SHOW_DOWNLOAD_MODELS_VIEW, _requestedModel);
+                EnableCameraController(false, false);
+            }
+        }
+    } else if (aId == "download") {
+        SendNotification(ModelNotes::REQUEST_SHOW_DOWNLOAD_MODELS_VIEW, _requestedModel);
+        EnableCameraController(false, false);
+    } else if (aId == "gallery") {
+        RememberSelection();
+        RequestState(ApplicationState::IMPRESSIONS, ApplicationSubState::DEFAULT);
+    } else if (aId == "close_tutorial") {
+        CloseBikeTutorial();
+    } else if (aId == "view_specs") {
+        if (_behavior) {
+            RememberSelection();
+            RequestState(ApplicationState::BIKE_SELECT, ApplicationSubState::BIKE_SPECS);
+        }
+        EnableCameraController(false, false);
+    } else if (aId == "overview") {
+        RememberSelection();
+        RequestState(ApplicationState::BIKE_SELECT, ApplicationSubState::BIKE_FILTER);
+        EnableCameraController(false, false);
+    }
+    PlayGenericButtonSound(false);
+}
+
+void BikeSelectViewMediator::Configure()
+{
+    if (!Retrieve<LocalizationProxy>()) {
+        return;
+    }
+    const auto* texts = Retrieve<LocalizationProxy>();
+    const Segments segment = GetCurrentSegment() ? GetCurrentSegment()->SegmentID : Segments::NONE;
+    using Buttons = MessageBoxBehavior::MESSAGE_BOX_PARAMS;
+    if (!MessageUtility::HasOneConfiguredBike(segment) || MessageUtility::IsLoggedIn()) {
+        if (!MessageUtility::IsGarageFull(segment)) {
+            if (BikeSelectViewBehavior* behavior = _behavior.Get()) {
+                RememberSelection();
+                behavior->Cleanup();
+                CloseBikeTutorial();
+            }
+            EnableCameraController(true, true);
+            PlaySound("BIKE_SELECT_BUILD_MY_BIKE");
+            SendNotification(BikeloftNotes::CONFIGURATOR_RESET_EDIT_WHEEL);
+            SendNotification(BikeloftNotes::CONFIGURATOR_BACK_STATE_SET,
+                             std::make_shared<AppStateVO>(ApplicationState::BIKE_SELECT, ApplicationSubState::DEFAULT));
+            SendNotification(BikeloftNotes::CONFIG_REQUEST_START_CONFIGURATOR, std::shared_ptr<ModelConfigVO>());
+            return;
+        }
+        if (_behavior) {
+            _behavior->EnableCarouselInput(false);
+        }
+        auto box = std::make_shared<MessageBoxParams>();
+        box->ID = "garage_full";
+        box->Body =
+            Text::ReplaceAll(texts->GetText("GARAGE_FULL", "NA"), "{0}", std::to_string(UserProfileProxy::MAX_CONFIGS));
+        box->Mode = Buttons::BUTTONS_OK;
+        box->ButtonLabels =
+            std::map<std::uint32_t, std::string>{{Buttons::BUTTONS_OK, texts->GetText("MESSAGE_BOX_OK", "NA")}};
+        box->ResizeByTextSize = true;
+        box->Callback = [this](const std::string& aId, std::uint32_t aResult) { OnMessageBoxResult(aId, aResult); };
+        SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
+    } else {
+        if (_behavior) {
+            _behavior->EnableCarouselInput(false);
+        }
+        auto box = std::make_shared<MessageBoxParams>();
+        box->ID = "second_bike_not_logged_in";
+        box->Body = texts->GetText("GARAGE_SECOND_BIKE_NOT_LOGGED_IN_2", "NA");
+        box->Mode = Buttons::BUTTONS_YES_NO;
+        box->ButtonLabels =
+            std::map<std::uint32_t, std::string>{{Buttons::BUTTONS_YES, texts->GetText("LOGIN_OR_REGISTER", "NA")},
+                                                 {Buttons::BUTTONS_NO, texts->GetText("MESSAGE_BOX_OK", "NA")}};
+        box->ResizeByTextSize = true;
+        box->Callback = [this](const std::string& aId, std::uint32_t aResult) { OnMessageBoxResult(aId, aResult); };
+        SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
+    }
+    PlayGenericButtonSound(false);
+}
+
+void BikeSelectViewMediator::OnMessageBoxResult(const std::string& aId, std::uint32_t aResult)
+{
+    if (aId == "second_bike_not_logged_in" && aResult == MessageBoxBehavior::RESULT_YES) {
+        SendNotification(BikeloftNotes::LOGIN_START, std::shared_ptr<LoginCredentialsVO>());
+        return;
+    }
+    if (aId == "second_bike_not_logged_in" || aId == "garage_full") {
+        if (_behavior) {
+            _behavior->EnableCarouselInputNextFrame();
+        }
+    }
+}
+
+void BikeSelectViewMediator::CloseBikeTutorial()
+{
+    if (BikeSelectViewBehavior* behavior = _behavior.Get()) {
+        behavior->SetShowTutorial(0, false);
+        behavior->SetShowSwipeArrow(!_oneModelMode);
+    }
+    auto* profile = Retrieve<UserProfileProxy>();
+    if (profile && !profile->WasTutorialShown(TUTORIAL)) {
+        profile->SetTutorialShown(TUTORIAL, true);
+    }
+}
+
+void BikeSelectViewMediator::UpdateCategoryFilterButton()
+{
+    MultiToggleButtonBehavior* bar = _behavior ? _behavior->GetCategoryBar() : nullptr;
+    if (!bar) {
+        return;
+    }
+    bar->Dispose();
+    auto* catalogue = Retrieve<ProductDataProxy>();
+    const std::shared_ptr<SegmentVO>& segment = GetCurrentSegment();
+    const std::vector<std::string> categories =
+        catalogue ? catalogue->GetModelCategoriesOfSegment(segment) : std::vector<std::string>{};
+    if (categories.size() < 2 || !segment || !IsSideBySide(segment->SegmentID)) {
+        bar->GetGameObject()->SetActive(false);
+        return;
+    }
+    bar->GetGameObject()->SetActive(true);
+    if (auto* themes = Retrieve<ThemesProxy>()) {
+        if (const auto theme = themes->GetSegmentColorTheme(segment->SegmentID, SEGMENT_COLOR_THEME)) {
+            bar->ThemeColor = theme->color;
+        }
+    }
+    const auto* texts = Retrieve<LocalizationProxy>();
+    auto text = [texts](const std::string& aKey, const std::string& aDefault) {
+        return texts ? texts->GetText(aKey, aDefault) : aDefault;
+    };
+    bar->AddItem(text(std::string("FILTER_LABEL_") + ALL, ALL), ALL);
+    for (const std::string& category : categories) {
+        std::string key = Text::ToUpperAscii(category);
+        std::replace(key.begin(), key.end(), ' ', '_');
+        bar->AddItem(text("FILTER_LABEL_" + key, category), category);
+    }
+    bar->Init();
+}
+
+void BikeSelectViewMediator::OnFilterToggle(int aIndex, const std::string& aId)
+{
+    InitializeBikesCarousel(aIndex == 0 ? std::nullopt : std::optional<std::string>(aId));
+}
+
+void BikeSelectViewMediator::HandleShowDownloadPopup()
+{
+    if (_behavior) {
+        _behavior->EnableCarouselInput(false);
+    }
+}
+
+void BikeSelectViewMediator::HandleCloseDownloadPopup(const std::optional<std::string>& aCode)
+{
+    if (IsActive && _behavior) {
+        EnableCameraController(true, true);
+        _behavior->EnableCarouselInput(true);
+    }
+    if (!aCode) {
+        return;
+    }
+    SendNotification(ModelNotes::DOWNLOAD_DELETE_MODELS_RESULT, std::make_shared<AssetManagerRequestResult>());
+    if (IsActive) {
+        SendNotification(ModelNotes::REQUEST_LOAD_MODEL, *aCode);
+    }
+}
+
+void BikeSelectViewMediator::HandleMenuStateUpdated(int aState)
+{
+    if (!_behavior) {
+        return;
+    }
+    if (aState == static_cast<int>(MenuState::Close)) {
+        _behavior->EnableCarouselInputNextFrame();
+    } else {
+        _behavior->EnableCarouselInput(false);
+    }
+}
+
+void BikeSelectViewMediator::HandleSetOneModelMode(bool aOn)
+{
+    _oneModelMode = aOn;
+    auto* states = Retrieve<ApplicationStateProxy>();
+    if (states && states->GetState()) {
+        HandleApplicationStateUpdated(states->GetState());
+    }
+}
+
+void BikeSelectViewMediator::EnableCameraController(bool aEnabled, bool aGestures)
+{
+    CameraMotionBehavior* camera = OrbitCamera();
+    if (!camera) {
+        return;
+    }
+    camera->SetEnabled(aEnabled);
+    if (!aEnabled) {
+        return;
+    }
+    if (aGestures) {
+        camera->RegisterGestures();
+    } else {
+        camera->UnregisterGestures();
+    }
+}
+
+} // namespace Bikeloft
