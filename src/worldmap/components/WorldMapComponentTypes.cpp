@@ -8,6 +8,7 @@
 #include "src/worldmap/components/MenuButtonUIComponent.h"
 #include "src/worldmap/components/PlayerComponent.h"
 #include "src/worldmap/components/SegmentButtonComponent.h"
+#include "src/worldmap/components/SegmentButtonCounterComponent.h"
 #include "src/worldmap/components/SegmentButtonsUIComponent.h"
 #include "src/worldmap/components/SpinCountUIComponent.h"
 #include "src/worldmap/components/TitleUIComponent.h"
@@ -26,6 +27,8 @@ void WorldMapComponentTypes::Register()
     ComponentRegistry::Register<WorldMapView::SpinCountUIComponent>("WorldMapView.SpinCountUIComponent");
     ComponentRegistry::Register<WorldMapView::CarouselUIComponent>("WorldMapView.CarouselUIComponent");
     ComponentRegistry::Register<WorldMapView::SegmentButtonComponent>("WorldMapView.SegmentButtonComponent");
+    ComponentRegistry::Register<WorldMapView::SegmentButtonCounterComponent>(
+        "WorldMapView.SegmentButtonCounterComponent");
     ComponentRegistry::Register<WorldMapView::SegmentButtonsUIComponent>("WorldMapView.SegmentButtonsUIComponent");
     ComponentRegistry::Register<WorldMapView::InfiniteVerticalScroll>("WorldMapView.InfiniteVerticalScroll");
 }
