@@ -28,7 +28,6 @@
 
 #include <map>
 #include <optional>
-#include <regex>
 
 namespace Bikeloft {
 
@@ -168,7 +167,7 @@ void DealerContactActions::ContactYourDealer(Mvc::Facade& aFacade, const std::sh
             }));
         }
     };
-    if (!IsSafeDealerId(vicinity) || !IsSafeDealerId(publication)) {
+    if (!EditWheelMediator::IsSafeDealerId(vicinity) || !EditWheelMediator::IsSafeDealerId(publication)) {
         // An id from a transferred configuration could point the request elsewhere.
         handBack(std::nullopt, "refused dealer id");
         return;
@@ -176,12 +175,6 @@ void DealerContactActions::ContactYourDealer(Mvc::Facade& aFacade, const std::sh
     web->RequestDealerInfo(
         vicinity, publication, [handBack](const std::string& aAnswer) { handBack(aAnswer, ""); },
         [handBack](const std::string& aError, std::int32_t) { handBack(std::nullopt, aError); });
-}
-
-bool DealerContactActions::IsSafeDealerId(const std::string& aId)
-{
-    static const std::regex pattern("^[A-Za-z0-9_-]{1,64}$");
-    return std::regex_match(aId, pattern);
 }
 
 } // namespace Bikeloft

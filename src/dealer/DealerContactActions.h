@@ -35,9 +35,6 @@ public:
     // dealer-info request for the current configuration's dealer, whose
     // answer opens the form; else the sign-in box.
     static void ContactYourDealer(Mvc::Facade& aFacade, const std::shared_ptr<AppStateVO>& aBackState);
-
-    // Only letters, digits, '-' and '_': ids that go into a request's path.
-    static bool IsSafeDealerId(const std::string& aId);
 };
 
 } // namespace Bikeloft

@@ -133,13 +133,6 @@ UI::RectTransform* RectOf(const Engine::Component* aComponent)
     return aComponent ? aComponent->GetGameObject()->GetComponent<UI::RectTransform>() : nullptr;
 }
 
-// The ids that go into the dealer locator's request path.
-bool IsSafeDealerId(const std::string& aId)
-{
-    static const std::regex pattern("^[A-Za-z0-9_-]{1,64}$");
-    return std::regex_match(aId, pattern);
-}
-
 std::string TextAt(const nlohmann::json& aObject, const char* aKey)
 {
     const auto found = aObject.find(aKey);
@@ -1479,6 +1472,12 @@ void EditWheelMediator::DownloadDealerSuccess(const std::string& aAnswer)
     SendNotification(BikeloftNotes::CONTACT_YOUR_DEALER_SET_DATA, _dealerData);
     SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
                      std::make_shared<Bikeloft::AppStateVO>("Configurator", "ContactYourDealer"));
+}
+
+bool EditWheelMediator::IsSafeDealerId(const std::string& aId)
+{
+    static const std::regex pattern("^[A-Za-z0-9_-]{1,64}$");
+    return std::regex_match(aId, pattern);
 }
 
 std::shared_ptr<ContactADealerData>

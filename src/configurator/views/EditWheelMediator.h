@@ -94,6 +94,9 @@ public:
     // JSON object.
     static std::shared_ptr<ContactADealerData> ReadDealerAnswer(const std::string& aAnswer,
                                                                 const std::string& aDealerName, std::string& aError);
+    // Only letters, digits, '-' and '_': the ids that go into the dealer
+    // locator's request path.
+    static bool IsSafeDealerId(const std::string& aId);
     // The dealer record of the last dealer-info answer.
     const std::shared_ptr<ContactADealerData>& GetDealerData() const { return _dealerData; }
 
