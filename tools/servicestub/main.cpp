@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <chrono>
+#include <cstdint>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -44,8 +45,9 @@ int main(int aArgc, char** aArgv)
     app.add_option("--fail", failures, "PREFIX=MODE: answer paths below PREFIX with 404, 500, 401, hang, close or slow")
         ->type_name("PREFIX=MODE");
     app.add_option("--transfer-ttl", options.TransferTtlSeconds,
-                   "seconds a transfer code can be redeemed (default a week)")
-        ->check(CLI::PositiveNumber);
+                   "seconds a transfer code can be redeemed (default a week, at most a year)")
+        ->type_name("SECONDS")
+        ->check(CLI::Range(std::int64_t{1}, std::int64_t{365 * 24 * 3600}));
     app.add_option("--seed", seed, "configurations to hold from the start: {\"<user sub>\": [document, ...]}")
         ->type_name("FILE")
         ->check(CLI::ExistingFile);
