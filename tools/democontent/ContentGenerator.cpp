@@ -15,6 +15,7 @@
 #include "tools/democontent/ModelExport.h"
 #include "tools/democontent/ShowroomContent.h"
 #include "tools/democontent/BrowsingContent.h"
+#include "tools/democontent/RangeContent.h"
 #include "tools/democontent/CityContent.h"
 #include "tools/democontent/DealerBackgrounds.h"
 #include "tools/democontent/WorldMapSprites.h"
@@ -237,6 +238,8 @@ GeneratorResult GenerateDemoContent(const GeneratorOptions& aOptions)
         return fail("world-map sprites: " + error);
     if (!BrowsingContent::Write(resources, error))
         return fail("bike select: " + error);
+    if (!RangeContent::Write(resources, error))
+        return fail("range views: " + error);
 
     // The global part pictures: a render of the part in each of its colours,
     // or a tile for the parts without a 3D object.

@@ -15,6 +15,8 @@
 #include "src/app/views/WebAppServices.h"
 #include "src/app/login/LoginMediator.h"
 #include "src/browsing/BikeSelectViewMediator.h"
+#include "src/browsing/KeyFeaturesMediator.h"
+#include "src/browsing/RangeOverviewMediator.h"
 #include "src/garage/BikeloftCameraMediator.h"
 #include "src/garage/ConfigurationsMediator.h"
 #include "src/garage/GarageStandInMediator.h"
@@ -70,10 +72,12 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     // 16 BikeOverviewMediator (8): its stand-in until range browsing lands.
     facade->RegisterMediator(std::make_shared<BikeOverviewStandInMediator>());
     facade->RegisterMediator(std::make_shared<ColorWheelViewMediator>());
-    // 18 RangeOverviewMediator (8), 19 PhotoStudioMediator (7)
+    facade->RegisterMediator(std::make_shared<RangeOverviewMediator>());
+    // 19 PhotoStudioMediator (7)
     facade->RegisterMediator(std::make_shared<PhotoFilterMediator>());
-    // 21 SpecsViewMediator (8), 22 KeyFeaturesMediator (8);
-    // before the web view, whose location check may answer within the state
+    // 21 SpecsViewMediator (8)
+    facade->RegisterMediator(std::make_shared<KeyFeaturesMediator>());
+    // Before the web view, whose location check may answer within the state
     // update that shows the form.
     facade->RegisterMediator(std::make_shared<ContactADealerMediator>());
     facade->RegisterMediator(std::make_shared<WebViewMediator>(std::make_shared<WebAppServices>()));

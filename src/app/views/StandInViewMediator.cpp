@@ -39,10 +39,8 @@ std::optional<StandInViewMediator::Missing> StandInViewMediator::MissingFor(cons
                                                                             const std::string& aSubState)
 {
     using S = ApplicationState;
-    // Bike select is built; its range overview, specifications and key features are not.
-    if (aState == S::BIKE_SELECT &&
-        !OneOf(aSubState, {ApplicationSubState::BIKE_FILTER, ApplicationSubState::BIKE_SPECS,
-                           ApplicationSubState::BIKE_KEY_FEATURES})) {
+    // Bike select, its range overview and key features are built; its specifications are not.
+    if (aState == S::BIKE_SELECT && aSubState != ApplicationSubState::BIKE_SPECS) {
         return std::nullopt;
     }
     // The bike overview has a stand-in of its own (BikeOverviewStandInMediator).

@@ -2,6 +2,10 @@
 
 #include "src/browsing/components/BikeSelectViewBehavior.h"
 #include "src/browsing/components/BikesCarousel.h"
+#include "src/browsing/components/KeyFeaturesBehavior.h"
+#include "src/browsing/components/KeyFeaturesListItem.h"
+#include "src/browsing/components/KeyFeaturesListMenuBehavior.h"
+#include "src/browsing/components/RangeOverviewBehavior.h"
 
 #include "platform/engine/ComponentRegistry.h"
 
@@ -9,4 +13,8 @@ void BrowsingComponentTypes::Register()
 {
     Engine::ComponentRegistry::Register<BikesCarousel>("BikesCarousel");
     Engine::ComponentRegistry::Register<BikeSelectViewBehavior>("BikeSelectViewBehavior");
+    Engine::ComponentRegistry::Register<RangeOverviewBehavior>("RangeOverviewBehavior");
+    Engine::ComponentRegistry::Register<KeyFeaturesBehavior>("KeyFeaturesBehavior");
+    Engine::ComponentRegistry::Register<KeyFeaturesListMenuBehavior>("KeyFeaturesListMenuBehavior");
+    Engine::ComponentRegistry::Register<KeyFeaturesListItem>("KeyFeaturesListItem");
 }

@@ -546,8 +546,9 @@ TEST(StandInTable, EachMissingSubsystemIsNamed)
     const Row rows[] = {
         {"Home", "CityOverview", 0},
         {"BikeSelect", "default", 0},
-        {"BikeSelect", "BikeKeyFeatures", 8},
+        {"BikeSelect", "BikeKeyFeatures", 0},
         {"BikeSelect", "BikeSpecs", 8},
+        {"BikeSelect", "BikeFilter", 0},
         {"BikeOverview", "default", 0},
         {"CompareBikes", "default", 8},
         {"Bikeloft", "default", 0},

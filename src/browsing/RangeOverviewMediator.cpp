@@ -1,0 +1,287 @@
+#include "src/browsing/RangeOverviewMediator.h"
+
+#include "src/app/model/AppStateVO.h"
+#include "src/app/model/ApplicationState.h"
+#include "src/app/model/ApplicationSubState.h"
+#include "src/app/model/BikeloftNotes.h"
+#include "src/browsing/BikeSelectViewMediator.h"
+#include "src/browsing/components/RangeOverviewBehavior.h"
+#include "src/catalogue/LocalizationProxy.h"
+#include "src/catalogue/ModelFilterVO.h"
+#include "src/catalogue/ProductDataProxy.h"
+#include "src/catalogue/SegmentVO.h"
+#include "src/core/notes/CoreNotes.h"
+#include "src/core/notes/SoundPlayParams.h"
+#include "src/shared/themes/ColorThemeVO.h"
+#include "src/shared/themes/ThemesProxy.h"
+#include "src/shared/widgets/MultiToggleButtonBehavior.h"
+#include "src/utilities/camera/CameraMotionBehavior.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Object.h"
+#include "platform/render/Camera.h"
+#include "platform/text/Ascii.h"
+
+#include <algorithm>
+
+namespace Bikeloft {
+
+namespace {
+
+constexpr const char* SEGMENT_COLOR_THEME = "SEGMENT_COLOR_THEME";
+constexpr const char* ALL = "ALL";
+
+bool IsSideBySide(Segments aSegment)
+{
+    return aSegment == Segments::DUNERIG || aSegment == Segments::WORKRIG || aSegment == Segments::RALLYRIG;
+}
+
+} // namespace
+
+RangeOverviewMediator::RangeOverviewMediator() : BaseViewMediator(NAME)
+{
+    SetComponentName(VIEW_NAME);
+    SetPrefabPath("Prefabs/Views/");
+}
+
+const std::map<std::string, int>& RangeOverviewMediator::LicenseMapping()
+{
+    static const std::map<std::string, int> mapping = {{"A", 0}, {"A1", 1}, {"A2", 2}, {"AM", 3}};
+    return mapping;
+}
+
+void RangeOverviewMediator::SplitLicences(const std::vector<std::string>& aSegmentCodes, std::vector<int>& aActive,
+                                          std::vector<int>& aInactive)
+{
+    aActive.clear();
+    aInactive.clear();
+    // Mapping order is button order, whatever order the map keeps its keys in.
+    std::vector<std::pair<std::string, int>> ordered(LicenseMapping().begin(), LicenseMapping().end());
+    std::sort(ordered.begin(), ordered.end(), [](const auto& aA, const auto& aB) { return aA.second < aB.second; });
+    for (const auto& [code, button] : ordered) {
+        const bool offered = std::find(aSegmentCodes.begin(), aSegmentCodes.end(), code) != aSegmentCodes.end();
+        (offered ? aActive : aInactive).push_back(button);
+    }
+}
+
+std::vector<int> RangeOverviewMediator::FilterButtons(const SegmentVO& aSegment)
+{
+    std::vector<int> buttons;
+    for (const std::shared_ptr<ModelFilterVO>& filter : aSegment.ModelFilterMap) {
+        if (filter && std::find(buttons.begin(), buttons.end(), filter->Index) == buttons.end()) {
+            buttons.push_back(filter->Index);
+        }
+    }
+    return buttons;
+}
+
+std::vector<std::string> RangeOverviewMediator::EngineButtonLabels(const SegmentVO& aSegment,
+                                                                   const std::vector<std::string>& aTexts)
+{
+    // A segment holds only some of the filters: each text goes on the button
+    // its filter names, so a shown button never carries another's text.
+    std::vector<std::string> labels;
+    for (std::size_t i = 0; i < aSegment.ModelFilterMap.size() && i < aTexts.size(); ++i) {
+        const std::shared_ptr<ModelFilterVO>& filter = aSegment.ModelFilterMap[i];
+        if (!filter || filter->Index < 0) {
+            continue;
+        }
+        const auto button = static_cast<std::size_t>(filter->Index);
+        if (labels.size() <= button) {
+            labels.resize(button + 1);
+        }
+        if (labels[button].empty()) {
+            labels[button] = aTexts[i];
+        }
+    }
+    return labels;
+}
+
+void RangeOverviewMediator::InstantiateComponent()
+{
+    BaseViewMediator::InstantiateComponent();
+    Engine::GameObject* view = GetViewObject();
+    _behavior = view ? view->GetComponent<RangeOverviewBehavior>() : nullptr;
+    if (RangeOverviewBehavior* behavior = _behavior.Get()) {
+        behavior->SetSegmentId(GetCurrentSegment() ? GetCurrentSegment()->SegmentID : Segments::NONE);
+        behavior->OnClick = [this](const std::string& aId) { OnButtonClick(aId); };
+        behavior->OnItemClicked = [this](const std::string& aCode) { OnBikeItemClicked(aCode); };
+        behavior->OnSelectionChanged = [this](const std::string& aWhich) { OnSelectionChanged(aWhich); };
+        if (MultiToggleButtonBehavior* bar = behavior->GetCategoryBar()) {
+            bar->GetGameObject()->SetActive(false);
+            bar->OnToggled.AddListener([this](int aIndex, const std::string& aId) { OnFilterToggle(aIndex, aId); });
+        }
+    }
+    HandleLocaleUpdated();
+    HandleThemesUpdated();
+}
+
+void RangeOverviewMediator::HandleApplicationStateUpdated(std::shared_ptr<AppStateVO> aState)
+{
+    if (!aState) {
+        return;
+    }
+    ShowView(aState->State == ApplicationState::BIKE_SELECT && aState->SubState == ApplicationSubState::BIKE_FILTER);
+    if (!IsActive) {
+        return;
+    }
+    // The strip has no 3D to turn; bike select switches the camera on again.
+    if (Render::Camera* camera = Render::Camera::GetMain()) {
+        if (auto* orbit = camera->GetGameObject()->GetComponent<CameraMotionBehavior>()) {
+            orbit->SetEnabled(false);
+        }
+    }
+    UpdateCategoryFilterButton();
+    InitializeBikesCarousel(std::nullopt);
+    SendNotification(BikeloftNotes::SHOW_MENU_BUTTON, false);
+}
+
+void RangeOverviewMediator::HandleInStoreTimeOutTriggered(bool)
+{
+    if (IsActive) {
+        RequestBikeSelect();
+    }
+}
+
+void RangeOverviewMediator::HandleLocaleUpdated()
+{
+    RangeOverviewBehavior* behavior = _behavior.Get();
+    const auto* texts = Retrieve<LocalizationProxy>();
+    if (!behavior || !texts || !texts->IsComplete()) {
+        return;
+    }
+    auto text = [texts](const char* aKey) { return texts->GetText(aKey, "NA"); };
+    RangeOverviewBehavior::UIData data;
+    data.elements["headerText"]["label"] = text("BIKE_FILTER_TITLE");
+    data.elements["headerBody"]["label"] = text("BIKE_FILTER_CAPTION");
+    data.elements["licenseLabel"]["label"] = text("BIKE_FILTER_LICENCE");
+    data.elements["engineLabel"]["label"] = text("BIKE_FILTER_ENGINE");
+    data.elements["powerLabel"]["label"] = text("BIKE_FILTER_POWER");
+    data.elements["ccLabel"]["label"] = text("BIKE_FILTER_CC");
+    data.elements["iPopup"]["label"] = text("BIKE_FILTER_I_POPUP");
+    data.elements["closeButton"]["id"] = "close";
+    auto* catalogue = Retrieve<ProductDataProxy>();
+    if (const std::shared_ptr<SegmentVO> segment = catalogue ? catalogue->GetCurrentSegment() : nullptr) {
+        std::vector<std::string> filterTexts;
+        for (const std::shared_ptr<ModelFilterVO>& filter : segment->ModelFilterMap) {
+            filterTexts.push_back(filter ? texts->GetText(filter->Label, filter->Label) : "");
+        }
+        data.engineLabels = EngineButtonLabels(*segment, filterTexts);
+    }
+    behavior->SetUIData(data);
+}
+
+void RangeOverviewMediator::HandleCustomButton(const std::string& aButtonId)
+{
+    OnButtonClick(aButtonId);
+}
+
+void RangeOverviewMediator::HandleCloseView()
+{
+    if (RangeOverviewBehavior* behavior = _behavior.Get()) {
+        behavior->Cleanup();
+        Engine::Destroy(behavior);
+    }
+    _behavior = nullptr;
+    BaseViewMediator::HandleCloseView();
+}
+
+void RangeOverviewMediator::UpdateCategoryFilterButton()
+{
+    MultiToggleButtonBehavior* bar = _behavior ? _behavior->GetCategoryBar() : nullptr;
+    if (!bar) {
+        return;
+    }
+    bar->Dispose();
+    auto* catalogue = Retrieve<ProductDataProxy>();
+    const std::shared_ptr<SegmentVO>& segment = GetCurrentSegment();
+    const std::vector<std::string> categories =
+        catalogue ? catalogue->GetModelCategoriesOfSegment(segment) : std::vector<std::string>{};
+    if (categories.size() < 2 || !segment || !IsSideBySide(segment->SegmentID)) {
+        bar->GetGameObject()->SetActive(false);
+        return;
+    }
+    bar->GetGameObject()->SetActive(true);
+    if (auto* themes = Retrieve<ThemesProxy>()) {
+        if (const auto theme = themes->GetSegmentColorTheme(segment->SegmentID, SEGMENT_COLOR_THEME)) {
+            bar->ThemeColor = theme->color;
+        }
+    }
+    const auto* texts = Retrieve<LocalizationProxy>();
+    auto text = [texts](const std::string& aKey, const std::string& aDefault) {
+        return texts ? texts->GetText(aKey, aDefault) : aDefault;
+    };
+    bar->AddItem(text(std::string("FILTER_LABEL_") + ALL, ALL), ALL);
+    for (const std::string& category : categories) {
+        std::string key = Text::ToUpperAscii(category);
+        std::replace(key.begin(), key.end(), ' ', '_');
+        bar->AddItem(text("FILTER_LABEL_" + key, category), category);
+    }
+    bar->Init();
+}
+
+void RangeOverviewMediator::InitializeBikesCarousel(const std::optional<std::string>& aCategory)
+{
+    RangeOverviewBehavior* behavior = _behavior.Get();
+    auto* catalogue = Retrieve<ProductDataProxy>();
+    if (!behavior || !catalogue) {
+        return;
+    }
+    const std::shared_ptr<SegmentVO> segment = catalogue->GetCurrentSegment();
+    behavior->SetSegmentLicenses(segment ? segment->LicenseCodes : std::vector<std::string>{});
+    behavior->InstantiateBikesCarousel(BikeSelectViewMediator::GetBikes(segment, aCategory));
+    static const SegmentVO none;
+    SetLicenseData(segment ? *segment : none);
+    SetFilterData(segment ? *segment : none);
+}
+
+void RangeOverviewMediator::SetLicenseData(const SegmentVO& aSegment)
+{
+    std::vector<int> active;
+    std::vector<int> inactive;
+    SplitLicences(aSegment.LicenseCodes, active, inactive);
+    _behavior->SetLicenseMapping(LicenseMapping());
+    _behavior->SetLicenceVisibility(active, inactive);
+}
+
+void RangeOverviewMediator::SetFilterData(const SegmentVO& aSegment)
+{
+    _behavior->SetFiltersVisibility(FilterButtons(aSegment));
+    _behavior->UpdateFilterButtonsPosition();
+}
+
+void RangeOverviewMediator::OnFilterToggle(int aIndex, const std::string& aId)
+{
+    Engine::Log::Info("OnFilterToggle: " + std::to_string(aIndex) + " " + aId);
+    InitializeBikesCarousel(aIndex == 0 ? std::nullopt : std::optional<std::string>(aId));
+}
+
+void RangeOverviewMediator::OnSelectionChanged(const std::string&)
+{
+    SendNotification(CoreNotes::PLAY_SOUND, std::make_shared<SoundPlayParams>(SELECT_SOUND, false, "", "Music", -1.0f));
+}
+
+void RangeOverviewMediator::OnButtonClick(const std::string& aId)
+{
+    if (aId != "close") {
+        return;
+    }
+    PlayGenericButtonSound(false);
+    RequestBikeSelect();
+}
+
+void RangeOverviewMediator::OnBikeItemClicked(const std::string& aCode)
+{
+    PlayGenericButtonSound(true);
+    SendNotification(BikeloftNotes::BIKE_FILTER_SELECT, aCode);
+    RequestBikeSelect();
+}
+
+void RangeOverviewMediator::RequestBikeSelect()
+{
+    SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
+                     std::make_shared<AppStateVO>(ApplicationState::BIKE_SELECT, ApplicationSubState::DEFAULT));
+}
+
+} // namespace Bikeloft
