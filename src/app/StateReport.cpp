@@ -9,6 +9,7 @@
 #include "src/app/onboarding/MigrationMediator.h"
 #include "src/app/onboarding/OnboardingViewMediator.h"
 #include "src/browsing/BikeSelectViewMediator.h"
+#include "src/browsing/BrowsingReport.h"
 #include "src/app/model/ApplicationStateProxy.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/garage/GarageReport.h"
@@ -136,6 +137,7 @@ std::string StateReport::ToJson(const Mvc::Facade& aFacade)
     const auto* menu = aFacade.RetrieveMediator<Bikeloft::MainMenuMediator>(Bikeloft::MainMenuMediator::NAME);
     report["menu"] = menu ? menu->Describe() : nlohmann::json(nullptr);
     report["garage"] = GarageReport::Describe(aFacade);
+    report["browsing"] = BrowsingReport::Describe(aFacade);
     report["registrations"] = {{"commands", aFacade.GetCommandNames()},
                                {"proxies", aFacade.GetProxyNames()},
                                {"mediators", aFacade.GetMediatorNames()}};

@@ -12,6 +12,7 @@
 #include "src/app/utils/MessageUtility.h"
 #include "src/assets/AssetManagerRequestResult.h"
 #include "src/assets/SegmentAssetsProxy.h"
+#include "src/browsing/SegmentCategories.h"
 #include "src/browsing/components/BikeSelectViewBehavior.h"
 #include "src/browsing/components/BikesCarousel.h"
 #include "src/catalogue/LocalizationProxy.h"
@@ -50,12 +51,6 @@ namespace Bikeloft {
 namespace {
 
 constexpr const char* SEGMENT_COLOR_THEME = "SEGMENT_COLOR_THEME";
-constexpr const char* ALL = "ALL";
-
-bool IsSideBySide(Segments aSegment)
-{
-    return aSegment == Segments::DUNERIG || aSegment == Segments::WORKRIG || aSegment == Segments::RALLYRIG;
-}
 
 CameraMotionBehavior* OrbitCamera()
 {
@@ -547,36 +542,10 @@ void BikeSelectViewMediator::CloseBikeTutorial()
 
 void BikeSelectViewMediator::UpdateCategoryFilterButton()
 {
-    MultiToggleButtonBehavior* bar = _behavior ? _behavior->GetCategoryBar() : nullptr;
-    if (!bar) {
-        return;
+    if (MultiToggleButtonBehavior* bar = _behavior ? _behavior->GetCategoryBar() : nullptr) {
+        SegmentCategories::FillBar(*bar, GetCurrentSegment(), Retrieve<ProductDataProxy>(), Retrieve<ThemesProxy>(),
+                                   Retrieve<LocalizationProxy>());
     }
-    bar->Dispose();
-    auto* catalogue = Retrieve<ProductDataProxy>();
-    const std::shared_ptr<SegmentVO>& segment = GetCurrentSegment();
-    const std::vector<std::string> categories =
-        catalogue ? catalogue->GetModelCategoriesOfSegment(segment) : std::vector<std::string>{};
-    if (categories.size() < 2 || !segment || !IsSideBySide(segment->SegmentID)) {
-        bar->GetGameObject()->SetActive(false);
-        return;
-    }
-    bar->GetGameObject()->SetActive(true);
-    if (auto* themes = Retrieve<ThemesProxy>()) {
-        if (const auto theme = themes->GetSegmentColorTheme(segment->SegmentID, SEGMENT_COLOR_THEME)) {
-            bar->ThemeColor = theme->color;
-        }
-    }
-    const auto* texts = Retrieve<LocalizationProxy>();
-    auto text = [texts](const std::string& aKey, const std::string& aDefault) {
-        return texts ? texts->GetText(aKey, aDefault) : aDefault;
-    };
-    bar->AddItem(text(std::string("FILTER_LABEL_") + ALL, ALL), ALL);
-    for (const std::string& category : categories) {
-        std::string key = Text::ToUpperAscii(category);
-        std::replace(key.begin(), key.end(), ' ', '_');
-        bar->AddItem(text("FILTER_LABEL_" + key, category), category);
-    }
-    bar->Init();
 }
 
 void BikeSelectViewMediator::OnFilterToggle(int aIndex, const std::string& aId)

@@ -82,8 +82,8 @@ void KeyFeaturesMediator::RegisterHandlers(Handlers& aHandlers)
 KeyFeaturesMediator::Requests KeyFeaturesMediator::MakeHighlightRequests(const Renderers& aNew, Renderers& aOld)
 {
     Requests requests;
-    requests.push_back(std::make_shared<GhostingParams>(-1.0f, 1.0f, 0.3f, true, std::nullopt, false,
-                                                        Effect::GLOBAL_GHOST));
+    requests.push_back(
+        std::make_shared<GhostingParams>(-1.0f, 1.0f, 0.3f, true, std::nullopt, false, Effect::GLOBAL_GHOST));
     if (!aNew.empty()) {
         requests.push_back(std::make_shared<GhostingParams>(0.0f, 1.0f, 0.5f, true, aNew, false, Effect::PART_SELECT));
     }
@@ -135,7 +135,8 @@ void KeyFeaturesMediator::InstantiateComponent()
     }
     const auto* texts = Retrieve<LocalizationProxy>();
     auto text = [texts](const char* aKey) { return texts->GetText(aKey, "NA"); };
-    _viewModeToggleButton = WidgetUtility::FindChildComponent<KeyFeaturesToggleButtonBehavior>(view, root + "ListToggleButton");
+    _viewModeToggleButton =
+        WidgetUtility::FindChildComponent<KeyFeaturesToggleButtonBehavior>(view, root + "ListToggleButton");
     if (KeyFeaturesToggleButtonBehavior* toggle = _viewModeToggleButton.Get()) {
         toggle->SetLeftSideString(text("KEY_FEATURES_SWIPE"));
         toggle->SetRightSideString(text("KEY_FEATURES_LIST"));

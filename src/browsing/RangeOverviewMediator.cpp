@@ -5,6 +5,7 @@
 #include "src/app/model/ApplicationSubState.h"
 #include "src/app/model/BikeloftNotes.h"
 #include "src/browsing/BikeSelectViewMediator.h"
+#include "src/browsing/SegmentCategories.h"
 #include "src/browsing/components/RangeOverviewBehavior.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ModelFilterVO.h"
@@ -26,18 +27,6 @@
 #include <algorithm>
 
 namespace Bikeloft {
-
-namespace {
-
-constexpr const char* SEGMENT_COLOR_THEME = "SEGMENT_COLOR_THEME";
-constexpr const char* ALL = "ALL";
-
-bool IsSideBySide(Segments aSegment)
-{
-    return aSegment == Segments::DUNERIG || aSegment == Segments::WORKRIG || aSegment == Segments::RALLYRIG;
-}
-
-} // namespace
 
 RangeOverviewMediator::RangeOverviewMediator() : BaseViewMediator(NAME)
 {
@@ -190,35 +179,11 @@ void RangeOverviewMediator::HandleCloseView()
 void RangeOverviewMediator::UpdateCategoryFilterButton()
 {
     MultiToggleButtonBehavior* bar = _behavior ? _behavior->GetCategoryBar() : nullptr;
-    if (!bar) {
-        return;
-    }
-    bar->Dispose();
     auto* catalogue = Retrieve<ProductDataProxy>();
-    const std::shared_ptr<SegmentVO>& segment = GetCurrentSegment();
-    const std::vector<std::string> categories =
-        catalogue ? catalogue->GetModelCategoriesOfSegment(segment) : std::vector<std::string>{};
-    if (categories.size() < 2 || !segment || !IsSideBySide(segment->SegmentID)) {
-        bar->GetGameObject()->SetActive(false);
-        return;
+    if (bar) {
+        SegmentCategories::FillBar(*bar, catalogue ? catalogue->GetCurrentSegment() : nullptr, catalogue,
+                                   Retrieve<ThemesProxy>(), Retrieve<LocalizationProxy>());
     }
-    bar->GetGameObject()->SetActive(true);
-    if (auto* themes = Retrieve<ThemesProxy>()) {
-        if (const auto theme = themes->GetSegmentColorTheme(segment->SegmentID, SEGMENT_COLOR_THEME)) {
-            bar->ThemeColor = theme->color;
-        }
-    }
-    const auto* texts = Retrieve<LocalizationProxy>();
-    auto text = [texts](const std::string& aKey, const std::string& aDefault) {
-        return texts ? texts->GetText(aKey, aDefault) : aDefault;
-    };
-    bar->AddItem(text(std::string("FILTER_LABEL_") + ALL, ALL), ALL);
-    for (const std::string& category : categories) {
-        std::string key = Text::ToUpperAscii(category);
-        std::replace(key.begin(), key.end(), ' ', '_');
-        bar->AddItem(text("FILTER_LABEL_" + key, category), category);
-    }
-    bar->Init();
 }
 
 void RangeOverviewMediator::InitializeBikesCarousel(const std::optional<std::string>& aCategory)

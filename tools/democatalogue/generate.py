@@ -508,11 +508,16 @@ def filters_feed():
 
 
 def key_features_feed():
+    # Part names are object names under the assembled bike: the accessories'
+    # part codes light only what is fitted, so the frame and the wheels of
+    # every model (the screen skips the names of other models) show on a bare bike.
+    codes = [lower(m["code"]) for _, _, _, _, _, m in all_models()]
     entries = [
         {"key": "KF_ENGINE", "angle": "kf_engine", "parts": []},
         {"key": "KF_BATTERY", "angle": "kf_battery", "parts": []},
-        {"key": "KF_BRAKES", "angle": "kf_brakes", "parts": []},
-        {"key": "KF_CHASSIS", "angle": "kf_chassis", "parts": []},
+        {"key": "KF_BRAKES", "angle": "kf_brakes",
+         "parts": [c + suffix for c in codes for suffix in ("_wheel_front", "_wheel_rear")]},
+        {"key": "KF_CHASSIS", "angle": "kf_chassis", "parts": [c + "_frame" for c in codes]},
         {"key": "KF_COMFORT", "angle": "kf_comfort", "parts": []},
         {"key": "KF_TRACTION", "angle": "kf_traction", "parts": []},
     ]

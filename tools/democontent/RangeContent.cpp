@@ -25,7 +25,10 @@ const Rgba GREY{0.7f, 0.7f, 0.72f, 1};
 
 json Rect(Vec2 aMin, Vec2 aMax, Vec2 aPosition, Vec2 aSize, Vec2 aPivot = {0.5f, 0.5f})
 {
-    return {{"anchorMin", aMin}, {"anchorMax", aMax}, {"anchoredPosition", aPosition}, {"sizeDelta", aSize},
+    return {{"anchorMin", aMin},
+            {"anchorMax", aMax},
+            {"anchoredPosition", aPosition},
+            {"sizeDelta", aSize},
             {"pivot", aPivot}};
 }
 
@@ -67,11 +70,8 @@ json Image(const Rgba& aColor, bool aRaycast = false)
 json Text(const std::string& aText, int aSize, const std::string& aAlignment, const Rgba& aColor, bool aBold = false,
           const std::string& aFont = "")
 {
-    json properties = {{"text", aText},
-                       {"fontSize", aSize},
-                       {"alignment", aAlignment},
-                       {"color", aColor},
-                       {"raycastTarget", false}};
+    json properties = {
+        {"text", aText}, {"fontSize", aSize}, {"alignment", aAlignment}, {"color", aColor}, {"raycastTarget", false}};
     if (aBold) {
         properties["fontStyle"] = "Bold";
     }
@@ -90,7 +90,8 @@ json Label(const std::string& aName, json aRect, const std::string& aText, int a
 // A transparent full-size button over its parent.
 json InputButton()
 {
-    return Node("InputButton", Stretch(), json::array({Image(CLEAR, true), Component("Button", {{"transition", "None"}})}));
+    return Node("InputButton", Stretch(),
+                json::array({Image(CLEAR, true), Component("Button", {{"transition", "None"}})}));
 }
 
 // "CloseButton" in the top right corner: the small icon button.
@@ -117,8 +118,8 @@ json RadioButton(int aIndex, json aRect, const std::string& aText, bool aActive)
 
 json RadioGroup(const std::string& aName, json aRect, const std::string& aCaption, json aButtons)
 {
-    aButtons.push_back(Label("Label", Rect({0, 1}, {1, 1}, {0, 6}, {0, 30}, {0.5f, 0}), aCaption, 20, "MiddleLeft",
-                             GREY, true));
+    aButtons.push_back(
+        Label("Label", Rect({0, 1}, {1, 1}, {0, 6}, {0, 30}, {0.5f, 0}), aCaption, 20, "MiddleLeft", GREY, true));
     return Node(aName, std::move(aRect),
                 json::array({Component("RadioButtonGroupBehavior",
                                        {{"CanHaveNoSelection", true}, {"HideInactiveImage", false}}),
@@ -142,8 +143,9 @@ json CategoryBar(const std::string& aPath)
                            json::array({button}), false);
     const json cursor = Node("Cursor", Rect({0, 0}, {0, 1}, {0, 0}, {100, 0}, {0, 0.5f}), json::array({Image(ACCENT)}));
     const json items = Node("Items", Stretch(), json::array(), json::array({item}));
-    const json toggle = Component("MultiToggleButtonBehavior", {{"ItemTemplate", {{"ref", aPath + "/Items/ItemTemplate"}}},
-                                                               {"ItemContainer", {{"ref", aPath + "/Items"}}}});
+    const json toggle =
+        Component("MultiToggleButtonBehavior", {{"ItemTemplate", {{"ref", aPath + "/Items/ItemTemplate"}}},
+                                                {"ItemContainer", {{"ref", aPath + "/Items"}}}});
     return Node("CategoryFilter", Rect({0.5f, 1}, {0.5f, 1}, {0, -60}, {520, 60}),
                 json::array({Image({0.25f, 0.25f, 0.25f, 1}), Component("SpriteThemer", {{"ThemeId", "TOGGLE_FRAME"}}),
                              toggle, Component("InputBlocker")}),
@@ -155,26 +157,26 @@ json CategoryBar(const std::string& aPath)
 json Card()
 {
     const float width = RangeContent::CARD_WIDTH;
-    json group = Node(
-        "ItemGroup", Stretch(), json::array({Component("CanvasGroup", {{"alpha", 1}}), Image(CARD)}),
-        json::array(
-            {Node("BikeImage", Rect({0.04f, 0.42f}, {0.96f, 0.97f}, {0, 0}, {0, 0}),
-                  json::array({Component("Image", {{"color", WHITE}, {"raycastTarget", false}, {"preserveAspect", true}})})),
-             Label("BikeName", Rect({0.05f, 0.31f}, {0.95f, 0.41f}, {0, 0}, {0, 0}), "", 26, "MiddleLeft", WHITE, true,
-                   "Fonts/Ubuntu/Ubuntu-Bold"),
-             Label("Description", Rect({0.05f, 0.24f}, {0.95f, 0.31f}, {0, 0}, {0, 0}), "", 18, "MiddleLeft", GREY,
-                   false, "Fonts/Ubuntu/Ubuntu"),
-             Label("PriceLabel", Rect({0.05f, 0.16f}, {0.95f, 0.24f}, {0, 0}, {0, 0}), "", 22, "MiddleLeft", WHITE,
-                   true),
-             Node("CCLabel1", Rect({0.05f, 0.03f}, {0.5f, 0.15f}, {0, 0}, {0, 0}),
-                  json::array({Text("", 16, "UpperLeft", GREY)}),
-                  json::array({Label("CCLabel2", Rect({0, 0}, {1, 0.6f}, {0, 0}, {0, 0}), "", 20, "LowerLeft", WHITE,
-                                     true)})),
-             Node("HPLabel1", Rect({0.5f, 0.03f}, {0.95f, 0.15f}, {0, 0}, {0, 0}),
-                  json::array({Text("", 16, "UpperLeft", GREY)}),
-                  json::array({Label("HPLabel2", Rect({0, 0}, {1, 0.6f}, {0, 0}, {0, 0}), "", 20, "LowerLeft", WHITE,
-                                     true)})),
-             InputButton()}));
+    json group =
+        Node("ItemGroup", Stretch(), json::array({Component("CanvasGroup", {{"alpha", 1}}), Image(CARD)}),
+             json::array({Node("BikeImage", Rect({0.04f, 0.42f}, {0.96f, 0.97f}, {0, 0}, {0, 0}),
+                               json::array({Component(
+                                   "Image", {{"color", WHITE}, {"raycastTarget", false}, {"preserveAspect", true}})})),
+                          Label("BikeName", Rect({0.05f, 0.31f}, {0.95f, 0.41f}, {0, 0}, {0, 0}), "", 26, "MiddleLeft",
+                                WHITE, true, "Fonts/Ubuntu/Ubuntu-Bold"),
+                          Label("Description", Rect({0.05f, 0.24f}, {0.95f, 0.31f}, {0, 0}, {0, 0}), "", 18,
+                                "MiddleLeft", GREY, false, "Fonts/Ubuntu/Ubuntu"),
+                          Label("PriceLabel", Rect({0.05f, 0.16f}, {0.95f, 0.24f}, {0, 0}, {0, 0}), "", 22,
+                                "MiddleLeft", WHITE, true),
+                          Node("CCLabel1", Rect({0.05f, 0.03f}, {0.5f, 0.15f}, {0, 0}, {0, 0}),
+                               json::array({Text("", 16, "UpperLeft", GREY)}),
+                               json::array({Label("CCLabel2", Rect({0, 0}, {1, 0.6f}, {0, 0}, {0, 0}), "", 20,
+                                                  "LowerLeft", WHITE, true)})),
+                          Node("HPLabel1", Rect({0.5f, 0.03f}, {0.95f, 0.15f}, {0, 0}, {0, 0}),
+                               json::array({Text("", 16, "UpperLeft", GREY)}),
+                               json::array({Label("HPLabel2", Rect({0, 0}, {1, 0.6f}, {0, 0}, {0, 0}), "", 20,
+                                                  "LowerLeft", WHITE, true)})),
+                          InputButton()}));
     json info = Node(
         "iButton", Rect({1, 1}, {1, 1}, {-12, -12}, {48, 48}, {1, 1}),
         json::array({Image(ACCENT, true), Component("Toggle", {{"isOn", false}})}),
@@ -248,53 +250,44 @@ json BigButton(const std::string& aName, json aRect, const std::string& aText, c
     for (json& extra : aExtra) {
         components.push_back(std::move(extra));
     }
-    return Node(aName, std::move(aRect), std::move(components),
-                json::array({Node("Icon", Rect({0, 0.5f}, {0, 0.5f}, {30, 0}, {0, 0}), json::array({Image(CLEAR)})),
-                             Node("ButtonIcon", Rect({1, 0.5f}, {1, 0.5f}, {-30, 0}, {0, 0}), json::array({Image(CLEAR)})),
-                             Label("Label", Rect({0, 0}, {1, 1}, {0, 0}, {-20, 0}), aText, 24, "MiddleCenter", WHITE,
-                                   true)}));
+    return Node(
+        aName, std::move(aRect), std::move(components),
+        json::array({Node("Icon", Rect({0, 0.5f}, {0, 0.5f}, {30, 0}, {0, 0}), json::array({Image(CLEAR)})),
+                     Node("ButtonIcon", Rect({1, 0.5f}, {1, 0.5f}, {-30, 0}, {0, 0}), json::array({Image(CLEAR)})),
+                     Label("Label", Rect({0, 0}, {1, 1}, {0, 0}, {-20, 0}), aText, 24, "MiddleCenter", WHITE, true)}));
 }
 
 // The list menu of list mode down the left side, with its row template.
 json KeyFeaturesListMenu()
 {
     const std::string menu = "SafeAreaContainer/KeyFeaturesListMenu";
-    const json row = Node(
-        "ItemTemplate", Rect({0, 1}, {1, 1}, {0, 0}, {0, 56}, {0.5f, 1}),
-        json::array({Image(CLEAR, true), Component("Button", {{"transition", "None"}}),
-                     Component("BigIconButtonBehavior", {{"ID", ""}}),
-                     Component("LayoutElement", {{"preferredHeight", 56}}),
-                     Component("KeyFeaturesListItem",
-                               {{"labelName", {{"ref", menu + "/ItemTemplate/Title"}, {"component", "Text"}}},
-                                {"dashIcon", {{"ref", menu + "/ItemTemplate/Dash"}}},
-                                {"tickIcon", {{"ref", menu + "/ItemTemplate/Tick"}}}})}),
-        json::array({Node("Dash", Rect({0, 0.5f}, {0, 0.5f}, {30, 0}, {22, 4}), json::array({Image(GREY)})),
-                     Label("Tick", Rect({0, 0.5f}, {0, 0.5f}, {30, 0}, {36, 36}), "\u2713", 28, "MiddleCenter", ACCENT,
+    const json row =
+        Node("ItemTemplate", Rect({0, 1}, {1, 1}, {0, 0}, {0, 56}, {0.5f, 1}),
+             json::array({Image(CLEAR, true), Component("Button", {{"transition", "None"}}),
+                          Component("BigIconButtonBehavior", {{"ID", ""}}),
+                          Component("KeyFeaturesListItem",
+                                    {{"labelName", {{"ref", menu + "/ItemTemplate/Title"}, {"component", "Text"}}},
+                                     {"dashIcon", {{"ref", menu + "/ItemTemplate/Dash"}}},
+                                     {"tickIcon", {{"ref", menu + "/ItemTemplate/Tick"}}}})}),
+             json::array({Node("Dash", Rect({0, 0.5f}, {0, 0.5f}, {30, 0}, {22, 4}), json::array({Image(GREY)})),
+                          Label("Tick", Rect({0, 0.5f}, {0, 0.5f}, {30, 0}, {36, 36}), "\u2713", 28, "MiddleCenter",
+                                ACCENT, true, "Fonts/Ubuntu/Ubuntu-Bold"),
+                          Label("Title", Rect({0, 0}, {1, 1}, {40, 0}, {-100, 0}), "", 24, "MiddleLeft", WHITE, false,
+                                "Fonts/Ubuntu/Ubuntu")}),
+             false);
+    const json content = Node("ContentList", Rect({0, 1}, {1, 1}, {0, 0}, {0, 600}, {0.5f, 1}), json::array());
+    return Node(
+        "KeyFeaturesListMenu", Rect({0, 0}, {0, 1}, {0, -40}, {500, -200}, {0, 0.5f}),
+        json::array({Image(PANEL, true), Component("InputBlocker"),
+                     Component("SlideAnimation", {{"ByOffset", true}, {"Offset", 600}, {"Speed", 0.25}}),
+                     Component("KeyFeaturesListMenuBehavior", {{"ContentList", {{"ref", menu + "/Mask/ContentList"}}},
+                                                               {"ButtonTemplate", {{"ref", menu + "/ItemTemplate"}}},
+                                                               {"ButtonSpacing", 8}})}),
+        json::array({Label("Title", Rect({0, 1}, {1, 1}, {0, -16}, {-60, 50}, {0.5f, 1}), "", 28, "MiddleLeft", WHITE,
                            true, "Fonts/Ubuntu/Ubuntu-Bold"),
-                     Label("Title", Rect({0, 0}, {1, 1}, {40, 0}, {-100, 0}), "", 24, "MiddleLeft", WHITE, false,
-                           "Fonts/Ubuntu/Ubuntu")}),
-        false);
-    const json content =
-        Node("ContentList", Rect({0, 1}, {1, 1}, {0, 0}, {0, 600}, {0.5f, 1}),
-             json::array({Component("VerticalLayoutGroup", {{"padding", {30, 20, 0, 0}},
-                                                            {"spacing", 10},
-                                                            {"childAlignment", "UpperLeft"},
-                                                            {"childControlWidth", true},
-                                                            {"childControlHeight", false},
-                                                            {"childForceExpandWidth", true},
-                                                            {"childForceExpandHeight", false}})}));
-    return Node("KeyFeaturesListMenu", Rect({0, 0}, {0, 1}, {0, -40}, {500, -200}, {0, 0.5f}),
-                json::array({Image(PANEL, true), Component("InputBlocker"),
-                             Component("SlideAnimation", {{"ByOffset", true}, {"Offset", 520}, {"Speed", 0.25}}),
-                             Component("KeyFeaturesListMenuBehavior",
-                                       {{"ContentList", {{"ref", menu + "/Mask/ContentList"}}},
-                                        {"ButtonTemplate", {{"ref", menu + "/ItemTemplate"}}},
-                                        {"ButtonSpacing", 50}})}),
-                json::array({Label("Title", Rect({0, 1}, {1, 1}, {0, -16}, {-60, 50}, {0.5f, 1}), "", 28, "MiddleLeft",
-                                   WHITE, true, "Fonts/Ubuntu/Ubuntu-Bold"),
-                             Node("Mask", Rect({0, 0}, {1, 1}, {0, -40}, {0, -100}),
-                                  json::array({Component("RectMask2D")}), json::array({content})),
-                             row}));
+                     Node("Mask", Rect({0, 0}, {1, 1}, {0, -40}, {0, -100}), json::array({Component("RectMask2D")}),
+                          json::array({content})),
+                     row}));
 }
 
 // The swipe/list switch with its caption above it.
@@ -304,34 +297,33 @@ json ListToggleButton()
         return Label(aName, Rect({aFrom, 0}, {aTo, 1}, {0, 0}, {0, 0}), aText, 22, "MiddleCenter", WHITE, true);
     };
     return Node(
-        "ListToggleButton", Rect({0, 1}, {0, 1}, {24, -60}, {300, 56}, {0, 1}),
+        "ListToggleButton", Rect({0, 1}, {0, 1}, {200, -24}, {260, 50}, {0, 1}),
         json::array({Image({0.25f, 0.25f, 0.25f, 1}, true), Component("SpriteThemer", {{"ThemeId", "TOGGLE_FRAME"}}),
                      Component("KeyFeaturesToggleButtonBehavior", {{"ToggleSpeed", 0.1}}),
                      Component("SlideAnimation", {{"ByOffset", true}, {"Offset", 380}, {"Speed", 0.25}}),
                      Component("InputBlocker")}),
         json::array({Node("CursorArea", Stretch(), json::array(),
                           json::array({Node("Cursor", Rect({0, 0.5f}, {0, 0.5f}, {0, 0}, {150, 56}, {0, 0.5f}),
-                                            json::array({Image(ACCENT),
-                                                         Component("SpriteThemer", {{"ThemeId", "SEGMENT_IMAGE"}})}))})),
+                                            json::array({Image(ACCENT), Component("SpriteThemer",
+                                                                                  {{"ThemeId", "SEGMENT_IMAGE"}})}))})),
                      side("LeftSideLabel", 0, 0.5f, "SWIPE"), side("RightSideLabel", 0.5f, 1, "LIST"),
                      Node("InputAreaButton", Stretch(),
                           json::array({Image(CLEAR, true), Component("Button", {{"transition", "None"}})})),
-                     Label("Label", Rect({0, 1}, {1, 1}, {0, 8}, {0, 30}, {0.5f, 0}), "", 18, "MiddleLeft", GREY)}));
+                     Label("Label", Rect({1, 0}, {1, 1}, {14, 0}, {160, 0}, {0, 0.5f}), "", 18, "MiddleLeft", GREY)}));
 }
 
 json KeyFeaturesView()
 {
     const std::string root = "SafeAreaContainer/";
     const std::string text = root + "Container/TitleLabel";
-    const json back = BigButton("BackToOverviewButton", Rect({0, 0}, {0, 0}, {0, -14}, {320, 50}, {0, 1}), "",
-                                CLEAR, json::array({Component("InputBlocker")}));
+    const json back = BigButton("BackToOverviewButton", Rect({0, 0}, {0, 0}, {0, -14}, {320, 50}, {0, 1}), "", CLEAR,
+                                json::array({Component("InputBlocker")}));
     const json separator = Node("Separator", Rect({0, 0}, {1, 0}, {0, -12}, {0, 2}, {0.5f, 1}),
                                 json::array({Image({1, 1, 1, 0.3f})}), json::array({back}));
-    const json description =
-        Node("DescriptionLabel", Rect({0, 0}, {1, 0}, {0, -8}, {0, 60}, {0.5f, 1}),
-             json::array({Text("", 20, "UpperLeft", GREY, false, "Fonts/Ubuntu/Ubuntu"),
-                          Component("CanvasGroup", {{"alpha", 1}})}),
-             json::array({separator}));
+    const json description = Node("DescriptionLabel", Rect({0, 0}, {1, 0}, {0, -8}, {0, 60}, {0.5f, 1}),
+                                  json::array({Text("", 20, "UpperLeft", GREY, false, "Fonts/Ubuntu/Ubuntu"),
+                                               Component("CanvasGroup", {{"alpha", 1}})}),
+                                  json::array({separator}));
     const json title = Node("TitleLabel", Rect({0, 1}, {1, 1}, {0, -20}, {-40, 44}, {0.5f, 1}),
                             json::array({Text("", 30, "MiddleLeft", WHITE, true, "Fonts/Ubuntu/Ubuntu-Bold")}),
                             json::array({description}));
@@ -350,27 +342,81 @@ json KeyFeaturesView()
                             "< SWIPE FOR MORE >", 22, "MiddleCenter", WHITE, true);
     json hintNode = hint;
     hintNode["active"] = false;
-    const json bikeTitle = Label("Title", Rect({0, 1}, {1, 1}, {0, -20}, {-700, 50}, {1, 1}), "", 30, "MiddleRight",
+    const json bikeTitle = Label("Title", Rect({0, 1}, {1, 1}, {-40, -24}, {-760, 50}, {1, 1}), "", 30, "MiddleRight",
                                  WHITE, true, "Fonts/Ubuntu/Ubuntu-Bold");
-    const json safeArea = Node("SafeAreaContainer", Stretch(), json::array({Component("SafeArea")}),
-                               json::array({bikeTitle, container, configure, arrow, hintNode, KeyFeaturesListMenu(),
-                                            ListToggleButton()}));
-    return Node("KeyFeaturesView", Stretch(),
+    const json safeArea = Node(
+        "SafeAreaContainer", Stretch(), json::array({Component("SafeArea")}),
+        json::array({bikeTitle, container, configure, arrow, hintNode, KeyFeaturesListMenu(), ListToggleButton()}));
+    return Node(
+        "KeyFeaturesView", Stretch(),
+        json::array({Component("CanvasGroup", {{"alpha", 0}}),
+                     Component("KeyFeaturesBehavior",
+                               {{"UseAnimator", false},
+                                {"_FadeDuration", 0.35},
+                                {"_keyFeaturesListCmp",
+                                 {{"ref", root + "KeyFeaturesListMenu"}, {"component", "KeyFeaturesListMenuBehavior"}}},
+                                {"InstoreBikeSwipeArrow", {{"ref", root + "InstoreSwipeHint"}}},
+                                {"_title", {{"ref", root + "Title"}, {"component", "Text"}}},
+                                {"_titleBaseString", "{0}"},
+                                {"keyFeatureLabel", {{"ref", text}, {"component", "Text"}}},
+                                {"keyFeatureDescription", {{"ref", text + "/DescriptionLabel"}, {"component", "Text"}}},
+                                {"keyFeatureContainer", {{"ref", root + "Container"}}},
+                                {"ConfigButtonIdleAnimationTimer", 3},
+                                {"ChangeSelectionLimit", 0.005}})}),
+        json::array({safeArea}));
+}
+
+// The specifications: a scrolled column of chapters, each with its rows in
+// two columns; the chapter and row templates wait inactive under "Templates".
+json SpecsView()
+{
+    const json line = Image({1, 1, 1, 0.25f});
+    const auto toggle = [](const char* aName, const char* aText, bool aActive) {
+        return Node(aName, Rect({1, 0.5f}, {1, 0.5f}, {-10, 0}, {56, 56}, {1, 0.5f}),
+                    json::array({Image(CLEAR, true), Component("Button", {{"transition", "None"}})}),
+                    json::array({Label("Label", Stretch(), aText, 32, "MiddleCenter", WHITE, true)}), aActive);
+    };
+    const json chapter = Node(
+        "Chapter", Rect({0, 1}, {1, 1}, {0, 0}, {0, RangeContent::CHAPTER_HEIGHT}, {0.5f, 1}), json::array(),
+        json::array({Node("Background", Stretch(), json::array({Image(CLEAR)})),
+                     Label("Title", Rect({0, 0}, {1, 1}, {20, 0}, {-120, 0}, {0, 0.5f}), "", 26, "MiddleLeft", WHITE,
+                           true, "Fonts/Ubuntu/Ubuntu-Bold"),
+                     toggle("ExpandButton", "+", true), toggle("CollapseButton", "-", false),
+                     Node("BottomSeparator", Rect({0, 0}, {1, 0}, {0, 0}, {0, 2}, {0.5f, 0}), json::array({line}),
+                          json::array(), false),
+                     Node("ChapterContent", Rect({0, 0}, {1, 0}, {0, 0}, {0, 0}, {0.5f, 1}),
+                          json::array({Component("RectMask2D")}),
+                          json::array({Node("SpecsContainer", Rect({0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1}))}))}),
+        false);
+    const json row =
+        Node("SpecItem", Rect({0, 0}, {0.49f, 0}, {0, 0}, {0, RangeContent::ROW_HEIGHT}, {0.5f, 1}), json::array(),
+             json::array({Label("LeftSideLabel", Rect({0, 0}, {0.45f, 1}, {20, 0}, {-20, 0}, {0, 0.5f}), "", 18,
+                                "MiddleLeft", GREY, false, "Fonts/Ubuntu/Ubuntu"),
+                          Label("RightSideLabel", Rect({0.45f, 0}, {1, 1}, {0, 0}, {-20, 0}, {0, 0.5f}), "", 18,
+                                "MiddleRight", WHITE, true, "Fonts/Ubuntu/Ubuntu-Bold"),
+                          Node("Separator", Rect({0, 0}, {1, 0}, {0, 0}, {0, 1}, {0.5f, 0}), json::array({line}))}),
+             false);
+    const json specs = Node(
+        "Specs", Rect({0, 0}, {1, 1}, {0, -50}, {-160, -260}),
+        json::array({Image(CLEAR, true), Component("RectMask2D"),
+                     Component("ScrollRect", {{"content", {{"ref", "Specs/Chapters"}, {"component", "RectTransform"}}},
+                                              {"horizontal", false},
+                                              {"vertical", true}})}),
+        json::array({Node("Chapters", Rect({0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1}))}));
+    return Node("SpecsView", Stretch(),
                 json::array({Component("CanvasGroup", {{"alpha", 0}}),
-                             Component("KeyFeaturesBehavior",
-                                       {{"UseAnimator", false},
-                                        {"_FadeDuration", 0.35},
-                                        {"_keyFeaturesListCmp",
-                                         {{"ref", root + "KeyFeaturesListMenu"}, {"component", "KeyFeaturesListMenuBehavior"}}},
-                                        {"InstoreBikeSwipeArrow", {{"ref", root + "InstoreSwipeHint"}}},
-                                        {"_title", {{"ref", root + "Title"}, {"component", "Text"}}},
-                                        {"_titleBaseString", "{0}"},
-                                        {"keyFeatureLabel", {{"ref", text}, {"component", "Text"}}},
-                                        {"keyFeatureDescription", {{"ref", text + "/DescriptionLabel"}, {"component", "Text"}}},
-                                        {"keyFeatureContainer", {{"ref", root + "Container"}}},
-                                        {"ConfigButtonIdleAnimationTimer", 3},
-                                        {"ChangeSelectionLimit", 0.005}})}),
-                json::array({safeArea}));
+                             Component("SpecsViewBehavior", {{"UseAnimator", false},
+                                                             {"_FadeDuration", 0.35},
+                                                             {"ChaptersList", {{"ref", "Specs/Chapters"}}},
+                                                             {"ChapterTemplate", {{"ref", "Templates/Chapter"}}},
+                                                             {"SpecItemTemplate", {{"ref", "Templates/SpecItem"}}}})}),
+                json::array({Node("Background", Stretch(), json::array({Image(PANEL, true)})),
+                             Label("Title", Rect({0, 1}, {1, 1}, {80, -30}, {-240, 50}, {0, 1}), "", 34, "MiddleLeft",
+                                   WHITE, true, "Fonts/Ubuntu/Ubuntu-Bold"),
+                             Label("Subtitle", Rect({0, 1}, {1, 1}, {80, -84}, {-240, 34}, {0, 1}), "", 20,
+                                   "MiddleLeft", GREY, false, "Fonts/Ubuntu/Ubuntu"),
+                             CloseButton(), specs,
+                             Node("Templates", Stretch(), json::array(), json::array({chapter, row}), false)}));
 }
 
 bool WriteTemplate(const fs::path& aResources, const std::string& aPath, const json& aRoot, std::string& aError)
@@ -391,7 +437,8 @@ bool WriteTemplate(const fs::path& aResources, const std::string& aPath, const j
 bool RangeContent::Write(const fs::path& aResources, std::string& aError)
 {
     return WriteTemplate(aResources, RANGE_OVERVIEW, RangeOverviewView(), aError) &&
-           WriteTemplate(aResources, KEY_FEATURES, KeyFeaturesView(), aError);
+           WriteTemplate(aResources, KEY_FEATURES, KeyFeaturesView(), aError) &&
+           WriteTemplate(aResources, SPECS, SpecsView(), aError);
 }
 
 } // namespace DemoContent

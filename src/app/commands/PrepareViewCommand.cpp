@@ -17,6 +17,7 @@
 #include "src/browsing/BikeSelectViewMediator.h"
 #include "src/browsing/KeyFeaturesMediator.h"
 #include "src/browsing/RangeOverviewMediator.h"
+#include "src/browsing/SpecsViewMediator.h"
 #include "src/garage/BikeloftCameraMediator.h"
 #include "src/garage/ConfigurationsMediator.h"
 #include "src/garage/GarageStandInMediator.h"
@@ -75,7 +76,7 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     facade->RegisterMediator(std::make_shared<RangeOverviewMediator>());
     // 19 PhotoStudioMediator (7)
     facade->RegisterMediator(std::make_shared<PhotoFilterMediator>());
-    // 21 SpecsViewMediator (8)
+    facade->RegisterMediator(std::make_shared<SpecsViewMediator>());
     facade->RegisterMediator(std::make_shared<KeyFeaturesMediator>());
     // Before the web view, whose location check may answer within the state
     // update that shows the form.

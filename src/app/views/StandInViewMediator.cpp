@@ -39,8 +39,8 @@ std::optional<StandInViewMediator::Missing> StandInViewMediator::MissingFor(cons
                                                                             const std::string& aSubState)
 {
     using S = ApplicationState;
-    // Bike select, its range overview and key features are built; its specifications are not.
-    if (aState == S::BIKE_SELECT && aSubState != ApplicationSubState::BIKE_SPECS) {
+    // Bike select is built with its range overview, key features and specifications.
+    if (aState == S::BIKE_SELECT) {
         return std::nullopt;
     }
     // The bike overview has a stand-in of its own (BikeOverviewStandInMediator).

@@ -6,6 +6,7 @@
 #include "src/browsing/components/KeyFeaturesListItem.h"
 #include "src/browsing/components/KeyFeaturesListMenuBehavior.h"
 #include "src/browsing/components/RangeOverviewBehavior.h"
+#include "src/browsing/components/SpecsViewBehavior.h"
 
 #include "platform/engine/ComponentRegistry.h"
 
@@ -17,4 +18,5 @@ void BrowsingComponentTypes::Register()
     Engine::ComponentRegistry::Register<KeyFeaturesBehavior>("KeyFeaturesBehavior");
     Engine::ComponentRegistry::Register<KeyFeaturesListMenuBehavior>("KeyFeaturesListMenuBehavior");
     Engine::ComponentRegistry::Register<KeyFeaturesListItem>("KeyFeaturesListItem");
+    Engine::ComponentRegistry::Register<SpecsViewBehavior>("SpecsViewBehavior");
 }

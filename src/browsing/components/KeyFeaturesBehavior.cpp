@@ -212,8 +212,8 @@ void KeyFeaturesBehavior::SetKeyFeatureData(const std::string& aTitle, const std
         text->SetText(aText);
     }
     if (Engine::GameObject* container = keyFeatureContainer.Get()) {
-        const float height = (title ? title->GetPreferredHeight() : 0.0f) +
-                             (text ? text->GetPreferredHeight() : 0.0f) + TEXT_PADDING;
+        const float height =
+            (title ? title->GetPreferredHeight() : 0.0f) + (text ? text->GetPreferredHeight() : 0.0f) + TEXT_PADDING;
         WidgetUtility::SetHeight(container, height);
     }
     if (text) {

@@ -63,9 +63,18 @@ KeyFeaturesListMenuBehavior::ButtonItem KeyFeaturesListMenuBehavior::AddItem(con
         return button;
     }
     Engine::GameObject* copy = Engine::Instantiate(original);
+    // Named by its feature, so that scripts and dumps find each row.
+    copy->SetName(aKey);
     copy->GetTransform()->SetParent(list->GetTransform(), false);
     copy->GetTransform()->SetLocalScale(glm::vec3(1.0f));
     copy->SetActive(true);
+    // Rows stack down from the top of the list, ButtonSpacing apart.
+    if (UI::RectTransform* rect = WidgetUtility::RectOf(copy)) {
+        const float step = rect->GetSize().y + ButtonSpacing;
+        rect->SetAnchors(glm::vec2(0.0f, 1.0f), glm::vec2(1.0f, 1.0f));
+        rect->SetPivot(glm::vec2(0.5f, 1.0f));
+        rect->SetAnchoredPosition(glm::vec2(0.0f, -step * static_cast<float>(_buttons.size())));
+    }
     if (auto* row = copy->GetComponent<KeyFeaturesListItem>()) {
         row->SetData(currentColorTheme, aKey, Text::ToUpperAscii(aTitle));
         row->OnClick.AddListener([this](const std::string& aId) { OnClickHandler(aId); });

@@ -238,6 +238,10 @@ void RangeOverviewBehavior::InstantiateBikesCarousel(const std::vector<std::shar
             PlaceLeftAligned(rect, (_itemSize + ITEM_SPACING) * static_cast<float>(i), _itemSize);
         }
         const std::shared_ptr<ModelVO>& model = aModels[static_cast<std::size_t>(i)];
+        // Named by its bike, so that scripts and dumps find each card.
+        if (model) {
+            card->SetName(model->Code);
+        }
         SetData(model, card, i, model ? model->FilterIndex : -1);
         card->SetActive(true);
     }
@@ -397,9 +401,9 @@ void RangeOverviewBehavior::FilterItemsByLicense(int aIndex)
     }
     for (BikeItem& bike : _bikes) {
         // An exact match: "A" does not take the "A2" bikes.
-        bike.selectable = code.empty() || (bike.data && std::find(bike.data->LicenseCodes.begin(),
-                                                                  bike.data->LicenseCodes.end(),
-                                                                  code) != bike.data->LicenseCodes.end());
+        bike.selectable =
+            code.empty() || (bike.data && std::find(bike.data->LicenseCodes.begin(), bike.data->LicenseCodes.end(),
+                                                    code) != bike.data->LicenseCodes.end());
     }
 }
 

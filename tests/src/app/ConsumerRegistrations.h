@@ -27,6 +27,7 @@ inline const std::vector<std::string>& ConsumerMediators()
                                                    "ColorWheelViewMediator",
                                                    "RangeOverviewMediator",
                                                    "PhotoFilterMediator",
+                                                   "SpecsMediator",
                                                    "KeyFeaturesMediator",
                                                    "ContactADealerMediator",
                                                    "WebViewMediator",

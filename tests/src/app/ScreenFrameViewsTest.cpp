@@ -547,7 +547,7 @@ TEST(StandInTable, EachMissingSubsystemIsNamed)
         {"Home", "CityOverview", 0},
         {"BikeSelect", "default", 0},
         {"BikeSelect", "BikeKeyFeatures", 0},
-        {"BikeSelect", "BikeSpecs", 8},
+        {"BikeSelect", "BikeSpecs", 0},
         {"BikeSelect", "BikeFilter", 0},
         {"BikeOverview", "default", 0},
         {"CompareBikes", "default", 8},

@@ -82,11 +82,17 @@ TEST(KeyFeaturesRules, EachSelectionGhostsTheShowroomLightsItsPartsAndReleasesTh
     const Case cases[] = {
         {"first selection", {}, {a, b}, {ghost, {Effect::PART_SELECT, 0.0f, 1.0f, 2}}, 0},
         {"nothing found, nothing before", {}, {}, {ghost}, 0},
-        {"overlap: b only lit again", {a, b}, {b, c},
-         {ghost, {Effect::PART_SELECT, 0.0f, 1.0f, 2}, {Effect::PART_SELECT, 1.0f, 0.0f, 1}}, 1},
+        {"overlap: b only lit again",
+         {a, b},
+         {b, c},
+         {ghost, {Effect::PART_SELECT, 0.0f, 1.0f, 2}, {Effect::PART_SELECT, 1.0f, 0.0f, 1}},
+         1},
         {"a feature without parts releases", {a}, {}, {ghost, {Effect::PART_SELECT, 1.0f, 0.0f, 1}}, 1},
-        {"the same parts: an empty release", {a}, {a},
-         {ghost, {Effect::PART_SELECT, 0.0f, 1.0f, 1}, {Effect::PART_SELECT, 1.0f, 0.0f, 0}}, 0},
+        {"the same parts: an empty release",
+         {a},
+         {a},
+         {ghost, {Effect::PART_SELECT, 0.0f, 1.0f, 1}, {Effect::PART_SELECT, 1.0f, 0.0f, 0}},
+         0},
     };
     for (const Case& k : cases) {
         KeyFeaturesMediator::Renderers old = k.old;
@@ -138,7 +144,8 @@ protected:
         for (const char* name : {"VN1250_frame", "VN1250_frame/Engine", "VN1250_wheel_front", "VN1250_wheel_rear"}) {
             const std::string path(name);
             const auto slash = path.rfind('/');
-            Engine::GameObject* part = Engine::GameObject::Create(slash == std::string::npos ? path : path.substr(slash + 1));
+            Engine::GameObject* part =
+                Engine::GameObject::Create(slash == std::string::npos ? path : path.substr(slash + 1));
             Engine::Transform* parent =
                 slash == std::string::npos ? bike->GetTransform() : bike->GetTransform()->Find(path.substr(0, slash));
             part->GetTransform()->SetParent(parent, false);
@@ -226,9 +233,9 @@ TEST_F(KeyFeaturesTest, EnteringListsTheFeaturesSelectsTheFirstAndHighlightsTheP
     EXPECT_EQ(LastGhosting(), (std::vector<Row>{{Effect::GLOBAL_GHOST, -1, 1, -1}, {Effect::PART_SELECT, 0, 1, 2}}));
     EXPECT_EQ(RowTitles()[2], "CHASSIS *");
     View()->GetListMenu()->OnClickHandler("KF_BRAKES");
-    EXPECT_EQ(LastGhosting(), (std::vector<Row>{{Effect::GLOBAL_GHOST, -1, 1, -1},
-                                                {Effect::PART_SELECT, 0, 1, 2},
-                                                {Effect::PART_SELECT, 1, 0, 2}}));
+    EXPECT_EQ(LastGhosting(),
+              (std::vector<Row>{
+                  {Effect::GLOBAL_GHOST, -1, 1, -1}, {Effect::PART_SELECT, 0, 1, 2}, {Effect::PART_SELECT, 1, 0, 2}}));
     EXPECT_EQ(mediator->GetSelectedIndex(), 1);
 
     // A key this bike has no feature of selects nothing.

@@ -22,6 +22,7 @@
 #include "src/catalogue/SegmentVO.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/SoundPlayParams.h"
+#include "src/shared/widgets/MultiToggleButtonBehavior.h"
 #include "src/shared/widgets/RadioButtonGroupBehavior.h"
 #include "src/shared/widgets/WidgetUtility.h"
 
@@ -50,12 +51,8 @@ TEST(RangeOverviewRules, PlacesOrdersAndScrollsAsTheTablesSay)
         float target;
     };
     const Scroll scrolls[] = {
-        {"half-way", 4, 2.0f, 1, 0.5f},
-        {"the last", 6, 2.0f, 5, 1.0f},
-        {"all cards fit", 3, 3.2f, 2, 0.0f},
-        {"exactly fit", 2, 2.0f, 1, 0.0f},
-        {"no cards", 0, 1.36f, -1, 0.0f},
-        {"no selectable card", 5, 1.36f, -1, 0.0f},
+        {"half-way", 4, 2.0f, 1, 0.5f},    {"the last", 6, 2.0f, 5, 1.0f},   {"all cards fit", 3, 3.2f, 2, 0.0f},
+        {"exactly fit", 2, 2.0f, 1, 0.0f}, {"no cards", 0, 1.36f, -1, 0.0f}, {"no selectable card", 5, 1.36f, -1, 0.0f},
     };
     for (const Scroll& s : scrolls) {
         EXPECT_FLOAT_EQ(RangeOverviewBehavior::ScrollTargetFor(s.cards, s.perScreen, s.position), s.target) << s.what;
@@ -299,7 +296,8 @@ TEST_F(RangeOverviewTest, ACardSelectsItsBikeAndCloseReturnsToBikeSelect)
     const std::vector<std::string> expected = {"CoreNotes.PlaySound", "Bikeloft.BikeFilterSelect",
                                                "Bikeloft.RequestApplicationStateChange"};
     EXPECT_EQ(names, expected);
-    EXPECT_EQ(recorder->GetLines("Bikeloft.BikeFilterSelect"), std::vector<std::string>{"Bikeloft.BikeFilterSelect|VN900"});
+    EXPECT_EQ(recorder->GetLines("Bikeloft.BikeFilterSelect"),
+              std::vector<std::string>{"Bikeloft.BikeFilterSelect|VN900"});
 
     recorder->Clear();
     ASSERT_TRUE(driver->Click(std::string(VIEW) + "/close")) << driver->GetLastError();
@@ -316,6 +314,37 @@ TEST_F(RangeOverviewTest, ACardSelectsItsBikeAndCloseReturnsToBikeSelect)
     EXPECT_TRUE(View()->GetBikes().empty());
     EXPECT_FALSE(ActiveAt(std::string(VIEW) + "/Cursor"));
     EXPECT_FLOAT_EQ(View()->GetScrollTarget(), 0.0f);
+}
+
+TEST_F(RangeOverviewTest, OnlyTheSideBySideSegmentsOfferCategoriesAndABikeWithoutOneShowsUnderEach)
+{
+    auto type = [this](const char* aCode, const char* aType) {
+        for (const auto& model : segment->Models) {
+            if (model->Code == aCode) {
+                model->ModelDetails->ProductType = aType;
+            }
+        }
+    };
+    type("VN700", "Sport");
+    type("VN900", "Utility");
+    State("BikeFilter");
+    ASSERT_TRUE(View());
+    EXPECT_FALSE(View()->GetCategoryBar()->GetGameObject()->IsActiveSelf()) << "Vintaro is no side-by-side";
+
+    segment->SegmentID = Segments::DUNERIG;
+    State("BikeFilter");
+    MultiToggleButtonBehavior* bar = View()->GetCategoryBar();
+    ASSERT_TRUE(bar->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(bar->Items.size(), 3u) << "ALL, Sport, Utility";
+    mediator->OnFilterToggle(1, "Sport");
+    EXPECT_EQ(Order(), (std::vector<std::string>{"VN1250", "VN700"})) << "VN1250 has no category";
+    mediator->OnFilterToggle(0, "ALL");
+    EXPECT_EQ(Order(), (std::vector<std::string>{"VN1250", "VN900", "VN700"}));
+
+    // One category is no choice.
+    type("VN900", "Sport");
+    State("BikeFilter");
+    EXPECT_FALSE(View()->GetCategoryBar()->GetGameObject()->IsActiveSelf());
 }
 
 } // namespace

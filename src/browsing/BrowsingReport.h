@@ -1,0 +1,17 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace Mvc {
+class Facade;
+}
+
+// Range browsing's part of the consumer app's dumps, for each of its screens
+// that exists: the range overview's cards in display order (code, place,
+// alpha, info button) with the licence and engine choices; the key features'
+// mode, rows and selection; the specifications' title and chapters (open,
+// top edge on the screen).
+class BrowsingReport {
+public:
+    static nlohmann::json Describe(const Mvc::Facade& aFacade);
+};
