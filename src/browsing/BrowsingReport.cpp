@@ -54,13 +54,14 @@ nlohmann::json Overview(const RangeOverviewBehavior& aView)
             }
         }
     }
-    return {{"cards", cards},
-            {"licenceButtons", licences},
-            {"licence", aView.GetLicenceGroup() ? aView.GetLicenceGroup()->GetSelected() : -1},
-            {"engineButtons", engines},
-            {"engine", aView.GetEngineGroup() ? aView.GetEngineGroup()->GetSelected() : -1},
-            {"scrollTarget", aView.GetScrollTarget()},
-            {"thumb", {{"width", aView.GetCursorSize()}, {"min", aView.GetCursorXMin()}, {"max", aView.GetCursorXMax()}}}};
+    return {
+        {"cards", cards},
+        {"licenceButtons", licences},
+        {"licence", aView.GetLicenceGroup() ? aView.GetLicenceGroup()->GetSelected() : -1},
+        {"engineButtons", engines},
+        {"engine", aView.GetEngineGroup() ? aView.GetEngineGroup()->GetSelected() : -1},
+        {"scrollTarget", aView.GetScrollTarget()},
+        {"thumb", {{"width", aView.GetCursorSize()}, {"min", aView.GetCursorXMin()}, {"max", aView.GetCursorXMax()}}}};
 }
 
 nlohmann::json KeyFeatures(const KeyFeaturesMediator& aMediator)
@@ -75,11 +76,12 @@ nlohmann::json KeyFeatures(const KeyFeaturesMediator& aMediator)
                             {"selected", button.isSelected}});
         }
     }
-    return {{"selected", aMediator.GetSelectedIndex()},
-            {"highlighted", aMediator.GetHighlighted().size()},
-            {"rows", rows},
-            {"menuOpen", view && view->GetListMenu() &&
-                             WidgetUtility::RectOf(view->GetListMenu()->GetGameObject())->GetAnchoredPosition().x > -1.0f}};
+    return {
+        {"selected", aMediator.GetSelectedIndex()},
+        {"highlighted", aMediator.GetHighlighted().size()},
+        {"rows", rows},
+        {"menuOpen", view && view->GetListMenu() &&
+                         WidgetUtility::RectOf(view->GetListMenu()->GetGameObject())->GetAnchoredPosition().x > -1.0f}};
 }
 
 nlohmann::json Specs(const SpecsViewBehavior& aView)

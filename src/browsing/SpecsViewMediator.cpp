@@ -109,8 +109,8 @@ void SpecsViewMediator::PopulateSpecs(const std::vector<std::shared_ptr<ModelSpe
         for (int i = 0; i < rows; ++i) {
             const std::shared_ptr<ModelSpecsItemVO>& row = chapter->Specs[static_cast<std::size_t>(i)];
             const Place place = PlaceOfRow(i, rows);
-            view->AddSpecToChapter(index, place.line, half, row ? row->Label : "",
-                                   row ? JoinValues(row->Values) : "", place.right);
+            view->AddSpecToChapter(index, place.line, half, row ? row->Label : "", row ? JoinValues(row->Values) : "",
+                                   place.right);
         }
         view->UpdateChapterContentHeight(index, half + 1);
     }

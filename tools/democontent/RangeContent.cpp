@@ -376,18 +376,20 @@ json SpecsView()
                     json::array({Image(CLEAR, true), Component("Button", {{"transition", "None"}})}),
                     json::array({Label("Label", Stretch(), aText, 32, "MiddleCenter", WHITE, true)}), aActive);
     };
-    const json chapter = Node(
-        "Chapter", Rect({0, 1}, {1, 1}, {0, 0}, {0, RangeContent::CHAPTER_HEIGHT}, {0.5f, 1}), json::array(),
-        json::array({Node("Background", Stretch(), json::array({Image(CLEAR)})),
-                     Label("Title", Rect({0, 0}, {1, 1}, {20, 0}, {-120, 0}, {0, 0.5f}), "", 26, "MiddleLeft", WHITE,
-                           true, "Fonts/Ubuntu/Ubuntu-Bold"),
-                     toggle("ExpandButton", "+", true), toggle("CollapseButton", "-", false),
-                     Node("BottomSeparator", Rect({0, 0}, {1, 0}, {0, 0}, {0, 2}, {0.5f, 0}), json::array({line}),
-                          json::array(), false),
-                     Node("ChapterContent", Rect({0, 0}, {1, 0}, {0, 0}, {0, 0}, {0.5f, 1}),
-                          json::array({Component("RectMask2D")}),
-                          json::array({Node("SpecsContainer", Rect({0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1}))}))}),
-        false);
+    const json chapter =
+        Node("Chapter", Rect({0, 1}, {1, 1}, {0, 0}, {0, RangeContent::CHAPTER_HEIGHT}, {0.5f, 1}), json::array(),
+             json::array({Node("Background", Stretch(), json::array({Image(CLEAR)})),
+                          Label("Title", Rect({0, 0}, {1, 1}, {20, 0}, {-120, 0}, {0, 0.5f}), "", 26, "MiddleLeft",
+                                WHITE, true, "Fonts/Ubuntu/Ubuntu-Bold"),
+                          toggle("ExpandButton", "+", true), toggle("CollapseButton", "-", false),
+                          Node("BottomSeparator", Rect({0, 0}, {1, 0}, {0, 0}, {0, 2}, {0.5f, 0}), json::array({line}),
+                               json::array(), false),
+                          // Later chapters hang in the content, the rows in its
+                          // container: only the rows are clipped to the open height.
+                          Node("ChapterContent", Rect({0, 0}, {1, 0}, {0, 0}, {0, 0}, {0.5f, 1}), json::array(),
+                               json::array({Node("SpecsContainer", Rect({0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1}),
+                                                 json::array({Component("RectMask2D")}))}))}),
+             false);
     const json row =
         Node("SpecItem", Rect({0, 0}, {0.49f, 0}, {0, 0}, {0, RangeContent::ROW_HEIGHT}, {0.5f, 1}), json::array(),
              json::array({Label("LeftSideLabel", Rect({0, 0}, {0.45f, 1}, {20, 0}, {-20, 0}, {0, 0.5f}), "", 18,

@@ -187,9 +187,8 @@ void SpecsViewBehavior::AddSpecToChapter(int aIndex, int aLineIndex, int aLineCo
     if (aIndex < 0 || aIndex >= static_cast<int>(_chapters.size()) || !SpecItemTemplate) {
         return;
     }
-    Engine::GameObject* container =
-        WidgetUtility::FindChild(_chapters[static_cast<std::size_t>(aIndex)].gameObject.Get(),
-                                 "ChapterContent/SpecsContainer");
+    Engine::GameObject* container = WidgetUtility::FindChild(
+        _chapters[static_cast<std::size_t>(aIndex)].gameObject.Get(), "ChapterContent/SpecsContainer");
     if (!container) {
         return;
     }

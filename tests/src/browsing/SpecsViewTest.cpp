@@ -103,10 +103,7 @@ protected:
     {
         return View()->GetChapters()[static_cast<std::size_t>(aIndex)].gameObject.Get();
     }
-    static float Top(Engine::GameObject* aObject)
-    {
-        return WidgetUtility::RectOf(aObject)->GetWorldCorners()[1].y;
-    }
+    static float Top(Engine::GameObject* aObject) { return WidgetUtility::RectOf(aObject)->GetWorldCorners()[1].y; }
 
     // The rows of a chapter as "label=value" per column, top to bottom.
     std::string Column(int aChapter, bool aRight) const
@@ -176,7 +173,8 @@ TEST_F(SpecsViewTest, TheFirstChapterOpensInTwoColumnsAndClosingItLiftsTheNext)
     EXPECT_FLOAT_EQ(WidgetUtility::FindChildComponent<UI::Image>(ChapterObject(0), "Background")->GetColor().a, 0);
     EXPECT_FLOAT_EQ(WidgetUtility::GetHeight(Find("UI/SpecsView/Specs/Chapters")), 3 * head);
     EXPECT_EQ(recorder->Count("CoreNotes.PlaySound"), 1);
-    EXPECT_TRUE(WidgetUtility::FindChild(ChapterObject(2), "BottomSeparator")->IsActiveSelf()) << "the last closes the list";
+    EXPECT_TRUE(WidgetUtility::FindChild(ChapterObject(2), "BottomSeparator")->IsActiveSelf())
+        << "the last closes the list";
 }
 
 TEST_F(SpecsViewTest, TheFeedFillsTheShownViewAndANewLocaleKeepsTheBikeInTheTitle)
@@ -196,7 +194,8 @@ TEST_F(SpecsViewTest, TheFeedFillsTheShownViewAndANewLocaleKeepsTheBikeInTheTitl
 
     recorder->Clear();
     ASSERT_TRUE(driver->Click("UI/SpecsView/close")) << driver->GetLastError();
-    facade->SendNotification(BikeloftNotes::VIEW_GO_BACK, std::make_shared<Bikeloft::AppStateVO>("BikeSelect", "BikeSpecs"));
+    facade->SendNotification(BikeloftNotes::VIEW_GO_BACK,
+                             std::make_shared<Bikeloft::AppStateVO>("BikeSelect", "BikeSpecs"));
     EXPECT_EQ(recorder->GetLines(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName()),
               (std::vector<std::string>{"Bikeloft.RequestApplicationStateChange|BikeSelect:default",
                                         "Bikeloft.RequestApplicationStateChange|BikeSelect:default"}));
