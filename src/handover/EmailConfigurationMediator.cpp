@@ -217,8 +217,7 @@ void EmailConfigurationMediator::SendEmailConfiguration(
     const bool fromCustomer = config->IsUserConfig && !config->UserInfo.EmailAddress.empty();
     // A send-back needs the customer's address; without one the dealer types it.
     if (!aCustomer && !fromCustomer) {
-        AppLogger::LogWarning("E-mail configuration {0}: no customer to send it back to, the form opens",
-                              config->Id);
+        AppLogger::LogWarning("E-mail configuration {0}: no customer to send it back to, the form opens", config->Id);
         ShowEmailConfigurationPopup();
         return;
     }

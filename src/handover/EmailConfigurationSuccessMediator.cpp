@@ -45,10 +45,10 @@ EmailConfigurationSuccessMediator::TextsFor(const EmailConfigurationSuccessParam
     if (aResult->ErrorType == Error::SUCCESS) {
         texts.Title = aTexts.GetText("IN_STORE_EMAIL_CONFIGURATION_SUCCESS_TITLE", "NA");
         if (aResult->IsTemporaryAccount) {
-            texts.Caption = AppLoggerFormat::Format(aTexts.GetText("IN_STORE_EMAIL_CONFIGURATION_SUCCESS_CAPTION", "NA"),
-                                                    {AppLoggerFormat::Argument(aResult->FirstName),
-                                                     AppLoggerFormat::Argument(aResult->LastName),
-                                                     AppLoggerFormat::Argument(aResult->BikeModel)});
+            texts.Caption = AppLoggerFormat::Format(
+                aTexts.GetText("IN_STORE_EMAIL_CONFIGURATION_SUCCESS_CAPTION", "NA"),
+                {AppLoggerFormat::Argument(aResult->FirstName), AppLoggerFormat::Argument(aResult->LastName),
+                 AppLoggerFormat::Argument(aResult->BikeModel)});
         } else {
             texts.Caption =
                 AppLoggerFormat::Format(aTexts.GetText("IN_STORE_EMAIL_CONFIGURATION_SUCCESS_CAPTION_2", "NA"),

@@ -40,12 +40,11 @@ Json HandoverReport::Describe(const Mvc::Facade& aFacade)
     using namespace Bikeloft;
     const auto* generate = Find<GenerateTransferCodeMediator>(aFacade);
     const GenerateTransferCodeBehavior* generateView = generate ? generate->GetView() : nullptr;
-    report["generateTransferCode"] =
-        generateView ? Json{{"showing", generate->IsActive},
-                            {"title", Shown(generateView->Title.Get())},
-                            {"code", Shown(generateView->TransferCode.Get())},
-                            {"validity", Shown(generateView->TransferCodeValidity.Get())}}
-                     : Json(nullptr);
+    report["generateTransferCode"] = generateView ? Json{{"showing", generate->IsActive},
+                                                         {"title", Shown(generateView->Title.Get())},
+                                                         {"code", Shown(generateView->TransferCode.Get())},
+                                                         {"validity", Shown(generateView->TransferCodeValidity.Get())}}
+                                                  : Json(nullptr);
     const auto* enter = Find<EnterTransferCodeMediator>(aFacade);
     const EnterTransferCodeBehavior* enterView = enter ? enter->GetView() : nullptr;
     report["enterTransferCode"] = enterView ? Json{{"showing", enter->IsActive},

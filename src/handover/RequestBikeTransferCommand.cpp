@@ -221,10 +221,10 @@ private:
         Track(TrackerUtil::ACTION_LOAD, config->GetModelSKU());
         SendNotification(BikeloftNotes::REQUEST_CHANGE_SEGMENT, segment);
         SendNotification(BikeloftNotes::BIKE_GARAGE_SELECT, slot);
-        SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
-                         std::make_shared<AppStateVO>(available ? ApplicationState::BIKE_OVERVIEW
-                                                                : ApplicationState::BIKE_LOFT,
-                                                      ApplicationSubState::DEFAULT));
+        SendNotification(
+            BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
+            std::make_shared<AppStateVO>(available ? ApplicationState::BIKE_OVERVIEW : ApplicationState::BIKE_LOFT,
+                                         ApplicationSubState::DEFAULT));
     }
 
     void ShowErrorMessage()
@@ -251,8 +251,7 @@ private:
 
 } // namespace
 
-std::optional<std::int32_t> RequestBikeTransferCommand::ReadRedemption(const std::string& aReply,
-                                                                       std::string& aMessage)
+std::optional<std::int32_t> RequestBikeTransferCommand::ReadRedemption(const std::string& aReply, std::string& aMessage)
 {
     const nlohmann::json reply = Engine::ReadJsonLimited(aReply, Engine::JsonKind::Document, "transfer code reply");
     aMessage = MessageOf(reply);
@@ -294,8 +293,7 @@ void RequestBikeTransferCommand::Execute(const std::string& aCode)
     if (!facade) {
         return;
     }
-    auto redemption =
-        std::make_shared<Redemption>(GetMultitonKey(), facade->RetrieveProxy(ApplicationProxy::NAME));
+    auto redemption = std::make_shared<Redemption>(GetMultitonKey(), facade->RetrieveProxy(ApplicationProxy::NAME));
     redemption->Redeem(ToUpperInvariant(aCode));
 }
 

@@ -214,8 +214,8 @@ TEST_F(EmailConfigurationTest, FailedAndUnsavedRequestsAreQueuedOnceWithTheirRea
     const Case cases[] = {
         {"server error", true, [this] { Service().FailPath("/api/transfer", ServiceStub::FailMode::ServerError); },
          Error::SERVER_ERROR, 1},
-        {"closed port", true, [this] { _proxy->transferURL = "http://127.0.0.1:1/api/transfer"; },
-         Error::NO_CONNECTION, 0},
+        {"closed port", true, [this] { _proxy->transferURL = "http://127.0.0.1:1/api/transfer"; }, Error::NO_CONNECTION,
+         0},
         {"not saved", false, [] {}, Error::UNKNOWN_ERROR, 0},
     };
     for (const Case& c : cases) {

@@ -82,9 +82,11 @@ TEST_F(HandoverPopupsTest, TheCodeIsCheckedForItsLengthOnlyAndSentAsTyped)
         const char* Code;
         const char* Error;
     };
-    for (const Case& c : {Case{"", "error 1"}, Case{"ab1", "error 2"}, Case{"\xf0\x9f\x8f\x8d" "a", "error 2"},
-                          Case{"\xf0\x9f\x8f\x8d\xf0\x9f\x8f\x8d", ""},
-                          Case{" ab1", ""}, Case{"ab12", ""}}) {
+    for (const Case& c : {Case{"", "error 1"}, Case{"ab1", "error 2"},
+                          Case{"\xf0\x9f\x8f\x8d"
+                               "a",
+                               "error 2"},
+                          Case{"\xf0\x9f\x8f\x8d\xf0\x9f\x8f\x8d", ""}, Case{" ab1", ""}, Case{"ab12", ""}}) {
         notes->Clear();
         view->TransferCode->SetText(c.Code);
         enter->OnClickHandler("transfer");

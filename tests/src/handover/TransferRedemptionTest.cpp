@@ -117,8 +117,7 @@ protected:
     std::shared_ptr<MessageBoxParams> NextBox()
     {
         const int before = _boxesTaken;
-        StepUntil([&] { return _notes->Count("MessageBoxNotes.ShowMessageBox") > before; },
-                  std::chrono::seconds(20));
+        StepUntil([&] { return _notes->Count("MessageBoxNotes.ShowMessageBox") > before; }, std::chrono::seconds(20));
         Frames(2);
         std::vector<std::shared_ptr<MessageBoxParams>> boxes;
         for (const auto& note : _notes->GetNotifications()) {
@@ -143,8 +142,8 @@ protected:
 
     std::vector<std::string> Opened() const
     {
-        return Sent({"Bikeloft.RequestChangeSegment", "Bikeloft.BikeGarageSelect",
-                     "Bikeloft.RequestApplicationStateChange"});
+        return Sent(
+            {"Bikeloft.RequestChangeSegment", "Bikeloft.BikeGarageSelect", "Bikeloft.RequestApplicationStateChange"});
     }
 
     int _boxesTaken = 0;
