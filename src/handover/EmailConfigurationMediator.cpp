@@ -49,22 +49,12 @@ bool IsStatus200(const nlohmann::json& aValue)
 
 } // namespace
 
-EmailConfigurationMediator::EmailConfigurationMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
-
-EmailConfigurationMediator::~EmailConfigurationMediator()
-{
-    if (EmailConfigurationBehavior* view = _View.Get()) {
-        view->OnClick = nullptr;
-    }
-}
+EmailConfigurationMediator::EmailConfigurationMediator() : HandoverPopupMediator(NAME, VIEW_NAME)
+{}
 
 void EmailConfigurationMediator::RegisterHandlers(Handlers& aHandlers)
 {
-    BaseViewMediator::RegisterHandlers(aHandlers);
+    HandoverPopupMediator::RegisterHandlers(aHandlers);
     aHandlers.On(ViewNotes::SHOW_EMAIL_CONFIGURATION_POPUP, [this] { ShowEmailConfigurationPopup(); })
         .On(ViewNotes::SEND_EMAIL_CONFIGURATION_BACK, [this] { SendConfigurationBack(); });
 }
@@ -111,22 +101,6 @@ void EmailConfigurationMediator::ShowEmailConfigurationPopup()
     ShowView(true);
 }
 
-void EmailConfigurationMediator::InstantiateComponent()
-{
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* object = GetViewObject();
-    if (!object || _View) {
-        return;
-    }
-    object->GetTransform()->SetAsLastSibling();
-    object->GetTransform()->SetLocalScale(glm::vec3(1.0f));
-    _View = Engine::Ref<EmailConfigurationBehavior>(object->GetComponentInChildren<EmailConfigurationBehavior>(true));
-    if (EmailConfigurationBehavior* view = _View.Get()) {
-        view->OnClick = [this](const std::string& aId) { OnClickHandler(aId); };
-    }
-    HandleLocaleUpdated();
-}
-
 void EmailConfigurationMediator::HandleLocaleUpdated()
 {
     EmailConfigurationBehavior* view = _View.Get();
@@ -152,15 +126,6 @@ void EmailConfigurationMediator::HandleKeyboardReturnPressed()
     if (IsActive) {
         OnClickHandler("send");
     }
-}
-
-void EmailConfigurationMediator::HandleCloseView()
-{
-    if (EmailConfigurationBehavior* view = _View.Get()) {
-        Engine::Destroy(view);
-    }
-    _View.Reset();
-    BaseViewMediator::HandleCloseView();
 }
 
 void EmailConfigurationMediator::OnClickHandler(const std::string& aId)
@@ -259,22 +224,8 @@ void EmailConfigurationMediator::SendEmailConfiguration(
     SendNotification(CoreNotes::LOADING_START, std::optional<std::string>(LOADING_TAG));
     SendNotification(CoreNotes::LOADING_PROGRESS_INFO,
                      std::make_shared<LoadingProgressVO>(true, LoadingProgressVO::EMAIL_CONFIGURATION, 0, false));
-    Mvc::Facade* facade = GetFacade();
-    const std::shared_ptr<Mvc::Proxy> queue = facade ? facade->RetrieveProxy(ApplicationProxy::NAME) : nullptr;
-    std::weak_ptr<EmailConfigurationMediator> self = weak_from_this();
     // The request thread reads the reply; the mediator changes on the main thread.
-    auto handOver = [queue, self](Reply aReply) {
-        auto* application = dynamic_cast<ApplicationProxy*>(queue.get());
-        if (!application) {
-            return;
-        }
-        application->StartCoroutine(Engine::RoutineFactory([self, aReply]() -> Engine::Routine {
-            if (auto mediator = self.lock()) {
-                mediator->OnEmailConfigurationReply(aReply);
-            }
-            co_await Engine::WaitForNextFrame{};
-        }));
-    };
+    const auto handOver = OnMainThread(weak_from_this(), &EmailConfigurationMediator::OnEmailConfigurationReply);
     web->EmailConfiguration(
         firstName, lastName, address, config->Id, "",
         [handOver](const std::string& aReply) {

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "src/app/views/BaseViewMediator.h"
+#include "src/handover/HandoverPopupMediator.h"
 #include "src/handover/components/EmailConfigurationBehavior.h"
 #include "src/services/APIService.h"
-
-#include "platform/engine/Ref.h"
 
 #include <array>
 #include <memory>
@@ -21,7 +19,7 @@ namespace Bikeloft {
 // customer a transferred configuration came from. A request that fails, or
 // one for a configuration the service does not hold yet, goes to the offline
 // queue; the result popup tells the dealer either way.
-class EmailConfigurationMediator : public BaseViewMediator,
+class EmailConfigurationMediator : public HandoverPopupMediator<EmailConfigurationBehavior>,
                                    public std::enable_shared_from_this<EmailConfigurationMediator> {
 public:
     static constexpr const char* NAME = "EmailConfigurationMediator";
@@ -45,22 +43,16 @@ public:
     static Reply ReadReply(const std::string& aReply);
 
     EmailConfigurationMediator();
-    ~EmailConfigurationMediator() override;
 
     void ShowEmailConfigurationPopup();
     // None for a send-back: the customer comes from the configuration.
     void SendEmailConfiguration(const std::optional<EmailConfigurationBehavior::FormData>& aCustomer);
     void SendConfigurationBack();
-    void InstantiateComponent() override;
     void HandleLocaleUpdated() override;
     void HandleKeyboardReturnPressed() override;
-    void HandleCloseView() override;
     void HandleThemesUpdated() override {}
-    void HandleInStoreTimeOutTriggered(bool) override {}
 
-    void OnClickHandler(const std::string& aId);
-
-    EmailConfigurationBehavior* GetView() const { return _View.Get(); }
+    void OnClickHandler(const std::string& aId) override;
 
 protected:
     void RegisterHandlers(Handlers& aHandlers) override;
@@ -69,7 +61,6 @@ private:
     void OnEmailConfigurationReply(const Reply& aReply);
     void EmailConfigurationSuccess();
 
-    Engine::Ref<EmailConfigurationBehavior> _View;
     std::string _bikeModel;
     std::string _firstName;
     std::string _lastName;

@@ -10,22 +10,12 @@
 
 namespace Bikeloft {
 
-EmailConfigurationSuccessMediator::EmailConfigurationSuccessMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
-
-EmailConfigurationSuccessMediator::~EmailConfigurationSuccessMediator()
-{
-    if (EmailConfigurationSuccessBehavior* view = _View.Get()) {
-        view->OnClick = nullptr;
-    }
-}
+EmailConfigurationSuccessMediator::EmailConfigurationSuccessMediator() : HandoverPopupMediator(NAME, VIEW_NAME)
+{}
 
 void EmailConfigurationSuccessMediator::RegisterHandlers(Handlers& aHandlers)
 {
-    BaseViewMediator::RegisterHandlers(aHandlers);
+    HandoverPopupMediator::RegisterHandlers(aHandlers);
     aHandlers.On(ViewNotes::SHOW_EMAIL_CONFIGURATION_SUCCESS_POPUP,
                  [this](const std::shared_ptr<EmailConfigurationSuccessParams>& aResult) {
                      ShowEmailConfigurationSuccessPopup(aResult);
@@ -75,23 +65,6 @@ void EmailConfigurationSuccessMediator::ShowEmailConfigurationSuccessPopup(
     ShowView(true);
 }
 
-void EmailConfigurationSuccessMediator::InstantiateComponent()
-{
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* object = GetViewObject();
-    if (!object || _View) {
-        return;
-    }
-    object->GetTransform()->SetAsLastSibling();
-    object->GetTransform()->SetLocalScale(glm::vec3(1.0f));
-    _View = Engine::Ref<EmailConfigurationSuccessBehavior>(
-        object->GetComponentInChildren<EmailConfigurationSuccessBehavior>(true));
-    if (EmailConfigurationSuccessBehavior* view = _View.Get()) {
-        view->OnClick = [this](const std::string& aId) { OnClickHandler(aId); };
-    }
-    HandleLocaleUpdated();
-}
-
 void EmailConfigurationSuccessMediator::HandleLocaleUpdated()
 {
     EmailConfigurationSuccessBehavior* view = _View.Get();
@@ -106,15 +79,6 @@ void EmailConfigurationSuccessMediator::HandleLocaleUpdated()
     table["closeButton"] = {{"id", "close"}, {"buttonIcon", "close"}};
     table["okButton"] = {{"id", "ok"}, {"label", texts->GetText("MESSAGE_BOX_OK", "NA")}};
     view->SetUIData(table);
-}
-
-void EmailConfigurationSuccessMediator::HandleCloseView()
-{
-    if (EmailConfigurationSuccessBehavior* view = _View.Get()) {
-        Engine::Destroy(view);
-    }
-    _View.Reset();
-    BaseViewMediator::HandleCloseView();
 }
 
 void EmailConfigurationSuccessMediator::OnClickHandler(const std::string& aId)

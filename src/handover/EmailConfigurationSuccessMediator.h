@@ -1,10 +1,8 @@
 #pragma once
 
-#include "src/app/views/BaseViewMediator.h"
+#include "src/handover/HandoverPopupMediator.h"
 #include "src/handover/EmailConfigurationSuccessParams.h"
 #include "src/handover/components/EmailConfigurationSuccessBehavior.h"
-
-#include "platform/engine/Ref.h"
 
 #include <memory>
 #include <string>
@@ -16,7 +14,7 @@ namespace Bikeloft {
 // The result popup after a configuration was mailed to a customer
 // ("ViewNotes.ShowEmailConfigurationSuccessPopup"): sent, or stored for a
 // later try with the reason.
-class EmailConfigurationSuccessMediator : public BaseViewMediator {
+class EmailConfigurationSuccessMediator : public HandoverPopupMediator<EmailConfigurationSuccessBehavior> {
 public:
     static constexpr const char* NAME = "EmailConfigurationSuccessMediator";
     static constexpr const char* VIEW_NAME = "EmailConfigurationSuccessView";
@@ -29,24 +27,17 @@ public:
     static Texts TextsFor(const EmailConfigurationSuccessParams* aResult, const LocalizationProxy& aTexts);
 
     EmailConfigurationSuccessMediator();
-    ~EmailConfigurationSuccessMediator() override;
 
     void ShowEmailConfigurationSuccessPopup(const std::shared_ptr<EmailConfigurationSuccessParams>& aResult);
-    void InstantiateComponent() override;
     void HandleLocaleUpdated() override;
-    void HandleCloseView() override;
     void HandleThemesUpdated() override {}
-    void HandleInStoreTimeOutTriggered(bool) override {}
 
-    void OnClickHandler(const std::string& aId);
-
-    EmailConfigurationSuccessBehavior* GetView() const { return _View.Get(); }
+    void OnClickHandler(const std::string& aId) override;
 
 protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
-    Engine::Ref<EmailConfigurationSuccessBehavior> _View;
     std::shared_ptr<EmailConfigurationSuccessParams> _ViewData;
 };
 

@@ -12,22 +12,12 @@
 
 namespace Bikeloft {
 
-EnterTransferCodeMediator::EnterTransferCodeMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
-
-EnterTransferCodeMediator::~EnterTransferCodeMediator()
-{
-    if (EnterTransferCodeBehavior* view = _View.Get()) {
-        view->OnClick = nullptr;
-    }
-}
+EnterTransferCodeMediator::EnterTransferCodeMediator() : HandoverPopupMediator(NAME, VIEW_NAME)
+{}
 
 void EnterTransferCodeMediator::RegisterHandlers(Handlers& aHandlers)
 {
-    BaseViewMediator::RegisterHandlers(aHandlers);
+    HandoverPopupMediator::RegisterHandlers(aHandlers);
     aHandlers.On(ViewNotes::SHOW_ENTER_TRANSFER_CODE_POPUP, [this] { ShowEnterTransferCodePopup(); });
 }
 
@@ -59,22 +49,6 @@ void EnterTransferCodeMediator::ShowEnterTransferCodePopup()
     TrackerUtil::TrackEvent(TrackerUtil::CAT_TRANSFERCODE, TrackerUtil::ACTION_ENTER_CODE_VIEW_STARTED, "1");
 }
 
-void EnterTransferCodeMediator::InstantiateComponent()
-{
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* object = GetViewObject();
-    if (!object || _View) {
-        return;
-    }
-    object->GetTransform()->SetAsLastSibling();
-    object->GetTransform()->SetLocalScale(glm::vec3(1.0f));
-    _View = Engine::Ref<EnterTransferCodeBehavior>(object->GetComponentInChildren<EnterTransferCodeBehavior>(true));
-    if (EnterTransferCodeBehavior* view = _View.Get()) {
-        view->OnClick = [this](const std::string& aId) { OnClickHandler(aId); };
-    }
-    HandleLocaleUpdated();
-}
-
 void EnterTransferCodeMediator::HandleLocaleUpdated()
 {
     EnterTransferCodeBehavior* view = _View.Get();
@@ -103,15 +77,6 @@ void EnterTransferCodeMediator::HandleApplicationStateUpdated(std::shared_ptr<Ap
     if (IsActive) {
         ShowView(false);
     }
-}
-
-void EnterTransferCodeMediator::HandleCloseView()
-{
-    if (EnterTransferCodeBehavior* view = _View.Get()) {
-        Engine::Destroy(view);
-    }
-    _View.Reset();
-    BaseViewMediator::HandleCloseView();
 }
 
 void EnterTransferCodeMediator::OnClickHandler(const std::string& aId)

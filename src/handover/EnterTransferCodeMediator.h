@@ -1,9 +1,7 @@
 #pragma once
 
-#include "src/app/views/BaseViewMediator.h"
+#include "src/handover/HandoverPopupMediator.h"
 #include "src/handover/components/EnterTransferCodeBehavior.h"
-
-#include "platform/engine/Ref.h"
 
 #include <string>
 
@@ -12,7 +10,7 @@ namespace Bikeloft {
 // The code-entry popup ("ViewNotes.ShowEnterTransferCodePopup"): checks the
 // typed code's form and hands it to "Bikeloft.RequestBikeOfTransferCode".
 // It stays open until a redeemed configuration changes the app's state.
-class EnterTransferCodeMediator : public BaseViewMediator {
+class EnterTransferCodeMediator : public HandoverPopupMediator<EnterTransferCodeBehavior> {
 public:
     static constexpr const char* NAME = "EnterTransferCodeMediator";
     static constexpr const char* VIEW_NAME = "EnterTransferCodeView";
@@ -23,26 +21,17 @@ public:
     static int IsValidTransferCode(const std::string& aCode);
 
     EnterTransferCodeMediator();
-    ~EnterTransferCodeMediator() override;
 
     void ShowEnterTransferCodePopup();
-    void InstantiateComponent() override;
     void HandleLocaleUpdated() override;
     void HandleKeyboardReturnPressed() override;
     void HandleApplicationStateUpdated(std::shared_ptr<AppStateVO> aState) override;
-    void HandleCloseView() override;
     void HandleThemesUpdated() override {}
-    void HandleInStoreTimeOutTriggered(bool) override {}
 
-    void OnClickHandler(const std::string& aId);
-
-    EnterTransferCodeBehavior* GetView() const { return _View.Get(); }
+    void OnClickHandler(const std::string& aId) override;
 
 protected:
     void RegisterHandlers(Handlers& aHandlers) override;
-
-private:
-    Engine::Ref<EnterTransferCodeBehavior> _View;
 };
 
 } // namespace Bikeloft

@@ -1,12 +1,10 @@
-#include "tests/src/garage/GarageTestSupport.h"
+#include "tests/src/handover/HandoverTestSupport.h"
 
 #include "src/app/model/ViewNotes.h"
 #include "src/handover/EmailConfigurationMediator.h"
 #include "src/handover/EmailConfigurationSuccessParams.h"
 #include "src/services/StoreFailedApiParams.h"
 #include "src/services/StoreFailedApiRequestCommand.h"
-
-#include "platform/os/Files.h"
 
 namespace GarageTest {
 namespace {
@@ -65,19 +63,11 @@ TEST(EmailConfigurationChecksTest, OnlyRequest200IsSuccess)
 // The mediator on the services' proxies, signed in as the demo dealer,
 // against the configuration service's stand-in that knows the identity
 // provider's accounts; the offline queue's command is the app's.
-class EmailConfigurationTest : public GarageTest {
+class EmailConfigurationTest : public HandoverTest {
 protected:
     void SetUp() override
     {
-        GarageTest::SetUp();
-        _service->Stop();
-        _service = std::make_unique<ServiceStub>();
-        ServiceStub::Options options;
-        options.Issuer = _stub.BaseUrl();
-        options.Accounts = Json::parse(Os::ReadFile(IDPSTUB_USERS_FILE).value_or(""))["users"];
-        ASSERT_TRUE(_service->Start(0, options));
-        _proxy->bikeConfigurationUrl = _service->ConfigurationsUrl();
-        _proxy->transferURL = _service->BaseUrl() + "/api/transfer";
+        HandoverTest::SetUp();
         _email = std::make_shared<EmailConfigurationMediator>();
         _facade->RegisterMediator(_email);
         _facade->RegisterCommand<StoreFailedApiRequestCommand>(BikeloftNotes::STORE_FAILED_API_REQUEST);
@@ -93,7 +83,7 @@ protected:
         AppLogger::SetLogCallback(nullptr);
         _facade->RemoveMediator(EmailConfigurationMediator::NAME);
         _email.reset();
-        GarageTest::TearDown();
+        HandoverTest::TearDown();
     }
 
     // The dealer's configuration on screen, held by the service when aSaved.

@@ -1,11 +1,9 @@
-#include "tests/src/garage/GarageTestSupport.h"
+#include "tests/src/handover/HandoverTestSupport.h"
 
 #include "src/app/model/AppStateVO.h"
 #include "src/handover/RequestBikeTransferCommand.h"
 #include "src/shared/MessageBoxParams.h"
 #include "src/shared/messagebox/MessageBoxBehavior.h"
-
-#include "platform/os/Files.h"
 
 namespace GarageTest {
 namespace {
@@ -47,20 +45,11 @@ TEST(TransferRedemptionRepliesTest, OnlyAWholeNumberIdRedeems)
 // The command on the services' proxies against the configuration service's
 // stand-in, which knows the identity provider's accounts: a configuration of
 // the signed-in rider is given a code, which the command redeems.
-class TransferRedemptionTest : public GarageTest {
+class TransferRedemptionTest : public HandoverTest {
 protected:
     void SetUp() override
     {
-        GarageTest::SetUp();
-        _service->Stop();
-        _service = std::make_unique<ServiceStub>();
-        ServiceStub::Options options;
-        options.Issuer = _stub.BaseUrl();
-        const Json users = Json::parse(Os::ReadFile(IDPSTUB_USERS_FILE).value_or(""));
-        options.Accounts = users["users"];
-        ASSERT_TRUE(_service->Start(0, options));
-        _proxy->bikeConfigurationUrl = _service->ConfigurationsUrl();
-        _proxy->transferURL = _service->BaseUrl() + "/api/transfer";
+        HandoverTest::SetUp();
         _facade->RegisterCommand<RequestBikeTransferCommand>(BikeloftNotes::REQUEST_BIKE_OF_TRANSFER_CODE);
         SignIn();
     }
