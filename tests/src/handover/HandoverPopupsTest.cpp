@@ -4,6 +4,7 @@
 #include "src/handover/EmailConfigurationMediator.h"
 #include "src/handover/EmailConfigurationSuccessMediator.h"
 #include "src/handover/EnterTransferCodeMediator.h"
+#include "src/handover/HandoverReport.h"
 #include "tests/src/shared/SharedFixture.h"
 
 #include "platform/ui/InputField.h"
@@ -148,6 +149,13 @@ TEST_F(HandoverPopupsTest, AnEmptyFormShowsEachFieldsErrorAndSendsNothing)
     EXPECT_EQ(view->EmailAddressError->GetText(), "no address");
     EXPECT_FALSE(notes->Has("CoreNotes.LoadingStart"));
     EXPECT_TRUE(email->IsActive);
+
+    // The dump shows the errors, and of the customer's entries only that they are there.
+    const nlohmann::json dump = HandoverReport::Describe(*facade)["emailConfiguration"];
+    EXPECT_EQ(dump["errors"], (nlohmann::json{nullptr, nullptr, "no address", nullptr}));
+    EXPECT_EQ(dump["filled"], (nlohmann::json{true, true, true, true}));
+    EXPECT_EQ(dump.dump().find("Ada"), std::string::npos) << dump.dump();
+    EXPECT_TRUE(HandoverReport::Describe(*facade)["enterTransferCode"].is_null());
 }
 
 TEST_F(HandoverPopupsTest, TheResultPopupSaysSentOrStoredAndOkClosesLikeClose)
