@@ -211,7 +211,7 @@ json RangeOverviewView()
                                                                 {"horizontal", true},
                                                                 {"vertical", false}}),
                                        Component("BlinkAnimation", {{"Duration", 0.2}, {"Amplitude", 1.02}})}),
-                          json::array({Node("Content", Stretch())})),
+                          json::array({Node("Content", Rect({0, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0.5f}))})),
                      Card()}));
     json root = Node(
         "RangeOverviewView", Stretch(),

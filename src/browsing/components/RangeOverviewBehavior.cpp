@@ -503,7 +503,9 @@ void RangeOverviewBehavior::PlaceCursor()
     if (!thumb || !_scrollRectCmp) {
         return;
     }
-    const float scroll = std::clamp(_scrollRectCmp->GetHorizontalNormalizedPosition(), 0.0f, 1.0f);
+    // A strip that fits on the screen has nowhere to scroll: the thumb stays at the start.
+    const bool fits = static_cast<float>(_bikes.size()) <= _itemsPerScreen;
+    const float scroll = fits ? 0.0f : std::clamp(_scrollRectCmp->GetHorizontalNormalizedPosition(), 0.0f, 1.0f);
     const glm::vec2 place = thumb->GetAnchoredPosition();
     thumb->SetAnchoredPosition(glm::vec2(_cursorXMin + scroll * (_cursorXMax - _cursorXMin), place.y));
 }

@@ -228,6 +228,10 @@ TEST_F(RangeOverviewTest, TheStripListsTheSegmentReversedWithTheOfferedButtonsOn
     EXPECT_FLOAT_EQ(WidgetUtility::GetWidth(Find(std::string(VIEW) + "/CursorBackground")), 800.0f);
     EXPECT_FLOAT_EQ(View()->GetCursorSize(), 800.0f / 3.0f);
     EXPECT_FLOAT_EQ(View()->GetCursorXMax(), 800.0f - 800.0f / 3.0f);
+
+    // The strip starts at its left end, and so does the thumb.
+    Step(5);
+    EXPECT_NEAR(WidgetUtility::RectOf(Find(std::string(VIEW) + "/Cursor"))->GetAnchoredPosition().x, 0.0f, 0.5f);
 }
 
 TEST_F(RangeOverviewTest, ALicenceDimsTheBikesWithoutItAndTheEngineOrderSlidesTheCards)
