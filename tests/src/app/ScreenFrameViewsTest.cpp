@@ -613,14 +613,14 @@ TEST_F(StandInTest, HomeLeavesTheCityToItsOwnSegmentButtons)
 
 TEST_F(StandInTest, BackGoesToThePreviousStateAndLoadingStatesHideIt)
 {
-    // Back from a screen of the bike selection still standing in returns to the city as a whole.
+    // Every screen of the bike selection is built: the stand-in shows none and leaves their back to them.
     auto select = std::make_shared<AppStateVO>("BikeSelect", "BikeSpecs");
     select->PreviousState = std::make_shared<AppStateVO>("Home", "CityOverview");
     facade->SendNotification(BikeloftNotes::APPLICATION_STATE_UPDATED, select);
+    EXPECT_EQ(standIn->GetMessage(), "");
     recorder.emplace(*facade);
     facade->SendNotification(BikeloftNotes::VIEW_GO_BACK, select);
-    EXPECT_EQ(recorder->GetLines(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName()),
-              std::vector<std::string>{"Bikeloft.RequestApplicationStateChange|Home:default"});
+    EXPECT_TRUE(recorder->GetLines(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName()).empty());
     // Elsewhere back goes to the previous state.
     auto garage = std::make_shared<AppStateVO>("PhotoStudio", "default");
     garage->PreviousState = std::make_shared<AppStateVO>("Home", "CityOverview");
