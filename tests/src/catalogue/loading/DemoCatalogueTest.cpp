@@ -106,7 +106,8 @@ TEST_F(DemoCatalogueTest, PartsCarryTheConfigurationLogic)
 TEST_F(DemoCatalogueTest, KeyFeaturesPointAtTheirOwnCameraPresets)
 {
     const auto& presets = CameraData().GetCameraData();
-    for (const auto& model : AllModels()) {
+    const auto models = AllModels();
+    for (const auto& model : models) {
         ASSERT_FALSE(model->KeyFeatures.empty()) << model->Code;
         for (const auto& feature : model->KeyFeatures) {
             ASSERT_FALSE(feature->CameraPresetID.empty()) << model->Code << " " << feature->ID;
@@ -115,8 +116,14 @@ TEST_F(DemoCatalogueTest, KeyFeaturesPointAtTheirOwnCameraPresets)
                        aPreset->Presets.end();
             });
             EXPECT_TRUE(listed) << feature->CameraPresetID;
+            // A name is a part of the model or a standard object of a bike of the
+            // range ("<code>_frame", "<code>_wheel_front"); the screen skips other bikes' names.
             for (const auto& id : feature->Parts) {
-                EXPECT_NE(model->GetPartOfId(id), nullptr) << model->Code << " " << id;
+                const bool object = std::any_of(models.begin(), models.end(), [&id](const auto& aModel) {
+                    const std::string code = Text::ToLowerAscii(aModel->Code);
+                    return id == code + "_frame" || id == code + "_wheel_front" || id == code + "_wheel_rear";
+                });
+                EXPECT_TRUE(object || model->GetPartOfId(id)) << model->Code << " " << id;
             }
         }
     }
