@@ -19,6 +19,7 @@
 #include "src/garage/ConfigurationsMediator.h"
 #include "src/garage/GarageStandInMediator.h"
 #include "src/garage/photo/PhotoFilterMediator.h"
+#include "src/garage/photo/PhotoStudioMediator.h"
 #include "src/app/popups/ChangePasswordMediator.h"
 #include "src/app/popups/CredentialsViewMediator.h"
 #include "src/app/popups/FeedbackFormMediator.h"
@@ -70,7 +71,8 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     // 16 BikeOverviewMediator (8): its stand-in until range browsing lands.
     facade->RegisterMediator(std::make_shared<BikeOverviewStandInMediator>());
     facade->RegisterMediator(std::make_shared<ColorWheelViewMediator>());
-    // 18 RangeOverviewMediator (8), 19 PhotoStudioMediator (7)
+    // 18 RangeOverviewMediator (8)
+    facade->RegisterMediator(std::make_shared<PhotoStudioMediator>());
     facade->RegisterMediator(std::make_shared<PhotoFilterMediator>());
     // 21 SpecsViewMediator (8), 22 KeyFeaturesMediator (8);
     // before the web view, whose location check may answer within the state

@@ -25,6 +25,7 @@ inline const std::vector<std::string>& ConsumerMediators()
                                                    "GarageStandInMediator",
                                                    "BikeOverviewStandInMediator",
                                                    "ColorWheelViewMediator",
+                                                   "PhotoStudioMediator",
                                                    "PhotoFilterMediator",
                                                    "ContactADealerMediator",
                                                    "WebViewMediator",

@@ -2,8 +2,10 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "src/garage/photo/components/PhotoFilterBehavior.h"
+#include "src/garage/photo/components/PhotoStudioBehavior.h"
 
 void PhotoComponentTypes::Register()
 {
     Engine::ComponentRegistry::Register<PhotoFilterBehavior>("PhotoFilterBehavior");
+    Engine::ComponentRegistry::Register<PhotoStudioBehavior>("PhotoStudioBehavior");
 }
