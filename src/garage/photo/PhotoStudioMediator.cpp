@@ -119,12 +119,13 @@ void PhotoStudioMediator::HandleLocaleUpdated()
         return;
     }
     const auto text = [locale](const char* aKey) { return locale->GetText(aKey, "NA"); };
-    view->SetUIData({{"overlayStartButton", {{"id", "start"}, {"label", text("PHOTO_STUDIO_VIEW_OVERLAY_GET_STARTED")}}},
-                     {"overlayTitle", {{"label", text("PHOTO_STUDIO_VIEW_OVERLAY_TITLE")}}},
-                     {"overlaySubtitle", {{"label", text("PHOTO_STUDIO_VIEW_OVERLAY_SUB_TITLE")}}},
-                     {"tutorialButton_0", {{"id", "close_tutorial_0"}}},
-                     {"tutorialButton_1", {{"id", "close_tutorial_1"}}}},
-                    {text(TUTORIAL_CAMERA), text(TUTORIAL_LIGHTING)});
+    view->SetUIData(
+        {{"overlayStartButton", {{"id", "start"}, {"label", text("PHOTO_STUDIO_VIEW_OVERLAY_GET_STARTED")}}},
+         {"overlayTitle", {{"label", text("PHOTO_STUDIO_VIEW_OVERLAY_TITLE")}}},
+         {"overlaySubtitle", {{"label", text("PHOTO_STUDIO_VIEW_OVERLAY_SUB_TITLE")}}},
+         {"tutorialButton_0", {{"id", "close_tutorial_0"}}},
+         {"tutorialButton_1", {{"id", "close_tutorial_1"}}}},
+        {text(TUTORIAL_CAMERA), text(TUTORIAL_LIGHTING)});
 }
 
 void PhotoStudioMediator::HandleApplicationStateUpdated(std::shared_ptr<Bikeloft::AppStateVO> aState)
@@ -290,9 +291,10 @@ void PhotoStudioMediator::OnBikeNameEdited(const std::string& aName)
     config->IsChanged = true;
     profile->SaveConfiguration(config, _slotIndex, segment, true);
     if (auto* web = Retrieve<WebApiProxy>()) {
-        web->saveBikeConfiguration(UserProfileProxy::ModelConfigToJSON(config, false),
-                                   static_cast<std::int32_t>(SaveConfigurationParams::SAVE_ACTION::SAVE_CONFIG_FOR_GARAGE),
-                                   nullptr, _slotIndex, segment);
+        web->saveBikeConfiguration(
+            UserProfileProxy::ModelConfigToJSON(config, false),
+            static_cast<std::int32_t>(SaveConfigurationParams::SAVE_ACTION::SAVE_CONFIG_FOR_GARAGE), nullptr,
+            _slotIndex, segment);
     }
 }
 

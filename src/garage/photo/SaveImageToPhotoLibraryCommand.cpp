@@ -28,8 +28,8 @@ void SaveImageToPhotoLibraryCommand::Execute(const Mvc::Notification& aNotificat
     if (!proxy->HasRequestedForPhotoLibraryAccess()) {
         auto* application = Retrieve<ApplicationProxy>();
         if (application) {
-            application->StartCoroutine(Engine::RoutineFactory(
-                [key = GetMultitonKey(), bytes = *image] { return AwaitAccess(key, bytes); }));
+            application->StartCoroutine(
+                Engine::RoutineFactory([key = GetMultitonKey(), bytes = *image] { return AwaitAccess(key, bytes); }));
         }
         return;
     }

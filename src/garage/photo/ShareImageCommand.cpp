@@ -39,8 +39,8 @@ void ShareImageCommand::Execute(const std::shared_ptr<ShareImageParams>& aParams
     Mvc::Facade* facade = GetFacade();
     auto* application = facade ? facade->Retrieve<ApplicationProxy>() : nullptr;
     if (application) {
-        application->StartCoroutine(Engine::RoutineFactory(
-            [key = GetMultitonKey(), path = _bikeLogoPath, segment = _segmentId] {
+        application->StartCoroutine(
+            Engine::RoutineFactory([key = GetMultitonKey(), path = _bikeLogoPath, segment = _segmentId] {
                 return ShareRoutine(key, path, segment);
             }));
     } else {

@@ -28,7 +28,8 @@ std::string TrimmedLine(std::string aText)
 
 } // namespace
 
-ShareProxy::ShareProxy() : Proxy(NAME) {}
+ShareProxy::ShareProxy() : Proxy(NAME)
+{}
 
 std::string ShareProxy::TargetPackage(int aApp)
 {
@@ -58,8 +59,7 @@ std::optional<std::filesystem::path> ShareProxy::WriteImage(const Bytes& aImage)
     const std::filesystem::path path = GetImagePath();
     std::string error;
     if (!Os::EnsureFolder(path.parent_path(), std::filesystem::perms::owner_all, &error) ||
-        !Os::WriteFileAtomic(path,
-                             std::string_view(reinterpret_cast<const char*>(aImage.data()), aImage.size()),
+        !Os::WriteFileAtomic(path, std::string_view(reinterpret_cast<const char*>(aImage.data()), aImage.size()),
                              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, &error)) {
         AppLogger::LogWarning("ShareProxy: the image cannot be written: " + error);
         return std::nullopt;
@@ -71,8 +71,7 @@ bool ShareProxy::SendMail(const std::filesystem::path& aImage, const std::option
                           const std::optional<std::string>& aSubject)
 {
     // The mail client gets a copy from the outbox, never a file of our own folders.
-    const std::optional<std::filesystem::path> staged =
-        DesktopShare::Stage(aImage, "", aText, aSubject);
+    const std::optional<std::filesystem::path> staged = DesktopShare::Stage(aImage, "", aText, aSubject);
     if (!staged) {
         return false;
     }

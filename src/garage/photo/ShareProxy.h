@@ -41,8 +41,8 @@ public:
     bool IsFacebookAvailable() const { return true; }
 
     // The recipient, attachment name and MIME type are not passed on.
-    void ShareByEmail(const std::string& aTo, const std::string& aSubject, const std::string& aBody,
-                      const Bytes& aData, const std::string& aAttachmentName, const std::string& aMimeType);
+    void ShareByEmail(const std::string& aTo, const std::string& aSubject, const std::string& aBody, const Bytes& aData,
+                      const std::string& aAttachmentName, const std::string& aMimeType);
     void ShareImageOnFacebook(const std::string& aMessage, const Bytes& aData);
     void ShareImageOnTwitter(const std::string& aMessage, const Bytes& aData);
     void ShareImageOnWhatsApp(const std::string& aMessage, const Bytes& aData);

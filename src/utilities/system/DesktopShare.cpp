@@ -41,8 +41,7 @@ std::string DatedStem()
 {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto millis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
     std::tm local{};
     localtime_r(&seconds, &local);
     char stamp[32];
@@ -132,8 +131,7 @@ std::filesystem::path DesktopShare::GetOutboxFolder()
     return std::filesystem::path(IOUtils::GetAppDataPath()) / OUTBOX_FOLDER;
 }
 
-std::optional<std::filesystem::path> DesktopShare::Stage(const std::filesystem::path& aImage,
-                                                         const std::string& aTitle,
+std::optional<std::filesystem::path> DesktopShare::Stage(const std::filesystem::path& aImage, const std::string& aTitle,
                                                          const std::optional<std::string>& aText,
                                                          const std::optional<std::string>& aSubject)
 {

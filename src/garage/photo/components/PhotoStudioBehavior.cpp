@@ -78,7 +78,8 @@ void PhotoStudioBehavior::OnAwake()
     if (BigIconButtonBehavior* start = OverlayStartButton.Get()) {
         start->OnClick.AddListener([this](const std::string& aId) { OnClick.Invoke(aId); });
     }
-    _photoAnglesEditWheel = Engine::Ref<EditWheelBehavior>(ComponentAt<EditWheelBehavior>(root, "PhotoAnglesEditWheel"));
+    _photoAnglesEditWheel =
+        Engine::Ref<EditWheelBehavior>(ComponentAt<EditWheelBehavior>(root, "PhotoAnglesEditWheel"));
     _lightingAnglesEditWheel =
         Engine::Ref<EditWheelBehavior>(ComponentAt<EditWheelBehavior>(root, "LightingAnglesEditWheel"));
     if (EditWheelBehavior* angles = _photoAnglesEditWheel.Get()) {
@@ -185,8 +186,7 @@ void PhotoStudioBehavior::PopulatePhotoAnglesEditWheel(const std::vector<EditWhe
     }
 }
 
-void PhotoStudioBehavior::PopulateLightingAnglesEditWheel(
-    const std::vector<EditWheelBehavior::CategoryData>& aEntries)
+void PhotoStudioBehavior::PopulateLightingAnglesEditWheel(const std::vector<EditWheelBehavior::CategoryData>& aEntries)
 {
     if (EditWheelBehavior* wheel = _lightingAnglesEditWheel.Get()) {
         wheel->SetData(aEntries, 0, true);

@@ -87,7 +87,10 @@ public:
 
     // The photo mode's light outlives the view: the owner hands it on to the next one.
     Engine::GameObject* GetLightingObject() const { return _lightingObject.Get(); }
-    void SetLightingObject(Engine::GameObject* aLighting) { _lightingObject = Engine::Ref<Engine::GameObject>(aLighting); }
+    void SetLightingObject(Engine::GameObject* aLighting)
+    {
+        _lightingObject = Engine::Ref<Engine::GameObject>(aLighting);
+    }
     int GetCurrentTutorial() const { return _currentTutorial; }
     EditWheelBehavior* GetPhotoAnglesWheel() const { return _photoAnglesEditWheel.Get(); }
     EditWheelBehavior* GetLightingAnglesWheel() const { return _lightingAnglesEditWheel.Get(); }

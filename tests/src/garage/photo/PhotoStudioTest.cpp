@@ -60,17 +60,17 @@ protected:
         // Two photo targets of every segment.
         Json presets = Json::array();
         for (float zoom : {1.0f, 2.0f}) {
-            presets.push_back({{"views", {"photomode"}}, {"data", {{"zoom", zoom}, {"locked", false}}}, {"default", false}});
+            presets.push_back(
+                {{"views", {"photomode"}}, {"data", {{"zoom", zoom}, {"locked", false}}}, {"default", false}});
         }
         facade->Retrieve<CameraDataProxy>()->OnDataLoaded(FeedTypes::CAMERADATA, presets.dump());
         facade->RegisterProxy(std::make_shared<AssetMappingProxy>());
-        facade->Retrieve<AssetMappingProxy>()->OnDataLoaded(
-            "bikemapping", FeedTypes{},
-            Json::array({{{"modelCode", "VN1"},
-                          {"modelYears", {2024}},
-                          {"assetBundles", Json::array()},
-                          {"configurableParts", Json::array()}}})
-                .dump());
+        facade->Retrieve<AssetMappingProxy>()->OnDataLoaded("bikemapping", FeedTypes{},
+                                                            Json::array({{{"modelCode", "VN1"},
+                                                                          {"modelYears", {2024}},
+                                                                          {"assetBundles", Json::array()},
+                                                                          {"configurableParts", Json::array()}}})
+                                                                .dump());
         facade->RegisterProxy(std::make_shared<ModelLoaderProxy>());
         bike = facade->Retrieve<ModelLoaderProxy>()->LoadDefaultModel("VN1", 2024, true);
         Engine::GameObject* camera = Engine::GameObject::Create("Main Camera");
@@ -128,8 +128,8 @@ TEST(PhotoStudioLight, MovesOnACircleOfRadiusBAtTheGivenHeight)
         float angle;
         glm::vec3 expected;
     };
-    for (const Case& c : {Case{0.0f, {0.0f, 2.0f, 1.5f}}, Case{90.0f, {1.5f, 2.0f, 0.0f}},
-                          Case{180.0f, {0.0f, 2.0f, -1.5f}}}) {
+    for (const Case& c :
+         {Case{0.0f, {0.0f, 2.0f, 1.5f}}, Case{90.0f, {1.5f, 2.0f, 0.0f}}, Case{180.0f, {0.0f, 2.0f, -1.5f}}}) {
         const glm::vec3 at = PhotoStudioBehavior::LightingPosition(c.angle, 2.0f, 2.0f, 1.5f);
         EXPECT_NEAR(at.x, c.expected.x, 1e-5f) << c.angle;
         EXPECT_NEAR(at.y, c.expected.y, 1e-5f) << c.angle;
@@ -255,8 +255,9 @@ TEST_F(PhotoStudioTest, BackGoesToTheAnnouncedStateOnceThenToTheConfigurator)
 TEST_F(PhotoStudioTest, WithoutPhotoTargetsTheWheelsGetOneEntry)
 {
     facade->Retrieve<CameraDataProxy>()->OnDataLoaded(
-        FeedTypes::CAMERADATA, Json::array({{{"views", {"configurator"}}, {"data", {{"zoom", 1.0f}, {"locked", false}}}, {"default", true}}})
-                                   .dump());
+        FeedTypes::CAMERADATA,
+        Json::array({{{"views", {"configurator"}}, {"data", {{"zoom", 1.0f}, {"locked", false}}}, {"default", true}}})
+            .dump());
     State("PhotoStudio");
     ASSERT_TRUE(mediator->GetView());
     EXPECT_EQ(mediator->GetView()->GetPhotoAnglesWheel()->GetCategories().size(), 1u);
