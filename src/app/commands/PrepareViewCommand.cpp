@@ -20,6 +20,7 @@
 #include "src/garage/GarageStandInMediator.h"
 #include "src/garage/photo/PhotoFilterMediator.h"
 #include "src/garage/photo/PhotoStudioMediator.h"
+#include "src/garage/photo/ShareViewMediator.h"
 #include "src/app/popups/ChangePasswordMediator.h"
 #include "src/app/popups/CredentialsViewMediator.h"
 #include "src/app/popups/FeedbackFormMediator.h"
@@ -62,7 +63,7 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     facade->RegisterMediator(std::make_shared<BlockerViewMediator>());
     facade->RegisterMediator(std::make_shared<MainMenuMediator>());
     facade->RegisterMediator(std::make_shared<MessageBoxMediator>());
-    // 11 ShareViewMediator (7)
+    facade->RegisterMediator(std::make_shared<ShareViewMediator>());
     facade->RegisterMediator(std::make_shared<BikePartConfiguratorViewMediator>());
     facade->RegisterMediator(std::make_shared<AccessoryBundleConfiguratorViewMediator>());
     facade->RegisterMediator(std::make_shared<BikeSelectViewMediator>());

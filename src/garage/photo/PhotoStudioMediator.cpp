@@ -48,6 +48,17 @@ PhotoStudioMediator::PhotoStudioMediator() : BaseViewMediator(NAME)
     SetPrefabPath("Prefabs/Views/");
 }
 
+void PhotoStudioMediator::EnterFromBikeOverview(Mvc::Facade& aFacade, int aSlot)
+{
+    aFacade.SendNotification(BikeloftNotes::PHOTO_MODE_BIKE_SET, aSlot);
+    aFacade.SendNotification(BikeloftNotes::PHOTO_MODE_BACK_STATE_SET,
+                             std::make_shared<Bikeloft::AppStateVO>(Bikeloft::ApplicationState::BIKE_OVERVIEW,
+                                                                    Bikeloft::ApplicationSubState::DEFAULT));
+    aFacade.SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
+                             std::make_shared<Bikeloft::AppStateVO>(Bikeloft::ApplicationState::PHOTO_STUDIO,
+                                                                    Bikeloft::ApplicationSubState::DEFAULT));
+}
+
 void PhotoStudioMediator::RegisterHandlers(Handlers& aHandlers)
 {
     BaseViewMediator::RegisterHandlers(aHandlers);

@@ -8,6 +8,9 @@
 #include <string>
 
 class PhotoStudioBehavior;
+namespace Mvc {
+class Facade;
+}
 
 // The photo studio ("PhotoStudio"), first step of the photo mode: the camera
 // angle, a light turned around the bike, the bike's name, then the picture
@@ -24,6 +27,10 @@ public:
     static constexpr float LIGHTING_TUTORIAL_ANGLE = 20.0f;
 
     PhotoStudioMediator();
+
+    // The bike overview's "share": the studio is told the garage slot to
+    // photograph and that back returns to the overview, then opened.
+    static void EnterFromBikeOverview(Mvc::Facade& aFacade, int aSlot);
 
     void InstantiateComponent() override;
     void SetSegmentSpecificUI() override;

@@ -19,6 +19,7 @@ inline const std::vector<std::string>& ConsumerMediators()
                                                    "BlockerViewMediator",
                                                    "MainMenuMediator",
                                                    "MessageBoxMediator",
+                                                   "ShareViewMediator",
                                                    "BikePartConfiguratorMediator",
                                                    "AccessoryBundleConfiguratorViewMediator",
                                                    "BikeSelectViewMediator",
