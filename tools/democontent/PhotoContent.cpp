@@ -52,9 +52,9 @@ bool WriteTable(const fs::path& aFile, int aFilter, std::string& aError)
         for (int b = 0; b < n; ++b) {
             for (int r = 0; r < n; ++r) {
                 const float step = 1.0f / static_cast<float>(n - 1);
-                const Color graded = PhotoContent::ApplyFilter(
-                    aFilter, Color(static_cast<float>(r) * step, static_cast<float>(g) * step,
-                                   static_cast<float>(b) * step, 1.0f));
+                const Color graded =
+                    PhotoContent::ApplyFilter(aFilter, Color(static_cast<float>(r) * step, static_cast<float>(g) * step,
+                                                             static_cast<float>(b) * step, 1.0f));
                 pixels[static_cast<std::size_t>(g * n * n + b * n + r)] =
                     Render::Color32(static_cast<std::uint8_t>(std::lround(graded.r * 255.0f)),
                                     static_cast<std::uint8_t>(std::lround(graded.g * 255.0f)),
@@ -65,8 +65,7 @@ bool WriteTable(const fs::path& aFile, int aFilter, std::string& aError)
     strip->SetPixels32(pixels);
     const std::vector<std::uint8_t> png = strip->EncodeToPNG();
     if (!EnsureParent(aFile, aError) ||
-        !Os::WriteFileAtomic(aFile, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
-                             &aError)) {
+        !Os::WriteFileAtomic(aFile, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &aError)) {
         aError = aFile.string() + ": " + aError;
         return false;
     }
@@ -115,7 +114,6 @@ Canvas Badge(Fonts& aFonts, const std::string& aTop, const std::string& aWord, i
     const float w = static_cast<float>(aWidth);
     const float h = static_cast<float>(aHeight);
     canvas.FillRoundRect(0.0f, 0.0f, w, h, h * 0.22f, aFill);
-    canvas.StrokeRect(2.0f, 2.0f, w - 4.0f, h - 4.0f, 2.0f, Color(1.0f, 1.0f, 1.0f, 0.5f));
     const int wordSize = aTop.empty() ? static_cast<int>(h * 0.5f) : static_cast<int>(h * 0.42f);
     const float wordWidth = aFonts.Bold.Measure(aWord, wordSize);
     if (aTop.empty()) {

@@ -4,6 +4,7 @@
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/core/ApplicationProxy.h"
 #include "src/core/notes/MessageBoxNotes.h"
+#include "src/garage/photo/ShareImageBytesCommand.h"
 #include "src/garage/photo/ShareProxy.h"
 #include "src/shared/MessageBoxParams.h"
 #include "src/shared/messagebox/MessageBoxBehavior.h"
@@ -15,9 +16,8 @@
 
 void SaveImageToPhotoLibraryCommand::Execute(const Mvc::Notification& aNotification)
 {
-    const auto* image = aNotification.GetBody().As<BikeloftNotes::ImageBytes>();
+    const auto* image = ShareImageBytesCommand::ImageOf(aNotification);
     if (!image) {
-        AppLogger::LogWarning("No image data specified");
         return;
     }
     auto* proxy = Retrieve<ShareProxy>();

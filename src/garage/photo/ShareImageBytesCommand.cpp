@@ -28,6 +28,15 @@ const ShareImageBytesCommand::Route* ShareImageBytesCommand::RouteFor(const std:
     return found == routes.end() ? nullptr : &found->second;
 }
 
+const std::vector<std::uint8_t>* ShareImageBytesCommand::ImageOf(const Mvc::Notification& aNotification)
+{
+    const auto* image = aNotification.GetBody().As<BikeloftNotes::ImageBytes>();
+    if (!image) {
+        AppLogger::LogWarning("No image data specified");
+    }
+    return image;
+}
+
 void ShareImageBytesCommand::Execute(const Mvc::Notification& aNotification)
 {
     const Route* route = RouteFor(aNotification.GetName());
@@ -37,9 +46,8 @@ void ShareImageBytesCommand::Execute(const Mvc::Notification& aNotification)
     if (route->App == ShareProxy::FB) {
         AppLogger::Log("ShareImageOnFacebookCommand::Execute");
     }
-    const auto* image = aNotification.GetBody().As<BikeloftNotes::ImageBytes>();
+    const auto* image = ImageOf(aNotification);
     if (!image) {
-        AppLogger::LogWarning("No image data specified");
         return;
     }
     auto* proxy = Retrieve<ShareProxy>();

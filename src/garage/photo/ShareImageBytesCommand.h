@@ -2,7 +2,9 @@
 
 #include "platform/mvc/SimpleCommand.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // The share notes whose body is the image file's bytes: each hands them to
 // ShareProxy for its app with its texts. A body that holds no bytes is only
@@ -21,6 +23,8 @@ public:
 
     // Null for a notification this command does not serve.
     static const Route* RouteFor(const std::string& aNotification);
+    // The image bytes of the body; null, logged, when it holds none.
+    static const std::vector<std::uint8_t>* ImageOf(const Mvc::Notification& aNotification);
 
     void Execute(const Mvc::Notification& aNotification) override;
 };

@@ -58,6 +58,39 @@ bool Fail(std::string* aError, const std::string& aMessage)
     return false;
 }
 
+// A path to an executable file; a bare name would be looked up, which we never want.
+bool IsRunnable(const std::string& aProgram, std::string* aError)
+{
+    if (aProgram.empty() || aProgram.find('/') == std::string::npos) {
+        return Fail(aError, "no program path is configured");
+    }
+    struct stat info {};
+    if (stat(aProgram.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || access(aProgram.c_str(), X_OK) != 0) {
+        return Fail(aError, aProgram + " is not an executable file");
+    }
+    return true;
+}
+
+// The program and its arguments as posix_spawn takes them, owned for the call.
+class SpawnArguments {
+public:
+    SpawnArguments(const std::string& aProgram, const std::vector<std::string>& aArguments)
+    {
+        _owned.reserve(aArguments.size() + 1);
+        _owned.push_back(aProgram);
+        _owned.insert(_owned.end(), aArguments.begin(), aArguments.end());
+        for (auto& argument : _owned) {
+            _argv.push_back(argument.data());
+        }
+        _argv.push_back(nullptr);
+    }
+    char* const* Get() { return _argv.data(); }
+
+private:
+    std::vector<std::string> _owned;
+    std::vector<char*> _argv;
+};
+
 // True once the child has been reaped.
 bool Reap(pid_t aPid, int aOptions)
 {
@@ -78,24 +111,12 @@ bool ChildProcess::Start(const std::string& aProgram, const std::vector<std::str
     if (IsRunning()) {
         return Fail(aError, "a child process is already running");
     }
-    if (aProgram.empty() || aProgram.find('/') == std::string::npos) {
-        return Fail(aError, "no program path is configured");
+    if (!IsRunnable(aProgram, aError)) {
+        return false;
     }
-    struct stat info {};
-    if (stat(aProgram.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || access(aProgram.c_str(), X_OK) != 0) {
-        return Fail(aError, aProgram + " is not an executable file");
-    }
-    std::vector<std::string> owned;
-    owned.reserve(aArguments.size() + 1);
-    owned.push_back(aProgram);
-    owned.insert(owned.end(), aArguments.begin(), aArguments.end());
-    std::vector<char*> argv;
-    for (auto& argument : owned) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
+    SpawnArguments argv(aProgram, aArguments);
     pid_t pid = -1;
-    const int result = posix_spawn(&pid, aProgram.c_str(), nullptr, nullptr, argv.data(), environ);
+    const int result = posix_spawn(&pid, aProgram.c_str(), nullptr, nullptr, argv.Get(), environ);
     if (result != 0) {
         return Fail(aError, std::strerror(result));
     }
@@ -136,12 +157,8 @@ bool ChildProcess::RunForOutput(const std::string& aProgram, const std::vector<s
                                 std::size_t aMaxOutput)
 {
     aOutput.clear();
-    if (aProgram.empty() || aProgram.find('/') == std::string::npos) {
-        return Fail(aError, "no program path is configured");
-    }
-    struct stat info {};
-    if (stat(aProgram.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || access(aProgram.c_str(), X_OK) != 0) {
-        return Fail(aError, aProgram + " is not an executable file");
+    if (!IsRunnable(aProgram, aError)) {
+        return false;
     }
     Pipe out;
     if (!out.IsOpen()) {
@@ -150,17 +167,9 @@ bool ChildProcess::RunForOutput(const std::string& aProgram, const std::vector<s
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out.Write(), STDOUT_FILENO);
-    std::vector<std::string> owned;
-    owned.reserve(aArguments.size() + 1);
-    owned.push_back(aProgram);
-    owned.insert(owned.end(), aArguments.begin(), aArguments.end());
-    std::vector<char*> argv;
-    for (auto& argument : owned) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
+    SpawnArguments argv(aProgram, aArguments);
     pid_t pid = -1;
-    const int result = posix_spawn(&pid, aProgram.c_str(), &actions, nullptr, argv.data(), environ);
+    const int result = posix_spawn(&pid, aProgram.c_str(), &actions, nullptr, argv.Get(), environ);
     posix_spawn_file_actions_destroy(&actions);
     out.CloseWrite();
     if (result != 0) {

@@ -67,7 +67,8 @@ void ShareViewBehavior::OnAwake()
     Engine::Transform* root = GetTransform();
     _title = Engine::Ref<UI::Text>(ComponentAt<UI::Text>(root, "ContentPanel/Title"));
     _subtitle = Engine::Ref<UI::Text>(ComponentAt<UI::Text>(root, "ContentPanel/Subtitle"));
-    _sharedImage = Engine::Ref<UI::Image>(ComponentAt<UI::Image>(root, "ContentPanel/SharedImageContainer/SharedImage"));
+    _sharedImage =
+        Engine::Ref<UI::Image>(ComponentAt<UI::Image>(root, "ContentPanel/SharedImageContainer/SharedImage"));
     _caption = Engine::Ref<UI::Text>(ComponentAt<UI::Text>(root, "ContentPanel/Caption"));
     _closeButton = Engine::Ref<SmallIconButtonBehavior>(ComponentAt<SmallIconButtonBehavior>(root, "CloseButton"));
     _backToBikeloftButton = Engine::Ref<BigIconButtonBehavior>(ComponentAt<BigIconButtonBehavior>(

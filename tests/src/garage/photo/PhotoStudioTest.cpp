@@ -240,8 +240,11 @@ TEST_F(PhotoStudioTest, OnlyAChangedNameIsStoredTrimmedInTheAnnouncedSlot)
 
 TEST_F(PhotoStudioTest, BackGoesToTheAnnouncedStateOnceThenToTheConfigurator)
 {
-    facade->SendNotification(BikeloftNotes::PHOTO_MODE_BACK_STATE_SET,
-                             std::make_shared<Bikeloft::AppStateVO>("BikeOverview", "default"));
+    // The bike overview's share announces its slot and itself as the way back.
+    PhotoStudioMediator::EnterFromBikeOverview(*facade, 3);
+    EXPECT_EQ(mediator->GetSlotIndex(), 3);
+    ASSERT_TRUE(LastStateRequest());
+    EXPECT_EQ(LastStateRequest()->State, "PhotoStudio");
     State("PhotoStudio");
     ASSERT_TRUE(mediator->GetView());
     facade->SendNotification(BikeloftNotes::VIEW_GO_BACK, std::shared_ptr<Bikeloft::AppStateVO>());
