@@ -4,6 +4,7 @@
 #include "platform/mvc/Facade.h"
 #include "platform/render/Camera.h"
 #include "platform/text/Trim.h"
+#include "platform/ui/InputField.h"
 #include "src/app/BikeloftBehaviour.h"
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/ApplicationState.h"
@@ -57,6 +58,32 @@ void PhotoStudioMediator::EnterFromBikeOverview(Mvc::Facade& aFacade, int aSlot)
     aFacade.SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
                              std::make_shared<Bikeloft::AppStateVO>(Bikeloft::ApplicationState::PHOTO_STUDIO,
                                                                     Bikeloft::ApplicationSubState::DEFAULT));
+}
+
+nlohmann::json PhotoStudioMediator::Describe() const
+{
+    nlohmann::json report = {{"slot", _slotIndex},
+                             {"backState", _backState ? nlohmann::json(_backState->State + "/" + _backState->SubState)
+                                                      : nlohmann::json(nullptr)},
+                             {"lightingObject", _lightingObject.Get() != nullptr},
+                             {"shaderFallback", _hasShaderFallback},
+                             {"mobileShaders", nullptr},
+                             {"overlay", nullptr},
+                             {"name", nullptr},
+                             {"firstShare", nullptr}};
+    if (const BikeloftBehaviour* behaviour = Behaviour(GetFacade())) {
+        report["mobileShaders"] = behaviour->GetUseMobileShaders();
+    }
+    if (const PhotoStudioBehavior* view = _PhotoStudioView.Get()) {
+        report["overlay"] = view->Overlay && view->Overlay->IsActiveSelf();
+        if (const UI::InputField* name = view->GetNameInput()) {
+            report["name"] = name->GetText();
+        }
+    }
+    if (const auto* profile = Retrieve<UserProfileProxy>(); profile && profile->UserSettings) {
+        report["firstShare"] = profile->UserSettings->FirstShare;
+    }
+    return report;
 }
 
 void PhotoStudioMediator::RegisterHandlers(Handlers& aHandlers)

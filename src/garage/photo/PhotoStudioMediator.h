@@ -4,6 +4,8 @@
 #include "platform/engine/Ref.h"
 #include "src/app/views/BaseViewMediator.h"
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <string>
 
@@ -53,6 +55,9 @@ public:
     const std::shared_ptr<Bikeloft::AppStateVO>& GetBackState() const { return _backState; }
     bool HasShaderFallback() const { return _hasShaderFallback; }
     Engine::GameObject* GetLightingObject() const { return _lightingObject.Get(); }
+    // The dumps' "photo": slot, back state, the light, the shader cap, the
+    // overlay, the name shown and the first-share flag.
+    nlohmann::json Describe() const;
 
 protected:
     void RegisterHandlers(Handlers& aHandlers) override;
