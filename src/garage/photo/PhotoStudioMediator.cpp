@@ -12,6 +12,7 @@
 #include "src/app/model/BikeloftNotes.h"
 #include "src/app/model/ViewNotes.h"
 #include "src/assets/ModelLoaderProxy.h"
+#include "src/core/notes/ModelNotes.h"
 #include "src/assets/SpriteLoaderUtility.h"
 #include "src/catalogue/CameraDataProxy.h"
 #include "src/catalogue/CameraTargetVO.h"
@@ -92,7 +93,17 @@ void PhotoStudioMediator::RegisterHandlers(Handlers& aHandlers)
     aHandlers.On(BikeloftNotes::PHOTO_MODE_BIKE_SET, [this](int aSlot) { _slotIndex = aSlot; })
         .On(BikeloftNotes::PHOTO_MODE_BACK_STATE_SET,
             [this](const std::shared_ptr<Bikeloft::AppStateVO>& aState) { _backState = aState; })
-        .On(Bikeloft::ViewNotes::PHOTO_MODE_BACK_FROM_FILTERS, [this] { _showOverlay = false; });
+        .On(Bikeloft::ViewNotes::PHOTO_MODE_BACK_FROM_FILTERS, [this] { _showOverlay = false; })
+        // From the bike overview the bike is assembled only after the studio
+        // opened: it gets its light when it arrives.
+        .On(ModelNotes::MODEL_LOADED, [this](const std::optional<Engine::Ref<Engine::GameObject>>& aModel) {
+            PhotoStudioBehavior* view = _PhotoStudioView.Get();
+            Engine::GameObject* bike = aModel ? aModel->Get() : nullptr;
+            if (IsActive && view && bike && !_lightingObject.Get()) {
+                view->AddPhotoLighting(true, bike);
+                _lightingObject = Engine::Ref<Engine::GameObject>(view->GetLightingObject());
+            }
+        });
 }
 
 void PhotoStudioMediator::InstantiateComponent()

@@ -22,6 +22,7 @@
 #include "src/configurator/ConfiguratorCommands.h"
 #include "src/configurator/ConfiguratorProxy.h"
 #include "src/core/notes/CoreNotes.h"
+#include "src/core/notes/ModelNotes.h"
 #include "src/garage/photo/PhotoStudioMediator.h"
 #include "src/garage/photo/components/PhotoStudioBehavior.h"
 #include "src/services/UserProfileProxy.h"
@@ -253,6 +254,20 @@ TEST_F(PhotoStudioTest, BackGoesToTheAnnouncedStateOnceThenToTheConfigurator)
     facade->SendNotification(BikeloftNotes::VIEW_GO_BACK, std::shared_ptr<Bikeloft::AppStateVO>());
     EXPECT_EQ(LastStateRequest()->State, "Configurator");
     EXPECT_EQ(LastStateRequest()->SubState, "default");
+}
+
+// From the bike overview the bike is assembled a frame after the studio opened.
+TEST_F(PhotoStudioTest, ABikeArrivingInTheOpenStudioGetsTheLight)
+{
+    facade->Retrieve<ModelLoaderProxy>()->ClearBikeAssets();
+    Engine::GameObject* late = Engine::GameObject::Create("VN1");
+    bike = late;
+    State("PhotoStudio");
+    EXPECT_FALSE(mediator->GetLightingObject());
+    facade->SendNotification(ModelNotes::MODEL_LOADED, std::optional<Engine::Ref<Engine::GameObject>>(late));
+    EXPECT_EQ(LightsOnBike(), 1);
+    facade->SendNotification(ModelNotes::MODEL_LOADED, std::optional<Engine::Ref<Engine::GameObject>>(late));
+    EXPECT_EQ(LightsOnBike(), 1) << "one light only";
 }
 
 TEST_F(PhotoStudioTest, WithoutPhotoTargetsTheWheelsGetOneEntry)
