@@ -13,6 +13,7 @@
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/garage/GarageReport.h"
 #include "src/garage/photo/PhotoStudioMediator.h"
+#include "src/handover/HandoverReport.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/menu/audio/AudioContainerBehavior.h"
@@ -139,6 +140,7 @@ std::string StateReport::ToJson(const Mvc::Facade& aFacade)
     report["garage"] = GarageReport::Describe(aFacade);
     const auto* studio = aFacade.RetrieveMediator<PhotoStudioMediator>(PhotoStudioMediator::NAME);
     report["photo"] = studio ? studio->Describe() : nlohmann::json(nullptr);
+    report["handover"] = HandoverReport::Describe(aFacade);
     report["registrations"] = {{"commands", aFacade.GetCommandNames()},
                                {"proxies", aFacade.GetProxyNames()},
                                {"mediators", aFacade.GetMediatorNames()}};

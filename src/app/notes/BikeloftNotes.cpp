@@ -24,6 +24,7 @@
 #include "src/garage/photo/SaveImageToPhotoLibraryCommand.h"
 #include "src/garage/photo/ShareImageBytesCommand.h"
 #include "src/garage/photo/ShareImageCommand.h"
+#include "src/handover/RequestBikeTransferCommand.h"
 #include "src/services/StoreFailedApiRequestCommand.h"
 #include "src/services/UpdateOfflineStorageQueueCommand.h"
 
@@ -44,7 +45,7 @@ void BikeloftNotes::Register(Mvc::Facade& aFacade)
     aFacade.RegisterCommand<SetMenuStateCommand>(REQUEST_MENU_STATE_CHANGE);
     aFacade.RegisterCommand<ShareImageCommand>(REQUEST_SHARE_IMAGE);
     aFacade.RegisterCommand<ChangeSegmentCommand>(REQUEST_CHANGE_SEGMENT);
-    // REQUEST_BIKE_OF_TRANSFER_CODE (dealer contact, subsystem 11).
+    aFacade.RegisterCommand<Bikeloft::RequestBikeTransferCommand>(REQUEST_BIKE_OF_TRANSFER_CODE);
     aFacade.RegisterCommand<Bikeloft::ManifestDataLoadedCommand>(MANDATORY_BUNDLES_LOAD_RESULT);
     aFacade.RegisterCommand<Bikeloft::ManifestDataLoadedCommand>(MANDATORY_BUNDLES_DOWNLOAD_RESULT);
     // The configurator's rows, CONFIG_REQUEST_START_CONFIGURATOR to
