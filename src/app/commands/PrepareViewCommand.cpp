@@ -22,6 +22,8 @@
 #include "src/garage/ConfigurationsMediator.h"
 #include "src/garage/GarageStandInMediator.h"
 #include "src/garage/photo/PhotoFilterMediator.h"
+#include "src/garage/photo/PhotoStudioMediator.h"
+#include "src/garage/photo/ShareViewMediator.h"
 #include "src/app/popups/ChangePasswordMediator.h"
 #include "src/app/popups/CredentialsViewMediator.h"
 #include "src/app/popups/FeedbackFormMediator.h"
@@ -67,7 +69,7 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     facade->RegisterMediator(std::make_shared<BlockerViewMediator>());
     facade->RegisterMediator(std::make_shared<MainMenuMediator>());
     facade->RegisterMediator(std::make_shared<MessageBoxMediator>());
-    // 11 ShareViewMediator (7)
+    facade->RegisterMediator(std::make_shared<ShareViewMediator>());
     facade->RegisterMediator(std::make_shared<BikePartConfiguratorViewMediator>());
     facade->RegisterMediator(std::make_shared<AccessoryBundleConfiguratorViewMediator>());
     facade->RegisterMediator(std::make_shared<BikeSelectViewMediator>());
@@ -77,7 +79,7 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     facade->RegisterMediator(std::make_shared<BikeOverviewStandInMediator>());
     facade->RegisterMediator(std::make_shared<ColorWheelViewMediator>());
     facade->RegisterMediator(std::make_shared<RangeOverviewMediator>());
-    // 19 PhotoStudioMediator (7)
+    facade->RegisterMediator(std::make_shared<PhotoStudioMediator>());
     facade->RegisterMediator(std::make_shared<PhotoFilterMediator>());
     facade->RegisterMediator(std::make_shared<SpecsViewMediator>());
     facade->RegisterMediator(std::make_shared<KeyFeaturesMediator>());
