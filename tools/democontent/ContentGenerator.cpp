@@ -2,6 +2,7 @@
 
 #include "tools/democontent/AppIcons.h"
 #include "tools/democontent/GarageStudioContent.h"
+#include "tools/democontent/GarageViewContent.h"
 #include "tools/democontent/MenuIcons.h"
 #include "tools/democontent/AttractClip.h"
 #include "tools/democontent/OnboardingPictures.h"
@@ -237,6 +238,8 @@ GeneratorResult GenerateDemoContent(const GeneratorOptions& aOptions)
         return fail("world-map sprites: " + error);
     if (!BrowsingContent::Write(resources, error))
         return fail("bike select: " + error);
+    if (!GarageViewContent::Write(aOptions.ContentDir, resources, error))
+        return fail("garage views: " + error);
 
     // The global part pictures: a render of the part in each of its colours,
     // or a tile for the parts without a 3D object.

@@ -17,7 +17,8 @@
 #include "src/browsing/BikeSelectViewMediator.h"
 #include "src/garage/BikeloftCameraMediator.h"
 #include "src/garage/ConfigurationsMediator.h"
-#include "src/garage/GarageStandInMediator.h"
+#include "src/garage/GarageViewMediator.h"
+#include "src/garage/UserConfigListMediator.h"
 #include "src/garage/photo/PhotoFilterMediator.h"
 #include "src/app/popups/ChangePasswordMediator.h"
 #include "src/app/popups/CredentialsViewMediator.h"
@@ -65,8 +66,7 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     facade->RegisterMediator(std::make_shared<BikePartConfiguratorViewMediator>());
     facade->RegisterMediator(std::make_shared<AccessoryBundleConfiguratorViewMediator>());
     facade->RegisterMediator(std::make_shared<BikeSelectViewMediator>());
-    // 15 GarageViewMediator (7): its stand-in until the garage screen lands.
-    facade->RegisterMediator(std::make_shared<GarageStandInMediator>());
+    facade->RegisterMediator(std::make_shared<GarageViewMediator>());
     // 16 BikeOverviewMediator (8): its stand-in until range browsing lands.
     facade->RegisterMediator(std::make_shared<BikeOverviewStandInMediator>());
     facade->RegisterMediator(std::make_shared<ColorWheelViewMediator>());
@@ -84,7 +84,7 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     facade->RegisterMediator(std::make_shared<ContactYourDealerMediator>());
     facade->RegisterMediator(std::make_shared<ChangePasswordMediator>());
     facade->RegisterMediator(std::make_shared<FirstLoginWelcomeMediator>());
-    // 34 UserConfigListMediator (7)
+    facade->RegisterMediator(std::make_shared<UserConfigListMediator>());
     facade->RegisterMediator(std::make_shared<DownloadProgressViewMediator>());
     // 36 DownloadDeleteModelsMediator (10)
     facade->RegisterMediator(std::make_shared<LoginMediator>());

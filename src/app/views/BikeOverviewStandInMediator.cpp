@@ -12,6 +12,7 @@
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/configurator/ConfiguratorProxy.h"
+#include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/MessageBoxNotes.h"
 #include "src/dealer/DealerContactActions.h"
 #include "src/services/UserProfileProxy.h"
@@ -95,6 +96,10 @@ void BikeOverviewStandInMediator::ShowSlot()
         if (configurator) {
             configurator->SetCurrentConfig(_config);
         }
+        // The model load's end closes the indicator the garage left open.
+        SendNotification(BikeloftNotes::CONFIG_REQUEST_LOAD, _config);
+    } else {
+        SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>(NAME));
     }
     std::string message = "BikeOverview: slot " + std::to_string(_slot);
     if (segment) {

@@ -49,7 +49,7 @@ std::optional<StandInViewMediator::Missing> StandInViewMediator::MissingFor(cons
     if (OneOf(aState, {S::BIKE_SELECT, S::COMPARE_BIKES, S::BIKE_SEARCH, S::BIKE_FILTER, S::BIKE_SPECS})) {
         return Missing{"range browsing", 8};
     }
-    // "Bikeloft" has its own stand-in: the garage picture with the thumbnails (GarageStandInMediator).
+    // "Bikeloft" is the garage screen (GarageViewMediator).
     if (OneOf(aState, {S::PHOTO_STUDIO, S::PHOTO_FILTERS, S::SHARE})) {
         return Missing{"the garage", 7};
     }

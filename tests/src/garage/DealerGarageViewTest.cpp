@@ -1,0 +1,232 @@
+#include "src/garage/components/DealerGarageViewBehavior.h"
+#include "src/shared/widgets/WidgetUtility.h"
+#include "tests/src/shared/SharedFixture.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+namespace {
+
+using View = DealerGarageViewBehavior;
+using Row = View::ConfigListItem;
+using Type = View::ConfigListType;
+
+Row Dated(int aSlot, const std::string& aModel, const std::string& aDate, bool aFavourite = false)
+{
+    return Row(aSlot, "Ann Rider", "NAME " + std::to_string(aSlot), aModel, aDate, "", "1.000 EUR", aFavourite, 2,
+               "", false, "");
+}
+
+std::vector<int> Slots(const View::ConfigList& aRows)
+{
+    std::vector<int> slots;
+    for (const Row& row : aRows) {
+        slots.push_back(row.ConfigIndex);
+    }
+    return slots;
+}
+
+class DealerGarageViewTest : public SharedTest::SharedFixture {
+protected:
+    void SetUp() override
+    {
+        SharedFixture::SetUp();
+        Engine::GameObject* ui = MakeUiRoot();
+        Engine::GameObject* object = MakeRect("DealerGarageView", ui);
+        view = object->AddComponent<View>();
+        dealerList = MakeRect("DealerConfigList", MakeRect("DealerPanel", object));
+        dealerTemplate = MakeRow("Row", dealerList);
+        customerList = MakeRect("CustomersConfigList", MakeRect("CustomersPanel", object));
+        customerTemplate = MakeRow("Row", customerList);
+        view->DealerConfigList = Engine::Ref<Engine::GameObject>(dealerList);
+        view->DealerConfigItemTemplate = Engine::Ref<Engine::GameObject>(dealerTemplate);
+        view->CustomersConfigList = Engine::Ref<Engine::GameObject>(customerList);
+        view->CustomersConfigItemTemplate = Engine::Ref<Engine::GameObject>(customerTemplate);
+        auto* count = MakeRect("FavouritesCount", object)->AddComponent<UI::Text>();
+        view->FavouritesCount = Engine::Ref<UI::Text>(count);
+        view->OnConfigToggleFavorite = [this](int aSlot) { toggles.push_back(aSlot); };
+        Step();
+    }
+
+    Engine::GameObject* MakeRect(const std::string& aName, Engine::GameObject* aParent)
+    {
+        auto* object = Engine::GameObject::Create(aName);
+        object->AddComponent<UI::RectTransform>();
+        object->GetTransform()->SetParent(aParent->GetTransform(), false);
+        return object;
+    }
+
+    Engine::GameObject* MakeRow(const std::string& aName, Engine::GameObject* aParent)
+    {
+        Engine::GameObject* row = MakeRect(aName, aParent);
+        WidgetUtility::SetHeight(row, 40.0f);
+        for (const char* text : {"ModelName", "ConfigDate", "AccessoryCount", "CustomerName", "ConfigName"}) {
+            MakeRect(text, row)->AddComponent<UI::Text>();
+        }
+        MakeRect("ActiveFavouriteIcon", row)->AddComponent<UI::Image>();
+        MakeRect("InactiveFavouriteIcon", row)->AddComponent<UI::Image>();
+        MakeRect("InputButton", row)->AddComponent<UI::Button>();
+        MakeRect("FavoriteInputButton", row)->AddComponent<UI::Button>();
+        row->SetActive(false);
+        return row;
+    }
+
+    static float Top(const Row& aRow) { return WidgetUtility::RectOf(aRow.ListItem.Get())->GetAnchoredPosition().y; }
+
+    std::string Counter() const { return view->FavouritesCount->GetText(); }
+
+    View* view = nullptr;
+    Engine::GameObject* dealerList = nullptr;
+    Engine::GameObject* dealerTemplate = nullptr;
+    Engine::GameObject* customerList = nullptr;
+    Engine::GameObject* customerTemplate = nullptr;
+    std::vector<int> toggles;
+};
+
+TEST_F(DealerGarageViewTest, DateOrderPutsRowsWithoutAReadableDateLastInBothDirections)
+{
+    // Slot 1 has no date and slot 4 an unreadable one: before, they compared
+    // equal to every row, which is no order at all for the sort.
+    const View::ConfigList rows = {
+        Dated(0, "B", "2026-03-01T10:00:00"), Dated(1, "A", ""),
+        Dated(2, "C", "2026-05-01T10:00:00"), Dated(3, "A", "2025-12-24T08:00:00.123Z"),
+        Dated(4, "D", "not a date"),          Dated(5, "B", "2026-05-01T09:00:00"),
+    };
+    struct Case {
+        Type ListType;
+        int Ordering;
+        int Direction;
+        std::vector<int> Expected;
+    };
+    const std::vector<Case> cases = {
+        {Type::TYPE_DEALER, View::ORDER_BY_DATE, -1, {2, 5, 0, 3, 1, 4}},
+        {Type::TYPE_DEALER, View::ORDER_BY_DATE, 1, {3, 0, 5, 2, 1, 4}},
+        {Type::TYPE_CUSTOMERS, View::ORDER_BY_DATE, 0, {2, 5, 0, 3, 1, 4}},
+        {Type::TYPE_DEALER, View::ORDER_BY_MODEL, 1, {1, 3, 0, 5, 2, 4}},
+        {Type::TYPE_DEALER, View::ORDER_BY_MODEL, -1, {4, 2, 0, 5, 1, 3}},
+        // The dealer list has no own names: its order stays.
+        {Type::TYPE_DEALER, View::ORDER_BY_NAME, 1, {0, 1, 2, 3, 4, 5}},
+        {Type::TYPE_CUSTOMERS, View::ORDER_BY_NAME, -1, {5, 4, 3, 2, 1, 0}},
+        {Type::TYPE_INIT, View::ORDER_BY_DATE, -1, {0, 1, 2, 3, 4, 5}},
+        {Type::TYPE_CUSTOMERS, View::ORDER_NONE, 1, {0, 1, 2, 3, 4, 5}},
+    };
+    for (const Case& entry : cases) {
+        View::ConfigList sorted = rows;
+        View::Order(sorted, entry.ListType, entry.Ordering, entry.Direction);
+        EXPECT_EQ(Slots(sorted), entry.Expected)
+            << "list " << static_cast<int>(entry.ListType) << " ordering " << entry.Ordering << " dir "
+            << entry.Direction;
+    }
+    // Many undated rows among dated ones keep a consistent order.
+    View::ConfigList many;
+    for (int i = 0; i < 64; ++i) {
+        many.push_back(Dated(i, "M", i % 3 == 0 ? "" : "2026-01-" + std::to_string(10 + i % 19) + "T00:00:00"));
+    }
+    View::Order(many, Type::TYPE_DEALER, View::ORDER_BY_DATE, -1);
+    bool undatedSeen = false;
+    for (const Row& row : many) {
+        undatedSeen = undatedSeen || row.APIDate.empty();
+        EXPECT_TRUE(!undatedSeen || row.APIDate.empty()) << "a dated row after an undated one: " << row.ConfigIndex;
+    }
+}
+
+TEST_F(DealerGarageViewTest, OrderingChoicesTurnTheDirectionAndMoveTheRows)
+{
+    view->PopulateConfigLists({Dated(0, "B", "2026-03-01T10:00:00"), Dated(1, "A", "2026-05-01T10:00:00"),
+                               Dated(2, "C", "")},
+                              {Dated(7, "Z", "2026-01-01T00:00:00")});
+    // The template and one copy per row.
+    ASSERT_EQ(dealerList->GetTransform()->GetChildCount(), 4);
+    EXPECT_FLOAT_EQ(WidgetUtility::GetHeight(dealerList), 120.0f);
+    // Rows stand as given until a list is shown.
+    EXPECT_EQ(Slots(view->GetDealerConfigs()), (std::vector<int>{0, 1, 2}));
+    view->SetActiveList(Type::TYPE_INIT);
+    EXPECT_EQ(view->GetActiveList(), Type::TYPE_INIT);
+    EXPECT_EQ(Slots(view->GetDealerConfigs()), (std::vector<int>{0, 1, 2}));
+
+    view->SetOrderSettings(View::ORDER_BY_DATE, -1);
+    view->SetActiveList(Type::TYPE_DEALER);
+    EXPECT_EQ(Slots(view->GetDealerConfigs()), (std::vector<int>{1, 0, 2}));
+    EXPECT_FALSE(customerList->GetTransform()->GetParent()->GetGameObject()->IsActiveSelf());
+    std::vector<int> reported;
+    view->OnOrderByOptionSelected = [&](int aIndex) { reported.push_back(aIndex); };
+    struct Step {
+        int Choice;
+        int Index;
+        int Direction;
+        std::vector<int> Expected;
+    };
+    const std::vector<Step> steps = {
+        {View::ORDER_BY_DATE, View::ORDER_BY_DATE, 1, {0, 1, 2}},
+        {View::ORDER_BY_MODEL, View::ORDER_BY_MODEL, 1, {1, 0, 2}},
+        {View::ORDER_BY_MODEL, View::ORDER_BY_MODEL, -1, {2, 0, 1}},
+        // Stored, but the dealer list keeps its order.
+        {View::ORDER_BY_NAME, View::ORDER_BY_NAME, 1, {2, 0, 1}},
+        {7, View::ORDER_BY_NAME, 1, {2, 0, 1}},
+    };
+    for (const Step& step : steps) {
+        view->OnOrderByItemSelected(step.Choice);
+        EXPECT_EQ(view->GetOrderIndex(), step.Index) << step.Choice;
+        EXPECT_EQ(view->GetOrderDir(), step.Direction) << step.Choice;
+        const View::ConfigList& rows = view->GetDealerConfigs();
+        EXPECT_EQ(Slots(rows), step.Expected) << step.Choice;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_FLOAT_EQ(Top(rows[i]), -40.0f * static_cast<float>(i)) << "slot " << rows[i].ConfigIndex;
+        }
+    }
+    EXPECT_EQ(reported, (std::vector<int>{2, 1, 1, 0, 7}));
+    // A row's button reports its own slot wherever the row went.
+    std::vector<int> opened;
+    view->OnBikeSelected = [&](const std::string& aId, int aSlot) {
+        EXPECT_EQ(aId, "");
+        opened.push_back(aSlot);
+    };
+    WidgetUtility::FindChildComponent<UI::Button>(view->GetDealerConfigs()[0].ListItem.Get(), "InputButton")->Press();
+    EXPECT_EQ(opened, (std::vector<int>{2}));
+}
+
+TEST_F(DealerGarageViewTest, FavouritesStopAtTheGarageSizeAndUnmarkingIsAlwaysAllowed)
+{
+    view->MaxGarageConfigs = 2;
+    // Already above the cap as loaded.
+    view->PopulateConfigLists({Dated(0, "A", "", true), Dated(1, "B", "", true), Dated(2, "C", "")},
+                              {Dated(5, "D", "", true), Dated(6, "E", "")});
+    view->SetActiveList(Type::TYPE_DEALER);
+    EXPECT_EQ(Counter(), "3 / 2");
+    const Render::Color red(1.0f, 0.0f, 0.0f, 1.0f);
+    view->OnFavoriteToggled(2);
+    EXPECT_FALSE(view->GetDealerConfigs()[2].IsFavourite);
+    EXPECT_EQ(view->FavouritesCount->GetColor(), red);
+    view->OnFavoriteToggled(0);
+    EXPECT_EQ(Counter(), "2 / 2");
+    EXPECT_EQ(view->FavouritesCount->GetColor(), red);
+    view->OnFavoriteToggled(1);
+    EXPECT_EQ(Counter(), "1 / 2");
+    // Slot 5 is in the customers' list, not the active one: only the recount.
+    view->OnFavoriteToggled(5);
+    EXPECT_EQ(Counter(), "1 / 2");
+    view->OnFavoriteToggled(2);
+    EXPECT_TRUE(view->GetDealerConfigs()[2].IsFavourite);
+    EXPECT_EQ(toggles, (std::vector<int>{2, 0, 1, 5, 2}));
+    const Row& row = view->GetDealerConfigs()[2];
+    EXPECT_TRUE(WidgetUtility::FindChild(row.ListItem.Get(), "ActiveFavouriteIcon")->IsActiveSelf());
+    EXPECT_FALSE(WidgetUtility::FindChild(row.ListItem.Get(), "InactiveFavouriteIcon")->IsActiveSelf());
+
+    std::vector<int> indices{99};
+    std::vector<bool> values;
+    view->GetChangedFavouriteConfigs(indices, values);
+    EXPECT_EQ(indices, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(values, (std::vector<bool>{false, false, true}));
+    // Marking and unmarking again leaves nothing changed.
+    view->SetActiveList(Type::TYPE_CUSTOMERS);
+    view->OnFavoriteToggled(6);
+    view->OnFavoriteToggled(6);
+    view->GetChangedFavouriteConfigs(indices, values);
+    EXPECT_EQ(indices.size(), 3u);
+    view->UpdateFavouriteConfigs();
+    view->GetChangedFavouriteConfigs(indices, values);
+    EXPECT_TRUE(indices.empty());
+    EXPECT_TRUE(values.empty());
+}
+
+} // namespace
