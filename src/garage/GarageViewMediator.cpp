@@ -58,9 +58,9 @@ namespace {
 
 using Box = MessageBoxBehavior::MESSAGE_BOX_PARAMS;
 using Action = SaveConfigurationParams::SAVE_ACTION;
-using Bikeloft::AppStateVO;
 using Bikeloft::ApplicationState;
 using Bikeloft::ApplicationSubState;
+using Bikeloft::AppStateVO;
 
 constexpr const char* BOX_ASSETS = "assets_not_downloaded";
 constexpr const char* BOX_SECOND_BIKE = "second_bike_not_logged_in";
@@ -222,8 +222,8 @@ void GarageViewMediator::SetSegmentSpecificUI()
     }
     CoreViewBehavior* base = GetBaseView();
     if (UI::Image* background = base ? base->BackgroundImage.Get() : nullptr) {
-        background->SetSprite(Engine::Resources::Load<Render::Sprite>(
-            "Segments/" + base->SegmentFolder + "/Resources/UI/Views/BikeloftBackground"));
+        background->SetSprite(Engine::Resources::Load<Render::Sprite>("Segments/" + base->SegmentFolder +
+                                                                      "/Resources/UI/Views/BikeloftBackground"));
     }
     const auto* themes = Retrieve<ThemesProxy>();
     const std::shared_ptr<ColorThemeVO> colour =
@@ -256,9 +256,9 @@ void GarageViewMediator::OnStartView()
     LoadDealerGarage();
     auto* profile = Retrieve<UserProfileProxy>();
     auto* assets = Retrieve<SegmentAssetsProxy>();
-    if (GarageViewBehavior* user = _UserGarageView.Get();
-        user && profile && assets && !profile->WasTutorialShown(TUTORIAL) &&
-        assets->IsSceneAvailable(CurrentSegmentId())) {
+    if (GarageViewBehavior* user = _UserGarageView.Get(); user && profile && assets &&
+                                                          !profile->WasTutorialShown(TUTORIAL) &&
+                                                          assets->IsSceneAvailable(CurrentSegmentId())) {
         user->SetShowTutorial(0, true);
         profile->SetTutorialShown(TUTORIAL, true);
         profile->SaveSettings(false);
@@ -832,7 +832,7 @@ void GarageViewMediator::UpdateFavouriteConfigs(std::vector<int>& aCommitted)
         }
         const bool stored = config->IsFavorite;
         Engine::Log::Info("Set favourite flag to " + std::string(flag ? "True" : "False") + " for config ID " +
-                           std::to_string(config->Id));
+                          std::to_string(config->Id));
         profile->UpdateFavouriteFlag(slot, segment, flag);
         api->UpdateFavouriteFlag(
             config->Id, flag,
@@ -873,7 +873,8 @@ void GarageViewMediator::OnMessageBoxResult(const std::string& aId, std::uint32_
             return;
         }
         const Segments segment = CurrentSegmentId();
-        const std::shared_ptr<ModelConfigVO> config = profile->LoadConfigurationFromFile(_configIndexToDownload, segment);
+        const std::shared_ptr<ModelConfigVO> config =
+            profile->LoadConfigurationFromFile(_configIndexToDownload, segment);
         if (!config) {
             return;
         }

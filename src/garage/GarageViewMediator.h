@@ -26,8 +26,7 @@ class UpdateGarageParams;
 // it or downloading its bike first when needed), renames and deletes,
 // opens the more-configurations popup, starts a new bike or a comparison,
 // sends the dealer's favourites and shows the garage tutorial once.
-class GarageViewMediator : public Bikeloft::BaseViewMediator,
-                           public std::enable_shared_from_this<GarageViewMediator> {
+class GarageViewMediator : public Bikeloft::BaseViewMediator, public std::enable_shared_from_this<GarageViewMediator> {
 public:
     static constexpr const char* NAME = "GarageMediator";
     static constexpr const char* VIEW_NAME = "GarageView";

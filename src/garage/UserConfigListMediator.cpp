@@ -189,7 +189,8 @@ void UserConfigListMediator::OnDeleteMessageBoxResult(const std::string&, std::u
     const Segments segment = CurrentSegmentId();
     if (auto* api = Retrieve<WebApiProxy>()) {
         auto params = std::make_shared<SaveConfigurationParams>(
-            nullptr, segment, nullptr, nullptr, SaveConfigurationParams::SAVE_ACTION::DELETE_CONFIG_FROM_GARAGE_MORE_LIST);
+            nullptr, segment, nullptr, nullptr,
+            SaveConfigurationParams::SAVE_ACTION::DELETE_CONFIG_FROM_GARAGE_MORE_LIST);
         params->DeleteConfig = true;
         api->deleteBikeConfiguration(_configIndexToDelete, segment, params);
     }

@@ -61,11 +61,8 @@ json Themer(const char* aType, const char* aTheme)
 json TextComponent(const std::string& aText, int aSize, const char* aAlignment, const json& aColor = kText,
                    bool aBold = false)
 {
-    json properties = {{"text", aText},
-                       {"fontSize", aSize},
-                       {"alignment", aAlignment},
-                       {"color", aColor},
-                       {"raycastTarget", false}};
+    json properties = {
+        {"text", aText}, {"fontSize", aSize}, {"alignment", aAlignment}, {"color", aColor}, {"raycastTarget", false}};
     if (aBold) {
         properties["fontStyle"] = "Bold";
     }
@@ -113,8 +110,8 @@ json SmallButton(const std::string& aName, json aRect, const std::string& aGlyph
     for (json& component : aComponents) {
         components.push_back(std::move(component));
     }
-    json children = json::array(
-        {Node("Glyph", Stretch(), json::array({TextComponent(aGlyph, 22, "MiddleCenter", kWhite, true)}))});
+    json children =
+        json::array({Node("Glyph", Stretch(), json::array({TextComponent(aGlyph, 22, "MiddleCenter", kWhite, true)}))});
     for (json& child : aChildren) {
         children.push_back(std::move(child));
     }
@@ -153,29 +150,29 @@ json Plate(int aSlot, Vec aAnchor)
 {
     const std::string slot = std::to_string(aSlot);
     const std::string field = "Logos/Logo_" + slot + "/NameEdit/InputField";
-    json nameEdit = Node(
-        "NameEdit", Rect({0, 0}, {1, 1}, {0.5, 0.5}, {0, 0}, {0, 0}), json::array(),
-        json::array({Node("InputField", Rect({0, 0}, {1, 1}, {0, 0.5}, {110, 0}, {-130, -20}),
-                          json::array({Image({1, 1, 1, 0.01}, true),
-                                       {{"type", "InputField"},
-                                        {"properties",
-                                         {{"textComponent", Ref(field + "/Text", "Text")},
-                                          {"lineType", "SingleLine"},
-                                          {"characterLimit", 24}}}}}),
-                          json::array({Label("Text", Stretch(), 30, "MiddleLeft", true)})),
-                     Node("FavouriteIcon", Rect({1, 1}, {1, 1}, {1, 1}, {-8, -8}, {28, 28}),
-                          json::array({Image({0.98, 0.78, 0.1, 1}), Themer("SpriteThemer", "SEGMENT_IMAGE")}))}));
+    json nameEdit =
+        Node("NameEdit", Rect({0, 0}, {1, 1}, {0.5, 0.5}, {0, 0}, {0, 0}), json::array(),
+             json::array({Node("InputField", Rect({0, 0}, {1, 1}, {0, 0.5}, {110, 0}, {-130, -20}),
+                               json::array({Image({1, 1, 1, 0.01}, true),
+                                            {{"type", "InputField"},
+                                             {"properties",
+                                              {{"textComponent", Ref(field + "/Text", "Text")},
+                                               {"lineType", "SingleLine"},
+                                               {"characterLimit", 24}}}}}),
+                               json::array({Label("Text", Stretch(), 30, "MiddleLeft", true)})),
+                          Node("FavouriteIcon", Rect({1, 1}, {1, 1}, {1, 1}, {-8, -8}, {28, 28}),
+                               json::array({Image({0.98, 0.78, 0.1, 1}), Themer("SpriteThemer", "SEGMENT_IMAGE")}))}));
     nameEdit["children"][1]["active"] = false;
     json opener = SmallButton("MissingAssetsButton", Rect({1, 0.5}, {1, 0.5}, {1, 0.5}, {40, 0}, {64, 64}), "!",
                               json::array({Group(1.0f, true), Fade(0.25f, 0.25f)}));
     opener["active"] = false;
-    json plate = Node("Logo_" + slot, Rect(aAnchor, aAnchor, {0.5, 1}, {0, -12}, {400, 96}),
-                      json::array({{{"type", "BlinkAnimation"}, {"properties", {{"Duration", 0.3}, {"Amplitude", 0.1}}}}}),
-                      json::array({Node("Background", Stretch(),
-                                        json::array({Image(kPlate), Themer("SpriteThemer", "SEGMENT_IMAGE_DARK")})),
-                                   Node("Logo", Rect({0, 0.5}, {0, 0.5}, {0, 0.5}, {12, 0}, {88, 72}),
-                                        json::array({Image(kWhite)})),
-                                   nameEdit, opener}));
+    json plate = Node(
+        "Logo_" + slot, Rect(aAnchor, aAnchor, {0.5, 1}, {0, -12}, {400, 96}),
+        json::array({{{"type", "BlinkAnimation"}, {"properties", {{"Duration", 0.3}, {"Amplitude", 0.1}}}}}),
+        json::array(
+            {Node("Background", Stretch(), json::array({Image(kPlate), Themer("SpriteThemer", "SEGMENT_IMAGE_DARK")})),
+             Node("Logo", Rect({0, 0.5}, {0, 0.5}, {0, 0.5}, {12, 0}, {88, 72}), json::array({Image(kWhite)})),
+             nameEdit, opener}));
     plate["active"] = false;
     return plate;
 }
@@ -190,13 +187,12 @@ json UserGarage(const std::string& aName, int aSlots)
     // plates meet the picture's spots.
     constexpr float kLogosScale = 0.75f;
     json children = json::array();
-    children.push_back(Node("Background", Stretch(),
-                            json::array({Image(kWhite),
-                                         {{"type", "BackgroundViewBehavior"},
-                                          {"properties",
-                                           {{"targetWidth", width},
-                                            {"targetHeight", height},
-                                            {"allowScaleAllRatios", false}}}}})));
+    children.push_back(Node(
+        "Background", Stretch(),
+        json::array(
+            {Image(kWhite),
+             {{"type", "BackgroundViewBehavior"},
+              {"properties", {{"targetWidth", width}, {"targetHeight", height}, {"allowScaleAllRatios", false}}}}})));
     for (int i = 0; i < aSlots; ++i) {
         children.push_back(Node("BikeLayer_" + std::to_string(i), Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, 0}),
                                 json::array({Image(kClear)})));
@@ -218,29 +214,29 @@ json UserGarage(const std::string& aName, int aSlots)
     children.push_back(Node("Logos", Stretch(), json::array(), plates));
     children.push_back(BigButton(
         "AddNewBikeButton", Rect({0, 0}, {0, 0}, {0, 0}, {32, 72}, {330, 72}), "BUTTON_PRIMARY", 26,
-        json::array({Node("Text", Rect({0, 0}, {1, 0}, {0, 1}, {0, -6}, {120, 40}), json::array(),
-                          json::array({Node("ConfiguredAtDealer", Stretch(),
-                                            json::array({Image({0.98, 0.78, 0.1, 0.9}),
-                                                         Themer("SpriteThemer", "SEGMENT_IMAGE")}),
-                                            json::array({Label("Note", Rect({0, 0}, {1, 1}, {0.5, 0.5}, {0, 0},
-                                                                            {-16, 0}),
-                                                               18, "MiddleLeft", false, {0.1, 0.1, 0.1, 1})}))}))})));
+        json::array({Node(
+            "Text", Rect({0, 0}, {1, 0}, {0, 1}, {0, -6}, {120, 40}), json::array(),
+            json::array({Node("ConfiguredAtDealer", Stretch(),
+                              json::array({Image({0.98, 0.78, 0.1, 0.9}), Themer("SpriteThemer", "SEGMENT_IMAGE")}),
+                              json::array({Label("Note", Rect({0, 0}, {1, 1}, {0.5, 0.5}, {0, 0}, {-16, 0}), 18,
+                                                 "MiddleLeft", false, {0.1, 0.1, 0.1, 1})}))}))})));
     children.back()["children"][1]["children"][0]["active"] = false;
-    children.push_back(BigButton(
-        "MoreConfigsButton", Rect({1, 0}, {1, 0}, {1, 0}, {-32, 72}, {380, 72}), "BUTTON_SECONDARY", 26,
-        json::array({Node("Dot", Rect({1, 1}, {1, 1}, {0.5, 0.5}, {-6, -6}, {44, 44}),
-                          json::array({Image({0.86, 0.16, 0.16, 1})}),
-                          json::array({Label("Count", Stretch(), 24, "MiddleCenter", true, kWhite)}))})));
+    children.push_back(
+        BigButton("MoreConfigsButton", Rect({1, 0}, {1, 0}, {1, 0}, {-110, 72}, {380, 72}), "BUTTON_PRIMARY", 26,
+                  json::array({Node("Dot", Rect({1, 1}, {1, 1}, {0.5, 0.5}, {-6, -6}, {44, 44}),
+                                    json::array({Image({0.86, 0.16, 0.16, 1})}),
+                                    json::array({Label("Count", Stretch(), 24, "MiddleCenter", true, kWhite)}))})));
     children.back()["active"] = false;
     // The tutorial: a button over the screen whose first child is the bubble.
     json tutorial = Node(
         "Tutorial_0", Stretch(),
-        json::array({Image({0, 0, 0, 0.35}, true), {{"type", "Button"}, {"properties", json::object()}},
+        json::array({Image({0, 0, 0, 0.35}, true),
+                     {{"type", "Button"}, {"properties", json::object()}},
                      {{"type", "BigIconButtonBehavior"}, {"properties", {{"ID", "close_tutorial"}}}}}),
-        json::array({Node("TutorialPanel", Rect({0, 0}, {0, 0}, {0, 0}, {32, 168}, {520, 120}),
-                          json::array({Image({0.12, 0.39, 0.78, 0.95})}),
-                          json::array({Label("Label", Rect({0, 0}, {1, 1}, {0.5, 0.5}, {0, 0}, {-32, -16}), 22,
-                                             "MiddleLeft")}))}));
+        json::array({Node(
+            "TutorialPanel", Rect({0, 0}, {0, 0}, {0, 0}, {32, 168}, {520, 120}),
+            json::array({Image({0.12, 0.39, 0.78, 0.95})}),
+            json::array({Label("Label", Rect({0, 0}, {1, 1}, {0.5, 0.5}, {0, 0}, {-32, -16}), 22, "MiddleLeft")}))}));
     tutorial["active"] = false;
     tutorial["children"][0]["active"] = false;
     children.push_back(tutorial);
@@ -319,25 +315,31 @@ json DealerRow(bool aCustomers)
 {
     json children = json::array();
     if (aCustomers) {
-        children.push_back(Label("CustomerName", Rect({0, 0}, {0.24, 1}, {0, 0.5}, {24, 0}, {-24, 0}), 22, "MiddleLeft", true));
+        children.push_back(
+            Label("CustomerName", Rect({0, 0}, {0.24, 1}, {0, 0.5}, {24, 0}, {-24, 0}), 22, "MiddleLeft", true));
         children.push_back(Label("ConfigName", Rect({0.24, 0}, {0.44, 1}, {0, 0.5}, {0, 0}, {0, 0}), 22, "MiddleLeft"));
         children.push_back(Label("ModelName", Rect({0.44, 0}, {0.62, 1}, {0, 0.5}, {0, 0}, {0, 0}), 22, "MiddleLeft"));
         children.push_back(Label("ConfigDate", Rect({0.62, 0}, {0.78, 1}, {0, 0.5}, {0, 0}, {0, 0}), 20, "MiddleLeft"));
         children.push_back(Label("Price", Rect({0.78, 0}, {0.92, 1}, {0, 0.5}, {0, 0}, {0, 0}), 20, "MiddleRight"));
     } else {
-        children.push_back(Label("ModelName", Rect({0, 0}, {0.45, 1}, {0, 0.5}, {24, 0}, {-24, 0}), 24, "MiddleLeft", true));
+        children.push_back(
+            Label("ModelName", Rect({0, 0}, {0.45, 1}, {0, 0.5}, {24, 0}, {-24, 0}), 24, "MiddleLeft", true));
         children.push_back(Label("ConfigDate", Rect({0.45, 0}, {0.7, 1}, {0, 0.5}, {0, 0}, {0, 0}), 22, "MiddleLeft"));
-        children.push_back(Label("AccessoryCount", Rect({0.7, 0}, {0.92, 1}, {0, 0.5}, {0, 0}, {0, 0}), 22, "MiddleLeft"));
+        children.push_back(
+            Label("AccessoryCount", Rect({0.7, 0}, {0.92, 1}, {0, 0.5}, {0, 0}, {0, 0}), 22, "MiddleLeft"));
     }
-    children.push_back(Node("InputButton", Stretch(),
-                            json::array({Image({1, 1, 1, 0.04}, true), {{"type", "Button"}, {"properties", json::object()}}})));
+    children.push_back(
+        Node("InputButton", Stretch(),
+             json::array({Image({1, 1, 1, 0.04}, true), {{"type", "Button"}, {"properties", json::object()}}})));
     const json star = Rect({1, 0.5}, {1, 0.5}, {1, 0.5}, {-20, 0}, {40, 40});
     children.push_back(Node("ActiveFavouriteIcon", star,
                             json::array({Image({0.98, 0.78, 0.1, 1}), Themer("SpriteThemer", "SEGMENT_IMAGE")})));
     children.push_back(Node("InactiveFavouriteIcon", star, json::array({Image({0.5, 0.5, 0.5, 0.8})})));
-    children.push_back(Node("FavoriteInputButton", Rect({1, 0}, {1, 1}, {1, 0.5}, {0, 0}, {80, 0}),
-                            json::array({Image({1, 1, 1, 0.01}, true), {{"type", "Button"}, {"properties", json::object()}}})));
-    children.push_back(Node("Separator", Rect({0, 0}, {1, 0}, {0.5, 0}, {0, 0}, {0, 2}), json::array({Image({1, 1, 1, 0.15})})));
+    children.push_back(
+        Node("FavoriteInputButton", Rect({1, 0}, {1, 1}, {1, 0.5}, {0, 0}, {80, 0}),
+             json::array({Image({1, 1, 1, 0.01}, true), {{"type", "Button"}, {"properties", json::object()}}})));
+    children.push_back(
+        Node("Separator", Rect({0, 0}, {1, 0}, {0.5, 0}, {0, 0}, {0, 2}), json::array({Image({1, 1, 1, 0.15})})));
     json row = Node("Row", Rect({0, 1}, {1, 1}, {0.5, 1}, {0, 0}, {0, 64}), json::array(), children);
     row["active"] = false;
     return row;
@@ -353,8 +355,8 @@ json DealerGarage(const json& aOrderByList)
                                json::array({Node("CustomersConfigList", Rect({0, 1}, {1, 1}, {0.5, 1}, {0, 0}, {0, 0}),
                                                  json::array(), json::array({DealerRow(true)}))}));
     customersPanel["active"] = false;
-    json update = BigButton("UpdateFavouritesButton", Rect({1, 0}, {1, 0}, {1, 0}, {-40, 32}, {380, 72}),
-                            "BUTTON_SECONDARY", 24);
+    json update =
+        BigButton("UpdateFavouritesButton", Rect({1, 0}, {1, 0}, {1, 0}, {-40, 32}, {380, 72}), "BUTTON_SECONDARY", 24);
     update["active"] = false;
     json children = json::array({
         Node("Background", Stretch(), json::array({Image({0.16, 0.17, 0.2, 1})})),
@@ -410,32 +412,35 @@ json UserConfigList()
 {
     json row = Node(
         "Row", Rect({0, 1}, {1, 1}, {0.5, 1}, {0, 0}, {0, 76}), json::array(),
-        json::array({Node("InputButton", Stretch(),
-                          json::array({Image({1, 1, 1, 0.04}, true), {{"type", "Button"}, {"properties", json::object()}}})),
-                     Label("ConfigName", Rect({0, 0.5}, {0.4, 1}, {0, 0.5}, {56, 0}, {-56, 0}), 24, "MiddleLeft", true),
-                     Label("ModelName", Rect({0, 0}, {0.4, 0.5}, {0, 0.5}, {56, 0}, {-56, 0}), 20, "MiddleLeft"),
-                     Label("ConfigDate", Rect({0.4, 0.5}, {0.65, 1}, {0, 0.5}, {0, 0}, {0, 0}), 20, "MiddleLeft"),
-                     Label("DealerName", Rect({0.4, 0}, {0.65, 0.5}, {0, 0.5}, {0, 0}, {0, 0}), 20, "MiddleLeft"),
-                     Label("Price", Rect({0.65, 0}, {0.8, 1}, {0, 0.5}, {0, 0}, {0, 0}), 20, "MiddleRight"),
-                     Node("DealerConfigMarker", Rect({0, 0.5}, {0, 0.5}, {0, 0.5}, {16, 0}, {28, 28}),
-                          json::array({Image({0.98, 0.78, 0.1, 1}), Themer("SpriteThemer", "SEGMENT_IMAGE")})),
-                     SmallButton("DownloadButton", Rect({1, 0.5}, {1, 0.5}, {1, 0.5}, {-96, 0}, {72, 56}), "GET"),
-                     SmallButton("DeleteButton", Rect({1, 0.5}, {1, 0.5}, {1, 0.5}, {-16, 0}, {72, 56}), "DEL"),
-                     Node("Separator", Rect({0, 0}, {1, 0}, {0.5, 0}, {0, 0}, {0, 2}), json::array({Image({1, 1, 1, 0.15})}))}));
+        json::array(
+            {Node("InputButton", Stretch(),
+                  json::array({Image({1, 1, 1, 0.04}, true), {{"type", "Button"}, {"properties", json::object()}}})),
+             Label("ConfigName", Rect({0, 0.5}, {0.4, 1}, {0, 0.5}, {56, 0}, {-56, 0}), 24, "MiddleLeft", true),
+             Label("ModelName", Rect({0, 0}, {0.4, 0.5}, {0, 0.5}, {56, 0}, {-56, 0}), 20, "MiddleLeft"),
+             Label("ConfigDate", Rect({0.4, 0.5}, {0.65, 1}, {0, 0.5}, {0, 0}, {0, 0}), 20, "MiddleLeft"),
+             Label("DealerName", Rect({0.4, 0}, {0.65, 0.5}, {0, 0.5}, {0, 0}, {0, 0}), 20, "MiddleLeft"),
+             Label("Price", Rect({0.65, 0}, {0.8, 1}, {0, 0.5}, {0, 0}, {0, 0}), 20, "MiddleRight"),
+             Node("DealerConfigMarker", Rect({0, 0.5}, {0, 0.5}, {0, 0.5}, {16, 0}, {28, 28}),
+                  json::array({Image({0.98, 0.78, 0.1, 1}), Themer("SpriteThemer", "SEGMENT_IMAGE")})),
+             SmallButton("DownloadButton", Rect({1, 0.5}, {1, 0.5}, {1, 0.5}, {-96, 0}, {72, 56}), "GET"),
+             SmallButton("DeleteButton", Rect({1, 0.5}, {1, 0.5}, {1, 0.5}, {-16, 0}, {72, 56}), "DEL"),
+             Node("Separator", Rect({0, 0}, {1, 0}, {0.5, 0}, {0, 0}, {0, 2}),
+                  json::array({Image({1, 1, 1, 0.15})}))}));
     row["active"] = false;
     json panel = Node(
         "Panel", Rect({0.5, 0.5}, {0.5, 0.5}, {0.5, 0.5}, {0, 0}, {1100, 640}),
         json::array({Image(kPanel, true), Themer("SpriteThemer", "MESSAGE_BOX_PANEL")}),
-        json::array({Label("Title", Rect({0, 1}, {1, 1}, {0.5, 1}, {0, -24}, {-200, 60}), 34, "MiddleCenter", true),
-                     SmallButton("CloseButton", Rect({1, 1}, {1, 1}, {1, 1}, {-20, -20}, {64, 64}), "X"),
-                     Node("TopListLine", Rect({0, 1}, {1, 1}, {0.5, 1}, {0, -104}, {-60, 2}),
-                          json::array({Image({1, 1, 1, 0.5}), Themer("SpriteThemer", "SEGMENT_IMAGE")})),
-                     Node("ConfigList", Rect({0, 1}, {1, 1}, {0.5, 1}, {0, -108}, {-60, 0}), json::array(),
-                          json::array({row})),
-                     Node("BottomListLine", Rect({0, 0}, {1, 0}, {0.5, 0}, {0, 24}, {-60, 2}),
-                          json::array({Image({1, 1, 1, 0.5}), Themer("SpriteThemer", "SEGMENT_IMAGE")}))}));
+        json::array(
+            {Label("Title", Rect({0, 1}, {1, 1}, {0.5, 1}, {0, -24}, {-200, 60}), 34, "MiddleCenter", true),
+             SmallButton("CloseButton", Rect({1, 1}, {1, 1}, {1, 1}, {-20, -20}, {64, 64}), "X"),
+             Node("TopListLine", Rect({0, 1}, {1, 1}, {0.5, 1}, {0, -104}, {-60, 2}),
+                  json::array({Image({1, 1, 1, 0.5}), Themer("SpriteThemer", "SEGMENT_IMAGE")})),
+             Node("ConfigList", Rect({0, 1}, {1, 1}, {0.5, 1}, {0, -108}, {-60, 0}), json::array(), json::array({row})),
+             Node("BottomListLine", Rect({0, 0}, {1, 0}, {0.5, 0}, {0, 24}, {-60, 2}),
+                  json::array({Image({1, 1, 1, 0.5}), Themer("SpriteThemer", "SEGMENT_IMAGE")}))}));
     return Node("UserConfigListView", Stretch(),
-                json::array({Image({0, 0, 0, 0.55}, true), Group(1.0f, true),
+                json::array({Image({0, 0, 0, 0.55}, true),
+                             Group(1.0f, true),
                              {{"type", "UserConfigListBehavior"},
                               {"properties",
                                {{"UseAnimator", false},

@@ -16,8 +16,8 @@ std::optional<DateTime> ConfigDateText::TryParse(const std::string& aText)
         }
     }
     const DateTimeFormatInfo& culture = CultureInfo::CurrentCulture().DateTimeFormat;
-    if (auto date = DateTimePattern::ParseExact(aText, culture.ShortDatePattern + " " + culture.LongTimePattern,
-                                                culture)) {
+    if (auto date =
+            DateTimePattern::ParseExact(aText, culture.ShortDatePattern + " " + culture.LongTimePattern, culture)) {
         return date;
     }
     return DateTimePattern::ParseExact(aText, FormatUtil::DATE_FORMAT, invariant);

@@ -28,8 +28,7 @@ void ConfigListRows::Clear(Engine::GameObject* aContainer, Engine::GameObject* a
     }
 }
 
-Engine::GameObject* ConfigListRows::Place(Engine::GameObject* aContainer, Engine::GameObject* aTemplate,
-                                          int aPosition)
+Engine::GameObject* ConfigListRows::Place(Engine::GameObject* aContainer, Engine::GameObject* aTemplate, int aPosition)
 {
     if (!aContainer || !aTemplate) {
         return nullptr;

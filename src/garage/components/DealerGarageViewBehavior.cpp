@@ -89,22 +89,21 @@ void DealerGarageViewBehavior::DescribeProperties(Engine::PropertyTable<DealerGa
 }
 
 DealerGarageViewBehavior::DealerGarageViewBehavior(const DealerGarageViewBehavior& aOther)
-    : Engine::ComponentT<DealerGarageViewBehavior, CoreViewBehavior>(aOther),
-      AddNewBikeButton(aOther.AddNewBikeButton), UpdateFavouritesButton(aOther.UpdateFavouritesButton),
-      Title(aOther.Title), TopListLine(aOther.TopListLine), BottomListLine(aOther.BottomListLine),
-      DealerConfigsButton(aOther.DealerConfigsButton), CustomersConfigsButton(aOther.CustomersConfigsButton),
-      DealerConfigsSelection(aOther.DealerConfigsSelection),
+    : Engine::ComponentT<DealerGarageViewBehavior, CoreViewBehavior>(aOther), AddNewBikeButton(aOther.AddNewBikeButton),
+      UpdateFavouritesButton(aOther.UpdateFavouritesButton), Title(aOther.Title), TopListLine(aOther.TopListLine),
+      BottomListLine(aOther.BottomListLine), DealerConfigsButton(aOther.DealerConfigsButton),
+      CustomersConfigsButton(aOther.CustomersConfigsButton), DealerConfigsSelection(aOther.DealerConfigsSelection),
       CustomersConfigsSelection(aOther.CustomersConfigsSelection), FavouritesCount(aOther.FavouritesCount),
-      FavouritesLabel(aOther.FavouritesLabel), FavouritesIcon(aOther.FavouritesIcon),
-      OrderByList(aOther.OrderByList), DealerConfigList(aOther.DealerConfigList),
-      DealerConfigItemTemplate(aOther.DealerConfigItemTemplate), CustomersConfigList(aOther.CustomersConfigList),
-      CustomersConfigItemTemplate(aOther.CustomersConfigItemTemplate), MaxGarageConfigs(aOther.MaxGarageConfigs)
+      FavouritesLabel(aOther.FavouritesLabel), FavouritesIcon(aOther.FavouritesIcon), OrderByList(aOther.OrderByList),
+      DealerConfigList(aOther.DealerConfigList), DealerConfigItemTemplate(aOther.DealerConfigItemTemplate),
+      CustomersConfigList(aOther.CustomersConfigList), CustomersConfigItemTemplate(aOther.CustomersConfigItemTemplate),
+      MaxGarageConfigs(aOther.MaxGarageConfigs)
 {}
 
 void DealerGarageViewBehavior::OnStart()
 {
-    for (BigIconButtonBehavior* button :
-         {AddNewBikeButton.Get(), UpdateFavouritesButton.Get(), DealerConfigsButton.Get(), CustomersConfigsButton.Get()}) {
+    for (BigIconButtonBehavior* button : {AddNewBikeButton.Get(), UpdateFavouritesButton.Get(),
+                                          DealerConfigsButton.Get(), CustomersConfigsButton.Get()}) {
         if (button) {
             button->OnClick.AddListener([this](const std::string& aId) { OnButtonClick(aId); });
         }
@@ -257,7 +256,8 @@ void DealerGarageViewBehavior::SetActiveList(ConfigListType aType)
         _activeList = aType;
         WidgetUtility::SetActive(ObjectOf(DealerConfigsSelection.Get()), !customers);
         WidgetUtility::SetActive(ObjectOf(CustomersConfigsSelection.Get()), customers);
-        for (auto [list, show] : {std::pair{DealerConfigList.Get(), !customers}, {CustomersConfigList.Get(), customers}}) {
+        for (auto [list, show] :
+             {std::pair{DealerConfigList.Get(), !customers}, {CustomersConfigList.Get(), customers}}) {
             Engine::Transform* parent = list ? list->GetTransform()->GetParent() : nullptr;
             WidgetUtility::SetActive(parent ? parent->GetGameObject() : nullptr, show);
         }

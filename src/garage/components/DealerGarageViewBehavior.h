@@ -42,8 +42,8 @@ public:
             : ConfigIndex(aConfigIndex), CustomerName(std::move(aCustomerName)), ConfigName(std::move(aConfigName)),
               ModelName(std::move(aModelName)), APIDate(std::move(aAPIDate)), Date(std::move(aDate)),
               Price(std::move(aPrice)), OldIsFavorite(aIsFavourite), IsFavourite(aIsFavourite),
-              AccesssoryCount(aAccessoryCount), DealerName(std::move(aDealerName)),
-              IsMissingAssets(aIsMissingAssets), ModelId(std::move(aModelId))
+              AccesssoryCount(aAccessoryCount), DealerName(std::move(aDealerName)), IsMissingAssets(aIsMissingAssets),
+              ModelId(std::move(aModelId))
         {}
 
         int ConfigIndex = -1;

@@ -122,9 +122,8 @@ void SetVerticalPosition(SmallIconButtonBehavior* aButton, float aY)
 } // namespace
 
 GarageViewBehavior::BIKE_LOGO::BIKE_LOGO(Engine::GameObject* aLogoObject, UI::InputField* aBikeName,
-                                         UI::Image* aBikeLogo, UI::Image* aBikeLogoBackground,
-                                         UI::Text* aBikeNameLabel, UI::Image* aFavouriteIcon,
-                                         SmallIconButtonBehavior* aOpenMissingAssetsButton)
+                                         UI::Image* aBikeLogo, UI::Image* aBikeLogoBackground, UI::Text* aBikeNameLabel,
+                                         UI::Image* aFavouriteIcon, SmallIconButtonBehavior* aOpenMissingAssetsButton)
     : logoObject(aLogoObject), bikeName(aBikeName), bikeNameLabel(aBikeNameLabel), bikeLogo(aBikeLogo),
       bikeLogoBackground(aBikeLogoBackground), favouriteIcon(aFavouriteIcon),
       openMissingAssetsButton(aOpenMissingAssetsButton)
@@ -166,8 +165,8 @@ void GarageViewBehavior::OnAwake()
     _addNewBikeButton = bigButton("AddNewBikeButton");
     _configuredAtDealer = Engine::Ref<Engine::GameObject>(Find("AddNewBikeButton/Text/ConfiguredAtDealer"));
     _moreConfigsButton = bigButton("MoreConfigsButton");
-    _moreConfigsCount = Engine::Ref<UI::Text>(WidgetUtility::FindChildComponent<UI::Text>(GetGameObject(),
-                                                                                        "MoreConfigsButton/Dot/Count"));
+    _moreConfigsCount = Engine::Ref<UI::Text>(
+        WidgetUtility::FindChildComponent<UI::Text>(GetGameObject(), "MoreConfigsButton/Dot/Count"));
     _logosContainer = Engine::Ref<Engine::GameObject>(Find("Logos"));
     _missingAssetsBackground = Engine::Ref<Engine::GameObject>(Find("MissingAssetsBackground"));
     _missingAssetsOverlay = Engine::Ref<Engine::GameObject>(Find("MissingAssetsOverlay"));
@@ -312,7 +311,8 @@ void GarageViewBehavior::LoadGarage()
                                      WidgetUtility::FindChildComponent<UI::Image>(plate, "NameEdit/FavouriteIcon"),
                                      openButton);
         }
-        const std::shared_ptr<ModelConfigVO> config = profile ? profile->ReadGarageConfiguration(i, _segmentId) : nullptr;
+        const std::shared_ptr<ModelConfigVO> config =
+            profile ? profile->ReadGarageConfiguration(i, _segmentId) : nullptr;
         const bool loaded = config != nullptr;
         if (UI::Image* layer = _bikeLayers[slot].Get()) {
             if (loaded && BikeOnDevice(*assets, *config)) {
@@ -523,8 +523,9 @@ void GarageViewBehavior::OnOpenMissingAssets(const std::string& aId)
 
 void GarageViewBehavior::OnCloseMissingAssets(const std::string& aId)
 {
-    missingAssetsBikeId = "";
+    // The mediator passes missingAssetsBikeId itself.
     const std::optional<int> slot = ParseId(aId);
+    missingAssetsBikeId = "";
     const int value = slot.value_or(-1);
     ShowMissingAssetsLayer(value, false, value == 0 || value == 2 || value == 7, false);
 }

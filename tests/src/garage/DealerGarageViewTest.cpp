@@ -13,8 +13,8 @@ using Type = View::ConfigListType;
 
 Row Dated(int aSlot, const std::string& aModel, const std::string& aDate, bool aFavourite = false)
 {
-    return Row(aSlot, "Ann Rider", "NAME " + std::to_string(aSlot), aModel, aDate, "", "1.000 EUR", aFavourite, 2,
-               "", false, "");
+    return Row(aSlot, "Ann Rider", "NAME " + std::to_string(aSlot), aModel, aDate, "", "1.000 EUR", aFavourite, 2, "",
+               false, "");
 }
 
 std::vector<int> Slots(const View::ConfigList& aRows)
@@ -88,9 +88,8 @@ TEST_F(DealerGarageViewTest, DateOrderPutsRowsWithoutAReadableDateLastInBothDire
     // Slot 1 has no date and slot 4 an unreadable one: before, they compared
     // equal to every row, which is no order at all for the sort.
     const View::ConfigList rows = {
-        Dated(0, "B", "2026-03-01T10:00:00"), Dated(1, "A", ""),
-        Dated(2, "C", "2026-05-01T10:00:00"), Dated(3, "A", "2025-12-24T08:00:00.123Z"),
-        Dated(4, "D", "not a date"),          Dated(5, "B", "2026-05-01T09:00:00"),
+        Dated(0, "B", "2026-03-01T10:00:00"),      Dated(1, "A", ""),           Dated(2, "C", "2026-05-01T10:00:00"),
+        Dated(3, "A", "2025-12-24T08:00:00.123Z"), Dated(4, "D", "not a date"), Dated(5, "B", "2026-05-01T09:00:00"),
     };
     struct Case {
         Type ListType;
@@ -113,9 +112,8 @@ TEST_F(DealerGarageViewTest, DateOrderPutsRowsWithoutAReadableDateLastInBothDire
     for (const Case& entry : cases) {
         View::ConfigList sorted = rows;
         View::Order(sorted, entry.ListType, entry.Ordering, entry.Direction);
-        EXPECT_EQ(Slots(sorted), entry.Expected)
-            << "list " << static_cast<int>(entry.ListType) << " ordering " << entry.Ordering << " dir "
-            << entry.Direction;
+        EXPECT_EQ(Slots(sorted), entry.Expected) << "list " << static_cast<int>(entry.ListType) << " ordering "
+                                                 << entry.Ordering << " dir " << entry.Direction;
     }
     // Many undated rows among dated ones keep a consistent order.
     View::ConfigList many;
@@ -132,9 +130,9 @@ TEST_F(DealerGarageViewTest, DateOrderPutsRowsWithoutAReadableDateLastInBothDire
 
 TEST_F(DealerGarageViewTest, OrderingChoicesTurnTheDirectionAndMoveTheRows)
 {
-    view->PopulateConfigLists({Dated(0, "B", "2026-03-01T10:00:00"), Dated(1, "A", "2026-05-01T10:00:00"),
-                               Dated(2, "C", "")},
-                              {Dated(7, "Z", "2026-01-01T00:00:00")});
+    view->PopulateConfigLists(
+        {Dated(0, "B", "2026-03-01T10:00:00"), Dated(1, "A", "2026-05-01T10:00:00"), Dated(2, "C", "")},
+        {Dated(7, "Z", "2026-01-01T00:00:00")});
     // The template and one copy per row.
     ASSERT_EQ(dealerList->GetTransform()->GetChildCount(), 4);
     EXPECT_FLOAT_EQ(WidgetUtility::GetHeight(dealerList), 120.0f);
@@ -227,6 +225,106 @@ TEST_F(DealerGarageViewTest, FavouritesStopAtTheGarageSizeAndUnmarkingIsAlwaysAl
     view->GetChangedFavouriteConfigs(indices, values);
     EXPECT_TRUE(indices.empty());
     EXPECT_TRUE(values.empty());
+}
+
+} // namespace
+
+#include "src/garage/components/UserConfigListBehavior.h"
+#include "src/shared/widgets/SmallIconButtonBehavior.h"
+
+namespace {
+
+// The more-configurations popup's rows on a hand-made template.
+class UserConfigListViewTest : public DealerGarageViewTest {
+protected:
+    void SetUp() override
+    {
+        DealerGarageViewTest::SetUp();
+        Engine::GameObject* object = MakeRect("UserConfigListView", MakeUiRoot());
+        list = object->AddComponent<UserConfigListBehavior>();
+        container = MakeRect("ConfigList", object);
+        Engine::GameObject* row = MakeRect("Row", container);
+        WidgetUtility::SetHeight(row, 50.0f);
+        for (const char* text : {"ConfigName", "ConfigDate", "ModelName", "DealerName", "Price"}) {
+            MakeRect(text, row)->AddComponent<UI::Text>();
+        }
+        MakeRect("DealerConfigMarker", row)->AddComponent<UI::Image>();
+        for (const char* name : {"DownloadButton", "DeleteButton"}) {
+            Engine::GameObject* button = MakeRect(name, row);
+            button->AddComponent<UI::Image>();
+            button->AddComponent<UI::Button>();
+            button->AddComponent<SmallIconButtonBehavior>();
+        }
+        MakeRect("InputButton", row)->AddComponent<UI::Button>();
+        MakeRect("Separator", row)->AddComponent<UI::Image>();
+        row->SetActive(false);
+        list->ConfigList = Engine::Ref<Engine::GameObject>(container);
+        list->ConfigItemTemplate = Engine::Ref<Engine::GameObject>(row);
+        list->OnBikeSelected = [this](const std::string&, int aSlot, bool aMissing) {
+            selected.emplace_back(aSlot, aMissing);
+        };
+        list->OnConfigDelete = [this](int aSlot, int aPosition) { deletes.emplace_back(aSlot, aPosition); };
+        list->OnConfigDownload = [this](int aSlot) { downloads.push_back(aSlot); };
+        Step();
+    }
+
+    static Row More(int aSlot, bool aMissing, const std::string& aDealer = "")
+    {
+        return Row(aSlot, "", "BIKE " + std::to_string(aSlot + 1), "Vintaro 700", "", "", "1.000 EUR", false, 0,
+                   aDealer, aMissing, "VN700");
+    }
+
+    Engine::GameObject* RowAt(int aPosition) const
+    {
+        return list->GetConfigs()[static_cast<std::size_t>(aPosition)].ListItem.Get();
+    }
+
+    // The row's buttons by their place: both are renamed by their ids.
+    UI::Button* ButtonOf(int aPosition, int aChild) const
+    {
+        Engine::Transform* child = RowAt(aPosition)->GetTransform()->GetChild(aChild);
+        return child->GetGameObject()->GetComponent<UI::Button>();
+    }
+
+    UserConfigListBehavior* list = nullptr;
+    Engine::GameObject* container = nullptr;
+    std::vector<std::pair<int, bool>> selected;
+    std::vector<std::pair<int, int>> deletes;
+    std::vector<int> downloads;
+};
+
+TEST_F(UserConfigListViewTest, OnlyRowsWithoutTheirBikeOfferDownloadAndDeleteAndDeleteReportsTheCurrentPosition)
+{
+    list->PopulateConfigs({More(8, false, "Hendl Motorrad"), More(9, true), More(11, true)});
+    ASSERT_EQ(list->GetListItemsCount(), 3);
+    constexpr int kDownload = 6;
+    constexpr int kDelete = 7;
+    EXPECT_FALSE(ButtonOf(0, kDownload)->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(ButtonOf(0, kDelete)->GetGameObject()->IsActiveSelf());
+    EXPECT_TRUE(WidgetUtility::FindChild(RowAt(0), "DealerConfigMarker")->IsActiveSelf());
+    EXPECT_FALSE(WidgetUtility::FindChild(RowAt(1), "DealerConfigMarker")->IsActiveSelf());
+    EXPECT_TRUE(ButtonOf(1, kDownload)->GetGameObject()->IsActiveSelf());
+    EXPECT_TRUE(WidgetUtility::FindChild(RowAt(1), "Separator")->IsActiveSelf());
+    EXPECT_FALSE(WidgetUtility::FindChild(RowAt(2), "Separator")->IsActiveSelf()) << "none under the last row";
+
+    WidgetUtility::FindChildComponent<UI::Button>(RowAt(0), "InputButton")->Press();
+    WidgetUtility::FindChildComponent<UI::Button>(RowAt(1), "InputButton")->Press();
+    EXPECT_EQ(selected, (std::vector<std::pair<int, bool>>{{8, false}, {9, true}}));
+    ButtonOf(2, kDownload)->Press();
+    ButtonOf(2, kDelete)->Press();
+    EXPECT_EQ(downloads, (std::vector<int>{11}));
+    EXPECT_EQ(deletes, (std::vector<std::pair<int, int>>{{11, 2}}));
+
+    // After a removal the list is built anew: the former third row now
+    // reports its new position.
+    list->RemoveListItem(0);
+    list->RemoveListItem(7);
+    ASSERT_EQ(list->GetListItemsCount(), 2);
+    EXPECT_EQ(container->GetTransform()->GetChildCount(), 3) << "the template and two rows";
+    EXPECT_FLOAT_EQ(WidgetUtility::RectOf(RowAt(1))->GetAnchoredPosition().y, -50.0f);
+    EXPECT_FLOAT_EQ(WidgetUtility::GetHeight(container), 100.0f);
+    ButtonOf(1, kDelete)->Press();
+    EXPECT_EQ(deletes.back(), (std::pair<int, int>{11, 1}));
 }
 
 } // namespace
