@@ -47,6 +47,7 @@
 #include "platform/mvc/Facade.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
+#include "platform/text/Ascii.h"
 #include "platform/text/Replace.h"
 #include "platform/ui/Image.h"
 
@@ -65,13 +66,6 @@ using Bikeloft::AppStateVO;
 constexpr const char* BOX_ASSETS = "assets_not_downloaded";
 constexpr const char* BOX_SECOND_BIKE = "second_bike_not_logged_in";
 constexpr const char* BOX_GARAGE_FULL = "garage_full";
-
-std::string Upper(std::string aText)
-{
-    std::transform(aText.begin(), aText.end(), aText.begin(),
-                   [](unsigned char aChar) { return static_cast<char>(std::toupper(aChar)); });
-    return aText;
-}
 
 std::string Trim(const std::string& aText)
 {
@@ -279,7 +273,7 @@ GarageUIData GarageViewMediator::BuildUIData() const
     data.elements["customersConfigsButton"] = {{"id", "customers_configs_button"},
                                                {"label", text("DEALER_GARAGE_CUSTOMERS_BIKES")}};
     data.elements["tutorialButton"] = {{"id", "close_tutorial"}};
-    const std::string dealer = Upper(api->GetAccount().DealerName());
+    const std::string dealer = Text::ToUpperAscii(api->GetAccount().DealerName());
     data.elements["title"] = {{"label", dealer.empty() ? text("DEALER_GARAGE_TITLE") : dealer}};
     data.elements["favouritesLabel"] = {{"label", text("DEALER_GARAGE_FAVORITES_SELECTED")}};
     data.elements["accessoryLabel"] = {{"label", text("DEALER_GARAGE_ACCESSORIES")}};
@@ -595,7 +589,7 @@ void GarageViewMediator::OnBikeSelected(int aSlot)
         _configIndexToDownload = aSlot;
         const auto* texts = Retrieve<LocalizationProxy>();
         ShowBox(BOX_ASSETS, texts->GetText("USER_GARAGE_MISSING_ASSETS_MESSAGE_BOX", "NA"), Box::BUTTONS_YES_NO,
-                {{Box::BUTTONS_YES, Upper(texts->GetText("DOWNLOAD_DELETE_DOWNLOAD", "NA"))},
+                {{Box::BUTTONS_YES, Text::ToUpperAscii(texts->GetText("DOWNLOAD_DELETE_DOWNLOAD", "NA"))},
                  {Box::BUTTONS_NO, texts->GetText("MESSAGE_BOX_CANCEL", "NA")}},
                 false);
         return;

@@ -1,5 +1,6 @@
 #include "src/garage/components/DealerGarageViewBehavior.h"
 
+#include "src/garage/components/GarageViewParts.h"
 #include "src/garage/components/ConfigDateText.h"
 #include "src/garage/components/ConfigListRows.h"
 #include "src/shared/themes/LabelThemer.h"
@@ -26,27 +27,6 @@ using ConfigListItem = DealerGarageViewBehavior::ConfigListItem;
 Engine::GameObject* ObjectOf(const Engine::Component* aComponent)
 {
     return aComponent ? aComponent->GetGameObject() : nullptr;
-}
-
-void ApplySpriteTheme(Engine::GameObject* aObject)
-{
-    if (auto* themer = aObject ? aObject->GetComponent<SpriteThemer>() : nullptr) {
-        themer->ApplyTheme();
-    }
-}
-
-void ApplyLabelTheme(Engine::GameObject* aObject)
-{
-    if (auto* themer = aObject ? aObject->GetComponent<LabelThemer>() : nullptr) {
-        themer->ApplyTheme();
-    }
-}
-
-void SetChildText(Engine::GameObject* aRow, const char* aName, const std::string& aText)
-{
-    if (auto* text = WidgetUtility::FindChildComponent<UI::Text>(aRow, aName)) {
-        text->SetText(aText);
-    }
 }
 
 void SetButton(BigIconButtonBehavior* aButton, const GarageUIData& aData, const char* aKey)
@@ -161,17 +141,17 @@ void DealerGarageViewBehavior::SetUIData(const GarageUIData& aData)
     SetButton(AddNewBikeButton.Get(), aData, "addNewBikeButton");
     SetButton(UpdateFavouritesButton.Get(), aData, "updateFavouritesButton");
     WidgetUtility::SetActive(ObjectOf(UpdateFavouritesButton.Get()), false);
-    ApplyLabelTheme(ObjectOf(FavouritesCount.Get()));
-    ApplyLabelTheme(ObjectOf(FavouritesLabel.Get()));
+    GarageViewParts::ApplyLabelTheme(ObjectOf(FavouritesCount.Get()));
+    GarageViewParts::ApplyLabelTheme(ObjectOf(FavouritesLabel.Get()));
     for (const UI::Image* image : {FavouritesIcon.Get(), TopListLine.Get(), BottomListLine.Get(),
                                    DealerConfigsSelection.Get(), CustomersConfigsSelection.Get()}) {
-        ApplySpriteTheme(ObjectOf(image));
+        GarageViewParts::ApplySpriteTheme(ObjectOf(image));
     }
     if (const DropDownListBehavior* list = OrderByList.Get()) {
         Engine::GameObject* parts[6] = {};
         list->GetThemeableElements(parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]);
         for (Engine::GameObject* part : parts) {
-            ApplySpriteTheme(part);
+            GarageViewParts::ApplySpriteTheme(part);
         }
     }
 }
@@ -209,18 +189,19 @@ void DealerGarageViewBehavior::BuildList(ConfigList& aRows, Engine::GameObject* 
             continue;
         }
         if (aCustomers) {
-            SetChildText(object, "CustomerName", row.CustomerName);
-            SetChildText(object, "ConfigName", row.ConfigName);
-            SetChildText(object, "ConfigDate", row.Date);
-            SetChildText(object, "ModelName", row.ModelName);
-            SetChildText(object, "Price", row.Price);
+            GarageViewParts::SetChildText(object, "CustomerName", row.CustomerName);
+            GarageViewParts::SetChildText(object, "ConfigName", row.ConfigName);
+            GarageViewParts::SetChildText(object, "ConfigDate", row.Date);
+            GarageViewParts::SetChildText(object, "ModelName", row.ModelName);
+            GarageViewParts::SetChildText(object, "Price", row.Price);
         } else {
-            SetChildText(object, "ModelName", row.ModelName);
-            SetChildText(object, "ConfigDate", row.Date);
-            SetChildText(object, "AccessoryCount", std::to_string(row.AccesssoryCount) + " " + _accesoryLabel);
+            GarageViewParts::SetChildText(object, "ModelName", row.ModelName);
+            GarageViewParts::SetChildText(object, "ConfigDate", row.Date);
+            GarageViewParts::SetChildText(object, "AccessoryCount",
+                                          std::to_string(row.AccesssoryCount) + " " + _accesoryLabel);
         }
-        ApplySpriteTheme(WidgetUtility::FindChild(object, "ActiveFavouriteIcon"));
-        ApplySpriteTheme(WidgetUtility::FindChild(object, "InactiveFavouriteIcon"));
+        GarageViewParts::ApplySpriteTheme(WidgetUtility::FindChild(object, "ActiveFavouriteIcon"));
+        GarageViewParts::ApplySpriteTheme(WidgetUtility::FindChild(object, "InactiveFavouriteIcon"));
         SetItemFavourite(row);
         const int slot = row.ConfigIndex;
         if (auto* input = WidgetUtility::FindChildComponent<UI::Button>(object, "InputButton")) {
@@ -428,7 +409,7 @@ void DealerGarageViewBehavior::SetMaxFavouritesCounterColor(bool aRed)
         if (aRed) {
             text->SetColor(Render::Color(1.0f, 0.0f, 0.0f, 1.0f));
         } else {
-            ApplyLabelTheme(text->GetGameObject());
+            GarageViewParts::ApplyLabelTheme(text->GetGameObject());
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "src/garage/components/GarageViewBehavior.h"
 
+#include "src/garage/components/GarageViewParts.h"
+
 #include "src/assets/SegmentAssetsProxy.h"
 #include "src/assets/SpriteLoaderUtility.h"
 #include "src/catalogue/ModelConfigVO.h"
@@ -21,6 +23,7 @@
 #include "platform/engine/PropertyTable.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/text/Ascii.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/CanvasGroup.h"
@@ -42,16 +45,6 @@ namespace {
 const Render::Color kWhite(1.0f, 1.0f, 1.0f, 1.0f);
 const Render::Color kClear(1.0f, 1.0f, 1.0f, 0.0f);
 
-std::optional<int> ParseId(const std::string& aId)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(aId.data(), aId.data() + aId.size(), value);
-    if (aId.empty() || error != std::errc() || end != aId.data() + aId.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 GarageProfileAccess* Profile()
 {
     ApplicationFacade* facade = ApplicationFacade::GetInstance(ApplicationFacade::KEY);
@@ -69,24 +62,9 @@ bool BikeOnDevice(SegmentAssetsProxy& aAssets, const ModelConfigVO& aConfig)
     return aConfig.ModelData && aAssets.IsBikeAvailable(aConfig.ModelData->SegmentID, aConfig.ModelId);
 }
 
-void ApplySpriteTheme(Engine::GameObject* aObject)
-{
-    if (auto* themer = aObject ? aObject->GetComponent<SpriteThemer>() : nullptr) {
-        themer->ApplyTheme();
-    }
-}
-
 Engine::GameObject* ObjectOf(const Engine::Component* aComponent)
 {
     return aComponent ? aComponent->GetGameObject() : nullptr;
-}
-
-std::string Upper(std::string aText)
-{
-    // Names are written in the Latin letters the fonts carry; others stay.
-    std::transform(aText.begin(), aText.end(), aText.begin(),
-                   [](unsigned char aChar) { return static_cast<char>(std::toupper(aChar)); });
-    return aText;
 }
 
 void FadeObject(Engine::GameObject* aObject, bool aIn, std::optional<float> aInDuration = std::nullopt)
@@ -244,7 +222,7 @@ void GarageViewBehavior::SetUIData(const GarageUIData& aData)
         if (auto* text = note->GetComponentInChildren<UI::Text>(true)) {
             text->SetText(aData.Label("configuredAtDealer"));
         }
-        ApplySpriteTheme(note);
+        GarageViewParts::ApplySpriteTheme(note);
     }
     if (const WidgetData* entry = aData.Find("tutorialButton"); entry && _tutorialButton) {
         _tutorialButton->SetData(*entry);
@@ -347,8 +325,8 @@ void GarageViewBehavior::LoadGarage()
         if (!logo) {
             continue;
         }
-        ApplySpriteTheme(ObjectOf(logo->bikeLogoBackground.Get()));
-        ApplySpriteTheme(ObjectOf(logo->favouriteIcon.Get()));
+        GarageViewParts::ApplySpriteTheme(ObjectOf(logo->bikeLogoBackground.Get()));
+        GarageViewParts::ApplySpriteTheme(ObjectOf(logo->favouriteIcon.Get()));
         if (!_logoColorsSet) {
             if (const UI::Image* background = logo->bikeLogoBackground.Get()) {
                 _logoBckgcolor = background->GetColor();
@@ -483,7 +461,7 @@ void GarageViewBehavior::OnClickHandler(const std::string& aId)
 
 void GarageViewBehavior::OnBikeClickHandler(const std::string& aId)
 {
-    const std::optional<int> slot = ParseId(aId);
+    const std::optional<int> slot = GarageViewParts::ParseId(aId);
     if (!slot || *slot < 0 || *slot >= static_cast<int>(BikeButtons.size()) ||
         *slot >= static_cast<int>(_bikeLogos.size()) || !_bikeLogos[static_cast<std::size_t>(*slot)]) {
         return;
@@ -516,7 +494,7 @@ void GarageViewBehavior::OnOpenMissingAssets(const std::string& aId)
 {
     SetShowTutorial(0, false);
     missingAssetsBikeId = aId;
-    const std::optional<int> slot = ParseId(aId);
+    const std::optional<int> slot = GarageViewParts::ParseId(aId);
     const int value = slot.value_or(-1);
     ShowMissingAssetsLayer(value, true, value == 0 || value == 2 || value == 7, false);
 }
@@ -524,7 +502,7 @@ void GarageViewBehavior::OnOpenMissingAssets(const std::string& aId)
 void GarageViewBehavior::OnCloseMissingAssets(const std::string& aId)
 {
     // The mediator passes missingAssetsBikeId itself.
-    const std::optional<int> slot = ParseId(aId);
+    const std::optional<int> slot = GarageViewParts::ParseId(aId);
     missingAssetsBikeId = "";
     const int value = slot.value_or(-1);
     ShowMissingAssetsLayer(value, false, value == 0 || value == 2 || value == 7, false);
@@ -532,14 +510,14 @@ void GarageViewBehavior::OnCloseMissingAssets(const std::string& aId)
 
 void GarageViewBehavior::OnDownloadMissingAssetsConfiguration(const std::string& aId)
 {
-    if (const std::optional<int> slot = ParseId(aId); slot && OnConfigDownload) {
+    if (const std::optional<int> slot = GarageViewParts::ParseId(aId); slot && OnConfigDownload) {
         OnConfigDownload(*slot);
     }
 }
 
 void GarageViewBehavior::OnDeleteMissingAssetsConfiguration(const std::string& aId)
 {
-    if (const std::optional<int> slot = ParseId(aId); slot && OnConfigDelete) {
+    if (const std::optional<int> slot = GarageViewParts::ParseId(aId); slot && OnConfigDelete) {
         OnConfigDelete(*slot);
     }
 }
@@ -625,7 +603,7 @@ void GarageViewBehavior::OnBikeNameEditFinished(int aSlot)
     if (!field) {
         return;
     }
-    const std::string name = Upper(field->GetText());
+    const std::string name = Text::ToUpperAscii(field->GetText());
     field->SetTextWithoutNotify(name);
     if (OnBikeNameEdited) {
         OnBikeNameEdited(aSlot, name);

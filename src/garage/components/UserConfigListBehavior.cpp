@@ -1,5 +1,6 @@
 #include "src/garage/components/UserConfigListBehavior.h"
 
+#include "src/garage/components/GarageViewParts.h"
 #include "src/garage/components/ConfigListRows.h"
 #include "src/shared/themes/SpriteThemer.h"
 #include "src/shared/widgets/SmallIconButtonBehavior.h"
@@ -13,34 +14,6 @@
 
 #include <charconv>
 #include <optional>
-
-namespace {
-
-std::optional<int> ParseId(const std::string& aId)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(aId.data(), aId.data() + aId.size(), value);
-    if (error != std::errc() || end != aId.data() + aId.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-void ApplySpriteTheme(Engine::GameObject* aObject)
-{
-    if (auto* themer = aObject ? aObject->GetComponent<SpriteThemer>() : nullptr) {
-        themer->ApplyTheme();
-    }
-}
-
-void SetChildText(Engine::GameObject* aRow, const char* aName, const std::string& aText)
-{
-    if (auto* text = WidgetUtility::FindChildComponent<UI::Text>(aRow, aName)) {
-        text->SetText(aText);
-    }
-}
-
-} // namespace
 
 void UserConfigListBehavior::DescribeProperties(Engine::PropertyTable<UserConfigListBehavior> aTable)
 {
@@ -78,7 +51,7 @@ void UserConfigListBehavior::SetUIData(const GarageUIData& aData)
         close->ApplyTheme();
     }
     for (const UI::Image* line : {TopListLine.Get(), BottomListLine.Get()}) {
-        ApplySpriteTheme(line ? line->GetGameObject() : nullptr);
+        GarageViewParts::ApplySpriteTheme(line ? line->GetGameObject() : nullptr);
     }
 }
 
@@ -105,13 +78,13 @@ void UserConfigListBehavior::Build()
         if (!object) {
             continue;
         }
-        SetChildText(object, "ConfigName", row.ConfigName);
-        SetChildText(object, "ConfigDate", row.Date);
-        SetChildText(object, "ModelName", row.ModelName);
-        SetChildText(object, "DealerName", row.DealerName);
-        SetChildText(object, "Price", row.Price);
+        GarageViewParts::SetChildText(object, "ConfigName", row.ConfigName);
+        GarageViewParts::SetChildText(object, "ConfigDate", row.Date);
+        GarageViewParts::SetChildText(object, "ModelName", row.ModelName);
+        GarageViewParts::SetChildText(object, "DealerName", row.DealerName);
+        GarageViewParts::SetChildText(object, "Price", row.Price);
         if (Engine::GameObject* marker = WidgetUtility::FindChild(object, "DealerConfigMarker")) {
-            ApplySpriteTheme(marker);
+            GarageViewParts::ApplySpriteTheme(marker);
             marker->SetActive(!row.DealerName.empty());
         }
         // The buttons are found before either is renamed by its id.
@@ -174,14 +147,14 @@ void UserConfigListBehavior::OnConfigClicked(int aPosition)
 
 void UserConfigListBehavior::OnDownloadClicked(const std::string& aId)
 {
-    if (const std::optional<int> slot = ParseId(aId); slot && OnConfigDownload) {
+    if (const std::optional<int> slot = GarageViewParts::ParseId(aId); slot && OnConfigDownload) {
         OnConfigDownload(*slot);
     }
 }
 
 void UserConfigListBehavior::OnDeleteClicked(const std::string& aId)
 {
-    const std::optional<int> position = ParseId(aId);
+    const std::optional<int> position = GarageViewParts::ParseId(aId);
     if (!position || *position < 0 || *position >= static_cast<int>(_configs.size()) || !OnConfigDelete) {
         return;
     }
