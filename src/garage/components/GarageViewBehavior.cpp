@@ -216,6 +216,10 @@ void GarageViewBehavior::SetUIData(const GarageUIData& aData)
         if (button && entry) {
             button->SetData(*entry);
             button->ApplyTheme();
+            // The button's own text is its "Label": the more button also holds the counter's.
+            if (const auto label = entry->find("label"); label != entry->end()) {
+                GarageViewParts::SetChildText(button->GetGameObject(), "Label", label->second);
+            }
         }
     }
     if (Engine::GameObject* note = _configuredAtDealer.Get()) {
