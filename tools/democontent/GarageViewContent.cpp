@@ -301,7 +301,8 @@ bool OrderByList(const fs::path& aContentDir, const std::string& aPath, json& aL
     }
     aList = json::parse(moved);
     aList["name"] = "OrderByList";
-    aList["rectTransform"] = Rect({1, 1}, {1, 1}, {1, 1}, {-40, -112}, {360, 56});
+    // Left of the side menu's area, which takes taps even while the menu is closed.
+    aList["rectTransform"] = Rect({0, 1}, {0, 1}, {0, 1}, {660, -112}, {360, 56});
     for (json& component : aList["components"]) {
         if (component["type"] == "DropDownListBehavior") {
             component["properties"]["ShowLastItem"] = false;
