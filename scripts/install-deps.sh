@@ -14,6 +14,8 @@ PACKAGES=(
   # sign-in: the Secret Service for the login data key, the desktop's URL opener
   libsecret-1-dev xdg-utils
   zlib1g-dev
+  # sharing images: the mail client hand-over and the pictures folder (xdg-email, xdg-user-dir)
+  xdg-user-dirs
   # the embedded web view (platform/web)
   libwpewebkit-1.1-dev libwpebackend-fdo-1.0-dev libwayland-dev
   # the video player (platform/video) and the generated clips: libav with the VP8 encoder

@@ -21,6 +21,8 @@
 #include "src/utilities/input/DPIUtility.h"
 #include "src/utilities/resources/ResourceLoader.h"
 #include "src/utilities/system/HandOverSocket.h"
+#include "src/utilities/system/DesktopShare.h"
+#include "src/utilities/system/IntentShare.h"
 #include "src/utilities/system/UrlOpener.h"
 #include "src/app/NoteLog.h"
 
@@ -320,10 +322,14 @@ int main(int aArgc, char** aArgv)
     if (options.Gyroscope) {
         Input::Gyroscope::SetProvider(std::make_unique<Input::ScriptedGyroscope>());
     }
+    // The desktop has no share sheet: shared images go through the outbox.
+    IntentShare::SetShareSheet(&DesktopShare::OpenSheet);
     if (!options.Window) {
         // Nobody could see a browser: the addresses the app opens are written down.
         UrlOpener::SetRecordFile(std::filesystem::path(Engine::Application::GetPersistentDataPath()) /
                                  "opened-urls.txt");
+        // Nor a mail client or file manager: the hand-overs too.
+        DesktopShare::SetRecordHandOvers(true);
     }
     ComponentTypes::RegisterAll();
     ProductShaders::Register();

@@ -12,6 +12,7 @@
 #include "src/app/model/ApplicationStateProxy.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/garage/GarageReport.h"
+#include "src/garage/photo/PhotoStudioMediator.h"
 #include "src/handover/HandoverReport.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
@@ -137,6 +138,8 @@ std::string StateReport::ToJson(const Mvc::Facade& aFacade)
     const auto* menu = aFacade.RetrieveMediator<Bikeloft::MainMenuMediator>(Bikeloft::MainMenuMediator::NAME);
     report["menu"] = menu ? menu->Describe() : nlohmann::json(nullptr);
     report["garage"] = GarageReport::Describe(aFacade);
+    const auto* studio = aFacade.RetrieveMediator<PhotoStudioMediator>(PhotoStudioMediator::NAME);
+    report["photo"] = studio ? studio->Describe() : nlohmann::json(nullptr);
     report["handover"] = HandoverReport::Describe(aFacade);
     report["registrations"] = {{"commands", aFacade.GetCommandNames()},
                                {"proxies", aFacade.GetProxyNames()},

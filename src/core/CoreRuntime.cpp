@@ -6,6 +6,7 @@
 #include "src/utilities/formatting/CultureInfo.h"
 #include "src/utilities/input/DPIUtility.h"
 #include "src/utilities/input/InputController.h"
+#include "src/utilities/system/DesktopShare.h"
 #include "src/utilities/system/IntentShare.h"
 #include "src/utilities/system/Memory.h"
 #include "src/utilities/resources/ResourceLoader.h"
@@ -25,6 +26,8 @@ void ResetCoreStatics()
     LocalizationProxy::NumberFormat.reset();
     CultureInfo::SetCurrentCulture("en-US");
     IntentShare::SetShareSheet(nullptr);
+    DesktopShare::SetRunner(nullptr);
+    DesktopShare::SetRecordHandOvers(false);
 }
 
 } // namespace

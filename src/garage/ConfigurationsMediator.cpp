@@ -356,7 +356,9 @@ void ConfigurationsMediator::HandleSaveConfigurationCompleted(const std::shared_
     if (action < 0 || action > static_cast<std::int32_t>(Action::DELETE_CONFIG_FROM_GARAGE_MORE_LIST)) {
         return;
     }
-    application->StartCoroutine(Engine::RoutineFactory([self, action] { return OnSaveCompleted(self, action); }));
+    const int slot = aParams->ModelConfigVO ? aParams->ModelConfigVO->index : -1;
+    application->StartCoroutine(
+        Engine::RoutineFactory([self, action, slot] { return OnSaveCompleted(self, action, slot); }));
 }
 
 Engine::Routine ConfigurationsMediator::OnSaveConfigurationFailed(Self aSelf,
@@ -370,7 +372,7 @@ Engine::Routine ConfigurationsMediator::OnSaveConfigurationFailed(Self aSelf,
     co_await Engine::WaitForNextFrame{};
 }
 
-Engine::Routine ConfigurationsMediator::OnSaveCompleted(Self aSelf, std::int32_t aAction)
+Engine::Routine ConfigurationsMediator::OnSaveCompleted(Self aSelf, std::int32_t aAction, int aSlot)
 {
     auto self = aSelf.lock();
     if (!self) {
@@ -393,6 +395,12 @@ Engine::Routine ConfigurationsMediator::OnSaveCompleted(Self aSelf, std::int32_t
         self->SendNotification(BikeloftNotes::CONFIG_REQUEST_SAVE_COMPLETE);
         break;
     case Action::SAVE_CONFIG_FOR_SHARE:
+        // The studio names, and a rename rewrites, the configuration just
+        // saved, not the one a bike overview announced before; back returns
+        // to the configurator.
+        self->SendNotification(BikeloftNotes::PHOTO_MODE_BIKE_SET, aSlot);
+        self->SendNotification(BikeloftNotes::PHOTO_MODE_BACK_STATE_SET,
+                               std::make_shared<Bikeloft::AppStateVO>("Configurator", "default"));
         self->RequestState("PhotoStudio", "default");
         break;
     case Action::SAVE_CONFIG_FOR_MAIL:

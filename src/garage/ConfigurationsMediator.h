@@ -98,7 +98,7 @@ private:
     // Each failure carries its own record, so two failures before the
     // routines run are both queued.
     static Engine::Routine OnSaveConfigurationFailed(Self aSelf, std::shared_ptr<StoreFailedApiParams> aParams);
-    static Engine::Routine OnSaveCompleted(Self aSelf, std::int32_t aAction);
+    static Engine::Routine OnSaveCompleted(Self aSelf, std::int32_t aAction, int aSlot);
 
     void Merge(const std::vector<nlohmann::json>& aSorted, bool aDealer);
     // Sends a local configuration to the service; its reply stamps the slot.

@@ -6,6 +6,7 @@
 #include "tools/democontent/MenuIcons.h"
 #include "tools/democontent/AttractClip.h"
 #include "tools/democontent/OnboardingPictures.h"
+#include "tools/democontent/PhotoContent.h"
 #include "tools/democontent/ReviewIcons.h"
 #include "platform/text/Ascii.h"
 
@@ -240,6 +241,8 @@ GeneratorResult GenerateDemoContent(const GeneratorOptions& aOptions)
         return fail("bike select: " + error);
     if (!GarageViewContent::Write(aOptions.ContentDir, resources, error))
         return fail("garage views: " + error);
+    if (!PhotoContent::Write(resources, catalogue.GetSegments(), fonts, error))
+        return fail("photo mode: " + error);
 
     // The global part pictures: a render of the part in each of its colours,
     // or a tile for the parts without a 3D object.

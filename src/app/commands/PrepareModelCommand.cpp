@@ -8,6 +8,7 @@
 #include "src/app/settings/SettingsProxy.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/configurator/ConfiguratorCommands.h"
+#include "src/garage/photo/ShareProxy.h"
 #include "src/services/AnalyticsTrackerProxy.h"
 #include "src/services/UserProfileProxy.h"
 #include "src/services/WebApiProxy.h"
@@ -31,7 +32,7 @@ void PrepareModelCommand::Execute(const Mvc::Notification&)
     ConfiguratorCommands::RegisterProxy(*facade);
     // "CompareProxy" comes with range browsing (subsystem 8).
     facade->RegisterProxy(std::make_shared<AnalyticsTrackerProxy>());
-    // "ShareProxy" comes with the garage (subsystem 7).
+    facade->RegisterProxy(std::make_shared<ShareProxy>());
     facade->RegisterProxy(std::make_shared<CampaignModeProxy>());
     auto state = std::make_shared<ApplicationStateProxy>();
     // Unchanged, so nothing is announced; only the gestures are reset.

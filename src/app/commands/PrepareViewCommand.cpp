@@ -20,6 +20,8 @@
 #include "src/garage/GarageViewMediator.h"
 #include "src/garage/UserConfigListMediator.h"
 #include "src/garage/photo/PhotoFilterMediator.h"
+#include "src/garage/photo/PhotoStudioMediator.h"
+#include "src/garage/photo/ShareViewMediator.h"
 #include "src/app/popups/ChangePasswordMediator.h"
 #include "src/app/popups/CredentialsViewMediator.h"
 #include "src/app/popups/FeedbackFormMediator.h"
@@ -65,7 +67,7 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     facade->RegisterMediator(std::make_shared<BlockerViewMediator>());
     facade->RegisterMediator(std::make_shared<MainMenuMediator>());
     facade->RegisterMediator(std::make_shared<MessageBoxMediator>());
-    // 11 ShareViewMediator (7)
+    facade->RegisterMediator(std::make_shared<ShareViewMediator>());
     facade->RegisterMediator(std::make_shared<BikePartConfiguratorViewMediator>());
     facade->RegisterMediator(std::make_shared<AccessoryBundleConfiguratorViewMediator>());
     facade->RegisterMediator(std::make_shared<BikeSelectViewMediator>());
@@ -73,7 +75,8 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     // 16 BikeOverviewMediator (8): its stand-in until range browsing lands.
     facade->RegisterMediator(std::make_shared<BikeOverviewStandInMediator>());
     facade->RegisterMediator(std::make_shared<ColorWheelViewMediator>());
-    // 18 RangeOverviewMediator (8), 19 PhotoStudioMediator (7)
+    // 18 RangeOverviewMediator (8)
+    facade->RegisterMediator(std::make_shared<PhotoStudioMediator>());
     facade->RegisterMediator(std::make_shared<PhotoFilterMediator>());
     // 21 SpecsViewMediator (8), 22 KeyFeaturesMediator (8);
     // before the web view, whose location check may answer within the state

@@ -17,6 +17,7 @@ class DownloadBikesParams;
 class DownloadDeleteModelsParams;
 class EmailConfigurationSuccessParams;
 class PartTypesParam;
+class ShareViewParams;
 class UserConfigListRows;
 class WebViewParams;
 
@@ -29,7 +30,7 @@ public:
 
     static constexpr Mvc::Note<std::shared_ptr<WebViewParams>> SHOW_WEB_VIEW{"ViewNotes.ShowWebView"};
     static constexpr Mvc::Note<> HIDE_WEB_VIEW{"ViewNotes.HideWebView"};
-    static constexpr Mvc::Note<> SHOW_SHARE_POPUP{"ViewNotes.ShowSharePopup"};
+    static constexpr Mvc::Note<std::shared_ptr<ShareViewParams>> SHOW_SHARE_POPUP{"ViewNotes.ShowSharePopup"};
     static constexpr Mvc::Note<> SHOW_ENTER_TRANSFER_CODE_POPUP{"ViewNotes.ShowEnterTransferCodePopup"};
     static constexpr Mvc::Note<> SHOW_EMAIL_CONFIGURATION_POPUP{"ViewNotes.ShowEmailConfigurationPopup"};
     static constexpr Mvc::Note<> SEND_EMAIL_CONFIGURATION_BACK{"ViewNotes.SendEmailConfigurationBack"};

@@ -21,6 +21,9 @@
 #include "src/core/notes/CoreNotes.h"
 #include "src/garage/RequestSyncGarageCommand.h"
 #include "src/garage/SaveConfigurationCommand.h"
+#include "src/garage/photo/SaveImageToPhotoLibraryCommand.h"
+#include "src/garage/photo/ShareImageBytesCommand.h"
+#include "src/garage/photo/ShareImageCommand.h"
 #include "src/handover/RequestBikeTransferCommand.h"
 #include "src/services/StoreFailedApiRequestCommand.h"
 #include "src/services/UpdateOfflineStorageQueueCommand.h"
@@ -40,7 +43,7 @@ void BikeloftNotes::Register(Mvc::Facade& aFacade)
     aFacade.RegisterCommand<Bikeloft::UpdateApplicationCommand>(REQUEST_APPLICATION_UPDATE);
     aFacade.RegisterCommand<Bikeloft::CheckFirstStartCommand>(REQUEST_CHECK_FIRST_START);
     aFacade.RegisterCommand<SetMenuStateCommand>(REQUEST_MENU_STATE_CHANGE);
-    // REQUEST_SHARE_IMAGE (garage, subsystem 7).
+    aFacade.RegisterCommand<ShareImageCommand>(REQUEST_SHARE_IMAGE);
     aFacade.RegisterCommand<ChangeSegmentCommand>(REQUEST_CHANGE_SEGMENT);
     aFacade.RegisterCommand<Bikeloft::RequestBikeTransferCommand>(REQUEST_BIKE_OF_TRANSFER_CODE);
     aFacade.RegisterCommand<Bikeloft::ManifestDataLoadedCommand>(MANDATORY_BUNDLES_LOAD_RESULT);
@@ -53,7 +56,12 @@ void BikeloftNotes::Register(Mvc::Facade& aFacade)
     aFacade.RegisterCommand(CONFIG_REQUEST_SAVE, &SaveConfigurationCommand::ExecuteSave);
     aFacade.RegisterCommand(CONFIG_REQUEST_SAVE_COMPLETE, &SaveConfigurationCommand::ExecuteSaveComplete);
     aFacade.RegisterCommand<RequestSyncGarageCommand>(REQUEST_SYNCH_GARAGE);
-    // The share and photo-library notes (garage, subsystem 7).
+    aFacade.RegisterCommand<ShareImageBytesCommand>(SHARE_IMAGE_EMAIL);
+    aFacade.RegisterCommand<ShareImageBytesCommand>(SHARE_IMAGE_TWITTER);
+    aFacade.RegisterCommand<ShareImageBytesCommand>(SHARE_IMAGE_FACEBOOK);
+    aFacade.RegisterCommand<ShareImageBytesCommand>(SHARE_IMAGE_WHATSAPP);
+    aFacade.RegisterCommand<ShareImageBytesCommand>(SHARE_IMAGE_DEFAULT_APP);
+    aFacade.RegisterCommand<SaveImageToPhotoLibraryCommand>(SAVE_IMAGE_PHOTO_LIBRARY);
     aFacade.RegisterCommand<Bikeloft::LoginStatusCompleteCommand>(LOGIN_STATUS_COMPLETE);
     aFacade.RegisterCommand<Bikeloft::LoginStatusChangedCommand>(LOGIN_STATUS);
     aFacade.RegisterCommand<ApplicationPauseStatusChangedCommand>(CoreNotes::APPLICATION_PAUSE_STATUS_CHANGED);

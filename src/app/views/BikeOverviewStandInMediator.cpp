@@ -15,6 +15,7 @@
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/MessageBoxNotes.h"
 #include "src/dealer/DealerContactActions.h"
+#include "src/garage/photo/PhotoStudioMediator.h"
 #include "src/services/UserProfileProxy.h"
 #include "src/services/WebApiProxy.h"
 #include "src/shared/MessageBoxParams.h"
@@ -30,7 +31,7 @@ namespace Bikeloft {
 
 namespace {
 
-constexpr const char* kButtons[] = {"find_dealer", "contact_your_dealer", "generate_transfer_code"};
+constexpr const char* kButtons[] = {"find_dealer", "contact_your_dealer", "generate_transfer_code", "share"};
 
 std::shared_ptr<AppStateVO> Overview()
 {
@@ -136,6 +137,9 @@ void BikeOverviewStandInMediator::OnClickHandler(const std::string& aId)
     } else if (aId == "contact_your_dealer") {
         PlayGenericButtonSound(false);
         DealerContactActions::ContactYourDealer(*facade, Overview());
+    } else if (aId == "share") {
+        PlayGenericButtonSound(false);
+        PhotoStudioMediator::EnterFromBikeOverview(*facade, _slot);
     } else if (aId == "generate_transfer_code") {
         PlayGenericButtonSound(false);
         if (facade->HasProxy(WebApiProxy::NAME) && MessageUtility::IsLoggedIn()) {

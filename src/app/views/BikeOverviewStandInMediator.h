@@ -14,8 +14,8 @@ class AppStateVO;
 // Stands in for the garage bike overview until range browsing is built: in
 // "BikeOverview" it takes the slot of "Bikeloft.BikeGarageSelect" of the
 // current segment, makes it the current configuration and offers the
-// overview's dealer and transfer buttons ("find_dealer",
-// "contact_your_dealer", "generate_transfer_code").
+// overview's dealer, transfer and share buttons ("find_dealer",
+// "contact_your_dealer", "generate_transfer_code", "share").
 class BikeOverviewStandInMediator : public BaseViewMediator {
 public:
     static constexpr const char* NAME = "BikeOverviewStandInMediator";

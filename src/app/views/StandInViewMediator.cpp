@@ -50,7 +50,8 @@ std::optional<StandInViewMediator::Missing> StandInViewMediator::MissingFor(cons
         return Missing{"range browsing", 8};
     }
     // "Bikeloft" is the garage screen (GarageViewMediator).
-    if (OneOf(aState, {S::PHOTO_STUDIO, S::PHOTO_FILTERS, S::SHARE})) {
+    // The photo mode's two states are built (src/garage/photo).
+    if (aState == S::SHARE) {
         return Missing{"the garage", 7};
     }
     if (OneOf(aState, {S::CONFIGURATOR, S::BIKE_PART_CONFIGURATOR, S::COLOR_SELECT, S::AFTER_CONFIGURATOR})) {

@@ -1,8 +1,11 @@
 #include "src/utilities/system/ChildProcess.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <poll.h>
 #include <cstring>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -14,6 +17,39 @@ extern char** environ;
 
 namespace {
 
+// Both ends close on exec; the child's copy of the write end becomes its stdout.
+class Pipe {
+public:
+    Pipe()
+    {
+        if (pipe2(_fds, O_CLOEXEC) != 0) {
+            _fds[0] = _fds[1] = -1;
+        }
+    }
+    ~Pipe()
+    {
+        CloseRead();
+        CloseWrite();
+    }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+    bool IsOpen() const { return _fds[0] >= 0; }
+    int Read() const { return _fds[0]; }
+    int Write() const { return _fds[1]; }
+    void CloseRead() { CloseOne(_fds[0]); }
+    void CloseWrite() { CloseOne(_fds[1]); }
+
+private:
+    static void CloseOne(int& aFd)
+    {
+        if (aFd >= 0) {
+            close(aFd);
+            aFd = -1;
+        }
+    }
+    int _fds[2] = {-1, -1};
+};
+
 bool Fail(std::string* aError, const std::string& aMessage)
 {
     if (aError) {
@@ -21,6 +57,39 @@ bool Fail(std::string* aError, const std::string& aMessage)
     }
     return false;
 }
+
+// A path to an executable file; a bare name would be looked up, which we never want.
+bool IsRunnable(const std::string& aProgram, std::string* aError)
+{
+    if (aProgram.empty() || aProgram.find('/') == std::string::npos) {
+        return Fail(aError, "no program path is configured");
+    }
+    struct stat info {};
+    if (stat(aProgram.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || access(aProgram.c_str(), X_OK) != 0) {
+        return Fail(aError, aProgram + " is not an executable file");
+    }
+    return true;
+}
+
+// The program and its arguments as posix_spawn takes them, owned for the call.
+class SpawnArguments {
+public:
+    SpawnArguments(const std::string& aProgram, const std::vector<std::string>& aArguments)
+    {
+        _owned.reserve(aArguments.size() + 1);
+        _owned.push_back(aProgram);
+        _owned.insert(_owned.end(), aArguments.begin(), aArguments.end());
+        for (auto& argument : _owned) {
+            _argv.push_back(argument.data());
+        }
+        _argv.push_back(nullptr);
+    }
+    char* const* Get() { return _argv.data(); }
+
+private:
+    std::vector<std::string> _owned;
+    std::vector<char*> _argv;
+};
 
 // True once the child has been reaped.
 bool Reap(pid_t aPid, int aOptions)
@@ -42,24 +111,12 @@ bool ChildProcess::Start(const std::string& aProgram, const std::vector<std::str
     if (IsRunning()) {
         return Fail(aError, "a child process is already running");
     }
-    if (aProgram.empty() || aProgram.find('/') == std::string::npos) {
-        return Fail(aError, "no program path is configured");
+    if (!IsRunnable(aProgram, aError)) {
+        return false;
     }
-    struct stat info {};
-    if (stat(aProgram.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || access(aProgram.c_str(), X_OK) != 0) {
-        return Fail(aError, aProgram + " is not an executable file");
-    }
-    std::vector<std::string> owned;
-    owned.reserve(aArguments.size() + 1);
-    owned.push_back(aProgram);
-    owned.insert(owned.end(), aArguments.begin(), aArguments.end());
-    std::vector<char*> argv;
-    for (auto& argument : owned) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
+    SpawnArguments argv(aProgram, aArguments);
     pid_t pid = -1;
-    const int result = posix_spawn(&pid, aProgram.c_str(), nullptr, nullptr, argv.data(), environ);
+    const int result = posix_spawn(&pid, aProgram.c_str(), nullptr, nullptr, argv.Get(), environ);
     if (result != 0) {
         return Fail(aError, std::strerror(result));
     }
@@ -93,6 +150,84 @@ bool ChildProcess::Stop(std::string* aError)
         return true;
     }
     return Fail(aError, "the child process did not stop");
+}
+
+bool ChildProcess::RunForOutput(const std::string& aProgram, const std::vector<std::string>& aArguments,
+                                std::string& aOutput, std::chrono::milliseconds aTimeout, std::string* aError,
+                                std::size_t aMaxOutput)
+{
+    aOutput.clear();
+    if (!IsRunnable(aProgram, aError)) {
+        return false;
+    }
+    Pipe out;
+    if (!out.IsOpen()) {
+        return Fail(aError, std::strerror(errno));
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out.Write(), STDOUT_FILENO);
+    SpawnArguments argv(aProgram, aArguments);
+    pid_t pid = -1;
+    const int result = posix_spawn(&pid, aProgram.c_str(), &actions, nullptr, argv.Get(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    out.CloseWrite();
+    if (result != 0) {
+        return Fail(aError, std::strerror(result));
+    }
+    const auto deadline = std::chrono::steady_clock::now() + aTimeout;
+    bool timedOut = false;
+    char buffer[4096];
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            timedOut = true;
+            break;
+        }
+        pollfd poller{out.Read(), POLLIN, 0};
+        const int ready = poll(&poller, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready <= 0) {
+            timedOut = ready == 0;
+            break;
+        }
+        const ssize_t count = read(out.Read(), buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            break;
+        }
+        const std::size_t room = aMaxOutput > aOutput.size() ? aMaxOutput - aOutput.size() : 0;
+        aOutput.append(buffer, std::min(room, static_cast<std::size_t>(count)));
+    }
+    out.CloseRead();
+    if (timedOut) {
+        kill(pid, SIGKILL);
+        Reap(pid, 0);
+        return Fail(aError, aProgram + " did not finish in time");
+    }
+    // Its output is closed; it may still linger for a moment.
+    int status = 0;
+    for (;;) {
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid || (done < 0 && errno != EINTR)) {
+            break;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            kill(pid, SIGKILL);
+            Reap(pid, 0);
+            return Fail(aError, aProgram + " did not finish in time");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return Fail(aError, aProgram + " failed");
+    }
+    return true;
 }
 
 bool ChildProcess::IsRunning()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -23,6 +24,13 @@ public:
     bool Stop(std::string* aError = nullptr);
 
     bool IsRunning();
+
+    // Runs aProgram to its end and gives its standard output (at most
+    // aMaxOutput bytes are kept). False, with aError filled, when it cannot
+    // start, exits other than 0, or outlasts aTimeout (it is then stopped).
+    static bool RunForOutput(const std::string& aProgram, const std::vector<std::string>& aArguments,
+                             std::string& aOutput, std::chrono::milliseconds aTimeout, std::string* aError = nullptr,
+                             std::size_t aMaxOutput = 64 * 1024);
     pid_t GetPid() const { return _pid; }
 
 private:

@@ -88,16 +88,17 @@ TEST_F(AppExecutableTest, TheFirstFrameStopsAtPreparedAndTheDumpShowsTheRegistra
     const auto& registrations = dump["registrations"];
     EXPECT_EQ(Slice(registrations["proxies"], "WebApiProxy", "ApplicationStateProxy"),
               (std::vector<std::string>{"WebApiProxy", "UserProfileProxy", "SettingsProxy", "LocalizationProxy",
-                                        "ThemesProxy", "ConfiguratorProxy", "AnalyticsTrackerProxy",
+                                        "ThemesProxy", "ConfiguratorProxy", "AnalyticsTrackerProxy", "ShareProxy",
                                         "CampaignModeProxy", "ApplicationStateProxy"}));
     const auto commands = Slice(registrations["commands"], "Bikeloft.RequestApplicationStateChange",
                                 "CoreNotes.ApplicationPauseStatusChanged");
-    ASSERT_EQ(commands.size(), 37u) << "the consumer table's rows that exist, in order";
+    ASSERT_EQ(commands.size(), 44u) << "the consumer table's rows that exist, in order";
     EXPECT_EQ(commands[1], "Bikeloft.ApplicationStateUpdated");
     EXPECT_EQ(commands[2], "Bikeloft.StartInternetCheck");
     EXPECT_EQ(commands[7], "Bikeloft.ResquestCheckFirstStart");
-    EXPECT_EQ(commands[10], "Bikeloft.RequestBikeOfTransferCode");
-    EXPECT_EQ(commands[13], "Bikeloft.ConfigRequestStartConfigurator");
+    EXPECT_EQ(commands[9], "Bikeloft.RequestShareImage");
+    EXPECT_EQ(commands[11], "Bikeloft.RequestBikeOfTransferCode");
+    EXPECT_EQ(commands[14], "Bikeloft.ConfigRequestStartConfigurator");
     EXPECT_EQ(Slice(registrations["mediators"], "BikeloftCameraMediator", "WorldMapViewCameraMediator"),
               Testing::ConsumerMediators());
 }

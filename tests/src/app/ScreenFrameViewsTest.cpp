@@ -551,8 +551,8 @@ TEST(StandInTable, EachMissingSubsystemIsNamed)
         {"BikeOverview", "default", 0},
         {"CompareBikes", "default", 8},
         {"Bikeloft", "default", 0},
-        {"PhotoStudio", "default", 7},
-        {"PhotoFilters", "default", 7},
+        {"PhotoStudio", "default", 0},
+        {"PhotoFilters", "default", 0},
         {"Configurator", "default", 0},
         {"Configurator", "AccessoryBundleConfigurator", 0},
         {"Configurator", "PartConfigurator", 0},
@@ -599,7 +599,7 @@ protected:
 // The city's own segment buttons take the stand-in's place at "Home": nothing of it shows there.
 TEST_F(StandInTest, HomeLeavesTheCityToItsOwnSegmentButtons)
 {
-    State("PhotoStudio");
+    State("Configurator", "ColorSelect");
     ASSERT_NE(standIn->GetMessage(), "");
     for (const char* subState : {"CityOverview", "CityParent", "CityCarousel"}) {
         State("Home", subState);
@@ -621,7 +621,7 @@ TEST_F(StandInTest, BackGoesToThePreviousStateAndLoadingStatesHideIt)
     EXPECT_EQ(recorder->GetLines(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName()),
               std::vector<std::string>{"Bikeloft.RequestApplicationStateChange|Home:default"});
     // Elsewhere back goes to the previous state.
-    auto garage = std::make_shared<AppStateVO>("PhotoStudio", "default");
+    auto garage = std::make_shared<AppStateVO>("Configurator", "ColorSelect");
     garage->PreviousState = std::make_shared<AppStateVO>("Home", "CityOverview");
     facade->SendNotification(BikeloftNotes::APPLICATION_STATE_UPDATED, garage);
     recorder.emplace(*facade);

@@ -99,6 +99,36 @@ TEST_F(CompletionRouterTest, EachActionIsRoutedInOrderWhetherOrNotItSucceeded)
     }
 }
 
+// A save for sharing names its own slot to the photo studio, not the one a
+// bike overview announced earlier, and back from the studio returns to the
+// configurator.
+TEST_F(CompletionRouterTest, ASaveForSharingAnnouncesItsSlotAndTheWayBackToThePhotoStudio)
+{
+    _facade->SendNotification(BikeloftNotes::PHOTO_MODE_BIKE_SET, 1);
+    auto config = NewConfig();
+    config->index = 5;
+    _notes->Clear();
+    auto params = std::make_shared<SaveConfigurationParams>(config, Segments::VINTARO, nullptr, nullptr,
+                                                            Action::SAVE_CONFIG_FOR_SHARE);
+    params->SaveSuccessful = true;
+    _facade->SendNotification(BikeloftNotes::SAVE_STATUS_COMPLETE, params);
+    Frames(4);
+    EXPECT_EQ(
+        Sent({"Bikeloft.PhotoModeBikeSet", "Bikeloft.PhotoModeBackStateSet", "Bikeloft.RequestApplicationStateChange"}),
+        (std::vector<std::string>{"Bikeloft.PhotoModeBikeSet", "Bikeloft.PhotoModeBackStateSet",
+                                  "Bikeloft.RequestApplicationStateChange"}));
+    for (const auto& note : _notes->GetNotifications()) {
+        if (note.GetName() == "Bikeloft.PhotoModeBikeSet") {
+            ASSERT_TRUE(note.GetBody().As<int>());
+            EXPECT_EQ(*note.GetBody().As<int>(), 5);
+        } else if (note.GetName() == "Bikeloft.PhotoModeBackStateSet") {
+            const auto back = note.GetBody().Record<Bikeloft::AppStateVO>();
+            ASSERT_TRUE(back);
+            EXPECT_EQ(back->State + "/" + back->SubState, "Configurator/default");
+        }
+    }
+}
+
 TEST_F(CompletionRouterTest, TheQueuedFailureCarriesTheConfigurationAndItsError)
 {
     const auto params = Complete(Action::SAVE_CONFIG_FOR_SHARE, false);

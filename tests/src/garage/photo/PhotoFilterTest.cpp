@@ -2,6 +2,7 @@
 // main camera's colour grading while the step is shown, done and back.
 
 #include "tests/src/shared/SharedFixture.h"
+#include "tests/src/garage/photo/PhotoScratch.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
@@ -32,15 +33,16 @@ protected:
     void SetUp() override
     {
         SharedFixture::SetUp();
+        scratch = std::make_unique<PhotoTest::ScratchFolders>("filter");
         MakeUiRoot();
         AddLocalization(
             {{"APP_PHOTO_FILTER_0", "Original"}, {"APP_PHOTO_FILTER_3", "Warm"}, {"APP_CONFIGURATOR_DONE", "Done"}});
         ConfiguratorCommands::RegisterProxy(*facade);
         facade->RetrieveProxy<ConfiguratorProxy>(ConfiguratorProxy::NAME)
             ->SetCurrentConfig(std::make_shared<ModelConfigVO>());
-        if (!facade->HasProxy(UserProfileProxy::NAME)) {
-            facade->RegisterProxy(std::make_shared<UserProfileProxy>());
-        }
+        // Its folders are read on registration: the scratch ones.
+        facade->RemoveProxy(UserProfileProxy::NAME);
+        facade->RegisterProxy(std::make_shared<UserProfileProxy>());
         // The main camera as the app sets it up: the grading effect disabled, without a table.
         camera = Engine::GameObject::Create("Main Camera");
         camera->AddComponent<Render::Camera>();
@@ -56,6 +58,7 @@ protected:
         recorder.reset();
         mediator.reset();
         SharedFixture::TearDown();
+        scratch.reset();
     }
 
     void State(const std::string& aState)
@@ -80,6 +83,7 @@ protected:
     Render::ColorGradingEffect* effect = nullptr;
     std::shared_ptr<PhotoFilterMediator> mediator;
     std::unique_ptr<NotificationRecorder> recorder;
+    std::unique_ptr<PhotoTest::ScratchFolders> scratch;
 };
 
 TEST(PhotoFilterPaths, FiltersOneToFourUseTheTablesZeroToThree)

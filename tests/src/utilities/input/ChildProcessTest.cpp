@@ -35,3 +35,23 @@ TEST(ChildProcessTest, RefusesNamesShellTextAndNonPrograms)
     EXPECT_TRUE(child.Stop());
     EXPECT_TRUE(child.Stop()); // nothing left to stop
 }
+
+TEST(ChildProcessTest, RunForOutputGivesTheOutputOfAProgramThatSucceededInTime)
+{
+    std::string output;
+    std::string error;
+    ASSERT_TRUE(ChildProcess::RunForOutput("/bin/echo", {"$(not run)", "a b"}, output, std::chrono::seconds(5), &error))
+        << error;
+    EXPECT_EQ(output, "$(not run) a b\n");
+
+    // A failure, a name without a path and a program that outlasts its time are refused.
+    EXPECT_FALSE(ChildProcess::RunForOutput("/bin/false", {}, output, std::chrono::seconds(5), &error));
+    EXPECT_FALSE(ChildProcess::RunForOutput("echo", {"x"}, output, std::chrono::seconds(5), &error));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(ChildProcess::RunForOutput("/bin/sleep", {"30"}, output, std::chrono::milliseconds(200), &error));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "stopped, not waited for";
+
+    // Output beyond the limit is cut.
+    ASSERT_TRUE(ChildProcess::RunForOutput("/bin/echo", {"0123456789"}, output, std::chrono::seconds(5), &error, 4));
+    EXPECT_EQ(output, "0123");
+}

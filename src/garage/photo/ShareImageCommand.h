@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/engine/Routine.h"
+#include "platform/mvc/Command.h"
+#include "src/catalogue/Segments.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+class ShareImageParams;
+
+// "Bikeloft.RequestShareImage": after the frame has been drawn, the main
+// camera's picture (with its colour filter) gets the application, bike and
+// store logos, is written as "shared.png" in the app data folder and goes to
+// the share sheet. The first share of an installation also asks for a rating.
+class ShareImageCommand : public Mvc::Command<std::shared_ptr<ShareImageParams>> {
+public:
+    static constexpr const char* SHARED_FILE = "shared.png";
+    static constexpr const char* APP_LOGO = "UI/Share/appLogo";
+    static constexpr const char* APPLE_LOGO = "UI/Share/appleLogo";
+    static constexpr const char* ANDROID_LOGO = "UI/Share/googleLogo";
+    static constexpr int MAX_WIDTH = 2048;
+
+    // The screen's size up to 2048 pixels wide; wider screens keep their
+    // aspect at 2048 wide.
+    static std::pair<int, int> ShareImageSize(int aScreenWidth, int aScreenHeight);
+
+protected:
+    void Execute(const std::shared_ptr<ShareImageParams>& aParams) override;
+
+private:
+    static Engine::Routine ShareRoutine(std::string aFacadeKey, std::string aBikeLogoPath, Segments aSegment);
+
+    std::string _bikeLogoPath;
+    Segments _segmentId = Segments::NONE;
+};
