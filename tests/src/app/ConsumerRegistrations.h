@@ -23,7 +23,7 @@ inline const std::vector<std::string>& ConsumerMediators()
                                                    "AccessoryBundleConfiguratorViewMediator",
                                                    "BikeSelectViewMediator",
                                                    "GarageStandInMediator",
-                                                   "BikeOverviewStandInMediator",
+                                                   "BikeOverviewMediator",
                                                    "ColorWheelViewMediator",
                                                    "PhotoFilterMediator",
                                                    "ContactADealerMediator",
