@@ -88,7 +88,7 @@ TEST_F(AppExecutableTest, TheFirstFrameStopsAtPreparedAndTheDumpShowsTheRegistra
     const auto& registrations = dump["registrations"];
     EXPECT_EQ(Slice(registrations["proxies"], "WebApiProxy", "ApplicationStateProxy"),
               (std::vector<std::string>{"WebApiProxy", "UserProfileProxy", "SettingsProxy", "LocalizationProxy",
-                                        "ThemesProxy", "ConfiguratorProxy", "AnalyticsTrackerProxy",
+                                        "ThemesProxy", "ConfiguratorProxy", "CompareProxy", "AnalyticsTrackerProxy",
                                         "CampaignModeProxy", "ApplicationStateProxy"}));
     const auto commands = Slice(registrations["commands"], "Bikeloft.RequestApplicationStateChange",
                                 "CoreNotes.ApplicationPauseStatusChanged");

@@ -143,8 +143,8 @@ TEST_F(BikeOverviewTest, AUsersConfigurationShowsItsNamePriceAndSixButtonsAndIsA
     EXPECT_FALSE(view->GetPriceLabel()->GetText().empty());
     EXPECT_FALSE(view->GetConfiguredByLabel()->GetGameObject()->IsActiveSelf());
     const std::vector<std::pair<std::string, float>> expected = {
-        {"FindDealerButton", 0.25f}, {"ShareButton", 0.35f},  {"EditButton", 0.45f},
-        {"CompareButton", 0.55f},    {"GenerateTransferCodeButton", 0.65f}, {"DeleteButton", 0.75f}};
+        {"FindDealerButton", 0.25f},           {"ShareButton", 0.35f}, {"EditButton", 0.45f}, {"CompareButton", 0.55f},
+        {"GenerateTransferCodeButton", 0.65f}, {"DeleteButton", 0.75f}};
     const auto row = Row();
     ASSERT_EQ(row.size(), expected.size());
     for (std::size_t k = 0; k < row.size(); ++k) {
@@ -163,7 +163,10 @@ TEST_F(BikeOverviewTest, ADealersConfigurationNamesTheDealerAndOffersToContactHi
     EXPECT_TRUE(view->GetConfiguredByLabel()->GetGameObject()->IsActiveSelf());
     auto* dealer = view->GetGameObject()->GetTransform()->Find("ConfiguredByLabel/DealerName");
     EXPECT_EQ(dealer->GetGameObject()->GetComponent<UI::Text>()->GetText(), "Motorrad Isartor");
-    EXPECT_TRUE(view->GetGameObject()->GetTransform()->Find("Logo/Background/Name/FavouriteIcon")->GetGameObject()
+    EXPECT_TRUE(view->GetGameObject()
+                    ->GetTransform()
+                    ->Find("Logo/Background/Name/FavouriteIcon")
+                    ->GetGameObject()
                     ->IsActiveSelf());
     const auto row = Row();
     ASSERT_FALSE(row.empty());

@@ -369,16 +369,28 @@ TEST_F(BikeSelectFlowTest, ABikeWithALogoInTheSegmentsImagesShowsItInPlaceOfItsN
 {
     Enter();
     auto shows = [this](const char* aPath) { return ViewChild(aPath)->IsActiveSelf(); };
-    // A fresh data folder holds none of the segment's images: the name.
+    auto* assets = facade->Retrieve<SegmentAssetsProxy>();
+    // None of the segment's images: the name.
+    assets->ImageAssetBundles({});
+    View()->SetSelected(View()->GetSelected());
     EXPECT_FALSE(shows("DescriptionLabel/TitleLabel/BikeLogo"));
     EXPECT_TRUE(shows("DescriptionLabel/TitleLabel/BikeName"));
     EXPECT_TRUE(shows("DescriptionLabel/TitleLabel/BikeName/BikeNameSeparator"));
 
-    // The segment's image bundle holds "logo_left_VN1250".
-    Engine::AssetBundle* images = Engine::AssetBundle::LoadFromFile(std::filesystem::path(APP_TEST_BINARY_DIR) /
-                                                                    "content/assetbundles/v1.2/Linux/vintaro/assets");
+    // The segment's image bundle holds "logo_left_VN1250"; the start-up may
+    // have fetched it already.
+    Engine::AssetBundle* images = nullptr;
+    for (Engine::AssetBundle* loaded : Engine::AssetBundle::GetAllLoadedAssetBundles()) {
+        if (loaded->Contains("logo_left_vn1250")) {
+            images = loaded;
+        }
+    }
+    if (!images) {
+        images = Engine::AssetBundle::LoadFromFile(std::filesystem::path(APP_TEST_BINARY_DIR) /
+                                                   "content/assetbundles/v1.2/Linux/vintaro/assets");
+    }
     ASSERT_TRUE(images);
-    facade->Retrieve<SegmentAssetsProxy>()->ImageAssetBundles({{"vintaro/assets", Engine::Ref(images)}});
+    assets->ImageAssetBundles({{"vintaro/assets", Engine::Ref(images)}});
     View()->SetSelected(View()->GetSelected());
     EXPECT_TRUE(shows("DescriptionLabel/TitleLabel/BikeLogo"));
     EXPECT_FALSE(shows("DescriptionLabel/TitleLabel/BikeName"));
