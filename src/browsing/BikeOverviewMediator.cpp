@@ -67,8 +67,7 @@ void BikeOverviewMediator::RegisterHandlers(Handlers& aHandlers)
     aHandlers.On(BikeloftNotes::BIKE_GARAGE_SELECT, [this](int aSlot) { _slotIndex = aSlot; })
         .On(BikeloftNotes::GARAGE_SCREENSHOTS_UPDATED,
             [this](const std::shared_ptr<UpdateGarageParams>& aParams) {
-                if (aParams &&
-                    aParams->RequestSource == UpdateGarageParams::GarageUpdateSource::SOURCE_BIKE_OVERVIEW) {
+                if (aParams && aParams->RequestSource == UpdateGarageParams::GarageUpdateSource::SOURCE_BIKE_OVERVIEW) {
                     SendNotification(
                         BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
                         std::make_shared<AppStateVO>(ApplicationState::BIKE_LOFT, ApplicationSubState::DEFAULT));
@@ -177,8 +176,7 @@ void BikeOverviewMediator::HandleLocaleUpdated()
         {"shareButton", entry("share", "BIKE_OVERVIEW_SHARE")},
         {"editButton", entry("edit", "BIKE_OVERVIEW_EDIT")},
         {"compareButton", entry("compare", "BIKE_OVERVIEW_COMPARE")},
-        {"generateTransferCodeButton",
-         entry("generate_transfer_code", "IN_STORE_CTA_BUTTONS_GENERATE_TRANSFER_CODE")},
+        {"generateTransferCodeButton", entry("generate_transfer_code", "IN_STORE_CTA_BUTTONS_GENERATE_TRANSFER_CODE")},
         {"deleteButton", entry("delete", "BIKE_OVERVIEW_DELETE")},
         {"findDealerButton", entry("find_dealer", "AFTER_CONFIGURATOR_FIND_DEALER")},
         {"contactYourDealer", entry("contact_your_dealer", "BIKE_OVERVIEW_CONTACT_YOUR_DEALER")},
@@ -226,9 +224,9 @@ void BikeOverviewMediator::OnBikeNameEdited(const std::optional<std::string>& aN
     config->IsChanged = true;
     profile->SaveConfiguration(config, _slotIndex, segment, true);
     if (auto* web = Retrieve<WebApiProxy>()) {
-        web->saveBikeConfiguration(UserProfileProxy::ModelConfigToJSON(config, false),
-                                   static_cast<std::int32_t>(SaveConfigurationParams::SAVE_ACTION::SAVE_CONFIG_FOR_GARAGE),
-                                   nullptr);
+        web->saveBikeConfiguration(
+            UserProfileProxy::ModelConfigToJSON(config, false),
+            static_cast<std::int32_t>(SaveConfigurationParams::SAVE_ACTION::SAVE_CONFIG_FOR_GARAGE), nullptr);
     }
 }
 
@@ -284,9 +282,9 @@ void BikeOverviewMediator::OnClickHandler(const std::string& aId)
         params->GoBackToState = ApplicationState::BIKE_OVERVIEW;
         PlayGenericButtonSound(false);
         SendNotification(BikeloftNotes::COMPARE_REQUEST_SELECT_BIKE, params);
-        SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
-                         std::make_shared<AppStateVO>(ApplicationState::COMPARE_BIKES,
-                                                      ApplicationSubState::BIKE_SELECTION_COMPARE));
+        SendNotification(
+            BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
+            std::make_shared<AppStateVO>(ApplicationState::COMPARE_BIKES, ApplicationSubState::BIKE_SELECTION_COMPARE));
     } else if (aId == "generate_transfer_code") {
         if (facade->HasProxy(WebApiProxy::NAME) && MessageUtility::IsLoggedIn()) {
             SendNotification(ViewNotes::SHOW_GENERATE_TRANSFER_CODE_POPUP);

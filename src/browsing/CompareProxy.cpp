@@ -8,7 +8,8 @@
 
 namespace Bikeloft {
 
-CompareProxy::CompareProxy() : Mvc::Proxy(NAME) {}
+CompareProxy::CompareProxy() : Mvc::Proxy(NAME)
+{}
 
 CompareProxy::ConfigList CompareProxy::GetConfiguredBikes(Segments aSegmentId)
 {

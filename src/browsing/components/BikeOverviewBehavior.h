@@ -33,13 +33,22 @@ public:
     static void DescribeProperties(Engine::PropertyTable<BikeOverviewBehavior> aTable);
 
     // The buttons in the order of the row.
-    enum Button { FIND_DEALER, CONTACT_YOUR_DEALER, SHARE, EDIT, COMPARE, GENERATE_TRANSFER_CODE, DELETE, BUTTON_COUNT };
+    enum Button {
+        FIND_DEALER,
+        CONTACT_YOUR_DEALER,
+        SHARE,
+        EDIT,
+        COMPARE,
+        GENERATE_TRANSFER_CODE,
+        DELETE,
+        BUTTON_COUNT
+    };
     static constexpr std::array<const char*, BUTTON_COUNT> BUTTON_PATHS = {
-        "FindDealerButton", "ContactYourDealerButton", "ShareButton", "EditButton",
+        "FindDealerButton", "ContactYourDealerButton",    "ShareButton", "EditButton",
         "CompareButton",    "GenerateTransferCodeButton", "DeleteButton"};
     // The UI data table's element of each button, same order.
     static constexpr std::array<const char*, BUTTON_COUNT> BUTTON_ELEMENTS = {
-        "findDealerButton", "contactYourDealer", "shareButton", "editButton",
+        "findDealerButton", "contactYourDealer",          "shareButton", "editButton",
         "compareButton",    "generateTransferCodeButton", "deleteButton"};
 
     // The horizontal anchor of each of aCount buttons in one row, 0.1 apart:
