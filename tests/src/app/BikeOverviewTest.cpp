@@ -7,6 +7,7 @@
 #include "src/app/manifest/LoadManifestDataCommand.h"
 #include "src/browsing/BikeOverviewMediator.h"
 #include "src/browsing/CompareParams.h"
+#include "src/browsing/CompareProxy.h"
 #include "src/browsing/components/BikeOverviewBehavior.h"
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/ProductDataProxy.h"
@@ -19,6 +20,7 @@
 #include "tools/contentstub/ContentStub.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/os/Files.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -263,6 +265,26 @@ TEST_F(BikeOverviewTest, BackLeadsToTheGarage)
     Mediator().HandleGoBack(std::make_shared<Bikeloft::AppStateVO>("BikeOverview", "default"));
     EXPECT_EQ(recorder->GetLines(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName()),
               std::vector<std::string>{"Bikeloft.RequestApplicationStateChange|Bikeloft:default"});
+}
+
+TEST_F(BikeOverviewTest, TheBikesToCompareAreTheStoredOnesInSlotOrderThenEveryCatalogueModel)
+{
+    Store(5, "VN700", "");
+    Store(0, "VN1250", "My tourer");
+    Store(2, "VN900", "", "Motorrad Isartor");
+    // A slot whose file cannot be read is left out.
+    Profile().AddEmptyConfiguration(3, Segments::VINTARO);
+    Os::WriteFileAtomic(Profile().GetConfigurationFile(3, Segments::VINTARO), "");
+    auto* compare = facade->Retrieve<Bikeloft::CompareProxy>();
+    ASSERT_TRUE(compare);
+    std::vector<std::pair<int, std::string>> entries;
+    for (const auto& config : compare->GetAllBikesList(Segments::VINTARO)) {
+        entries.emplace_back(config->index, config->ModelId);
+    }
+    EXPECT_EQ(entries, (std::vector<std::pair<int, std::string>>{
+                           {0, "VN1250"}, {2, "VN900"}, {5, "VN700"}, {-1, "VN700"}, {-1, "VN900"}, {-1, "VN1250"}}));
+    EXPECT_EQ(compare->GetLastConfiguredBikes().size(), 3u);
+    EXPECT_EQ(compare->GetLastAllBikes().size(), 6u);
 }
 
 } // namespace
