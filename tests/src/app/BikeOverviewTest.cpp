@@ -2,7 +2,7 @@
 // for a user's and a dealer's configuration, the row of buttons, renaming,
 // deleting and the compare request it hands to the picker.
 
-#include "tests/src/app/ConsumerAppFixture.h"
+#include "tests/src/app/ServedAppFixture.h"
 
 #include "src/app/manifest/LoadManifestDataCommand.h"
 #include "src/browsing/BikeOverviewMediator.h"
@@ -54,24 +54,15 @@ TEST(BikeOverviewRowTest, ButtonsStandATenthApartEvenCountsOnTheMiddleOddOnesLef
     }
 }
 
-class BikeOverviewTest : public ConsumerAppFixture {
+class BikeOverviewTest : public ServedAppFixture {
 protected:
     void SetUp() override
     {
-        ConsumerAppFixture::SetUp();
-        ComponentTypes::RegisterAll();
-        Bikeloft::LoadManifestDataCommand::skipUpdate = false;
-        _stub = std::make_unique<ContentStub>(std::filesystem::path(APP_TEST_BINARY_DIR) / "content/assetbundles");
-        ASSERT_TRUE(_stub->Start());
-        StartApp([this](BikeloftBehaviour& aBehaviour) { aBehaviour.FeedsUrl = _stub->BaseUrl(); });
-        ASSERT_TRUE(StepUntil([this] { return Current() == "Home:CityOverview"; })) << Current();
-        facade->Retrieve<UserProfileProxy>()->UserSettings->FirstStartup = false;
+        ServedAppFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         facade->SendNotification(BikeloftNotes::REQUEST_CHANGE_SEGMENT, Segments::VINTARO);
-    }
-    void TearDown() override
-    {
-        _stub->Stop();
-        ConsumerAppFixture::TearDown();
     }
 
     UserProfileProxy& Profile() { return *facade->Retrieve<UserProfileProxy>(); }
@@ -131,8 +122,6 @@ protected:
         }
         return box;
     }
-
-    std::unique_ptr<ContentStub> _stub;
 };
 
 TEST_F(BikeOverviewTest, AUsersConfigurationShowsItsNamePriceAndSixButtonsAndIsAssembled)

@@ -4,7 +4,7 @@
 // deferred request of a stored bike, the category bar, the logo and the
 // call-to-action button's idle animation.
 
-#include "tests/src/app/ConsumerAppFixture.h"
+#include "tests/src/app/ServedAppFixture.h"
 
 #include "src/app/manifest/LoadManifestDataCommand.h"
 #include "src/app/model/ViewNotes.h"
@@ -40,25 +40,8 @@ using Bikeloft::BikeSelectViewMediator;
 
 namespace {
 
-class BikeSelectFlowTest : public ConsumerAppFixture {
+class BikeSelectFlowTest : public ServedAppFixture {
 protected:
-    void SetUp() override
-    {
-        ConsumerAppFixture::SetUp();
-        ComponentTypes::RegisterAll();
-        Bikeloft::LoadManifestDataCommand::skipUpdate = false;
-        _stub = std::make_unique<ContentStub>(std::filesystem::path(APP_TEST_BINARY_DIR) / "content/assetbundles");
-        ASSERT_TRUE(_stub->Start());
-        StartApp([this](BikeloftBehaviour& aBehaviour) { aBehaviour.FeedsUrl = _stub->BaseUrl(); });
-        ASSERT_TRUE(StepUntil([this] { return Current() == "Home:CityOverview"; })) << Current();
-        facade->Retrieve<UserProfileProxy>()->UserSettings->FirstStartup = false;
-    }
-    void TearDown() override
-    {
-        _stub->Stop();
-        ConsumerAppFixture::TearDown();
-    }
-
     BikeSelectViewMediator& Mediator()
     {
         return *facade->RetrieveMediator<BikeSelectViewMediator>(BikeSelectViewMediator::NAME);
@@ -118,8 +101,6 @@ protected:
         Engine::Transform* found = View()->GetGameObject()->GetTransform()->Find("SafeAreaContainer/" + aPath);
         return found ? found->GetGameObject() : nullptr;
     }
-
-    std::unique_ptr<ContentStub> _stub;
 };
 
 TEST_F(BikeSelectFlowTest, TheRememberedBikeIsSelectedAndAskedForOnceElseTheFirstOfTheList)
