@@ -6,7 +6,8 @@
 
 namespace Render {
 
-ImageFileRequest::ImageFileRequest(std::string aPath) : _path(std::move(aPath)) {}
+ImageFileRequest::ImageFileRequest(std::string aPath) : _path(std::move(aPath))
+{}
 
 std::shared_ptr<ImageFileRequest> ImageFileRequest::Start(const std::string& aPath)
 {
@@ -15,8 +16,8 @@ std::shared_ptr<ImageFileRequest> ImageFileRequest::Start(const std::string& aPa
     // The worker writes only the image and the flag before it raises done;
     // the destructor joins it, so it never outlives the request.
     request->_worker = std::thread([self] {
-        self->_decoded = ImageFile::Load(self->_path, self->_image, 4) && self->_image.width > 0 &&
-                         self->_image.height > 0;
+        self->_decoded =
+            ImageFile::Load(self->_path, self->_image, 4) && self->_image.width > 0 && self->_image.height > 0;
         if (!self->_decoded) {
             self->_image = ImageData{};
         }

@@ -96,8 +96,8 @@ TEST_F(ImageFileRequestTest, ARoutineAwaitsTheDecodeAndGetsEveryPixel)
 
 TEST_F(ImageFileRequestTest, AMissingDamagedOrEmptyFileEndsDoneWithoutATexture)
 {
-    std::vector<std::uint8_t> cut = Render::ImageFile::EncodePng(Render::ImageData{
-        2, 2, 4, std::vector<std::uint8_t>(16, 128)});
+    std::vector<std::uint8_t> cut =
+        Render::ImageFile::EncodePng(Render::ImageData{2, 2, 4, std::vector<std::uint8_t>(16, 128)});
     cut.resize(cut.size() / 2);
     const std::pair<const char*, std::string> cases[] = {
         {"missing", (_folder / "none.png").string()},
