@@ -119,7 +119,7 @@ MODELS = {
     "rallyrig": [
         ("RL1000", "Rallyrig 1000 R", "R1000", "Rally side-by-side", 2024, 24990, 100, 999, ["B"],
          [("BLU", 0), ("WHT", 0), ("BLK", 0)], ["BOX-01"], False),
-        ("RL1300", "Rallyrig 1300 Dakar", "R1300", "Rally side-by-side", 2024, 31990, 130, 1298, ["B"],
+        ("RL1300", "Rallyrig 1300 Dakar", "R1300", "Desert racer", 2024, 31990, 130, 1298, ["B"],
          [("ORG", 0), ("BLK", 0), ("SND", 32790)], ["BOX-01"], False),
     ],
 }

@@ -7,13 +7,13 @@
 #include "src/app/onboarding/MigrationMediator.h"
 #include "src/app/onboarding/OnboardingViewMediator.h"
 #include "src/app/views/AppButtonsViewMediator.h"
-#include "src/app/views/BikeOverviewStandInMediator.h"
 #include "src/app/views/BackgroundViewMediator.h"
 #include "src/app/views/BlockerViewMediator.h"
 #include "src/app/views/DownloadBikesStandInMediator.h"
 #include "src/app/views/StandInViewMediator.h"
 #include "src/app/views/WebAppServices.h"
 #include "src/app/login/LoginMediator.h"
+#include "src/browsing/BikeOverviewMediator.h"
 #include "src/browsing/BikeSelectViewMediator.h"
 #include "src/garage/BikeloftCameraMediator.h"
 #include "src/garage/ConfigurationsMediator.h"
@@ -72,8 +72,7 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     facade->RegisterMediator(std::make_shared<BikeSelectViewMediator>());
     // 15 GarageViewMediator (7): its stand-in until the garage screen lands.
     facade->RegisterMediator(std::make_shared<GarageStandInMediator>());
-    // 16 BikeOverviewMediator (8): its stand-in until range browsing lands.
-    facade->RegisterMediator(std::make_shared<BikeOverviewStandInMediator>());
+    facade->RegisterMediator(std::make_shared<BikeOverviewMediator>());
     facade->RegisterMediator(std::make_shared<ColorWheelViewMediator>());
     // 18 RangeOverviewMediator (8)
     facade->RegisterMediator(std::make_shared<PhotoStudioMediator>());

@@ -24,7 +24,7 @@ inline const std::vector<std::string>& ConsumerMediators()
                                                    "AccessoryBundleConfiguratorViewMediator",
                                                    "BikeSelectViewMediator",
                                                    "GarageStandInMediator",
-                                                   "BikeOverviewStandInMediator",
+                                                   "BikeOverviewMediator",
                                                    "ColorWheelViewMediator",
                                                    "PhotoStudioMediator",
                                                    "PhotoFilterMediator",
