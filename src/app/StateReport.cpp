@@ -20,6 +20,7 @@
 #include "src/shared/widgets/BigIconButtonBehavior.h"
 #include "src/shared/widgets/SmallIconButtonBehavior.h"
 #include "src/utilities/formatting/FormatUtil.h"
+#include "src/menu/views/DownloadsReport.h"
 #include "src/menu/views/MainMenuMediator.h"
 #include "src/worldmap/WorldMapReport.h"
 
@@ -135,6 +136,7 @@ std::string StateReport::ToJson(const Mvc::Facade& aFacade)
     report["worldmap"] = WorldMapReport::Describe(aFacade);
     const auto* menu = aFacade.RetrieveMediator<Bikeloft::MainMenuMediator>(Bikeloft::MainMenuMediator::NAME);
     report["menu"] = menu ? menu->Describe() : nlohmann::json(nullptr);
+    report["downloads"] = DownloadsReport::Describe(aFacade);
     report["garage"] = GarageReport::Describe(aFacade);
     report["registrations"] = {{"commands", aFacade.GetCommandNames()},
                                {"proxies", aFacade.GetProxyNames()},

@@ -1,6 +1,8 @@
 #include "src/menu/MenuComponentTypes.h"
 
 #include "src/menu/audio/AudioContainerBehavior.h"
+#include "src/menu/components/DownloadBikesViewBehavior.h"
+#include "src/menu/components/DownloadDeleteModelsBehavior.h"
 #include "src/menu/components/DownloadHubBehavior.h"
 #include "src/menu/components/MainMenuAnimator.h"
 #include "src/menu/components/MainMenuBehavior.h"
@@ -10,6 +12,8 @@
 void MenuComponentTypes::Register()
 {
     Engine::ComponentRegistry::Register<AudioContainerBehavior>("AudioContainerBehavior");
+    Engine::ComponentRegistry::Register<DownloadBikesViewBehavior>("DownloadBikesViewBehavior");
+    Engine::ComponentRegistry::Register<DownloadDeleteModelsBehavior>("DownloadDeleteModelsBehavior");
     Engine::ComponentRegistry::Register<DownloadHubBehavior>("DownloadHubBehavior");
     Engine::ComponentRegistry::Register<MainMenuAnimator>("MainMenuAnimator");
     Engine::ComponentRegistry::Register<MainMenuBehavior>("MainMenuBehavior");

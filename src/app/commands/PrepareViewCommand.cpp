@@ -10,7 +10,6 @@
 #include "src/app/views/BikeOverviewStandInMediator.h"
 #include "src/app/views/BackgroundViewMediator.h"
 #include "src/app/views/BlockerViewMediator.h"
-#include "src/app/views/DownloadBikesStandInMediator.h"
 #include "src/app/views/StandInViewMediator.h"
 #include "src/app/views/WebAppServices.h"
 #include "src/app/login/LoginMediator.h"
@@ -31,6 +30,8 @@
 #include "src/dealer/ContactYourDealerMediator.h"
 #include "src/handover/GenerateTransferCodeMediator.h"
 #include "src/menu/audio/AudioMediator.h"
+#include "src/menu/views/DownloadBikesViewMediator.h"
+#include "src/menu/views/DownloadDeleteModelsMediator.h"
 #include "src/menu/views/MainMenuMediator.h"
 #include "src/services/web/WebViewMediator.h"
 #include "src/shared/download/DownloadProgressViewMediator.h"
@@ -86,11 +87,10 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     facade->RegisterMediator(std::make_shared<FirstLoginWelcomeMediator>());
     // 34 UserConfigListMediator (7)
     facade->RegisterMediator(std::make_shared<DownloadProgressViewMediator>());
-    // 36 DownloadDeleteModelsMediator (10)
+    facade->RegisterMediator(std::make_shared<DownloadDeleteModelsMediator>());
     facade->RegisterMediator(std::make_shared<LoginMediator>());
     facade->RegisterMediator(std::make_shared<ConfigurationsMediator>());
-    // 39 DownloadBikesViewMediator (10): its stand-in until the download hub lands.
-    facade->RegisterMediator(std::make_shared<DownloadBikesStandInMediator>());
+    facade->RegisterMediator(std::make_shared<DownloadBikesViewMediator>());
     facade->RegisterMediator(std::make_shared<OnboardingViewMediator>());
     facade->RegisterMediator(std::make_shared<FeedbackFormMediator>());
     facade->RegisterMediator(std::make_shared<CampaignModeMediator>());
