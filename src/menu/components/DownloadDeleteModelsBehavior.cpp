@@ -83,8 +83,9 @@ void DownloadDeleteModelsBehavior::OnButtonClick(const std::string& aId)
 
 void DownloadDeleteModelsBehavior::SetUIData(const TextTable& aData)
 {
-    const std::pair<const char*, SmallIconButtonBehavior*> buttons[] = {
-        {"backButton", BackButton.Get()}, {"downloadButton", DownloadButton.Get()}, {"deleteButton", DeleteButton.Get()}};
+    const std::pair<const char*, SmallIconButtonBehavior*> buttons[] = {{"backButton", BackButton.Get()},
+                                                                        {"downloadButton", DownloadButton.Get()},
+                                                                        {"deleteButton", DeleteButton.Get()}};
     for (const auto& [key, button] : buttons) {
         if (!button) {
             continue;
@@ -96,12 +97,10 @@ void DownloadDeleteModelsBehavior::SetUIData(const TextTable& aData)
     if (SmallIconButtonBehavior* back = BackButton.Get()) {
         back->ApplyTheme();
     }
-    const std::pair<const char*, std::string*> labels[] = {{"downloadTitle", &_downloadTitle},
-                                                           {"deleteTitle", &_deleteTitle},
-                                                           {"downloadHeader", &_downloadHeader},
-                                                           {"downloadExtraHeader", &_downloadExtraHeader},
-                                                           {"deleteHeader", &_deleteHeader},
-                                                           {"availableLabel", &_availableLabel}};
+    const std::pair<const char*, std::string*> labels[] = {
+        {"downloadTitle", &_downloadTitle},   {"deleteTitle", &_deleteTitle},
+        {"downloadHeader", &_downloadHeader}, {"downloadExtraHeader", &_downloadExtraHeader},
+        {"deleteHeader", &_deleteHeader},     {"availableLabel", &_availableLabel}};
     for (const auto& [key, field] : labels) {
         if (aData.contains(key)) {
             *field = Label(aData, key);
@@ -154,8 +153,7 @@ void DownloadDeleteModelsBehavior::Init(std::shared_ptr<DownloadDeleteModelsPara
         } else if (_initData->AdditionalDownloadSize <= 0) {
             header->SetText(_downloadHeader);
         } else {
-            header->SetText(
-                Text::ReplaceAll(_downloadExtraHeader, "{0}", SizeText(_initData->AdditionalDownloadSize)));
+            header->SetText(Text::ReplaceAll(_downloadExtraHeader, "{0}", SizeText(_initData->AdditionalDownloadSize)));
         }
     }
     WidgetUtility::SetActive(DownloadButton ? DownloadButton->GetGameObject() : nullptr, download);

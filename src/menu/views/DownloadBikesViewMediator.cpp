@@ -72,7 +72,8 @@ void DownloadBikesViewMediator::InstantiateComponent()
         {"downloadLabel", {{"label", UnicodeText::ToUpper(text("DOWNLOAD_DELETE_DOWNLOAD"))}}},
         {"closeButton", {{"id", "close"}}},
         {"downloadBikeButton", {{"id", "download_bike"}, {"label", ""}}},
-        {"downloadRemainingBikesButton", {{"id", "download_remaining_bikes"}, {"label", text("DOWNLOAD_BIKES_REMAINING_BIKES")}}},
+        {"downloadRemainingBikesButton",
+         {{"id", "download_remaining_bikes"}, {"label", text("DOWNLOAD_BIKES_REMAINING_BIKES")}}},
     });
 }
 
@@ -126,10 +127,10 @@ void DownloadBikesViewMediator::Download(bool aRemaining)
         std::make_shared<Mvc::Notification>(ViewNotes::CLOSE_DOWNLOAD_BIKES_POPUP, Mvc::Body(_data->BikeCode));
     SendNotification(AssetManagerNotes::ADD_REQUEST, request);
     const std::string sku = _data->ModelData ? _data->ModelData->GetModelSKU() : _data->BikeCode;
-    TrackerUtil::TrackEvent(TrackerUtil::CAT_DOWNLOAD,
-                            TrackerUtil::Params{
-                                {aRemaining ? TrackerUtil::ACTION_DOWNLOAD_REMAINING : TrackerUtil::ACTION_DOWNLOAD, sku},
-                                {"segment", SegmentTables::EnumName(_data->Segment)}});
+    TrackerUtil::TrackEvent(
+        TrackerUtil::CAT_DOWNLOAD,
+        TrackerUtil::Params{{aRemaining ? TrackerUtil::ACTION_DOWNLOAD_REMAINING : TrackerUtil::ACTION_DOWNLOAD, sku},
+                            {"segment", SegmentTables::EnumName(_data->Segment)}});
 }
 
 void DownloadBikesViewMediator::HandleCloseView()

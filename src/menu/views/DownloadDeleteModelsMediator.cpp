@@ -79,7 +79,8 @@ void DownloadDeleteModelsMediator::InstantiateComponent()
     popup->SetUIData({
         {"backButton", {{"id", "back"}}},
         {"downloadButton", {{"id", "download"}, {"label", text("DOWNLOAD_DELETE_DOWNLOAD")}}},
-        {"deleteButton", {{"id", "delete"}, {"label", StringUtility::FirstLetterUppercase_Single(text("BIKE_OVERVIEW_DELETE"))}}},
+        {"deleteButton",
+         {{"id", "delete"}, {"label", StringUtility::FirstLetterUppercase_Single(text("BIKE_OVERVIEW_DELETE"))}}},
         {"downloadTitle", {{"label", text("DOWNLOAD_DELETE_DOWNLOAD_TITLE")}}},
         {"deleteTitle", {{"label", text("DOWNLOAD_DELETE_DELETE_TITLE")}}},
         {"availableLabel", {{"label", text("DOWNLOAD_DELETE_AVAILABLE")}}},

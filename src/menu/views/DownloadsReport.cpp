@@ -109,8 +109,8 @@ bool Enabled(const SmallIconButtonBehavior* aButton)
 
 nlohmann::json Popup(const Mvc::Facade& aFacade)
 {
-    const auto* mediator = aFacade.RetrieveMediator<Bikeloft::DownloadDeleteModelsMediator>(
-        Bikeloft::DownloadDeleteModelsMediator::NAME);
+    const auto* mediator =
+        aFacade.RetrieveMediator<Bikeloft::DownloadDeleteModelsMediator>(Bikeloft::DownloadDeleteModelsMediator::NAME);
     const DownloadDeleteModelsBehavior* popup = mediator ? mediator->GetPopup() : nullptr;
     if (!popup || !mediator->IsActive || !popup->GetInitData()) {
         return nullptr;
