@@ -4,8 +4,10 @@
 #include "src/menu/components/DownloadBikesViewBehavior.h"
 #include "src/menu/components/DownloadDeleteModelsBehavior.h"
 #include "src/menu/components/DownloadHubBehavior.h"
+#include "src/menu/components/LanguageSelectBehavior.h"
 #include "src/menu/components/MainMenuAnimator.h"
 #include "src/menu/components/MainMenuBehavior.h"
+#include "src/menu/components/OneModelViewBehavior.h"
 
 #include "platform/engine/ComponentRegistry.h"
 
@@ -15,6 +17,8 @@ void MenuComponentTypes::Register()
     Engine::ComponentRegistry::Register<DownloadBikesViewBehavior>("DownloadBikesViewBehavior");
     Engine::ComponentRegistry::Register<DownloadDeleteModelsBehavior>("DownloadDeleteModelsBehavior");
     Engine::ComponentRegistry::Register<DownloadHubBehavior>("DownloadHubBehavior");
+    Engine::ComponentRegistry::Register<LanguageSelectBehavior>("LanguageSelectBehavior");
     Engine::ComponentRegistry::Register<MainMenuAnimator>("MainMenuAnimator");
     Engine::ComponentRegistry::Register<MainMenuBehavior>("MainMenuBehavior");
+    Engine::ComponentRegistry::Register<OneModelViewBehavior>("OneModelViewBehavior");
 }

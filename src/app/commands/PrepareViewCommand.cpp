@@ -32,7 +32,9 @@
 #include "src/menu/audio/AudioMediator.h"
 #include "src/menu/views/DownloadBikesViewMediator.h"
 #include "src/menu/views/DownloadDeleteModelsMediator.h"
+#include "src/menu/views/LanguageSelectMediator.h"
 #include "src/menu/views/MainMenuMediator.h"
+#include "src/menu/views/OneModelViewMediator.h"
 #include "src/services/web/WebViewMediator.h"
 #include "src/shared/download/DownloadProgressViewMediator.h"
 #include "src/shared/loading/LoaderIndicatorMediator.h"
@@ -94,7 +96,8 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     facade->RegisterMediator(std::make_shared<OnboardingViewMediator>());
     facade->RegisterMediator(std::make_shared<FeedbackFormMediator>());
     facade->RegisterMediator(std::make_shared<CampaignModeMediator>());
-    // 43 LanguageSelectMediator (10), 44 OneModelViewMediator (10)
+    facade->RegisterMediator(std::make_shared<LanguageSelectMediator>());
+    facade->RegisterMediator(std::make_shared<OneModelViewMediator>());
     facade->RegisterMediator(std::make_shared<PasswordViewMediator>());
     facade->RegisterMediator(std::make_shared<CredentialsViewMediator>());
     facade->RegisterMediator(std::make_shared<MigrationMediator>());

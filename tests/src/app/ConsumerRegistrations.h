@@ -40,6 +40,8 @@ inline const std::vector<std::string>& ConsumerMediators()
                                                    "OnboardingViewMediator",
                                                    "FeedbackFormMediator",
                                                    "CampaignModeMediator",
+                                                   "LanguageSelectMediator",
+                                                   "OneModelViewMediator",
                                                    "PasswordViewMediator",
                                                    "CredentialsViewMediator",
                                                    "MigrationMediator",
