@@ -139,7 +139,8 @@ std::string StateReport::ToJson(const Mvc::Facade& aFacade)
     const auto* menu = aFacade.RetrieveMediator<Bikeloft::MainMenuMediator>(Bikeloft::MainMenuMediator::NAME);
     report["menu"] = menu ? menu->Describe() : nlohmann::json(nullptr);
     report["downloads"] = DownloadsReport::Describe(aFacade);
-    const auto* oneUnit = aFacade.RetrieveMediator<Bikeloft::OneModelViewMediator>(Bikeloft::OneModelViewMediator::NAME);
+    const auto* oneUnit =
+        aFacade.RetrieveMediator<Bikeloft::OneModelViewMediator>(Bikeloft::OneModelViewMediator::NAME);
     report["oneUnit"] = oneUnit ? oneUnit->Describe() : nlohmann::json(nullptr);
     const auto* languages =
         aFacade.RetrieveMediator<Bikeloft::LanguageSelectMediator>(Bikeloft::LanguageSelectMediator::NAME);

@@ -101,8 +101,8 @@ void OneModelViewBehavior::AddSegmentItem(const std::string& aSegmentName, const
     }
 }
 
-void OneModelViewBehavior::AddModelItem(Segments aSegment, const std::string& aModelName,
-                                        const std::string& aModelCode, bool aDownloaded, const Render::Color& aColor)
+void OneModelViewBehavior::AddModelItem(Segments aSegment, const std::string& aModelName, const std::string& aModelCode,
+                                        bool aDownloaded, const Render::Color& aColor)
 {
     Engine::GameObject* row = AddRow(modelItemTemplate.Get(), "Model_" + aModelCode);
     if (!row) {

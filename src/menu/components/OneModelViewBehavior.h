@@ -41,8 +41,8 @@ public:
     void SetUIData(const TextTable& aData);
     void Clear();
     void AddSegmentItem(const std::string& aSegmentName, const Render::Color& aColor);
-    void AddModelItem(Segments aSegment, const std::string& aModelName, const std::string& aModelCode,
-                      bool aDownloaded, const Render::Color& aColor);
+    void AddModelItem(Segments aSegment, const std::string& aModelName, const std::string& aModelCode, bool aDownloaded,
+                      const Render::Color& aColor);
 
     static inline const Render::Color DOWNLOADED_LABEL_COLOR{0xe7 / 255.0f, 0xe7 / 255.0f, 0xe7 / 255.0f, 1.0f};
     static inline const Render::Color NOT_DOWNLOADED_LABEL_COLOR{0x4b / 255.0f, 0x4b / 255.0f, 0x4b / 255.0f, 1.0f};

@@ -142,9 +142,9 @@ void OneModelViewMediator::HandleCredentialsMatched(std::int32_t aAction)
     } else if (aAction == CredentialsViewBehavior::CloseOneUnitMode) {
         AppLogger::Log("Set 1U FALSE");
         SetMode(false);
-        SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
-                         std::make_shared<AppStateVO>(ApplicationState::HOME,
-                                                      ApplicationSubState::CITY_RETURN_FROM_MENU));
+        SendNotification(
+            BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
+            std::make_shared<AppStateVO>(ApplicationState::HOME, ApplicationSubState::CITY_RETURN_FROM_MENU));
         SendNotification(BikeloftNotes::REQUEST_MENU_STATE_CHANGE, MenuState::Close);
     }
 }

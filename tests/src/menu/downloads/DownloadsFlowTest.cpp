@@ -221,10 +221,24 @@ TEST_F(DownloadsFlowTest, OfferOfOneBikeAndOfTheRestOfItsSegment)
         bool RemainingEnabled;
     };
     const std::vector<Case> cases = {
-        {"shared content stored: bikes only", {"circuita/scene", "circuita/assets"}, "M2", "Beta", {"bikes/beta"},
-         {"bikes/alpha", "bikes/beta"}, beta, alpha + beta, true},
-        {"the last bike left: the same offer twice", {"bikes/alpha"}, "M2", "Beta", {"bikes/beta"}, {"bikes/beta"},
-         beta, beta, false},
+        {"shared content stored: bikes only",
+         {"circuita/scene", "circuita/assets"},
+         "M2",
+         "Beta",
+         {"bikes/beta"},
+         {"bikes/alpha", "bikes/beta"},
+         beta,
+         alpha + beta,
+         true},
+        {"the last bike left: the same offer twice",
+         {"bikes/alpha"},
+         "M2",
+         "Beta",
+         {"bikes/beta"},
+         {"bikes/beta"},
+         beta,
+         beta,
+         false},
         {"a stored bike: no name, nothing of its own", {}, "M1", "", {}, {"bikes/beta"}, 0, beta, true},
     };
     for (const Case& c : cases) {
@@ -283,9 +297,11 @@ TEST_F(DownloadsFlowTest, DeleteOfEveryBikeAlsoDeletesTheSegmentsSharedBundles)
         {"one bike of three", {"1"}, {"bikes/beta"}},
         {"all but one", {"0", "1"}, {"bikes/alpha", "bikes/beta"}},
         // Beta and Beta Classic share their bundle: it stands twice.
-        {"every bike", {"0", "1", "2"},
+        {"every bike",
+         {"0", "1", "2"},
          {"bikes/alpha", "bikes/beta", "bikes/beta", "circuita/scene", "circuita/assets"}},
-        {"every bike by the all-box", {"all"},
+        {"every bike by the all-box",
+         {"all"},
          {"bikes/alpha", "bikes/beta", "bikes/beta", "circuita/scene", "circuita/assets"}},
     };
     for (const Case& c : cases) {

@@ -153,8 +153,8 @@ TEST_F(DownloadPopupsViewTest, HeadersAndRowsByMode)
         const char* Header;
     };
     const std::vector<Case> cases = {
-        {"download, shared content stored", DownloadDeleteModelsMode::MODE_DOWNLOAD_MODELS, 0, 3 * GiB,
-         "NA", "Pick bikes"},
+        {"download, shared content stored", DownloadDeleteModelsMode::MODE_DOWNLOAD_MODELS, 0, 3 * GiB, "NA",
+         "Pick bikes"},
         {"download past 2 GiB of shared content", DownloadDeleteModelsMode::MODE_DOWNLOAD_MODELS, 3 * GiB, 3 * GiB,
          "NA", "Pick bikes, showroom 3 GB"},
         {"delete past 2 GiB", DownloadDeleteModelsMode::MODE_DELETE_MODELS, 0, 3 * GiB, "NA", "Frees showroom 3 GB"},
@@ -172,8 +172,8 @@ TEST_F(DownloadPopupsViewTest, HeadersAndRowsByMode)
     }
 
     // Download mode: the stored bike ticked, locked, marked available and greyed.
-    DownloadDeleteModelsBehavior* view = OpenDelete(DownloadDeleteModelsMode::MODE_DOWNLOAD_MODELS,
-                                                    {Group("VN700", 0, true), Group("VN900", 0, false)});
+    DownloadDeleteModelsBehavior* view =
+        OpenDelete(DownloadDeleteModelsMode::MODE_DOWNLOAD_MODELS, {Group("VN700", 0, true), Group("VN900", 0, false)});
     ASSERT_TRUE(view);
     const auto& stored = view->GetItems()[0];
     EXPECT_TRUE(stored.Checkbox->IsOn());
