@@ -151,12 +151,15 @@ void OneModelViewMediator::HandleCredentialsMatched(std::int32_t aAction)
 
 void OneModelViewMediator::OnModelSelected(Segments aSegment, const std::string& aCode)
 {
-    _ModelSelected = true;
     SendNotification(BikeloftNotes::REQUEST_CHANGE_SEGMENT, aSegment);
     SendNotification(ModelNotes::REQUEST_LOAD_MODEL, aCode);
     SendNotification(BikeloftNotes::BIKE_FILTER_SELECT, aCode);
     SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
                      std::make_shared<AppStateVO>(ApplicationState::BIKE_SELECT, ApplicationSubState::DEFAULT));
+    // Marked once the requests are out: a segment change served from the
+    // cache answers within its own send, and the mode must not start before
+    // the bike selection has been asked for.
+    _ModelSelected = true;
 }
 
 void OneModelViewMediator::HandleAssetRequestResult()

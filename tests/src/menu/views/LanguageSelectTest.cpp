@@ -53,10 +53,7 @@ protected:
         StepSeconds(0.5);
     }
 
-    DropDownListBehavior* List() const
-    {
-        return popup->GetPopup() ? popup->GetPopup()->LanguagesList.Get() : nullptr;
-    }
+    DropDownListBehavior* List() const { return popup->GetPopup() ? popup->GetPopup()->LanguagesList.Get() : nullptr; }
 
     std::shared_ptr<Bikeloft::SettingsProxy> settings;
     LocalizationProxy* texts = nullptr;
