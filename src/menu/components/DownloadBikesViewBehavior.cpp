@@ -10,16 +10,6 @@
 
 namespace {
 
-std::string Label(const DownloadBikesViewBehavior::TextTable& aData, const char* aKey)
-{
-    const auto entry = aData.find(aKey);
-    if (entry == aData.end()) {
-        return {};
-    }
-    const auto label = entry->second.find("label");
-    return label != entry->second.end() ? label->second : std::string();
-}
-
 std::string FormatSize(const std::string& aLabel, const std::string& aSize)
 {
     return Text::ReplaceAll(aLabel, "{0}", aSize);
@@ -55,13 +45,13 @@ void DownloadBikesViewBehavior::OnButtonClick(const std::string& aId)
 void DownloadBikesViewBehavior::SetUIData(const TextTable& aData)
 {
     if (UI::Text* title = Title.Get(); title && aData.contains("title")) {
-        title->SetText(Label(aData, "title"));
+        title->SetText(WidgetLabel(aData, "title"));
     }
     const std::pair<const char*, std::string*> labels[] = {
         {"caption", &_captionLabel}, {"downloadLabel", &_downloadLabel}, {"downloadSizeLabel", &_downloadSizeLabel}};
     for (const auto& [key, field] : labels) {
         if (aData.contains(key)) {
-            *field = Label(aData, key);
+            *field = WidgetLabel(aData, key);
         }
     }
     if (SmallIconButtonBehavior* close = CloseButton.Get()) {

@@ -22,16 +22,6 @@ namespace {
 
 const Render::Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 
-std::string Label(const DownloadDeleteModelsBehavior::TextTable& aData, const char* aKey)
-{
-    const auto entry = aData.find(aKey);
-    if (entry == aData.end()) {
-        return {};
-    }
-    const auto label = entry->second.find("label");
-    return label != entry->second.end() ? label->second : std::string();
-}
-
 std::string SizeText(std::int64_t aBytes)
 {
     return FormatUtil::BytesToString(static_cast<double>(aBytes), true, true);
@@ -103,14 +93,14 @@ void DownloadDeleteModelsBehavior::SetUIData(const TextTable& aData)
         {"deleteHeader", &_deleteHeader},     {"availableLabel", &_availableLabel}};
     for (const auto& [key, field] : labels) {
         if (aData.contains(key)) {
-            *field = Label(aData, key);
+            *field = WidgetLabel(aData, key);
         }
     }
     const std::pair<const char*, UI::Text*> texts[] = {{"allLabel", AllLabel.Get()},
                                                        {"noBikesAvailableLabel", NoBikesAvailableLabel.Get()}};
     for (const auto& [key, text] : texts) {
         if (text && aData.contains(key)) {
-            text->SetText(Label(aData, key));
+            text->SetText(WidgetLabel(aData, key));
         }
     }
 }

@@ -11,21 +11,6 @@
 #include "src/shared/widgets/BigIconButtonBehavior.h"
 #include "src/shared/widgets/WidgetUtility.h"
 
-namespace {
-
-std::string Label(const OneModelViewBehavior::TextTable& aData, const char* aKey, bool& aFound)
-{
-    const auto entry = aData.find(aKey);
-    aFound = entry != aData.end();
-    if (!aFound) {
-        return {};
-    }
-    const auto label = entry->second.find("label");
-    return label != entry->second.end() ? label->second : std::string();
-}
-
-} // namespace
-
 void OneModelViewBehavior::OnStart()
 {
     if (BigIconButtonBehavior* close = _closeButton.Get()) {
@@ -48,10 +33,8 @@ void OneModelViewBehavior::SetUIData(const TextTable& aData)
     const std::pair<const char*, std::string*> labels[] = {{"notDownloadedLabel", &_notDownloadedLabel},
                                                            {"showLabel", &_showLabel}};
     for (const auto& [key, field] : labels) {
-        bool found = false;
-        std::string label = Label(aData, key, found);
-        if (found) {
-            *field = std::move(label);
+        if (aData.contains(key)) {
+            *field = WidgetLabel(aData, key);
         }
     }
 }
