@@ -28,6 +28,11 @@ char32_t ToLower(char32_t aCodePoint)
     return static_cast<char32_t>(u_tolower(static_cast<UChar32>(aCodePoint)));
 }
 
+char32_t ToUpper(char32_t aCodePoint)
+{
+    return static_cast<char32_t>(u_toupper(static_cast<UChar32>(aCodePoint)));
+}
+
 std::string ToUpper(std::string_view aText)
 {
     icu::UnicodeString text =

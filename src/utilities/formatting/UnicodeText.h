@@ -13,6 +13,9 @@ bool IsWordCharacter(char32_t aCodePoint);
 // Simple (one to one) lower-case mapping.
 char32_t ToLower(char32_t aCodePoint);
 
+// Simple (one to one) upper-case mapping.
+char32_t ToUpper(char32_t aCodePoint);
+
 // Upper case of a UTF-8 text by Unicode's full rules, independent of the
 // locale ("straße" gives "STRASSE"); ill-formed pieces become U+FFFD.
 std::string ToUpper(std::string_view aText);
