@@ -9,7 +9,6 @@
 #include "src/app/views/AppButtonsViewMediator.h"
 #include "src/app/views/BackgroundViewMediator.h"
 #include "src/app/views/BlockerViewMediator.h"
-#include "src/app/views/DownloadBikesStandInMediator.h"
 #include "src/app/views/StandInViewMediator.h"
 #include "src/app/views/WebAppServices.h"
 #include "src/app/login/LoginMediator.h"
@@ -36,7 +35,11 @@
 #include "src/handover/EnterTransferCodeMediator.h"
 #include "src/handover/GenerateTransferCodeMediator.h"
 #include "src/menu/audio/AudioMediator.h"
+#include "src/menu/views/DownloadBikesViewMediator.h"
+#include "src/menu/views/DownloadDeleteModelsMediator.h"
+#include "src/menu/views/LanguageSelectMediator.h"
 #include "src/menu/views/MainMenuMediator.h"
+#include "src/menu/views/OneModelViewMediator.h"
 #include "src/services/web/WebViewMediator.h"
 #include "src/shared/download/DownloadProgressViewMediator.h"
 #include "src/shared/loading/LoaderIndicatorMediator.h"
@@ -92,15 +95,15 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     facade->RegisterMediator(std::make_shared<FirstLoginWelcomeMediator>());
     // 34 UserConfigListMediator (7)
     facade->RegisterMediator(std::make_shared<DownloadProgressViewMediator>());
-    // 36 DownloadDeleteModelsMediator (10)
+    facade->RegisterMediator(std::make_shared<DownloadDeleteModelsMediator>());
     facade->RegisterMediator(std::make_shared<LoginMediator>());
     facade->RegisterMediator(std::make_shared<ConfigurationsMediator>());
-    // 39 DownloadBikesViewMediator (10): its stand-in until the download hub lands.
-    facade->RegisterMediator(std::make_shared<DownloadBikesStandInMediator>());
+    facade->RegisterMediator(std::make_shared<DownloadBikesViewMediator>());
     facade->RegisterMediator(std::make_shared<OnboardingViewMediator>());
     facade->RegisterMediator(std::make_shared<FeedbackFormMediator>());
     facade->RegisterMediator(std::make_shared<CampaignModeMediator>());
-    // 43 LanguageSelectMediator (10), 44 OneModelViewMediator (10)
+    facade->RegisterMediator(std::make_shared<LanguageSelectMediator>());
+    facade->RegisterMediator(std::make_shared<OneModelViewMediator>());
     facade->RegisterMediator(std::make_shared<PasswordViewMediator>());
     facade->RegisterMediator(std::make_shared<CredentialsViewMediator>());
     facade->RegisterMediator(std::make_shared<MigrationMediator>());
