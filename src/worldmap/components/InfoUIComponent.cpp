@@ -206,6 +206,15 @@ void InfoUIComponent::OnClick()
 
 void InfoUIComponent::LateUpdate()
 {
+    // The line and its marker belong to the panel: gone while it is closed.
+    const glm::vec2 size = GetSize();
+    const bool shown = size.x > 0.0f && size.y > 0.0f;
+    for (Engine::Component* part :
+         {static_cast<Engine::Component*>(connectorBall.Get()), static_cast<Engine::Component*>(connectorLine.Get())}) {
+        if (part && part->GetGameObject()->IsActiveSelf() != shown) {
+            part->GetGameObject()->SetActive(shown);
+        }
+    }
     Engine::GameObject* followed = target.Get();
     UI::RectTransform* ball = connectorBall.Get();
     Render::Camera* camera = Render::Camera::GetMain();

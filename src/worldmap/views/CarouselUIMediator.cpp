@@ -215,7 +215,8 @@ void CarouselUIMediator::OnUILoaded()
         if (Engine::Transform* found = root->GetTransform()->Find(CONTENT)) {
             content = Engine::Ref<Engine::Transform>(found);
         }
-        if (Engine::Transform* count = TransformFindRecursiveExtension::FindRecursive(root->GetTransform(), BIKE_COUNT)) {
+        if (Engine::Transform* count =
+                TransformFindRecursiveExtension::FindRecursive(root->GetTransform(), BIKE_COUNT)) {
             Engine::GameObject* spin = Engine::GameObject::Create("Spin Counter");
             spin->AddComponent<UI::RectTransform>();
             spin->GetTransform()->SetParent(count, false);
@@ -243,8 +244,8 @@ void CarouselUIMediator::OnUILoaded()
         if (auto* bar = barObject->GetComponent<MultiToggleButtonBehavior>()) {
             multiToggle = Engine::Ref<MultiToggleButtonBehavior>(bar);
             barObject->SetActive(false);
-            _filterListener = bar->OnToggled.AddListener(
-                [this](int aIndex, const std::string& aId) { OnFilterToggle(aIndex, aId); });
+            _filterListener =
+                bar->OnToggled.AddListener([this](int aIndex, const std::string& aId) { OnFilterToggle(aIndex, aId); });
             if (Engine::GameObject* canvas = Engine::GameObject::Find("Screen Space UI Canvas")) {
                 const float canvasScale = canvas->GetTransform()->GetLocalScale().x;
                 if (canvasScale != 0.0f) {
@@ -413,8 +414,8 @@ void CarouselUIMediator::LoadBikes(const std::vector<std::shared_ptr<ModelVO>>& 
     if (!original) {
         AppLogger::LogWarning("CarouselUIMediator: no card template \"{0}\"", CarouselUIComponent::TEMPLATE_PATH);
     }
-    const float aspect = static_cast<float>(Engine::Screen::GetWidth()) /
-                         static_cast<float>(std::max(1, Engine::Screen::GetHeight()));
+    const float aspect =
+        static_cast<float>(Engine::Screen::GetWidth()) / static_cast<float>(std::max(1, Engine::Screen::GetHeight()));
     // Cards shrink on screens wider than 16:9 (0.8 at 20:9).
     const float scaleOffset = std::min(1.0f, kWideScreen / aspect);
     int number = 0;
@@ -492,7 +493,8 @@ void CarouselUIMediator::OnCarouselButtonClick(CarouselUIComponent* aCard)
     } else {
         SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
                          std::make_shared<AppStateVO>(ApplicationState::HOME, ApplicationSubState::CITY_INFO));
-        SendNotification(CarouselNote::CAROUSEL_BUTTON_CLICKED, Engine::Ref<Engine::GameObject>(aCard->GetGameObject()));
+        SendNotification(CarouselNote::CAROUSEL_BUTTON_CLICKED,
+                         Engine::Ref<Engine::GameObject>(aCard->GetGameObject()));
     }
     SendNotification(CoreNotes::PLAY_SOUND, Sound("CONFIGURATOR_GENERIC", "", "Music", -1.0f));
     PlayNoiseTrack(-1.0f);

@@ -48,7 +48,8 @@ void IconUIMediator::OnUILoaded()
     gameObject = {};
     _view = {};
     Engine::GameObject* root = Engine::GameObject::Find(OVERLAY_ROOT);
-    Engine::Transform* found = root ? TransformFindRecursiveExtension::FindRecursive(root->GetTransform(), ICON) : nullptr;
+    Engine::Transform* found =
+        root ? TransformFindRecursiveExtension::FindRecursive(root->GetTransform(), ICON) : nullptr;
     if (!found) {
         AppLogger::LogWarning("IconUIMediator: the overlay has no \"{0}\"", ICON);
         return;

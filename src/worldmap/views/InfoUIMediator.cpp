@@ -90,8 +90,8 @@ void InfoUIMediator::HandleLocaleUpdated()
     view->SetMessage(Text::ReplaceAll(std::move(message), "{1}", bike));
     auto* assets = Retrieve<SegmentAssetsProxy>();
     const std::int64_t size = assets ? assets->GetDownloadSizeOfModel(segment, code) : 0;
-    view->SetDownloadSizeLabel(
-        Text::ReplaceAll(text("DOWNLOAD_BIKES_DOWNLOAD_SIZE"), "{0}", FormatUtil::BytesToString(static_cast<double>(size))));
+    view->SetDownloadSizeLabel(Text::ReplaceAll(text("DOWNLOAD_BIKES_DOWNLOAD_SIZE"), "{0}",
+                                                FormatUtil::BytesToString(static_cast<double>(size))));
     view->SetTitle(text("WORLD_MAP_INFO_TITLE"));
     view->SetButtonLabel(text("WORLD_MAP_DOWNLOAD_AND_ENTER"));
 }
@@ -149,8 +149,8 @@ void InfoUIMediator::OnEnterButtonClick()
         auto request = std::make_shared<AssetManagerRequest>();
         request->Type = AssetManagerRequest::RequestType::DOWNLOAD_AND_LOAD;
         request->AssetBundleNames = std::move(*names);
-        request->CompleteNotification =
-            std::make_shared<Mvc::Notification>(std::string(Bikeloft::ViewNotes::DOWNLOAD_BIKES_FROM_WORLD_RESULT.GetName()));
+        request->CompleteNotification = std::make_shared<Mvc::Notification>(
+            std::string(Bikeloft::ViewNotes::DOWNLOAD_BIKES_FROM_WORLD_RESULT.GetName()));
         SendNotification(AssetManagerNotes::ADD_REQUEST, request);
     } else {
         HandleBikeDownloaded(nullptr);
