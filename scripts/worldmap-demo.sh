@@ -14,7 +14,8 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/demo-common.sh"
 
 demo_build
-demo_start_stub worldmap-demo.sh
+rm -f "$RUN/worldmap-requests.log" "$RUN/worldmap-garage-requests.log"
+demo_start_stub worldmap-demo.sh --request-log "$RUN/worldmap-requests.log"
 
 rm -rf "$RUN/worldmap-data"
 # A user who has seen the onboarding, so that nothing covers the city.
@@ -51,6 +52,32 @@ PY
   tail -n 3 "$RUN/worldmap-buttons.log" >&2
   exit 1
 }
+# The carousel's garage button and a failed download: three Circuita
+# configurations, and a stand-in that fails Circuita 500's bundle.
+kill "$STUB_PID" 2>/dev/null || true
+demo_start_stub worldmap-demo.sh --request-log "$RUN/worldmap-garage-requests.log" \
+  --fail /v1.2/Linux/circuita/cr500=404
+rm -rf "$RUN/worldmap-garage-data"
+mkdir -p "$RUN/worldmap-garage-data"
+echo '{"firstStartup": false}' > "$RUN/worldmap-garage-data/settings.json"
+python3 - "$RUN/worldmap-garage-data" <<'PY'
+import json, sys
+from pathlib import Path
+for slot, model in enumerate(["CR500", "CR1000", "CR500"]):
+    folder = Path(sys.argv[1]) / "configs" / "Circuita" / f"config_{slot}"
+    folder.mkdir(parents=True)
+    (folder / "bike.json").write_text(json.dumps({"id": slot + 1, "index": slot, "segment": "Circuita", "model": model,
+                                                  "year": 2024, "items": [], "isChanged": False,
+                                                  "lastModDate": "2026-12-01T10:00:00"}))
+PY
+(cd "$RUN" && "$BUILD/apps/bikeloft/bikeloft" --script "$ROOT/tests/scripts/worldmap-garage.txt" --dev \
+  --size 1280x720 --data-dir "$RUN/worldmap-garage-data" --note-log "$RUN/worldmap-garage-notes.jsonl" \
+  --feeds-url "http://127.0.0.1:$PORT/" --assets-url "http://127.0.0.1:$PORT/" > "$RUN/worldmap-garage.log" 2>&1) || {
+  echo "worldmap-demo.sh: the garage script failed (see $RUN/worldmap-garage.log)" >&2
+  tail -n 3 "$RUN/worldmap-garage.log" >&2
+  exit 1
+}
 python3 "$ROOT/scripts/worldmap-check.py" "$RUN"
-echo "worldmap-demo.sh: $RUN/overview.png, $RUN/area.png, $RUN/showroom.png, $RUN/carousel.png, $RUN/worldmap.json," \
-  "$RUN/worldmap-notes.jsonl, $RUN/buttons.png, $RUN/buttons-showroom.png"
+echo "worldmap-demo.sh: $RUN/overview.png, $RUN/area.png, $RUN/carousel.png, $RUN/info.png, $RUN/showroom.png," \
+  "$RUN/back.png, $RUN/worldmap.json, $RUN/worldmap-notes.jsonl, $RUN/buttons.png, $RUN/buttons-showroom.png," \
+  "$RUN/filter.png, $RUN/garage.png"

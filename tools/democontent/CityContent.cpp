@@ -194,7 +194,8 @@ void Rebase(json& aValue, const std::string& aPath)
     }
 }
 
-// The committed multi-toggle bar, below the area title's lines at its right.
+// The committed multi-toggle bar, below the area title's lines at its right
+// (its items may run a little past its own right edge: kept clear of the carousel).
 std::optional<json> FilterBar(const fs::path& aContentDir)
 {
     std::ifstream in(aContentDir / "Prefabs/Components/MultiToggleButton.prefab");
@@ -204,7 +205,7 @@ std::optional<json> FilterBar(const fs::path& aContentDir)
     }
     json bar = document["root"];
     bar["name"] = "FilterToggleButton";
-    bar["rectTransform"] = RectOf({1, 0}, {1, 0}, {1, 1}, {-40, 0}, {400, 60});
+    bar["rectTransform"] = RectOf({1, 0}, {1, 0}, {1, 1}, {-90, 0}, {400, 60});
     Rebase(bar, "WorldMapView_UI/Screen Space UI Canvas/Title/FilterToggleButton");
     return bar;
 }
@@ -293,7 +294,7 @@ std::vector<json> InfoParts()
         json::array({ImageOf({{"color", json::array({0.2f, 0.2f, 0.2f, 0.92f})}, {"raycastTarget", true}})}),
         json::array({Plain("Segment Panel", stretch(0, 0, 1, 1), json::array(),
                            json::array({Plain("Border", stretch(0, 0, 1, 1), json::array({outline}))})),
-                     Plain("Connector", RectOf({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {14, 14}),
+                     Plain("Connector", stretch(-0.015f, 0.478f, 0.018f, 0.522f),
                            json::array({ImageOf(SpriteImage("CounterBadge", {1, 1, 1, 1}, false))})),
                      Plain("Icon Position Placeholder", RectOf({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {125, 72}, {0, 0})),
                      text("Title", stretch(0.58f, 0.72f, 0.96f, 0.94f), 24, "UpperLeft"),

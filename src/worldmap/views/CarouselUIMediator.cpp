@@ -259,7 +259,7 @@ void CarouselUIMediator::OnUILoaded()
     }
     // The button of an earlier overlay moved under the views' canvas and outlived its scene.
     if (Engine::GameObject* old = bikeLoftButton.Get()) {
-        Engine::Destroy(old);
+        Engine::DestroyImmediate(old);
     }
     bikeLoftButton = Engine::Ref<Engine::GameObject>(Engine::GameObject::Find(GARAGE_BUTTON));
     if (Engine::GameObject* button = bikeLoftButton.Get()) {
