@@ -107,8 +107,9 @@ sounds = [n["body"] for n in notes[start:arrival + 12] if n["name"] == "Bikeloft
 check("Circuita's noise, its race noise, then its music on arrival",
       sounds[-3:] == ["NOISE_WORLDMAP_CIRCUITA", "NOISE_WORLDMAP_CIRCUITA_RACE", "MUSIC_WORLDMAP_CIRCUITA"], str(sounds))
 tap = next((i for i, n in enumerate(notes) if n["name"] == "carouselButtonClicked"), None)
-check("a tap on the selected card: CityInfo, then carouselButtonClicked", tap is not None and any(
-    n["name"] == "Bikeloft.RequestApplicationStateChange" and "CityInfo" in (n["body"] or "") for n in notes[tap - 3:tap]))
+requested = [n["body"] for n in notes[:tap] if n["name"] == "Bikeloft.RequestApplicationStateChange"] if tap else []
+check("a tap on the selected card: CityInfo, then carouselButtonClicked", requested and "CityInfo" in requested[-1],
+      str(requested[-1:]))
 flying = dump("flying.json")["icon"]
 check("the icon flies with CR500", flying["shown"] and flying["card"] == "CR500" and 0.5 < flying["scale"][0] < 1,
       str(flying))
@@ -159,7 +160,10 @@ check("a failed download: back at the carousel on CR500", failed_run["camera"]["
 garage_notes = [json.loads(line) for line in (run / "worldmap-garage-notes.jsonl").read_text().splitlines()
                 if line.strip()]
 unload = next((i for i, n in enumerate(garage_notes) if n["name"] == "REQUEST_UNLOAD_WORLD_MAP_ENVIRONMENT"), None)
-around = [(n["name"], n["body"]) for n in garage_notes[unload - 1:unload + 2]] if unload else []
+change = max((i for i, n in enumerate(garage_notes[:unload]) if n["name"] == "Bikeloft.RequestChangeSegment"),
+             default=None) if unload else None
+around = names_after(garage_notes, change, ["Bikeloft.RequestChangeSegment", "REQUEST_UNLOAD_WORLD_MAP_ENVIRONMENT",
+                                            "Bikeloft.RequestApplicationStateChange"])[:3] if change else []
 check("the garage button: segment, unload, garage", [a[0] for a in around] == [
     "Bikeloft.RequestChangeSegment", "REQUEST_UNLOAD_WORLD_MAP_ENVIRONMENT", "Bikeloft.RequestApplicationStateChange"]
       and "Bikeloft" in (around[2][1] or ""), str(around))

@@ -740,11 +740,13 @@ bool CityContent::Write(const fs::path& aContentDir, const fs::path& aResources,
          json::array(
              {{{"name", "WorldMapView_UI"},
                {"children",
-                json::array({{{"name", "Screen Space UI Canvas"},
-                              {"layer", 5},
-                              {"rectTransform", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}},
-                              {"components", json::array({{{"type", "Canvas"}}})},
-                              {"children", OverlayParts(segmentNames, aContentDir)}}})}}})}};
+                json::array(
+                    {{{"name", "Screen Space UI Canvas"},
+                      {"layer", 5},
+                      {"rectTransform", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}},
+                      // Under the views' canvas, so that message boxes, menus and popups cover the overlay.
+                      {"components", json::array({{{"type", "Canvas"}, {"properties", {{"sortingOrder", -1}}}}})},
+                      {"children", OverlayParts(segmentNames, aContentDir)}}})}}})}};
     if (!Os::WriteFileAtomic(scenes / "Environment.scene", environment.dump(1)) ||
         !Os::WriteFileAtomic(scenes / "UI.scene", ui.dump(1)) || !writer.Ok()) {
         aError = "cannot write the city below " + scenes.string();

@@ -31,6 +31,7 @@
 
 #include "platform/content/Resources.h"
 #include "platform/engine/Object.h"
+#include "platform/text/Ascii.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Waits.h"
@@ -90,10 +91,8 @@ UI::Text* DescendantText(Engine::Transform* aRoot, const std::string& aName)
 // upper case with underscores for blanks.
 std::string FilterKey(const std::string& aCategory)
 {
-    std::string key = aCategory;
-    for (char& c : key) {
-        c = c == ' ' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
+    std::string key = Text::ToUpperAscii(aCategory);
+    std::replace(key.begin(), key.end(), ' ', '_');
     return "FILTER_LABEL_" + key;
 }
 
@@ -119,12 +118,8 @@ void CarouselUIMediator::RegisterHandlers(Handlers& aHandlers)
 
 std::string CarouselUIMediator::GetSegmentName(Segments aSegment)
 {
-    std::string word;
-    for (char c : SegmentTables::EnumName(aSegment)) {
-        if (c != '_') {
-            word += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        }
-    }
+    std::string word = Text::ToUpperAscii(SegmentTables::EnumName(aSegment));
+    word.erase(std::remove(word.begin(), word.end(), '_'), word.end());
     return word == "MAXIROLLS" ? "MAXIROLL" : word;
 }
 
