@@ -173,10 +173,11 @@ TEST_F(CarouselMediatorTest, AreaSoundsByTheSegmentsOwnWords)
         const char* key;
         const char* channel;
     };
-    for (const Row& row : {Row{Segments::VINTARO, "VINTARO", "Vintaro"}, Row{Segments::STREETAX, "STREETAX", "Streetax"},
-                           Row{Segments::CIRCUITA, "CIRCUITA", "Circuita"}, Row{Segments::MAXIROLLS, "MAXIROLL", "Maxiroll"},
-                           Row{Segments::LONGHAUL, "LONGHAUL", "Longhaul"}, Row{Segments::QUADRUN, "QUADRUN", "Quadrun"},
-                           Row{Segments::RALLYRIG, "RALLYRIG", "Rallyrig"}, Row{Segments::NONE, "NONE", "None"}}) {
+    for (const Row& row :
+         {Row{Segments::VINTARO, "VINTARO", "Vintaro"}, Row{Segments::STREETAX, "STREETAX", "Streetax"},
+          Row{Segments::CIRCUITA, "CIRCUITA", "Circuita"}, Row{Segments::MAXIROLLS, "MAXIROLL", "Maxiroll"},
+          Row{Segments::LONGHAUL, "LONGHAUL", "Longhaul"}, Row{Segments::QUADRUN, "QUADRUN", "Quadrun"},
+          Row{Segments::RALLYRIG, "RALLYRIG", "Rallyrig"}, Row{Segments::NONE, "NONE", "None"}}) {
         EXPECT_EQ(CarouselUIMediator::GetSegmentName(row.segment), row.key);
         EXPECT_EQ(CarouselUIMediator::GetSegmentPrettyName(row.segment), row.channel);
     }

@@ -170,9 +170,8 @@ protected:
         list->SetActive(true);
 
         Engine::GameObject* title = Ui(canvas, "Title");
-        Engine::GameObject* bar =
-            Engine::Instantiate(Engine::Resources::Load<Engine::GameObject>("Prefabs/Components/MultiToggleButton"),
-                                title->GetTransform());
+        Engine::GameObject* bar = Engine::Instantiate(
+            Engine::Resources::Load<Engine::GameObject>("Prefabs/Components/MultiToggleButton"), title->GetTransform());
         bar->SetName("FilterToggleButton");
 
         Engine::GameObject* garage = Ui(canvas, "BikeloftButton");

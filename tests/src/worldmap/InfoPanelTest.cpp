@@ -118,10 +118,14 @@ TEST_F(InfoPanelTest, ADownloadResultEntersFromTheCityOnlyAndRefreshesTheStateEv
         std::vector<std::string> sent;
     };
     const std::vector<Row> rows = {
-        {"Home", "CityInfo", true,
+        {"Home",
+         "CityInfo",
+         true,
          {"ModelNotes.DownloadDeleteModelsResult", "Bikeloft.BikeFilterSelect|B", "onEnterClick"}},
         // Left the panel but still in the city: still acted on.
-        {"Home", "CityCarousel", true,
+        {"Home",
+         "CityCarousel",
+         true,
          {"ModelNotes.DownloadDeleteModelsResult", "Bikeloft.BikeFilterSelect|B", "onEnterClick"}},
         {"Home", "CityInfo", false, {"Bikeloft.RequestApplicationStateChange"}},
         // Another screen: neither pulled into the segment nor back to the city.
@@ -162,11 +166,11 @@ TEST_F(InfoPanelTest, TheIconCopiesTheTappedCardAndFliesToItsPlaceAtHalfSize)
     ASSERT_TRUE(copied);
     EXPECT_EQ(copied->GetCode(), "A");
     EXPECT_TRUE(copied->isIcon);
-    EXPECT_FALSE(copy->GetTransform()->Find("Text") && copy->GetTransform()->Find("Text")->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(copy->GetTransform()->Find("Text") &&
+                 copy->GetTransform()->Find("Text")->GetGameObject()->IsActiveSelf());
     EXPECT_EQ(copied->OnButtonClick.GetListenerCount(), 0) << "the copy answers no taps";
 
-    const glm::vec3 to =
-        Engine::GameObject::Find(IconUIComponent::PLACEHOLDER_PATH)->GetTransform()->GetPosition();
+    const glm::vec3 to = Engine::GameObject::Find(IconUIComponent::PLACEHOLDER_PATH)->GetTransform()->GetPosition();
     Step(25);
     const glm::vec3 half = iconObject->GetTransform()->GetPosition();
     EXPECT_GT(half.x, from.x + 0.3f * (to.x - from.x));
@@ -195,8 +199,11 @@ TEST_F(InfoPanelTest, TheIconCopiesTheTappedCardAndFliesToItsPlaceAtHalfSize)
 
 TEST(IconEasing, QuarticInAndOut)
 {
-    for (const auto& [p, factor] : std::vector<std::pair<float, float>>{
-             {0.0f, 0.0f}, {0.25f, 8 * 0.25f * 0.25f * 0.25f * 0.25f}, {0.5f, 0.5f}, {0.75f, 1 - 8 * 0.0039062f}, {1.0f, 1.0f}}) {
+    for (const auto& [p, factor] : std::vector<std::pair<float, float>>{{0.0f, 0.0f},
+                                                                        {0.25f, 8 * 0.25f * 0.25f * 0.25f * 0.25f},
+                                                                        {0.5f, 0.5f},
+                                                                        {0.75f, 1 - 8 * 0.0039062f},
+                                                                        {1.0f, 1.0f}}) {
         EXPECT_NEAR(IconUIComponent::Factor(p, 1.0f), factor, 1e-4f) << p;
     }
 }
