@@ -2,13 +2,18 @@
 # The world-map demo: the content-network stand-in serves the demo content and
 # the consumer app runs tests/scripts/worldmap.txt headless at 1280 x 720 on a
 # fresh data folder with a scripted gyroscope: the overview (run/overview.png),
-# the flight to Circuita's carousel (run/area.png), a pinch, a long pan and a
-# tilt (dumps), then the segment's showroom (run/showroom.png,
-# run/worldmap.json) and back to the city's carousel (run/carousel.png), with
-# every notification in run/worldmap-notes.jsonl; then, on a data folder with
-# stored configurations, the segment buttons (run/buttons.png, the menu, the
-# Quadruns area, Rallyrig's carousel and showroom: run/buttons-showroom.png);
-# then checks what the runs reached. Builds like scripts/run.sh (BIKELOFT_RUN_BUILD, BIKELOFT_RUN_OUT,
+# the flight to Circuita's carousel (run/area.png, run/carousel.png), a pinch,
+# a long pan and a tilt (dumps), a tap on the selected bike, which is not
+# stored: the info panel (run/info.png), its download and the segment's
+# showroom (run/showroom.png, run/worldmap.json), back to the city's carousel
+# (run/back.png) and a direct entry, with every notification in
+# run/worldmap-notes.jsonl and the stand-in's requests in
+# run/worldmap-requests.log; then, on a data folder with stored
+# configurations, the segment buttons (run/buttons.png, the menu, the Quadruns
+# area, Rallyrig's carousel and showroom: run/buttons-showroom.png); then, with
+# three Circuita configurations and Circuita 500's bundle failing, Dunerig's
+# category bar (run/filter.png), the garage button (run/garage.png), the failed
+# download (run/failed.png) and the garage; then checks what the runs reached. Builds like scripts/run.sh (BIKELOFT_RUN_BUILD, BIKELOFT_RUN_OUT,
 # BIKELOFT_RUN_NO_BUILD=1 to use what is built).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/demo-common.sh"
