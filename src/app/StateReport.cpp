@@ -12,6 +12,7 @@
 #include "src/app/model/ApplicationStateProxy.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/garage/GarageReport.h"
+#include "src/handover/HandoverReport.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/menu/audio/AudioContainerBehavior.h"
@@ -136,6 +137,7 @@ std::string StateReport::ToJson(const Mvc::Facade& aFacade)
     const auto* menu = aFacade.RetrieveMediator<Bikeloft::MainMenuMediator>(Bikeloft::MainMenuMediator::NAME);
     report["menu"] = menu ? menu->Describe() : nlohmann::json(nullptr);
     report["garage"] = GarageReport::Describe(aFacade);
+    report["handover"] = HandoverReport::Describe(aFacade);
     report["registrations"] = {{"commands", aFacade.GetCommandNames()},
                                {"proxies", aFacade.GetProxyNames()},
                                {"mediators", aFacade.GetMediatorNames()}};

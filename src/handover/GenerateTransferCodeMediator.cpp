@@ -36,22 +36,12 @@ void Track(const char* aAction, const std::string& aLabel)
 
 } // namespace
 
-GenerateTransferCodeMediator::GenerateTransferCodeMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
-
-GenerateTransferCodeMediator::~GenerateTransferCodeMediator()
-{
-    if (GenerateTransferCodeBehavior* view = _View.Get()) {
-        view->OnClick = nullptr;
-    }
-}
+GenerateTransferCodeMediator::GenerateTransferCodeMediator() : HandoverPopupMediator(NAME, VIEW_NAME)
+{}
 
 void GenerateTransferCodeMediator::RegisterHandlers(Handlers& aHandlers)
 {
-    BaseViewMediator::RegisterHandlers(aHandlers);
+    HandoverPopupMediator::RegisterHandlers(aHandlers);
     aHandlers.On(ViewNotes::SHOW_GENERATE_TRANSFER_CODE_POPUP, [this] { ShowGenerateTransferCodePopup(); });
 }
 
@@ -96,24 +86,6 @@ void GenerateTransferCodeMediator::ShowGenerateTransferCodePopup()
     Track(TrackerUtil::ACTION_GENERATE_VIEW_STARTED, GetModelSKU());
 }
 
-void GenerateTransferCodeMediator::InstantiateComponent()
-{
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* object = GetViewObject();
-    if (!object || _View) {
-        return;
-    }
-    // Drawn over the screen that opened it.
-    object->GetTransform()->SetAsLastSibling();
-    object->GetTransform()->SetLocalScale(glm::vec3(1.0f));
-    _View =
-        Engine::Ref<GenerateTransferCodeBehavior>(object->GetComponentInChildren<GenerateTransferCodeBehavior>(true));
-    if (GenerateTransferCodeBehavior* view = _View.Get()) {
-        view->OnClick = [this](const std::string& aId) { OnClickHandler(aId); };
-    }
-    HandleLocaleUpdated();
-}
-
 void GenerateTransferCodeMediator::HandleLocaleUpdated()
 {
     GenerateTransferCodeBehavior* view = _View.Get();
@@ -132,15 +104,6 @@ void GenerateTransferCodeMediator::HandleLocaleUpdated()
     table["transferCodeSubtitle"] = label("IN_STORE_GENERATE_TRANSFER_CODE_CODE_SUBTITLE");
     table["transferCodeValidityLabel"] = label("IN_STORE_GENERATE_TRANSFER_CODE_VIEW_VALIDITY");
     view->SetUIData(table);
-}
-
-void GenerateTransferCodeMediator::HandleCloseView()
-{
-    if (GenerateTransferCodeBehavior* view = _View.Get()) {
-        Engine::Destroy(view);
-    }
-    _View.Reset();
-    BaseViewMediator::HandleCloseView();
 }
 
 std::string GenerateTransferCodeMediator::GetModelSKU() const
@@ -171,26 +134,8 @@ void GenerateTransferCodeMediator::OnClickHandler(const std::string& aId)
     SendNotification(CoreNotes::LOADING_START, std::optional<std::string>(LOADING_TAG));
     SendNotification(CoreNotes::LOADING_PROGRESS_INFO,
                      std::make_shared<LoadingProgressVO>(true, LoadingProgressVO::GENERATE_TRANSFER_CODE, 0, false));
-    Mvc::Facade* facade = GetFacade();
-    const std::shared_ptr<Mvc::Proxy> queue = facade ? facade->RetrieveProxy(ApplicationProxy::NAME) : nullptr;
-    std::weak_ptr<GenerateTransferCodeMediator> self = weak_from_this();
     // The request threads read the reply and hand the outcome to the main thread.
-    auto handOver = [queue, self](std::optional<TransferCode> aCode) {
-        auto* application = dynamic_cast<ApplicationProxy*>(queue.get());
-        if (!application) {
-            return;
-        }
-        application->StartCoroutine(Engine::RoutineFactory([self, aCode]() -> Engine::Routine {
-            if (auto mediator = self.lock()) {
-                if (aCode) {
-                    mediator->GenerateTransferCodeSuccess(*aCode);
-                } else {
-                    mediator->GenerateTransferCodeError();
-                }
-            }
-            co_await Engine::WaitForNextFrame{};
-        }));
-    };
+    const auto handOver = OnMainThread(weak_from_this(), &GenerateTransferCodeMediator::OnTransferCodeReply);
     const DateTimeFormatInfo format = CultureInfo::CurrentCulture().DateTimeFormat;
     web->GetTransferCode(
         id, "",
@@ -206,6 +151,15 @@ void GenerateTransferCodeMediator::OnClickHandler(const std::string& aId)
             AppLogger::Log("Error in request to generate transfer code\n" + aError + "\n");
             handOver(std::nullopt);
         });
+}
+
+void GenerateTransferCodeMediator::OnTransferCodeReply(const std::optional<TransferCode>& aCode)
+{
+    if (aCode) {
+        GenerateTransferCodeSuccess(*aCode);
+    } else {
+        GenerateTransferCodeError();
+    }
 }
 
 void GenerateTransferCodeMediator::GenerateTransferCodeSuccess(const TransferCode& aCode)

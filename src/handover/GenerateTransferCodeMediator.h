@@ -1,9 +1,7 @@
 #pragma once
 
-#include "src/app/views/BaseViewMediator.h"
+#include "src/handover/HandoverPopupMediator.h"
 #include "src/handover/components/GenerateTransferCodeBehavior.h"
-
-#include "platform/engine/Ref.h"
 
 #include <memory>
 #include <optional>
@@ -17,7 +15,7 @@ namespace Bikeloft {
 // configuration service for a code for the current configuration and shows
 // it with its expiry in the current culture's full date and time. The reply
 // is read on the request thread; the popup changes on the main thread only.
-class GenerateTransferCodeMediator : public BaseViewMediator,
+class GenerateTransferCodeMediator : public HandoverPopupMediator<GenerateTransferCodeBehavior>,
                                      public std::enable_shared_from_this<GenerateTransferCodeMediator> {
 public:
     static constexpr const char* NAME = "GenerateTransferCodeMediator";
@@ -35,17 +33,11 @@ public:
                                                  std::string& aMessage);
 
     GenerateTransferCodeMediator();
-    ~GenerateTransferCodeMediator() override;
 
     void ShowGenerateTransferCodePopup();
-    void InstantiateComponent() override;
     void HandleLocaleUpdated() override;
-    void HandleCloseView() override;
-    void HandleInStoreTimeOutTriggered(bool) override {}
 
-    void OnClickHandler(const std::string& aId);
-
-    GenerateTransferCodeBehavior* GetView() const { return _View.Get(); }
+    void OnClickHandler(const std::string& aId) override;
     const std::string& GetTransferCode() const { return _transferCode; }
     const std::string& GetTransferCodeValidity() const { return _transferCodeValidity; }
 
@@ -54,10 +46,10 @@ protected:
 
 private:
     std::string GetModelSKU() const;
+    void OnTransferCodeReply(const std::optional<TransferCode>& aCode);
     void GenerateTransferCodeSuccess(const TransferCode& aCode);
     void GenerateTransferCodeError();
 
-    Engine::Ref<GenerateTransferCodeBehavior> _View;
     std::string _transferCode;
     std::string _transferCodeValidity;
 };

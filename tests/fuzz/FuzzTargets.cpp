@@ -30,6 +30,7 @@ const std::vector<Target>& GetTargets()
         {"app-settings", AppSettings},
         {"configurator-script", ConfiguratorScript},
         {"dealer-info", DealerInfo},
+        {"transfer-reply", TransferReply},
         {"user-settings", UserSettings},
         {"consumer-app-settings", ConsumerAppSettings},
         {"publications", Publications},

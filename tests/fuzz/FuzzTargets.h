@@ -52,6 +52,7 @@ void ConfigDocument(const std::uint8_t* aData, std::size_t aSize);
 void RenderRequest(const std::uint8_t* aData, std::size_t aSize);
 void ConfiguratorScript(const std::uint8_t* aData, std::size_t aSize);
 void DealerInfo(const std::uint8_t* aData, std::size_t aSize);
+void TransferReply(const std::uint8_t* aData, std::size_t aSize);
 
 void ReviewReply(const std::uint8_t* aData, std::size_t aSize);
 void AppSettings(const std::uint8_t* aData, std::size_t aSize);

@@ -459,7 +459,7 @@ void ServiceStub::Handle(const httplib::Request& aRequest, httplib::Response& aR
         recorded.Query = aRequest.target.substr(query + 1);
     }
     recorded.Body = aRequest.body;
-    if (path != "/records") {
+    if (path != "/records" && path != "/mails") {
         recorded.Bearer = CheckBearer(aRequest, recorded.User);
         std::lock_guard lock(_mutex);
         _requests.push_back(recorded);
@@ -485,8 +485,8 @@ void ServiceStub::Handle(const httplib::Request& aRequest, httplib::Response& aR
     }
 
     // The failure report, the dealer data and the documents of a demo go without a bearer.
-    const bool open =
-        path == "/records" || path == "/appsettings/index.json" || path == FAILURES || HasPrefix(path, LOCATOR);
+    const bool open = path == "/records" || path == "/mails" || path == "/appsettings/index.json" || path == FAILURES ||
+                      HasPrefix(path, LOCATOR);
     if (!open && recorded.Bearer != "valid") {
         JsonReply(aResponse, 401, {{"message", "Authorization has been denied for this request."}});
         return;
@@ -527,6 +527,8 @@ void ServiceStub::Answer(const httplib::Request& aRequest, const std::string& aP
     const std::string base = BaseUrl();
     if (aPath == "/records") {
         JsonReply(aResponse, 200, GetRequestsJson());
+    } else if (aPath == "/mails") {
+        JsonReply(aResponse, 200, GetMails());
     } else if (aPath == "/appsettings/index.json") {
         JsonReply(aResponse, 200,
                   {{"lastModDate", "2026-12-01T00:00:00Z"},
@@ -699,6 +701,9 @@ void ServiceStub::Transfer(const httplib::Request& aRequest, const std::string& 
             const auto original = configurations.find(issued.Id);
             if (original != configurations.end()) {
                 copy = original->second;
+                if (Json owner = TransferUser(user); !owner.is_null()) {
+                    copy["transferredFrom"] = std::move(owner);
+                }
             }
         }
         const std::int64_t id = _nextId++;
@@ -713,11 +718,95 @@ void ServiceStub::Transfer(const httplib::Request& aRequest, const std::string& 
         } else if (user.value("username", std::string()).find('@') == std::string::npos) {
             JsonReply(aResponse, 200, {{"request", 400}, {"message", "A valid e-mail address is required"}});
         } else {
-            JsonReply(aResponse, 200, {{"request", 200}, {"isTemporary", false}, {"message", ""}});
+            const std::string address = user.value("username", std::string());
+            // An address without an account gets a temporary one holding a
+            // copy from the sending dealer.
+            const bool temporary = !AccountOfAddress(address);
+            if (temporary) {
+                const std::string sub = "TEMPORARY" + std::to_string(_temporaryAccounts.size() + 1);
+                _temporaryAccounts.push_back({{"user_id", sub},
+                                              {"email", address},
+                                              {"given_name", user.value("firstName", std::string())},
+                                              {"family_name", user.value("lastName", std::string())}});
+                Json copy = mine[id];
+                copy["dealer"] = DealerOf(aUser);
+                const std::int64_t copyId = _nextId++;
+                copy["id"] = copyId;
+                _configurations[sub][copyId] = copy;
+            }
+            _mails.push_back({{"to", address},
+                              {"firstName", user.value("firstName", std::string())},
+                              {"lastName", user.value("lastName", std::string())},
+                              {"bikeConfigurationId", id},
+                              {"from", aUser},
+                              {"isTemporary", temporary}});
+            JsonReply(aResponse, 200, {{"request", 200}, {"isTemporary", temporary}, {"message", ""}});
         }
     } else {
         JsonReply(aResponse, 405, {{"message", "method not allowed"}});
     }
+}
+
+Json ServiceStub::TransferUser(const std::string& aUser) const
+{
+    std::int64_t number = 1000;
+    for (const Json* list : {&_options.Accounts, &_temporaryAccounts}) {
+        for (const Json& account : *list) {
+            ++number;
+            if (account.is_object() && account.value("user_id", std::string()) == aUser) {
+                return {{"id", number},
+                        {"prefix", ""},
+                        {"firstName", account.value("given_name", std::string())},
+                        {"lastName", account.value("family_name", std::string())},
+                        {"username", account.value("email", std::string())}};
+            }
+        }
+    }
+    return nullptr;
+}
+
+Json ServiceStub::DealerOf(const std::string& aUser) const
+{
+    std::int64_t number = 1000;
+    for (const Json& account : _options.Accounts) {
+        ++number;
+        if (!account.is_object() || account.value("user_id", std::string()) != aUser) {
+            continue;
+        }
+        const Json attributes = account.value("custom_attributes", Json::object());
+        const std::string vicinity = attributes.value("vicinityId", std::string());
+        std::string name =
+            account.value("given_name", std::string()) + " " + account.value("family_name", std::string());
+        for (const Json& dealer : DemoDealers()) {
+            if (dealer["VicinityId"] == vicinity) {
+                name = dealer["Name"].get<std::string>();
+            }
+        }
+        return {{"id", number},
+                {"name", name},
+                {"number", number},
+                {"vicinityId", vicinity},
+                {"inStore", attributes.value("dealerInStore", std::string()) == "true"}};
+    }
+    return {{"id", 0}, {"name", ""}, {"number", 0}, {"vicinityId", ""}, {"inStore", false}};
+}
+
+std::optional<std::string> ServiceStub::AccountOfAddress(const std::string& aAddress) const
+{
+    for (const Json* list : {&_options.Accounts, &_temporaryAccounts}) {
+        for (const Json& account : *list) {
+            if (account.is_object() && account.value("email", std::string()) == aAddress) {
+                return account.value("user_id", std::string());
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+Json ServiceStub::GetMails() const
+{
+    std::lock_guard lock(_mutex);
+    return _mails;
 }
 
 void ServiceStub::Locator(const httplib::Request& aRequest, const std::string& aRest, httplib::Response& aResponse)

@@ -48,6 +48,10 @@ public:
         std::chrono::milliseconds HangLimit{30000};
         // How long a transfer code can be redeemed.
         std::int64_t TransferTtlSeconds = 7 * 24 * 3600;
+        // The identity provider's users ({"user_id", "email", "given_name",
+        // "family_name", "custom_attributes"}): who a bearer's "sub" is, for
+        // the owner of a transferred configuration and the customers mailed.
+        nlohmann::json Accounts = nlohmann::json::array();
     };
 
     struct RecordedRequest {
@@ -96,6 +100,10 @@ public:
     nlohmann::json GetRequestsJson() const;
     int GetRequestCount(const std::string& aMethod, const std::string& aPath) const;
     void ResetRequests();
+    // The configuration mails sent (PUT "/api/transfer"), oldest first, also
+    // at GET "/mails": {"to", "firstName", "lastName", "bikeConfigurationId",
+    // "from" (the sender's "sub"), "isTemporary"}.
+    nlohmann::json GetMails() const;
     // The configurations the service holds for a user ("sub").
     std::vector<nlohmann::json> GetConfigurations(const std::string& aUser) const;
     // Adds configurations before any request: {"<sub>": [document, ...], ...}.
@@ -143,6 +151,15 @@ private:
     };
     // Issued and not yet redeemed codes.
     std::map<std::string, TransferCode> _transferCodes;
+    // "transferredFrom" of a user; null for an unknown "sub".
+    nlohmann::json TransferUser(const std::string& aUser) const;
+    // "dealer" of a copy mailed by a dealer account.
+    nlohmann::json DealerOf(const std::string& aUser) const;
+    // The account of an e-mail address: a user's "sub" or a temporary one's.
+    std::optional<std::string> AccountOfAddress(const std::string& aAddress) const;
+    // Accounts the service made for customers mailed at unknown addresses.
+    nlohmann::json _temporaryAccounts = nlohmann::json::array();
+    nlohmann::json _mails = nlohmann::json::array();
     std::uint32_t _codeSeed = 0x5eed;
     std::int64_t _nextId = 42;
 };

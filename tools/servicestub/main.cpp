@@ -31,6 +31,7 @@ int main(int aArgc, char** aArgv)
     ServiceStub::Options options;
     std::vector<std::string> failures;
     std::string seed;
+    std::string users = SERVICESTUB_USERS_FILE;
 
     Os::CommandLine commandLine("servicestub",
                                 "Serves the configuration service and dealer locator at http://127.0.0.1:N.");
@@ -51,9 +52,23 @@ int main(int aArgc, char** aArgv)
     app.add_option("--seed", seed, "configurations to hold from the start: {\"<user sub>\": [document, ...]}")
         ->type_name("FILE")
         ->check(CLI::ExistingFile);
+    app.add_option("--users", users, "the identity-provider stand-in's users file, for the names of accounts")
+        ->type_name("FILE")
+        ->check(CLI::ExistingFile);
     app.footer("The base URL is printed on the first line of the output; GET /records lists the requests.");
     if (const std::optional<int> status = commandLine.Parse(aArgc, aArgv)) {
         return *status;
+    }
+    const nlohmann::json accounts = nlohmann::json::parse(Os::ReadFile(users).value_or(""), nullptr, false);
+    if (!accounts.is_object() || !accounts.contains("users") || !accounts["users"].is_array()) {
+        std::cerr << "servicestub: " << users << ": no \"users\" list\n";
+        return 2;
+    }
+    for (nlohmann::json user : accounts["users"]) {
+        if (user.is_object()) {
+            user.erase("passwordHash");
+            options.Accounts.push_back(std::move(user));
+        }
     }
     ServiceStub stub;
     if (!seed.empty()) {

@@ -29,6 +29,9 @@
 #include "src/configurator/views/EditWheelMediator.h"
 #include "src/dealer/ContactADealerMediator.h"
 #include "src/dealer/ContactYourDealerMediator.h"
+#include "src/handover/EmailConfigurationMediator.h"
+#include "src/handover/EmailConfigurationSuccessMediator.h"
+#include "src/handover/EnterTransferCodeMediator.h"
 #include "src/handover/GenerateTransferCodeMediator.h"
 #include "src/menu/audio/AudioMediator.h"
 #include "src/menu/views/MainMenuMediator.h"
@@ -78,8 +81,9 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     facade->RegisterMediator(std::make_shared<ContactADealerMediator>());
     facade->RegisterMediator(std::make_shared<WebViewMediator>(std::make_shared<WebAppServices>()));
     // 25 BikesCompareMediator (8), 26 SelectBikeCompareMediator (8),
-    // 27 EnterTransferCodeMediator (11), 28 EmailConfigurationMediator (11),
-    // 29 EmailConfigurationSuccessMediator (11),
+    facade->RegisterMediator(std::make_shared<EnterTransferCodeMediator>());
+    facade->RegisterMediator(std::make_shared<EmailConfigurationMediator>());
+    facade->RegisterMediator(std::make_shared<EmailConfigurationSuccessMediator>());
     facade->RegisterMediator(std::make_shared<GenerateTransferCodeMediator>());
     facade->RegisterMediator(std::make_shared<ContactYourDealerMediator>());
     facade->RegisterMediator(std::make_shared<ChangePasswordMediator>());

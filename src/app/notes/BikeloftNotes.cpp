@@ -21,6 +21,7 @@
 #include "src/core/notes/CoreNotes.h"
 #include "src/garage/RequestSyncGarageCommand.h"
 #include "src/garage/SaveConfigurationCommand.h"
+#include "src/handover/RequestBikeTransferCommand.h"
 #include "src/services/StoreFailedApiRequestCommand.h"
 #include "src/services/UpdateOfflineStorageQueueCommand.h"
 
@@ -41,7 +42,7 @@ void BikeloftNotes::Register(Mvc::Facade& aFacade)
     aFacade.RegisterCommand<SetMenuStateCommand>(REQUEST_MENU_STATE_CHANGE);
     // REQUEST_SHARE_IMAGE (garage, subsystem 7).
     aFacade.RegisterCommand<ChangeSegmentCommand>(REQUEST_CHANGE_SEGMENT);
-    // REQUEST_BIKE_OF_TRANSFER_CODE (dealer contact, subsystem 11).
+    aFacade.RegisterCommand<Bikeloft::RequestBikeTransferCommand>(REQUEST_BIKE_OF_TRANSFER_CODE);
     aFacade.RegisterCommand<Bikeloft::ManifestDataLoadedCommand>(MANDATORY_BUNDLES_LOAD_RESULT);
     aFacade.RegisterCommand<Bikeloft::ManifestDataLoadedCommand>(MANDATORY_BUNDLES_DOWNLOAD_RESULT);
     // The configurator's rows, CONFIG_REQUEST_START_CONFIGURATOR to

@@ -26,4 +26,9 @@ char32_t ToLower(char32_t aCodePoint)
     return static_cast<char32_t>(u_tolower(static_cast<UChar32>(aCodePoint)));
 }
 
+char32_t ToUpper(char32_t aCodePoint)
+{
+    return static_cast<char32_t>(u_toupper(static_cast<UChar32>(aCodePoint)));
+}
+
 } // namespace UnicodeText

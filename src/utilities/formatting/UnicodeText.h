@@ -10,4 +10,7 @@ bool IsWordCharacter(char32_t aCodePoint);
 // Simple (one to one) lower-case mapping.
 char32_t ToLower(char32_t aCodePoint);
 
+// Simple (one to one) upper-case mapping.
+char32_t ToUpper(char32_t aCodePoint);
+
 } // namespace UnicodeText

@@ -16,6 +16,10 @@
 #include "tools/configuratorrun/ConfiguratorRun.h"
 #include "src/app/model/ContactADealerData.h"
 #include "src/configurator/views/EditWheelMediator.h"
+#include "src/handover/EmailConfigurationMediator.h"
+#include "src/handover/GenerateTransferCodeMediator.h"
+#include "src/handover/RequestBikeTransferCommand.h"
+#include "src/utilities/formatting/CultureInfo.h"
 
 #include "platform/input/ScriptedInput.h"
 #include "platform/runtime/ScriptRunner.h"
@@ -133,6 +137,18 @@ void DealerInfo(const std::uint8_t* aData, std::size_t aSize)
     // The dealer locator's answer for contact your dealer.
     std::string error;
     EditWheelMediator::ReadDealerAnswer(Text(aData, aSize), "dealer", error);
+}
+
+void TransferReply(const std::uint8_t* aData, std::size_t aSize)
+{
+    // The transfer end point's replies: a code, a redemption, a fetched
+    // configuration, a mail's outcome.
+    const std::string text = Text(aData, aSize);
+    std::string message;
+    Bikeloft::GenerateTransferCodeMediator::ReadReply(text, CultureInfo::CurrentCulture().DateTimeFormat, message);
+    Bikeloft::RequestBikeTransferCommand::ReadRedemption(text, message);
+    Bikeloft::RequestBikeTransferCommand::ReadConfiguration(text, message);
+    Bikeloft::EmailConfigurationMediator::ReadReply(text);
 }
 
 } // namespace Fuzz

@@ -92,11 +92,12 @@ TEST_F(AppExecutableTest, TheFirstFrameStopsAtPreparedAndTheDumpShowsTheRegistra
                                         "CampaignModeProxy", "ApplicationStateProxy"}));
     const auto commands = Slice(registrations["commands"], "Bikeloft.RequestApplicationStateChange",
                                 "CoreNotes.ApplicationPauseStatusChanged");
-    ASSERT_EQ(commands.size(), 36u) << "the consumer table's rows that exist, in order";
+    ASSERT_EQ(commands.size(), 37u) << "the consumer table's rows that exist, in order";
     EXPECT_EQ(commands[1], "Bikeloft.ApplicationStateUpdated");
     EXPECT_EQ(commands[2], "Bikeloft.StartInternetCheck");
     EXPECT_EQ(commands[7], "Bikeloft.ResquestCheckFirstStart");
-    EXPECT_EQ(commands[12], "Bikeloft.ConfigRequestStartConfigurator");
+    EXPECT_EQ(commands[10], "Bikeloft.RequestBikeOfTransferCode");
+    EXPECT_EQ(commands[13], "Bikeloft.ConfigRequestStartConfigurator");
     EXPECT_EQ(Slice(registrations["mediators"], "BikeloftCameraMediator", "WorldMapViewCameraMediator"),
               Testing::ConsumerMediators());
 }

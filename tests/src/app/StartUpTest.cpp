@@ -64,26 +64,26 @@ TEST_F(StartUpTest, TheFirstFrameRegistersInTableOrderAndStopsAtPrepared)
     const auto last = std::find(commands.begin(), commands.end(), CoreNotes::APPLICATION_PAUSE_STATUS_CHANGED);
     ASSERT_LT(first, last);
     // The table's rows that exist, the configurator's among them.
-    EXPECT_EQ(
-        std::vector<std::string>(first, last + 1),
-        (std::vector<std::string>{
-            "Bikeloft.RequestApplicationStateChange", "Bikeloft.ApplicationStateUpdated", "Bikeloft.StartInternetCheck",
-            "Bikeloft.LoadLocalization", "Bikeloft.LoadFeedData", "Bikeloft.LoadManifest",
-            "Bikeloft.RequestApplicationUpdate", "Bikeloft.ResquestCheckFirstStart", "Bikeloft.ReqMenuStateChange",
-            "Bikeloft.RequestChangeSegment", "Bikeloft.MandatoryBundlesLoadResult",
-            "Bikeloft.MandatoryBundlesDownloadResult", "Bikeloft.ConfigRequestStartConfigurator",
-            "Bikeloft.ConfigRequestAddPart", "Bikeloft.ConfigRequestAddPartDone", "Bikeloft.ConfigRequestAddPartBack",
-            "Bikeloft.ConfigRequestRemovePart", "Bikeloft.ConfigConfirmChangePart",
-            "Bikeloft.ConfigConfirmSelectablePart", "Bikeloft.ConfigCancelChangePart",
-            "Bikeloft.ConfigRequestAddAccessoryBundle", "Bikeloft.ConfigRequestRemoveAccessoryBundle",
-            "Bikeloft.ConfigRequestLoad", "Bikeloft.ConfigRequestLoadForScreenShot",
-            "Bikeloft.ConfigRequestBikeColorChange", "Bikeloft.ConfigRequestPartColorChange",
-            "Bikeloft.ConfigRequestPartColorChangeOK", "Bikeloft.ConfigRequestNonVisiblePartMessage",
-            "Bikeloft.ConfigChangedPartAdded", "Bikeloft.ConfigChangedPartRemoved",
-            // The garage's rows follow the configurator's run
-            // (their names are their own, so the place has no effect).
-            "Bikeloft.ConfigRequestSave", "Bikeloft.ConfigRequestSaveComplete", "Bikeloft.RequestSyncGarage",
-            "Bikeloft.LoginStatusComplete", "Bikeloft.LoginStatus", "CoreNotes.ApplicationPauseStatusChanged"}));
+    EXPECT_EQ(std::vector<std::string>(first, last + 1),
+              (std::vector<std::string>{
+                  "Bikeloft.RequestApplicationStateChange", "Bikeloft.ApplicationStateUpdated",
+                  "Bikeloft.StartInternetCheck", "Bikeloft.LoadLocalization", "Bikeloft.LoadFeedData",
+                  "Bikeloft.LoadManifest", "Bikeloft.RequestApplicationUpdate", "Bikeloft.ResquestCheckFirstStart",
+                  "Bikeloft.ReqMenuStateChange", "Bikeloft.RequestChangeSegment", "Bikeloft.RequestBikeOfTransferCode",
+                  "Bikeloft.MandatoryBundlesLoadResult", "Bikeloft.MandatoryBundlesDownloadResult",
+                  "Bikeloft.ConfigRequestStartConfigurator", "Bikeloft.ConfigRequestAddPart",
+                  "Bikeloft.ConfigRequestAddPartDone", "Bikeloft.ConfigRequestAddPartBack",
+                  "Bikeloft.ConfigRequestRemovePart", "Bikeloft.ConfigConfirmChangePart",
+                  "Bikeloft.ConfigConfirmSelectablePart", "Bikeloft.ConfigCancelChangePart",
+                  "Bikeloft.ConfigRequestAddAccessoryBundle", "Bikeloft.ConfigRequestRemoveAccessoryBundle",
+                  "Bikeloft.ConfigRequestLoad", "Bikeloft.ConfigRequestLoadForScreenShot",
+                  "Bikeloft.ConfigRequestBikeColorChange", "Bikeloft.ConfigRequestPartColorChange",
+                  "Bikeloft.ConfigRequestPartColorChangeOK", "Bikeloft.ConfigRequestNonVisiblePartMessage",
+                  "Bikeloft.ConfigChangedPartAdded", "Bikeloft.ConfigChangedPartRemoved",
+                  // The garage's rows follow the configurator's run
+                  // (their names are their own, so the place has no effect).
+                  "Bikeloft.ConfigRequestSave", "Bikeloft.ConfigRequestSaveComplete", "Bikeloft.RequestSyncGarage",
+                  "Bikeloft.LoginStatusComplete", "Bikeloft.LoginStatus", "CoreNotes.ApplicationPauseStatusChanged"}));
     // "Prepared" tells the views the application is ready; the world map then says so itself.
     const std::vector<std::string> names = recorder->GetNames();
     const auto ready = std::find(names.begin(), names.end(), CoreNotes::APPLICATION_READY);

@@ -250,3 +250,70 @@ TEST_F(ServiceStubTest, SeededConfigurationsAreTheUsersOwnWithIdsAndDates)
     }
     EXPECT_TRUE(_stub.GetConfigurations("u").empty()) << "a refused seed adds nothing";
 }
+
+// With the provider's accounts the service knows who its users are: a
+// redeemed copy names its owner, and a mail to an unknown address makes a
+// temporary account holding a copy from the sending dealer.
+TEST_F(ServiceStubTest, TransfersNameTheOwnerAndMailsToNewAddressesMakeTemporaryAccounts)
+{
+    ServiceStub service;
+    ServiceStub::Options options;
+    options.Issuer = _idp.BaseUrl();
+    options.Clock = [this] { return _now; };
+    options.Accounts = Json::parse(Os::ReadFile(IDPSTUB_USERS_FILE).value_or(""))["users"];
+    ASSERT_TRUE(service.Start(0, options));
+    std::string error;
+    ASSERT_TRUE(service.Seed(Json{{"0055000000RIDER1", Json::array({{{"id", 10}, {"model", "VN900"}}})}}, error));
+    const std::string rider = _token;
+    _idp.SetAutoApprove("dealer@bikeloft.test");
+    const std::string dealer = SignIn();
+    ASSERT_FALSE(dealer.empty());
+    auto send = [&service](const std::string& aMethod, const std::string& aPath, const std::string& aToken,
+                           const Json& aBody = nullptr) {
+        httplib::Client client(service.BaseUrl());
+        const httplib::Headers headers{{"Authorization", "Bearer " + aToken}};
+        const auto reply = aMethod == "GET"   ? client.Get(aPath, headers)
+                           : aMethod == "PUT" ? client.Put(aPath, headers, aBody.dump(), "application/json")
+                                              : client.Post(aPath, headers, aBody.dump(), "application/json");
+        return reply ? Json::parse(reply->body, nullptr, false) : Json();
+    };
+
+    const std::string code = send("GET", "/api/transfer/10", rider)["data"].value("transferCode", "");
+    const std::int64_t copy = send("POST", "/api/transfer", dealer, {{"transferCode", code}}).value("id", 0);
+    ASSERT_GT(copy, 10);
+    const auto held = service.GetConfigurations("0055000000DEAL01");
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(held[0]["transferredFrom"]["firstName"], "Ria");
+    EXPECT_EQ(held[0]["transferredFrom"]["username"], "rider@bikeloft.test");
+    EXPECT_GT(held[0]["transferredFrom"]["id"].get<int>(), 0);
+    EXPECT_FALSE(held[0]["transferredFrom"].contains("passwordHash"));
+
+    auto mail = [&](const std::string& aAddress) {
+        return send("PUT", "/api/transfer", dealer,
+                    {{"bikeConfigurationId", copy},
+                     {"user", {{"username", aAddress}, {"firstName", "Ada"}, {"lastName", "Rider"}}},
+                     {"message", ""}});
+    };
+    EXPECT_EQ(mail("rider@bikeloft.test"), (Json{{"request", 200}, {"isTemporary", false}, {"message", ""}}));
+    EXPECT_EQ(mail("ada@example.org")["isTemporary"], true);
+    EXPECT_EQ(mail("ada@example.org")["isTemporary"], false) << "the account exists now";
+    const auto temporary = service.GetConfigurations("TEMPORARY1");
+    ASSERT_EQ(temporary.size(), 1u);
+    EXPECT_EQ(temporary[0]["dealer"]["vicinityId"], "AB-5071");
+    EXPECT_EQ(temporary[0]["dealer"]["name"], "Motorrad Isartor");
+    EXPECT_EQ(temporary[0]["dealer"]["inStore"], true);
+
+    const Json mails = service.GetMails();
+    ASSERT_EQ(mails.size(), 3u);
+    EXPECT_EQ(mails[1], (Json{{"to", "ada@example.org"},
+                              {"firstName", "Ada"},
+                              {"lastName", "Rider"},
+                              {"bikeConfigurationId", copy},
+                              {"from", "0055000000DEAL01"},
+                              {"isTemporary", true}}));
+    httplib::Client open(service.BaseUrl());
+    const auto listed = open.Get("/mails");
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(Json::parse(listed->body), mails) << "the mails are read without a bearer";
+    service.Stop();
+}
