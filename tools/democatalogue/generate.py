@@ -107,7 +107,7 @@ MODELS = {
     "dunerig": [
         ("DN1000", "Dunerig 1000 Sport", "D1000", "Sport side-by-side", 2024, 21990, 75, 999, ["B"],
          [("YLW", 0), ("BLK", 0), ("ORG", 0)], [], False),
-        ("DN1000X", "Dunerig 1000 X Turbo", "D1000X", "Sport side-by-side", 2024, 26990, 110, 999, ["B"],
+        ("DN1000X", "Dunerig 1000 X Turbo", "D1000X", "Turbo sport", 2024, 26990, 110, 999, ["B"],
          [("RED", 0), ("BLK", 0), ("WHT", 27490)], [], False),
     ],
     "workrig": [
