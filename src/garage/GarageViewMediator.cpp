@@ -5,7 +5,7 @@
 #include "src/app/model/ApplicationStateProxy.h"
 #include "src/app/model/ApplicationSubState.h"
 #include "src/app/model/BikeloftNotes.h"
-#include "src/app/model/CompareParams.h"
+#include "src/browsing/CompareParams.h"
 #include "src/app/model/ViewNotes.h"
 #include "src/app/utils/MessageUtility.h"
 #include "src/app/utils/ProfileUtility.h"
@@ -776,7 +776,7 @@ void GarageViewMediator::OnClickHandler(const std::string& aId)
     } else if (aId == "compare") {
         HideTutorial();
         auto params = std::make_shared<CompareParams>();
-        params->Side = CompareParams::CompareSides::Both;
+        params->Side = CompareSides::Both;
         params->GoBackToState = ApplicationState::BIKE_LOFT;
         PlayGenericButtonSound(false);
         SendNotification(BikeloftNotes::COMPARE_REQUEST_SELECT_BIKE, params);

@@ -7,13 +7,12 @@
 #include "src/app/onboarding/MigrationMediator.h"
 #include "src/app/onboarding/OnboardingViewMediator.h"
 #include "src/app/views/AppButtonsViewMediator.h"
-#include "src/app/views/BikeOverviewStandInMediator.h"
 #include "src/app/views/BackgroundViewMediator.h"
 #include "src/app/views/BlockerViewMediator.h"
-#include "src/app/views/DownloadBikesStandInMediator.h"
 #include "src/app/views/StandInViewMediator.h"
 #include "src/app/views/WebAppServices.h"
 #include "src/app/login/LoginMediator.h"
+#include "src/browsing/BikeOverviewMediator.h"
 #include "src/browsing/BikeSelectViewMediator.h"
 #include "src/garage/BikeloftCameraMediator.h"
 #include "src/garage/ConfigurationsMediator.h"
@@ -37,7 +36,11 @@
 #include "src/handover/EnterTransferCodeMediator.h"
 #include "src/handover/GenerateTransferCodeMediator.h"
 #include "src/menu/audio/AudioMediator.h"
+#include "src/menu/views/DownloadBikesViewMediator.h"
+#include "src/menu/views/DownloadDeleteModelsMediator.h"
+#include "src/menu/views/LanguageSelectMediator.h"
 #include "src/menu/views/MainMenuMediator.h"
+#include "src/menu/views/OneModelViewMediator.h"
 #include "src/services/web/WebViewMediator.h"
 #include "src/shared/download/DownloadProgressViewMediator.h"
 #include "src/shared/loading/LoaderIndicatorMediator.h"
@@ -72,8 +75,7 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     facade->RegisterMediator(std::make_shared<AccessoryBundleConfiguratorViewMediator>());
     facade->RegisterMediator(std::make_shared<BikeSelectViewMediator>());
     facade->RegisterMediator(std::make_shared<GarageViewMediator>());
-    // 16 BikeOverviewMediator (8): its stand-in until range browsing lands.
-    facade->RegisterMediator(std::make_shared<BikeOverviewStandInMediator>());
+    facade->RegisterMediator(std::make_shared<BikeOverviewMediator>());
     facade->RegisterMediator(std::make_shared<ColorWheelViewMediator>());
     // 18 RangeOverviewMediator (8)
     facade->RegisterMediator(std::make_shared<PhotoStudioMediator>());
@@ -93,15 +95,15 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     facade->RegisterMediator(std::make_shared<FirstLoginWelcomeMediator>());
     facade->RegisterMediator(std::make_shared<UserConfigListMediator>());
     facade->RegisterMediator(std::make_shared<DownloadProgressViewMediator>());
-    // 36 DownloadDeleteModelsMediator (10)
+    facade->RegisterMediator(std::make_shared<DownloadDeleteModelsMediator>());
     facade->RegisterMediator(std::make_shared<LoginMediator>());
     facade->RegisterMediator(std::make_shared<ConfigurationsMediator>());
-    // 39 DownloadBikesViewMediator (10): its stand-in until the download hub lands.
-    facade->RegisterMediator(std::make_shared<DownloadBikesStandInMediator>());
+    facade->RegisterMediator(std::make_shared<DownloadBikesViewMediator>());
     facade->RegisterMediator(std::make_shared<OnboardingViewMediator>());
     facade->RegisterMediator(std::make_shared<FeedbackFormMediator>());
     facade->RegisterMediator(std::make_shared<CampaignModeMediator>());
-    // 43 LanguageSelectMediator (10), 44 OneModelViewMediator (10)
+    facade->RegisterMediator(std::make_shared<LanguageSelectMediator>());
+    facade->RegisterMediator(std::make_shared<OneModelViewMediator>());
     facade->RegisterMediator(std::make_shared<PasswordViewMediator>());
     facade->RegisterMediator(std::make_shared<CredentialsViewMediator>());
     facade->RegisterMediator(std::make_shared<MigrationMediator>());

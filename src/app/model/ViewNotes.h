@@ -56,7 +56,9 @@ public:
         "ViewNotes.ShowDownloadBikesPopup"};
     static constexpr Mvc::Note<std::optional<std::string>> CLOSE_DOWNLOAD_BIKES_POPUP{
         "ViewNotes.CloseDownloadBikesPopup"};
-    static constexpr Mvc::Note<> DOWNLOAD_BIKES_FROM_WORLD_RESULT{"ViewNotes.DownloadBikesFromWorldResult"};
+    // No body after a failed request.
+    static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestResult>> DOWNLOAD_BIKES_FROM_WORLD_RESULT{
+        "ViewNotes.DownloadBikesFromWorldResult"};
     static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestResult>> SEGMENT_ASSETS_RESULT{
         "ViewNotes.SegmentAssetsResult"};
     static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestResult>> SEGMENT_MUSIC_ASSETS_RESULT{

@@ -45,7 +45,7 @@ std::optional<StandInViewMediator::Missing> StandInViewMediator::MissingFor(cons
                            ApplicationSubState::BIKE_KEY_FEATURES})) {
         return std::nullopt;
     }
-    // The bike overview has a stand-in of its own (BikeOverviewStandInMediator).
+    // The bike overview is built (BikeOverviewMediator, src/browsing).
     if (OneOf(aState, {S::BIKE_SELECT, S::COMPARE_BIKES, S::BIKE_SEARCH, S::BIKE_FILTER, S::BIKE_SPECS})) {
         return Missing{"range browsing", 8};
     }

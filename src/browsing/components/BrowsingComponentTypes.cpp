@@ -1,5 +1,6 @@
 #include "src/browsing/components/BrowsingComponentTypes.h"
 
+#include "src/browsing/components/BikeOverviewBehavior.h"
 #include "src/browsing/components/BikeSelectViewBehavior.h"
 #include "src/browsing/components/BikesCarousel.h"
 
@@ -9,4 +10,5 @@ void BrowsingComponentTypes::Register()
 {
     Engine::ComponentRegistry::Register<BikesCarousel>("BikesCarousel");
     Engine::ComponentRegistry::Register<BikeSelectViewBehavior>("BikeSelectViewBehavior");
+    Engine::ComponentRegistry::Register<BikeOverviewBehavior>("BikeOverviewBehavior");
 }
