@@ -15,11 +15,12 @@ demo_build() {
   mkdir -p "$RUN"
 }
 
-# $1 names the caller in messages.
+# $1 names the caller in messages; further arguments go to the stand-in
+# (--fail, --request-log).
 demo_start_stub() {
   local log="$RUN/contentstub.log"
   : > "$log"
-  "$BUILD/tools/contentstub/contentstub" --root "$BUILD/content/assetbundles" --port 0 > "$log" 2>&1 &
+  "$BUILD/tools/contentstub/contentstub" --root "$BUILD/content/assetbundles" --port 0 "${@:2}" > "$log" 2>&1 &
   STUB_PID=$!
   trap 'kill "$STUB_PID" 2>/dev/null || true' EXIT
   PORT=""

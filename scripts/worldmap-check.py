@@ -79,6 +79,95 @@ carousel = dump("carousel.json")
 check("back at Circuita's carousel", carousel["camera"]["position"] == "Cam_CR_Carousel",
       carousel["camera"]["position"])
 
+
+
+def middle(report):
+    """The shown card at the list's pivot (the screen's middle line) and the one over it."""
+    cards = report["carousel"]["cards"]
+    at = min(range(len(cards)), key=lambda i: abs(cards[i]["screen"][1] - 360)) if cards else None
+    if at is None:
+        return None, None
+    over = next((c for c in cards if 100 < c["screen"][1] - cards[at]["screen"][1] < 250), None)
+    return cards[at], over
+
+
+def names_after(note_list, start, names):
+    return [(n["name"], n["body"]) for n in note_list[start:] if n["name"] in names]
+
+
+# The carousel on arrival (the first run: nothing stored).
+opened_area = dump("area.json")
+card, over = middle(opened_area)
+check("CR500 in the middle, selected", card is not None and card["code"] == "CR500" and card["selected"], str(card))
+check("CR1000 over it", over is not None and over["code"] == "CR1000", str(over))
+check("the counter shows 02", opened_area["carousel"]["counter"] == "02", str(opened_area["carousel"]["counter"]))
+check("no category bar on Circuita", opened_area["carousel"]["filter"] is not None
+      and not opened_area["carousel"]["filter"]["shown"])
+sounds = [n["body"] for n in notes[start:arrival + 12] if n["name"] == "Bikeloft.CrossfadeSound"]
+check("Circuita's noise, its race noise, then its music on arrival",
+      sounds[-3:] == ["NOISE_WORLDMAP_CIRCUITA", "NOISE_WORLDMAP_CIRCUITA_RACE", "MUSIC_WORLDMAP_CIRCUITA"], str(sounds))
+tap = next((i for i, n in enumerate(notes) if n["name"] == "carouselButtonClicked"), None)
+requested = [n["body"] for n in notes[:tap] if n["name"] == "Bikeloft.RequestApplicationStateChange"] if tap else []
+check("a tap on the selected card: CityInfo, then carouselButtonClicked", requested and "CityInfo" in requested[-1],
+      str(requested[-1:]))
+flying = dump("flying.json")["icon"]
+check("the icon flies with CR500", flying["shown"] and flying["card"] == "CR500" and 0.5 < flying["scale"][0] < 1,
+      str(flying))
+panel = dump("info.json")
+info = panel["info"]
+check("the panel open at its size", info["shown"] and info["size"] == info["openedSize"], str(info["size"]))
+check("its title, message and size", info["title"] == "NOT ON THIS DEVICE YET" and "Circuita Sport" in info["message"]
+      and "Circuita 500 RS" in info["message"] and "N/A" not in info["downloadSize"], str(info))
+place = panel["icon"]
+check("the icon at half size", place["scale"][0] == 0.5, str(place["scale"]))
+bundle_requests = (run / "worldmap-requests.log").read_text() if (run / "worldmap-requests.log").exists() else ""
+check("the stand-in served the bike's bundle", "circuita/cr500" in bundle_requests)
+button = next((i for i, n in enumerate(notes) if n["name"] == "AssetManagerNotesAddRequest" and i > tap), None) \
+    if tap is not None else None
+entry = names_after(notes, button or 0, ["ModelNotes.DownloadDeleteModelsResult", "Bikeloft.BikeFilterSelect",
+                                         "onEnterClick", "Bikeloft.RequestChangeSegment"])[:4]
+check("the download ends in the segment with CR500", [e[0] for e in entry] == [
+    "ModelNotes.DownloadDeleteModelsResult", "Bikeloft.BikeFilterSelect", "onEnterClick",
+    "Bikeloft.RequestChangeSegment"] and entry[1][1] == "CR500" and entry[3][1] in ("CIRCUITA", "2"), str(entry))
+log_text = (run / "worldmap-demo.log").read_text()
+check("analytics City carousel with the SKU", "Analytics event: City - carousel: 2024-CR500" in log_text)
+check("analytics City button enter", "Analytics event: City - button: enter" in log_text)
+back, _ = middle(carousel)
+check("back: CR500 again", back is not None and back["code"] == "CR500" and back["selected"], str(back))
+back_at = max(i for i, n in enumerate(notes) if n["name"] == "Bikeloft.ApplicationStateUpdated" and n["body"]
+              and "CityCarousel" in n["body"])
+second = names_after(notes, back_at, ["Bikeloft.RequestApplicationStateChange", "Bikeloft.BikeFilterSelect",
+                                      "onEnterClick", "carouselButtonClicked"])
+check("stored now: the tap enters at once", second[:2] == [("Bikeloft.BikeFilterSelect", "CR500"), ("onEnterClick", None)]
+      and not any(name == "carouselButtonClicked" for name, _ in second), str(second))
+
+# The garage run (three Circuita configurations; Circuita 500's bundle fails).
+filter_bar = dump("filter.json")["carousel"]["filter"]
+labels = [item["label"] for item in filter_bar["items"]] if filter_bar else []
+check("Dunerig's bar: ALL and both types", filter_bar is not None and filter_bar["shown"]
+      and labels == ["ALL", "SPORT SIDE-BY-SIDE", "TURBO SPORT"], str(labels))
+filtered = dump("filtered.json")["carousel"]
+check("a type shows its models", filtered["counter"] == "01" and {c["code"] for c in filtered["cards"]} == {"DN1000X"},
+      f'{filtered["counter"]} {sorted({c["code"] for c in filtered["cards"]})}')
+early, late = dump("garage-early.json")["carousel"], dump("garage-late.json")["carousel"]
+check("the garage button hidden 0.5 s after the sub-state", not early["garageButton"]["shown"])
+check("and shown with a white 3 by 1 s", late["garageButton"]["shown"] and late["garageButton"]["count"] == "3"
+      and late["garageButton"]["countColour"] == [1.0, 1.0, 1.0, 1.0], str(late["garageButton"]))
+failed_run = dump("failed.json")
+again, _ = middle(failed_run)
+check("a failed download: back at the carousel on CR500", failed_run["camera"]["position"] == "Cam_CR_Carousel"
+      and again is not None and again["code"] == "CR500", f'{failed_run["camera"]["position"]} {again}')
+garage_notes = [json.loads(line) for line in (run / "worldmap-garage-notes.jsonl").read_text().splitlines()
+                if line.strip()]
+unload = next((i for i, n in enumerate(garage_notes) if n["name"] == "REQUEST_UNLOAD_WORLD_MAP_ENVIRONMENT"), None)
+change = max((i for i, n in enumerate(garage_notes[:unload]) if n["name"] == "Bikeloft.RequestChangeSegment"),
+             default=None) if unload else None
+around = names_after(garage_notes, change, ["Bikeloft.RequestChangeSegment", "REQUEST_UNLOAD_WORLD_MAP_ENVIRONMENT",
+                                            "Bikeloft.RequestApplicationStateChange"])[:3] if change else []
+check("the garage button: segment, unload, garage", [a[0] for a in around] == [
+    "Bikeloft.RequestChangeSegment", "REQUEST_UNLOAD_WORLD_MAP_ENVIRONMENT", "Bikeloft.RequestApplicationStateChange"]
+      and "Bikeloft" in (around[2][1] or ""), str(around))
+
 # The segment buttons' run (stored: 2 in SX, 1 in Dunerig, 2 in Rallyrig).
 def buttons(name):
     return {b["name"]: b for b in dump(name)["segmentButtons"]["buttons"]}

@@ -2,19 +2,25 @@
 # The world-map demo: the content-network stand-in serves the demo content and
 # the consumer app runs tests/scripts/worldmap.txt headless at 1280 x 720 on a
 # fresh data folder with a scripted gyroscope: the overview (run/overview.png),
-# the flight to Circuita's carousel (run/area.png), a pinch, a long pan and a
-# tilt (dumps), then the segment's showroom (run/showroom.png,
-# run/worldmap.json) and back to the city's carousel (run/carousel.png), with
-# every notification in run/worldmap-notes.jsonl; then, on a data folder with
-# stored configurations, the segment buttons (run/buttons.png, the menu, the
-# Quadruns area, Rallyrig's carousel and showroom: run/buttons-showroom.png);
-# then checks what the runs reached. Builds like scripts/run.sh (BIKELOFT_RUN_BUILD, BIKELOFT_RUN_OUT,
+# the flight to Circuita's carousel (run/area.png, run/carousel.png), a pinch,
+# a long pan and a tilt (dumps), a tap on the selected bike, which is not
+# stored: the info panel (run/info.png), its download and the segment's
+# showroom (run/showroom.png, run/worldmap.json), back to the city's carousel
+# (run/back.png) and a direct entry, with every notification in
+# run/worldmap-notes.jsonl and the stand-in's requests in
+# run/worldmap-requests.log; then, on a data folder with stored
+# configurations, the segment buttons (run/buttons.png, the menu, the Quadruns
+# area, Rallyrig's carousel and showroom: run/buttons-showroom.png); then, with
+# three Circuita configurations and Circuita 500's bundle failing, Dunerig's
+# category bar (run/filter.png), the garage button (run/garage.png), the failed
+# download (run/failed.png) and the garage; then checks what the runs reached. Builds like scripts/run.sh (BIKELOFT_RUN_BUILD, BIKELOFT_RUN_OUT,
 # BIKELOFT_RUN_NO_BUILD=1 to use what is built).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/demo-common.sh"
 
 demo_build
-demo_start_stub worldmap-demo.sh
+rm -f "$RUN/worldmap-requests.log" "$RUN/worldmap-garage-requests.log"
+demo_start_stub worldmap-demo.sh --request-log "$RUN/worldmap-requests.log"
 
 rm -rf "$RUN/worldmap-data"
 # A user who has seen the onboarding, so that nothing covers the city.
@@ -51,6 +57,32 @@ PY
   tail -n 3 "$RUN/worldmap-buttons.log" >&2
   exit 1
 }
+# The carousel's garage button and a failed download: three Circuita
+# configurations, and a stand-in that fails Circuita 500's bundle.
+kill "$STUB_PID" 2>/dev/null || true
+demo_start_stub worldmap-demo.sh --request-log "$RUN/worldmap-garage-requests.log" \
+  --fail /v1.2/Linux/circuita/cr500=404
+rm -rf "$RUN/worldmap-garage-data"
+mkdir -p "$RUN/worldmap-garage-data"
+echo '{"firstStartup": false}' > "$RUN/worldmap-garage-data/settings.json"
+python3 - "$RUN/worldmap-garage-data" <<'PY'
+import json, sys
+from pathlib import Path
+for slot, model in enumerate(["CR500", "CR1000", "CR500"]):
+    folder = Path(sys.argv[1]) / "configs" / "Circuita" / f"config_{slot}"
+    folder.mkdir(parents=True)
+    (folder / "bike.json").write_text(json.dumps({"id": slot + 1, "index": slot, "segment": "Circuita", "model": model,
+                                                  "year": 2024, "items": [], "isChanged": False,
+                                                  "lastModDate": "2026-12-01T10:00:00"}))
+PY
+(cd "$RUN" && "$BUILD/apps/bikeloft/bikeloft" --script "$ROOT/tests/scripts/worldmap-garage.txt" --dev \
+  --size 1280x720 --data-dir "$RUN/worldmap-garage-data" --note-log "$RUN/worldmap-garage-notes.jsonl" \
+  --feeds-url "http://127.0.0.1:$PORT/" --assets-url "http://127.0.0.1:$PORT/" > "$RUN/worldmap-garage.log" 2>&1) || {
+  echo "worldmap-demo.sh: the garage script failed (see $RUN/worldmap-garage.log)" >&2
+  tail -n 3 "$RUN/worldmap-garage.log" >&2
+  exit 1
+}
 python3 "$ROOT/scripts/worldmap-check.py" "$RUN"
-echo "worldmap-demo.sh: $RUN/overview.png, $RUN/area.png, $RUN/showroom.png, $RUN/carousel.png, $RUN/worldmap.json," \
-  "$RUN/worldmap-notes.jsonl, $RUN/buttons.png, $RUN/buttons-showroom.png"
+echo "worldmap-demo.sh: $RUN/overview.png, $RUN/area.png, $RUN/carousel.png, $RUN/info.png, $RUN/showroom.png," \
+  "$RUN/back.png, $RUN/worldmap.json, $RUN/worldmap-notes.jsonl, $RUN/buttons.png, $RUN/buttons-showroom.png," \
+  "$RUN/filter.png, $RUN/garage.png"

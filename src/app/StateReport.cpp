@@ -23,7 +23,10 @@
 #include "src/shared/widgets/BigIconButtonBehavior.h"
 #include "src/shared/widgets/SmallIconButtonBehavior.h"
 #include "src/utilities/formatting/FormatUtil.h"
+#include "src/menu/views/DownloadsReport.h"
+#include "src/menu/views/LanguageSelectMediator.h"
 #include "src/menu/views/MainMenuMediator.h"
+#include "src/menu/views/OneModelViewMediator.h"
 #include "src/worldmap/WorldMapReport.h"
 
 #include "platform/engine/GameObject.h"
@@ -138,6 +141,13 @@ std::string StateReport::ToJson(const Mvc::Facade& aFacade)
     report["worldmap"] = WorldMapReport::Describe(aFacade);
     const auto* menu = aFacade.RetrieveMediator<Bikeloft::MainMenuMediator>(Bikeloft::MainMenuMediator::NAME);
     report["menu"] = menu ? menu->Describe() : nlohmann::json(nullptr);
+    report["downloads"] = DownloadsReport::Describe(aFacade);
+    const auto* oneUnit =
+        aFacade.RetrieveMediator<Bikeloft::OneModelViewMediator>(Bikeloft::OneModelViewMediator::NAME);
+    report["oneUnit"] = oneUnit ? oneUnit->Describe() : nlohmann::json(nullptr);
+    const auto* languages =
+        aFacade.RetrieveMediator<Bikeloft::LanguageSelectMediator>(Bikeloft::LanguageSelectMediator::NAME);
+    report["languagePopup"] = languages ? languages->Describe() : nlohmann::json(nullptr);
     report["garage"] = GarageReport::Describe(aFacade);
     report["browsing"] = BrowsingReport::Describe(aFacade);
     const auto* studio = aFacade.RetrieveMediator<PhotoStudioMediator>(PhotoStudioMediator::NAME);

@@ -116,8 +116,17 @@ void DealerContactActions::FindDealer(Mvc::Facade& aFacade, const std::shared_pt
     if (settings && profile && profile->UserSettings) {
         country = settings->GetCountryIDByPublicationID(profile->UserSettings->PublicationID);
     }
-    const bool signedIn = aFacade.HasProxy(WebApiProxy::NAME) && MessageUtility::IsLoggedIn();
-    if (signedIn && country.value_or(defaultCountry) != defaultCountry) {
+    // The international setting has no dealers, whoever asks: its box comes
+    // before any sign-in.
+    if (country.value_or(defaultCountry) == defaultCountry) {
+        auto box = std::make_shared<MessageBoxParams>();
+        box->Body = Text(aFacade, "CONTACT_DEALER_INTERNATIONAL_SETTING");
+        box->Mode = Buttons::BUTTONS_OK;
+        box->ResizeByTextSize = true;
+        aFacade.SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
+        return;
+    }
+    if (aFacade.HasProxy(WebApiProxy::NAME) && MessageUtility::IsLoggedIn()) {
         aFacade.SendNotification(BikeloftNotes::CONTACT_A_DEALER_BACK_STATE_SET, aBackState);
         auto params = std::make_shared<SaveConfigurationParams>(
             nullptr, CurrentSegment(aFacade), nullptr, nullptr,
@@ -125,15 +134,7 @@ void DealerContactActions::FindDealer(Mvc::Facade& aFacade, const std::shared_pt
         aFacade.SendNotification(BikeloftNotes::CONFIG_REQUEST_SAVE, params);
         return;
     }
-    if (!signedIn) {
-        aFacade.SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, NotLoggedInBox(aFacade));
-        return;
-    }
-    auto box = std::make_shared<MessageBoxParams>();
-    box->Body = Text(aFacade, "CONTACT_DEALER_INTERNATIONAL_SETTING");
-    box->Mode = Buttons::BUTTONS_OK;
-    box->ResizeByTextSize = true;
-    aFacade.SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
+    aFacade.SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, NotLoggedInBox(aFacade));
 }
 
 void DealerContactActions::ContactYourDealer(Mvc::Facade& aFacade, const std::shared_ptr<AppStateVO>& aBackState)

@@ -92,6 +92,24 @@ public:
     bool IsConfiguration(int aIndex, Segments aSegmentId) const;
     static int GetMaxGarageConfigs(Segments aSegment);
     int GetGarageSlotCount(Segments aSegmentId) const override { return GetMaxGarageConfigs(aSegmentId); }
+    std::shared_ptr<ModelConfigVO> ReadGarageConfiguration(int aIndex, Segments aSegmentId) const override
+    {
+        return IsConfiguration(aIndex, aSegmentId) ? LoadConfigurationFromFile(aIndex, aSegmentId) : nullptr;
+    }
+    std::string GetGarageBikeName(int aIndex, Segments aSegmentId) const override
+    {
+        bool isDefault = false;
+        return GetBikeName(aIndex, aSegmentId, isDefault);
+    }
+    bool HasFreeGarageSlot(Segments aSegmentId) const override
+    {
+        return GetNextAvailableConfigurationSlot(aSegmentId, true) != -1;
+    }
+    void GetGarageScreenshotPlaces(Segments aSegmentId, std::vector<glm::vec2>& aPositions,
+                                   std::vector<glm::vec2>& aSizes) override
+    {
+        GetBikeScreenshotPositions(aSegmentId, aPositions, aSizes);
+    }
 
     // --- Reading ------------------------------------------------------------
     std::shared_ptr<ModelConfigVO> LoadConfigurationFromFile(int aIndex, Segments aSegmentId) const;

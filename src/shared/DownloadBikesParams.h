@@ -3,6 +3,7 @@
 #include "platform/render/Color.h"
 #include "src/catalogue/Segments.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,10 @@ public:
     std::string RemainingBikesSize;
     // Offering the whole segment differs from offering this bike.
     bool RemainingEnabled = false;
+    // The byte totals behind BikeSize and RemainingBikesSize; 64-bit, as a
+    // segment of ten 250 MB bikes passes 2 GiB.
+    std::int64_t BikeBytes = 0;
+    std::int64_t RemainingBytes = 0;
 
     std::string ToString() const { return BikeCode + " (" + BikeSize + ")"; }
 };

@@ -5,12 +5,21 @@
 #include "src/worldmap/commands/BlackoutLayerCommand.h"
 #include "src/worldmap/components/CameraComponent.h"
 #include "src/worldmap/components/CameraPanComponent.h"
+#include "src/worldmap/components/CarouselUIComponent.h"
 #include "src/worldmap/components/GyroComponent.h"
+#include "src/worldmap/components/IconUIComponent.h"
+#include "src/worldmap/components/InfoUIComponent.h"
+#include "src/worldmap/components/SpinCountUIComponent.h"
 #include "src/worldmap/components/SegmentButtonComponent.h"
 #include "src/worldmap/components/TitleUIComponent.h"
+#include "src/worldmap/views/CarouselUIMediator.h"
+#include "src/worldmap/views/IconUIMediator.h"
+#include "src/worldmap/views/InfoUIMediator.h"
 #include "src/worldmap/views/SegmentButtonsUIMediator.h"
 #include "src/worldmap/views/TitleUIMediator.h"
 #include "src/worldmap/views/WorldMapViewCameraMediator.h"
+
+#include "src/shared/widgets/MultiToggleButtonBehavior.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -140,6 +149,107 @@ nlohmann::json SegmentButtons(const WorldMapView::SegmentButtonsUIMediator& aMed
             {"buttons", buttons}};
 }
 
+nlohmann::json TextOf(Engine::Transform* aRoot, const std::string& aPath)
+{
+    Engine::Transform* found = aRoot ? aRoot->Find(aPath) : nullptr;
+    const UI::Text* text = found ? found->GetGameObject()->GetComponent<UI::Text>() : nullptr;
+    return text ? nlohmann::json(text->GetText()) : nlohmann::json(nullptr);
+}
+
+// The cards shown top to bottom, the counter, the category bar and the garage button.
+nlohmann::json Carousel(const WorldMapView::CarouselUIMediator& aMediator)
+{
+    Engine::GameObject* root = aMediator.GetCarousel();
+    if (!root) {
+        return nullptr;
+    }
+    nlohmann::json cards = nlohmann::json::array();
+    for (WorldMapView::CarouselUIComponent* card : aMediator.GetShownCards()) {
+        const glm::vec3 at = card->GetTransform()->GetPosition();
+        cards.push_back({{"object", card->GetGameObject()->GetName()},
+                         {"name", card->GetLabel()},
+                         {"code", card->GetCode()},
+                         {"index", card->GetIndex()},
+                         {"selected", card->IsSelected()},
+                         {"scale", card->scale},
+                         {"screen", nlohmann::json::array({at.x, at.y})}});
+    }
+    const WorldMapView::SpinCountUIComponent* counter = aMediator.GetBikeCount();
+    nlohmann::json filter = nullptr;
+    if (const MultiToggleButtonBehavior* bar = aMediator.GetFilter()) {
+        nlohmann::json items = nlohmann::json::array();
+        for (const Engine::Ref<Engine::GameObject>& item : bar->Items) {
+            const UI::Text* label = item ? item->GetComponentInChildren<UI::Text>(true) : nullptr;
+            const glm::vec3 at = item ? item->GetTransform()->GetPosition() : glm::vec3(0.0f);
+            items.push_back({{"label", label ? nlohmann::json(label->GetText()) : nlohmann::json(nullptr)},
+                             {"screen", nlohmann::json::array({at.x, at.y})}});
+        }
+        filter = {{"shown", bar->GetGameObject()->IsActiveInHierarchy()}, {"index", bar->GetIndex()}, {"items", items}};
+    }
+    nlohmann::json garage = nullptr;
+    if (Engine::GameObject* button = aMediator.GetGarageButton()) {
+        garage = {{"shown", button->IsActiveInHierarchy()},
+                  {"parent", button->GetTransform()->GetParent()
+                                 ? nlohmann::json(button->GetTransform()->GetParent()->GetGameObject()->GetName())
+                                 : nlohmann::json(nullptr)},
+                  {"label", TextOf(button->GetTransform(), "Text")},
+                  {"count", TextOf(button->GetTransform(), "Dot/Count")}};
+        if (Engine::Transform* count = button->GetTransform()->Find("Dot/Count")) {
+            if (const auto* text = count->GetGameObject()->GetComponent<UI::Text>()) {
+                const Render::Color colour = text->GetColor();
+                garage["countColour"] = nlohmann::json::array({colour.r, colour.g, colour.b, colour.a});
+            }
+        }
+    }
+    return {{"active", aMediator.IsActive()},
+            {"shown", root->IsActiveInHierarchy()},
+            {"label", TextOf(root->GetTransform(), "Bike Count/Text")},
+            {"counter", counter ? nlohmann::json(counter->GetShownText()) : nlohmann::json(nullptr)},
+            {"cards", cards},
+            {"filter", filter},
+            {"garageButton", garage}};
+}
+
+nlohmann::json Info(const WorldMapView::InfoUIMediator& aMediator)
+{
+    const WorldMapView::InfoUIComponent* panel = aMediator.GetViewComponent();
+    if (!panel) {
+        return nullptr;
+    }
+    const glm::vec2 size = panel->GetSize();
+    return {{"active", aMediator.IsActive()},
+            {"shown", panel->GetGameObject()->IsActiveInHierarchy()},
+            {"size", nlohmann::json::array({size.x, size.y})},
+            {"openedSize", nlohmann::json::array({panel->openedSize.x, panel->openedSize.y})},
+            {"target", Name(panel->target)},
+            {"title", panel->GetText("Title")},
+            {"message", panel->GetText("Message")},
+            {"downloadSize", panel->GetText("DownloadSizeLabel")},
+            {"button", panel->GetText("Button")}};
+}
+
+nlohmann::json Icon(const WorldMapView::IconUIMediator& aMediator)
+{
+    Engine::GameObject* icon = aMediator.GetIcon();
+    if (!icon) {
+        return nullptr;
+    }
+    Engine::Transform* transform = icon->GetTransform();
+    nlohmann::json card = nullptr;
+    for (int i = 0; i < transform->GetChildCount(); ++i) {
+        Engine::GameObject* child = transform->GetChild(i)->GetGameObject();
+        if (!child->IsDestroyDue()) {
+            if (const auto* copied = child->GetComponent<WorldMapView::CarouselUIComponent>()) {
+                card = copied->GetCode();
+            }
+        }
+    }
+    return {{"shown", icon->IsActiveInHierarchy()},
+            {"screen", Vector(transform->GetPosition())},
+            {"scale", Vector(transform->GetLocalScale())},
+            {"card", card}};
+}
+
 } // namespace
 
 nlohmann::json WorldMapReport::Describe(const Mvc::Facade& aFacade)
@@ -174,5 +284,12 @@ nlohmann::json WorldMapReport::Describe(const Mvc::Facade& aFacade)
     const auto* segmentButtons =
         aFacade.RetrieveMediator<WorldMapView::SegmentButtonsUIMediator>(WorldMapView::SegmentButtonsUIMediator::NAME);
     report["segmentButtons"] = segmentButtons ? SegmentButtons(*segmentButtons) : nlohmann::json(nullptr);
+    const auto* carousel =
+        aFacade.RetrieveMediator<WorldMapView::CarouselUIMediator>(WorldMapView::CarouselUIMediator::NAME);
+    report["carousel"] = carousel ? Carousel(*carousel) : nlohmann::json(nullptr);
+    const auto* info = aFacade.RetrieveMediator<WorldMapView::InfoUIMediator>(WorldMapView::InfoUIMediator::NAME);
+    report["info"] = info ? Info(*info) : nlohmann::json(nullptr);
+    const auto* icon = aFacade.RetrieveMediator<WorldMapView::IconUIMediator>(WorldMapView::IconUIMediator::NAME);
+    report["icon"] = icon ? Icon(*icon) : nlohmann::json(nullptr);
     return report;
 }

@@ -107,7 +107,7 @@ MODELS = {
     "dunerig": [
         ("DN1000", "Dunerig 1000 Sport", "D1000", "Sport side-by-side", 2024, 21990, 75, 999, ["B"],
          [("YLW", 0), ("BLK", 0), ("ORG", 0)], [], False),
-        ("DN1000X", "Dunerig 1000 X Turbo", "D1000X", "Sport side-by-side", 2024, 26990, 110, 999, ["B"],
+        ("DN1000X", "Dunerig 1000 X Turbo", "D1000X", "Turbo sport", 2024, 26990, 110, 999, ["B"],
          [("RED", 0), ("BLK", 0), ("WHT", 27490)], [], False),
     ],
     "workrig": [
@@ -119,7 +119,7 @@ MODELS = {
     "rallyrig": [
         ("RL1000", "Rallyrig 1000 R", "R1000", "Rally side-by-side", 2024, 24990, 100, 999, ["B"],
          [("BLU", 0), ("WHT", 0), ("BLK", 0)], ["BOX-01"], False),
-        ("RL1300", "Rallyrig 1300 Dakar", "R1300", "Rally side-by-side", 2024, 31990, 130, 1298, ["B"],
+        ("RL1300", "Rallyrig 1300 Dakar", "R1300", "Desert racer", 2024, 31990, 130, 1298, ["B"],
          [("ORG", 0), ("BLK", 0), ("SND", 32790)], ["BOX-01"], False),
     ],
 }

@@ -157,9 +157,169 @@ json SegmentButton(const std::string& aName)
                                       counter})}};
 }
 
+json Plain(const std::string& aName, const json& aRect, const json& aComponents = json::array(),
+           const json& aChildren = json::array())
+{
+    json object = {{"name", aName}, {"layer", 5}, {"rectTransform", aRect}};
+    if (!aComponents.empty()) {
+        object["components"] = aComponents;
+    }
+    if (!aChildren.empty()) {
+        object["children"] = aChildren;
+    }
+    return object;
+}
+
+json ImageOf(const json& aProperties)
+{
+    return {{"type", "Image"}, {"properties", aProperties}};
+}
+
+// A scene's references start at a root: the template's, relative to its
+// own root, get the path the template is placed at.
+void Rebase(json& aValue, const std::string& aPath)
+{
+    if (aValue.is_object()) {
+        if (aValue.contains("ref") && aValue["ref"].is_string()) {
+            const std::string ref = aValue["ref"];
+            aValue["ref"] = ref == "." ? aPath : aPath + "/" + ref;
+        }
+        for (auto& [key, child] : aValue.items()) {
+            Rebase(child, aPath);
+        }
+    } else if (aValue.is_array()) {
+        for (json& child : aValue) {
+            Rebase(child, aPath);
+        }
+    }
+}
+
+// The committed multi-toggle bar, below the area title's lines at its right
+// (its items may run a little past its own right edge: kept clear of the carousel).
+std::optional<json> FilterBar(const fs::path& aContentDir)
+{
+    std::ifstream in(aContentDir / "Prefabs/Components/MultiToggleButton.prefab");
+    const json document = json::parse(in, nullptr, false);
+    if (document.is_discarded() || !document.contains("root")) {
+        return std::nullopt;
+    }
+    json bar = document["root"];
+    bar["name"] = "FilterToggleButton";
+    bar["rectTransform"] = RectOf({1, 0}, {1, 0}, {1, 1}, {-90, 0}, {400, 60});
+    Rebase(bar, "WorldMapView_UI/Screen Space UI Canvas/Title/FilterToggleButton");
+    return bar;
+}
+
+// The bike carousel at the screen's right: an endless list whose pivot, the
+// middle of the screen's height 225 px in from its right edge, is where the
+// selected card rests; the cards' layout steps a card's measure less the
+// list's start shift (197 - 18.7 for a card at its smallest, 260 high), the
+// counter at the list's left.
+json CarouselPart()
+{
+    const json content =
+        Plain("Content", RectOf({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {420, 0}),
+              json::array({{{"type", "VerticalLayoutGroup"},
+                            {"properties",
+                             {{"spacing", 197.0 - 18.7 - 260.0},
+                              {"childAlignment", "UpperCenter"},
+                              {"childControlWidth", false},
+                              {"childControlHeight", false},
+                              {"childForceExpandWidth", false},
+                              {"childForceExpandHeight", false}}}},
+                           {{"type", "ContentSizeFitter"}, {"properties", {{"verticalFit", "PreferredSize"}}}}}));
+    const json count =
+        Plain("Bike Count", RectOf({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {-90, 0}, {140, 170}), json::array(),
+              json::array({Label("Text", RectOf({0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 30}), 22, "MiddleCenter",
+                                 json::array({1, 1, 1, 1}))}));
+    const std::string self = "WorldMapView_UI/Screen Space UI Canvas/Carousel";
+    return Plain("Carousel", RectOf({1, 0}, {1, 1}, {0.5f, 0.5f}, {-225, 0}, {420, 0}),
+                 json::array({ImageOf({{"color", json::array({0, 0, 0, 0})}, {"raycastTarget", true}}),
+                              {{"type", "WorldMapView.InfiniteVerticalScroll"},
+                               {"properties",
+                                {{"content", {{"ref", self + "/Content"}, {"component", "RectTransform"}}},
+                                 {"viewport", {{"ref", self}, {"component", "RectTransform"}}},
+                                 {"horizontal", false},
+                                 {"vertical", true},
+                                 {"movementType", "Unrestricted"}}}}}),
+                 json::array({content, count}));
+}
+
+// The button to the user's garage with its count of stored configurations;
+// the carousel moves it under the views' canvas, 50 px over the bottom middle.
+json GarageButtonPart()
+{
+    const json dot = Plain("Dot", RectOf({1, 1}, {1, 1}, {0.5f, 0.5f}, {-6, -6}, {40, 40}),
+                           json::array({ImageOf(SpriteImage("CounterBadge", {1, 1, 1, 1}, false))}),
+                           json::array({Label("Count", RectOf({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), 22,
+                                              "MiddleCenter", json::array({0, 0, 0, 1}))}));
+    const json shape = Plain("ConfigureShape", RectOf({0, 0}, {0, 1}, {0, 0.5f}, {14, 0}, {10, -20}),
+                             json::array({ImageOf({{"color", json::array({1, 1, 1, 1})}, {"raycastTarget", false}})}));
+    return Plain("BikeloftButton", RectOf({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 50}, {260, 60}),
+                 json::array({ImageOf(SpriteImage("SegmentButtonPlate", {0.08f, 0.09f, 0.11f, 0.9f}, true)),
+                              {{"type", "Button"}, {"properties", {{"transition", "None"}}}}}),
+                 json::array({shape,
+                              Label("Text", RectOf({0, 0}, {1, 1}, {0.5f, 0.5f}, {6, 0}, {-60, 0}), 22, "MiddleCenter",
+                                    json::array({1, 1, 1, 1})),
+                              dot}));
+}
+
+// The info panel at its open size (it closes itself to nothing when it
+// starts): the line to the area's marker leaves its left edge 200 px right
+// of and 25 px over the screen's middle; the parts stretch with the panel,
+// but the icon's place stands off that edge, so that a flight begun while
+// the panel is still closed ends where the open panel has it.
+std::vector<json> InfoParts()
+{
+    const auto stretch = [](float aX0, float aY0, float aX1, float aY1) {
+        return RectOf({aX0, aY0}, {aX1, aY1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    };
+    const json white = json::array({1, 1, 1, 1});
+    const auto text = [&](const std::string& aName, const json& aRect, int aSize, const std::string& aAlignment) {
+        json label = Label(aName, aRect, aSize, aAlignment, white);
+        label["components"][0]["properties"]["resizeTextForBestFit"] = true;
+        label["components"][0]["properties"]["resizeTextMinSize"] = 10;
+        label["components"][0]["properties"]["resizeTextMaxSize"] = aSize;
+        return label;
+    };
+    const json outline = ImageOf(SpriteImage("CardOutline", {1, 1, 1, 1}, false));
+    const json button =
+        Plain("Button", stretch(0.05f, 0.05f, 0.95f, 0.24f),
+              json::array({ImageOf({{"color", json::array({1, 1, 1, 1})}, {"raycastTarget", true}}),
+                           {{"type", "Button"}, {"properties", {{"transition", "None"}}}}}),
+              json::array({Label("Text", stretch(0, 0, 1, 1), 22, "MiddleCenter", json::array({0, 0, 0, 1})),
+                           Plain("Border", stretch(0, 0, 1, 1), json::array({outline}))}));
+    const json panel = Plain(
+        "Info", RectOf({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {200, 25}, {420, 320}),
+        json::array({ImageOf({{"color", json::array({0.2f, 0.2f, 0.2f, 0.92f})}, {"raycastTarget", true}})}),
+        json::array({Plain("Segment Panel", stretch(0, 0, 1, 1), json::array(),
+                           json::array({Plain("Border", stretch(0, 0, 1, 1), json::array({outline}))})),
+                     Plain("Connector", stretch(-0.015f, 0.478f, 0.018f, 0.522f),
+                           json::array({ImageOf(SpriteImage("CounterBadge", {1, 1, 1, 1}, false))})),
+                     Plain("Icon Position Placeholder", RectOf({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {125, 72}, {0, 0})),
+                     text("Title", stretch(0.58f, 0.72f, 0.96f, 0.94f), 24, "UpperLeft"),
+                     text("DownloadSizeLabel", stretch(0.58f, 0.54f, 0.96f, 0.70f), 18, "UpperLeft"),
+                     text("Message", stretch(0.05f, 0.27f, 0.95f, 0.48f), 18, "UpperLeft"), button}));
+    const json spot = Plain("Connecting Spot", RectOf({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {24, 24}),
+                            json::array({ImageOf(SpriteImage("SegmentMarker", {1, 1, 1, 1}, false))}));
+    const json line =
+        Plain("Connecting Line", RectOf({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}),
+              json::array({{{"type", "LineRenderer"},
+                            {"properties",
+                             {{"color", white},
+                              {"raycastTarget", false},
+                              {"lineThickness", 3},
+                              {"points", json::array({json::array({200, 25}), json::array({0, 0})})}}}}}));
+    // The icon flies over the panel, from the tapped card to its place.
+    const json icon = Plain("Icon", RectOf({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}));
+    return {line, spot, panel, icon};
+}
+
 // The overlay's parts the world map finds by name: the segment buttons,
-// the area title (two lines at the top right) and the round back button.
-json OverlayParts(const std::vector<std::string>& aSegmentNames)
+// the area title (two lines at the top right, the category bar below them),
+// the round back button, the bike carousel with its garage button, the info
+// panel with its line and marker, and the flying icon.
+json OverlayParts(const std::vector<std::string>& aSegmentNames, const fs::path& aContentDir)
 {
     json buttons = json::array();
     for (const std::string& name : aSegmentNames) {
@@ -169,10 +329,13 @@ json OverlayParts(const std::vector<std::string>& aSegmentNames)
                                  {"layer", 5},
                                  {"rectTransform", RectOf({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})},
                                  {"children", buttons}};
-    const json title = {{"name", "Title"},
-                        {"layer", 5},
-                        {"rectTransform", RectOf({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 150})},
-                        {"children", json::array({TitleLine("Line 1", 40, 40, 30), TitleLine("Line 2", 80, 64, 48)})}};
+    json title = {{"name", "Title"},
+                  {"layer", 5},
+                  {"rectTransform", RectOf({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 150})},
+                  {"children", json::array({TitleLine("Line 1", 40, 40, 30), TitleLine("Line 2", 80, 64, 48)})}};
+    if (std::optional<json> bar = FilterBar(aContentDir)) {
+        title["children"].push_back(std::move(*bar));
+    }
     const json back = {
         {"name", "Back Button"},
         {"layer", 5},
@@ -197,7 +360,12 @@ json OverlayParts(const std::vector<std::string>& aSegmentNames)
                                               {"fillMethod", "Radial360"},
                                               {"fillAmount", 0},
                                               {"raycastTarget", false}}}}})}}})}};
-    return json::array({segmentButtons, title, back});
+    json parts = json::array({segmentButtons, title, back, CarouselPart()});
+    for (json& part : InfoParts()) {
+        parts.push_back(std::move(part));
+    }
+    parts.push_back(GarageButtonPart());
+    return parts;
 }
 
 // The kind of props an area is dressed with.
@@ -572,11 +740,13 @@ bool CityContent::Write(const fs::path& aContentDir, const fs::path& aResources,
          json::array(
              {{{"name", "WorldMapView_UI"},
                {"children",
-                json::array({{{"name", "Screen Space UI Canvas"},
-                              {"layer", 5},
-                              {"rectTransform", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}},
-                              {"components", json::array({{{"type", "Canvas"}}})},
-                              {"children", OverlayParts(segmentNames)}}})}}})}};
+                json::array(
+                    {{{"name", "Screen Space UI Canvas"},
+                      {"layer", 5},
+                      {"rectTransform", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}},
+                      // Under the views' canvas, so that message boxes, menus and popups cover the overlay.
+                      {"components", json::array({{{"type", "Canvas"}, {"properties", {{"sortingOrder", -1}}}}})},
+                      {"children", OverlayParts(segmentNames, aContentDir)}}})}}})}};
     if (!Os::WriteFileAtomic(scenes / "Environment.scene", environment.dump(1)) ||
         !Os::WriteFileAtomic(scenes / "UI.scene", ui.dump(1)) || !writer.Ok()) {
         aError = "cannot write the city below " + scenes.string();

@@ -2,6 +2,7 @@
 
 #include "tools/democontent/AppIcons.h"
 #include "tools/democontent/GarageStudioContent.h"
+#include "tools/democontent/GarageViewContent.h"
 #include "tools/democontent/MenuIcons.h"
 #include "tools/democontent/AttractClip.h"
 #include "tools/democontent/OnboardingPictures.h"
@@ -241,6 +242,8 @@ GeneratorResult GenerateDemoContent(const GeneratorOptions& aOptions)
         return fail("bike select: " + error);
     if (!RangeContent::Write(resources, error))
         return fail("range views: " + error);
+    if (!GarageViewContent::Write(aOptions.ContentDir, resources, error))
+        return fail("garage views: " + error);
     if (!PhotoContent::Write(resources, catalogue.GetSegments(), fonts, error))
         return fail("photo mode: " + error);
 

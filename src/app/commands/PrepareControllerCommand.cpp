@@ -15,6 +15,7 @@
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/LocalizationNotes.h"
 #include "src/core/notes/ModelNotes.h"
+#include "src/menu/commands/RequestShowDownloadModelsCommand.h"
 #include "src/services/AnalyticsCommand.h"
 #include "src/services/auth/HandleEngineMessageReceivedCommand.h"
 
@@ -33,7 +34,7 @@ void PrepareControllerCommand::Execute(const Mvc::Notification&)
     facade->RegisterCommand<AssetBundleDownloadProgressCommand>(AssetManagerNotes::DOWNLOAD_PROGRESS);
     facade->RegisterCommand<UpdateAssetsCommand>(ModelNotes::REQUEST_UPDATE_ASSETS);
     facade->RegisterCommand<UpdateAssetsCommand>(ModelNotes::REQUEST_FORCE_UPDATE_ASSETS);
-    // "ModelNotes.RequestShowDownloadModelsView" comes with the main menu (subsystem 10).
+    facade->RegisterCommand<RequestShowDownloadModelsCommand>(ModelNotes::REQUEST_SHOW_DOWNLOAD_MODELS_VIEW);
     ConfiguratorCommands::RegisterModelLoadCompletion(*facade);
     facade->RegisterCommand<ChangeLocaleCommand>(LocalizationNotes::REQUEST_LOCALE_UPDATE);
     facade->RegisterCommand<ChangeLocaleCommand>(LocalizationNotes::LOCALE_DATA_LOADED);

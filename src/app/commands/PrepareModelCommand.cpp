@@ -6,6 +6,7 @@
 #include "src/app/model/ApplicationStateProxy.h"
 #include "src/app/model/ApplicationSubState.h"
 #include "src/app/settings/SettingsProxy.h"
+#include "src/browsing/CompareProxy.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/configurator/ConfiguratorCommands.h"
 #include "src/garage/photo/ShareProxy.h"
@@ -30,7 +31,7 @@ void PrepareModelCommand::Execute(const Mvc::Notification&)
     facade->RegisterProxy(std::make_shared<LocalizationProxy>());
     facade->RegisterProxy(std::make_shared<ThemesProxy>());
     ConfiguratorCommands::RegisterProxy(*facade);
-    // "CompareProxy" comes with range browsing (subsystem 8).
+    facade->RegisterProxy(std::make_shared<CompareProxy>());
     facade->RegisterProxy(std::make_shared<AnalyticsTrackerProxy>());
     facade->RegisterProxy(std::make_shared<ShareProxy>());
     facade->RegisterProxy(std::make_shared<CampaignModeProxy>());

@@ -7,20 +7,20 @@
 #include "src/app/onboarding/MigrationMediator.h"
 #include "src/app/onboarding/OnboardingViewMediator.h"
 #include "src/app/views/AppButtonsViewMediator.h"
-#include "src/app/views/BikeOverviewStandInMediator.h"
 #include "src/app/views/BackgroundViewMediator.h"
 #include "src/app/views/BlockerViewMediator.h"
-#include "src/app/views/DownloadBikesStandInMediator.h"
 #include "src/app/views/StandInViewMediator.h"
 #include "src/app/views/WebAppServices.h"
 #include "src/app/login/LoginMediator.h"
+#include "src/browsing/BikeOverviewMediator.h"
 #include "src/browsing/BikeSelectViewMediator.h"
 #include "src/browsing/KeyFeaturesMediator.h"
 #include "src/browsing/RangeOverviewMediator.h"
 #include "src/browsing/SpecsViewMediator.h"
 #include "src/garage/BikeloftCameraMediator.h"
 #include "src/garage/ConfigurationsMediator.h"
-#include "src/garage/GarageStandInMediator.h"
+#include "src/garage/GarageViewMediator.h"
+#include "src/garage/UserConfigListMediator.h"
 #include "src/garage/photo/PhotoFilterMediator.h"
 #include "src/garage/photo/PhotoStudioMediator.h"
 #include "src/garage/photo/ShareViewMediator.h"
@@ -39,7 +39,11 @@
 #include "src/handover/EnterTransferCodeMediator.h"
 #include "src/handover/GenerateTransferCodeMediator.h"
 #include "src/menu/audio/AudioMediator.h"
+#include "src/menu/views/DownloadBikesViewMediator.h"
+#include "src/menu/views/DownloadDeleteModelsMediator.h"
+#include "src/menu/views/LanguageSelectMediator.h"
 #include "src/menu/views/MainMenuMediator.h"
+#include "src/menu/views/OneModelViewMediator.h"
 #include "src/services/web/WebViewMediator.h"
 #include "src/shared/download/DownloadProgressViewMediator.h"
 #include "src/shared/loading/LoaderIndicatorMediator.h"
@@ -73,10 +77,8 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     facade->RegisterMediator(std::make_shared<BikePartConfiguratorViewMediator>());
     facade->RegisterMediator(std::make_shared<AccessoryBundleConfiguratorViewMediator>());
     facade->RegisterMediator(std::make_shared<BikeSelectViewMediator>());
-    // 15 GarageViewMediator (7): its stand-in until the garage screen lands.
-    facade->RegisterMediator(std::make_shared<GarageStandInMediator>());
-    // 16 BikeOverviewMediator (8): its stand-in until range browsing lands.
-    facade->RegisterMediator(std::make_shared<BikeOverviewStandInMediator>());
+    facade->RegisterMediator(std::make_shared<GarageViewMediator>());
+    facade->RegisterMediator(std::make_shared<BikeOverviewMediator>());
     facade->RegisterMediator(std::make_shared<ColorWheelViewMediator>());
     facade->RegisterMediator(std::make_shared<RangeOverviewMediator>());
     facade->RegisterMediator(std::make_shared<PhotoStudioMediator>());
@@ -95,17 +97,17 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     facade->RegisterMediator(std::make_shared<ContactYourDealerMediator>());
     facade->RegisterMediator(std::make_shared<ChangePasswordMediator>());
     facade->RegisterMediator(std::make_shared<FirstLoginWelcomeMediator>());
-    // 34 UserConfigListMediator (7)
+    facade->RegisterMediator(std::make_shared<UserConfigListMediator>());
     facade->RegisterMediator(std::make_shared<DownloadProgressViewMediator>());
-    // 36 DownloadDeleteModelsMediator (10)
+    facade->RegisterMediator(std::make_shared<DownloadDeleteModelsMediator>());
     facade->RegisterMediator(std::make_shared<LoginMediator>());
     facade->RegisterMediator(std::make_shared<ConfigurationsMediator>());
-    // 39 DownloadBikesViewMediator (10): its stand-in until the download hub lands.
-    facade->RegisterMediator(std::make_shared<DownloadBikesStandInMediator>());
+    facade->RegisterMediator(std::make_shared<DownloadBikesViewMediator>());
     facade->RegisterMediator(std::make_shared<OnboardingViewMediator>());
     facade->RegisterMediator(std::make_shared<FeedbackFormMediator>());
     facade->RegisterMediator(std::make_shared<CampaignModeMediator>());
-    // 43 LanguageSelectMediator (10), 44 OneModelViewMediator (10)
+    facade->RegisterMediator(std::make_shared<LanguageSelectMediator>());
+    facade->RegisterMediator(std::make_shared<OneModelViewMediator>());
     facade->RegisterMediator(std::make_shared<PasswordViewMediator>());
     facade->RegisterMediator(std::make_shared<CredentialsViewMediator>());
     facade->RegisterMediator(std::make_shared<MigrationMediator>());

@@ -18,13 +18,12 @@ class DownloadDeleteModelsParams;
 class EmailConfigurationSuccessParams;
 class PartTypesParam;
 class ShareViewParams;
+class UserConfigListRows;
 class WebViewParams;
 
 namespace Bikeloft {
 
-// Popups and view-to-view events of the consumer app. A note whose body record
-// does not exist yet (SHOW_USER_CONFIG_LIST_POPUP) is declared
-// without a body until its subsystem adds it.
+// Popups and view-to-view events of the consumer app.
 class ViewNotes {
 public:
     static constexpr const char* NAME = "ViewNotes.";
@@ -44,7 +43,8 @@ public:
     static constexpr Mvc::Note<std::int32_t> CLOSE_CREDENTIALS_POPUP{"ViewNotes.CloseCredentialsPopup"};
     static constexpr Mvc::Note<> SHOW_CHANGE_PASSWORD_POPUP{"ViewNotes.ShowChangePasswordPopup"};
     static constexpr Mvc::Note<std::string> SHOW_FIRST_LOGIN_WELCOME_POPUP{"ViewNotes.ShowFirstLoginWelcomePopup"};
-    static constexpr Mvc::Note<> SHOW_USER_CONFIG_LIST_POPUP{"ViewNotes.ShowUserConfigListPopup"};
+    static constexpr Mvc::Note<std::shared_ptr<UserConfigListRows>> SHOW_USER_CONFIG_LIST_POPUP{
+        "ViewNotes.ShowUserConfigListPopup"};
     static constexpr Mvc::Note<> CLOSE_USER_CONFIG_LIST_POPUP{"ViewNotes.CloseUserConfigListPopup"};
     static constexpr Mvc::Note<> RANGE_SELECT_BAR_RELOAD{"ViewNotes.RangeSelectBarReload"};
     static constexpr Mvc::Note<std::string> CUSTOM_BUTTON{"ViewNotes.CustomButton"};
@@ -56,7 +56,9 @@ public:
         "ViewNotes.ShowDownloadBikesPopup"};
     static constexpr Mvc::Note<std::optional<std::string>> CLOSE_DOWNLOAD_BIKES_POPUP{
         "ViewNotes.CloseDownloadBikesPopup"};
-    static constexpr Mvc::Note<> DOWNLOAD_BIKES_FROM_WORLD_RESULT{"ViewNotes.DownloadBikesFromWorldResult"};
+    // No body after a failed request.
+    static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestResult>> DOWNLOAD_BIKES_FROM_WORLD_RESULT{
+        "ViewNotes.DownloadBikesFromWorldResult"};
     static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestResult>> SEGMENT_ASSETS_RESULT{
         "ViewNotes.SegmentAssetsResult"};
     static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestResult>> SEGMENT_MUSIC_ASSETS_RESULT{

@@ -43,11 +43,11 @@ std::optional<StandInViewMediator::Missing> StandInViewMediator::MissingFor(cons
     if (aState == S::BIKE_SELECT) {
         return std::nullopt;
     }
-    // The bike overview has a stand-in of its own (BikeOverviewStandInMediator).
+    // The bike overview is built (BikeOverviewMediator, src/browsing).
     if (OneOf(aState, {S::BIKE_SELECT, S::COMPARE_BIKES, S::BIKE_SEARCH, S::BIKE_FILTER, S::BIKE_SPECS})) {
         return Missing{"range browsing", 8};
     }
-    // "Bikeloft" has its own stand-in: the garage picture with the thumbnails (GarageStandInMediator).
+    // "Bikeloft" is the garage screen (GarageViewMediator).
     // The photo mode's two states are built (src/garage/photo).
     if (aState == S::SHARE) {
         return Missing{"the garage", 7};

@@ -1,5 +1,6 @@
 #include "src/browsing/components/BrowsingComponentTypes.h"
 
+#include "src/browsing/components/BikeOverviewBehavior.h"
 #include "src/browsing/components/BikeSelectViewBehavior.h"
 #include "src/browsing/components/BikesCarousel.h"
 #include "src/browsing/components/KeyFeaturesBehavior.h"
@@ -14,6 +15,7 @@ void BrowsingComponentTypes::Register()
 {
     Engine::ComponentRegistry::Register<BikesCarousel>("BikesCarousel");
     Engine::ComponentRegistry::Register<BikeSelectViewBehavior>("BikeSelectViewBehavior");
+    Engine::ComponentRegistry::Register<BikeOverviewBehavior>("BikeOverviewBehavior");
     Engine::ComponentRegistry::Register<RangeOverviewBehavior>("RangeOverviewBehavior");
     Engine::ComponentRegistry::Register<KeyFeaturesBehavior>("KeyFeaturesBehavior");
     Engine::ComponentRegistry::Register<KeyFeaturesListMenuBehavior>("KeyFeaturesListMenuBehavior");

@@ -43,16 +43,6 @@ Engine::GameObject* ChildObject(Engine::GameObject* aObject, const char* aPath)
     return child ? child->GetGameObject() : nullptr;
 }
 
-std::string Label(const DownloadHubBehavior::TextTable& aData, const char* aKey)
-{
-    const auto entry = aData.find(aKey);
-    if (entry == aData.end()) {
-        return {};
-    }
-    const auto label = entry->second.find("label");
-    return label != entry->second.end() ? label->second : std::string();
-}
-
 std::string Format(const std::string& aText, const std::string& aValue)
 {
     return Text::ReplaceAll(aText, "{0}", aValue);
@@ -86,7 +76,7 @@ void DownloadHubBehavior::OnUpdate()
 void DownloadHubBehavior::SetUIData(const TextTable& aData)
 {
     if (UI::Text* title = Title.Get(); title && aData.contains("downloadHubTitle")) {
-        title->SetText(StringUtility::FirstLetterUppercase_Multiple(Label(aData, "downloadHubTitle")));
+        title->SetText(StringUtility::FirstLetterUppercase_Multiple(WidgetLabel(aData, "downloadHubTitle")));
     }
     if (const auto back = aData.find("downloadHubBackButton"); back != aData.end() && BackButton) {
         BackButton->SetData(back->second);
@@ -100,7 +90,7 @@ void DownloadHubBehavior::SetUIData(const TextTable& aData)
                                                            {"allModelsDownloadedLabel", &_allModelsDownloadedLabel}};
     for (const auto& [key, field] : labels) {
         if (aData.contains(key)) {
-            *field = Label(aData, key);
+            *field = WidgetLabel(aData, key);
         }
     }
 }

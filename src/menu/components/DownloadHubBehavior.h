@@ -65,6 +65,8 @@ public:
     const std::vector<Engine::Ref<Engine::GameObject>>& GetItems() const { return _items; }
     const std::vector<Engine::Ref<Engine::GameObject>>& GetHeaders() const { return _headers; }
     float GetItemSize() const { return _itemSize; }
+    // The status list last shown, in the mediator's order.
+    const StatusList& GetSegmentsData() const { return _segmentsData; }
     float GetCursorSize() const { return _cursorSize; }
     const std::string& GetDownloadModelsLabel() const { return _downloadModelsLabel; }
 

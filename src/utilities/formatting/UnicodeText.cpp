@@ -1,6 +1,8 @@
 #include "src/utilities/formatting/UnicodeText.h"
 
+#include <unicode/locid.h>
 #include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 namespace UnicodeText {
 
@@ -29,6 +31,15 @@ char32_t ToLower(char32_t aCodePoint)
 char32_t ToUpper(char32_t aCodePoint)
 {
     return static_cast<char32_t>(u_toupper(static_cast<UChar32>(aCodePoint)));
+}
+
+std::string ToUpper(std::string_view aText)
+{
+    icu::UnicodeString text =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(aText.data(), static_cast<int32_t>(aText.size())));
+    text.toUpper(icu::Locale::getRoot());
+    std::string out;
+    return text.toUTF8String(out);
 }
 
 } // namespace UnicodeText

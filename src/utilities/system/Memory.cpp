@@ -25,3 +25,9 @@ void Memory::Reset()
     _ready = false;
     _lowMemory = false;
 }
+
+void Memory::SetLowMemoryDevice(bool aLowMemory)
+{
+    _lowMemory = aLowMemory;
+    _ready = true;
+}

@@ -8,6 +8,8 @@ public:
 
     // Forgets the decision (tests).
     static void Reset();
+    // Decides it without asking the system (tests of the small-device paths).
+    static void SetLowMemoryDevice(bool aLowMemory);
 
 private:
     static bool _ready;

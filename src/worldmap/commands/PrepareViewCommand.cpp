@@ -1,7 +1,9 @@
 #include "src/worldmap/commands/PrepareViewCommand.h"
 
+#include "src/worldmap/views/CarouselUIMediator.h"
+#include "src/worldmap/views/IconUIMediator.h"
+#include "src/worldmap/views/InfoUIMediator.h"
 #include "src/worldmap/views/MenuButtonsUIMediator.h"
-#include "src/worldmap/views/PendingMediator.h"
 #include "src/worldmap/views/PlayerMediator.h"
 #include "src/worldmap/views/SegmentButtonsUIMediator.h"
 #include "src/worldmap/views/TitleUIMediator.h"
@@ -22,12 +24,11 @@ void PrepareViewCommand::Execute(const Mvc::Notification& aNotification)
         return;
     }
     facade->RegisterMediator(std::make_shared<PlayerMediator>());
-    // The overlay mediators not built yet keep their places.
     facade->RegisterMediator(std::make_shared<SegmentButtonsUIMediator>());
     facade->RegisterMediator(std::make_shared<MenuButtonsUIMediator>());
-    for (const char* name : {CAROUSEL, INFO, ICON}) {
-        facade->RegisterMediator(std::make_shared<PendingMediator>(name));
-    }
+    facade->RegisterMediator(std::make_shared<CarouselUIMediator>());
+    facade->RegisterMediator(std::make_shared<InfoUIMediator>());
+    facade->RegisterMediator(std::make_shared<IconUIMediator>());
     facade->RegisterMediator(std::make_shared<TitleUIMediator>());
     CoreBehaviour* const* behaviour = aNotification.GetBody().As<CoreBehaviour*>();
     facade->RegisterMediator(std::make_shared<WorldMapViewMediator>(behaviour ? *behaviour : nullptr));

@@ -4,6 +4,8 @@
 #include "src/worldmap/components/CameraPanComponent.h"
 #include "src/worldmap/components/CarouselUIComponent.h"
 #include "src/worldmap/components/GyroComponent.h"
+#include "src/worldmap/components/IconUIComponent.h"
+#include "src/worldmap/components/InfoUIComponent.h"
 #include "src/worldmap/components/InfiniteVerticalScroll.h"
 #include "src/worldmap/components/MenuButtonUIComponent.h"
 #include "src/worldmap/components/PlayerComponent.h"
@@ -31,4 +33,6 @@ void WorldMapComponentTypes::Register()
         "WorldMapView.SegmentButtonCounterComponent");
     ComponentRegistry::Register<WorldMapView::SegmentButtonsUIComponent>("WorldMapView.SegmentButtonsUIComponent");
     ComponentRegistry::Register<WorldMapView::InfiniteVerticalScroll>("WorldMapView.InfiniteVerticalScroll");
+    ComponentRegistry::Register<WorldMapView::InfoUIComponent>("WorldMapView.InfoUIComponent");
+    ComponentRegistry::Register<WorldMapView::IconUIComponent>("WorldMapView.IconUIComponent");
 }

@@ -88,8 +88,8 @@ TEST_F(AppExecutableTest, TheFirstFrameStopsAtPreparedAndTheDumpShowsTheRegistra
     const auto& registrations = dump["registrations"];
     EXPECT_EQ(Slice(registrations["proxies"], "WebApiProxy", "ApplicationStateProxy"),
               (std::vector<std::string>{"WebApiProxy", "UserProfileProxy", "SettingsProxy", "LocalizationProxy",
-                                        "ThemesProxy", "ConfiguratorProxy", "AnalyticsTrackerProxy", "ShareProxy",
-                                        "CampaignModeProxy", "ApplicationStateProxy"}));
+                                        "ThemesProxy", "ConfiguratorProxy", "CompareProxy", "AnalyticsTrackerProxy",
+                                        "ShareProxy", "CampaignModeProxy", "ApplicationStateProxy"}));
     const auto commands = Slice(registrations["commands"], "Bikeloft.RequestApplicationStateChange",
                                 "CoreNotes.ApplicationPauseStatusChanged");
     ASSERT_EQ(commands.size(), 44u) << "the consumer table's rows that exist, in order";

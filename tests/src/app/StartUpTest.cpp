@@ -52,8 +52,8 @@ TEST_F(StartUpTest, TheFirstFrameRegistersInTableOrderAndStopsAtPrepared)
     ASSERT_NE(state, proxies.end());
     EXPECT_EQ(std::vector<std::string>(web, state + 1),
               (std::vector<std::string>{"WebApiProxy", "UserProfileProxy", "SettingsProxy", "LocalizationProxy",
-                                        "ThemesProxy", "ConfiguratorProxy", "AnalyticsTrackerProxy", "ShareProxy",
-                                        "CampaignModeProxy", "ApplicationStateProxy"}));
+                                        "ThemesProxy", "ConfiguratorProxy", "CompareProxy", "AnalyticsTrackerProxy",
+                                        "ShareProxy", "CampaignModeProxy", "ApplicationStateProxy"}));
     EXPECT_EQ(proxies.back(), OfflineStorageProxy::NAME) << "the world map registers after the consumer proxies";
     const std::vector<std::string> mediators = facade->GetMediatorNames();
     const auto audio = std::find(mediators.begin(), mediators.end(), "BikeloftCameraMediator");

@@ -1,7 +1,7 @@
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/BikeloftNotes.h"
 #include "src/app/model/ContactADealerData.h"
-#include "src/app/views/BikeOverviewStandInMediator.h"
+#include "src/browsing/BikeOverviewMediator.h"
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/configurator/ConfiguratorProxy.h"
 #include "src/dealer/ContactYourDealerMediator.h"
@@ -28,6 +28,7 @@ protected:
         AddApplicationProxy();
         AddLocalization({{"APP_CONTACT_DEALER_NOT_LOGGED_IN", "Sign in to contact a dealer"},
                          {"APP_BIKE_OVERVIEW_TRANSFER_CODE_NOT_LOGGED_IN", "Sign in for a transfer code"},
+                         {"APP_CONTACT_DEALER_INTERNATIONAL_SETTING", "No dealers in the international setting"},
                          {"APP_MESSAGE_BOX_LOGIN", "Sign in"},
                          {"APP_MESSAGE_BOX_CANCEL", "Cancel"}});
         facade->RegisterProxy(WebApiProxy::Instance());
@@ -57,9 +58,9 @@ protected:
         return boxes;
     }
 
-    static void ExpectSignInBox(const MessageBoxParams& aBox)
+    static void ExpectSignInBox(const MessageBoxParams& aBox, const char* aBody = "Sign in to contact a dealer")
     {
-        EXPECT_EQ(aBox.Body, "Sign in to contact a dealer");
+        EXPECT_EQ(aBox.Body, aBody);
         EXPECT_EQ(aBox.Mode, Buttons::BUTTONS_YES_NO);
         ASSERT_TRUE(aBox.ButtonLabels);
         EXPECT_EQ(aBox.ButtonLabels->at(Buttons::BUTTONS_YES), "Sign in");
@@ -72,16 +73,19 @@ protected:
 
 TEST_F(DealerSignInTest, TheOverviewButtonsShowTheirSignInBoxAndStartNothing)
 {
-    auto overview = std::make_shared<Bikeloft::BikeOverviewStandInMediator>();
+    facade->RegisterProxy(std::make_shared<UserProfileProxy>());
+    auto overview = std::make_shared<Bikeloft::BikeOverviewMediator>();
     facade->RegisterMediator(overview);
     struct Case {
         const char* Button;
         const char* Body;
         std::uint32_t Mode;
     };
-    for (const Case& c : {Case{"find_dealer", "Sign in to contact a dealer", Buttons::BUTTONS_YES_NO},
+    // Without a publication's country the international setting has no
+    // dealers to find, whoever asks.
+    for (const Case& c : {Case{"find_dealer", "No dealers in the international setting", Buttons::BUTTONS_OK},
                           Case{"contact_your_dealer", "Sign in to contact a dealer", Buttons::BUTTONS_YES_NO},
-                          Case{"generate_transfer_code", "Sign in for a transfer code", Buttons::BUTTONS_OK}}) {
+                          Case{"generate_transfer_code", "Sign in for a transfer code", Buttons::BUTTONS_YES_NO}}) {
         SCOPED_TRACE(c.Button);
         NotificationRecorder recorder(*facade);
         overview->OnClickHandler(c.Button);
@@ -90,14 +94,14 @@ TEST_F(DealerSignInTest, TheOverviewButtonsShowTheirSignInBoxAndStartNothing)
         EXPECT_EQ(boxes[0]->Body, c.Body);
         EXPECT_EQ(boxes[0]->Mode, c.Mode);
         if (c.Mode == Buttons::BUTTONS_YES_NO) {
-            ExpectSignInBox(*boxes[0]);
+            ExpectSignInBox(*boxes[0], c.Body);
         }
         for (const char* never : {"CoreNotes.LoadingStart", "Bikeloft.ConfigRequestSave",
                                   "Bikeloft.ContactADealerBackStateSet", "ViewNotes.GenerateTransferCodePopup"}) {
             EXPECT_FALSE(recorder.Has(never)) << never;
         }
     }
-    facade->RemoveMediator(Bikeloft::BikeOverviewStandInMediator::NAME);
+    facade->RemoveMediator(Bikeloft::BikeOverviewMediator::NAME);
 }
 
 TEST_F(DealerSignInTest, ContactYourDealerSubmitAsksForASignInBeforeTheIndicatorOpens)

@@ -8,7 +8,7 @@
 #include "src/core/notes/LoadingProgressVO.h"
 #include "src/core/notes/ModelNotes.h"
 #include "src/app/model/AppStateVO.h"
-#include "src/garage/GarageStandInMediator.h"
+#include "src/garage/GarageViewMediator.h"
 #include "src/garage/UpdateGarageParams.h"
 #include "src/garage/components/CameraStudioController.h"
 #include "src/utilities/effects/ProductShaders.h"
@@ -20,6 +20,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture2D.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -378,7 +379,7 @@ namespace {
 // whose thumbnail is changed or missing are drawn before it is shown.
 TEST_F(ScreenshotSessionTest, EnteringTheGarageAsksOnlyForMissingOrChangedThumbnails)
 {
-    auto standIn = std::make_shared<GarageStandInMediator>();
+    auto standIn = std::make_shared<GarageViewMediator>();
     _facade->RegisterMediator(standIn);
     standIn->SetCurrentSegment(_mediator->GetCurrentSegment());
     StoreChanged(Segments::VINTARO, 0, "VN1");
@@ -396,7 +397,11 @@ TEST_F(ScreenshotSessionTest, EnteringTheGarageAsksOnlyForMissingOrChangedThumbn
     ASSERT_TRUE(UntilAnswered());
     EXPECT_EQ(_notes->Count("Bikeloft.GarageUpdateScreenshots"), 1);
     EXPECT_EQ(gLoadedSlots, (std::vector<int>{0, 1})) << "the changed one and the one without a picture";
-    EXPECT_FALSE(_notes->Has("unloadEnvironment"));
+    // The world map's environment goes only once the pictures are drawn.
+    const std::vector<std::string> names = _notes->GetNames();
+    const auto answered = std::find(names.begin(), names.end(), "Bikeloft.GarageScreenshotsUpdated");
+    EXPECT_EQ(std::find(names.begin(), answered, "unloadEnvironment"), answered);
+    EXPECT_EQ(_notes->Count("unloadEnvironment"), 1);
     // Slot 9 lies beyond the garage: it needs no picture.
     EXPECT_FALSE(Has(Segments::VINTARO, 9, "bike_9.png"));
 

@@ -138,4 +138,44 @@ TEST(CityContentTest, TheOverlayHasItsRootCanvasTitleAndBackButton)
     }
 }
 
+// Every object reference below aObject, as written.
+void References(const json& aObject, std::vector<std::string>& aOut)
+{
+    if (aObject.is_object()) {
+        if (aObject.contains("ref") && aObject["ref"].is_string()) {
+            aOut.push_back(aObject["ref"]);
+        }
+        for (const auto& [key, value] : aObject.items()) {
+            References(value, aOut);
+        }
+    } else if (aObject.is_array()) {
+        for (const json& value : aObject) {
+            References(value, aOut);
+        }
+    }
+}
+
+TEST(CityContentTest, TheOverlayHasTheCarouselInfoPanelAndIconByTheirNames)
+{
+    const json scene = ReadScene("UI.scene");
+    ASSERT_TRUE(scene.is_object());
+    const json& root = scene["roots"][0];
+    for (const char* path :
+         {"Carousel/Content", "Carousel/Bike Count/Text", "Title/FilterToggleButton/Items/ItemTemplate",
+          "BikeloftButton/Text", "BikeloftButton/Dot/Count", "BikeloftButton/ConfigureShape", "Info/Button/Text",
+          "Info/Button/Border", "Info/Title", "Info/Message", "Info/DownloadSizeLabel", "Info/Segment Panel/Border",
+          "Info/Connector", "Info/Icon Position Placeholder", "Connecting Spot", "Connecting Line", "Icon"}) {
+        EXPECT_TRUE(At(root, std::string("Screen Space UI Canvas/") + path)) << path;
+    }
+    // A scene's references name a root first: the bar's and the list's point into this overlay.
+    std::vector<std::string> references;
+    References(root, references);
+    ASSERT_FALSE(references.empty());
+    for (const std::string& reference : references) {
+        const std::string below = reference.substr(0, reference.find('/'));
+        EXPECT_EQ(below, "WorldMapView_UI") << reference;
+        EXPECT_TRUE(reference == "WorldMapView_UI" || At(root, reference.substr(reference.find('/') + 1))) << reference;
+    }
+}
+
 } // namespace

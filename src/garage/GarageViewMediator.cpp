@@ -1,0 +1,990 @@
+#include "src/garage/GarageViewMediator.h"
+
+#include "src/app/model/AppStateVO.h"
+#include "src/app/model/ApplicationState.h"
+#include "src/app/model/ApplicationStateProxy.h"
+#include "src/app/model/ApplicationSubState.h"
+#include "src/app/model/BikeloftNotes.h"
+#include "src/browsing/CompareParams.h"
+#include "src/app/model/ViewNotes.h"
+#include "src/app/utils/MessageUtility.h"
+#include "src/app/utils/ProfileUtility.h"
+#include "src/assets/SegmentAssetsProxy.h"
+#include "src/catalogue/LocalizationProxy.h"
+#include "src/catalogue/ModelConfigVO.h"
+#include "src/catalogue/ModelVO.h"
+#include "src/catalogue/ProductDataProxy.h"
+#include "src/catalogue/SegmentVO.h"
+#include "src/core/ApplicationProxy.h"
+#include "src/core/notes/CoreNotes.h"
+#include "src/core/notes/LoadingProgressVO.h"
+#include "src/core/notes/MessageBoxNotes.h"
+#include "src/core/notes/ModelNotes.h"
+#include "src/core/notes/SoundPlayParams.h"
+#include "src/garage/UpdateGarageParams.h"
+#include "src/garage/components/ConfigDateText.h"
+#include "src/garage/components/GarageViewBehavior.h"
+#include "src/garage/components/UserConfigListRows.h"
+#include "src/services/SaveConfigurationParams.h"
+#include "src/services/TrackerUtil.h"
+#include "src/services/UserProfileProxy.h"
+#include "src/services/WebApiProxy.h"
+#include "src/services/auth/AccountSession.h"
+#include "src/shared/MessageBoxParams.h"
+#include "src/shared/messagebox/MessageBoxBehavior.h"
+#include "src/shared/themes/ColorThemeVO.h"
+#include "src/shared/themes/ThemesProxy.h"
+#include "src/utilities/camera/CameraMotionBehavior.h"
+#include "src/utilities/formatting/CultureInfo.h"
+#include "src/utilities/formatting/DateTimePattern.h"
+#include "src/utilities/logging/AppLogger.h"
+#include "src/worldmap/notes/WorldMapViewNote.h"
+
+#include "platform/content/Resources.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/mvc/Facade.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Sprite.h"
+#include "platform/text/Ascii.h"
+#include "platform/text/Replace.h"
+#include "platform/ui/Image.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace {
+
+using Box = MessageBoxBehavior::MESSAGE_BOX_PARAMS;
+using Action = SaveConfigurationParams::SAVE_ACTION;
+using Bikeloft::ApplicationState;
+using Bikeloft::ApplicationSubState;
+using Bikeloft::AppStateVO;
+
+constexpr const char* BOX_ASSETS = "assets_not_downloaded";
+constexpr const char* BOX_SECOND_BIKE = "second_bike_not_logged_in";
+constexpr const char* BOX_GARAGE_FULL = "garage_full";
+
+std::string Trim(const std::string& aText)
+{
+    const auto first = aText.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) {
+        return "";
+    }
+    const auto last = aText.find_last_not_of(" \t\r\n");
+    return aText.substr(first, last - first + 1);
+}
+
+std::shared_ptr<ApplicationProxy> GetApplication(const Mvc::Facade* aFacade)
+{
+    return aFacade ? std::dynamic_pointer_cast<ApplicationProxy>(aFacade->RetrieveProxy(ApplicationProxy::NAME))
+                   : nullptr;
+}
+
+CameraMotionBehavior* MainOrbitCamera()
+{
+    Render::Camera* main = Render::Camera::GetMain();
+    return main ? main->GetGameObject()->GetComponent<CameraMotionBehavior>() : nullptr;
+}
+
+std::shared_ptr<AppStateVO> State(const char* aState, const char* aSubState)
+{
+    return std::make_shared<AppStateVO>(aState, aSubState);
+}
+
+} // namespace
+
+GarageViewMediator::GarageViewMediator() : BaseViewMediator(NAME)
+{
+    SetComponentName(VIEW_NAME);
+    SetPrefabPath("Prefabs/Views/");
+    _orderSettings[ConfigListType::TYPE_DEALER] = OrderSettings();
+    _orderSettings[ConfigListType::TYPE_CUSTOMERS] = OrderSettings();
+}
+
+void GarageViewMediator::RegisterHandlers(Handlers& aHandlers)
+{
+    BaseViewMediator::RegisterHandlers(aHandlers);
+    aHandlers.On(BikeloftNotes::USER_CONFIG_LIST_BIKE_SELECTED, [this](int aSlot) { OnBikeSelected(aSlot); })
+        .On(BikeloftNotes::SET_FIRST_LOGIN_BIKE, [this](int aId) { _firstLoginBikeId = aId; })
+        .On(BikeloftNotes::RELOAD_DEALER_GARAGE, &GarageViewMediator::LoadDealerGarage)
+        .On(BikeloftNotes::GARAGE_SCREENSHOTS_UPDATED, &GarageViewMediator::HandleScreenshotsUpdated)
+        .On(BikeloftNotes::API_CONFIGS_UPDATED, &GarageViewMediator::HandleConfigsUpdated)
+        .On(BikeloftNotes::API_FORCE_CONFIGS_UPDATE, [this] { _shouldUpdateConfigurations = true; })
+        .On(Bikeloft::ViewNotes::CLOSE_USER_CONFIG_LIST_POPUP, &GarageViewMediator::HandleCloseUserConfigListPopup)
+        .On(ModelNotes::MODEL_ASSETS_UPDATED, &GarageViewMediator::HandleModelAssetsUpdated);
+}
+
+GarageViewBehavior* GarageViewMediator::GetUserGarageView() const
+{
+    return _UserGarageView.Get();
+}
+
+DealerGarageViewBehavior* GarageViewMediator::GetDealerGarageView() const
+{
+    return _DealerGarageView.Get();
+}
+
+Segments GarageViewMediator::CurrentSegmentId() const
+{
+    return GetCurrentSegment() ? GetCurrentSegment()->SegmentID : Segments::NONE;
+}
+
+void GarageViewMediator::PlaySound(const char* aName)
+{
+    SendNotification(CoreNotes::PLAY_SOUND, std::make_shared<SoundPlayParams>(aName, false, "", "Music", -1.0f));
+}
+
+void GarageViewMediator::HideTutorial()
+{
+    if (GarageViewBehavior* view = _UserGarageView.Get()) {
+        view->SetShowTutorial(0, false);
+    }
+}
+
+void GarageViewMediator::UnloadEnvironment()
+{
+    SendNotification(WorldMapView::Note::UNLOAD_ENVIRONMENT);
+}
+
+// --- Showing and creating -------------------------------------------------
+
+void GarageViewMediator::HandleApplicationStateUpdated(std::shared_ptr<Bikeloft::AppStateVO> aState)
+{
+    if (_firstLoginBikeId != -1) {
+        auto* profile = Retrieve<UserProfileProxy>();
+        const std::shared_ptr<ModelConfigVO> config =
+            profile ? profile->GetConfigById(_firstLoginBikeId, CurrentSegmentId()) : nullptr;
+        _firstLoginBikeId = -1;
+        if (config && config->index != -1) {
+            StartGoToBikeOverview(config->index);
+        }
+    }
+    if (aState && aState->State == ApplicationState::BIKE_LOFT) {
+        ShowView(true);
+        CheckScreenshotsAvailable();
+    } else if (IsActive || IsInstantiated) {
+        ShowView(false);
+    }
+}
+
+void GarageViewMediator::InstantiateComponent()
+{
+    auto* api = Retrieve<WebApiProxy>();
+    if (!api || IsInstantiated) {
+        return;
+    }
+    if (api->userType == WebApiProxy::USER_TYPE::TYPE_DEALER) {
+        SetComponentName(DEALER_VIEW_NAME);
+    } else {
+        const bool four = UserProfileProxy::GetMaxGarageConfigs(CurrentSegmentId()) == 4;
+        SetComponentName(std::string(VIEW_NAME) + (four ? FOUR_CONFIGS_SUFFIX : ""));
+    }
+    BaseViewMediator::InstantiateComponent();
+    Engine::GameObject* object = GetViewObject();
+    if (!object) {
+        return;
+    }
+    auto* user = object->GetComponentInChildren<GarageViewBehavior>(true);
+    auto* dealer = object->GetComponentInChildren<DealerGarageViewBehavior>(true);
+    _UserGarageView = Engine::Ref<GarageViewBehavior>(user);
+    _DealerGarageView = Engine::Ref<DealerGarageViewBehavior>(dealer);
+    if (user) {
+        user->SetSegmentId(CurrentSegmentId());
+        user->OnClick = [this](const std::string& aId) { OnClickHandler(aId); };
+        user->OnBikeSelected = [this](const std::string&, int aSlot) { OnBikeSelected(aSlot); };
+        user->OnBikeNameEdited = [this](int aSlot, const std::string& aName) { OnBikeNameEdited(aSlot, aName); };
+        user->OnConfigDownload = [this](int aSlot) { OnBikeDownload(aSlot); };
+        user->OnConfigDelete = [this](int aSlot) { OnBikeDelete(aSlot); };
+    }
+    if (dealer) {
+        dealer->OnClick = [this](const std::string& aId) { OnClickHandler(aId); };
+        dealer->OnBikeSelected = [this](const std::string&, int aSlot) { OnBikeSelected(aSlot); };
+        dealer->OnOrderByOptionSelected = [this](int aIndex) { OnOrderByOptionSelected(aIndex); };
+        dealer->OnConfigToggleFavorite = [this](int) { PlayGenericButtonSound(false); };
+    }
+    SetSegmentSpecificUI();
+}
+
+void GarageViewMediator::SetSegmentSpecificUI()
+{
+    BaseViewMediator::SetSegmentSpecificUI();
+    if (!GetCurrentSegment()) {
+        return;
+    }
+    CoreViewBehavior* base = GetBaseView();
+    if (UI::Image* background = base ? base->BackgroundImage.Get() : nullptr) {
+        background->SetSprite(Engine::Resources::Load<Render::Sprite>("Segments/" + base->SegmentFolder +
+                                                                      "/Resources/UI/Views/BikeloftBackground"));
+    }
+    const auto* themes = Retrieve<ThemesProxy>();
+    const std::shared_ptr<ColorThemeVO> colour =
+        themes ? themes->GetSegmentColorTheme(CurrentSegmentId(), ThemesProxy::SEGMENT_THEME_ID) : nullptr;
+    if (GarageViewBehavior* user = _UserGarageView.Get(); colour && user) {
+        user->SegmentFolder = GetSegmentFolder();
+        user->SetTutorialsSegmentSpecificUI(colour->color);
+    }
+}
+
+void GarageViewMediator::HandleSegmentChanged(std::shared_ptr<SegmentVO>)
+{
+    SetSegmentSpecificUI();
+}
+
+void GarageViewMediator::OnStartView()
+{
+    if (!IsActive) {
+        return;
+    }
+    HandleLocaleUpdated();
+    HandleThemesUpdated();
+    if (CameraMotionBehavior* camera = MainOrbitCamera()) {
+        camera->SetEnabled(false);
+    }
+    if (GarageViewBehavior* user = _UserGarageView.Get()) {
+        user->OnGarageLoaded = [this] { OnGarageLoaded(); };
+    }
+    LoadUserGarage();
+    LoadDealerGarage();
+    auto* profile = Retrieve<UserProfileProxy>();
+    auto* assets = Retrieve<SegmentAssetsProxy>();
+    if (GarageViewBehavior* user = _UserGarageView.Get(); user && profile && assets &&
+                                                          !profile->WasTutorialShown(TUTORIAL) &&
+                                                          assets->IsSceneAvailable(CurrentSegmentId())) {
+        user->SetShowTutorial(0, true);
+        profile->SetTutorialShown(TUTORIAL, true);
+        profile->SaveSettings(false);
+    }
+}
+
+GarageUIData GarageViewMediator::BuildUIData() const
+{
+    const auto* texts = Retrieve<LocalizationProxy>();
+    auto* api = Retrieve<WebApiProxy>();
+    GarageUIData data;
+    const auto text = [texts](const char* aKey) { return texts->GetText(aKey, "NA"); };
+    data.elements["addNewBikeButton"] = {{"id", "add_new_bike"}, {"label", text("GARAGE_ADD_NEW_BIKE")}};
+    data.elements["updateFavouritesButton"] = {{"id", "update_favourites"},
+                                               {"label", text("DEALER_GARAGE_UPDATE_FAVOURITES")}};
+    data.elements["moreConfigsButton"] = {{"id", "more_configs"}, {"label", text("GARAGE_MORE_CONFIGURATIONS")}};
+    data.elements["dealerConfigsButton"] = {{"id", "dealer_configs_button"}, {"label", text("GARAGE_MY_BIKES")}};
+    data.elements["customersConfigsButton"] = {{"id", "customers_configs_button"},
+                                               {"label", text("DEALER_GARAGE_CUSTOMERS_BIKES")}};
+    data.elements["tutorialButton"] = {{"id", "close_tutorial"}};
+    const std::string dealer = Text::ToUpperAscii(api->GetAccount().DealerName());
+    data.elements["title"] = {{"label", dealer.empty() ? text("DEALER_GARAGE_TITLE") : dealer}};
+    data.elements["favouritesLabel"] = {{"label", text("DEALER_GARAGE_FAVORITES_SELECTED")}};
+    data.elements["accessoryLabel"] = {{"label", text("DEALER_GARAGE_ACCESSORIES")}};
+    data.elements["configuredAtDealer"] = {{"label", text("GARAGE_CONFIGURED_AT_DEALER")}};
+    data.tutorials = {text(TUTORIAL)};
+    return data;
+}
+
+void GarageViewMediator::HandleLocaleUpdated()
+{
+    if ((!_UserGarageView && !_DealerGarageView) || !Retrieve<LocalizationProxy>() || !Retrieve<WebApiProxy>()) {
+        return;
+    }
+    const GarageUIData data = BuildUIData();
+    if (GarageViewBehavior* user = _UserGarageView.Get()) {
+        user->SetUIData(data);
+    }
+    if (DealerGarageViewBehavior* dealer = _DealerGarageView.Get()) {
+        dealer->SetUIData(data);
+    }
+}
+
+void GarageViewMediator::HandleCloseView()
+{
+    if (GarageViewBehavior* user = _UserGarageView.Get()) {
+        Engine::Destroy(user);
+    }
+    if (DealerGarageViewBehavior* dealer = _DealerGarageView.Get()) {
+        Engine::Destroy(dealer);
+    }
+    _UserGarageView.Reset();
+    _DealerGarageView.Reset();
+    if (CameraMotionBehavior* camera = MainOrbitCamera()) {
+        camera->SetEnabled(true);
+    }
+    BaseViewMediator::HandleCloseView();
+}
+
+void GarageViewMediator::HandleGoBack(std::shared_ptr<Bikeloft::AppStateVO> aState)
+{
+    if (aState && aState->State == ApplicationState::BIKE_LOFT) {
+        SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
+                         State(ApplicationState::HOME, ApplicationSubState::DEFAULT));
+    }
+}
+
+void GarageViewMediator::HandleCustomButton(const std::string& aButtonId)
+{
+    BaseViewMediator::HandleCustomButton(aButtonId);
+    // Of the floating buttons' ids only "compare" is the garage's.
+    if (aButtonId == "compare") {
+        OnClickHandler(aButtonId);
+    }
+}
+
+// --- Loading --------------------------------------------------------------
+
+void GarageViewMediator::LoadUserGarage()
+{
+    GarageViewBehavior* user = _UserGarageView.Get();
+    auto* profile = Retrieve<UserProfileProxy>();
+    auto* assets = Retrieve<SegmentAssetsProxy>();
+    if (!user || !profile) {
+        return;
+    }
+    const int more = profile->GetCountOfMoreConfigurations(CurrentSegmentId());
+    user->SetMoreConfigCount(more);
+    user->ShowMoreConfigsButton(more > 0);
+    user->ShowConfiguredAtDealer(ProfileUtility::IsUserLoggedIn());
+    user->ShowAddNewBikeButton(assets && assets->IsSceneAvailable(CurrentSegmentId()));
+    user->LoadGarage();
+}
+
+void GarageViewMediator::OnGarageLoaded()
+{
+    SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>(LOAD_TAG));
+    CheckForceUpdateConfigurations();
+    // The previous load's thumbnails are large textures.
+    Engine::Resources::UnloadUnusedAssets();
+}
+
+void GarageViewMediator::CheckForceUpdateConfigurations()
+{
+    if (_shouldUpdateConfigurations && MessageUtility::IsLoggedIn() && IsActive) {
+        _shouldUpdateConfigurations = false;
+        SendNotification(BikeloftNotes::API_GET_ALL_CONFIGS);
+    }
+}
+
+void GarageViewMediator::HandleCloseUserConfigListPopup()
+{
+    GarageViewBehavior* user = _UserGarageView.Get();
+    auto* profile = Retrieve<UserProfileProxy>();
+    if (!user || !profile) {
+        return;
+    }
+    const int more = profile->GetCountOfMoreConfigurations(CurrentSegmentId());
+    user->SetMoreConfigCount(more);
+    user->ShowMoreConfigsButton(more > 0);
+}
+
+void GarageViewMediator::LoadDealerGarage()
+{
+    DealerGarageViewBehavior* dealer = _DealerGarageView.Get();
+    if (dealer) {
+        const auto* texts = Retrieve<LocalizationProxy>();
+        auto* assets = Retrieve<SegmentAssetsProxy>();
+        if (!texts || !assets) {
+            return;
+        }
+        dealer->PopulateOrderByList(texts->GetText("DEALER_GARAGE_ORDER_BY", "NA"),
+                                    {texts->GetText("DEALER_GARAGE_ORDER_BY_NAME", "NA"),
+                                     texts->GetText("DEALER_GARAGE_ORDER_BY_MODEL", "NA"),
+                                     texts->GetText("DEALER_GARAGE_ORDER_BY_DATE", "NA")});
+        dealer->NeedsListItemsResize = true;
+        PopulateConfigLists();
+        SetDealerListType(_lastActiveListType);
+        dealer->ShowAddNewBikeButton(assets->IsSceneAvailable(CurrentSegmentId()));
+        SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>(LOAD_TAG));
+    }
+    CheckForceUpdateConfigurations();
+}
+
+DealerGarageViewBehavior::ConfigListItem GarageViewMediator::MakeRow(const ModelConfigVO& aConfig,
+                                                                     bool aDateOrNow) const
+{
+    const auto* texts = Retrieve<LocalizationProxy>();
+    DealerGarageViewBehavior::ConfigListItem row(aConfig.index);
+    row.ConfigName = aConfig.ModelName.empty() ? texts->GetText("BIKE_DEFAULT_NAME", "NA") : aConfig.ModelName;
+    row.CustomerName = aConfig.UserInfo.FirstName + " " + aConfig.UserInfo.LastName;
+    row.APIDate = aConfig.LastModDate;
+    if (row.APIDate.empty() && aDateOrNow) {
+        row.APIDate =
+            DateTimePattern::Format(DateTime::Now(), "G", CultureInfo::CurrentCulture().DateTimeFormat).value_or("");
+    }
+    row.Date = ConfigDateText::DisplayDate(row.APIDate);
+    row.ModelName =
+        aConfig.ModelData && aConfig.ModelData->ModelDetails ? aConfig.ModelData->ModelDetails->ProductName : "";
+    row.AccesssoryCount = aConfig.GetAccessoryCount();
+    row.Price = aConfig.GetPrice(true);
+    row.OldIsFavorite = aConfig.IsFavorite;
+    row.IsFavourite = aConfig.IsFavorite;
+    return row;
+}
+
+void GarageViewMediator::PopulateConfigLists()
+{
+    DealerGarageViewBehavior* dealer = _DealerGarageView.Get();
+    auto* profile = Retrieve<UserProfileProxy>();
+    if (!dealer || !profile || !Retrieve<ProductDataProxy>() || !Retrieve<LocalizationProxy>()) {
+        return;
+    }
+    const Segments segment = CurrentSegmentId();
+    dealer->MaxGarageConfigs = UserProfileProxy::GetMaxGarageConfigs(segment);
+    DealerGarageViewBehavior::ConfigList dealerRows;
+    DealerGarageViewBehavior::ConfigList customerRows;
+    for (const auto& config : profile->GetLocalConfigs(segment)) {
+        if (!config) {
+            continue;
+        }
+        (config->IsUserConfig ? customerRows : dealerRows).push_back(MakeRow(*config, true));
+    }
+    dealer->PopulateConfigLists(std::move(dealerRows), std::move(customerRows));
+}
+
+void GarageViewMediator::SetDealerListType(ConfigListType aType)
+{
+    DealerGarageViewBehavior* dealer = _DealerGarageView.Get();
+    if (!dealer) {
+        return;
+    }
+    const ConfigListType type = aType == ConfigListType::TYPE_INIT ? ConfigListType::TYPE_DEALER : aType;
+    if (const auto found = _orderSettings.find(type); found != _orderSettings.end()) {
+        dealer->SetOrderSettings(found->second.orderIndex, found->second.orderDirection);
+        dealer->SetActiveList(type);
+    }
+    _lastActiveListType = type;
+}
+
+void GarageViewMediator::OnOrderByOptionSelected(int)
+{
+    DealerGarageViewBehavior* dealer = _DealerGarageView.Get();
+    if (!dealer) {
+        return;
+    }
+    PlayGenericButtonSound(false);
+    if (const auto found = _orderSettings.find(dealer->GetActiveList()); found != _orderSettings.end()) {
+        found->second.orderIndex = dealer->GetOrderIndex();
+        found->second.orderDirection = dealer->GetOrderDir();
+    }
+}
+
+// --- Thumbnails -----------------------------------------------------------
+
+bool GarageViewMediator::CheckScreenshotsAvailable()
+{
+    auto* profile = Retrieve<UserProfileProxy>();
+    auto* assets = Retrieve<SegmentAssetsProxy>();
+    if (!ProfileUtility::IsUserLoggedIn() || !IsActive || !profile || !assets) {
+        return false;
+    }
+    const Segments segment = CurrentSegmentId();
+    const int garageSize = UserProfileProxy::GetMaxGarageConfigs(segment);
+    bool missing = false;
+    for (const auto& config : profile->GetLocalConfigs(segment)) {
+        if (!config || config->index >= garageSize || !config->ModelData ||
+            !assets->IsBikeAvailable(config->ModelData->SegmentID, config->ModelId)) {
+            continue;
+        }
+        if (config->IsChanged) {
+            AppLogger::LogWarning("Config: {0} changed", config->index);
+            missing = true;
+        } else if (!std::filesystem::exists(profile->GetFileForBikeScreenshot(segment, config->index, config->index))) {
+            AppLogger::LogWarning("Config: {0} missing screenshot", config->index);
+            // The cached record only: the screenshot session stores it again.
+            config->IsChanged = true;
+            missing = true;
+        }
+    }
+    if (missing) {
+        AppLogger::LogWarning("Missing some screenshots, first regenerate before starting the view.");
+        SendNotification(
+            BikeloftNotes::GARAGE_UPDATE_SCREENSHOTS,
+            std::make_shared<UpdateGarageParams>(false, UpdateGarageParams::GarageUpdateSource::SOURCE_GARAGE));
+    } else {
+        UnloadEnvironment();
+    }
+    return missing;
+}
+
+void GarageViewMediator::HandleScreenshotsUpdated(const std::shared_ptr<UpdateGarageParams>&)
+{
+    if (!IsActive) {
+        return;
+    }
+    AppLogger::LogWarning("GARAGE_SCREENSHOTS_UPDATED: data");
+    if (ProfileUtility::IsUserLoggedIn()) {
+        LoadUserGarage();
+    } else if (ProfileUtility::IsDealerLoggedIn()) {
+        LoadDealerGarage();
+    }
+    UnloadEnvironment();
+}
+
+bool GarageViewMediator::InGarageState() const
+{
+    const auto* states = Retrieve<Bikeloft::ApplicationStateProxy>();
+    return states && states->GetState() && states->GetState()->State == ApplicationState::BIKE_LOFT;
+}
+
+void GarageViewMediator::HandleConfigsUpdated(const std::optional<bool>& aUpdated)
+{
+    if (!aUpdated || !InGarageState()) {
+        return;
+    }
+    if (ProfileUtility::IsUserLoggedIn()) {
+        if (*aUpdated) {
+            LoadUserGarage();
+        } else {
+            SendNotification(
+                BikeloftNotes::GARAGE_UPDATE_SCREENSHOTS,
+                std::make_shared<UpdateGarageParams>(false, UpdateGarageParams::GarageUpdateSource::SOURCE_GARAGE));
+        }
+    } else if (ProfileUtility::IsDealerLoggedIn()) {
+        LoadDealerGarage();
+    }
+}
+
+void GarageViewMediator::HandleModelAssetsUpdated(const std::shared_ptr<AssetManagerRequestResult>& aResult)
+{
+    if (!InGarageState()) {
+        return;
+    }
+    CheckScreenshotsAvailable();
+    if (ProfileUtility::IsUserLoggedIn()) {
+        SendNotification(
+            BikeloftNotes::GARAGE_UPDATE_SCREENSHOTS,
+            std::make_shared<UpdateGarageParams>(true, UpdateGarageParams::GarageUpdateSource::SOURCE_GARAGE));
+    } else if (ProfileUtility::IsDealerLoggedIn()) {
+        LoadDealerGarage();
+    }
+    if (!aResult) {
+        _configIndexToDownload = -1;
+        return;
+    }
+    if (!IsActive || _configIndexToDownload == -1) {
+        return;
+    }
+    const int slot = _configIndexToDownload;
+    _configIndexToDownload = -1;
+    OnBikeSelected(slot);
+}
+
+// --- Opening a configuration ----------------------------------------------
+
+void GarageViewMediator::OnBikeSelected(int aSlot)
+{
+    HideTutorial();
+    auto* profile = Retrieve<UserProfileProxy>();
+    if (!profile || !GetApplication(GetFacade())) {
+        return;
+    }
+    const Segments segment = CurrentSegmentId();
+    const std::shared_ptr<ModelConfigVO> config = profile->LoadConfigurationFromFile(aSlot, segment);
+    auto* assets = Retrieve<SegmentAssetsProxy>();
+    if (!config || !assets) {
+        return;
+    }
+    if (!assets->IsBikeAvailable(segment, config->ModelId)) {
+        if (!Retrieve<LocalizationProxy>()) {
+            return;
+        }
+        _configIndexToDownload = aSlot;
+        const auto* texts = Retrieve<LocalizationProxy>();
+        ShowBox(BOX_ASSETS, texts->GetText("USER_GARAGE_MISSING_ASSETS_MESSAGE_BOX", "NA"), Box::BUTTONS_YES_NO,
+                {{Box::BUTTONS_YES, Text::ToUpperAscii(texts->GetText("DOWNLOAD_DELETE_DOWNLOAD", "NA"))},
+                 {Box::BUTTONS_NO, texts->GetText("MESSAGE_BOX_CANCEL", "NA")}},
+                false);
+        return;
+    }
+    PlaySound("CONFIGURATOR_DONE");
+    SendNotification(CoreNotes::LOADING_START_FORCED, std::optional<std::string>(NAME));
+    if (config->IsPopulated || config->Id == -1) {
+        SendNotification(CoreNotes::LOADING_PROGRESS_INFO,
+                         std::make_shared<LoadingProgressVO>(true, LoadingProgressVO::GENERAL, 0));
+        // The indicator stays open for the bike overview's load.
+        StartGoToBikeOverview(aSlot);
+        return;
+    }
+    SendNotification(CoreNotes::LOADING_PROGRESS_INFO,
+                     std::make_shared<LoadingProgressVO>(true, LoadingProgressVO::GET_CONFIGURATIONS_LIST, 0));
+    auto* api = Retrieve<WebApiProxy>();
+    if (!api) {
+        SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>(NAME));
+        return;
+    }
+    const std::shared_ptr<ApplicationProxy> application = GetApplication(GetFacade());
+    Self self = weak_from_this();
+    // Worker thread: the reply only waits in _configData for the main thread.
+    api->GetBikeConfiguration(
+        config->Id,
+        [self, application](const std::string& aData) {
+            if (auto mediator = self.lock()) {
+                mediator->_configData = aData;
+            }
+            application->StartCoroutine(Engine::RoutineFactory([self] { return GetBikeConfigurationsSucess(self); }));
+        },
+        [self, application](const std::string& aError, APIService::DOWNLOAD_ERROR_TYPE) {
+            AppLogger::LogWarning("ERROR: {0}", aError);
+            if (auto mediator = self.lock()) {
+                mediator->_configData.clear();
+            }
+            application->StartCoroutine(Engine::RoutineFactory([self] { return GetBikeConfigurationsError(self); }));
+        });
+}
+
+Engine::Routine GarageViewMediator::GetBikeConfigurationsSucess(Self aSelf)
+{
+    if (auto self = aSelf.lock()) {
+        self->ProcessConfigurationData();
+        self->SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>(NAME));
+    }
+    co_return;
+}
+
+Engine::Routine GarageViewMediator::GetBikeConfigurationsError(Self aSelf)
+{
+    if (auto self = aSelf.lock()) {
+        self->SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>(NAME));
+    }
+    co_return;
+}
+
+void GarageViewMediator::ProcessConfigurationData()
+{
+    if (_configData.empty()) {
+        return;
+    }
+    const std::string text = std::move(_configData);
+    _configData.clear();
+    auto* profile = Retrieve<UserProfileProxy>();
+    const std::shared_ptr<ModelConfigVO> config = profile ? profile->LoadConfigurationFromAPI(0, text) : nullptr;
+    // The reply carries the customer's name and address: its id only.
+    AppLogger::Log("ProcessConfigurationData: {0}", config ? std::to_string(config->Id) : std::string("none"));
+    if (!config || !config->ModelData) {
+        return;
+    }
+    const Segments segment = config->ModelData->SegmentID;
+    const std::shared_ptr<ModelConfigVO> stored = profile->GetConfigById(config->Id, segment);
+    if (!stored) {
+        return;
+    }
+    const int slot = stored->index;
+    config->index = slot;
+    config->IsPopulated = true;
+    profile->SaveConfiguration(config, slot, segment, true);
+    StartGoToBikeOverview(slot);
+}
+
+void GarageViewMediator::StartGoToBikeOverview(int aSlot)
+{
+    if (const std::shared_ptr<ApplicationProxy> application = GetApplication(GetFacade())) {
+        Self self = weak_from_this();
+        application->StartCoroutine(Engine::RoutineFactory([self, aSlot] { return GoToBikeOverview(self, aSlot); }));
+    }
+}
+
+Engine::Routine GarageViewMediator::GoToBikeOverview(Self aSelf, int aSlot)
+{
+    co_await Engine::WaitForSeconds{BIKE_OVERVIEW_DELAY};
+    if (auto self = aSelf.lock()) {
+        self->SendNotification(BikeloftNotes::BIKE_GARAGE_SELECT, aSlot);
+        self->SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
+                               State(ApplicationState::BIKE_OVERVIEW, ApplicationSubState::DEFAULT));
+    }
+}
+
+// --- Buttons and boxes ----------------------------------------------------
+
+void GarageViewMediator::ShowBox(const std::string& aId, const std::string& aBody, std::uint32_t aMode,
+                                 std::map<std::uint32_t, std::string> aLabels, bool aDeleteBox)
+{
+    auto box = std::make_shared<MessageBoxParams>();
+    box->ID = aId;
+    box->Body = aBody;
+    box->Mode = aMode;
+    box->ResizeByTextSize = true;
+    if (!aLabels.empty()) {
+        box->ButtonLabels = std::move(aLabels);
+    }
+    if (aDeleteBox) {
+        box->Callback = [this](const std::string& aBoxId, std::uint32_t aCode) {
+            OnDeleteMessageBoxResult(aBoxId, aCode);
+        };
+    } else {
+        box->Callback = [this](const std::string& aBoxId, std::uint32_t aCode) { OnMessageBoxResult(aBoxId, aCode); };
+    }
+    SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
+}
+
+DealerGarageViewBehavior::ConfigList GarageViewMediator::BuildMoreConfigRows()
+{
+    DealerGarageViewBehavior::ConfigList rows;
+    auto* profile = Retrieve<UserProfileProxy>();
+    auto* assets = Retrieve<SegmentAssetsProxy>();
+    if (!profile || !assets || !Retrieve<LocalizationProxy>() || !Retrieve<ProductDataProxy>()) {
+        return rows;
+    }
+    const Segments segment = CurrentSegmentId();
+    UserProfileProxy::ConfigList recent;
+    UserProfileProxy::ConfigList more;
+    profile->SplitConfigurations(segment, recent, more);
+    for (const auto& config : more) {
+        if (!config) {
+            continue;
+        }
+        DealerGarageViewBehavior::ConfigListItem row = MakeRow(*config, false);
+        row.DealerName = config->DealerInfo.Name;
+        row.IsMissingAssets = !assets->IsBikeAvailable(segment, config->ModelId);
+        row.ModelId = config->ModelId;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void GarageViewMediator::OnClickHandler(const std::string& aId)
+{
+    const Segments segment = CurrentSegmentId();
+    if (aId == "add_new_bike") {
+        PlaySound("MAIN_MENU_BUILD_MY_BIKE");
+        HideTutorial();
+        const auto* texts = Retrieve<LocalizationProxy>();
+        if (!texts) {
+            return;
+        }
+        if (MessageUtility::HasOneConfiguredBike(segment) && !MessageUtility::IsLoggedIn()) {
+            ShowBox(BOX_SECOND_BIKE, texts->GetText("GARAGE_SECOND_BIKE_NOT_LOGGED_IN_2", "NA"), Box::BUTTONS_YES_NO,
+                    {{Box::BUTTONS_YES, texts->GetText("LOGIN_OR_REGISTER", "NA")},
+                     {Box::BUTTONS_NO, texts->GetText("MESSAGE_BOX_OK", "NA")}},
+                    false);
+        } else if (MessageUtility::IsGarageFull(segment)) {
+            ShowBox(BOX_GARAGE_FULL,
+                    Text::ReplaceAll(texts->GetText("GARAGE_FULL", "NA"), "{0}",
+                                     std::to_string(UserProfileProxy::MAX_CONFIGS)),
+                    Box::BUTTONS_OK, {{Box::BUTTONS_OK, texts->GetText("MESSAGE_BOX_OK", "NA")}}, false);
+        } else {
+            SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
+                             State(ApplicationState::BIKE_SELECT, ApplicationSubState::DEFAULT));
+        }
+    } else if (aId == "more_configs") {
+        PlayGenericButtonSound(false);
+        HideTutorial();
+        if (!Retrieve<UserProfileProxy>() || !Retrieve<LocalizationProxy>() || !Retrieve<ProductDataProxy>() ||
+            !Retrieve<SegmentAssetsProxy>()) {
+            return;
+        }
+        auto rows = std::make_shared<UserConfigListRows>();
+        rows->Rows = BuildMoreConfigRows();
+        SendNotification(Bikeloft::ViewNotes::SHOW_USER_CONFIG_LIST_POPUP, rows);
+    } else if (aId == "compare") {
+        HideTutorial();
+        auto params = std::make_shared<CompareParams>();
+        params->Side = CompareSides::Both;
+        params->GoBackToState = ApplicationState::BIKE_LOFT;
+        PlayGenericButtonSound(false);
+        SendNotification(BikeloftNotes::COMPARE_REQUEST_SELECT_BIKE, params);
+        SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
+                         State(ApplicationState::COMPARE_BIKES, ApplicationSubState::BIKE_SELECTION_COMPARE));
+    } else if (aId == "update_favourites") {
+        favouriteConfigIndices.clear();
+        favouriteConfigValues.clear();
+        DealerGarageViewBehavior* dealer = _DealerGarageView.Get();
+        if (!dealer) {
+            return;
+        }
+        dealer->GetChangedFavouriteConfigs(favouriteConfigIndices, favouriteConfigValues);
+        if (!favouriteConfigIndices.empty()) {
+            std::vector<int> committed;
+            UpdateFavouriteConfigs(committed);
+            dealer->UpdateFavouriteConfigs(committed);
+        }
+    } else if (aId == "dealer_configs_button") {
+        PlayGenericButtonSound(false);
+        SetDealerListType(ConfigListType::TYPE_DEALER);
+    } else if (aId == "customers_configs_button") {
+        PlayGenericButtonSound(false);
+        SetDealerListType(ConfigListType::TYPE_CUSTOMERS);
+    } else if (aId == "close_tutorial") {
+        HideTutorial();
+    }
+}
+
+void GarageViewMediator::UpdateFavouriteConfigs(std::vector<int>& aCommitted)
+{
+    auto* profile = Retrieve<UserProfileProxy>();
+    auto* api = Retrieve<WebApiProxy>();
+    const std::shared_ptr<ApplicationProxy> application = GetApplication(GetFacade());
+    // Without a session nothing is stored or sent, so nothing is committed.
+    if (!profile || !api || !application || !MessageUtility::IsLoggedIn()) {
+        return;
+    }
+    const Segments segment = CurrentSegmentId();
+    Self self = weak_from_this();
+    for (std::size_t i = 0; i < favouriteConfigIndices.size() && i < favouriteConfigValues.size(); ++i) {
+        const int slot = favouriteConfigIndices[i];
+        const bool flag = favouriteConfigValues[i];
+        const std::shared_ptr<ModelConfigVO> config = profile->LoadConfigurationFromFile(slot, segment);
+        if (!config) {
+            continue;
+        }
+        const bool stored = config->IsFavorite;
+        Engine::Log::Info("Set favourite flag to " + std::string(flag ? "True" : "False") + " for config ID " +
+                          std::to_string(config->Id));
+        profile->UpdateFavouriteFlag(slot, segment, flag);
+        api->UpdateFavouriteFlag(
+            config->Id, flag,
+            [](const std::string& aText) {
+                AppLogger::Log("Set favourite flag for configuration successfull : \n" + aText + "\n");
+            },
+            [self, application, slot, segment, stored](const std::string& aError, APIService::DOWNLOAD_ERROR_TYPE) {
+                AppLogger::Log("Error in request to set favourite configuration flag\n" + aError + "\n");
+                // Device and service must not stay apart: the stored flag goes back.
+                application->StartCoroutine(Engine::RoutineFactory(
+                    [self, slot, segment, stored] { return RestoreFavourite(self, slot, segment, stored); }));
+            });
+        aCommitted.push_back(slot);
+    }
+}
+
+Engine::Routine GarageViewMediator::RestoreFavourite(Self aSelf, int aSlot, Segments aSegment, bool aStoredFlag)
+{
+    if (auto self = aSelf.lock()) {
+        if (auto* profile = self->Retrieve<UserProfileProxy>()) {
+            profile->UpdateFavouriteFlag(aSlot, aSegment, aStoredFlag);
+        }
+        self->LoadDealerGarage();
+    }
+    co_return;
+}
+
+void GarageViewMediator::OnMessageBoxResult(const std::string& aId, std::uint32_t aCode)
+{
+    if (aId == BOX_ASSETS) {
+        if (aCode != MessageBoxBehavior::RESULT_YES || _configIndexToDownload == -1) {
+            _configIndexToDownload = -1;
+            return;
+        }
+        auto* profile = Retrieve<UserProfileProxy>();
+        auto* assets = Retrieve<SegmentAssetsProxy>();
+        if (!profile || !assets) {
+            return;
+        }
+        const Segments segment = CurrentSegmentId();
+        const std::shared_ptr<ModelConfigVO> config =
+            profile->LoadConfigurationFromFile(_configIndexToDownload, segment);
+        if (!config) {
+            return;
+        }
+        std::vector<std::string> bundles;
+        const auto add = [&bundles](const std::string& aName) {
+            if (std::find(bundles.begin(), bundles.end(), aName) == bundles.end()) {
+                bundles.push_back(aName);
+                return true;
+            }
+            return false;
+        };
+        if (!assets->IsSceneAvailable(segment)) {
+            for (const std::string& name : assets->GetRequiredBundlesOfSegment(segment, true)) {
+                if (add(name)) {
+                    AppLogger::LogWarning("No scene loaded, so add this to download list: {0}", name);
+                }
+            }
+        }
+        const std::string code = config->ModelData ? config->ModelData->Code : config->ModelCode;
+        if (const auto names = assets->GetAssetBundleNamesOfModel(segment, code, true)) {
+            for (const std::string& name : *names) {
+                add(name);
+            }
+        }
+        if (!bundles.empty()) {
+            SendNotification(ModelNotes::REQUEST_DOWLOAD_MODELS, bundles);
+        }
+    } else if (aId == BOX_SECOND_BIKE) {
+        if (aCode == MessageBoxBehavior::RESULT_YES) {
+            SendNotification(BikeloftNotes::LOGIN_START);
+        }
+    }
+}
+
+// --- Renaming, deleting, downloading --------------------------------------
+
+void GarageViewMediator::OnBikeNameEdited(int aSlot, const std::string& aName)
+{
+    auto* profile = Retrieve<UserProfileProxy>();
+    if (!profile) {
+        return;
+    }
+    const Segments segment = CurrentSegmentId();
+    bool isDefault = false;
+    const std::string current = profile->GetBikeName(aSlot, segment, isDefault);
+    if (isDefault && current == aName) {
+        return;
+    }
+    const std::string name = Trim(aName);
+    if (name.empty()) {
+        return;
+    }
+    const std::shared_ptr<ModelConfigVO> config = profile->LoadConfigurationFromFile(aSlot, segment);
+    if (!config) {
+        return;
+    }
+    config->ModelName = name;
+    config->IsChanged = true;
+    profile->SaveConfiguration(config, aSlot, segment, true);
+    if (auto* api = Retrieve<WebApiProxy>()) {
+        api->saveBikeConfiguration(UserProfileProxy::ModelConfigToJSON(config, false), 0, nullptr, aSlot, segment);
+    }
+}
+
+void GarageViewMediator::OnBikeDelete(int aSlot)
+{
+    PlaySound("CONFIGURATOR_GENERIC");
+    const auto* texts = Retrieve<LocalizationProxy>();
+    auto* profile = Retrieve<UserProfileProxy>();
+    if (!texts || !profile) {
+        return;
+    }
+    _configIndexToDelete = aSlot;
+    bool isDefault = false;
+    const std::string name = profile->GetBikeName(aSlot, CurrentSegmentId(), isDefault);
+    ShowBox("", Text::ReplaceAll(texts->GetText("BIKE_OVERVIEW_DELETE_CONFIRM", "NA"), "{0}", name),
+            Box::BUTTONS_YES_NO, {}, true);
+}
+
+void GarageViewMediator::OnDeleteMessageBoxResult(const std::string&, std::uint32_t aCode)
+{
+    if (aCode != MessageBoxBehavior::RESULT_YES) {
+        return;
+    }
+    const Segments segment = CurrentSegmentId();
+    auto* profile = Retrieve<UserProfileProxy>();
+    const std::shared_ptr<ModelConfigVO> config =
+        profile ? profile->LoadConfigurationFromFile(_configIndexToDelete, segment) : nullptr;
+    const std::string sku = config ? config->GetModelSKU() : "";
+    if (GarageViewBehavior* user = _UserGarageView.Get()) {
+        user->OnCloseMissingAssets(user->missingAssetsBikeId);
+    }
+    if (auto* api = Retrieve<WebApiProxy>()) {
+        auto params = std::make_shared<SaveConfigurationParams>(nullptr, segment, nullptr, nullptr,
+                                                                Action::SAVE_CONFIG_FOR_GARAGE);
+        params->DeleteConfig = true;
+        params->SaveAction = Action::DELETE_CONFIG_FROM_GARAGE;
+        api->deleteBikeConfiguration(_configIndexToDelete, segment, params);
+    }
+    TrackerUtil::TrackEvent(TrackerUtil::CAT_BIKE, TrackerUtil::ACTION_DELETE, sku);
+}
+
+void GarageViewMediator::OnBikeDownload(int aSlot)
+{
+    PlayGenericButtonSound(false);
+    auto* profile = Retrieve<UserProfileProxy>();
+    if (!profile) {
+        return;
+    }
+    const std::shared_ptr<ModelConfigVO> config = profile->LoadConfigurationFromFile(aSlot, CurrentSegmentId());
+    if (!config) {
+        return;
+    }
+    if (GarageViewBehavior* user = _UserGarageView.Get()) {
+        user->OnCloseMissingAssets(user->missingAssetsBikeId);
+    }
+    SendNotification(ModelNotes::REQUEST_SHOW_DOWNLOAD_MODELS_VIEW,
+                     config->ModelData ? config->ModelData->Code : config->ModelCode);
+}
