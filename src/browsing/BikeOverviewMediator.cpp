@@ -34,11 +34,6 @@ namespace Bikeloft {
 
 namespace {
 
-bool IsSideBySide(Segments aSegment)
-{
-    return aSegment == Segments::DUNERIG || aSegment == Segments::WORKRIG || aSegment == Segments::RALLYRIG;
-}
-
 std::shared_ptr<AppStateVO> Overview()
 {
     return std::make_shared<AppStateVO>(ApplicationState::BIKE_OVERVIEW, ApplicationSubState::DEFAULT);
@@ -183,7 +178,7 @@ void BikeOverviewMediator::HandleLocaleUpdated()
         {"contactYourDealer", entry("contact_your_dealer", "BIKE_OVERVIEW_CONTACT_YOUR_DEALER")},
         {"configuredByLabel", WidgetData{{"label", Localized("BIKE_OVERVIEW_CONFIGURED_BY")}}},
     };
-    if (IsSideBySide(CurrentSegmentId())) {
+    if (SegmentTables::IsSideBySide(CurrentSegmentId())) {
         data["compareButton"]["buttonIcon"] = "BikeCompare-rv";
     }
     behavior->SetUIData(data, ProfileUtility::IsDealerLoggedIn());

@@ -19,18 +19,13 @@ constexpr const char* ALL = "ALL";
 
 } // namespace
 
-bool SegmentCategories::IsSideBySide(Segments aSegment)
-{
-    return aSegment == Segments::DUNERIG || aSegment == Segments::WORKRIG || aSegment == Segments::RALLYRIG;
-}
-
 bool SegmentCategories::FillBar(MultiToggleButtonBehavior& aBar, const std::shared_ptr<SegmentVO>& aSegment,
                                 ProductDataProxy* aCatalogue, ThemesProxy* aThemes, const LocalizationProxy* aTexts)
 {
     aBar.Dispose();
     const std::vector<std::string> categories =
         aCatalogue ? aCatalogue->GetModelCategoriesOfSegment(aSegment) : std::vector<std::string>{};
-    if (categories.size() < 2 || !aSegment || !IsSideBySide(aSegment->SegmentID)) {
+    if (categories.size() < 2 || !aSegment || !SegmentTables::IsSideBySide(aSegment->SegmentID)) {
         aBar.GetGameObject()->SetActive(false);
         return false;
     }

@@ -15,7 +15,6 @@ class ThemesProxy;
 // segments with at least two categories.
 class SegmentCategories {
 public:
-    static bool IsSideBySide(Segments aSegment);
     // Refills the bar; false (bar hidden) when the segment shows none.
     static bool FillBar(MultiToggleButtonBehavior& aBar, const std::shared_ptr<SegmentVO>& aSegment,
                         ProductDataProxy* aCatalogue, ThemesProxy* aThemes, const LocalizationProxy* aTexts);

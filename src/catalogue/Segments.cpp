@@ -79,4 +79,9 @@ std::string EnumName(Segments aSegment)
     return aSegment == Segments::NONE ? "NONE" : std::to_string(static_cast<std::int32_t>(aSegment));
 }
 
+bool IsSideBySide(Segments aSegment)
+{
+    return aSegment == Segments::DUNERIG || aSegment == Segments::WORKRIG || aSegment == Segments::RALLYRIG;
+}
+
 } // namespace SegmentTables

@@ -41,4 +41,7 @@ std::string ShortNameByEnum(Segments aSegment);
 // Upper-case enumerator name ("VINTARO", "NONE"); for logs and bodies.
 std::string EnumName(Segments aSegment);
 
+// The side-by-side segments: four garage slots, a category bar, a wider picture.
+bool IsSideBySide(Segments aSegment);
+
 } // namespace SegmentTables

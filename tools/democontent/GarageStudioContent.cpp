@@ -130,8 +130,7 @@ const std::vector<GarageStudioContent::Spot>& GarageStudioContent::Layout(int aS
 
 int GarageStudioContent::SlotsOf(const std::string& aSegmentName)
 {
-    const Segments segment = SegmentTables::EnumByName(aSegmentName);
-    return segment == Segments::DUNERIG || segment == Segments::WORKRIG || segment == Segments::RALLYRIG ? 4 : 8;
+    return SegmentTables::IsSideBySide(SegmentTables::EnumByName(aSegmentName)) ? 4 : 8;
 }
 
 glm::vec2 GarageStudioContent::Project(const glm::vec3& aPoint)

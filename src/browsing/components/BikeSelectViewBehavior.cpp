@@ -17,6 +17,7 @@
 #include "src/assets/SpriteLoaderUtility.h"
 #include "src/browsing/components/BikesCarousel.h"
 #include "src/catalogue/ModelDetailsVO.h"
+#include "src/catalogue/Segments.h"
 #include "src/catalogue/ModelVO.h"
 #include "src/shared/frame/TutorialItem.h"
 #include "src/shared/themes/BaseThemer.h"
@@ -31,11 +32,6 @@ namespace {
 
 // A description taller than this moves up by the excess.
 constexpr float DESCRIPTION_HEIGHT = 250.0f;
-
-bool IsSideBySide(Segments aSegment)
-{
-    return aSegment == Segments::DUNERIG || aSegment == Segments::WORKRIG || aSegment == Segments::RALLYRIG;
-}
 
 template <class F, class... A>
 void Raise(const F& aEvent, A&&... aArgs)
@@ -308,7 +304,7 @@ void BikeSelectViewBehavior::SetCurrentModel(Engine::GameObject* aModel, const s
         carousel->SetCurrentModel(aModel, aJump);
         data = {{"label", _configureLabel}, {"id", _configureId}};
     } else {
-        carousel->SetCurrentModelNotDownloaded(aCode, aJump, IsSideBySide(_segmentId));
+        carousel->SetCurrentModelNotDownloaded(aCode, aJump, SegmentTables::IsSideBySide(_segmentId));
         data = {{"label", _downloadLabel + "\n" + GetCurrentModelName()}, {"id", _downloadId}};
     }
     if (BigIconButtonBehavior* button = _configureButton.Get()) {

@@ -19,6 +19,7 @@
 #include "src/catalogue/ModelVO.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
+#include "src/catalogue/Segments.h"
 #include "src/core/ApplicationProxy.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/SoundPlayParams.h"
@@ -67,12 +68,6 @@ std::shared_ptr<SoundPlayParams> Sound(const std::string& aKey, const std::strin
 bool WhiteCount(Segments aSegment)
 {
     return aSegment == Segments::STREETAX || aSegment == Segments::CIRCUITA;
-}
-
-// The side-by-side segments, the only ones with a category bar.
-bool HasFilterBar(Segments aSegment)
-{
-    return aSegment == Segments::DUNERIG || aSegment == Segments::WORKRIG || aSegment == Segments::RALLYRIG;
 }
 
 UI::Text* TextAt(Engine::Transform* aRoot, const std::string& aPath)
@@ -594,7 +589,7 @@ void CarouselUIMediator::UpdateCategoryFilterButton()
     const std::shared_ptr<SegmentVO> segment = catalogue ? catalogue->GetSegmentByEnum(CurrentSegment()) : nullptr;
     const std::vector<std::string> categories =
         catalogue ? catalogue->GetModelCategoriesOfSegment(segment) : std::vector<std::string>{};
-    if (categories.size() < 2 || !segment || !HasFilterBar(segment->SegmentID)) {
+    if (categories.size() < 2 || !segment || !SegmentTables::IsSideBySide(segment->SegmentID)) {
         bar->GetGameObject()->SetActive(false);
         return;
     }
