@@ -8,7 +8,9 @@
 
 #include <array>
 #include <condition_variable>
+#include <map>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -48,9 +50,45 @@ struct SharedState {
     std::mutex Mutex;
     std::condition_variable Ended;
     int Running = 0;
+    // Request threads are joined, never detached: a thread still on its way out
+    // when the process ends races the exit handlers (the leak checker among them).
+    std::map<std::thread::id, std::thread> Threads;
+    std::vector<std::thread::id> Done;
     std::string ApiUrl;
     std::string RacingNewsUrl;
+
+    // Takes the threads whose request has ended; the caller joins them outside the lock.
+    std::vector<std::thread> TakeDone()
+    {
+        std::vector<std::thread> done;
+        for (const std::thread::id id : Done) {
+            if (auto found = Threads.find(id); found != Threads.end()) {
+                done.push_back(std::move(found->second));
+                Threads.erase(found);
+            }
+        }
+        Done.clear();
+        return done;
+    }
+
+    ~SharedState()
+    {
+        for (std::thread& thread : TakeDone()) {
+            thread.join();
+        }
+        // A request still under way at exit cannot be waited for here.
+        for (auto& [id, thread] : Threads) {
+            thread.detach();
+        }
+    }
 };
+
+void JoinAll(std::vector<std::thread> aThreads)
+{
+    for (std::thread& thread : aThreads) {
+        thread.join();
+    }
+}
 
 SharedState& State()
 {
@@ -269,27 +307,38 @@ APIService::DownloadThread::download(std::optional<std::string> aURL, std::optio
     postData = std::move(aPostData);
     customRequest = std::move(aCustomRequest);
     std::shared_ptr<DownloadThread> self = shared_from_this();
+    std::vector<std::thread> ended;
     {
         std::lock_guard lock(State().Mutex);
+        ended = State().TakeDone();
         ++State().Running;
+        // Started under the lock, so the thread is listed before it can report its end.
+        std::thread thread([self] {
+            self->doRequest();
+            // The callbacks may hold what the caller owns: release them on this thread.
+            self->downloadCompleteHandler = nullptr;
+            self->downloadErrorHandler = nullptr;
+            self->customRequest.reset();
+            std::lock_guard lock(State().Mutex);
+            State().Done.push_back(std::this_thread::get_id());
+            --State().Running;
+            State().Ended.notify_all();
+        });
+        const std::thread::id id = thread.get_id();
+        State().Threads.emplace(id, std::move(thread));
     }
-    std::thread([self] {
-        self->doRequest();
-        // The callbacks may hold what the caller owns: release them on this thread.
-        self->downloadCompleteHandler = nullptr;
-        self->downloadErrorHandler = nullptr;
-        self->customRequest.reset();
-        std::lock_guard lock(State().Mutex);
-        --State().Running;
-        State().Ended.notify_all();
-    }).detach();
+    JoinAll(std::move(ended));
     return self;
 }
 
 bool APIService::DownloadThread::WaitForAll(std::chrono::milliseconds aLimit)
 {
     std::unique_lock lock(State().Mutex);
-    return State().Ended.wait_for(lock, aLimit, [] { return State().Running == 0; });
+    const bool ended = State().Ended.wait_for(lock, aLimit, [] { return State().Running == 0; });
+    std::vector<std::thread> done = State().TakeDone();
+    lock.unlock();
+    JoinAll(std::move(done));
+    return ended;
 }
 
 int APIService::DownloadThread::GetRunningCount()
