@@ -481,6 +481,9 @@ void ConfiguratorRun::AddSteps(Engine::ScriptRunner& aRunner)
                 Settle();
                 return true;
             }
+            if (name == "until-note") {
+                return UntilNote(aScript, args, aError);
+            }
             return Execute(spec.Name, args, aError);
         });
     }
@@ -571,9 +574,6 @@ bool ConfiguratorRun::Execute(const std::string& aVerb, const std::vector<std::s
     if (verb == "dealer-config" || verb == "user-config") {
         return SetOwner(verb, aArgs, aError);
     }
-    if (verb == "until-note") {
-        return UntilNote(aArgs, aError);
-    }
     if (verb == "color") {
         _facade->SendNotification(BikeloftNotes::CONFIG_REQUEST_BIKE_COLOR_CHANGE,
                                   std::make_shared<ColorChangeParams>(arg));
@@ -623,7 +623,8 @@ bool ConfiguratorRun::Execute(const std::string& aVerb, const std::vector<std::s
     return true;
 }
 
-bool ConfiguratorRun::UntilNote(const std::vector<std::string>& aArgs, std::string& aError)
+bool ConfiguratorRun::UntilNote(Engine::ScriptRunner& aScript, const std::vector<std::string>& aArgs,
+                                std::string& aError)
 {
     const std::string& name = aArgs.front();
     double seconds = 60.0;
@@ -646,8 +647,7 @@ bool ConfiguratorRun::UntilNote(const std::vector<std::string>& aArgs, std::stri
         next = _recent.size();
         return false;
     };
-    // Answers from services and worker threads come in real time, so the limit is on the clock.
-    if (!StepUntil(arrived, seconds)) {
+    if (!aScript.StepUntil(arrived, seconds)) {
         aError = "no " + name + " after " + (aArgs.size() == 2 ? aArgs[1] : std::string("60")) + " s";
         return false;
     }

@@ -98,7 +98,7 @@ private:
     nlohmann::json DescribeColorWheel() const;
     nlohmann::json DescribePartConfigurator() const;
     bool SetOwner(const std::string& aVerb, const std::vector<std::string>& aArgs, std::string& aError);
-    bool UntilNote(const std::vector<std::string>& aArgs, std::string& aError);
+    bool UntilNote(Engine::ScriptRunner& aScript, const std::vector<std::string>& aArgs, std::string& aError);
 
     Options _options;
     Mvc::Facade* _facade = nullptr;
