@@ -31,7 +31,10 @@ constexpr float WIDTH = 592.0f;
 
 json Rect(Vec2 aMin, Vec2 aMax, Vec2 aPosition, Vec2 aSize, Vec2 aPivot = {0.5f, 0.5f})
 {
-    return {{"anchorMin", aMin}, {"anchorMax", aMax}, {"anchoredPosition", aPosition}, {"sizeDelta", aSize},
+    return {{"anchorMin", aMin},
+            {"anchorMax", aMax},
+            {"anchoredPosition", aPosition},
+            {"sizeDelta", aSize},
             {"pivot", aPivot}};
 }
 
@@ -102,21 +105,21 @@ json ErrorLabel(const std::string& aName, json aRect)
 
 json BigButton(const std::string& aName, json aRect)
 {
-    return Node(aName, std::move(aRect),
-                json::array({Image(ACCENT, true), Component("Button", {{"transition", "ColorTint"}}),
-                             Component("ButtonThemer", {{"ThemeId", "BUTTON_PRIMARY"}}),
-                             Component("BigIconButtonBehavior")}),
-                json::array({Node("Label", Stretch(), json::array({TextComponent("", 18, "MiddleCenter", WHITE, "Bold")}))}));
+    return Node(
+        aName, std::move(aRect),
+        json::array({Image(ACCENT, true), Component("Button", {{"transition", "ColorTint"}}),
+                     Component("ButtonThemer", {{"ThemeId", "BUTTON_PRIMARY"}}), Component("BigIconButtonBehavior")}),
+        json::array({Node("Label", Stretch(), json::array({TextComponent("", 18, "MiddleCenter", WHITE, "Bold")}))}));
 }
 
 json SmallButton(const std::string& aName, json aRect, const std::string& aGlyph)
 {
-    return Node(aName, std::move(aRect),
-                json::array({Image(ACCENT, true), Component("Button", {{"transition", "ColorTint"}}),
-                             Component("ButtonThemer", {{"ThemeId", "BUTTON_PRIMARY"}}),
-                             Component("SmallIconButtonBehavior")}),
-                json::array({Node("Label", Stretch(),
-                                  json::array({TextComponent(aGlyph, 18, "MiddleCenter", WHITE, "Bold")}))}));
+    return Node(
+        aName, std::move(aRect),
+        json::array({Image(ACCENT, true), Component("Button", {{"transition", "ColorTint"}}),
+                     Component("ButtonThemer", {{"ThemeId", "BUTTON_PRIMARY"}}), Component("SmallIconButtonBehavior")}),
+        json::array(
+            {Node("Label", Stretch(), json::array({TextComponent(aGlyph, 18, "MiddleCenter", WHITE, "Bold")}))}));
 }
 
 json BackButton(const std::string& aName)
@@ -141,19 +144,21 @@ json EditBox(const std::string& aPath, const std::string& aName, const std::stri
         properties["characterLimit"] = aLimit;
     }
     const json inner = Rect({0, 0}, {1, 1}, {0, 0}, {-28, -8});
-    return Node(aName, std::move(aRect), json::array({Image(FIELD, true), Component("InputField", properties)}),
-                json::array({Node("Text", inner, json::array({TextComponent("", 20, "MiddleLeft", INK)})),
-                             Node(aPlaceholder, inner, json::array({TextComponent("", 20, "MiddleLeft", HINT, "Italic")}))}));
+    return Node(
+        aName, std::move(aRect), json::array({Image(FIELD, true), Component("InputField", properties)}),
+        json::array({Node("Text", inner, json::array({TextComponent("", 20, "MiddleLeft", INK)})),
+                     Node(aPlaceholder, inner, json::array({TextComponent("", 20, "MiddleLeft", HINT, "Italic")}))}));
 }
 
 json CheckBox(const std::string& aPath, const std::string& aName, json aRect)
 {
-    return Node(aName, std::move(aRect),
-                json::array({Image(FIELD, true),
-                             Component("Toggle", {{"isOn", false},
-                                                  {"graphic",
-                                                   {{"ref", aPath + "/" + aName + "/Checkmark"}, {"component", "Image"}}}})}),
-                json::array({Node("Checkmark", Rect({0, 0}, {1, 1}, {0, 0}, {-12, -12}), json::array({Image(ACCENT)}))}));
+    return Node(
+        aName, std::move(aRect),
+        json::array({Image(FIELD, true),
+                     Component("Toggle",
+                               {{"isOn", false},
+                                {"graphic", {{"ref", aPath + "/" + aName + "/Checkmark"}, {"component", "Image"}}}})}),
+        json::array({Node("Checkmark", Rect({0, 0}, {1, 1}, {0, 0}, {-12, -12}), json::array({Image(ACCENT)}))}));
 }
 
 json Row(const std::string& aName, const Rgba& aColor, const std::string& aAlignment, const std::string& aStyle)
@@ -176,24 +181,26 @@ json DropDown(const std::string& aPath, const std::string& aName, json aRect, fl
         }
         return value;
     };
-    const json behaviour = Component("DropDownListBehavior", {{"ExpandButton", ref("ExpandButton", "Button")},
-                                                              {"CollapseButton", ref("CollapseButton", "Button")},
-                                                              {"SelectedLabel", ref("SelectedLabel", "Text")},
-                                                              {"ScrollList", ref("MiddleSection/ScrollList", "ScrollRect")},
-                                                              {"MiddleSection", ref("MiddleSection")},
-                                                              {"BottomSection", ref("BottomSection")},
-                                                              {"ItemList", ref("MiddleSection/ScrollList/ItemList")},
-                                                              {"ItemTemplate", ref("ItemTemplate")},
-                                                              {"LastItemTemplate", ref("LastItemTemplate")},
-                                                              {"ShowLastItem", false},
-                                                              {"MaxItems", 4},
-                                                              {"Speed", 600}});
+    const json behaviour =
+        Component("DropDownListBehavior", {{"ExpandButton", ref("ExpandButton", "Button")},
+                                           {"CollapseButton", ref("CollapseButton", "Button")},
+                                           {"SelectedLabel", ref("SelectedLabel", "Text")},
+                                           {"ScrollList", ref("MiddleSection/ScrollList", "ScrollRect")},
+                                           {"MiddleSection", ref("MiddleSection")},
+                                           {"BottomSection", ref("BottomSection")},
+                                           {"ItemList", ref("MiddleSection/ScrollList/ItemList")},
+                                           {"ItemTemplate", ref("ItemTemplate")},
+                                           {"LastItemTemplate", ref("LastItemTemplate")},
+                                           {"ShowLastItem", false},
+                                           {"MaxItems", 4},
+                                           {"Speed", 600}});
     auto arrow = [](const std::string& aButton, const std::string& aGlyph, bool aActive) {
-        return Node(aButton, Rect({1, 0.5f}, {1, 0.5f}, {0, 0}, {44, 44}, {1, 0.5f}),
-                    json::array({Image({0.9f, 0.9f, 0.9f, 1}, true), Component("Button", {{"transition", "ColorTint"}})}),
-                    json::array({Node("Label", Stretch(),
-                                      json::array({TextComponent(aGlyph, 18, "MiddleCenter", {0.35f, 0.35f, 0.35f, 1})}))}),
-                    aActive);
+        return Node(
+            aButton, Rect({1, 0.5f}, {1, 0.5f}, {0, 0}, {44, 44}, {1, 0.5f}),
+            json::array({Image({0.9f, 0.9f, 0.9f, 1}, true), Component("Button", {{"transition", "ColorTint"}})}),
+            json::array({Node("Label", Stretch(),
+                              json::array({TextComponent(aGlyph, 18, "MiddleCenter", {0.35f, 0.35f, 0.35f, 1})}))}),
+            aActive);
     };
     json item = Row("ItemTemplate", INK, "MiddleLeft", "");
     item["rectTransform"]["sizeDelta"] = {aWidth, 44};
@@ -208,14 +215,16 @@ json DropDown(const std::string& aPath, const std::string& aName, json aRect, fl
                   json::array({TextComponent("", 20, "MiddleLeft", {0.13f, 0.13f, 0.13f, 1})})),
              arrow("ExpandButton", "\u25bc", true), arrow("CollapseButton", "\u25b2", false),
              Node("MiddleSection", Rect({0, 0}, {1, 0}, {0, 0}, {0, 0}, {0.5f, 1}),
-                  json::array({Image({0.95f, 0.95f, 0.95f, 1}), Component("SpriteThemer", {{"ThemeId", "DROPDOWN_MIDDLE"}})}),
-                  json::array({Node("ScrollList", Stretch(),
-                                    json::array({Image(CLEAR, true), Component("RectMask2D"),
-                                                 Component("ScrollRect", {{"content", ref("MiddleSection/ScrollList/ItemList")},
-                                                                          {"horizontal", false},
-                                                                          {"vertical", true},
-                                                                          {"movementType", "Clamped"}})}),
-                                    json::array({Node("ItemList", Rect({0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1}))}))})),
+                  json::array(
+                      {Image({0.95f, 0.95f, 0.95f, 1}), Component("SpriteThemer", {{"ThemeId", "DROPDOWN_MIDDLE"}})}),
+                  json::array(
+                      {Node("ScrollList", Stretch(),
+                            json::array({Image(CLEAR, true), Component("RectMask2D"),
+                                         Component("ScrollRect", {{"content", ref("MiddleSection/ScrollList/ItemList")},
+                                                                  {"horizontal", false},
+                                                                  {"vertical", true},
+                                                                  {"movementType", "Clamped"}})}),
+                            json::array({Node("ItemList", Rect({0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1}))}))})),
              Node("BottomSection", Rect({0, 0}, {1, 0}, {0, 0}, {0, 12}, {0.5f, 1}),
                   json::array({Image(WHITE), Component("SpriteThemer", {{"ThemeId", "DROPDOWN_BOTTOM"}})})),
              item, last}));
@@ -241,29 +250,29 @@ json Title(const std::string& aName)
 
 json OptionsPage()
 {
-    return Page("SignInOptionsLayer",
-                json::array({Label("LoginRegisterTitle", At(0, 28, WIDTH, 40), 28, WHITE, "Bold"),
-                             BigButton("FacebookLoginButton", At(0, 110, WIDTH, 52)),
-                             BigButton("GooglePlusLoginButton", At(0, 176, WIDTH, 52)),
-                             Label("OrLabel", At(0, 242, WIDTH, 28), 18, GREY, "", "MiddleCenter"),
-                             BigButton("KorvaniLoginButton", At(0, 284, WIDTH, 52)),
-                             BigButton("CreateAnAccountButton", At(0, 350, WIDTH, 52)),
-                             BackButton("SignInBackButton")}));
+    return Page(
+        "SignInOptionsLayer",
+        json::array({Label("LoginRegisterTitle", At(0, 28, WIDTH, 40), 28, WHITE, "Bold"),
+                     BigButton("FacebookLoginButton", At(0, 110, WIDTH, 52)),
+                     BigButton("GooglePlusLoginButton", At(0, 176, WIDTH, 52)),
+                     Label("OrLabel", At(0, 242, WIDTH, 28), 18, GREY, "", "MiddleCenter"),
+                     BigButton("KorvaniLoginButton", At(0, 284, WIDTH, 52)),
+                     BigButton("CreateAnAccountButton", At(0, 350, WIDTH, 52)), BackButton("SignInBackButton")}));
 }
 
 json LoginPage()
 {
     const std::string path = Within("KorvaniLoginLayer");
-    return Page("KorvaniLoginLayer",
-                json::array({Title("KorvaniLoginTitle"),
-                             EditBox(path, "UserNameEditBox", "UserNamePlaceholderLabel", At(0, 110, WIDTH, 52),
-                                     "EmailAddress"),
-                             ErrorLabel("UserNameErrorLabel", At(0, 164, WIDTH, 22)),
-                             EditBox(path, "PasswordEditBox", "PasswordPlaceholderLabel", At(0, 200, WIDTH, 52),
-                                     "Password"),
-                             ErrorLabel("PasswordErrorLabel", At(0, 254, WIDTH, 22)),
-                             BigButton("ForgotPasswordButton", At(0, 300, 272, 44)),
-                             BackButton("KorvaniLoginBackButton"), MainButton("KorvaniLoginNowButton")}));
+    return Page(
+        "KorvaniLoginLayer",
+        json::array(
+            {Title("KorvaniLoginTitle"),
+             EditBox(path, "UserNameEditBox", "UserNamePlaceholderLabel", At(0, 110, WIDTH, 52), "EmailAddress"),
+             ErrorLabel("UserNameErrorLabel", At(0, 164, WIDTH, 22)),
+             EditBox(path, "PasswordEditBox", "PasswordPlaceholderLabel", At(0, 200, WIDTH, 52), "Password"),
+             ErrorLabel("PasswordErrorLabel", At(0, 254, WIDTH, 22)),
+             BigButton("ForgotPasswordButton", At(0, 300, 272, 44)), BackButton("KorvaniLoginBackButton"),
+             MainButton("KorvaniLoginNowButton")}));
 }
 
 json AccountPage1()
@@ -316,26 +325,26 @@ json AccountPage2()
 
 json AccountPage3()
 {
-    return Page("NewAccountLayer_3", json::array({Title("NewAccountTitle_3"),
-                                                  Label("NewAccountResultMessageLabel", At(0, 110, WIDTH, 120), 20, WHITE,
-                                                        "", "UpperLeft"),
-                                                  BackButton("NewAccountBackButton_3")}));
+    return Page("NewAccountLayer_3",
+                json::array({Title("NewAccountTitle_3"),
+                             Label("NewAccountResultMessageLabel", At(0, 110, WIDTH, 120), 20, WHITE, "", "UpperLeft"),
+                             BackButton("NewAccountBackButton_3")}));
 }
 
 json AccountPage4()
 {
     const std::string path = Within("NewAccountLayer_4");
-    return Page("NewAccountLayer_4",
-                json::array({Title("NewAccountTitle_4"), Label("NewAccountSubtitle_4", At(0, 76, WIDTH, 24), 16, GREY),
-                             Label("SocialRegistrationEMailLabel", At(0, 116, WIDTH, 32), 20, WHITE, "Bold"),
-                             Label("SocialRegistrationFirstNameLabel", At(0, 152, WIDTH / 2 - 8, 32), 20, WHITE),
-                             Label("SocialRegistrationLastNameLabel", At(WIDTH / 2 + 8, 152, WIDTH / 2 - 8, 32), 20,
-                                   WHITE),
-                             CheckBox(path, "SocialRegistrationTermsAndConditionsCheckbox", At(0, 260, 40, 40)),
-                             SmallButton("SocialRegistrationTermsAndConditionsButton", At(WIDTH - 48, 260, 44, 40), "i"),
-                             ErrorLabel("SocialRegistrationTermsAndConditionsErrorLabel", At(0, 304, WIDTH, 20)),
-                             BackButton("NewAccountBackButton_4"), MainButton("SocialRegistrationSendButton"),
-                             DropDown(path, "SocialRegistrationCountriesList", At(0, 196, WIDTH, 48), WIDTH)}));
+    return Page(
+        "NewAccountLayer_4",
+        json::array({Title("NewAccountTitle_4"), Label("NewAccountSubtitle_4", At(0, 76, WIDTH, 24), 16, GREY),
+                     Label("SocialRegistrationEMailLabel", At(0, 116, WIDTH, 32), 20, WHITE, "Bold"),
+                     Label("SocialRegistrationFirstNameLabel", At(0, 152, WIDTH / 2 - 8, 32), 20, WHITE),
+                     Label("SocialRegistrationLastNameLabel", At(WIDTH / 2 + 8, 152, WIDTH / 2 - 8, 32), 20, WHITE),
+                     CheckBox(path, "SocialRegistrationTermsAndConditionsCheckbox", At(0, 260, 40, 40)),
+                     SmallButton("SocialRegistrationTermsAndConditionsButton", At(WIDTH - 48, 260, 44, 40), "i"),
+                     ErrorLabel("SocialRegistrationTermsAndConditionsErrorLabel", At(0, 304, WIDTH, 20)),
+                     BackButton("NewAccountBackButton_4"), MainButton("SocialRegistrationSendButton"),
+                     DropDown(path, "SocialRegistrationCountriesList", At(0, 196, WIDTH, 48), WIDTH)}));
 }
 
 json ResetPage1()
@@ -351,29 +360,31 @@ json ResetPage1()
 
 json ResetPage2()
 {
-    return Page("ForgotPasswordLayer_2",
-                json::array({Title("ForgotPasswordTitle_2"),
-                             Label("ForgotPasswordResultMessageLabel", At(0, 110, WIDTH, 120), 20, WHITE, "", "UpperLeft"),
-                             BackButton("ForgotPasswordBackButton_2")}));
+    return Page("ForgotPasswordLayer_2", json::array({Title("ForgotPasswordTitle_2"),
+                                                      Label("ForgotPasswordResultMessageLabel", At(0, 110, WIDTH, 120),
+                                                            20, WHITE, "", "UpperLeft"),
+                                                      BackButton("ForgotPasswordBackButton_2")}));
 }
 
 json DevicePage()
 {
-    return Page("DeviceAuthorizationLayer",
-                json::array({Label("DeviceAuthorizationLabel", At(64, 28, WIDTH - 64, 40), 28, WHITE, "Bold"),
-                             Label("DeviceAuthorizationDescription", At(0, 100, WIDTH, 96), 18, WHITE, "", "UpperLeft"),
-                             Label("DeviceAuthorizationCodeLabel", At(0, 210, WIDTH, 28), 16, GREY),
-                             Label("DeviceAuthorizationCodeField", At(0, 242, WIDTH, 56), 40, WHITE, "Bold"),
-                             Node("DeviceAuthorizationQRCode", At(0, 314, 160, 160), json::array({Image(WHITE)})),
-                             Label("BirthDateLabel", At(0, 0, 0, 0), 12, CLEAR),
-                             BackButton("DeviceAuthorizationBackButton")}));
+    return Page(
+        "DeviceAuthorizationLayer",
+        json::array({Label("DeviceAuthorizationLabel", At(64, 28, WIDTH - 64, 40), 28, WHITE, "Bold"),
+                     Label("DeviceAuthorizationDescription", At(0, 100, WIDTH, 96), 18, WHITE, "", "UpperLeft"),
+                     Label("DeviceAuthorizationCodeLabel", At(0, 210, WIDTH, 28), 16, GREY),
+                     Label("DeviceAuthorizationCodeField", At(0, 242, WIDTH, 56), 40, WHITE, "Bold"),
+                     // Nothing draws a code into it: it stays clear.
+                     Node("DeviceAuthorizationQRCode", At(0, 314, 160, 160), json::array({Image(CLEAR)})),
+                     Label("BirthDateLabel", At(0, 0, 0, 0), 12, CLEAR), BackButton("DeviceAuthorizationBackButton")}));
 }
 
 // The element's component the behaviour's reference names, by the element's node.
 const char* ComponentOf(const json& aNode)
 {
-    static const char* const kinds[] = {"InputField", "DropDownListBehavior", "Toggle", "BigIconButtonBehavior",
-                                        "SmallIconButtonBehavior", "Text", "Image"};
+    static const char* const kinds[] = {
+        "InputField", "DropDownListBehavior", "Toggle", "BigIconButtonBehavior", "SmallIconButtonBehavior", "Text",
+        "Image"};
     if (!aNode.contains("components")) {
         return nullptr;
     }

@@ -1049,7 +1049,11 @@ std::vector<std::pair<std::string, std::string>> MainMenuBehavior::GetShownSignI
           &NewAccountRepeatPasswordErrorLabel, &NewAccountFirstNameErrorLabel, &NewAccountLastNameErrorLabel,
           &NewAccountBirthDateErrorLabel, &NewAccountTermsAndConditionsErrorLabel,
           &SocialRegistrationTermsAndConditionsErrorLabel, &ForgotPasswordEmailErrorLabel}) {
-        if (const UI::Text* text = label->Get(); text && text->GetGameObject()->IsActiveSelf()) {
+        const UI::Text* text = label->Get();
+        const Engine::Transform* page = text ? text->GetTransform()->GetParent() : nullptr;
+        // Only the page in front shows its errors; the others keep theirs hidden.
+        if (text && text->GetGameObject()->IsActiveSelf() && page &&
+            page->GetGameObject()->GetName() == GetActiveSignInPage()) {
             shown.emplace_back(text->GetGameObject()->GetName(), text->GetText());
         }
     }

@@ -293,7 +293,7 @@ public:
     void ResetForgotPasswordView();
     // The page of the sign-in area taking input, or empty.
     std::string GetActiveSignInPage() const;
-    // The error texts on show, by element name.
+    // The error texts on show on the page in front, by element name.
     std::vector<std::pair<std::string, std::string>> GetShownSignInErrors() const;
 
     const std::vector<Entry>& ButtonData() const { return _buttonData; }

@@ -67,10 +67,11 @@ protected:
         facade->RegisterProxy(WebApiProxy::Instance());
         auto settings = std::make_shared<Bikeloft::SettingsProxy>();
         facade->RegisterProxy(settings);
-        settings->SetSettingsData(nlohmann::json{{"publications",
-                                                  {{{"countryCode", "GB"}, {"cultureName", "en-GB"}, {"publicationid", 114}},
-                                                   {{"countryCode", "NL"}, {"cultureName", "nl-NL"}, {"publicationid", 205}}}}}
-                                      .dump());
+        settings->SetSettingsData(
+            nlohmann::json{{"publications",
+                            {{{"countryCode", "GB"}, {"cultureName", "en-GB"}, {"publicationid", 114}},
+                             {{"countryCode", "NL"}, {"cultureName", "nl-NL"}, {"publicationid", 205}}}}}
+                .dump());
         texts->SetCurrentCountryID("GB|en-GB");
         mediator = std::make_shared<MainMenuMediator>();
         facade->RegisterMediator(mediator);
@@ -87,10 +88,7 @@ protected:
         SharedFixture::TearDown();
     }
 
-    void MenuState(MenuState aState)
-    {
-        facade->SendNotification(BikeloftNotes::REQUEST_MENU_STATE_CHANGE, aState);
-    }
+    void MenuState(MenuState aState) { facade->SendNotification(BikeloftNotes::REQUEST_MENU_STATE_CHANGE, aState); }
 
     static void Type(const Engine::Ref<UI::InputField>& aField, const std::string& aText)
     {
@@ -155,11 +153,17 @@ TEST_F(SignInPagesTest, InputChecksShowTheirCodesAndSendOnlyValidInput)
          "korvani_login_now",
          {{"UserNameErrorLabel", "mail-1"}, {"PasswordErrorLabel", "mail-1"}},
          nullptr},
-        {"login, a malformed address", login("ann@", "secret"), "korvani_login_now", {{"UserNameErrorLabel", "mail-2"}},
+        {"login, a malformed address",
+         login("ann@", "secret"),
+         "korvani_login_now",
+         {{"UserNameErrorLabel", "mail-2"}},
          nullptr},
         {"login, valid", login("ann@bikeloft.test", "secret"), "korvani_login_now", {}, "Bikeloft.LoginStart"},
         {"reset, empty", reset(""), "forgot_password_send", {{"ForgotPasswordEmailErrorLabel", "mail-1"}}, nullptr},
-        {"reset, malformed", reset("ann"), "forgot_password_send", {{"ForgotPasswordEmailErrorLabel", "mail-2"}},
+        {"reset, malformed",
+         reset("ann"),
+         "forgot_password_send",
+         {{"ForgotPasswordEmailErrorLabel", "mail-2"}},
          nullptr},
         {"reset, valid", reset("ann@bikeloft.test"), "forgot_password_send", {}, "CoreNotes.LoadingStart"},
         {"page 1, empty name and a 5-character password",
@@ -204,7 +208,10 @@ TEST_F(SignInPagesTest, InputChecksShowTheirCodesAndSendOnlyValidInput)
          "new_account_send",
          {{"NewAccountBirthDateErrorLabel", "date-1"}},
          nullptr},
-        {"page 2, no date at all", account2("Ann", "Rider", "", "", "", true), "new_account_send", {},
+        {"page 2, no date at all",
+         account2("Ann", "Rider", "", "", "", true),
+         "new_account_send",
+         {},
          "CoreNotes.LoadingStart"},
         {"social, terms not ticked",
          social(false),
@@ -213,15 +220,36 @@ TEST_F(SignInPagesTest, InputChecksShowTheirCodesAndSendOnlyValidInput)
          nullptr},
         {"social, terms ticked", social(true), "social_registration_send", {}, "Bikeloft.CompleteSocialRegistration"},
     };
+    // Each form's page in front, as its buttons bring it there.
+    const std::map<std::string, std::function<void()>> pages = {
+        {"korvani_login_now", [this] { MenuState(MenuState::OpenLogin); }},
+        {"forgot_password_send",
+         [this] {
+             MenuState(MenuState::OpenLogin);
+             mediator->OnButtonClick("forgot_password");
+         }},
+        {"new_account_next",
+         [this] {
+             menu->SwitchToKorvaniCredentials(false);
+             mediator->OnButtonClick("create_an_account");
+         }},
+        {"new_account_send",
+         [this] {
+             menu->SwitchToKorvaniCredentials(false);
+             menu->OpenCreateAnAccountView(true, 1);
+         }},
+        {"social_registration_send", [this] { MenuState(MenuState::OpenSocialLoginRegistration); }}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         MenuState(MenuState::Close);
         Step(2);
+        pages.at(c.Click)();
         recorder->Clear();
         c.Fill(*menu);
         mediator->OnButtonClick(c.Click);
         EXPECT_EQ(menu->GetShownSignInErrors(), c.Shown);
-        for (const char* note : {"Bikeloft.LoginStart", "CoreNotes.LoadingStart", "Bikeloft.CompleteSocialRegistration"}) {
+        for (const char* note :
+             {"Bikeloft.LoginStart", "CoreNotes.LoadingStart", "Bikeloft.CompleteSocialRegistration"}) {
             EXPECT_EQ(recorder->Count(note), c.Sent && std::string(c.Sent) == note ? 1 : 0) << note;
         }
     }
@@ -311,7 +339,8 @@ TEST_F(SignInPagesTest, WithoutAnAccountServiceEachRequestEndsAtTheNextFrameOnIt
         recorder->Clear();
         c.Fill(*menu);
         mediator->OnButtonClick(c.Click);
-        EXPECT_EQ(recorder->GetLines("CoreNotes.LoadingStart"), std::vector<std::string>{std::string("CoreNotes.LoadingStart|") + c.Tag});
+        EXPECT_EQ(recorder->GetLines("CoreNotes.LoadingStart"),
+                  std::vector<std::string>{std::string("CoreNotes.LoadingStart|") + c.Tag});
         EXPECT_EQ(recorder->Count("CoreNotes.LoadingFinish"), 0) << "the answer comes in a later frame";
         // The next frame's answer, then its routine from the routine queue.
         Step(4);
@@ -376,7 +405,8 @@ TEST_F(SignInPagesTest, PageSwitching)
          "DeviceAuthorizationLayer"},
         {"device page off switches nothing else on",
          [](MainMenuBehavior& aMenu) { aMenu.ShowDeviceAuthorizationLayer(false); }, ""},
-        {"reset page 1", [](MainMenuBehavior& aMenu) {
+        {"reset page 1",
+         [](MainMenuBehavior& aMenu) {
              aMenu.SwitchToKorvaniCredentials(true);
              aMenu.OpenForgotPasswordView(true, 0);
          },
@@ -401,8 +431,8 @@ TEST_F(SignInPagesTest, PageSwitching)
 
 TEST_F(SignInPagesTest, TheReturnKeySubmitsOnlyTheOpenLoginForm)
 {
-    for (const auto& [state, starts] : {std::pair{MenuState::Open, 0}, std::pair{MenuState::OpenSettings, 0},
-                                        std::pair{MenuState::OpenLogin, 1}}) {
+    for (const auto& [state, starts] :
+         {std::pair{MenuState::Open, 0}, std::pair{MenuState::OpenSettings, 0}, std::pair{MenuState::OpenLogin, 1}}) {
         SCOPED_TRACE(static_cast<int>(state));
         MenuState(state);
         Type(menu->UserNameEditBox, "ann@bikeloft.test");
