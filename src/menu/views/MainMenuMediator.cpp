@@ -1238,10 +1238,7 @@ void MainMenuMediator::SendNewKorvaniAccountData()
     AnswerAtNextFrame(&MainMenuMediator::OnSendNewKorvaniAccountError);
 }
 
-namespace {
-
-// A JSON object whose "request" is the integer 200.
-bool IsSuccessAnswer(const std::string& aData)
+bool MainMenuMediator::IsSuccessAnswer(const std::string& aData)
 {
     const nlohmann::json answer = Engine::ReadJsonLimited(aData, Engine::JsonKind::Document, "account answer", nullptr);
     if (!answer.is_object()) {
@@ -1250,8 +1247,6 @@ bool IsSuccessAnswer(const std::string& aData)
     const auto request = answer.find("request");
     return request != answer.end() && request->is_number_integer() && request->get<std::int64_t>() == 200;
 }
-
-} // namespace
 
 void MainMenuMediator::OnSendNewKorvaniAccountCompleted(const std::string& aData)
 {

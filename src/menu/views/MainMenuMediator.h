@@ -74,6 +74,8 @@ public:
     void OnSendNewKorvaniAccountError(const std::string& aError);
     void OnSendForgotPasswordEmailCompleted(const std::string& aData);
     void OnSendForgotPasswordEmailError(const std::string& aError);
+    // An account answer's success: a JSON object whose "request" is the integer 200.
+    static bool IsSuccessAnswer(const std::string& aData);
 
     const std::shared_ptr<NewKorvaniAccountVO>& GetNewKorvaniAccountData() const { return _newKorvaniAccountData; }
     bool HasReceivedDeviceResponse() const { return _hasReceivedDeviceResponse; }
