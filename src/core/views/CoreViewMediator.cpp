@@ -29,6 +29,21 @@ Engine::GameObject* FindSceneObject(const std::string& aName)
     return found;
 }
 
+// An active view of that name placed in the scene. One due to be destroyed
+// is not: a show in the frame of its close would adopt it, and it would go at
+// the end of that frame, leaving the mediator without a view.
+Engine::GameObject* FindPlacedView(const std::string& aName)
+{
+    Engine::GameObject* found = nullptr;
+    Engine::GameObject::VisitAll(false, [&](Engine::GameObject* aObject) {
+        if (aObject->GetName() == aName && !aObject->IsDestroyDueInHierarchy()) {
+            found = aObject;
+        }
+        return found == nullptr;
+    });
+    return found;
+}
+
 } // namespace
 
 CoreViewMediator::CoreViewMediator(const std::string& aMediatorName) : Mvc::Mediator(aMediatorName)
@@ -103,7 +118,7 @@ void CoreViewMediator::InstantiateComponent()
         }
     }
     // A view placed in the scene is adopted as it is.
-    if (Engine::GameObject* placed = Engine::GameObject::Find(_componentName)) {
+    if (Engine::GameObject* placed = FindPlacedView(_componentName)) {
         _viewObject = Engine::Ref<Engine::GameObject>(placed);
         return;
     }
