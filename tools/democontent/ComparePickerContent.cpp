@@ -87,8 +87,11 @@ json Label(const std::string& aName, json aRect, int aSize, const std::string& a
 // the logo and the stored name, under one transparent button.
 json ItemTemplate()
 {
-    const json lock = Node("LockImage", Rect({1, 1}, {1, 1}, {-6, -6}, {36, 36}, {1, 1}), json::array({Image(WHITE)}),
-                           json::array(), false);
+    // The bike carousel's lock picture (BrowsingContent), tinted by the view.
+    json lockImage = Image(WHITE);
+    lockImage["properties"]["sprite"] = {{"asset", "Prefabs/Components/BikesCarouselAssets/lock"}};
+    const json lock = Node("LockImage", Rect({1, 1}, {1, 1}, {-6, -6}, {40, 40}, {1, 1}),
+                           json::array({std::move(lockImage)}), json::array(), false);
     const json picture = Node("BikeImage", Rect({0, 0.5f}, {0, 0.5f}, {16, 0}, {200, 150}, {0, 0.5f}),
                               json::array({Image({0, 0, 0, 0}, false, true)}), json::array({lock}));
     const json name = Node("bikeName", Rect({0, 0}, {1, 0}, {0, 8}, {0, 40}, {0.5f, 0}),
@@ -139,13 +142,13 @@ bool WriteCompareIcon(const fs::path& aResources, std::string& aError)
     const Render::Color white(1.0f, 1.0f, 1.0f, 1.0f);
     Canvas canvas(ComparePickerContent::ICON_SIZE, ComparePickerContent::ICON_SIZE,
                   Render::Color(0.0f, 0.0f, 0.0f, 0.0f));
-    for (float x : {8.0f, 38.0f}) {
-        canvas.StrokeRect(x, 14, 18, 36, 4, white);
+    for (float x : {6.0f, 42.0f}) {
+        canvas.StrokeRect(x, 14, 16, 36, 4, white);
     }
-    canvas.Line(28, 26, 36, 26, 3.5f, white);
-    canvas.Line(36, 26, 32, 22, 3.0f, white);
-    canvas.Line(28, 38, 36, 38, 3.5f, white);
-    canvas.Line(28, 38, 32, 42, 3.0f, white);
+    canvas.Line(25, 25, 39, 25, 3.5f, white);
+    canvas.Line(39, 25, 34, 20, 3.5f, white);
+    canvas.Line(25, 39, 39, 39, 3.5f, white);
+    canvas.Line(25, 39, 30, 44, 3.5f, white);
     const fs::path folder = aResources / ComparePickerContent::ICON_FOLDER;
     std::error_code ec;
     fs::create_directories(folder, ec);
