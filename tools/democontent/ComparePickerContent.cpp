@@ -1,8 +1,7 @@
 #include "tools/democontent/ComparePickerContent.h"
 
 #include "tools/democontent/Canvas.h"
-
-#include "platform/os/Files.h"
+#include "tools/democontent/ViewTemplateJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,53 +14,9 @@ using json = nlohmann::json;
 
 namespace {
 
-using Vec2 = std::array<float, 2>;
-using Rgba = std::array<float, 4>;
+using namespace ViewTemplateJson;
 
-const Rgba WHITE{1, 1, 1, 1};
-const Rgba CLEAR{1, 1, 1, 0};
-const Rgba PANEL{0.1f, 0.1f, 0.12f, 0.92f};
 const Rgba ITEM{0.16f, 0.16f, 0.19f, 1};
-const Rgba GREY{0.7f, 0.7f, 0.72f, 1};
-
-json Rect(Vec2 aMin, Vec2 aMax, Vec2 aPosition, Vec2 aSize, Vec2 aPivot = {0.5f, 0.5f})
-{
-    return {{"anchorMin", aMin},
-            {"anchorMax", aMax},
-            {"anchoredPosition", aPosition},
-            {"sizeDelta", aSize},
-            {"pivot", aPivot}};
-}
-
-json Stretch()
-{
-    return Rect({0, 0}, {1, 1}, {0, 0}, {0, 0});
-}
-
-json Node(const std::string& aName, json aRect, json aComponents = json::array(), json aChildren = json::array(),
-          bool aActive = true)
-{
-    json node = {{"name", aName}, {"rectTransform", std::move(aRect)}};
-    if (!aActive) {
-        node["active"] = false;
-    }
-    if (!aComponents.empty()) {
-        node["components"] = std::move(aComponents);
-    }
-    if (!aChildren.empty()) {
-        node["children"] = std::move(aChildren);
-    }
-    return node;
-}
-
-json Component(const std::string& aType, json aProperties = json::object())
-{
-    json component = {{"type", aType}};
-    if (!aProperties.empty()) {
-        component["properties"] = std::move(aProperties);
-    }
-    return component;
-}
 
 json Image(const Rgba& aColor, bool aRaycast = false, bool aPreserveAspect = false)
 {
@@ -163,15 +118,7 @@ bool WriteCompareIcon(const fs::path& aResources, std::string& aError)
 
 bool ComparePickerContent::Write(const fs::path& aResources, std::string& aError)
 {
-    const fs::path file = aResources / (std::string(VIEW) + ".prefab");
-    std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
-    const json document = {{"format", "bikeloft-template"}, {"version", 1}, {"root", ComparePanelSelectBike()}};
-    if (!Os::WriteFileAtomic(file, document.dump(1))) {
-        aError = "cannot write " + file.string();
-        return false;
-    }
-    return WriteCompareIcon(aResources, aError);
+    return WriteTemplate(aResources, VIEW, ComparePanelSelectBike(), aError) && WriteCompareIcon(aResources, aError);
 }
 
 } // namespace DemoContent
