@@ -134,7 +134,7 @@ void SelectCompareBikeBehavior::ClearBikesList()
 
 void SelectCompareBikeBehavior::OnUpdate()
 {
-    if (_isPopulated || bikes.empty()) {
+    if (_isPopulated) {
         return;
     }
     if (bikeIndex < static_cast<int>(bikes.size())) {

@@ -373,6 +373,18 @@ TEST_F(SelectBikeCompareTest, ARequestWhileTheListFillsReplacesEveryItem)
     EXPECT_EQ(children, Items()) << "no item of the earlier list remains";
 }
 
+TEST_F(SelectBikeCompareTest, WithoutTheCompareProxyARequestEmptiesTheListForGood)
+{
+    OpenFromGarage();
+    ASSERT_EQ(Items(), kAllItems);
+    facade->RemoveProxy(Bikeloft::CompareProxy::NAME);
+    facade->SendNotification(BikeloftNotes::COMPARE_REQUEST_SELECT_BIKE,
+                             Params(CompareSides::Both, nullptr, nullptr, "Bikeloft"));
+    WaitFilled();
+    EXPECT_TRUE(Items().empty()) << "the earlier entries are not laid out again";
+    EXPECT_EQ(View()->BikeList->GetTransform()->GetChildCount(), 0);
+}
+
 TEST_F(SelectBikeCompareTest, AStoredBikeShowsItsScreenshotOpaqueAndWithoutOneItsModelDimmedUnderTheLock)
 {
     OpenFromGarage();
