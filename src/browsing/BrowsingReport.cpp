@@ -2,19 +2,25 @@
 
 #include "src/browsing/KeyFeaturesMediator.h"
 #include "src/browsing/RangeOverviewMediator.h"
+#include "src/browsing/SelectBikeCompareMediator.h"
 #include "src/browsing/SpecsViewMediator.h"
 #include "src/browsing/components/KeyFeaturesBehavior.h"
 #include "src/browsing/components/KeyFeaturesListItem.h"
 #include "src/browsing/components/KeyFeaturesListMenuBehavior.h"
 #include "src/browsing/components/RangeOverviewBehavior.h"
+#include "src/browsing/components/SelectCompareBikeBehavior.h"
 #include "src/browsing/components/SpecsViewBehavior.h"
+#include "src/browsing/CompareParams.h"
+#include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/ModelVO.h"
 #include "src/shared/widgets/RadioButtonGroupBehavior.h"
 #include "src/shared/widgets/WidgetUtility.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/mvc/Facade.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -23,6 +29,7 @@ namespace {
 
 using Bikeloft::KeyFeaturesMediator;
 using Bikeloft::RangeOverviewMediator;
+using Bikeloft::SelectBikeCompareMediator;
 using Bikeloft::SpecsViewMediator;
 
 nlohmann::json Overview(const RangeOverviewBehavior& aView)
@@ -98,6 +105,74 @@ nlohmann::json Specs(const SpecsViewBehavior& aView)
     return {{"title", title ? title->GetText() : ""}, {"rowHeight", aView.GetRowHeight()}, {"chapters", chapters}};
 }
 
+nlohmann::json Colour(const Render::Color& aColor)
+{
+    return nlohmann::json::array({aColor.r, aColor.g, aColor.b, aColor.a});
+}
+
+const char* SideName(CompareSides aSide)
+{
+    switch (aSide) {
+    case CompareSides::Left:
+        return "Left";
+    case CompareSides::Right:
+        return "Right";
+    default:
+        return "Both";
+    }
+}
+
+nlohmann::json ComparePicker(const SelectBikeCompareMediator& aMediator)
+{
+    const SelectCompareBikeBehavior& view = *aMediator.GetBehavior();
+    nlohmann::json items = nlohmann::json::array();
+    const std::vector<Engine::GameObject*> objects = view.GetItems();
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        Engine::GameObject* item = objects[i];
+        const ModelConfigVO& entry = *view.GetItemEntries()[i];
+        if (!item) {
+            continue;
+        }
+        nlohmann::json row = {{"object", item->GetName()}, {"index", entry.index}, {"modelId", entry.ModelId}};
+        if (const UI::RectTransform* rect = WidgetUtility::RectOf(item)) {
+            row["y"] = rect->GetAnchoredPosition().y;
+        }
+        if (const auto* image = WidgetUtility::FindChildComponent<UI::Image>(item, "BikeImage")) {
+            const auto& sprite = image->GetSprite();
+            row["image"] = {{"sprite", sprite ? sprite->GetName() : ""},
+                            {"width", sprite ? sprite->GetRect().width : 0.0f},
+                            {"height", sprite ? sprite->GetRect().height : 0.0f},
+                            {"color", Colour(image->GetColor())}};
+            if (const Engine::GameObject* lock = WidgetUtility::FindChild(image->GetGameObject(), "LockImage")) {
+                const auto* lockImage = lock->GetComponent<UI::Image>();
+                row["lock"] = {{"active", lock->IsActiveSelf()},
+                               {"color", lockImage ? Colour(lockImage->GetColor()) : nlohmann::json()}};
+            }
+        }
+        if (const Engine::GameObject* name = WidgetUtility::FindChild(item, "BikeLogoName/bikeName")) {
+            const auto* text = WidgetUtility::FindChildComponent<UI::Text>(name, "Text");
+            row["name"] = name->IsActiveSelf() && text ? text->GetText() : "";
+        }
+        items.push_back(std::move(row));
+    }
+    nlohmann::json report = {{"populated", view.IsPopulated()},
+                             {"entries", view.GetBikes().size()},
+                             {"backToFirstList", aMediator.IsBackToFirstList()},
+                             {"title", view.GetTitleLabel() ? view.GetTitleLabel()->GetText() : ""},
+                             {"subTitle", view.GetSubTitleLabel() ? view.GetSubTitleLabel()->GetText() : ""},
+                             {"items", items}};
+    if (const auto& params = aMediator.GetCompareParams()) {
+        auto bike = [](const std::shared_ptr<ModelConfigVO>& aBike) {
+            return aBike ? nlohmann::json{{"index", aBike->index}, {"modelId", aBike->ModelId}} : nlohmann::json();
+        };
+        report["request"] = {{"side", SideName(params->Side)},
+                             {"left", bike(params->LeftBike)},
+                             {"right", bike(params->RightBike)},
+                             {"goBackToState", params->GoBackToState}};
+    }
+    return report;
+}
+
 } // namespace
 
 nlohmann::json BrowsingReport::Describe(const Mvc::Facade& aFacade)
@@ -114,6 +189,10 @@ nlohmann::json BrowsingReport::Describe(const Mvc::Facade& aFacade)
     const auto* specs = aFacade.RetrieveMediator<SpecsViewMediator>(SpecsViewMediator::NAME);
     if (specs && specs->GetView()) {
         report["specs"] = Specs(*specs->GetView());
+    }
+    const auto* picker = aFacade.RetrieveMediator<SelectBikeCompareMediator>(SelectBikeCompareMediator::NAME);
+    if (picker && picker->GetBehavior()) {
+        report["comparePicker"] = ComparePicker(*picker);
     }
     return report;
 }

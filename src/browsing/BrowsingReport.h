@@ -10,7 +10,8 @@ class Facade;
 // that exists: the range overview's cards in display order (code, place,
 // alpha, info button) with the licence and engine choices; the key features'
 // mode, rows and selection; the specifications' title and chapters (open,
-// top edge on the screen).
+// top edge on the screen); the compare bike picker's request and items
+// (entry, place, picture, lock, name).
 class BrowsingReport {
 public:
     static nlohmann::json Describe(const Mvc::Facade& aFacade);

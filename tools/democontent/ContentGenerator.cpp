@@ -17,6 +17,7 @@
 #include "tools/democontent/ModelExport.h"
 #include "tools/democontent/ShowroomContent.h"
 #include "tools/democontent/BrowsingContent.h"
+#include "tools/democontent/ComparePickerContent.h"
 #include "tools/democontent/RangeContent.h"
 #include "tools/democontent/CityContent.h"
 #include "tools/democontent/DealerBackgrounds.h"
@@ -242,6 +243,8 @@ GeneratorResult GenerateDemoContent(const GeneratorOptions& aOptions)
         return fail("bike select: " + error);
     if (!RangeContent::Write(resources, error))
         return fail("range views: " + error);
+    if (!ComparePickerContent::Write(resources, error))
+        return fail("compare bike picker: " + error);
     if (!GarageViewContent::Write(aOptions.ContentDir, resources, error))
         return fail("garage views: " + error);
     if (!PhotoContent::Write(resources, catalogue.GetSegments(), fonts, error))

@@ -1,6 +1,6 @@
 #include "tools/democontent/RangeContent.h"
 
-#include "platform/os/Files.h"
+#include "tools/democontent/ViewTemplateJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,54 +13,10 @@ using json = nlohmann::json;
 
 namespace {
 
-using Vec2 = std::array<float, 2>;
-using Rgba = std::array<float, 4>;
+using namespace ViewTemplateJson;
 
-const Rgba WHITE{1, 1, 1, 1};
-const Rgba CLEAR{1, 1, 1, 0};
 const Rgba ACCENT{0.12f, 0.39f, 0.78f, 1};
-const Rgba PANEL{0.1f, 0.1f, 0.12f, 0.92f};
 const Rgba CARD{0.16f, 0.16f, 0.19f, 1};
-const Rgba GREY{0.7f, 0.7f, 0.72f, 1};
-
-json Rect(Vec2 aMin, Vec2 aMax, Vec2 aPosition, Vec2 aSize, Vec2 aPivot = {0.5f, 0.5f})
-{
-    return {{"anchorMin", aMin},
-            {"anchorMax", aMax},
-            {"anchoredPosition", aPosition},
-            {"sizeDelta", aSize},
-            {"pivot", aPivot}};
-}
-
-json Stretch()
-{
-    return Rect({0, 0}, {1, 1}, {0, 0}, {0, 0});
-}
-
-json Node(const std::string& aName, json aRect, json aComponents = json::array(), json aChildren = json::array(),
-          bool aActive = true)
-{
-    json node = {{"name", aName}, {"rectTransform", std::move(aRect)}};
-    if (!aActive) {
-        node["active"] = false;
-    }
-    if (!aComponents.empty()) {
-        node["components"] = std::move(aComponents);
-    }
-    if (!aChildren.empty()) {
-        node["children"] = std::move(aChildren);
-    }
-    return node;
-}
-
-json Component(const std::string& aType, json aProperties = json::object())
-{
-    json component = {{"type", aType}};
-    if (!aProperties.empty()) {
-        component["properties"] = std::move(aProperties);
-    }
-    return component;
-}
 
 json Image(const Rgba& aColor, bool aRaycast = false)
 {
@@ -419,19 +375,6 @@ json SpecsView()
                                    "MiddleLeft", GREY, false, "Fonts/Ubuntu/Ubuntu"),
                              CloseButton(), specs,
                              Node("Templates", Stretch(), json::array(), json::array({chapter, row}), false)}));
-}
-
-bool WriteTemplate(const fs::path& aResources, const std::string& aPath, const json& aRoot, std::string& aError)
-{
-    const fs::path file = aResources / (aPath + ".prefab");
-    std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
-    const json document = {{"format", "bikeloft-template"}, {"version", 1}, {"root", aRoot}};
-    if (!Os::WriteFileAtomic(file, document.dump(1))) {
-        aError = "cannot write " + file.string();
-        return false;
-    }
-    return true;
 }
 
 } // namespace

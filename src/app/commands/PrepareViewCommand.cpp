@@ -16,6 +16,7 @@
 #include "src/browsing/BikeSelectViewMediator.h"
 #include "src/browsing/KeyFeaturesMediator.h"
 #include "src/browsing/RangeOverviewMediator.h"
+#include "src/browsing/SelectBikeCompareMediator.h"
 #include "src/browsing/SpecsViewMediator.h"
 #include "src/garage/BikeloftCameraMediator.h"
 #include "src/garage/ConfigurationsMediator.h"
@@ -89,7 +90,8 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     // update that shows the form.
     facade->RegisterMediator(std::make_shared<ContactADealerMediator>());
     facade->RegisterMediator(std::make_shared<WebViewMediator>(std::make_shared<WebAppServices>()));
-    // 25 BikesCompareMediator (8), 26 SelectBikeCompareMediator (8),
+    // 25 BikesCompareMediator (8),
+    facade->RegisterMediator(std::make_shared<SelectBikeCompareMediator>());
     facade->RegisterMediator(std::make_shared<EnterTransferCodeMediator>());
     facade->RegisterMediator(std::make_shared<EmailConfigurationMediator>());
     facade->RegisterMediator(std::make_shared<EmailConfigurationSuccessMediator>());

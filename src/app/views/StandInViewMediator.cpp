@@ -44,6 +44,10 @@ std::optional<StandInViewMediator::Missing> StandInViewMediator::MissingFor(cons
         return std::nullopt;
     }
     // The bike overview is built (BikeOverviewMediator, src/browsing).
+    // The compare bike picker is built (SelectBikeCompareMediator, src/browsing).
+    if (aState == S::COMPARE_BIKES && aSubState == ApplicationSubState::BIKE_SELECTION_COMPARE) {
+        return std::nullopt;
+    }
     if (OneOf(aState, {S::BIKE_SELECT, S::COMPARE_BIKES, S::BIKE_SEARCH, S::BIKE_FILTER, S::BIKE_SPECS})) {
         return Missing{"range browsing", 8};
     }

@@ -7,6 +7,7 @@
 #include "src/browsing/components/KeyFeaturesListItem.h"
 #include "src/browsing/components/KeyFeaturesListMenuBehavior.h"
 #include "src/browsing/components/RangeOverviewBehavior.h"
+#include "src/browsing/components/SelectCompareBikeBehavior.h"
 #include "src/browsing/components/SpecsViewBehavior.h"
 
 #include "platform/engine/ComponentRegistry.h"
@@ -21,4 +22,5 @@ void BrowsingComponentTypes::Register()
     Engine::ComponentRegistry::Register<KeyFeaturesListMenuBehavior>("KeyFeaturesListMenuBehavior");
     Engine::ComponentRegistry::Register<KeyFeaturesListItem>("KeyFeaturesListItem");
     Engine::ComponentRegistry::Register<SpecsViewBehavior>("SpecsViewBehavior");
+    Engine::ComponentRegistry::Register<SelectCompareBikeBehavior>("SelectCompareBikeBehavior");
 }

@@ -551,6 +551,7 @@ TEST(StandInTable, EachMissingSubsystemIsNamed)
         {"BikeSelect", "BikeFilter", 0},
         {"BikeOverview", "default", 0},
         {"CompareBikes", "default", 8},
+        {"CompareBikes", "BikeSelectionCompare", 0},
         {"Bikeloft", "default", 0},
         {"PhotoStudio", "default", 0},
         {"PhotoFilters", "default", 0},
