@@ -10,7 +10,8 @@ class Facade;
 // that exists: the range overview's cards in display order (code, place,
 // alpha, info button) with the licence and engine choices; the key features'
 // mode, rows and selection; the specifications' title and chapters (open,
-// top edge on the screen).
+// top edge on the screen); the comparison's two sides (texts, bars, picture),
+// its accessory rows and specification rows.
 class BrowsingReport {
 public:
     static nlohmann::json Describe(const Mvc::Facade& aFacade);

@@ -1,6 +1,7 @@
 #include "tools/democontent/ContentGenerator.h"
 
 #include "tools/democontent/AppIcons.h"
+#include "tools/democontent/CompareContent.h"
 #include "tools/democontent/GarageStudioContent.h"
 #include "tools/democontent/GarageViewContent.h"
 #include "tools/democontent/MenuIcons.h"
@@ -242,6 +243,8 @@ GeneratorResult GenerateDemoContent(const GeneratorOptions& aOptions)
         return fail("bike select: " + error);
     if (!RangeContent::Write(resources, error))
         return fail("range views: " + error);
+    if (!CompareContent::Write(resources, catalogue.GetSegments(), error))
+        return fail("comparison view: " + error);
     if (!GarageViewContent::Write(aOptions.ContentDir, resources, error))
         return fail("garage views: " + error);
     if (!PhotoContent::Write(resources, catalogue.GetSegments(), fonts, error))

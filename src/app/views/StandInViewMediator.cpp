@@ -44,6 +44,10 @@ std::optional<StandInViewMediator::Missing> StandInViewMediator::MissingFor(cons
         return std::nullopt;
     }
     // The bike overview is built (BikeOverviewMediator, src/browsing).
+    // The comparison is built (BikesCompareMediator, src/browsing).
+    if (aState == S::COMPARE_BIKES && aSubState == ApplicationSubState::DEFAULT) {
+        return std::nullopt;
+    }
     if (OneOf(aState, {S::BIKE_SELECT, S::COMPARE_BIKES, S::BIKE_SEARCH, S::BIKE_FILTER, S::BIKE_SPECS})) {
         return Missing{"range browsing", 8};
     }
