@@ -164,7 +164,7 @@ json Panel(const std::string& aName, const std::string& aPath)
             "Image", {{"color", WHITE}, {"raycastTarget", false}, {"sprite", {{"asset", CompareContent::LOCK}}}})}),
         json::array(), false);
     const json image =
-        Node("bikeImage", Rect({0, 1}, {0, 1}, {150, -170}, {280, 210}),
+        Node("bikeImage", Rect({0, 1}, {0, 1}, {150, -160}, {240, 180}),
              json::array(
                  {Component("Image", {{"color", {0, 0, 0, 0}}, {"raycastTarget", false}, {"preserveAspect", true}})}),
              json::array({lock}));
@@ -216,14 +216,14 @@ json Templates()
         "SpecsCategory", TopRow(0, CompareContent::SPEC_HEADING_HEIGHT), json::array(),
         json::array({Label("label", Rect({0, 0}, {1, 1}, {10, 0}, {-10, 0}, {0, 0.5f}), 22, "MiddleLeft", WHITE, true),
                      Line("lineDown", 0, 1)}));
-    const json item =
-        Node("SpecsItem", TopRow(0, CompareContent::SPEC_ROW_HEIGHT), json::array(),
-             json::array({Label("label", Rect({0, 0}, {0.3f, 1}, {10, 0}, {-10, 0}, {0, 0.5f}), 18, "MiddleLeft", GREY),
-                          Label("valueLeft", Rect({0.3f, 0}, {0.65f, 1}, {0, 0}, {-10, 0}), 18, "MiddleLeft", GREY,
-                                true, json::array({Themer("LabelThemer", "LABEL_SEGMENT")})),
-                          Label("valueRight", Rect({0.65f, 0}, {1, 1}, {0, 0}, {-10, 0}), 18, "MiddleLeft", GREY, true,
-                                json::array({Themer("LabelThemer", "LABEL_SEGMENT")})),
-                          Line("lineLeft", 0, 0.49f, 1), Line("lineRight", 0.51f, 1, 1)}));
+    const json item = Node(
+        "SpecsItem", TopRow(0, CompareContent::SPEC_ROW_HEIGHT), json::array(),
+        json::array({Label("label", Rect({0, 0}, {0.27f, 1}, {10, 0}, {-10, 0}, {0, 0.5f}), 18, "MiddleLeft", GREY),
+                     Label("valueLeft", Rect({0.27f, 0}, {0.49f, 1}, {0, 0}, {-10, 0}), 18, "MiddleLeft", GREY, true,
+                           json::array({Themer("LabelThemer", "LABEL_SEGMENT")})),
+                     Label("valueRight", Rect({0.78f, 0}, {1, 1}, {0, 0}, {-10, 0}), 18, "MiddleLeft", GREY, true,
+                           json::array({Themer("LabelThemer", "LABEL_SEGMENT")})),
+                     Line("lineLeft", 0, 0.49f, 1), Line("lineRight", 0.51f, 1, 1)}));
     return Node("Templates", Stretch(), json::array(),
                 json::array({AccessoryRow("LeftItem", "Left", false), AccessoryRow("RightItem", "Right", false),
                              AccessoryRow("LeftBundleItem", "Left", true),
@@ -285,8 +285,8 @@ json CompareView()
                                                         {"leftBikeLogoName", Ref(fixed + "/LeftBike/LogoName")},
                                                         {"rightBikeLogoName", Ref(fixed + "/RightBike/LogoName")}})}),
         json::array(
-            {Label("TitleLabel", Rect({0, 1}, {1, 1}, {60, -20}, {-120, 44}, {0, 1}), 34, "MiddleLeft", WHITE, true),
-             Label("SubTitleLabel", Rect({0, 1}, {1, 1}, {60, -64}, {-120, 28}, {0, 1}), 20, "MiddleLeft", GREY, false,
+            {Label("TitleLabel", Rect({0, 1}, {1, 1}, {260, -20}, {-320, 44}, {0, 1}), 34, "MiddleLeft", WHITE, true),
+             Label("SubTitleLabel", Rect({0, 1}, {1, 1}, {260, -64}, {-320, 28}, {0, 1}), 20, "MiddleLeft", GREY, false,
                    json::array({Themer("LabelThemer", "LABEL_SEGMENT")})),
              scrollView}));
 }
