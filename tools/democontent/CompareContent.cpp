@@ -4,8 +4,7 @@
 #include "tools/democontent/Canvas.h"
 #include "tools/democontent/DemoCatalogue.h"
 #include "tools/democontent/SegmentTheme.h"
-
-#include "platform/os/Files.h"
+#include "tools/democontent/TemplateJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,12 +13,10 @@
 namespace DemoContent {
 
 namespace fs = std::filesystem;
-using json = nlohmann::json;
 
 namespace {
 
-using Vec2 = std::array<float, 2>;
-using Rgba = std::array<float, 4>;
+using namespace TemplateJson;
 
 const Rgba WHITE{1, 1, 1, 1};
 const Rgba CLEAR{1, 1, 1, 0};
@@ -30,54 +27,10 @@ const Rgba BUNDLE_ROW{1, 1, 1, 0.09f};
 const std::string BOLD = "Fonts/Ubuntu/Ubuntu-Bold";
 const std::string REGULAR = "Fonts/Ubuntu/Ubuntu";
 
-json Rect(Vec2 aMin, Vec2 aMax, Vec2 aPosition, Vec2 aSize, Vec2 aPivot = {0.5f, 0.5f})
-{
-    return {{"anchorMin", aMin},
-            {"anchorMax", aMax},
-            {"anchoredPosition", aPosition},
-            {"sizeDelta", aSize},
-            {"pivot", aPivot}};
-}
-
-json Stretch()
-{
-    return Rect({0, 0}, {1, 1}, {0, 0}, {0, 0});
-}
-
 // Stretched across the top of its parent, aHeight high, its top at -aTop.
 json TopRow(float aTop, float aHeight)
 {
     return Rect({0, 1}, {1, 1}, {0, -aTop}, {0, aHeight}, {0, 1});
-}
-
-json Node(const std::string& aName, json aRect, json aComponents = json::array(), json aChildren = json::array(),
-          bool aActive = true)
-{
-    json node = {{"name", aName}, {"rectTransform", std::move(aRect)}};
-    if (!aActive) {
-        node["active"] = false;
-    }
-    if (!aComponents.empty()) {
-        node["components"] = std::move(aComponents);
-    }
-    if (!aChildren.empty()) {
-        node["children"] = std::move(aChildren);
-    }
-    return node;
-}
-
-json Component(const std::string& aType, json aProperties = json::object())
-{
-    json component = {{"type", aType}};
-    if (!aProperties.empty()) {
-        component["properties"] = std::move(aProperties);
-    }
-    return component;
-}
-
-json Image(const Rgba& aColor, bool aRaycast = false)
-{
-    return Component("Image", {{"color", aColor}, {"raycastTarget", aRaycast}});
 }
 
 json Ref(const std::string& aPath)
@@ -333,18 +286,6 @@ Canvas Lock()
     return canvas;
 }
 
-bool WriteTemplate(const fs::path& aFile, const json& aRoot, std::string& aError)
-{
-    std::error_code ec;
-    fs::create_directories(aFile.parent_path(), ec);
-    const json document = {{"format", "bikeloft-template"}, {"version", 1}, {"root", aRoot}};
-    if (!Os::WriteFileAtomic(aFile, document.dump(1))) {
-        aError = "cannot write " + aFile.string();
-        return false;
-    }
-    return true;
-}
-
 bool WritePng(const Canvas& aCanvas, const fs::path& aFile, std::string& aError)
 {
     std::error_code ec;
@@ -361,7 +302,7 @@ bool WritePng(const Canvas& aCanvas, const fs::path& aFile, std::string& aError)
 bool CompareContent::Write(const fs::path& aResources, const std::vector<CatalogueSegment>& aSegments,
                            std::string& aError)
 {
-    if (!WriteTemplate(aResources / (std::string(VIEW) + ".prefab"), CompareView(), aError) ||
+    if (!TemplateJson::Write(aResources, VIEW, CompareView(), aError) ||
         !WritePng(SideButtonIcon(), aResources / AppIcons::FOLDER / "compare2-rv.png", aError) ||
         !WritePng(Lock(), aResources / (std::string(LOCK) + ".png"), aError)) {
         return false;

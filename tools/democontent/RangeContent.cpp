@@ -1,6 +1,6 @@
 #include "tools/democontent/RangeContent.h"
 
-#include "platform/os/Files.h"
+#include "tools/democontent/TemplateJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,12 +9,10 @@
 namespace DemoContent {
 
 namespace fs = std::filesystem;
-using json = nlohmann::json;
 
 namespace {
 
-using Vec2 = std::array<float, 2>;
-using Rgba = std::array<float, 4>;
+using namespace TemplateJson;
 
 const Rgba WHITE{1, 1, 1, 1};
 const Rgba CLEAR{1, 1, 1, 0};
@@ -22,50 +20,6 @@ const Rgba ACCENT{0.12f, 0.39f, 0.78f, 1};
 const Rgba PANEL{0.1f, 0.1f, 0.12f, 0.92f};
 const Rgba CARD{0.16f, 0.16f, 0.19f, 1};
 const Rgba GREY{0.7f, 0.7f, 0.72f, 1};
-
-json Rect(Vec2 aMin, Vec2 aMax, Vec2 aPosition, Vec2 aSize, Vec2 aPivot = {0.5f, 0.5f})
-{
-    return {{"anchorMin", aMin},
-            {"anchorMax", aMax},
-            {"anchoredPosition", aPosition},
-            {"sizeDelta", aSize},
-            {"pivot", aPivot}};
-}
-
-json Stretch()
-{
-    return Rect({0, 0}, {1, 1}, {0, 0}, {0, 0});
-}
-
-json Node(const std::string& aName, json aRect, json aComponents = json::array(), json aChildren = json::array(),
-          bool aActive = true)
-{
-    json node = {{"name", aName}, {"rectTransform", std::move(aRect)}};
-    if (!aActive) {
-        node["active"] = false;
-    }
-    if (!aComponents.empty()) {
-        node["components"] = std::move(aComponents);
-    }
-    if (!aChildren.empty()) {
-        node["children"] = std::move(aChildren);
-    }
-    return node;
-}
-
-json Component(const std::string& aType, json aProperties = json::object())
-{
-    json component = {{"type", aType}};
-    if (!aProperties.empty()) {
-        component["properties"] = std::move(aProperties);
-    }
-    return component;
-}
-
-json Image(const Rgba& aColor, bool aRaycast = false)
-{
-    return Component("Image", {{"color", aColor}, {"raycastTarget", aRaycast}});
-}
 
 json Text(const std::string& aText, int aSize, const std::string& aAlignment, const Rgba& aColor, bool aBold = false,
           const std::string& aFont = "")
@@ -421,26 +375,13 @@ json SpecsView()
                              Node("Templates", Stretch(), json::array(), json::array({chapter, row}), false)}));
 }
 
-bool WriteTemplate(const fs::path& aResources, const std::string& aPath, const json& aRoot, std::string& aError)
-{
-    const fs::path file = aResources / (aPath + ".prefab");
-    std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
-    const json document = {{"format", "bikeloft-template"}, {"version", 1}, {"root", aRoot}};
-    if (!Os::WriteFileAtomic(file, document.dump(1))) {
-        aError = "cannot write " + file.string();
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 bool RangeContent::Write(const fs::path& aResources, std::string& aError)
 {
-    return WriteTemplate(aResources, RANGE_OVERVIEW, RangeOverviewView(), aError) &&
-           WriteTemplate(aResources, KEY_FEATURES, KeyFeaturesView(), aError) &&
-           WriteTemplate(aResources, SPECS, SpecsView(), aError);
+    return TemplateJson::Write(aResources, RANGE_OVERVIEW, RangeOverviewView(), aError) &&
+           TemplateJson::Write(aResources, KEY_FEATURES, KeyFeaturesView(), aError) &&
+           TemplateJson::Write(aResources, SPECS, SpecsView(), aError);
 }
 
 } // namespace DemoContent
