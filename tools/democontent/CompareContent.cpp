@@ -18,10 +18,6 @@ namespace {
 
 using namespace TemplateJson;
 
-const Rgba WHITE{1, 1, 1, 1};
-const Rgba CLEAR{1, 1, 1, 0};
-const Rgba ACCENT{0.12f, 0.39f, 0.78f, 1};
-const Rgba GREY{0.7f, 0.7f, 0.72f, 1};
 const Rgba ROW{1, 1, 1, 0.04f};
 const Rgba BUNDLE_ROW{1, 1, 1, 0.09f};
 const std::string BOLD = "Fonts/Ubuntu/Ubuntu-Bold";

@@ -14,12 +14,8 @@ namespace {
 
 using namespace TemplateJson;
 
-const Rgba WHITE{1, 1, 1, 1};
-const Rgba CLEAR{1, 1, 1, 0};
-const Rgba ACCENT{0.12f, 0.39f, 0.78f, 1};
 const Rgba PANEL{0.1f, 0.1f, 0.12f, 0.92f};
 const Rgba CARD{0.16f, 0.16f, 0.19f, 1};
-const Rgba GREY{0.7f, 0.7f, 0.72f, 1};
 
 json Text(const std::string& aText, int aSize, const std::string& aAlignment, const Rgba& aColor, bool aBold = false,
           const std::string& aFont = "")

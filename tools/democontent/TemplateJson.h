@@ -16,6 +16,12 @@ using json = nlohmann::json;
 using Vec2 = std::array<float, 2>;
 using Rgba = std::array<float, 4>;
 
+// The views' palette.
+inline constexpr Rgba WHITE{1, 1, 1, 1};
+inline constexpr Rgba CLEAR{1, 1, 1, 0};
+inline constexpr Rgba ACCENT{0.12f, 0.39f, 0.78f, 1};
+inline constexpr Rgba GREY{0.7f, 0.7f, 0.72f, 1};
+
 json Rect(Vec2 aMin, Vec2 aMax, Vec2 aPosition, Vec2 aSize, Vec2 aPivot = {0.5f, 0.5f});
 // Filling its parent.
 json Stretch();
