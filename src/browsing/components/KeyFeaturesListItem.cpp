@@ -1,33 +1,13 @@
 #include "src/browsing/components/KeyFeaturesListItem.h"
 
-#include "platform/content/Font.h"
-#include "platform/content/Resources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PropertyTable.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Text.h"
+#include "src/shared/themes/ThemesProxy.h"
 #include "src/shared/widgets/BigIconButtonBehavior.h"
 
 #include <cmath>
-#include <filesystem>
-
-namespace {
-
-// A font resource (a .font file naming its face) as the label's font.
-std::shared_ptr<UI::Font> LoadFont(const std::string& aPath)
-{
-    const auto resource = Engine::Resources::Load<Engine::Font>(aPath);
-    if (!resource) {
-        return nullptr;
-    }
-    std::error_code error;
-    if (!resource->GetPath().empty() && std::filesystem::exists(resource->GetPath(), error)) {
-        return UI::Font::FromFile(resource->GetName(), resource->GetPath().string());
-    }
-    return UI::Font::Load(resource->GetName());
-}
-
-} // namespace
 
 KeyFeaturesListItem::KeyFeaturesListItem(const KeyFeaturesListItem& aOther)
     : Engine::ComponentT<KeyFeaturesListItem, BaseListItem>(aOther), labelName(aOther.labelName),
@@ -86,7 +66,7 @@ void KeyFeaturesListItem::SetSelected(bool aSelected)
         tick->SetActive(aSelected);
     }
     if (UI::Text* label = labelName.Get()) {
-        if (std::shared_ptr<UI::Font> font = LoadFont(aSelected ? BOLD_FONT : REGULAR_FONT)) {
+        if (std::shared_ptr<UI::Font> font = ThemesProxy::LoadFont(aSelected ? BOLD_FONT : REGULAR_FONT)) {
             label->SetFont(font);
         }
     }

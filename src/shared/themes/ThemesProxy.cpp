@@ -161,17 +161,22 @@ std::shared_ptr<UI::Font> ThemesProxy::GetFont(const std::string& aFontName)
     if (const auto it = _fontMap.find(aFontName); it != _fontMap.end()) {
         return it->second;
     }
-    std::shared_ptr<UI::Font> font;
-    if (auto resource = Engine::Resources::Load<Engine::Font>(aFontName)) {
-        std::error_code error;
-        if (!resource->GetPath().empty() && std::filesystem::exists(resource->GetPath(), error)) {
-            font = UI::Font::FromFile(resource->GetName(), resource->GetPath().string());
-        } else {
-            font = UI::Font::Load(resource->GetName());
-        }
-    }
+    std::shared_ptr<UI::Font> font = LoadFont(aFontName);
     _fontMap.emplace(aFontName, font);
     return font;
+}
+
+std::shared_ptr<UI::Font> ThemesProxy::LoadFont(const std::string& aFontName)
+{
+    const auto resource = Engine::Resources::Load<Engine::Font>(aFontName);
+    if (!resource) {
+        return nullptr;
+    }
+    std::error_code error;
+    if (!resource->GetPath().empty() && std::filesystem::exists(resource->GetPath(), error)) {
+        return UI::Font::FromFile(resource->GetName(), resource->GetPath().string());
+    }
+    return UI::Font::Load(resource->GetName());
 }
 
 std::shared_ptr<Render::Sprite> ThemesProxy::GetSprite(const std::string& aSpriteName)

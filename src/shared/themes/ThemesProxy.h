@@ -63,6 +63,8 @@ public:
     // Built-in resources by name, each loaded at most once; a missing one stays none.
     std::shared_ptr<UI::Font> GetFont(const std::string& aFontName);
     std::shared_ptr<Render::Sprite> GetSprite(const std::string& aSpriteName);
+    // A font resource (a .font file naming its face) loaded afresh, without the cache.
+    static std::shared_ptr<UI::Font> LoadFont(const std::string& aFontName);
 
     // False when the text is no JSON or has no "themes" object; what was
     // parsed before stays.
