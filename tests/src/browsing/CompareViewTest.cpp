@@ -19,6 +19,8 @@
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/ModelNotes.h"
 #include "src/garage/components/GarageProfileAccess.h"
+#include "src/shared/themes/ColorThemeVO.h"
+#include "src/shared/themes/ThemesProxy.h"
 #include "src/shared/widgets/SmallIconButtonBehavior.h"
 #include "src/shared/widgets/WidgetUtility.h"
 
@@ -96,9 +98,9 @@ protected:
         folder = fs::temp_directory_path() / ("compare-view-" + std::to_string(::getpid()));
         fs::remove_all(folder);
         facade->RegisterProxy(std::make_shared<ScreenshotFolder>(folder));
-        UseSegment(Segments::VINTARO, {{"VN700", 50, 693}, {"VN900", 62, 898}, {"VN1250", 84, 1247}});
         mediator = std::make_shared<BikesCompareMediator>();
         facade->RegisterMediator(mediator);
+        UseSegment(Segments::VINTARO, {{"VN700", 50, 693}, {"VN900", 62, 898}, {"VN1250", 84, 1247}});
         recorder = std::make_unique<NotificationRecorder>(*facade);
     }
 
@@ -343,6 +345,12 @@ TEST_F(CompareViewTest, StoredBikesShowTheirScreenshotAndAnUnusableOneCountsAsMi
     WriteShot(2, 800, 450);
     WriteBytes(3, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 1, 2, 3, 4, 5, 6, 7, 8});
     WriteShot(4, 800, 2);
+    // The built-in themes: the lock takes the segment's colour.
+    auto themes = std::make_shared<ThemesProxy>();
+    facade->RegisterProxy(themes);
+    const std::shared_ptr<ColorThemeVO> segmentColour =
+        themes->GetSegmentColorTheme(Segments::VINTARO, "SEGMENT_COLOR_THEME");
+    ASSERT_TRUE(segmentColour);
     struct Case {
         int slot;
         bool shown;
@@ -356,6 +364,10 @@ TEST_F(CompareViewTest, StoredBikesShowTheirScreenshotAndAnUnusableOneCountsAsMi
         UI::Image* image = ImageOf(true);
         EXPECT_FLOAT_EQ(image->GetColor().a, c.shown ? 1.0f : 0.5f) << "slot " << c.slot;
         EXPECT_EQ(Locked(true), !c.shown) << "slot " << c.slot;
+        if (!c.shown) {
+            auto* lock = WidgetUtility::FindChildComponent<UI::Image>(Panel(true), "bikeImage/LockImage");
+            EXPECT_EQ(lock->GetColor(), segmentColour->color) << "slot " << c.slot;
+        }
         EXPECT_FLOAT_EQ(image->GetTransform()->GetLocalScale().x, c.scale) << "slot " << c.slot;
         EXPECT_FLOAT_EQ(image->GetTransform()->GetLocalScale().y, c.scale) << "slot " << c.slot;
         if (c.shown) {
