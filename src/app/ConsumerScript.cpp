@@ -3,6 +3,7 @@
 #include "src/app/campaign/DeepLinkService.h"
 
 #include "src/app/StateReport.h"
+#include "src/app/login/DeviceAuthorizationResponseParams.h"
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/BikeloftNotes.h"
 #include "src/app/model/MenuState.h"
@@ -257,6 +258,26 @@ bool ReadCompare(const nlohmann::json& aValue, Mvc::Body& aBody, std::string& aE
     return true;
 }
 
+// What a device sign-in would show: both texts are wanted.
+bool ReadDeviceAuthorization(const nlohmann::json& aValue, Mvc::Body& aBody, std::string& aError)
+{
+    const auto text = [&aValue](const char* aKey) {
+        const auto it = aValue.is_object() ? aValue.find(aKey) : aValue.end();
+        return it != aValue.end() && it->is_string() ? std::optional<std::string>(it->get<std::string>())
+                                                     : std::nullopt;
+    };
+    const std::optional<std::string> userCode = text("userCode");
+    const std::optional<std::string> url = text("verificationUrl");
+    if (!userCode || !url) {
+        return Fail(aError, "a device answer wants {\"userCode\": TEXT, \"verificationUrl\": TEXT}");
+    }
+    auto params = std::make_shared<DeviceAuthorizationResponseParams>();
+    params->userCode = *userCode;
+    params->verificationUrl = *url;
+    aBody = params;
+    return true;
+}
+
 const std::map<std::string, Reader>& Readers()
 {
     static const std::map<std::string, Reader> readers = {
@@ -268,6 +289,7 @@ const std::map<std::string, Reader>& Readers()
         {BikeloftNotes::REQUEST_MENU_STATE_CHANGE.GetName(), &ReadMenuState},
         {BikeloftNotes::CONFIG_REQUEST_SAVE.GetName(), &ReadSave},
         {BikeloftNotes::COMPARE_REQUEST.GetName(), &ReadCompare},
+        {BikeloftNotes::DEVICE_AUTHORIZATION_RECEIVED.GetName(), &ReadDeviceAuthorization},
     };
     return readers;
 }

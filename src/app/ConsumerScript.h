@@ -51,6 +51,7 @@ Mvc::Body BodyOf(const std::string& aText);
 //   Bikeloft.RequestApplicationStateChange         "State/SubState" or {"state", "subState"}
 //   Bikeloft.ReqMenuStateChange                    "Open", "Close" or 0..7
 //   Bikeloft.ConfigRequestSave                     0..5 or "GARAGE", "SHARE", ... (the current configuration)
+//   Bikeloft.DeviceAuthorizationReceived           {"userCode", "verificationUrl"}
 std::vector<std::string> TypedBodyNames();
 
 } // namespace ConsumerScript

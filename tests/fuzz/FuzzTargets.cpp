@@ -31,6 +31,7 @@ const std::vector<Target>& GetTargets()
         {"configurator-script", ConfiguratorScript},
         {"dealer-info", DealerInfo},
         {"transfer-reply", TransferReply},
+        {"account-reply", AccountReply},
         {"user-settings", UserSettings},
         {"consumer-app-settings", ConsumerAppSettings},
         {"publications", Publications},

@@ -53,6 +53,7 @@ void RenderRequest(const std::uint8_t* aData, std::size_t aSize);
 void ConfiguratorScript(const std::uint8_t* aData, std::size_t aSize);
 void DealerInfo(const std::uint8_t* aData, std::size_t aSize);
 void TransferReply(const std::uint8_t* aData, std::size_t aSize);
+void AccountReply(const std::uint8_t* aData, std::size_t aSize);
 
 void ReviewReply(const std::uint8_t* aData, std::size_t aSize);
 void AppSettings(const std::uint8_t* aData, std::size_t aSize);

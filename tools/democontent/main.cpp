@@ -2,6 +2,7 @@
 #include "tools/democontent/MaterialSpec.h"
 #include "tools/democontent/MeshBuilder.h"
 #include "tools/democontent/PreviewSet.h"
+#include "tools/democontent/SignInPages.h"
 #include "tools/democontent/StudioRenderer.h"
 #include "tools/democontent/VehicleParts.h"
 
@@ -32,7 +33,8 @@ constexpr const char* kDescription = R"(Makes the demo range in 3D from the buil
 Rendering is headless (EGL, no display).
 
   democontent --content DIR --out DIR
-  democontent --preview STYLE --png FILE [--yaw DEG] [--pitch DEG])";
+  democontent --preview STYLE --png FILE [--yaw DEG] [--pitch DEG]
+  democontent --main-menu content/Prefabs/Components/MainMenu.prefab)";
 
 constexpr const char* kFooter = R"(--preview renders a complete vehicle of one style to a PNG, for content
 authors: classic, cruiser, naked, superbike, tourer, maxiscooter,
@@ -92,6 +94,7 @@ int main(int argc, char** argv)
     options.FontDir = DEMOCONTENT_FONT_DIR;
     std::string preview;
     std::string png;
+    std::string mainMenu;
     float yaw = 28.0f;
     float pitch = 8.0f;
     Os::CommandLine commandLine("democontent", kDescription);
@@ -103,9 +106,19 @@ int main(int argc, char** argv)
     app.add_option("--png", png, "with --preview: the PNG file")->type_name("FILE");
     app.add_option("--yaw", yaw, "with --preview: camera yaw (default 28)")->type_name("DEG");
     app.add_option("--pitch", pitch, "with --preview: camera pitch (default 8)")->type_name("DEG");
+    app.add_option("--main-menu", mainMenu, "writes the sign-in pages into the main menu's template")
+        ->type_name("FILE");
     app.footer(kFooter);
     if (const std::optional<int> status = commandLine.Parse(argc, argv))
         return *status;
+    if (!mainMenu.empty()) {
+        std::string error;
+        if (!DemoContent::SignInPages::UpdateTemplateFile(mainMenu, error)) {
+            std::cerr << "democontent: " << error << "\n";
+            return 1;
+        }
+        return 0;
+    }
     // Its tear-down ends the graphics device before the process exits.
     Engine::Runtime runtime;
     if (!runtime.Start()) {

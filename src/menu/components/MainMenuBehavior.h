@@ -22,6 +22,7 @@ class Sprite;
 }
 namespace UI {
 class Image;
+class InputField;
 class Text;
 class Toggle;
 } // namespace UI
@@ -108,6 +109,111 @@ public:
     Engine::Ref<Engine::GameObject> SettingsButtonLayer;
     Engine::Ref<Engine::GameObject> SignInLayer;
 
+    // The sign-in area's pages inside SignInLayer. Each page object carries a
+    // canvas group and a FadeInOutAnimation; one page at a time takes input.
+    Engine::Ref<Engine::GameObject> SignInOptionsLayer;
+    Engine::Ref<UI::Text> LoginRegisterTitle;
+    Engine::Ref<UI::Text> OrLabel;
+    Engine::Ref<SmallIconButtonBehavior> SignInBackButton;
+    Engine::Ref<BigIconButtonBehavior> FacebookLoginButton;
+    Engine::Ref<BigIconButtonBehavior> GooglePlusLoginButton;
+    Engine::Ref<BigIconButtonBehavior> KorvaniLoginButton;
+    Engine::Ref<BigIconButtonBehavior> CreateAnAccountButton;
+
+    Engine::Ref<Engine::GameObject> KorvaniLoginLayer;
+    Engine::Ref<UI::Text> KorvaniLoginTitle;
+    Engine::Ref<UI::InputField> UserNameEditBox;
+    Engine::Ref<UI::InputField> PasswordEditBox;
+    Engine::Ref<UI::Text> UserNamePlaceholderLabel;
+    Engine::Ref<UI::Text> PasswordPlaceholderLabel;
+    Engine::Ref<UI::Text> UserNameErrorLabel;
+    Engine::Ref<UI::Text> PasswordErrorLabel;
+    Engine::Ref<SmallIconButtonBehavior> KorvaniLoginBackButton;
+    Engine::Ref<BigIconButtonBehavior> KorvaniLoginNowButton;
+    Engine::Ref<BigIconButtonBehavior> ForgotPasswordButton;
+
+    Engine::Ref<Engine::GameObject> NewAccountLayer_1;
+    Engine::Ref<UI::Text> NewAccountTitle_1;
+    Engine::Ref<UI::Text> NewAccountSubtitle_1;
+    Engine::Ref<UI::InputField> NewAccountUserNameEditBox;
+    Engine::Ref<UI::InputField> NewAccountPasswordEditBox;
+    Engine::Ref<UI::InputField> NewAccountRepeatedPasswordEditBox;
+    Engine::Ref<UI::Text> NewAccountUserNamePlaceholderLabel;
+    Engine::Ref<UI::Text> NewAccountPasswordPlaceholderLabel;
+    Engine::Ref<UI::Text> NewAccountRepeatPasswordPlaceholderLabel;
+    Engine::Ref<UI::Text> NewAccountUserNameErrorLabel;
+    Engine::Ref<UI::Text> NewAccountPasswordErrorLabel;
+    Engine::Ref<UI::Text> NewAccountRepeatPasswordErrorLabel;
+    Engine::Ref<SmallIconButtonBehavior> NewAccountBackButton_1;
+    Engine::Ref<BigIconButtonBehavior> NewAccountNextButton;
+
+    Engine::Ref<Engine::GameObject> NewAccountLayer_2;
+    Engine::Ref<UI::Text> NewAccountTitle_2;
+    Engine::Ref<UI::Text> NewAccountSubtitle_2;
+    Engine::Ref<DropDownListBehavior> TitleList;
+    Engine::Ref<DropDownListBehavior> KorvaniAccountCountrieList;
+    Engine::Ref<UI::InputField> FirstNameEditBox;
+    Engine::Ref<UI::InputField> LastNameEditBox;
+    Engine::Ref<UI::InputField> DayEditBox;
+    Engine::Ref<UI::InputField> MonthEditBox;
+    Engine::Ref<UI::InputField> YearEditBox;
+    Engine::Ref<UI::Text> NewAccountFirstNamePlaceholderLabel;
+    Engine::Ref<UI::Text> NewAccountLastNamePlaceholderLabel;
+    Engine::Ref<UI::Text> NewAccountBirthDateLabel;
+    Engine::Ref<UI::Text> NewAccountDayPlaceholderLabel;
+    Engine::Ref<UI::Text> NewAccountMonthPlaceholderLabel;
+    Engine::Ref<UI::Text> NewAccountYearPlaceholderLabel;
+    Engine::Ref<UI::Toggle> NewAccountTermsAndConditionsCheckbox;
+    Engine::Ref<UI::Text> NewAccountTermsAndConditionsLabel;
+    Engine::Ref<SmallIconButtonBehavior> NewAccountTermsAndConditionsButton;
+    Engine::Ref<UI::Text> NewAccountFirstNameErrorLabel;
+    Engine::Ref<UI::Text> NewAccountLastNameErrorLabel;
+    Engine::Ref<UI::Text> NewAccountBirthDateErrorLabel;
+    Engine::Ref<UI::Text> NewAccountTermsAndConditionsErrorLabel;
+    Engine::Ref<SmallIconButtonBehavior> NewAccountBackButton_2;
+    Engine::Ref<BigIconButtonBehavior> NewAccountSendButton;
+
+    Engine::Ref<Engine::GameObject> NewAccountLayer_3;
+    Engine::Ref<UI::Text> NewAccountTitle_3;
+    Engine::Ref<UI::Text> NewAccountResultMessageLabel;
+    Engine::Ref<SmallIconButtonBehavior> NewAccountBackButton_3;
+
+    Engine::Ref<Engine::GameObject> NewAccountLayer_4;
+    Engine::Ref<UI::Text> NewAccountTitle_4;
+    Engine::Ref<UI::Text> NewAccountSubtitle_4;
+    Engine::Ref<UI::Text> SocialRegistrationEMailLabel;
+    Engine::Ref<UI::Text> SocialRegistrationFirstNameLabel;
+    Engine::Ref<UI::Text> SocialRegistrationLastNameLabel;
+    Engine::Ref<DropDownListBehavior> SocialRegistrationCountriesList;
+    Engine::Ref<UI::Toggle> SocialRegistrationTermsAndConditionsCheckbox;
+    Engine::Ref<SmallIconButtonBehavior> SocialRegistrationTermsAndConditionsButton;
+    Engine::Ref<UI::Text> SocialRegistrationTermsAndConditionsErrorLabel;
+    Engine::Ref<SmallIconButtonBehavior> NewAccountBackButton_4;
+    Engine::Ref<BigIconButtonBehavior> SocialRegistrationSendButton;
+
+    Engine::Ref<Engine::GameObject> ForgotPasswordLayer_1;
+    Engine::Ref<UI::Text> ForgotPasswordTitle_1;
+    Engine::Ref<UI::InputField> ForgotPasswordEmailEditBox;
+    Engine::Ref<UI::Text> ForgotPasswordEmailPlaceholderLabel;
+    Engine::Ref<UI::Text> ForgotPasswordEmailErrorLabel;
+    Engine::Ref<SmallIconButtonBehavior> ForgotPasswordBackButton_1;
+    Engine::Ref<BigIconButtonBehavior> ForgotPasswordSendButton;
+
+    Engine::Ref<Engine::GameObject> ForgotPasswordLayer_2;
+    Engine::Ref<UI::Text> ForgotPasswordTitle_2;
+    Engine::Ref<UI::Text> ForgotPasswordResultMessageLabel;
+    Engine::Ref<SmallIconButtonBehavior> ForgotPasswordBackButton_2;
+
+    Engine::Ref<Engine::GameObject> DeviceAuthorizationLayer;
+    Engine::Ref<UI::Text> DeviceAuthorizationLabel;
+    Engine::Ref<UI::Text> DeviceAuthorizationDescription;
+    Engine::Ref<UI::Text> DeviceAuthorizationCodeLabel;
+    Engine::Ref<UI::Text> DeviceAuthorizationCodeField;
+    Engine::Ref<SmallIconButtonBehavior> DeviceAuthorizationBackButton;
+    // Part of the page's looks; nothing sets them.
+    Engine::Ref<UI::Image> DeviceAuthorizationQRCode;
+    Engine::Ref<UI::Text> BirthDateLabel;
+
     void SetMenuOpen(bool aOpen);
     void ExpandLoginArea(bool aExpand);
     void ExpandSettingsArea(bool aExpand);
@@ -139,6 +245,57 @@ public:
     void CloseCountriesList();
     void CloseLanguagesList();
 
+    // The sign-in pages. Each skips an element the view lacks.
+    void PopulateNewKorvaniAccountCountriesList(const std::vector<std::string>& aCountries);
+    void PopulateSocialRegistrationCountriesList(const std::vector<std::string>& aCountries);
+    void PopulateTitlesList(const std::vector<std::string>& aTitles);
+    void EnableKorvaniLogin(bool aEnable);
+    void EnableSignInOptions(bool aEnable);
+    // The login form on and the options off, or the reverse.
+    void SwitchToKorvaniCredentials(bool aEnable);
+    // Switching it on also switches the login form and the options off.
+    void ShowDeviceAuthorizationLayer(bool aEnable);
+    void UpdateDeviceAuthorizationResponse(const std::string& aUrl, const std::string& aUserCode);
+    // Account page aIndex (0 to 3) on, or all off and the options on.
+    void OpenCreateAnAccountView(bool aOpen, int aIndex);
+    // Reset page aIndex (0 or 1) on, or both off and the login form on.
+    void OpenForgotPasswordView(bool aOpen, int aIndex);
+    // Missing fields read as empty texts, lists as -1, check boxes as not ticked.
+    void GetKorvaniLoginCredentials(std::string& aUserName, std::string& aPassword) const;
+    void GetNewKorvaniAccountCredentials(std::string& aUserName, std::string& aPassword,
+                                         std::string& aRepeatedPassword) const;
+    void GetNewKorvaniAccountData(int& aTitleIndex, std::string& aFirstName, std::string& aLastName, int& aCountryIndex,
+                                  std::string& aDay, std::string& aMonth, std::string& aYear,
+                                  bool& aTermsAndConditionsAccepted) const;
+    void SetSocialRegistrationData(const std::string& aEmailAddress, const std::string& aFirstName,
+                                   const std::string& aLastName);
+    void GetSocialRegistrationData(int& aCountryIndex, bool& aTermsAndConditionsAccepted) const;
+    void GetForgotPasswordEmail(std::string& aEmailAddress) const;
+    // Each error text with its flag set shows the given text; the others hide
+    // and keep their texts.
+    void SetKorvaniLoginInputErrors(const std::string& aUserNameError, const std::string& aPasswordError,
+                                    bool aShowUserNameError, bool aShowPasswordError);
+    void SetNewKorvaniAccountInputErrors_1(const std::string& aUserNameError, const std::string& aPasswordError,
+                                           const std::string& aRepeatedPasswordError, bool aShowUserNameError,
+                                           bool aShowPasswordError, bool aShowRepeatedPasswordError);
+    void SetNewKorvaniAccountInputErrors_2(const std::string& aFirstNameError, const std::string& aLastNameError,
+                                           const std::string& aBirthDateError,
+                                           const std::string& aTermsAndConditionsError, bool aShowFirstNameError,
+                                           bool aShowLastNameError, bool aShowBirthDateError,
+                                           bool aShowTermsAndConditionsError);
+    void SetSocialRegistrationInputErrors(const std::string& aTermsAndConditionsError, bool aShow);
+    void SetForgotPasswordInputErrors(const std::string& aEmailError, bool aShow);
+    void SetNewKorvaniAccountResult(bool aSuccess, const std::string& aMessage);
+    void SetForgotPasswordResult(bool aSuccess, const std::string& aMessage);
+    void ResetKorvaniLoginCredentials();
+    void ResetNewKorvaniAccountCredentials();
+    void ResetSocialRegistrationView();
+    void ResetForgotPasswordView();
+    // The page of the sign-in area taking input, or empty.
+    std::string GetActiveSignInPage() const;
+    // The error texts on show on the page in front, by element name.
+    std::vector<std::pair<std::string, std::string>> GetShownSignInErrors() const;
+
     const std::vector<Entry>& ButtonData() const { return _buttonData; }
     const std::vector<Engine::Ref<Engine::GameObject>>& GetButtons() const { return _buttons; }
     MainMenuAnimator* GetAnimator() const { return _animator.Get(); }
@@ -160,6 +317,8 @@ protected:
 
 private:
     void SetState(int aState);
+    void SetUISignInData(const TextTable& aData);
+    void ConnectSignInPages();
     MainMenuAnimator* Animator();
     Engine::Routine LoadProfileImage(std::string aPath, Engine::Ref<UI::Image> aImage);
 
@@ -175,4 +334,6 @@ private:
     int _profileImageLoads = 0;
     // The picture's texture and sprite, owned until the next picture replaces them.
     std::shared_ptr<Render::Sprite> _profileSprite;
+    // The description as the text table gave it, with its "{0}".
+    std::string _deviceAuthorizationDescription;
 };

@@ -1,12 +1,17 @@
 #include "src/menu/views/MainMenuMediator.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/JsonLimited.h"
+#include "platform/engine/Waits.h"
+#include "platform/text/Utf8.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/text/Replace.h"
+#include "src/app/login/DeviceAuthorizationResponseParams.h"
 #include "src/app/login/LoginCredentialsVO.h"
+#include "src/app/login/NewKorvaniAccountVO.h"
 #include "src/app/login/LoginEvent.h"
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/ApplicationState.h"
@@ -24,6 +29,7 @@
 #include "src/catalogue/SegmentVO.h"
 #include "src/core/ApplicationProxy.h"
 #include "src/core/notes/CoreNotes.h"
+#include "src/core/notes/LoadingProgressVO.h"
 #include "src/core/notes/LocalizationNotes.h"
 #include "src/core/notes/MessageBoxNotes.h"
 #include "src/core/notes/SoundPlayParams.h"
@@ -37,17 +43,23 @@
 #include "src/services/UserProfileProxy.h"
 #include "src/services/WebApiProxy.h"
 #include "src/services/auth/AccountSession.h"
+#include "src/services/auth/SocialLoginVO.h"
 #include "src/shared/MessageBoxParams.h"
 #include "src/shared/SharedComponentTypes.h"
 #include "src/shared/messagebox/MessageBoxBehavior.h"
 #include "src/shared/popups/CredentialsViewBehavior.h"
+#include "src/utilities/formatting/CultureInfo.h"
+#include "src/utilities/formatting/DateTime.h"
+#include "src/utilities/formatting/DateTimePattern.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "src/utilities/system/UrlOpener.h"
+#include "src/utilities/validation/DataValidationUtility.h"
 #include "src/worldmap/DataProxy.h"
 #include "src/worldmap/notes/WorldMapViewNote.h"
 
 #include <algorithm>
 #include <set>
+#include <sstream>
 
 namespace Bikeloft {
 
@@ -140,7 +152,8 @@ void MainMenuMediator::RegisterHandlers(Handlers& aHandlers)
             })
         .On(BikeloftNotes::USER_PROFILE_IMAGE_UPDATED, [this] { UpdateProfileUI(true); })
         .On(ViewNotes::CLOSE_CREDENTIALS_POPUP, &MainMenuMediator::HandleCloseCredentialsPopup)
-        .On(BikeloftNotes::OFFLINE_QUEUE_CHANGED, &MainMenuMediator::HandleOfflineStorageQueueChanged);
+        .On(BikeloftNotes::OFFLINE_QUEUE_CHANGED, &MainMenuMediator::HandleOfflineStorageQueueChanged)
+        .On(BikeloftNotes::DEVICE_AUTHORIZATION_RECEIVED, &MainMenuMediator::HandleDeviceAuthorization);
 }
 
 void MainMenuMediator::InstantiateComponent()
@@ -337,11 +350,24 @@ void MainMenuMediator::HandleMenuStateChanged(MenuState aState)
         menu->SetMenuOpen(true);
         break;
     case MenuState::OpenDeviceAuthorization:
-    case MenuState::OpenLogin:
-    case MenuState::OpenSocialLoginRegistration:
-        // The sign-in pages come with the account panels.
+        menu->ShowDeviceAuthorizationLayer(true);
         menu->ExpandLoginArea(true);
         break;
+    case MenuState::OpenLogin:
+        menu->ResetKorvaniLoginCredentials();
+        menu->SwitchToKorvaniCredentials(true);
+        menu->ExpandLoginArea(true);
+        break;
+    case MenuState::OpenSocialLoginRegistration: {
+        menu->SwitchToKorvaniCredentials(false);
+        menu->OpenCreateAnAccountView(true, 3);
+        menu->ExpandLoginArea(true);
+        const auto* profile = Retrieve<UserProfileProxy>();
+        if (const SocialLoginVO* social = profile ? profile->socialLoginVO.get() : nullptr) {
+            menu->SetSocialRegistrationData(social->email, social->givenName, social->familyName);
+        }
+        break;
+    }
     case MenuState::OpenSettings:
         menu->ExpandSettingsArea(true);
         break;
@@ -350,8 +376,13 @@ void MainMenuMediator::HandleMenuStateChanged(MenuState aState)
         break;
     case MenuState::Close:
         menu->SetMenuOpen(false);
+        ApplySignInPagesOnClose();
         menu->CloseCountriesList();
         menu->CloseLanguagesList();
+        if (_hasReceivedDeviceResponse) {
+            _hasReceivedDeviceResponse = false;
+            SendNotification(BikeloftNotes::LOGIN_CANCEL);
+        }
         break;
     default:
         break;
@@ -483,8 +514,60 @@ void MainMenuMediator::OnButtonClick(const std::string& aId)
                 UrlOpener::OpenPage(country->TermsUrl);
             }
         }
-    } else if (aId == "download_hub_back") {
+    } else if (aId == "download_hub_back" || aId == "sign_in_back" || aId == "korvani_login_back") {
         GoMenuStateBack();
+    } else if (aId == "device_authorization_back") {
+        // Forgotten first: a back that closes the menu must not cancel twice.
+        _hasReceivedDeviceResponse = false;
+        GoMenuStateBack();
+        SendNotification(BikeloftNotes::LOGIN_CANCEL);
+    } else if (aId == "login_with_facebook") {
+        SendNotification(BikeloftNotes::LOGIN_WITH_FACEBOOK);
+    } else if (aId == "login_with_google_plus") {
+        SendNotification(BikeloftNotes::LOGIN_WITH_GOOGLE);
+    } else if (aId == "login_with_korvani_account") {
+        RequestMenuState(MenuState::OpenLogin);
+    } else if (aId == "korvani_login_now") {
+        LoginWithKorvaniCredentials();
+    } else if (aId == "social_registration_send") {
+        SendSocialRegistration();
+    } else if (aId == "create_an_account" || aId == "new_account_back_2") {
+        if (MainMenuBehavior* menu = _menu.Get()) {
+            menu->OpenCreateAnAccountView(true, 0);
+        }
+    } else if (aId == "new_account_back_1") {
+        _newKorvaniAccountData.reset();
+        if (MainMenuBehavior* menu = _menu.Get()) {
+            menu->OpenCreateAnAccountView(false, 0);
+        }
+    } else if (aId == "new_account_next") {
+        CheckNewKorvaniAcountUsernameAvailability();
+    } else if (aId == "new_account_send") {
+        SendNewKorvaniAccountData();
+    } else if (aId == "new_account_back_3") {
+        if (_newKorvaniAccountSendDataSuccess) {
+            RequestMenuState(MenuState::Close);
+        } else if (MainMenuBehavior* menu = _menu.Get()) {
+            menu->OpenCreateAnAccountView(true, 1);
+        }
+    } else if (aId == "new_account_back_4") {
+        RequestMenuState(MenuState::Close);
+    } else if (aId == "forgot_password") {
+        if (MainMenuBehavior* menu = _menu.Get()) {
+            menu->OpenForgotPasswordView(true, 0);
+        }
+    } else if (aId == "forgot_password_send") {
+        SendForgotPasswordEmail();
+    } else if (aId == "forgot_password_back_1") {
+        if (MainMenuBehavior* menu = _menu.Get()) {
+            menu->OpenForgotPasswordView(false, 0);
+        }
+    } else if (aId == "forgot_password_back_2") {
+        if (_forgotPasswordSendEmailSuccess) {
+            RequestMenuState(MenuState::Close);
+        } else if (MainMenuBehavior* menu = _menu.Get()) {
+            menu->OpenForgotPasswordView(true, 0);
+        }
     } else if (aId == "settings_back") {
         GoMenuStateBack();
         if (MainMenuBehavior* menu = _menu.Get()) {
@@ -804,6 +887,60 @@ MainMenuBehavior::TextTable MainMenuMediator::BuildTexts() const
         {"audioLabel", {{"label", text("SETTINGS_AUDIO_LABEL")}}},
         {"audioToggleButton", sides()},
         {"eventModeToggleButton", sides()},
+        // The sign-in pages.
+        {"loginRegisterTitle", {{"label", text("LOGIN_LOGIN_OR_REGISTER_TITLE")}}},
+        {"orLabel", {{"label", text("LOGIN_OR")}}},
+        {"signInBackButton", {{"id", "sign_in_back"}}},
+        {"loginWithFacebookButton", {{"id", "login_with_facebook"}, {"label", text("LOGIN_WITH_FACEBOOK")}}},
+        {"loginWithGooglePlusButton", {{"id", "login_with_google_plus"}, {"label", text("LOGIN_WITH_GOOGLE_PLUS")}}},
+        {"loginWithKorvaniAccountButton",
+         {{"id", "login_with_korvani_account"}, {"label", text("LOGIN_WITH_KORVANI_ACCOUNT")}}},
+        {"createAnAccountButton", {{"id", "create_an_account"}, {"label", text("LOGIN_CREATE_AN_ACCOUNT")}}},
+        {"korvaniLoginTitle", {{"label", text("LOGIN_TITLE")}}},
+        {"korvaniLoginBackButton", {{"id", "korvani_login_back"}}},
+        {"loginNowButton", {{"id", "korvani_login_now"}, {"label", text("LOGIN_SIGN_IN_NOW")}}},
+        {"forgotPasswordButton", {{"id", "forgot_password"}, {"label", text("LOGIN_FORGOT_PASSWORD")}}},
+        {"userNamePlaceholder", {{"label", text("LOGIN_EMAIL_ADDRESS")}}},
+        {"passwordPlaceholder", {{"label", text("LOGIN_PASSWORD")}}},
+        {"newAccountTitle_1", {{"label", text("WELCOME_MESSAGE_BTN_REGISTRATION")}}},
+        {"newAccountTitle_2", {{"label", text("WELCOME_MESSAGE_BTN_REGISTRATION")}}},
+        {"newAccountTitle_3", {{"label", text("WELCOME_MESSAGE_BTN_REGISTRATION")}}},
+        {"newAccountTitle_4", {{"label", text("WELCOME_MESSAGE_BTN_REGISTRATION")}}},
+        {"newAccountSubtitle_1", {{"label", text("REGISTRATION_SUBTITLE") + " (1/2)."}}},
+        {"newAccountSubtitle_2", {{"label", text("REGISTRATION_SUBTITLE") + " (2/2)."}}},
+        {"newAccountSubtitle_4", {{"label", text("SOCIAL_REGISTRATION_SUBTITLE")}}},
+        {"newAccountBackButton_1", {{"id", "new_account_back_1"}}},
+        {"newAccountBackButton_2", {{"id", "new_account_back_2"}}},
+        {"newAccountBackButton_3", {{"id", "new_account_back_3"}}},
+        {"newAccountBackButton_4", {{"id", "new_account_back_4"}}},
+        {"newAccountNextButton", {{"id", "new_account_next"}, {"label", text("REGISTRATION_NEXT")}}},
+        {"newAccountSendButton", {{"id", "new_account_send"}, {"label", text("VIEW_CONTACT_DEALER_SUBMIT_BUTTON")}}},
+        {"socialRegistrationSendButton",
+         {{"id", "social_registration_send"}, {"label", text("VIEW_CONTACT_DEALER_SUBMIT_BUTTON")}}},
+        {"newAccountUserNamePlaceholder", {{"label", text("LOGIN_EMAIL_ADDRESS")}}},
+        {"newAccountPasswordPlaceholder", {{"label", text("LOGIN_PASSWORD")}}},
+        {"newAccountRepeatPasswordPlaceholder", {{"label", text("CHANGE_PASSWORD_VIEW_REPEAT_PASSWORD")}}},
+        {"newAccountFirstNamePlaceholder", {{"label", text("IN_STORE_EMAIL_CONFIGURATION_VIEW_FIRST_NAME")}}},
+        {"newAccountLastNamePlaceholder", {{"label", text("IN_STORE_EMAIL_CONFIGURATION_VIEW_LAST_NAME")}}},
+        {"newAccountBirthDateLabel", {{"label", text("REGISTRATION_DATE_OF_BIRTH")}}},
+        {"newAccountDayPlaceholder", {{"label", text("REGISTRATION_DAY")}}},
+        {"newAccountMonthPlaceholder", {{"label", text("REGISTRATION_MONTH")}}},
+        {"newAccountYearPlaceholder", {{"label", text("REGISTRATION_YEAR")}}},
+        {"newAccountTermsAndConditionsLabel", {{"label", text("REGISTRATION_TERMS_AND_CONDITIONS")}}},
+        {"newAccountTermsAndConditionsButton", {{"id", "new_account_terms_and_conditions"}}},
+        // In the table for completeness; the view shows no country placeholder.
+        {"newAccountCountryPlaceholder", {{"label", text("SETTINGS_COUNTRY")}}},
+        {"forgotPasswordTitle_1", {{"label", text("VIEW_FORGOT_PASSWORD_HEADER")}}},
+        {"forgotPasswordTitle_2", {{"label", text("VIEW_FORGOT_PASSWORD_HEADER")}}},
+        {"forgotPasswordBackButton_1", {{"id", "forgot_password_back_1"}}},
+        {"forgotPasswordBackButton_2", {{"id", "forgot_password_back_2"}}},
+        {"forgotPasswordSendButton",
+         {{"id", "forgot_password_send"}, {"label", text("VIEW_CONTACT_DEALER_SUBMIT_BUTTON")}}},
+        {"forgotPasswordEmailPlaceholder", {{"label", text("FORGOT_PASSWORD_ENTER_E_MAIL")}}},
+        {"deviceAuthorizationLabel", {{"label", text("DEVICE_AUTHORIZATION_HEADER")}}},
+        {"deviceAuthorizationDescription", {{"label", text("DEVICE_AUTHORIZATION_DESCRIPTION")}}},
+        {"deviceAuthorizationCodeLabel", {{"label", text("DEVICE_AUTHORIZATION_CODE_LABEL")}}},
+        {"deviceAuthorizationBackButton", {{"id", "device_authorization_back"}}},
     };
 }
 
@@ -823,9 +960,427 @@ void MainMenuMediator::HandleLocaleUpdated()
     UpdateProfileUI(false);
     UpdateVersionNumber();
     if (auto* settings = Retrieve<SettingsProxy>()) {
-        menu->PopulateCountriesList(settings->GetCountryNamesList());
+        const std::vector<std::string> countries = settings->GetCountryNamesList();
+        menu->PopulateCountriesList(countries);
+        menu->PopulateNewKorvaniAccountCountriesList(countries);
+        menu->PopulateSocialRegistrationCountriesList(countries);
     }
+    std::vector<std::string> titles;
+    std::istringstream list(SignInText("REGISTRATION_TITLES"));
+    for (std::string title; std::getline(list, title, ',');) {
+        titles.push_back(title);
+    }
+    menu->PopulateTitlesList(titles);
     HandleLoginChanged();
+}
+
+// ---- The sign-in pages ----
+
+std::string MainMenuMediator::SignInText(const std::string& aKey) const
+{
+    auto* texts = Retrieve<LocalizationProxy>();
+    return texts ? texts->GetText(aKey, "NA") : std::string("NA");
+}
+
+void MainMenuMediator::HandleKeyboardReturnPressed()
+{
+    if (IsActive && _currentMenuState == MenuState::OpenLogin) {
+        OnButtonClick("korvani_login_now");
+    }
+}
+
+void MainMenuMediator::HandleDeviceAuthorization(const std::shared_ptr<DeviceAuthorizationResponseParams>& aParams)
+{
+    MainMenuBehavior* menu = _menu.Get();
+    if (!menu || !aParams) {
+        return;
+    }
+    _hasReceivedDeviceResponse = true;
+    menu->UpdateDeviceAuthorizationResponse(aParams->verificationUrl, aParams->userCode);
+    menu->SwitchToKorvaniCredentials(false);
+    menu->ExpandLoginArea(true);
+    menu->ShowDeviceAuthorizationLayer(true);
+}
+
+void MainMenuMediator::ValidateCredentials(const std::string& aEmail, const std::string& aPassword, int& aEmailError,
+                                           int& aPasswordError)
+{
+    aPasswordError = aPassword.empty() ? 1 : 0;
+    aEmailError = aEmail.empty() ? 1 : (DataValidationUtility::IsValidEmailAddress(aEmail) ? 0 : 2);
+}
+
+void MainMenuMediator::ValidateNewKorvaniAccountCredentials_1(const std::string& aUserName,
+                                                              const std::string& aPassword,
+                                                              const std::string& aRepeatedPassword, int& aUserNameError,
+                                                              int& aPasswordError, int& aRepeatedPasswordError)
+{
+    aUserNameError = 0;
+    if (!DataValidationUtility::IsValidEmailAddress(aUserName)) {
+        aUserNameError = 2;
+    }
+    if (aUserName.empty()) {
+        aUserNameError = 1;
+    }
+    // Characters, not bytes: "é" is one.
+    const std::size_t length = Text::Utf8::DecodeLossy(aPassword).size();
+    aPasswordError = aPassword.empty() ? 1 : (length <= 5 ? 3 : 0);
+    aRepeatedPasswordError = aRepeatedPassword.empty() ? 1 : 0;
+    if (aPasswordError == 0 && aRepeatedPasswordError == 0 && aPassword != aRepeatedPassword) {
+        aRepeatedPasswordError = 2;
+    }
+}
+
+void MainMenuMediator::ValidateNewKorvaniAccountCredentials_2(const std::string& aFirstName,
+                                                              const std::string& aLastName, const std::string& aDay,
+                                                              const std::string& aMonth, const std::string& aYear,
+                                                              bool aAccepted, int& aFirstNameError, int& aLastNameError,
+                                                              int& aBirthDateError, int& aTermsAndConditionsError)
+{
+    aFirstNameError = aFirstName.empty() ? 1 : 0;
+    aLastNameError = aLastName.empty() ? 1 : 0;
+    aTermsAndConditionsError = aAccepted ? 0 : 3;
+    const bool noDate = aDay.empty() && aMonth.empty() && aYear.empty();
+    aBirthDateError = noDate || DataValidationUtility::IsValidDate(aDay, aMonth, aYear) ? 0 : 1;
+}
+
+void MainMenuMediator::LoginWithKorvaniCredentials()
+{
+    MainMenuBehavior* menu = _menu.Get();
+    if (!menu) {
+        return;
+    }
+    std::string userName;
+    std::string password;
+    menu->GetKorvaniLoginCredentials(userName, password);
+    int userNameError = 0;
+    int passwordError = 0;
+    ValidateCredentials(userName, password, userNameError, passwordError);
+    if (userNameError != 0 || passwordError != 0) {
+        if (Retrieve<LocalizationProxy>()) {
+            const std::string prefix = "IN_STORE_EMAIL_CONFIGURATION_VIEW_ERROR_";
+            menu->SetKorvaniLoginInputErrors(userNameError ? SignInText(prefix + std::to_string(userNameError)) : "",
+                                             passwordError ? SignInText(prefix + std::to_string(passwordError)) : "",
+                                             userNameError != 0, passwordError != 0);
+        }
+        return;
+    }
+    menu->SetKorvaniLoginInputErrors("", "", false, false);
+    auto credentials = std::make_shared<LoginCredentialsVO>(std::move(userName), std::move(password));
+    // Closing empties the form; the record is the only copy of the password.
+    RequestMenuState(MenuState::Close);
+    SendNotification(BikeloftNotes::LOGIN_START, credentials);
+}
+
+void MainMenuMediator::StartLoading(const char* aTag)
+{
+    SendNotification(CoreNotes::LOADING_START, std::optional<std::string>(aTag));
+    SendNotification(CoreNotes::LOADING_PROGRESS_INFO,
+                     std::make_shared<LoadingProgressVO>(true, LoadingProgressVO::GENERAL, 0, false, "", ""));
+}
+
+void MainMenuMediator::StartRoutine(void (MainMenuMediator::*aStep)())
+{
+    auto* application = Retrieve<ApplicationProxy>();
+    if (!application) {
+        // Nothing would ever run it: the indicator must not stay open.
+        (this->*aStep)();
+        return;
+    }
+    std::weak_ptr<bool> alive = _alive;
+    application->StartCoroutine(Engine::RoutineFactory([this, alive, aStep]() -> Engine::Routine {
+        if (alive.expired()) {
+            co_return;
+        }
+        (this->*aStep)();
+        co_await Engine::WaitForNextFrame{};
+    }));
+}
+
+void MainMenuMediator::AnswerAtNextFrame(void (MainMenuMediator::*aHandler)(const std::string&))
+{
+    static const std::string NO_SERVICE = "no account service";
+    auto* application = Retrieve<ApplicationProxy>();
+    if (!application) {
+        (this->*aHandler)(NO_SERVICE);
+        return;
+    }
+    std::weak_ptr<bool> alive = _alive;
+    application->InvokeNextUpdate([this, alive, aHandler] {
+        if (!alive.expired()) {
+            (this->*aHandler)(NO_SERVICE);
+        }
+    });
+}
+
+void MainMenuMediator::CheckNewKorvaniAcountUsernameAvailability()
+{
+    MainMenuBehavior* menu = _menu.Get();
+    if (!menu) {
+        return;
+    }
+    std::string userName;
+    std::string password;
+    std::string repeated;
+    menu->GetNewKorvaniAccountCredentials(userName, password, repeated);
+    int userNameError = 0;
+    int passwordError = 0;
+    int repeatedError = 0;
+    ValidateNewKorvaniAccountCredentials_1(userName, password, repeated, userNameError, passwordError, repeatedError);
+    if (userNameError != 0 || passwordError != 0 || repeatedError != 0) {
+        if (Retrieve<LocalizationProxy>()) {
+            auto text = [this](const char* aPrefix, int aCode) {
+                return aCode ? SignInText(aPrefix + std::to_string(aCode)) : std::string();
+            };
+            menu->SetNewKorvaniAccountInputErrors_1(text("IN_STORE_EMAIL_CONFIGURATION_VIEW_ERROR_", userNameError),
+                                                    text("CHANGE_PASSWORD_VIEW_ERROR_", passwordError),
+                                                    text("CHANGE_PASSWORD_VIEW_ERROR_", repeatedError),
+                                                    userNameError != 0, passwordError != 0, repeatedError != 0);
+        }
+        return;
+    }
+    menu->SetNewKorvaniAccountInputErrors_1("", "", "", false, false, false);
+    StartLoading("CheckUsernameAvailability");
+    if (Retrieve<WebApiProxy>()) {
+        _checkUserNameAvailabilityResult = false;
+        _newKorvaniAccountData = std::make_shared<NewKorvaniAccountVO>();
+        _newKorvaniAccountData->UserName = std::move(userName);
+        _newKorvaniAccountData->Password = std::move(password);
+    }
+    AnswerAtNextFrame(&MainMenuMediator::OnCheckUserNameAvailabilityError);
+}
+
+void MainMenuMediator::OnCheckUserNameAvailabilityCompleted(const std::string&)
+{
+    _checkUserNameAvailabilityResult = false;
+    StartRoutine(&MainMenuMediator::CheckUserNameAvailabilitySuccess);
+}
+
+void MainMenuMediator::OnCheckUserNameAvailabilityError(const std::string& aError)
+{
+    AppLogger::LogWarning("Error : " + aError);
+    _checkUserNameAvailabilityResult = true;
+    StartRoutine(&MainMenuMediator::CheckUserNameAvailabilityError);
+}
+
+void MainMenuMediator::CheckUserNameAvailabilitySuccess()
+{
+    SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>("CheckUsernameAvailability"));
+    if (MainMenuBehavior* menu = _menu.Get()) {
+        menu->SetNewKorvaniAccountInputErrors_1(SignInText("REGISTRATION_USERNAME_UNAVAILABLE"), "", "", true, false,
+                                                false);
+    }
+}
+
+void MainMenuMediator::CheckUserNameAvailabilityError()
+{
+    SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>("CheckUsernameAvailability"));
+    if (MainMenuBehavior* menu = _menu.Get(); menu && _checkUserNameAvailabilityResult) {
+        menu->OpenCreateAnAccountView(true, 1);
+    }
+}
+
+void MainMenuMediator::SendNewKorvaniAccountData()
+{
+    MainMenuBehavior* menu = _menu.Get();
+    auto* texts = Retrieve<LocalizationProxy>();
+    if (!menu || !texts) {
+        return;
+    }
+    int titleIndex = -1;
+    int countryIndex = -1;
+    std::string firstName;
+    std::string lastName;
+    std::string day;
+    std::string month;
+    std::string year;
+    bool accepted = false;
+    menu->GetNewKorvaniAccountData(titleIndex, firstName, lastName, countryIndex, day, month, year, accepted);
+    int firstNameError = 0;
+    int lastNameError = 0;
+    int birthDateError = 0;
+    int termsError = 0;
+    ValidateNewKorvaniAccountCredentials_2(firstName, lastName, day, month, year, accepted, firstNameError,
+                                           lastNameError, birthDateError, termsError);
+    if (firstNameError != 0 || lastNameError != 0 || birthDateError != 0 || termsError != 0) {
+        auto text = [this](const char* aPrefix, int aCode) {
+            return aCode ? SignInText(aPrefix + std::to_string(aCode)) : std::string();
+        };
+        menu->SetNewKorvaniAccountInputErrors_2(
+            text("IN_STORE_EMAIL_CONFIGURATION_VIEW_ERROR_", firstNameError),
+            text("IN_STORE_EMAIL_CONFIGURATION_VIEW_ERROR_", lastNameError),
+            text("REGISTRATION_ERROR_", birthDateError), text("IN_STORE_EMAIL_CONFIGURATION_VIEW_ERROR_", termsError),
+            firstNameError != 0, lastNameError != 0, birthDateError != 0, termsError != 0);
+        return;
+    }
+    menu->SetNewKorvaniAccountInputErrors_2("", "", "", "", false, false, false, false);
+    if (_newKorvaniAccountData) {
+        NewKorvaniAccountVO& account = *_newKorvaniAccountData;
+        account.Title = texts->GetRegistrationTitleCode(titleIndex);
+        account.FirstName = firstName;
+        account.LastName = lastName;
+        if (auto* settings = Retrieve<SettingsProxy>()) {
+            if (const auto country = settings->GetCountryDataByIndex(countryIndex)) {
+                account.PublicationId = country->PublicationID;
+            }
+        }
+        account.DateOfBirth.clear();
+        if (!day.empty() && !month.empty() && !year.empty()) {
+            const DateTimeFormatInfo& culture = CultureInfo::CurrentCulture().DateTimeFormat;
+            const DateTime date(std::stoi(year), std::stoi(month), std::stoi(day));
+            account.DateOfBirth = DateTimePattern::Format(date, culture.ShortDatePattern, culture).value_or("");
+        }
+        account.Accepted = accepted;
+    }
+    StartLoading("SendNewKorvaniAccountData");
+    if (Retrieve<WebApiProxy>()) {
+        _newKorvaniAccountSendDataSuccess = false;
+    }
+    AnswerAtNextFrame(&MainMenuMediator::OnSendNewKorvaniAccountError);
+}
+
+bool MainMenuMediator::IsSuccessAnswer(const std::string& aData)
+{
+    const nlohmann::json answer = Engine::ReadJsonLimited(aData, Engine::JsonKind::Document, "account answer", nullptr);
+    if (!answer.is_object()) {
+        return false;
+    }
+    const auto request = answer.find("request");
+    return request != answer.end() && request->is_number_integer() && request->get<std::int64_t>() == 200;
+}
+
+void MainMenuMediator::OnSendNewKorvaniAccountCompleted(const std::string& aData)
+{
+    AppLogger::Log("Completed : " + aData);
+    StartRoutine(IsSuccessAnswer(aData) ? &MainMenuMediator::SendNewKorvaniAccountDataSuccess
+                                        : &MainMenuMediator::SendNewKorvaniAccountDataError);
+}
+
+void MainMenuMediator::OnSendNewKorvaniAccountError(const std::string& aError)
+{
+    AppLogger::LogWarning("Error : " + aError);
+    StartRoutine(&MainMenuMediator::SendNewKorvaniAccountDataError);
+}
+
+void MainMenuMediator::SendNewKorvaniAccountDataSuccess()
+{
+    SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>("SendNewKorvaniAccountData"));
+    _newKorvaniAccountSendDataSuccess = true;
+    if (MainMenuBehavior* menu = _menu.Get()) {
+        menu->ResetNewKorvaniAccountCredentials();
+        menu->SetNewKorvaniAccountResult(true, SignInText("REGISTRATION_RESULT_SUCCESS"));
+        menu->OpenCreateAnAccountView(true, 2);
+    }
+}
+
+void MainMenuMediator::SendNewKorvaniAccountDataError()
+{
+    SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>("SendNewKorvaniAccountData"));
+    _newKorvaniAccountSendDataSuccess = false;
+    if (MainMenuBehavior* menu = _menu.Get()) {
+        menu->SetNewKorvaniAccountResult(false, SignInText("REGISTRATION_RESULT_ERROR"));
+        menu->OpenCreateAnAccountView(true, 2);
+    }
+}
+
+void MainMenuMediator::SendForgotPasswordEmail()
+{
+    MainMenuBehavior* menu = _menu.Get();
+    if (!menu || !Retrieve<LocalizationProxy>()) {
+        return;
+    }
+    std::string email;
+    menu->GetForgotPasswordEmail(email);
+    int emailError = 0;
+    int ignored = 0;
+    ValidateCredentials(email, "", emailError, ignored);
+    if (emailError != 0) {
+        menu->SetForgotPasswordInputErrors(
+            SignInText("IN_STORE_EMAIL_CONFIGURATION_VIEW_ERROR_" + std::to_string(emailError)), true);
+        return;
+    }
+    menu->SetForgotPasswordInputErrors("", false);
+    StartLoading("SendForgotPasswordEmail");
+    if (Retrieve<WebApiProxy>()) {
+        _forgotPasswordSendEmailSuccess = false;
+    }
+    AnswerAtNextFrame(&MainMenuMediator::OnSendForgotPasswordEmailError);
+}
+
+void MainMenuMediator::OnSendForgotPasswordEmailCompleted(const std::string& aData)
+{
+    AppLogger::Log("Completed : " + aData);
+    StartRoutine(IsSuccessAnswer(aData) ? &MainMenuMediator::SendForgotPasswordEmailSuccess
+                                        : &MainMenuMediator::SendForgotPasswordEmailError);
+}
+
+void MainMenuMediator::OnSendForgotPasswordEmailError(const std::string& aError)
+{
+    AppLogger::LogWarning("Error : " + aError);
+    StartRoutine(&MainMenuMediator::SendForgotPasswordEmailError);
+}
+
+void MainMenuMediator::SendForgotPasswordEmailSuccess()
+{
+    SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>("SendForgotPasswordEmail"));
+    _forgotPasswordSendEmailSuccess = true;
+    if (MainMenuBehavior* menu = _menu.Get()) {
+        menu->ResetForgotPasswordView();
+        menu->SetForgotPasswordResult(true, SignInText("FORGOT_PASSWORD_RESULT_SUCCESS"));
+        menu->OpenForgotPasswordView(true, 1);
+    }
+}
+
+void MainMenuMediator::SendForgotPasswordEmailError()
+{
+    SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>("SendForgotPasswordEmail"));
+    _forgotPasswordSendEmailSuccess = false;
+    if (MainMenuBehavior* menu = _menu.Get()) {
+        menu->SetForgotPasswordResult(false, SignInText("FORGOT_PASSWORD_RESULT_ERROR"));
+        menu->OpenForgotPasswordView(true, 1);
+    }
+}
+
+void MainMenuMediator::SendSocialRegistration()
+{
+    MainMenuBehavior* menu = _menu.Get();
+    if (!menu || !Retrieve<LocalizationProxy>()) {
+        return;
+    }
+    int countryIndex = -1;
+    bool accepted = false;
+    menu->GetSocialRegistrationData(countryIndex, accepted);
+    if (!accepted) {
+        menu->SetSocialRegistrationInputErrors(SignInText("IN_STORE_EMAIL_CONFIGURATION_VIEW_ERROR_3"), true);
+        return;
+    }
+    menu->SetSocialRegistrationInputErrors("", false);
+    auto* profile = Retrieve<UserProfileProxy>();
+    if (profile && profile->socialLoginVO) {
+        profile->socialLoginVO->agreed = true;
+        if (auto* settings = Retrieve<SettingsProxy>()) {
+            if (const auto country = settings->GetCountryDataByIndex(countryIndex)) {
+                profile->socialLoginVO->publicationId = country->PublicationID;
+            }
+        }
+    }
+    SendNotification(BikeloftNotes::COMPLETE_SOCIAL_REGISTRATION);
+}
+
+void MainMenuMediator::ApplySignInPagesOnClose()
+{
+    MainMenuBehavior* menu = _menu.Get();
+    if (!menu) {
+        return;
+    }
+    menu->OpenCreateAnAccountView(false, 0);
+    menu->ResetNewKorvaniAccountCredentials();
+    menu->ResetSocialRegistrationView();
+    menu->OpenForgotPasswordView(false, 0);
+    menu->ResetForgotPasswordView();
+    menu->ShowDeviceAuthorizationLayer(false);
+    // A typed password never outlives the open menu.
+    menu->ResetKorvaniLoginCredentials();
+    _newKorvaniAccountData.reset();
 }
 
 nlohmann::json MainMenuMediator::Describe() const
@@ -870,6 +1425,23 @@ nlohmann::json MainMenuMediator::Describe() const
         }
     }
     menu["activeLayers"] = layers;
+    nlohmann::json errors = nlohmann::json::object();
+    for (const auto& [element, text] : view->GetShownSignInErrors()) {
+        errors[element] = text;
+    }
+    // Never the typed texts: a password field could be among them.
+    menu["signIn"] = {
+        {"page", view->GetActiveSignInPage()},
+        {"errors", errors},
+        {"deviceAnswer", _hasReceivedDeviceResponse},
+        {"accountResult",
+         view->NewAccountResultMessageLabel ? view->NewAccountResultMessageLabel->GetText() : std::string()},
+        {"resetResult",
+         view->ForgotPasswordResultMessageLabel ? view->ForgotPasswordResultMessageLabel->GetText() : std::string()},
+        {"deviceDescription",
+         view->DeviceAuthorizationDescription ? view->DeviceAuthorizationDescription->GetText() : std::string()},
+        {"deviceCode",
+         view->DeviceAuthorizationCodeField ? view->DeviceAuthorizationCodeField->GetText() : std::string()}};
     menu["version"] = view->VersionNumberLabel ? view->VersionNumberLabel->GetText() : std::string();
     return menu;
 }

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+class DeviceAuthorizationResponseParams;
+class NewKorvaniAccountVO;
 class OfflineStorageStatusParams;
 
 namespace Bikeloft {
@@ -43,6 +45,40 @@ public:
     void HandleSegmentChanged(std::shared_ptr<SegmentVO> aSegment) override;
     // The app buttons "login" and "logout"; the menu's own logout comes here too.
     void HandleCustomButton(const std::string& aButtonId) override;
+    // The on-screen keyboard's Return: the login form's submit while OpenLogin is on.
+    void HandleKeyboardReturnPressed() override;
+    void HandleDeviceAuthorization(const std::shared_ptr<DeviceAuthorizationResponseParams>& aParams);
+
+    // Codes of the input checks: 0 none, 1 empty, 2 not valid (e-mail, a
+    // differing repetition), 3 too short (password) or not accepted (terms).
+    static void ValidateCredentials(const std::string& aEmail, const std::string& aPassword, int& aEmailError,
+                                    int& aPasswordError);
+    static void ValidateNewKorvaniAccountCredentials_1(const std::string& aUserName, const std::string& aPassword,
+                                                       const std::string& aRepeatedPassword, int& aUserNameError,
+                                                       int& aPasswordError, int& aRepeatedPasswordError);
+    static void ValidateNewKorvaniAccountCredentials_2(const std::string& aFirstName, const std::string& aLastName,
+                                                       const std::string& aDay, const std::string& aMonth,
+                                                       const std::string& aYear, bool aAccepted, int& aFirstNameError,
+                                                       int& aLastNameError, int& aBirthDateError,
+                                                       int& aTermsAndConditionsError);
+    void LoginWithKorvaniCredentials();
+    void CheckNewKorvaniAcountUsernameAvailability();
+    void SendNewKorvaniAccountData();
+    void SendForgotPasswordEmail();
+    void SendSocialRegistration();
+    // Answers of the account requests. No account service exists yet, so each
+    // request is answered by its error at the next frame.
+    void OnCheckUserNameAvailabilityCompleted(const std::string& aData);
+    void OnCheckUserNameAvailabilityError(const std::string& aError);
+    void OnSendNewKorvaniAccountCompleted(const std::string& aData);
+    void OnSendNewKorvaniAccountError(const std::string& aError);
+    void OnSendForgotPasswordEmailCompleted(const std::string& aData);
+    void OnSendForgotPasswordEmailError(const std::string& aError);
+    // An account answer's success: a JSON object whose "request" is the integer 200.
+    static bool IsSuccessAnswer(const std::string& aData);
+
+    const std::shared_ptr<NewKorvaniAccountVO>& GetNewKorvaniAccountData() const { return _newKorvaniAccountData; }
+    bool HasReceivedDeviceResponse() const { return _hasReceivedDeviceResponse; }
 
     void HandleMenuStateChanged(MenuState aState);
     void PopulateButtonsList(bool aForce);
@@ -94,6 +130,19 @@ private:
     std::vector<std::string> LanguageNames(const CountryData* aCountry) const;
     MainMenuBehavior::TextTable BuildTexts() const;
     Segments CurrentSegmentId() const;
+    std::string SignInText(const std::string& aKey) const;
+    // aStep at once, then a frame's wait: the result routines' shape.
+    void StartRoutine(void (MainMenuMediator::*aStep)());
+    // The answer a missing account service gives, at the next frame.
+    void AnswerAtNextFrame(void (MainMenuMediator::*aHandler)(const std::string&));
+    void StartLoading(const char* aTag);
+    void CheckUserNameAvailabilitySuccess();
+    void CheckUserNameAvailabilityError();
+    void SendNewKorvaniAccountDataSuccess();
+    void SendNewKorvaniAccountDataError();
+    void SendForgotPasswordEmailSuccess();
+    void SendForgotPasswordEmailError();
+    void ApplySignInPagesOnClose();
     void SendDownloadDeleteNotification(int aIndex, bool aDownload);
 
     std::vector<MainMenuBehavior::Entry> _buttonData;
@@ -103,6 +152,14 @@ private:
     DownloadHubBehavior::StatusList _segmentsStatus;
     std::shared_ptr<AppStateVO> _currentState;
     std::shared_ptr<OfflineStorageStatusParams> _offlineStorageStatus;
+    bool _hasReceivedDeviceResponse = false;
+    std::shared_ptr<NewKorvaniAccountVO> _newKorvaniAccountData;
+    // Set when the name check failed, which means the name is free.
+    bool _checkUserNameAvailabilityResult = false;
+    bool _newKorvaniAccountSendDataSuccess = false;
+    bool _forgotPasswordSendEmailSuccess = false;
+    // Lets a late answer see whether the mediator is still there.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     static MenuState _currentMenuState;
 };
 

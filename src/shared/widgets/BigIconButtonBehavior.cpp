@@ -61,6 +61,10 @@ void BigIconButtonBehavior::SetData(const WidgetData& aData)
         WidgetUtility::SetActive(iconObject, false);
     }
     if (const auto it = aData.find("label"); it != aData.end()) {
+        // A button whose object has not started yet has no text looked up.
+        if (!_Text) {
+            _Text = Engine::Ref<UI::Text>(GetComponentInChildren<UI::Text>(true));
+        }
         if (UI::Text* text = _Text.Get()) {
             text->SetText(it->second);
         }

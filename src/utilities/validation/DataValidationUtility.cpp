@@ -145,5 +145,9 @@ bool DataValidationUtility::IsValidDate(std::string_view day, std::string_view m
     if (!d || !m || !y) {
         return false;
     }
-    return *d >= 1 && *d <= 31 && *m >= 1 && *m <= 12 && *y < DateTime::Now().GetYear();
+    if (*m < 1 || *m > 12 || *y >= DateTime::Now().GetYear() || *d < 1) {
+        return false;
+    }
+    // A day its month lacks (31 April, 29 February outside leap years) is no date.
+    return *d <= DateTime::DaysInMonth(*y, *m);
 }

@@ -16,8 +16,7 @@ public:
     // texts that are not UTF-8 fail.
     static bool IsValidEmailAddress(const std::optional<std::string>& emailAddress);
 
-    // Whole numbers (sign and blanks around allowed); day 1-31, month 1-12 and
-    // a year before the current local one. The day is not checked against
-    // the month.
+    // Whole numbers (sign and blanks around allowed): a day its month has,
+    // month 1-12 and a year before the current local one.
     static bool IsValidDate(std::string_view day, std::string_view month, std::string_view year);
 };

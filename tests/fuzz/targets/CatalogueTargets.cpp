@@ -19,6 +19,7 @@
 #include "src/handover/EmailConfigurationMediator.h"
 #include "src/handover/GenerateTransferCodeMediator.h"
 #include "src/handover/RequestBikeTransferCommand.h"
+#include "src/menu/views/MainMenuMediator.h"
 #include "src/utilities/formatting/CultureInfo.h"
 
 #include "platform/input/ScriptedInput.h"
@@ -149,6 +150,12 @@ void TransferReply(const std::uint8_t* aData, std::size_t aSize)
     Bikeloft::RequestBikeTransferCommand::ReadRedemption(text, message);
     Bikeloft::RequestBikeTransferCommand::ReadConfiguration(text, message);
     Bikeloft::EmailConfigurationMediator::ReadReply(text);
+}
+
+void AccountReply(const std::uint8_t* aData, std::size_t aSize)
+{
+    // The answers the main menu's account pages wait for.
+    Bikeloft::MainMenuMediator::IsSuccessAnswer(Text(aData, aSize));
 }
 
 } // namespace Fuzz

@@ -48,7 +48,8 @@ TEST(DataValidationUtilityTest, Dates)
         bool valid;
     };
     const Case cases[] = {
-        {"31", "2", "1990", true}, // the month length is not checked
+        {"31", "2", "1990", false},     {"29", "2", "1990", false},  {"29", "2", "1988", true},
+        {"31", "4", "1990", false},     {"30", "4", "1990", true},   {"31", "12", "1990", true},
         {" 1 ", "+12", lastYear, true}, {"1", "1", thisYear, false}, {"0", "5", "1990", false},
         {"5", "13", "1990", false},     {"5", "5", "19x0", false},   {"", "5", "1990", false},
         {"5", "5", "-1990", true},      {"1.5", "5", "1990", false},
