@@ -280,6 +280,24 @@ void ScriptRunner::StepFrames(int aFrames)
     }
 }
 
+bool ScriptRunner::StepUntil(const std::function<bool()>& aDone, double aSeconds)
+{
+    const auto clockEnd = std::chrono::steady_clock::now() + std::chrono::duration<double>(aSeconds);
+    const double gameEnd = Time::GetUnscaledTimeAsDouble() + aSeconds;
+    while (!aDone()) {
+        if (Application::IsQuitRequested() ||
+            (std::chrono::steady_clock::now() >= clockEnd && Time::GetUnscaledTimeAsDouble() >= gameEnd)) {
+            return false;
+        }
+        _hooks.StepFrame();
+        if (!_hooks.RealTime) {
+            // Headless frames would otherwise run far ahead of the clock.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    return true;
+}
+
 void ScriptRunner::FlushInput()
 {
     while (!_input.IsDone() && !Application::IsQuitRequested()) {
@@ -520,21 +538,13 @@ void ScriptRunner::AddBuiltinSteps()
             }
             seconds = *value;
         }
-        // Replies from services come in real time, so the limit is on the clock.
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!aRunner.IsInState(aLine.words[0])) {
-            if (std::chrono::steady_clock::now() >= end || Application::IsQuitRequested()) {
-                aError = "still in " + aRunner.GetState() + " after " + aLine.words.back() + " s";
-                if (aLine.words.size() == 1) {
-                    aError = "still in " + aRunner.GetState() + " after " +
-                             std::to_string(static_cast<int>(kDefaultUntilSeconds)) + " s";
-                }
-                return false;
+        if (!aRunner.StepUntil([&] { return aRunner.IsInState(aLine.words[0]); }, seconds)) {
+            aError = "still in " + aRunner.GetState() + " after " + aLine.words.back() + " s";
+            if (aLine.words.size() == 1) {
+                aError = "still in " + aRunner.GetState() + " after " +
+                         std::to_string(static_cast<int>(kDefaultUntilSeconds)) + " s";
             }
-            aRunner._hooks.StepFrame();
-            if (!aRunner._hooks.RealTime) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
+            return false;
         }
         return true;
     });

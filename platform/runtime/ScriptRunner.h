@@ -83,6 +83,12 @@ public:
 
     // For steps: frames through the host, until the scripted input is used up.
     void StepFrames(int aFrames);
+    // For steps that wait: steps frames until aDone() holds; false once
+    // aSeconds have passed both on the clock and in game time (or on a quit).
+    // Work that moves with frames (a camera flight, a fade) gets its frames
+    // however slowly a loaded machine draws them, and work in real time (a
+    // service's answer, a worker thread) its seconds however fast frames run.
+    bool StepUntil(const std::function<bool()>& aDone, double aSeconds);
     void FlushInput();
     Input::ScriptedInput& GetInput() { return _input; }
     std::string GetState() const;

@@ -21,7 +21,6 @@
 #include "src/services/SaveConfigurationParams.h"
 #include "src/services/UserProfileProxy.h"
 
-#include "platform/engine/Application.h"
 #include "platform/engine/JsonLimited.h"
 #include "platform/mvc/Body.h"
 #include "platform/mvc/Facade.h"
@@ -30,7 +29,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -373,14 +371,10 @@ void AddNoteSteps(Engine::ScriptRunner& aRunner, Mvc::Facade& aFacade)
                 return false;
             }
         }
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (counts->sent[name] <= counts->taken[name]) {
-            if (std::chrono::steady_clock::now() >= deadline || Engine::Application::IsQuitRequested()) {
-                aError = "no " + name + " after " + (aLine.words.size() == 2 ? aLine.words[1] : std::string("60")) +
-                         " s (in " + aScript.GetState() + ")";
-                return false;
-            }
-            aScript.StepFrames(1);
+        if (!aScript.StepUntil([&] { return counts->sent[name] > counts->taken[name]; }, seconds)) {
+            aError = "no " + name + " after " + (aLine.words.size() == 2 ? aLine.words[1] : std::string("60")) +
+                     " s (in " + aScript.GetState() + ")";
+            return false;
         }
         ++counts->taken[name];
         return true;
@@ -432,15 +426,10 @@ void AddStateStep(Engine::ScriptRunner& aRunner, Mvc::Facade& aFacade)
         const auto& wanted = *body.As<std::shared_ptr<Bikeloft::AppStateVO>>();
         const std::string target = wanted->State + "/" + wanted->SubState;
         aFacade.SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE, wanted);
-        // State changes may wait on scene loads and services, so the limit is on the clock.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (aScript.GetState() != target) {
-            if (std::chrono::steady_clock::now() >= deadline || Engine::Application::IsQuitRequested()) {
-                aError = "asked for " + target + ", still in " + aScript.GetState() + " after " +
-                         (aLine.words.size() == 2 ? aLine.words[1] : std::string("60")) + " s";
-                return false;
-            }
-            aScript.StepFrames(1);
+        if (!aScript.StepUntil([&] { return aScript.GetState() == target; }, seconds)) {
+            aError = "asked for " + target + ", still in " + aScript.GetState() + " after " +
+                     (aLine.words.size() == 2 ? aLine.words[1] : std::string("60")) + " s";
+            return false;
         }
         return true;
     });

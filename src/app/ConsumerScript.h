@@ -28,15 +28,16 @@ void AddSendStep(Engine::ScriptRunner& aRunner, Mvc::Facade& aFacade);
 // same way; a refused one fails the step).
 void AddLinkStep(Engine::ScriptRunner& aRunner);
 // "until-note NAME [S]": steps frames until a notification NAME is sent
-// (S seconds at most, default 60). Each until-note takes one sending of its
+// (S seconds at most, default 60, on the clock and in game time both: see
+// ScriptRunner::StepUntil). Each until-note takes one sending of its
 // name, in order: the first waits for the first NAME of the run, the second
 // for the second, so a NAME sent before the step still counts.
 void AddNoteSteps(Engine::ScriptRunner& aRunner, Mvc::Facade& aFacade);
 
 // "state STATE[/SUB] [S]" (developers): asks for that application state as a
 // screen would, then steps frames until it is the current one (S seconds at
-// most, default 60; SUB defaults to "default"). A refused or redirected
-// request fails the step with the state reached.
+// most as until-note counts them, default 60; SUB defaults to "default"). A
+// refused or redirected request fails the step with the state reached.
 void AddStateStep(Engine::ScriptRunner& aRunner, Mvc::Facade& aFacade);
 
 // The body "send" gives a notification for the text after its name; false

@@ -388,6 +388,7 @@ bool ConfiguratorRun::Start(const Options& aOptions, std::string& aError)
     _facade->RemoveSendListener(_listener);
     _listener = _facade->AddSendListener([this](const Mvc::Notification& aNote) {
         _sent.push_back(aNote.GetName());
+        _recent.push_back(aNote.GetName());
         RecordFlow(aNote);
         ApplyGhosting(aNote);
         if (aNote.GetName() == kSceneBundleResult) {
@@ -432,6 +433,7 @@ const std::vector<ConfiguratorRun::StepSpec>& ConfiguratorRun::Steps()
         {"color", 1, 1, false},         {"part-color", 2, 2, false},  {"answer", 1, 2, false},
         {"send", 1, 5, false},          {"state", 1, 2, false},       {"swipe", 4, 4, false},
         {"dealer-config", 1, 8, false}, {"user-config", 1, 2, false}, {"pan", 4, 5, false},
+        {"until-note", 1, 2, false},
     };
     return steps;
 }
@@ -479,6 +481,9 @@ void ConfiguratorRun::AddSteps(Engine::ScriptRunner& aRunner)
                 Settle();
                 return true;
             }
+            if (name == "until-note") {
+                return UntilNote(aScript, args, aError);
+            }
             return Execute(spec.Name, args, aError);
         });
     }
@@ -495,6 +500,13 @@ void ConfiguratorRun::BeginStep(const Engine::ScriptRunner::Line& aLine)
     _sent.clear();
     _events->clear();
     _flow = nlohmann::json::object();
+    // Only the step before and this one are kept for until-note.
+    const std::size_t older = _stepBegin;
+    _recent.erase(_recent.begin(), _recent.begin() + static_cast<std::ptrdiff_t>(older));
+    for (auto& [name, next] : _nextUnseen) {
+        next = next > older ? next - older : 0;
+    }
+    _stepBegin = _recent.size();
 }
 
 nlohmann::json ConfiguratorRun::EndStep(const Engine::ScriptRunner::Line& aLine, bool aOk, const std::string& aError)
@@ -608,6 +620,37 @@ bool ConfiguratorRun::Execute(const std::string& aVerb, const std::vector<std::s
                                   std::make_shared<ColorChangeParams>(aArgs.at(1), part));
     }
     Settle();
+    return true;
+}
+
+bool ConfiguratorRun::UntilNote(Engine::ScriptRunner& aScript, const std::vector<std::string>& aArgs,
+                                std::string& aError)
+{
+    const std::string& name = aArgs.front();
+    double seconds = 60.0;
+    if (aArgs.size() == 2) {
+        const std::optional<double> value = Engine::ScriptRunner::ParseNumber(aArgs[1]);
+        if (!value || *value < 0) {
+            aError = "\"" + aArgs[1] + "\" is not a number of seconds";
+            return false;
+        }
+        seconds = *value;
+    }
+    std::size_t& next = _nextUnseen[name];
+    const auto arrived = [this, &name, &next] {
+        for (std::size_t i = next; i < _recent.size(); ++i) {
+            if (_recent[i] == name) {
+                next = i + 1;
+                return true;
+            }
+        }
+        next = _recent.size();
+        return false;
+    };
+    if (!aScript.StepUntil(arrived, seconds)) {
+        aError = "no " + name + " after " + (aArgs.size() == 2 ? aArgs[1] : std::string("60")) + " s";
+        return false;
+    }
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -97,6 +98,7 @@ private:
     nlohmann::json DescribeColorWheel() const;
     nlohmann::json DescribePartConfigurator() const;
     bool SetOwner(const std::string& aVerb, const std::vector<std::string>& aArgs, std::string& aError);
+    bool UntilNote(Engine::ScriptRunner& aScript, const std::vector<std::string>& aArgs, std::string& aError);
 
     Options _options;
     Mvc::Facade* _facade = nullptr;
@@ -110,6 +112,11 @@ private:
     bool _showroomLoaded = false;
     int _listener = 0;
     std::vector<std::string> _sent;
+    // The notes of the step before and of this one (from _stepBegin), and per
+    // name where until-note looks next: each note is taken once.
+    std::vector<std::string> _recent;
+    std::size_t _stepBegin = 0;
+    std::map<std::string, std::size_t> _nextUnseen;
     // What the configurator flow did during the step.
     nlohmann::json _flow;
     std::string _lastState;

@@ -67,6 +67,7 @@ std::optional<int> Parse(int aArgc, char** aArgv, Options& aOptions)
                "  color KEY | part-color PART KEY | answer yes|no|ok | answer option PART\n"
                "  send NOTE [CATEGORY TYPE,TYPE [SELECTED-TYPE [PART]]] | state STATE [SUB]\n"
                "  swipe X1 Y1 X2 Y2 | dealer-config VICINITY [NAME...] | user-config FIRST [LAST]\n"
+               "  until-note NOTE [S] (a note of the step before counts)\n"
                "  and the runner's click PATH, tap X Y, drag, frames N, wait S,\n"
                "  screenshot FILE.png, dump FILE.json, quit (screen 1280 x 720, origin bottom left)");
     const std::optional<int> status = commandLine.Parse(aArgc, aArgv);

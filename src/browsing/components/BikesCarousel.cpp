@@ -11,6 +11,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
+#include "platform/ui/EventSystem.h"
 #include "src/assets/SpriteLoaderUtility.h"
 #include "src/catalogue/ModelVO.h"
 #include "src/utilities/input/InputController.h"
@@ -331,7 +332,8 @@ void BikesCarousel::HandlePan(Input::GestureRecognizerState aState, const glm::v
         return;
     }
     if (aState == State::Began) {
-        _swipeStarted = !_waitForLoadedBike;
+        // A drag that began on a popup, a panel or a button is theirs.
+        _swipeStarted = !_waitForLoadedBike && !UI::EventSystem::IsPointOverGameObject(aStart);
         if (_swipeStarted) {
             _startSwipePosition = aStart;
             _startPosition = GetTransform()->GetPosition();
@@ -367,7 +369,8 @@ void BikesCarousel::HandlePan(Input::GestureRecognizerState aState, const glm::v
 void BikesCarousel::HandleTap(Input::GestureRecognizerState aState, const glm::vec2& aStart)
 {
     if (aState == State::Began) {
-        _touchStarted = true;
+        // A touch on the UI in front of the row is the UI's, not a pick.
+        _touchStarted = !UI::EventSystem::IsPointOverGameObject(aStart);
         return;
     }
     if (aState != State::Ended || _waitForLoadedBike) {

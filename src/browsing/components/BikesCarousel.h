@@ -25,7 +25,8 @@ enum class GestureRecognizerState : int;
 // a change of selection moves the row half-way, stops and asks for the new
 // bike, and completes the move once the bike (or the picture of a bike that
 // is not stored) is placed. Swipes and taps come from the input controller
-// while the component is enabled; disabling it freezes the row.
+// while the component is enabled, except those that begin on UI in front of
+// the row (a popup, a panel, a button); disabling it freezes the row.
 class BikesCarousel : public Engine::ComponentT<BikesCarousel> {
 public:
     static void DescribeProperties(Engine::PropertyTable<BikesCarousel> aTable);

@@ -13,20 +13,28 @@
 
 namespace {
 
-// The first object of that name in the loaded scenes, active or not.
-Engine::GameObject* FindSceneObject(const std::string& aName)
+// The first object of that name not due to be destroyed: one that is goes at
+// the end of the frame, and whoever took it (a show in the frame of a close)
+// would be left without it.
+Engine::GameObject* FindLiveObject(const std::string& aName, bool aIncludeInactive)
 {
-    if (Engine::GameObject* active = Engine::GameObject::Find(aName)) {
-        return active;
-    }
     Engine::GameObject* found = nullptr;
-    Engine::GameObject::VisitAll(true, [&](Engine::GameObject* aObject) {
-        if (aObject->GetName() == aName && !aObject->IsDestroying()) {
+    Engine::GameObject::VisitAll(aIncludeInactive, [&](Engine::GameObject* aObject) {
+        if (aObject->GetName() == aName && !aObject->IsDestroyDueInHierarchy()) {
             found = aObject;
         }
         return found == nullptr;
     });
     return found;
+}
+
+// The first object of that name in the loaded scenes, an active one first.
+Engine::GameObject* FindSceneObject(const std::string& aName)
+{
+    if (Engine::GameObject* active = FindLiveObject(aName, false)) {
+        return active;
+    }
+    return FindLiveObject(aName, true);
 }
 
 } // namespace
@@ -103,7 +111,7 @@ void CoreViewMediator::InstantiateComponent()
         }
     }
     // A view placed in the scene is adopted as it is.
-    if (Engine::GameObject* placed = Engine::GameObject::Find(_componentName)) {
+    if (Engine::GameObject* placed = FindLiveObject(_componentName, false)) {
         _viewObject = Engine::Ref<Engine::GameObject>(placed);
         return;
     }

@@ -15,8 +15,9 @@ class SegmentVO;
 
 // Base of every view mediator: creates its view from the template
 // PrefabPath + ComponentName under the root object "UI" (or adopts a view of
-// that name placed in the scene), shows and hides it, disposes of it once
-// it has hidden, and dispatches the core notifications to virtual handlers.
+// that name placed in the scene and not due to be destroyed), shows and hides
+// it, disposes of it once it has hidden, and dispatches the core
+// notifications to virtual handlers.
 class CoreViewMediator : public Mvc::Mediator {
 public:
     static constexpr const char* UI_ROOT = "UI";

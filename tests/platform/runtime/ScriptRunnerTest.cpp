@@ -15,7 +15,9 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 namespace UiTest {
 namespace {
@@ -181,6 +183,20 @@ TEST_F(ScriptRunnerTest, ABadLineStopsTheRunNamingIt)
     }
     // An unknown step fails the load: nothing before it ran.
     EXPECT_EQ(clicks, 0);
+}
+
+// A wait for something that moves with frames (a flight of half a second of
+// game time) on a machine that draws them slowly: the limit is not used up
+// before the frames it allows have been stepped.
+TEST_F(ScriptRunnerTest, UntilGivesSlowFramesTheGameTimeOfItsLimit)
+{
+    const int start = Engine::Time::GetFrameCount();
+    auto slow = host->MakeRunner({.State = [start] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        return Engine::Time::GetFrameCount() - start >= 30 ? "flying/landed" : "flying/";
+    }});
+    ASSERT_TRUE(slow->LoadText("until flying/landed 1\n", "s.txt"));
+    EXPECT_TRUE(slow->Run()) << slow->GetError();
 }
 
 TEST_F(ScriptRunnerTest, ApplicationsAddAndReplaceSteps)

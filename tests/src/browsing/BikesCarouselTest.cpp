@@ -1,6 +1,7 @@
 // The 3D bike row on fixture objects: changes of selection and their
 // wrap, the half-way stop and the arrival, swipes by their length, taps by
-// ray on the standing bike and on the picture of a bike not stored.
+// ray on the standing bike and on the picture of a bike not stored, never
+// through the UI in front of the row.
 
 #include "tests/src/shared/SharedFixture.h"
 
@@ -13,6 +14,8 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "src/browsing/components/BikesCarousel.h"
 #include "src/catalogue/ModelVO.h"
 
@@ -286,6 +289,62 @@ TEST_F(BikesCarouselTest, ATapFindsTheStandingBikeOrThePictureByRayButNeverInThe
     carousel->HandleTap(State::Began, {400, height * 0.6f});
     carousel->HandleTap(State::Ended, {400, height * 0.6f});
     EXPECT_EQ(events, std::vector<std::string>{"picture clicked"});
+}
+
+// A popup over bike select (its panel in the middle of the screen, where
+// the bike stands): what begins on it is the popup's, not the row's.
+TEST_F(BikesCarouselTest, TapsAndDragsThatBeginOnTheUIInFrontReachNeitherTheBikeNorTheRow)
+{
+    Engine::GameObject* eye = Engine::GameObject::Create("Main Camera");
+    eye->GetTransform()->SetPosition({0, 0, -10});
+    eye->AddComponent<Render::Camera>();
+    Fill({"A", "B", "C"});
+    Engine::GameObject* bike = Bike("A");
+    Engine::GameObject* ui = MakeUiRoot();
+    Engine::GameObject* popup = Engine::GameObject::Create("Popup");
+    auto* rect = popup->AddComponent<UI::RectTransform>();
+    rect->SetParent(ui->GetTransform(), false);
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->SetSizeDelta({300, 300});
+    auto* group = popup->AddComponent<UI::CanvasGroup>();
+    auto* panel = popup->AddComponent<UI::Image>();
+    UI::Canvas::ForceUpdateCanvases();
+
+    const float height = static_cast<float>(Engine::Screen::GetHeight());
+    const glm::vec2 onPanel(400, height * 0.5f);
+    struct Case {
+        const char* what;
+        bool groupBlocks;
+        bool panelTakesHits;
+        bool reaches;
+    };
+    const Case cases[] = {
+        {"a panel that takes hits", true, true, false},
+        {"its group lets rays through (a fading popup)", false, true, true},
+        {"a graphic that takes no hits", true, false, true},
+    };
+    for (const Case& c : cases) {
+        group->SetBlocksRaycasts(c.groupBlocks);
+        panel->SetRaycastTarget(c.panelTakesHits);
+        carousel->SetCurrentModel(bike, true);
+        events.clear();
+        carousel->HandleTap(State::Began, onPanel);
+        carousel->HandleTap(State::Ended, onPanel);
+        EXPECT_EQ(events, c.reaches ? std::vector<std::string>{"model clicked"} : std::vector<std::string>{}) << c.what;
+        const glm::vec2 end = onPanel - glm::vec2(0.5f * static_cast<float>(Engine::Screen::GetWidth()), 0.0f);
+        carousel->HandlePan(State::Began, onPanel, onPanel);
+        carousel->HandlePan(State::Executing, onPanel, end);
+        carousel->HandlePan(State::Ended, onPanel, end);
+        EXPECT_EQ(carousel->GetSelected(), c.reaches ? 1 : 0) << c.what;
+    }
+    // Beside the panel the row still takes both.
+    group->SetBlocksRaycasts(true);
+    panel->SetRaycastTarget(true);
+    carousel->SetCurrentModel(bike, true);
+    const glm::vec2 beside(760, height * 0.5f);
+    carousel->HandlePan(State::Began, beside, beside);
+    carousel->HandlePan(State::Ended, beside, beside - glm::vec2(400, 0));
+    EXPECT_EQ(carousel->GetSelected(), 1);
 }
 
 } // namespace

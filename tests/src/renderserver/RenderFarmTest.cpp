@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -202,8 +203,10 @@ TEST_F(RenderFarmTest, PostsGoToTheInstanceWithTheShorterQueue)
     std::smatch match;
     ASSERT_TRUE(std::regex_search(text, match, std::regex(R"(Render server listening on http://127\.0\.0\.1:(\d+)/)")))
         << text;
-    // Sent side by side, so that they are all queued before s1 renders the
-    // first (it answers between renders).
+    // Sent side by side, so that most are queued before s1 renders the first.
+    // s1 takes requests between renders only: one that came during a render
+    // longer than its reply time-out is refused with Retry-After, and sent
+    // again as a client would.
     const int s1Port = std::stoi(match[1]);
     std::atomic<int> accepted{0};
     std::vector<std::thread> senders;
@@ -211,10 +214,18 @@ TEST_F(RenderFarmTest, PostsGoToTheInstanceWithTheShorterQueue)
         senders.emplace_back([&] {
             httplib::Client direct("127.0.0.1", s1Port);
             direct.set_read_timeout(30);
-            const auto posted =
-                direct.Post("/render", R"({"BikeId": "2024-VN700", "Format": "1280x2000"})", "application/json");
-            if (posted && posted->status == 202) {
-                ++accepted;
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+            while (std::chrono::steady_clock::now() < deadline) {
+                const auto posted =
+                    direct.Post("/render", R"({"BikeId": "2024-VN700", "Format": "1280x2000"})", "application/json");
+                if (posted && posted->status == 202) {
+                    ++accepted;
+                    return;
+                }
+                if (!posted || posted->status != 503 || !posted->has_header("Retry-After")) {
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::seconds(std::stoi(posted->get_header_value("Retry-After"))));
             }
         });
     }
@@ -222,9 +233,26 @@ TEST_F(RenderFarmTest, PostsGoToTheInstanceWithTheShorterQueue)
         sender.join();
     }
     ASSERT_EQ(accepted, 8);
-    // The balancer asks every instance for its queue ten times a second; a
-    // busy one answers between renders, or not within its second.
-    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    // The balancer learns s1's queue from s1's GET /status, which a busy s1
+    // also answers between renders only; the balancer always has one waiting.
+    // Once s1 has gone through two more renders, the balancer's question of
+    // the gap before the last one has its answer, with the queue.
+    std::set<std::string> renders;
+    httplib::Client direct("127.0.0.1", s1Port);
+    direct.set_read_timeout(30);
+    const auto seen = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    while (renders.size() < 3 && std::chrono::steady_clock::now() < seen) {
+        const auto status = direct.Get("/status");
+        if (status && status->status == 200) {
+            const Json body = Json::parse(status->body, nullptr, false);
+            const auto current = body.is_object() ? body.find("current") : body.end();
+            if (current != body.end() && current->is_string()) {
+                renders.insert(current->get<std::string>());
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_EQ(renders.size(), 3u) << "s1 did not go on through its queue";
     httplib::Client client("127.0.0.1", port);
     client.set_read_timeout(30);
     for (int i = 0; i < 2; ++i) {

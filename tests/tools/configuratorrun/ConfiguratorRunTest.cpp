@@ -166,6 +166,8 @@ TEST_F(ConfiguratorRunTest, BadStepsFailWithAMessage)
         {"swipe 1 2 3 x\n", "\"x\" is not a number"},
         {"pan 1 2 3 4 0\n", "a pan takes 1 to 600 steps, not \"0\""},
         {"pan 1 2 3 4 2.5\n", "a pan takes 1 to 600 steps"},
+        {"until-note CoreNotes.LoadingFinish soon\n", "\"soon\" is not a number of seconds"},
+        {"until-note Bikeloft.NoSuchNote 0.2\n", "no Bikeloft.NoSuchNote after 0.2 s"},
     };
     for (const Row& row : rows) {
         int exitCode = -1;
@@ -543,7 +545,10 @@ TEST_F(ConfiguratorRunTest, MainScreenInWheelAndListMode)
 TEST_F(ConfiguratorRunTest, MainScreenDealerActionsAndTaps)
 {
     const std::string root = "click UI/EditWheelView/SafeAreaContainer/";
-    const std::string contact = root + "CTAButtonGroup/ContactDealerButton/InputButton\nwait 1\n";
+    // The dealer locator answers in real time, on a worker thread: the step after the click waits for the
+    // answer's end of the loading indicator, whether the dealer came or not.
+    const std::string contact =
+        root + "CTAButtonGroup/ContactDealerButton/InputButton\nuntil-note CoreNotes.LoadingFinish 60\n";
     int exitCode = -1;
     const auto lines =
         Run("load 2024-VN900\nstate BikeSelect\nstart\n" + root +
@@ -574,7 +579,7 @@ TEST_F(ConfiguratorRunTest, MainScreenDealerActionsAndTaps)
     EXPECT_EQ(lines[12]["flow"]["last-state"], "Configurator/PartConfigurator");
     // A dealer's configuration: contact your dealer, answered by the stand-in.
     EXPECT_EQ(lines[16]["main"]["slots"][0], "contact_your_dealer Contact your dealer");
-    // The answer comes on the click's step or on the wait after it.
+    // The answer comes on the click's step or on the until-note after it.
     EXPECT_EQ(lines[18]["flow"]["last-state"], "Configurator/ContactYourDealer");
     EXPECT_EQ(count(17, "Bikeloft.ContactYourDealerSetData") + count(18, "Bikeloft.ContactYourDealerSetData"), 1);
     EXPECT_EQ(lines[19]["main"]["dealer"],

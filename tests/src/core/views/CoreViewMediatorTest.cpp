@@ -225,6 +225,36 @@ TEST_F(CoreViewMediatorTest, AViewPlacedInTheSceneIsAdoptedAsItIs)
     EXPECT_EQ(mediator->closes, 0);
 }
 
+// A view closed while it is still on screen goes at the end of the frame; a
+// show in that frame makes a new one and never adopts the one going.
+TEST_F(CoreViewMediatorTest, AShowInTheFrameOfACloseMakesANewViewInsteadOfAdoptingTheOneGoing)
+{
+    MakeUiRoot();
+    for (const char* component : {"TestFadeView", "TestAnimatedView"}) {
+        SCOPED_TRACE(component);
+        auto mediator = Register(std::string("Mediator") + component, component);
+        mediator->ShowView(true);
+        driver->StepSeconds(1.0);
+        Engine::GameObject* old = mediator->GetViewObject();
+        ASSERT_NE(old, nullptr);
+        mediator->HandleCloseView();
+        mediator->ShowView(true);
+        driver->StepFrames(1);
+        Engine::GameObject* view = mediator->GetViewObject();
+        ASSERT_NE(view, nullptr) << "the view went with the closed one";
+        EXPECT_TRUE(view->IsActiveInHierarchy());
+        EXPECT_TRUE(mediator->IsInstantiated);
+        ASSERT_NE(mediator->GetBaseView(), nullptr);
+        driver->StepSeconds(1.0);
+        EXPECT_TRUE(mediator->GetBaseView()->IsShowing());
+        // Wired: its hide disposes of it.
+        mediator->ShowView(false);
+        driver->StepSeconds(1.5);
+        EXPECT_EQ(mediator->closes, 2);
+        EXPECT_EQ(mediator->GetViewObject(), nullptr);
+    }
+}
+
 TEST_F(CoreViewMediatorTest, WithoutTheUiRootOrAViewComponentTheViewIsStillCreated)
 {
     auto mediator = Register("PlainMediator", "TestPlainPanel", "Prefabs/Components/");
