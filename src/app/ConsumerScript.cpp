@@ -7,6 +7,10 @@
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/BikeloftNotes.h"
 #include "src/app/model/MenuState.h"
+#include "src/browsing/CompareParams.h"
+#include "src/browsing/CompareProxy.h"
+#include "src/catalogue/ModelConfigVO.h"
+#include "src/catalogue/ModelVO.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/Segments.h"
 #include "src/core/ApplicationFacade.h"
@@ -15,6 +19,7 @@
 #include "src/core/notes/SoundPlayParams.h"
 #include "src/menu/audio/AudioNotes.h"
 #include "src/services/SaveConfigurationParams.h"
+#include "src/services/UserProfileProxy.h"
 
 #include "platform/engine/JsonLimited.h"
 #include "platform/mvc/Body.h"
@@ -201,6 +206,56 @@ bool ReadSave(const nlohmann::json& aValue, Mvc::Body& aBody, std::string& aErro
     return true;
 }
 
+// One side of a comparison: a slot number takes that slot's stored
+// configuration of the current segment, a model code the catalogue model.
+std::shared_ptr<ModelConfigVO> CompareSide(const nlohmann::json& aValue)
+{
+    ApplicationFacade* facade = ApplicationFacade::GetInstance();
+    const auto* catalogue = facade ? facade->Retrieve<ProductDataProxy>() : nullptr;
+    if (!catalogue) {
+        return nullptr;
+    }
+    if (aValue.is_number_integer()) {
+        const auto* profile = facade->Retrieve<UserProfileProxy>();
+        const int slot = aValue.get<int>();
+        auto config = profile && slot >= 0 && slot < UserProfileProxy::MAX_CONFIGS
+                          ? profile->LoadConfigurationFromFile(slot, catalogue->GetCurrentSegmentByEnum())
+                          : nullptr;
+        if (config) {
+            config->index = slot;
+        }
+        return config;
+    }
+    if (aValue.is_string()) {
+        for (const std::shared_ptr<ModelVO>& model : catalogue->GetModels(false)) {
+            if (model && model->Code == aValue.get<std::string>()) {
+                return Bikeloft::CompareProxy::CreateModelConfig(model);
+            }
+        }
+    }
+    return nullptr;
+}
+
+// A comparison as the picker hands it over: {"left": 0, "right": "VN900", "back": "BikeOverview"}.
+bool ReadCompare(const nlohmann::json& aValue, Mvc::Body& aBody, std::string& aError)
+{
+    const auto side = [&aValue](const char* aKey) {
+        return aValue.is_object() && aValue.contains(aKey) ? CompareSide(aValue[aKey]) : nullptr;
+    };
+    auto params = std::make_shared<CompareParams>();
+    params->LeftBike = side("left");
+    params->RightBike = side("right");
+    if (!params->LeftBike || !params->RightBike) {
+        return Fail(aError, "a comparison wants {\"left\": SLOT|CODE, \"right\": SLOT|CODE[, \"back\": STATE]} "
+                            "of the current segment, not " +
+                                aValue.dump());
+    }
+    params->Side = CompareSides::Both;
+    params->GoBackToState = aValue.is_object() ? Text(aValue, "back", "Bikeloft") : "Bikeloft";
+    aBody = params;
+    return true;
+}
+
 // What a device sign-in would show: both texts are wanted.
 bool ReadDeviceAuthorization(const nlohmann::json& aValue, Mvc::Body& aBody, std::string& aError)
 {
@@ -231,6 +286,7 @@ const std::map<std::string, Reader>& Readers()
         {BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName(), &ReadState},
         {BikeloftNotes::REQUEST_MENU_STATE_CHANGE.GetName(), &ReadMenuState},
         {BikeloftNotes::CONFIG_REQUEST_SAVE.GetName(), &ReadSave},
+        {BikeloftNotes::COMPARE_REQUEST.GetName(), &ReadCompare},
         {BikeloftNotes::DEVICE_AUTHORIZATION_RECEIVED.GetName(), &ReadDeviceAuthorization},
     };
     return readers;

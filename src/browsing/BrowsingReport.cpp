@@ -1,9 +1,14 @@
 #include "src/browsing/BrowsingReport.h"
 
+#include "src/browsing/BikesCompareMediator.h"
+#include "src/browsing/CompareParams.h"
 #include "src/browsing/KeyFeaturesMediator.h"
 #include "src/browsing/RangeOverviewMediator.h"
 #include "src/browsing/SelectBikeCompareMediator.h"
 #include "src/browsing/SpecsViewMediator.h"
+#include "src/browsing/components/BikesCompareBehavior.h"
+#include "src/browsing/components/CompareAccessoriesBehavior.h"
+#include "src/browsing/components/CompareSpecsBehavior.h"
 #include "src/browsing/components/KeyFeaturesBehavior.h"
 #include "src/browsing/components/KeyFeaturesListItem.h"
 #include "src/browsing/components/KeyFeaturesListMenuBehavior.h"
@@ -20,8 +25,10 @@
 #include "platform/mvc/Facade.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
@@ -173,6 +180,90 @@ nlohmann::json ComparePicker(const SelectBikeCompareMediator& aMediator)
     return report;
 }
 
+bool IsWhite(const Render::Color& aColor)
+{
+    return aColor.r == 1.0f && aColor.g == 1.0f && aColor.b == 1.0f && aColor.a == 1.0f;
+}
+
+std::string TextAt(const Engine::GameObject* aParent, const std::string& aPath)
+{
+    auto* text = WidgetUtility::FindChildComponent<UI::Text>(aParent, aPath);
+    return text ? text->GetText() : "";
+}
+
+nlohmann::json CompareSide(const Engine::GameObject* aPanel, const Engine::GameObject* aLogoName)
+{
+    if (!aPanel) {
+        return nullptr;
+    }
+    auto* power = WidgetUtility::FindChildComponent<UI::Slider>(aPanel, "powerLabel/powerSlider");
+    auto* engine = WidgetUtility::FindChildComponent<UI::Slider>(aPanel, "engineSizeLabel/engineSlider");
+    auto* image = WidgetUtility::FindChildComponent<UI::Image>(aPanel, "bikeImage");
+    Engine::GameObject* lock = WidgetUtility::FindChild(aPanel, "bikeImage/LockImage");
+    Engine::GameObject* name = WidgetUtility::FindChild(aLogoName, "bikeName");
+    Engine::GameObject* parts = WidgetUtility::FindChild(aPanel, "accessoriesAddedButton");
+    return {{"name", name && name->IsActiveSelf() ? TextAt(name, "Text") : ""},
+            {"price", TextAt(aPanel, "priceLabel")},
+            {"power", TextAt(aPanel, "powerLabel")},
+            {"powerBar", power ? power->GetValue() : -1.0f},
+            {"engineSize", TextAt(aPanel, "engineSizeLabel")},
+            {"engineBar", engine ? engine->GetValue() : -1.0f},
+            {"parts", parts && parts->IsActiveSelf() ? TextAt(parts, "accessoriesValue") : ""},
+            {"image",
+             {{"sprite", image && image->GetSprite() ? image->GetSprite()->GetName() : ""},
+              {"alpha", image ? image->GetColor().a : 0.0f},
+              {"scale", image ? image->GetTransform()->GetLocalScale().x : 0.0f},
+              {"locked", lock && lock->IsActiveSelf()}}}};
+}
+
+nlohmann::json Compare(const Bikeloft::BikesCompareMediator& aMediator)
+{
+    const BikesCompareBehavior& view = *aMediator.GetBehavior();
+    nlohmann::json accessories = nlohmann::json::array();
+    if (const CompareAccessoriesBehavior* list = aMediator.GetAccessoriesList()) {
+        for (const auto& item : list->GetPartItems()) {
+            const Engine::GameObject* row = item.Get();
+            if (!row) {
+                continue;
+            }
+            const bool left = WidgetUtility::FindChild(row, "partAccessorieLeftLabel") != nullptr;
+            const std::string side = left ? "Left" : "Right";
+            accessories.push_back({{"side", left ? "left" : "right"},
+                                   {"row", row->GetName()},
+                                   {"name", TextAt(row, "partAccessorie" + side + "Label")},
+                                   {"number", TextAt(row, "partAccessorie" + side + "Number")},
+                                   {"price", TextAt(row, "partAccessorie" + side + "Price")}});
+        }
+    }
+    nlohmann::json specs = nlohmann::json::array();
+    if (const CompareSpecsBehavior* list = aMediator.GetSpecificationsList()) {
+        for (const auto& item : list->GetItems()) {
+            const Engine::GameObject* row = item.Get();
+            if (!row) {
+                continue;
+            }
+            if (!WidgetUtility::FindChild(row, "valueLeft")) {
+                specs.push_back({{"chapter", TextAt(row, "label")}});
+                continue;
+            }
+            auto* left = WidgetUtility::FindChildComponent<UI::Text>(row, "valueLeft");
+            Engine::GameObject* line = WidgetUtility::FindChild(row, "lineLeft");
+            specs.push_back({{"label", TextAt(row, "label")},
+                             {"left", TextAt(row, "valueLeft")},
+                             {"right", TextAt(row, "valueRight")},
+                             {"white", left && IsWhite(left->GetColor())},
+                             {"lines", line && line->IsActiveSelf()}});
+        }
+    }
+    const std::shared_ptr<CompareParams>& params = aMediator.GetCompareParams();
+    return {{"populated", view.IsPopulated()},
+            {"goBackToState", params ? params->GoBackToState : ""},
+            {"left", CompareSide(view.leftBike.Get(), view.leftBikeLogoName.Get())},
+            {"right", CompareSide(view.rightBike.Get(), view.rightBikeLogoName.Get())},
+            {"accessories", accessories},
+            {"specs", specs}};
+}
+
 } // namespace
 
 nlohmann::json BrowsingReport::Describe(const Mvc::Facade& aFacade)
@@ -193,6 +284,11 @@ nlohmann::json BrowsingReport::Describe(const Mvc::Facade& aFacade)
     const auto* picker = aFacade.RetrieveMediator<SelectBikeCompareMediator>(SelectBikeCompareMediator::NAME);
     if (picker && picker->GetBehavior()) {
         report["comparePicker"] = ComparePicker(*picker);
+    }
+    const auto* compare =
+        aFacade.RetrieveMediator<Bikeloft::BikesCompareMediator>(Bikeloft::BikesCompareMediator::NAME);
+    if (compare && compare->GetBehavior()) {
+        report["compare"] = Compare(*compare);
     }
     return report;
 }

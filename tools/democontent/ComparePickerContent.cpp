@@ -1,7 +1,7 @@
 #include "tools/democontent/ComparePickerContent.h"
 
 #include "tools/democontent/Canvas.h"
-#include "tools/democontent/ViewTemplateJson.h"
+#include "tools/democontent/TemplateJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,18 +14,9 @@ using json = nlohmann::json;
 
 namespace {
 
-using namespace ViewTemplateJson;
+using namespace TemplateJson;
 
 const Rgba ITEM{0.16f, 0.16f, 0.19f, 1};
-
-json Image(const Rgba& aColor, bool aRaycast = false, bool aPreserveAspect = false)
-{
-    json properties = {{"color", aColor}, {"raycastTarget", aRaycast}};
-    if (aPreserveAspect) {
-        properties["preserveAspect"] = true;
-    }
-    return Component("Image", std::move(properties));
-}
 
 json Label(const std::string& aName, json aRect, int aSize, const std::string& aAlignment, const Rgba& aColor,
            bool aBold, const std::string& aFont)
@@ -118,7 +109,8 @@ bool WriteCompareIcon(const fs::path& aResources, std::string& aError)
 
 bool ComparePickerContent::Write(const fs::path& aResources, std::string& aError)
 {
-    return WriteTemplate(aResources, VIEW, ComparePanelSelectBike(), aError) && WriteCompareIcon(aResources, aError);
+    return TemplateJson::Write(aResources, VIEW, ComparePanelSelectBike(), aError) &&
+           WriteCompareIcon(aResources, aError);
 }
 
 } // namespace DemoContent

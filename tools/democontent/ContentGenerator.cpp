@@ -1,6 +1,7 @@
 #include "tools/democontent/ContentGenerator.h"
 
 #include "tools/democontent/AppIcons.h"
+#include "tools/democontent/CompareContent.h"
 #include "tools/democontent/GarageStudioContent.h"
 #include "tools/democontent/GarageViewContent.h"
 #include "tools/democontent/MenuIcons.h"
@@ -245,6 +246,8 @@ GeneratorResult GenerateDemoContent(const GeneratorOptions& aOptions)
         return fail("range views: " + error);
     if (!ComparePickerContent::Write(resources, error))
         return fail("compare bike picker: " + error);
+    if (!CompareContent::Write(resources, catalogue.GetSegments(), error))
+        return fail("comparison view: " + error);
     if (!GarageViewContent::Write(aOptions.ContentDir, resources, error))
         return fail("garage views: " + error);
     if (!PhotoContent::Write(resources, catalogue.GetSegments(), fonts, error))

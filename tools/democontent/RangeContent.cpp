@@ -1,6 +1,6 @@
 #include "tools/democontent/RangeContent.h"
 
-#include "tools/democontent/ViewTemplateJson.h"
+#include "tools/democontent/TemplateJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,19 +9,12 @@
 namespace DemoContent {
 
 namespace fs = std::filesystem;
-using json = nlohmann::json;
 
 namespace {
 
-using namespace ViewTemplateJson;
+using namespace TemplateJson;
 
-const Rgba ACCENT{0.12f, 0.39f, 0.78f, 1};
 const Rgba CARD{0.16f, 0.16f, 0.19f, 1};
-
-json Image(const Rgba& aColor, bool aRaycast = false)
-{
-    return Component("Image", {{"color", aColor}, {"raycastTarget", aRaycast}});
-}
 
 json Text(const std::string& aText, int aSize, const std::string& aAlignment, const Rgba& aColor, bool aBold = false,
           const std::string& aFont = "")
@@ -381,9 +374,9 @@ json SpecsView()
 
 bool RangeContent::Write(const fs::path& aResources, std::string& aError)
 {
-    return WriteTemplate(aResources, RANGE_OVERVIEW, RangeOverviewView(), aError) &&
-           WriteTemplate(aResources, KEY_FEATURES, KeyFeaturesView(), aError) &&
-           WriteTemplate(aResources, SPECS, SpecsView(), aError);
+    return TemplateJson::Write(aResources, RANGE_OVERVIEW, RangeOverviewView(), aError) &&
+           TemplateJson::Write(aResources, KEY_FEATURES, KeyFeaturesView(), aError) &&
+           TemplateJson::Write(aResources, SPECS, SpecsView(), aError);
 }
 
 } // namespace DemoContent

@@ -14,6 +14,7 @@
 #include "src/app/login/LoginMediator.h"
 #include "src/browsing/BikeOverviewMediator.h"
 #include "src/browsing/BikeSelectViewMediator.h"
+#include "src/browsing/BikesCompareMediator.h"
 #include "src/browsing/KeyFeaturesMediator.h"
 #include "src/browsing/RangeOverviewMediator.h"
 #include "src/browsing/SelectBikeCompareMediator.h"
@@ -90,7 +91,8 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     // update that shows the form.
     facade->RegisterMediator(std::make_shared<ContactADealerMediator>());
     facade->RegisterMediator(std::make_shared<WebViewMediator>(std::make_shared<WebAppServices>()));
-    // 25 BikesCompareMediator (8),
+    // 25 BikesCompareMediator (8), 26 SelectBikeCompareMediator (8),
+    facade->RegisterMediator(std::make_shared<BikesCompareMediator>());
     facade->RegisterMediator(std::make_shared<SelectBikeCompareMediator>());
     facade->RegisterMediator(std::make_shared<EnterTransferCodeMediator>());
     facade->RegisterMediator(std::make_shared<EmailConfigurationMediator>());

@@ -44,8 +44,9 @@ std::optional<StandInViewMediator::Missing> StandInViewMediator::MissingFor(cons
         return std::nullopt;
     }
     // The bike overview is built (BikeOverviewMediator, src/browsing).
-    // The compare bike picker is built (SelectBikeCompareMediator, src/browsing).
-    if (aState == S::COMPARE_BIKES && aSubState == ApplicationSubState::BIKE_SELECTION_COMPARE) {
+    // The comparison and its bike picker are built (BikesCompareMediator, SelectBikeCompareMediator, src/browsing).
+    if (aState == S::COMPARE_BIKES &&
+        OneOf(aSubState, {ApplicationSubState::DEFAULT, ApplicationSubState::BIKE_SELECTION_COMPARE})) {
         return std::nullopt;
     }
     if (OneOf(aState, {S::BIKE_SELECT, S::COMPARE_BIKES, S::BIKE_SEARCH, S::BIKE_FILTER, S::BIKE_SPECS})) {

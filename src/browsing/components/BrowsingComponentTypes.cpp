@@ -3,6 +3,9 @@
 #include "src/browsing/components/BikeOverviewBehavior.h"
 #include "src/browsing/components/BikeSelectViewBehavior.h"
 #include "src/browsing/components/BikesCarousel.h"
+#include "src/browsing/components/BikesCompareBehavior.h"
+#include "src/browsing/components/CompareAccessoriesBehavior.h"
+#include "src/browsing/components/CompareSpecsBehavior.h"
 #include "src/browsing/components/KeyFeaturesBehavior.h"
 #include "src/browsing/components/KeyFeaturesListItem.h"
 #include "src/browsing/components/KeyFeaturesListMenuBehavior.h"
@@ -22,5 +25,8 @@ void BrowsingComponentTypes::Register()
     Engine::ComponentRegistry::Register<KeyFeaturesListMenuBehavior>("KeyFeaturesListMenuBehavior");
     Engine::ComponentRegistry::Register<KeyFeaturesListItem>("KeyFeaturesListItem");
     Engine::ComponentRegistry::Register<SpecsViewBehavior>("SpecsViewBehavior");
+    Engine::ComponentRegistry::Register<BikesCompareBehavior>("BikesCompareBehavior");
+    Engine::ComponentRegistry::Register<CompareSpecsBehavior>("CompareSpecsBehavior");
+    Engine::ComponentRegistry::Register<CompareAccessoriesBehavior>("CompareAccessoriesBehavior");
     Engine::ComponentRegistry::Register<SelectCompareBikeBehavior>("SelectCompareBikeBehavior");
 }

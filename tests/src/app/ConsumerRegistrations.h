@@ -33,6 +33,7 @@ inline const std::vector<std::string>& ConsumerMediators()
                                                    "KeyFeaturesMediator",
                                                    "ContactADealerMediator",
                                                    "WebViewMediator",
+                                                   "BikesCompareMediator",
                                                    "SelectBikeCompareMediator",
                                                    "EnterTransferCodeMediator",
                                                    "EmailConfigurationMediator",

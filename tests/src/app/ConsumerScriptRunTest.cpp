@@ -334,4 +334,54 @@ TEST(ConsumerScriptBody, RecordNotesTakeTheirRecordFromJson)
     ASSERT_TRUE(list.Is<std::vector<std::string>>());
 }
 
+// The comparison of two catalogue bikes as a developer reaches it, and back.
+TEST_F(ConsumerScriptRunTest, ACompareRequestShowsTwoCatalogueBikesSideBySide)
+{
+    ASSERT_EQ(Run("until Home/CityOverview 60\n"
+                  "send Bikeloft.RequestChangeSegment VINTARO\n"
+                  "wait 1\n"
+                  "send Bikeloft.CompareRequest {\"left\": \"VN1250\", \"right\": \"VN900\", \"back\": \"Bikeloft\"}\n"
+                  "state CompareBikes/default 60\n"
+                  "wait 1\n"
+                  "dump " +
+                      In("compare.json") +
+                      "\n"
+                      "click UI/AppButtonsView/back\n"
+                      "until Bikeloft/default 30\n"
+                      "dump " +
+                      In("back.json") + "\nquit\n",
+                  {"--dev"})
+                  .ExitCode,
+              0)
+        << Errors();
+    const nlohmann::json compare = Dump("compare.json")["application"]["browsing"]["compare"];
+    ASSERT_TRUE(compare.is_object()) << Dump("compare.json").dump(1).substr(0, 2000);
+    EXPECT_EQ(compare["populated"], true);
+    // VN1250 is the segment's strongest and largest.
+    EXPECT_FLOAT_EQ(compare["left"]["powerBar"].get<float>(), 1.0f);
+    EXPECT_FLOAT_EQ(compare["right"]["powerBar"].get<float>(), 62.0f / 84.0f);
+    EXPECT_FLOAT_EQ(compare["left"]["engineBar"].get<float>(), 1.0f);
+    EXPECT_EQ(compare["left"]["image"]["sprite"], "bikeimage_vn1250");
+    std::vector<std::string> chapters;
+    for (const auto& row : compare["specs"]) {
+        if (row.contains("chapter")) {
+            chapters.push_back(row["chapter"]);
+        } else if (row["label"] == "Power") {
+            EXPECT_EQ(row["left"], "84 kW (114 hp)");
+            EXPECT_EQ(row["right"], "62 kW (84 hp)");
+            EXPECT_EQ(row["white"], true) << "differing values stand out";
+        }
+    }
+    EXPECT_EQ(chapters, (std::vector<std::string>{"Engine", "Chassis"}));
+    EXPECT_TRUE(compare["accessories"].empty());
+    EXPECT_EQ(Dump("back.json")["state"], "Bikeloft/default");
+
+    // A side that names no stored slot or model of the segment stops the script.
+    EXPECT_EQ(
+        Run("until Home/CityOverview 60\nsend Bikeloft.CompareRequest {\"left\": 3, \"right\": \"VN900\"}\n", {"--dev"})
+            .ExitCode,
+        1);
+    EXPECT_NE(Errors().find("a comparison wants"), std::string::npos) << Errors();
+}
+
 } // namespace

@@ -550,7 +550,7 @@ TEST(StandInTable, EachMissingSubsystemIsNamed)
         {"BikeSelect", "BikeSpecs", 0},
         {"BikeSelect", "BikeFilter", 0},
         {"BikeOverview", "default", 0},
-        {"CompareBikes", "default", 8},
+        {"CompareBikes", "default", 0},
         {"CompareBikes", "BikeSelectionCompare", 0},
         {"Bikeloft", "default", 0},
         {"PhotoStudio", "default", 0},

@@ -1,10 +1,8 @@
-#include "tools/democontent/ViewTemplateJson.h"
+#include "tools/democontent/TemplateJson.h"
 
 #include "platform/os/Files.h"
 
-namespace DemoContent::ViewTemplateJson {
-
-using json = nlohmann::json;
+namespace DemoContent::TemplateJson {
 
 json Rect(Vec2 aMin, Vec2 aMax, Vec2 aPosition, Vec2 aSize, Vec2 aPivot)
 {
@@ -44,8 +42,16 @@ json Component(const std::string& aType, json aProperties)
     return component;
 }
 
-bool WriteTemplate(const std::filesystem::path& aResources, const std::string& aPath, const json& aRoot,
-                   std::string& aError)
+json Image(const Rgba& aColor, bool aRaycast, bool aPreserveAspect)
+{
+    json properties = {{"color", aColor}, {"raycastTarget", aRaycast}};
+    if (aPreserveAspect) {
+        properties["preserveAspect"] = true;
+    }
+    return Component("Image", std::move(properties));
+}
+
+bool Write(const std::filesystem::path& aResources, const std::string& aPath, const json& aRoot, std::string& aError)
 {
     const std::filesystem::path file = aResources / (aPath + ".prefab");
     std::error_code ec;
@@ -58,4 +64,4 @@ bool WriteTemplate(const std::filesystem::path& aResources, const std::string& a
     return true;
 }
 
-} // namespace DemoContent::ViewTemplateJson
+} // namespace DemoContent::TemplateJson
