@@ -1,4 +1,4 @@
-#include "SharedFixture.h"
+#include "DrawnSharedFixture.h"
 
 #include "platform/engine/Rect.h"
 #include "platform/render/GlCheck.h"
@@ -21,27 +21,8 @@ namespace {
 
 using Flags = MessageBoxBehavior::MESSAGE_BOX_PARAMS;
 
-class MessageBoxScreenshotTest : public SharedFixture {
+class MessageBoxScreenshotTest : public DrawnSharedFixture {
 protected:
-    void SetUp() override
-    {
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        ASSERT_TRUE(Render::GraphicsDevice::InitHeadless());
-        SharedFixture::SetUp();
-        Render::Renderer::Reset();
-        Render::Renderer::Install();
-        UI::UISystem::Install();
-    }
-
-    void TearDown() override
-    {
-        EXPECT_TRUE(Render::GlCheck("message box screenshot end"));
-        UI::UIRenderer::ReleaseResources();
-        Render::Renderer::Reset();
-        SharedFixture::TearDown();
-    }
-
     // Pixels of the object's screen rectangle (shrunk by aInset) that pass aTest.
     template <class TTest>
     static int CountIn(const Render::Texture2D& aImage, const std::string& aPath, TTest aTest, int aInset = 0)

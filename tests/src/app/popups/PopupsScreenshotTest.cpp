@@ -15,7 +15,7 @@
 #include "src/shared/popups/CredentialsViewBehavior.h"
 #include "src/shared/popups/FeedbackFormBehavior.h"
 #include "src/shared/popups/PasswordViewBehavior.h"
-#include "tests/src/shared/SharedFixture.h"
+#include "tests/src/shared/DrawnSharedFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,17 +29,14 @@
 namespace {
 
 // Both popups drawn off-screen; the pictures land in the build folder to be looked at.
-class PopupsScreenshotTest : public SharedTest::SharedFixture {
+class PopupsScreenshotTest : public SharedTest::DrawnSharedFixture {
 protected:
     void SetUp() override
     {
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        ASSERT_TRUE(Render::GraphicsDevice::InitHeadless());
-        SharedFixture::SetUp();
-        Render::Renderer::Reset();
-        Render::Renderer::Install();
-        UI::UISystem::Install();
+        DrawnSharedFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         MakeUiRoot();
         AddLocalization({{"APP_CREDENTIALS_VIEW_TITLE", "Dealer password"},
                          {"APP_CREDENTIALS_VIEW_SUBTITLE", "Please confirm with your dealer password."},
@@ -57,13 +54,7 @@ protected:
                          {"APP_CHANGE_PASSWORD_VIEW_ERROR_2", "The passwords do not match."}});
     }
 
-    void TearDown() override
-    {
-        EXPECT_TRUE(Render::GlCheck("popups screenshot end"));
-        UI::UIRenderer::ReleaseResources();
-        Render::Renderer::Reset();
-        SharedFixture::TearDown();
-    }
+    void TearDown() override { DrawnSharedFixture::TearDown(); }
 
     static void Save(const std::string& aName)
     {

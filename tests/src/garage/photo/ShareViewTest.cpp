@@ -1,7 +1,7 @@
 // The share popup drawn off-screen and tapped through the UI driver; the
 // pictures land in the build folder to be looked at.
 
-#include "tests/src/shared/SharedFixture.h"
+#include "tests/src/shared/DrawnSharedFixture.h"
 
 #include "platform/render/GlCheck.h"
 #include "platform/render/GraphicsDevice.h"
@@ -25,17 +25,14 @@ namespace {
 const std::vector<std::string> SHARES = {"Bikeloft.ShareImageOnFacebook", "Bikeloft.ShareImageOnTwitter",
                                          "Bikeloft.ShareImageByEmail", "Bikeloft.SaveImageToPhotoLibrary"};
 
-class ShareViewTest : public SharedFixture {
+class ShareViewTest : public DrawnSharedFixture {
 protected:
     void SetUp() override
     {
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        ASSERT_TRUE(Render::GraphicsDevice::InitHeadless());
-        SharedFixture::SetUp();
-        Render::Renderer::Reset();
-        Render::Renderer::Install();
-        UI::UISystem::Install();
+        DrawnSharedFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         MakeUiRoot();
         AddLocalization({{"APP_CONFIGURATOR_SHARE_MAIN_TITLE", "Share your bike"},
                          {"APP_CONFIGURATOR_SHARE_MAIN_SUBTITLE", "Show your friends what you built"},
@@ -49,10 +46,7 @@ protected:
     {
         recorder.reset();
         mediator.reset();
-        EXPECT_TRUE(Render::GlCheck("share popup end"));
-        UI::UIRenderer::ReleaseResources();
-        Render::Renderer::Reset();
-        SharedFixture::TearDown();
+        DrawnSharedFixture::TearDown();
     }
 
     void Open(std::optional<std::string> aUrl)
