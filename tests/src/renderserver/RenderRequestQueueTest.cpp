@@ -224,7 +224,7 @@ TEST_F(RenderRequestQueueTest, AFailedRenderEndsWithItsErrorAndTheNextOneStarts)
     const WebSocketProxy::SubmitResult submitted = Channel()->Submit(first);
     ASSERT_TRUE(submitted.Accepted);
     Add(second);
-    Queue()->SetRenderStage(RenderRequestProxy::RenderStage::SWITCHING_SCENE);
+    Queue()->GetCurrentRender()->SetStage(RenderFlow::Stage::SWITCHING_SCENE);
     _facade->SendNotification(BikeloftServerNotes::RENDER_ERROR, RenderError::SCENE_LOAD_ERROR);
 
     const auto status = Channel()->GetStatus(submitted.Id);
@@ -262,7 +262,7 @@ TEST_F(RenderRequestQueueTest, TheWatchdogFailsARenderStuckInItsStep)
     const auto second = MakeRequest("B");
     Add(first);
     Add(second);
-    Queue()->SetRenderStage(RenderRequestProxy::RenderStage::LOADING_MODEL);
+    Queue()->GetCurrentRender()->SetStage(RenderFlow::Stage::LOADING_MODEL);
 
     Step(20);
     EXPECT_EQ(Queue()->GetCurrentRequest(), first) << "not yet timed out";
