@@ -16,14 +16,17 @@
 #include "src/renderserver/ServerClock.h"
 #include "src/renderserver/commands/ModelBundleProbeCommand.h"
 #include "src/renderserver/flow/RenderCapture.h"
-#include "src/renderserver/flow/RenderRequestFlowCommand.h"
+#include "src/renderserver/flow/RenderImageSink.h"
 #include "src/renderserver/proxies/ServerProxy.h"
-#include "src/renderserver/proxies/WebSocketProxy.h"
+#include "src/renderserver/RequestText.h"
 #include "src/utilities/logging/AppLogger.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Waits.h"
 #include "platform/mvc/Facade.h"
+#include "platform/text/Ascii.h"
+
+#include <charconv>
 
 namespace {
 
@@ -36,8 +39,8 @@ int ModelYearOf(const ModelVO& aModel)
 
 RenderFlow::RenderFlow(const std::string& aFacadeKey, std::shared_ptr<RenderRequestVO> aRequest,
                        std::shared_ptr<RenderCapture> aCapture)
-    : Width(RenderRequestFlowCommand::DEFAULT_WIDTH), Height(RenderRequestFlowCommand::DEFAULT_HEIGHT),
-      _request(std::move(aRequest)), _capture(std::move(aCapture)), _startTime(ServerClockSeconds())
+    : Width(DEFAULT_WIDTH), Height(DEFAULT_HEIGHT), _request(std::move(aRequest)), _capture(std::move(aCapture)),
+      _startTime(ServerClockSeconds())
 {
     InitializeNotifier(aFacadeKey);
 }
@@ -76,7 +79,7 @@ void RenderFlow::Start()
 
     int year = 0;
     std::string code;
-    RenderRequestFlowCommand::ReadBikeId(_request->BikeId, year, code);
+    ReadBikeId(_request->BikeId, year, code);
     const std::shared_ptr<ModelVO> model = data->GetModelByCode(code, year);
     if (!model) {
         AppLogger::LogWarning("ModelVO data of {0} is unknown!", _request->BikeId);
@@ -191,8 +194,8 @@ void RenderFlow::OnSceneChanged()
         return;
     }
     Mvc::Facade* facade = GetFacade();
-    const std::shared_ptr<CameraTargetVO> target = RenderRequestFlowCommand::GetCameraTargetOfCameraRequest(
-        facade ? facade->Retrieve<CameraDataProxy>() : nullptr, _request->Camera);
+    const std::shared_ptr<CameraTargetVO> target =
+        GetCameraTargetOfCameraRequest(facade ? facade->Retrieve<CameraDataProxy>() : nullptr, _request->Camera);
     if (!target) {
         AppLogger::LogWarning("RenderRequestFlowCommand -> no camera target for \"{0}\"", _request->Camera);
         Fail(RenderError::CAMERA_ERROR);
@@ -200,7 +203,7 @@ void RenderFlow::OnSceneChanged()
     }
     _stage = Stage::CAPTURING;
     SendNotification(CoreNotes::CAMERA_TARGET_CHANGE, target);
-    RenderRequestFlowCommand::ReadFormat(_request->Format, Width, Height);
+    ReadFormat(_request->Format, Width, Height);
 
     auto* application = dynamic_cast<ApplicationFacade*>(GetFacade());
     CoreBehaviour* host = application ? application->GetAppBehavior() : nullptr;
@@ -230,7 +233,74 @@ Engine::Routine RenderFlow::Capture(std::weak_ptr<RenderFlow> aFlow, int aAntiAl
     // Only this copy of the pixels leaves the main thread: the next request
     // draws while the channel's writer encodes and writes this one.
     Mvc::Facade* facade = flow->GetFacade();
-    if (auto* channel = facade ? facade->Retrieve<WebSocketProxy>() : nullptr) {
-        channel->HandleScreenshotPixels(std::move(*image), flow->JpgQuality);
+    if (auto* sink = facade ? facade->Retrieve<RenderImageSink>() : nullptr) {
+        sink->HandleScreenshotPixels(std::move(*image), flow->JpgQuality);
     }
+}
+
+void RenderFlow::ReadBikeId(const std::string& aBikeId, int& aYear, std::string& aCode)
+{
+    aYear = 0;
+    aCode = aBikeId;
+    if (aBikeId.size() < 5) {
+        return;
+    }
+    int year = 0;
+    const char* begin = aBikeId.data();
+    const auto parsed = std::from_chars(begin, begin + 4, year);
+    if (parsed.ec == std::errc() && parsed.ptr == begin + 4) {
+        aYear = year;
+        aCode = aBikeId.substr(5);
+    }
+}
+
+std::shared_ptr<CameraTargetVO> RenderFlow::GetCameraTargetOfCameraRequest(const CameraDataProxy* aCameras,
+                                                                           const std::string& aCamera)
+{
+    if (!aCameras) {
+        return nullptr;
+    }
+    if (!aCamera.empty() && aCamera.find('x') != std::string::npos) {
+        const std::vector<std::string> parts = RequestText::Split(aCamera, 'x');
+        if (parts.size() >= 3) {
+            const auto a = RequestText::ParseFloat(parts[0]);
+            const auto b = RequestText::ParseFloat(parts[1]);
+            const auto z = RequestText::ParseFloat(parts[2]);
+            if (a && b && z) {
+                const std::shared_ptr<CameraTargetVO> defaultTarget = aCameras->GetDefaultCameraTarget();
+                if (!defaultTarget) {
+                    return nullptr;
+                }
+                std::shared_ptr<CameraTargetVO> target = defaultTarget->Clone();
+                target->RotXLimits = {*a, *a};
+                target->RotYLimits = {*b, *b};
+                target->Attitude = {*a, *b, 0.0f};
+                target->Zoom = *z;
+                return target;
+            }
+        }
+    }
+    if (!aCamera.empty()) {
+        if (std::shared_ptr<CameraTargetVO> preset = aCameras->GetTargetByPresetID(Text::ToLowerAscii(aCamera))) {
+            return preset;
+        }
+    }
+    return aCameras->GetDefaultCameraTarget();
+}
+
+void RenderFlow::ReadFormat(const std::string& aFormat, int& aWidth, int& aHeight)
+{
+    aWidth = DEFAULT_WIDTH;
+    aHeight = DEFAULT_HEIGHT;
+    if (aFormat.empty() || aFormat.find('x') == std::string::npos) {
+        return;
+    }
+    const std::vector<std::string> parts = RequestText::Split(aFormat, 'x');
+    const std::optional<int> width = RequestText::ParseInt(parts[0]);
+    const std::optional<int> height = parts.size() > 1 ? RequestText::ParseInt(parts[1]) : std::nullopt;
+    if (!width || !height) {
+        return;
+    }
+    aWidth = *width >= 1 && *width <= MAX_SIDE ? *width : DEFAULT_WIDTH;
+    aHeight = *height >= 1 && *height <= MAX_SIDE ? *height : DEFAULT_HEIGHT;
 }

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+class CameraDataProxy;
+class CameraTargetVO;
 class RenderCapture;
 
 namespace Engine {
@@ -24,6 +26,10 @@ class GameObject;
 class RenderFlow : public Mvc::Notifier, public std::enable_shared_from_this<RenderFlow> {
 public:
     enum class Stage { NONE, LOADING_MODEL, SWITCHING_SCENE, CAPTURING, ENDED };
+
+    static constexpr int DEFAULT_WIDTH = 1280;
+    static constexpr int DEFAULT_HEIGHT = 720;
+    static constexpr int MAX_SIDE = 4096;
 
     int JpgQuality = 80;
     // The capture size, from the request's Format at the scene change.
@@ -56,6 +62,17 @@ public:
 
     // The error a render stuck in aStage ends with.
     static RenderError ErrorOfStage(Stage aStage);
+
+    // Three numbers joined by "x" fix the angle on a copy of the default
+    // target; anything else is a preset id; no preset or no text gives the
+    // default target. Null when there is none (or no camera proxy).
+    static std::shared_ptr<CameraTargetVO> GetCameraTargetOfCameraRequest(const CameraDataProxy* aCameras,
+                                                                          const std::string& aCamera);
+    // Width and height of a Format text; each side outside 1 to 4096 falls
+    // back to its default, and a text that does not parse gives both defaults.
+    static void ReadFormat(const std::string& aFormat, int& aWidth, int& aHeight);
+    // "2024-XR9" -> 2024 and "XR9"; a bare code -> 0 and the code.
+    static void ReadBikeId(const std::string& aBikeId, int& aYear, std::string& aCode);
 
 private:
     static Engine::Routine Capture(std::weak_ptr<RenderFlow> aFlow, int aAntiAliasing);

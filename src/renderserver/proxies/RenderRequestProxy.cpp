@@ -24,6 +24,25 @@ std::shared_ptr<RenderRequestVO> RenderRequestProxy::GetCurrentRequest() const
     return _current ? _current->GetRequest() : nullptr;
 }
 
+bool RenderRequestProxy::IsRenderInProgress() const
+{
+    return IsRendering() && !_current->HasEnded();
+}
+
+std::string RenderRequestProxy::EndCurrentRender()
+{
+    if (!_current) {
+        return {};
+    }
+    _current->SetStage(RenderFlow::Stage::ENDED);
+    return _current->GetErrorDetail();
+}
+
+double RenderRequestProxy::GetCurrentStartTime() const
+{
+    return _current ? _current->GetStartTime() : 0.0;
+}
+
 bool RenderRequestProxy::AddRequest(const std::shared_ptr<RenderRequestVO>& aRequest)
 {
     if (!aRequest) {

@@ -47,6 +47,13 @@ public:
     const std::shared_ptr<RenderFlow>& GetCurrentRender() const { return _current; }
     RenderStatus GetRenderStatus() const { return _renderStatus; }
     bool IsRendering() const { return _current && _renderStatus == RenderStatus::RENDERING; }
+    // Whether the current render still waits for its image or its error.
+    bool IsRenderInProgress() const;
+    // Ends the current render, so later answers and errors of it are ignored;
+    // what exactly failed in it (a part's name, say), empty when nothing more is known.
+    std::string EndCurrentRender();
+    // ServerClockSeconds() at the start of the current render; 0 while idle.
+    double GetCurrentStartTime() const;
     // The capture target and image every render of this queue uses.
     const std::shared_ptr<RenderCapture>& GetCapture() const { return _capture; }
 

@@ -8,7 +8,6 @@
 #include "src/renderserver/ServerClock.h"
 #include "src/renderserver/channel/ImageOutput.h"
 #include "src/renderserver/channel/RenderHttpChannel.h"
-#include "src/renderserver/flow/RenderFlow.h"
 #include "src/renderserver/proxies/RenderRequestProxy.h"
 #include "src/renderserver/proxies/ServerProxy.h"
 #include "src/utilities/logging/AppLogger.h"
@@ -23,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <random>
+#include <string_view>
 
 namespace {
 
@@ -56,6 +56,9 @@ Engine::Routine CompleteLater(std::string aFacadeKey, std::shared_ptr<RenderRequ
 }
 
 } // namespace
+
+static_assert(std::string_view(WebSocketProxy::NAME) == RenderImageSink::NAME,
+              "the flow finds the channel by its name");
 
 WebSocketProxy::WebSocketProxy() : Mvc::Proxy(NAME)
 {}
@@ -219,7 +222,7 @@ void WebSocketProxy::Finish(RenderJob& aJob, RenderJob::State aState)
     aJob.FinishedAt = ServerClockSeconds();
     const RenderRequestProxy* queue = QueueOf(GetFacade());
     if (queue && queue->GetCurrentRequest() == aJob.Request) {
-        aJob.StartedAt = queue->GetCurrentRender()->GetStartTime();
+        aJob.StartedAt = queue->GetCurrentStartTime();
     }
     _finishedOrder.push_back(aJob.Id);
     PruneFinished();
@@ -398,8 +401,9 @@ WebSocketProxy::ServerState WebSocketProxy::GetServerState() const
         state.Rendering = queue->IsRendering();
         state.Queued = static_cast<int>(queue->GetRenderRequestList().size());
         if (state.Rendering) {
+            const std::shared_ptr<RenderRequestVO> current = queue->GetCurrentRequest();
             for (const auto& [id, job] : _jobs) {
-                if (job.Request == queue->GetCurrentRequest()) {
+                if (job.Request == current) {
                     state.CurrentId = id;
                 }
             }
@@ -408,24 +412,23 @@ WebSocketProxy::ServerState WebSocketProxy::GetServerState() const
     return state;
 }
 
-std::shared_ptr<RenderFlow> WebSocketProxy::RenderInProgress(const std::string& aArrived) const
+RenderRequestProxy* WebSocketProxy::QueueRendering(const std::string& aArrived) const
 {
-    const RenderRequestProxy* queue = QueueOf(GetFacade());
-    std::shared_ptr<RenderFlow> render = queue && queue->IsRendering() ? queue->GetCurrentRender() : nullptr;
-    if (!render || render->HasEnded()) {
+    RenderRequestProxy* queue = QueueOf(GetFacade());
+    if (!queue || !queue->IsRenderInProgress()) {
         AppLogger::LogWarning("WebSocketProxy -> {0} without a render in progress", aArrived);
         return nullptr;
     }
-    return render;
+    return queue;
 }
 
 void WebSocketProxy::TakeImage(const ImageStore& aStore)
 {
-    const std::shared_ptr<RenderFlow> render = RenderInProgress("an image arrived");
-    if (!render) {
+    RenderRequestProxy* queue = QueueRendering("an image arrived");
+    if (!queue) {
         return;
     }
-    const std::shared_ptr<RenderRequestVO> current = render->GetRequest();
+    const std::shared_ptr<RenderRequestVO> current = queue->GetCurrentRequest();
     RenderJob& job = JobForCurrent(current);
     if (!job.Final) {
         std::string why;
@@ -438,7 +441,7 @@ void WebSocketProxy::TakeImage(const ImageStore& aStore)
             return;
         }
     }
-    render->SetStage(RenderFlow::Stage::ENDED);
+    queue->EndCurrentRender();
     CompleteCurrent(current, false);
 }
 
@@ -461,9 +464,8 @@ void WebSocketProxy::HandleScreenshotComplete(const std::vector<std::uint8_t>& a
 void WebSocketProxy::HandleScreenshotPixels(Render::ImageData aPixels, int aQuality)
 {
     TakeImage([&](RenderJob& aJob, const std::filesystem::path& aPath, std::string&) {
-        const RenderRequestProxy* queue = QueueOf(GetFacade());
         aJob.Writing = true;
-        aJob.StartedAt = queue->GetCurrentRender()->GetStartTime();
+        aJob.StartedAt = QueueOf(GetFacade())->GetCurrentStartTime();
         _writer.Post(ImageWriter::Task{aJob.Id, std::move(aPixels), aQuality, aPath});
         if (!_collecting) {
             if (auto* application = GetFacade()->Retrieve<ApplicationProxy>();
@@ -516,13 +518,12 @@ void WebSocketProxy::HandleRenderError(RenderError aError, const std::string& aM
         // It concerns a request being added (refused as the add's result), never the one rendering.
         return;
     }
-    const std::shared_ptr<RenderFlow> render = RenderInProgress(aMessage);
-    if (!render) {
+    RenderRequestProxy* queue = QueueRendering(aMessage);
+    if (!queue) {
         return;
     }
-    render->SetStage(RenderFlow::Stage::ENDED);
-    const std::string& detail = render->GetErrorDetail();
-    const std::shared_ptr<RenderRequestVO> current = render->GetRequest();
+    const std::string detail = queue->EndCurrentRender();
+    const std::shared_ptr<RenderRequestVO> current = queue->GetCurrentRequest();
     RenderJob& job = JobForCurrent(current);
     if (!job.Final) {
         job.Error = aError;

@@ -3,6 +3,7 @@
 #include "src/renderserver/channel/ImageWriter.h"
 #include "src/renderserver/channel/RenderJob.h"
 #include "src/renderserver/channel/RenderJobService.h"
+#include "src/renderserver/flow/RenderImageSink.h"
 #include "src/renderserver/records/RenderError.h"
 #include "src/renderserver/records/RenderRequestVO.h"
 
@@ -18,7 +19,6 @@
 #include <string>
 #include <vector>
 
-class RenderFlow;
 class RenderHttpChannel;
 class RenderRequestProxy;
 
@@ -28,7 +28,7 @@ class RenderRequestProxy;
 // image below the output folder and completes the request so the queue goes
 // on. The HTTP transport (when enabled) reaches it only as its RenderJobService,
 // on the main thread.
-class WebSocketProxy : public Mvc::Proxy, public RenderJobService {
+class WebSocketProxy : public Mvc::Proxy, public RenderJobService, public RenderImageSink {
 public:
     static constexpr const char* NAME = "WebSocketProxy";
 
@@ -55,7 +55,7 @@ public:
     // The end of a capture as raw pixels: the queue goes on at once while the
     // JPEG is encoded and written on the image writer's thread; the job stays
     // "rendering" until its file is written.
-    void HandleScreenshotPixels(Render::ImageData aPixels, int aQuality);
+    void HandleScreenshotPixels(Render::ImageData aPixels, int aQuality) override;
     // Takes the writer's finished images into their jobs (each frame while any are pending).
     void CollectImages();
     // Images still being encoded or written.
@@ -79,9 +79,9 @@ private:
     // Stores the image of a job at its path: false with the reason when it cannot.
     using ImageStore = std::function<bool(RenderJob&, const std::filesystem::path&, std::string&)>;
 
-    // The render an arriving image or error belongs to; null (and a warning
-    // naming aArrived) without a render in progress.
-    std::shared_ptr<RenderFlow> RenderInProgress(const std::string& aArrived) const;
+    // The queue, when an arriving image or error has a render in progress to
+    // belong to; null (and a warning naming aArrived) without one.
+    RenderRequestProxy* QueueRendering(const std::string& aArrived) const;
     // The current render's image, stored by aStore; the queue goes on.
     void TakeImage(const ImageStore& aStore);
     void Finish(RenderJob& aJob, RenderJob::State aState);
