@@ -48,8 +48,6 @@ public:
     double GetStartTime() const { return _startTime; }
     // What exactly failed (a part's name, say), for the requester; empty when nothing more is known.
     const std::string& GetErrorDetail() const { return _errorDetail; }
-    // The model code of the bike the render waits for from the model loader.
-    const std::string& GetExpectedModelCode() const { return _expectedModelCode; }
 
     // Step 1: resolves the bike and has the model loader assemble it.
     void Start();
@@ -81,6 +79,7 @@ private:
     std::shared_ptr<RenderRequestVO> _request;
     std::shared_ptr<RenderCapture> _capture;
     Stage _stage = Stage::NONE;
+    // The model code of the bike the render waits for from the model loader.
     std::string _expectedModelCode;
     std::string _errorDetail;
     double _startTime = 0.0;
