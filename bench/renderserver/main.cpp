@@ -8,7 +8,8 @@
 #include "src/renderserver/RequestText.h"
 #include "src/renderserver/ServerClock.h"
 #include "src/renderserver/ServerRunner.h"
-#include "src/renderserver/flow/RenderRequestFlowCommand.h"
+#include "src/renderserver/flow/RenderCapture.h"
+#include "src/renderserver/proxies/RenderRequestProxy.h"
 #include "src/renderserver/proxies/WebSocketProxy.h"
 #include "src/utilities/ApplicationOptions.h"
 #include "tools/contentstub/ContentStub.h"
@@ -93,12 +94,20 @@ std::vector<std::string> DemoRange()
     return bikes;
 }
 
+// The target of the server's last capture; null before the first.
+std::shared_ptr<Render::RenderTexture> CaptureTarget()
+{
+    Mvc::Facade* facade = Mvc::Facade::RetrieveCore(ApplicationFacade::KEY);
+    const auto* queue = facade ? facade->Retrieve<RenderRequestProxy>() : nullptr;
+    return queue ? queue->GetCapture()->GetTarget() : nullptr;
+}
+
 // Seconds per frame of the last request's scene drawn, read back and encoded
 // with nothing of the server around it; negative without a capture target.
 double BarePipelineSeconds(int aFrames)
 {
     Render::Camera* camera = Render::Camera::GetMain();
-    const std::shared_ptr<Render::RenderTexture>& target = RenderRequestFlowCommand::GetCaptureTarget();
+    const std::shared_ptr<Render::RenderTexture> target = CaptureTarget();
     if (!camera || !target) {
         return -1.0;
     }
@@ -134,7 +143,7 @@ double BarePipelineSeconds(int aFrames)
 void CompareAntiAliasing(int aFrames)
 {
     Render::Camera* camera = Render::Camera::GetMain();
-    const std::shared_ptr<Render::RenderTexture>& capture = RenderRequestFlowCommand::GetCaptureTarget();
+    const std::shared_ptr<Render::RenderTexture> capture = CaptureTarget();
     if (!camera || !capture) {
         return;
     }

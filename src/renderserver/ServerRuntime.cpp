@@ -5,7 +5,6 @@
 #include "src/renderserver/commands/ProductDataCompleteCommand.h"
 #include "src/renderserver/commands/RetryManifestsCommand.h"
 #include "src/renderserver/commands/StartPreloadCommand.h"
-#include "src/renderserver/flow/RenderRequestFlowCommand.h"
 
 #include "platform/runtime/Runtime.h"
 
@@ -13,7 +12,6 @@ namespace {
 
 void ResetServerStatics()
 {
-    RenderRequestFlowCommand::ReleaseCaptureTargets();
     ProductDataCompleteCommand::ResetProcessState();
     Server::StartPreloadCommand::ResetProcessState();
     Server::RetryManifestsCommand::ResetProcessState();

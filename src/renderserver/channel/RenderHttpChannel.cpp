@@ -4,12 +4,11 @@
 
 #include "src/core/CoreBehaviour.h"
 #include "src/renderserver/channel/RenderRequestJson.h"
-#include "src/renderserver/proxies/WebSocketProxy.h"
+#include "src/renderserver/channel/RenderJobService.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "platform/text/Ascii.h"
 
 #include "platform/engine/RoutineFactory.h"
-#include "platform/mvc/Facade.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -126,7 +125,8 @@ struct RenderHttpChannel::Pending {
     Stage State = Stage::WAITING;
     Work Job;
     Reply Result;
-    std::string FacadeKey;
+    // Reached only while the channel runs: a stopped channel leaves no request waiting.
+    RenderJobService* Jobs = nullptr;
 
     // Main thread, from the routine queue.
     void Run()
@@ -138,12 +138,9 @@ struct RenderHttpChannel::Pending {
             }
             State = Stage::RUNNING;
         }
-        Reply reply = BusyReply("The render server is shutting down");
+        Reply reply;
         try {
-            Mvc::Facade* facade = Mvc::Facade::RetrieveCore(FacadeKey);
-            if (auto* channel = facade ? facade->Retrieve<WebSocketProxy>() : nullptr) {
-                reply = Job(*channel);
-            }
+            reply = Job(*Jobs);
         } catch (const std::exception& aError) {
             reply = MessageReply(500, std::string("Internal error: ") + aError.what());
         } catch (...) {
@@ -164,8 +161,8 @@ struct RenderHttpChannel::Pending {
     }
 };
 
-RenderHttpChannel::RenderHttpChannel(CoreBehaviour* aHost, Options aOptions)
-    : _host(aHost), _options(std::move(aOptions))
+RenderHttpChannel::RenderHttpChannel(CoreBehaviour* aHost, RenderJobService& aJobs, Options aOptions)
+    : _host(aHost), _jobs(aJobs), _options(std::move(aOptions))
 {}
 
 RenderHttpChannel::~RenderHttpChannel()
@@ -287,7 +284,7 @@ RenderHttpChannel::Reply RenderHttpChannel::OnMainThread(Work aWork)
     }
     auto pending = std::make_shared<Pending>();
     pending->Job = std::move(aWork);
-    pending->FacadeKey = _options.FacadeKey;
+    pending->Jobs = &_jobs;
     _host->StartSafeCoroutine(Engine::RoutineFactory([pending] { return Pending::Routine(pending); }));
 
     const auto deadline =
@@ -339,8 +336,8 @@ void RenderHttpChannel::InstallRoutes()
     };
 
     _server->Get("/status", answered([this](const httplib::Request&) {
-                     return OnMainThread([](WebSocketProxy& aChannel) {
-                         const WebSocketProxy::ServerState state = aChannel.GetServerState();
+                     return OnMainThread([](RenderJobService& aJobs) {
+                         const RenderJobService::ServerState state = aJobs.GetServerState();
                          nlohmann::json body = {{"ready", state.Ready},
                                                 {"connected", state.Connected},
                                                 {"rendering", state.Rendering},
@@ -378,8 +375,8 @@ void RenderHttpChannel::InstallRoutes()
 
     _server->Get(R"(/render/([^/]+))", answered([this](const httplib::Request& aRequest) {
                      const std::string id = aRequest.matches[1];
-                     return OnMainThread([id](WebSocketProxy& aChannel) {
-                         const std::optional<RenderJobStatus> status = aChannel.GetStatus(id);
+                     return OnMainThread([id](RenderJobService& aJobs) {
+                         const std::optional<RenderJobStatus> status = aJobs.GetStatus(id);
                          return status ? JsonReply(200, RenderRequestJson::StatusToJson(*status))
                                        : MessageReply(404, "No render request " + id);
                      });
@@ -387,11 +384,11 @@ void RenderHttpChannel::InstallRoutes()
 
     _server->Get(R"(/render/([^/]+)/image)", answered([this](const httplib::Request& aRequest) {
                      const std::string id = aRequest.matches[1];
-                     return OnMainThread([id](WebSocketProxy& aChannel) {
-                         if (std::optional<std::vector<std::uint8_t>> image = aChannel.GetImage(id)) {
+                     return OnMainThread([id](RenderJobService& aJobs) {
+                         if (std::optional<std::vector<std::uint8_t>> image = aJobs.GetImage(id)) {
                              return Reply{200, "image/jpeg", std::string(image->begin(), image->end())};
                          }
-                         const std::optional<RenderJobStatus> status = aChannel.GetStatus(id);
+                         const std::optional<RenderJobStatus> status = aJobs.GetStatus(id);
                          if (!status) {
                              return MessageReply(404, "No render request " + id);
                          }
@@ -402,13 +399,13 @@ void RenderHttpChannel::InstallRoutes()
 
     _server->Delete(R"(/render/([^/]+))", answered([this](const httplib::Request& aRequest) {
                         const std::string id = aRequest.matches[1];
-                        return OnMainThread([id](WebSocketProxy& aChannel) {
+                        return OnMainThread([id](RenderJobService& aJobs) {
                             RenderJob::State state = RenderJob::State::CANCELLED;
-                            const WebSocketProxy::CancelOutcome outcome = aChannel.Cancel(id, &state);
-                            if (outcome == WebSocketProxy::CancelOutcome::UNKNOWN) {
+                            const RenderJobService::CancelOutcome outcome = aJobs.Cancel(id, &state);
+                            if (outcome == RenderJobService::CancelOutcome::UNKNOWN) {
                                 return MessageReply(404, "No render request " + id);
                             }
-                            if (outcome == WebSocketProxy::CancelOutcome::ALREADY_ENDED) {
+                            if (outcome == RenderJobService::CancelOutcome::ALREADY_ENDED) {
                                 return JsonReply(409, {{"id", id},
                                                        {"status", RenderJob::StateName(state)},
                                                        {"message", "The render request has already ended"}});
@@ -418,8 +415,8 @@ void RenderHttpChannel::InstallRoutes()
                     }));
 
     _server->Delete("/render", answered([this](const httplib::Request&) {
-                        return OnMainThread([](WebSocketProxy& aChannel) {
-                            return JsonReply(200, {{"cancelled", aChannel.CancelAll()}});
+                        return OnMainThread([](RenderJobService& aJobs) {
+                            return JsonReply(200, {{"cancelled", aJobs.CancelAll()}});
                         });
                     }));
 }
@@ -432,13 +429,14 @@ RenderHttpChannel::Reply RenderHttpChannel::Submit(const std::string& aBody)
         return JsonReply(400, RenderRequestJson::ErrorToJson(RenderError::RENDER_REQUEST_VALIDATION_ERROR, "", error));
     }
     auto request = std::make_shared<RenderRequestVO>(std::move(*parsed));
-    return OnMainThread([request](WebSocketProxy& aChannel) {
-        const WebSocketProxy::SubmitResult result = aChannel.Submit(request);
+    return OnMainThread([request](RenderJobService& aJobs) {
+        const RenderJobService::SubmitResult result = aJobs.Submit(request);
         if (!result.Accepted) {
-            if (result.Why == WebSocketProxy::Refusal::NOT_READY || result.Why == WebSocketProxy::Refusal::QUEUE_FULL) {
+            if (result.Why == RenderJobService::Refusal::NOT_READY ||
+                result.Why == RenderJobService::Refusal::QUEUE_FULL) {
                 Reply reply = MessageReply(503, result.Message);
-                reply.RetryAfterSeconds = result.Why == WebSocketProxy::Refusal::NOT_READY ? RETRY_NOT_READY_SECONDS
-                                                                                           : RETRY_QUEUE_FULL_SECONDS;
+                reply.RetryAfterSeconds = result.Why == RenderJobService::Refusal::NOT_READY ? RETRY_NOT_READY_SECONDS
+                                                                                             : RETRY_QUEUE_FULL_SECONDS;
                 return reply;
             }
             return JsonReply(400, RenderRequestJson::ErrorToJson(result.Error, result.Message, result.Detail));

@@ -9,7 +9,7 @@
 
 class BoundedHttpServer;
 class CoreBehaviour;
-class WebSocketProxy;
+class RenderJobService;
 
 namespace httplib {
 struct Request;
@@ -18,7 +18,7 @@ struct Response;
 
 // The HTTP transport of the render request channel. It listens on its own
 // thread; every request is handed to the main thread as a queued routine
-// (CoreBehaviour::StartSafeCoroutine) that asks WebSocketProxy, and the reply
+// (CoreBehaviour::StartSafeCoroutine) that asks its RenderJobService, and the reply
 // waits for that answer no longer than the reply time-out. Nothing here
 // touches a proxy or an engine object off the main thread.
 //
@@ -39,7 +39,6 @@ public:
         int Port = 3000;
         std::string Token;
         int ReplyTimeoutMilliseconds = 5000;
-        std::string FacadeKey = "ApplicationFacade";
         int MaxConnections = 32;
         int HeaderTimeoutMilliseconds = 5000;
         int BodyTimeoutMilliseconds = 10000;
@@ -56,7 +55,8 @@ public:
         int RetryAfterSeconds = 0;
     };
 
-    RenderHttpChannel(CoreBehaviour* aHost, Options aOptions);
+    // aJobs answers on aHost's main thread; it outlives the channel.
+    RenderHttpChannel(CoreBehaviour* aHost, RenderJobService& aJobs, Options aOptions);
     ~RenderHttpChannel();
 
     RenderHttpChannel(const RenderHttpChannel&) = delete;
@@ -79,7 +79,7 @@ public:
 
 private:
     struct Pending;
-    using Work = std::function<Reply(WebSocketProxy&)>;
+    using Work = std::function<Reply(RenderJobService&)>;
 
     void InstallRoutes();
     // POST /render with its body read.
@@ -89,6 +89,7 @@ private:
     void Answer(httplib::Response& aResponse, const Reply& aReply) const;
 
     CoreBehaviour* _host;
+    RenderJobService& _jobs;
     Options _options;
     std::string _bindHost;
     bool _needsToken = false;

@@ -2,7 +2,9 @@
 
 #include "platform/engine/JsonLimited.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace RenderRequestJson {
@@ -59,24 +61,29 @@ std::optional<RenderRequestVO> Parse(const std::string& aText, std::string& aErr
         return std::nullopt;
     }
     RenderRequestVO request;
+    // The request's fields by their JSON name: texts, then lists of texts.
+    static const std::array<std::pair<const char*, std::string RenderRequestVO::*>, 6> texts = {{
+        {"EnvironmentId", &RenderRequestVO::EnvironmentId},
+        {"BikeId", &RenderRequestVO::BikeId},
+        {"BikeColor", &RenderRequestVO::BikeColor},
+        {"Camera", &RenderRequestVO::Camera},
+        {"Format", &RenderRequestVO::Format},
+        {"ImagePath", &RenderRequestVO::ImagePath},
+    }};
+    static const std::array<std::pair<const char*, std::vector<std::string> RenderRequestVO::*>, 2> lists = {{
+        {"PartIds", &RenderRequestVO::PartIds},
+        {"Options", &RenderRequestVO::Options},
+    }};
     for (const auto& [key, value] : document.items()) {
+        const auto text =
+            std::find_if(texts.begin(), texts.end(), [&](const auto& aField) { return key == aField.first; });
+        const auto list =
+            std::find_if(lists.begin(), lists.end(), [&](const auto& aField) { return key == aField.first; });
         bool read = false;
-        if (key == "EnvironmentId") {
-            read = ReadText(value, key, request.EnvironmentId, aError);
-        } else if (key == "BikeId") {
-            read = ReadText(value, key, request.BikeId, aError);
-        } else if (key == "BikeColor") {
-            read = ReadText(value, key, request.BikeColor, aError);
-        } else if (key == "PartIds") {
-            read = ReadList(value, key, request.PartIds, aError);
-        } else if (key == "Options") {
-            read = ReadList(value, key, request.Options, aError);
-        } else if (key == "Camera") {
-            read = ReadText(value, key, request.Camera, aError);
-        } else if (key == "Format") {
-            read = ReadText(value, key, request.Format, aError);
-        } else if (key == "ImagePath") {
-            read = ReadText(value, key, request.ImagePath, aError);
+        if (text != texts.end()) {
+            read = ReadText(value, key, request.*(text->second), aError);
+        } else if (list != lists.end()) {
+            read = ReadList(value, key, request.*(list->second), aError);
         } else {
             aError = "unknown field \"" + key + "\"";
         }

@@ -4,7 +4,7 @@
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/renderserver/BikeloftServerBehaviour.h"
-#include "src/renderserver/flow/RenderRequestFlowCommand.h"
+#include "src/renderserver/flow/RenderFlow.h"
 
 #include "platform/mvc/Facade.h"
 
@@ -21,7 +21,7 @@ std::optional<PreloadScope> PreloadScope::Of(Mvc::Facade& aFacade)
     }
     int year = 0;
     std::string code;
-    RenderRequestFlowCommand::ReadBikeId(settings.OnlyBikeId, year, code);
+    RenderFlow::ReadBikeId(settings.OnlyBikeId, year, code);
     PreloadScope scope;
     scope.Model = data->GetModelByCode(code, year);
     if (!scope.Model) {

@@ -15,10 +15,7 @@ RenderRequestProxy* RenderRequestCommand::GetProxy() const
 void RenderRequestCommand::AddRequest(const std::shared_ptr<RenderRequestVO>& aRequest)
 {
     if (RenderRequestProxy* proxy = GetProxy()) {
-        proxy->AddRequest(aRequest);
-        if (!proxy->IsRendering()) {
-            proxy->StartRenderQueue();
-        }
+        proxy->TakeRequest(aRequest);
     }
 }
 

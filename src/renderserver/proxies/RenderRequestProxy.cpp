@@ -6,7 +6,8 @@
 #include "src/renderserver/BikeloftServerBehaviour.h"
 #include "src/renderserver/BikeloftServerNotes.h"
 #include "src/renderserver/RequestText.h"
-#include "src/renderserver/ServerClock.h"
+#include "src/renderserver/flow/RenderCapture.h"
+#include "src/renderserver/flow/RenderFlow.h"
 #include "src/renderserver/proxies/ServerProxy.h"
 #include "src/utilities/logging/AppLogger.h"
 
@@ -15,25 +16,76 @@
 
 #include <algorithm>
 
-RenderRequestProxy::RenderRequestProxy() : Mvc::Proxy(NAME)
+RenderRequestProxy::RenderRequestProxy() : Mvc::Proxy(NAME), _capture(std::make_shared<RenderCapture>())
 {}
 
-void RenderRequestProxy::AddRequest(const std::shared_ptr<RenderRequestVO>& aRequest)
+std::shared_ptr<RenderRequestVO> RenderRequestProxy::GetCurrentRequest() const
+{
+    return _current ? _current->GetRequest() : nullptr;
+}
+
+bool RenderRequestProxy::IsRenderInProgress() const
+{
+    return IsRendering() && !_current->HasEnded();
+}
+
+std::string RenderRequestProxy::EndCurrentRender()
+{
+    if (!_current) {
+        return {};
+    }
+    _current->SetStage(RenderFlow::Stage::ENDED);
+    return _current->GetErrorDetail();
+}
+
+double RenderRequestProxy::GetCurrentStartTime() const
+{
+    return _current ? _current->GetStartTime() : 0.0;
+}
+
+bool RenderRequestProxy::AddRequest(const std::shared_ptr<RenderRequestVO>& aRequest)
 {
     if (!aRequest) {
         AppLogger::LogWarning("RenderRequestVO data is unknown.");
-        return;
+        return false;
     }
     if (!ValidateRequest(aRequest)) {
         AppLogger::LogWarning("RenderRequestVO is not valid");
-        return;
+        return false;
     }
     if (GetQueuePosition(aRequest) >= 0) {
         AppLogger::LogWarning("RenderRequestVO data already present in queue.");
-        return;
+        return true;
     }
     UnifyRequest(*aRequest);
     renderRequestList.push_back(aRequest);
+    return true;
+}
+
+bool RenderRequestProxy::TakeRequest(const std::shared_ptr<RenderRequestVO>& aRequest)
+{
+    const bool queued = AddRequest(aRequest);
+    if (!IsRendering()) {
+        StartRenderQueue();
+    }
+    return queued;
+}
+
+RenderRefusal RenderRequestProxy::SubmitRequest(const std::shared_ptr<RenderRequestVO>& aRequest, std::size_t aLimit)
+{
+    // Refused rather than queued: a request that waits for a server that is
+    // not ready, or beyond the queue's bound, could be lost; the requester retries.
+    if (aRequest && !RequestText::Trim(aRequest->BikeId).empty()) {
+        Mvc::Facade* facade = GetFacade();
+        const auto* server = facade ? facade->Retrieve<ServerProxy>() : nullptr;
+        if (!server || !server->IsReady()) {
+            return RenderRefusal::NOT_READY;
+        }
+        if (renderRequestList.size() >= aLimit) {
+            return RenderRefusal::QUEUE_FULL;
+        }
+    }
+    return TakeRequest(aRequest) ? RenderRefusal::NONE : RenderRefusal::INVALID;
 }
 
 bool RenderRequestProxy::ValidateRequest(const std::shared_ptr<RenderRequestVO>& aRequest)
@@ -112,24 +164,17 @@ void RenderRequestProxy::StartRenderQueue()
 void RenderRequestProxy::StartNextRenderRequest()
 {
     if (renderRequestList.empty()) {
-        _currentRequestVO = nullptr;
+        _current = nullptr;
         _renderStatus = RenderStatus::IDLE;
-        _stage = RenderStage::NONE;
-        _expectedModelCode.clear();
         AppLogger::LogWarning("renderRequestList is empty.");
         SendNotification(BikeloftServerNotes::RENDER_STATUS_CHANGED, RenderStatus::IDLE);
         return;
     }
-    _currentRequestVO = renderRequestList.front();
+    _current = std::make_shared<RenderFlow>(GetMultitonKey(), renderRequestList.front(), _capture);
     _renderStatus = RenderStatus::RENDERING;
-    _stage = RenderStage::NONE;
-    _expectedModelCode.clear();
-    _errorDetail.clear();
-    ++_renderSerial;
-    _currentStartTime = ServerClockSeconds();
     StartWatchdog();
     // Keep the request alive through the flow even if it is cancelled meanwhile.
-    const std::shared_ptr<RenderRequestVO> started = _currentRequestVO;
+    const std::shared_ptr<RenderRequestVO> started = _current->GetRequest();
     SendNotification(BikeloftServerNotes::START_RENDER_REQUEST, started);
     SendNotification(BikeloftServerNotes::RENDER_STATUS_CHANGED, RenderStatus::RENDERING);
 }
@@ -141,7 +186,7 @@ void RenderRequestProxy::SetRenderComplete(const std::shared_ptr<RenderRequestVO
         return;
     }
     CancelRequest(aRequest);
-    if (aRequest != _currentRequestVO) {
+    if (aRequest != GetCurrentRequest()) {
         // Restarting the queue here would start the head again while it renders.
         AppLogger::LogWarning("RenderRequestVO is not the current request; the current render goes on.");
         return;
@@ -153,22 +198,6 @@ int RenderRequestProxy::GetQueuePosition(const std::shared_ptr<RenderRequestVO>&
 {
     const auto found = std::find(renderRequestList.begin(), renderRequestList.end(), aRequest);
     return found == renderRequestList.end() ? -1 : static_cast<int>(found - renderRequestList.begin());
-}
-
-RenderError RenderRequestProxy::ErrorOfStage(RenderStage aStage)
-{
-    switch (aStage) {
-    case RenderStage::LOADING_MODEL:
-        return RenderError::MODEL_LOAD_ERROR;
-    case RenderStage::SWITCHING_SCENE:
-        return RenderError::SCENE_LOAD_ERROR;
-    case RenderStage::CAPTURING:
-        return RenderError::SCREENSHOT_GENERATION_ERROR;
-    case RenderStage::NONE:
-    case RenderStage::ENDED:
-    default:
-        return RenderError::INTERNAL_ERROR;
-    }
 }
 
 void RenderRequestProxy::StartWatchdog()
@@ -184,24 +213,27 @@ void RenderRequestProxy::StartWatchdog()
     if (self.get() != this) {
         return;
     }
-    host->StartCoroutine(WatchRender(self, _renderSerial, seconds));
+    host->StartCoroutine(WatchRender(self, _current, seconds));
 }
 
-Engine::Routine RenderRequestProxy::WatchRender(std::weak_ptr<Mvc::Proxy> aProxy, std::uint64_t aSerial,
+Engine::Routine RenderRequestProxy::WatchRender(std::weak_ptr<Mvc::Proxy> aProxy, std::weak_ptr<RenderFlow> aRender,
                                                 double aSeconds)
 {
     co_await Engine::WaitForSecondsRealtime{aSeconds};
-    if (std::shared_ptr<Mvc::Proxy> proxy = aProxy.lock()) {
-        static_cast<RenderRequestProxy*>(proxy.get())->CheckWatchdog(aSerial, aSeconds);
+    std::shared_ptr<Mvc::Proxy> proxy = aProxy.lock();
+    std::shared_ptr<RenderFlow> render = aRender.lock();
+    if (proxy && render) {
+        static_cast<RenderRequestProxy*>(proxy.get())->CheckWatchdog(render, aSeconds);
     }
 }
 
-void RenderRequestProxy::CheckWatchdog(std::uint64_t aSerial, double aSeconds)
+void RenderRequestProxy::CheckWatchdog(const std::shared_ptr<RenderFlow>& aRender, double aSeconds)
 {
-    if (aSerial != _renderSerial || !IsRendering() || _stage == RenderStage::ENDED) {
+    // A render that has completed is gone, or no longer the current one.
+    if (aRender != _current || !IsRendering() || aRender->HasEnded()) {
         return;
     }
-    const RenderError error = ErrorOfStage(_stage);
+    const RenderError error = RenderFlow::ErrorOfStage(aRender->GetStage());
     AppLogger::LogWarning("Render request timed out after {0} s: {1}", aSeconds, RenderErrors::GetName(error));
     SendNotification(BikeloftServerNotes::RENDER_ERROR, error);
 }

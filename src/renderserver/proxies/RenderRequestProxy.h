@@ -7,36 +7,55 @@
 #include "platform/engine/Routine.h"
 #include "platform/mvc/Proxy.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
+
+class RenderCapture;
+class RenderFlow;
 
 // The first-in, first-out queue of render requests. The head request stays
 // in the queue while it renders; one request renders at a time, and only
-// while the server is ready and its channel connected.
+// while the server is ready and its channel connected. Taking a request
+// makes its RenderFlow, which holds that render's state until the request
+// completes.
 class RenderRequestProxy : public Mvc::Proxy {
 public:
     static constexpr const char* NAME = "RenderRequestProxy";
-
-    // How far the current render has come; the flow's steps act only in
-    // their own stage, so a late answer meant for an earlier request is ignored.
-    enum class RenderStage { NONE, LOADING_MODEL, SWITCHING_SCENE, CAPTURING, ENDED };
 
     using RequestList = std::vector<std::shared_ptr<RenderRequestVO>>;
 
     RenderRequestProxy();
 
-    void AddRequest(const std::shared_ptr<RenderRequestVO>& aRequest);
+    // False when the request is refused (none, or no BikeId: the validation error is sent).
+    bool AddRequest(const std::shared_ptr<RenderRequestVO>& aRequest);
+    // Adds and, unless a request renders, starts the queue; false when the request is refused.
+    bool TakeRequest(const std::shared_ptr<RenderRequestVO>& aRequest);
+    // A requester's request: an invalid one is refused first, then any while
+    // the server is not ready or aLimit requests wait; else as TakeRequest.
+    RenderRefusal SubmitRequest(const std::shared_ptr<RenderRequestVO>& aRequest, std::size_t aLimit);
     bool ValidateRequest(const std::shared_ptr<RenderRequestVO>& aRequest);
     void UnifyRequest(RenderRequestVO& aRequest);
     void CancelRequest(const std::shared_ptr<RenderRequestVO>& aRequest);
     void CancelAllRequests();
 
-    const std::shared_ptr<RenderRequestVO>& GetCurrentRequest() const { return _currentRequestVO; }
+    // The request rendering, from its start until its completion; null while idle.
+    std::shared_ptr<RenderRequestVO> GetCurrentRequest() const;
+    // The current request's render; null while idle.
+    const std::shared_ptr<RenderFlow>& GetCurrentRender() const { return _current; }
     RenderStatus GetRenderStatus() const { return _renderStatus; }
-    bool IsRendering() const { return _currentRequestVO && _renderStatus == RenderStatus::RENDERING; }
+    bool IsRendering() const { return _current && _renderStatus == RenderStatus::RENDERING; }
+    // Whether the current render still waits for its image or its error.
+    bool IsRenderInProgress() const;
+    // Ends the current render, so later answers and errors of it are ignored;
+    // what exactly failed in it (a part's name, say), empty when nothing more is known.
+    std::string EndCurrentRender();
+    // ServerClockSeconds() at the start of the current render; 0 while idle.
+    double GetCurrentStartTime() const;
+    // The capture target and image every render of this queue uses.
+    const std::shared_ptr<RenderCapture>& GetCapture() const { return _capture; }
 
     void StartRenderQueue();
     void StartNextRenderRequest();
@@ -47,36 +66,15 @@ public:
     // Position in the queue from 0 (the head); -1 when not queued.
     int GetQueuePosition(const std::shared_ptr<RenderRequestVO>& aRequest) const;
 
-    RenderStage GetRenderStage() const { return _stage; }
-    void SetRenderStage(RenderStage aStage) { _stage = aStage; }
-    // The model code the current render waits for from the model loader.
-    const std::string& GetExpectedModelCode() const { return _expectedModelCode; }
-    void SetExpectedModelCode(const std::string& aCode) { _expectedModelCode = aCode; }
-
-    // What exactly failed in the current render (a part's name, say), for
-    // the requester; the render error that follows takes it.
-    void SetErrorDetail(std::string aDetail) { _errorDetail = std::move(aDetail); }
-    std::string TakeErrorDetail() { return std::exchange(_errorDetail, std::string()); }
-
-    // ServerClockSeconds() at the start of the current render.
-    double GetCurrentStartTime() const { return _currentStartTime; }
-
-    // The error a render stuck in aStage ends with.
-    static RenderError ErrorOfStage(RenderStage aStage);
-
 private:
-    static Engine::Routine WatchRender(std::weak_ptr<Mvc::Proxy> aProxy, std::uint64_t aSerial, double aSeconds);
+    static Engine::Routine WatchRender(std::weak_ptr<Mvc::Proxy> aProxy, std::weak_ptr<RenderFlow> aRender,
+                                       double aSeconds);
     void StartWatchdog();
-    void CheckWatchdog(std::uint64_t aSerial, double aSeconds);
+    void CheckWatchdog(const std::shared_ptr<RenderFlow>& aRender, double aSeconds);
     bool MayRender() const;
 
     RequestList renderRequestList;
-    std::shared_ptr<RenderRequestVO> _currentRequestVO;
+    std::shared_ptr<RenderFlow> _current;
     RenderStatus _renderStatus = RenderStatus::IDLE;
-
-    RenderStage _stage = RenderStage::NONE;
-    std::string _expectedModelCode;
-    std::uint64_t _renderSerial = 0;
-    double _currentStartTime = 0.0;
-    std::string _errorDetail;
+    std::shared_ptr<RenderCapture> _capture;
 };

@@ -19,20 +19,20 @@ ServerProxy::ServerProxy() : Mvc::Proxy(NAME)
 
 void ServerProxy::SetServerReady(bool aReady)
 {
-    if (_isReady == aReady) {
-        return;
-    }
-    _isReady = aReady;
-    AppLogger::Log("ServerProxy::SetServerReady -> {0}", aReady);
-    SendNotification(BikeloftServerNotes::RENDER_SERVER_READY, IsServerReady());
+    ChangeFlag(_isReady, aReady, "SetServerReady");
 }
 
 void ServerProxy::SetServerConnected(bool aConnected)
 {
-    if (_isConnected == aConnected) {
+    ChangeFlag(_isConnected, aConnected, "SetServerConnected");
+}
+
+void ServerProxy::ChangeFlag(bool& aFlag, bool aValue, const char* aSetter)
+{
+    if (aFlag == aValue) {
         return;
     }
-    _isConnected = aConnected;
-    AppLogger::Log("ServerProxy::SetServerConnected -> {0}", aConnected);
+    aFlag = aValue;
+    AppLogger::Log("ServerProxy::{0} -> {1}", aSetter, aValue);
     SendNotification(BikeloftServerNotes::RENDER_SERVER_READY, IsServerReady());
 }

@@ -31,6 +31,9 @@ public:
     const std::map<std::string, std::string>& GetUnavailableModels() const { return _unavailableModels; }
 
 private:
+    // Sets one of the two flags; a change is logged and announces whether the server may render.
+    void ChangeFlag(bool& aFlag, bool aValue, const char* aSetter);
+
     std::map<std::string, std::string> _unavailableModels;
     bool _isReady = false;
     bool _isConnected = false;

@@ -4,7 +4,6 @@
 #include "src/core/ApplicationFacade.h"
 #include "src/core/ApplicationProxy.h"
 #include "src/renderserver/BikeloftServerBehaviour.h"
-#include "src/renderserver/BikeloftServerNotes.h"
 #include "src/renderserver/RequestText.h"
 #include "src/renderserver/ServerClock.h"
 #include "src/renderserver/channel/ImageOutput.h"
@@ -23,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <random>
+#include <string_view>
 
 namespace {
 
@@ -49,13 +49,16 @@ Engine::Routine CollectImagesEachFrame(std::string aFacadeKey)
 
 Engine::Routine CompleteLater(std::string aFacadeKey, std::shared_ptr<RenderRequestVO> aRequest)
 {
-    if (Mvc::Facade* facade = Mvc::Facade::RetrieveCore(aFacadeKey)) {
-        facade->SendNotification(BikeloftServerNotes::RENDER_REQUEST_COMPLETE, aRequest);
+    if (RenderRequestProxy* queue = QueueOf(Mvc::Facade::RetrieveCore(aFacadeKey))) {
+        queue->SetRenderComplete(aRequest);
     }
     co_return;
 }
 
 } // namespace
+
+static_assert(std::string_view(WebSocketProxy::NAME) == RenderImageSink::NAME,
+              "the flow finds the channel by its name");
 
 WebSocketProxy::WebSocketProxy() : Mvc::Proxy(NAME)
 {}
@@ -115,9 +118,8 @@ void WebSocketProxy::OnRegister()
     }
     options.Token = settings.Token;
     options.ReplyTimeoutMilliseconds = settings.ReplyTimeoutMilliseconds;
-    options.FacadeKey = facade->GetMultitonKey();
 
-    _channel = std::make_unique<RenderHttpChannel>(host, options);
+    _channel = std::make_unique<RenderHttpChannel>(host, *this, options);
     if (!_channel->Start()) {
         _channel.reset();
         return;
@@ -218,7 +220,7 @@ void WebSocketProxy::Finish(RenderJob& aJob, RenderJob::State aState)
 {
     aJob.Final = aState;
     aJob.FinishedAt = ServerClockSeconds();
-    RenderRequestProxy* queue = QueueOf(GetFacade());
+    const RenderRequestProxy* queue = QueueOf(GetFacade());
     if (queue && queue->GetCurrentRequest() == aJob.Request) {
         aJob.StartedAt = queue->GetCurrentStartTime();
     }
@@ -271,49 +273,34 @@ WebSocketProxy::SubmitResult WebSocketProxy::Submit(const std::shared_ptr<Render
         result.Detail = why;
         return result;
     }
-    if (RequestText::Trim(aRequest->BikeId).empty()) {
-        // The queue refuses it and reports the error.
-        result.Detail = "BikeId is required";
-    } else {
-        // Refused rather than queued: a request that waits for a server that is
-        // not ready, or beyond the queue's bound, could be lost; the requester retries.
-        const auto* server = GetFacade()->Retrieve<ServerProxy>();
-        if (!server || !server->IsReady()) {
-            result.Why = Refusal::NOT_READY;
-            result.Message = "The render server is not ready yet";
-            return result;
-        }
-        PruneFinished();
-        if (queue->GetRenderRequestList().size() >= _queueLimit) {
-            result.Why = Refusal::QUEUE_FULL;
-            result.Message = "The render queue is full (" + std::to_string(_queueLimit) + " requests)";
-            return result;
-        }
-    }
+    PruneFinished();
 
+    // The job exists before the queue takes the request: a render that starts
+    // and fails at once reports to it.
     RenderJob fresh;
     fresh.Id = NextId();
     fresh.Request = aRequest;
     fresh.SubmittedAt = ServerClockSeconds();
     const std::string id = fresh.Id;
-    RenderJob& job = _jobs.emplace(id, std::move(fresh)).first->second;
-
-    _submitting = &job;
-    _submitError.reset();
-    SendNotification(BikeloftServerNotes::ADD_RENDER_REQUEST, aRequest);
+    _submitting = &_jobs.emplace(id, std::move(fresh)).first->second;
+    const RenderRefusal refusal = queue->SubmitRequest(aRequest, _queueLimit);
     _submitting = nullptr;
 
-    const bool taken = queue->GetQueuePosition(aRequest) >= 0 || queue->GetCurrentRequest() == aRequest || job.Final;
-    if (_submitError || !taken) {
-        result.Error = _submitError.value_or(RenderError::RENDER_REQUEST_VALIDATION_ERROR);
-        result.Message = RenderErrors::GetMessage(result.Error);
+    if (refusal != RenderRefusal::NONE) {
         std::erase(_finishedOrder, id);
         _jobs.erase(id);
+        result.Why = refusal;
+        if (refusal == RenderRefusal::NOT_READY) {
+            result.Message = "The render server is not ready yet";
+        } else if (refusal == RenderRefusal::QUEUE_FULL) {
+            result.Message = "The render queue is full (" + std::to_string(_queueLimit) + " requests)";
+        } else if (RequestText::Trim(aRequest->BikeId).empty()) {
+            result.Detail = "BikeId is required";
+        }
         return result;
     }
     result.Accepted = true;
-    result.Why = Refusal::NONE;
-    result.Detail.clear();
+    result.Why = RenderRefusal::NONE;
     result.Id = id;
     const std::optional<RenderJobStatus> status = GetStatus(id);
     result.State = status ? status->State : RenderJob::State::QUEUED;
@@ -375,7 +362,9 @@ WebSocketProxy::CancelOutcome WebSocketProxy::Cancel(const std::string& aId, Ren
     }
     if (!job->Final) {
         // The queue drops it; a render in progress still ends, and its image is dropped then.
-        SendNotification(BikeloftServerNotes::CANCEL_SPECIFIC_RENDER_REQUEST, job->Request);
+        if (RenderRequestProxy* queue = QueueOf(GetFacade())) {
+            queue->CancelRequest(job->Request);
+        }
         Finish(*job, RenderJob::State::CANCELLED);
     }
     return outcome;
@@ -389,7 +378,9 @@ int WebSocketProxy::CancelAll()
             open.push_back(&job);
         }
     }
-    SendNotification(BikeloftServerNotes::CANCEL_ALL_RENDER_REQUESTS);
+    if (RenderRequestProxy* queue = QueueOf(GetFacade())) {
+        queue->CancelAllRequests();
+    }
     for (RenderJob* job : open) {
         Finish(*job, RenderJob::State::CANCELLED);
     }
@@ -410,8 +401,9 @@ WebSocketProxy::ServerState WebSocketProxy::GetServerState() const
         state.Rendering = queue->IsRendering();
         state.Queued = static_cast<int>(queue->GetRenderRequestList().size());
         if (state.Rendering) {
+            const std::shared_ptr<RenderRequestVO> current = queue->GetCurrentRequest();
             for (const auto& [id, job] : _jobs) {
-                if (job.Request == queue->GetCurrentRequest()) {
+                if (job.Request == current) {
                     state.CurrentId = id;
                 }
             }
@@ -420,66 +412,61 @@ WebSocketProxy::ServerState WebSocketProxy::GetServerState() const
     return state;
 }
 
-std::shared_ptr<RenderRequestVO> WebSocketProxy::CurrentForImage(RenderRequestProxy* aQueue) const
+RenderRequestProxy* WebSocketProxy::QueueRendering(const std::string& aArrived) const
 {
-    const std::shared_ptr<RenderRequestVO> current = aQueue ? aQueue->GetCurrentRequest() : nullptr;
-    if (!current || !aQueue->IsRendering() || aQueue->GetRenderStage() == RenderRequestProxy::RenderStage::ENDED) {
-        AppLogger::LogWarning("WebSocketProxy -> an image arrived without a render in progress");
+    RenderRequestProxy* queue = QueueOf(GetFacade());
+    if (!queue || !queue->IsRenderInProgress()) {
+        AppLogger::LogWarning("WebSocketProxy -> {0} without a render in progress", aArrived);
         return nullptr;
     }
-    return current;
+    return queue;
+}
+
+void WebSocketProxy::TakeImage(const ImageStore& aStore)
+{
+    RenderRequestProxy* queue = QueueRendering("an image arrived");
+    if (!queue) {
+        return;
+    }
+    const std::shared_ptr<RenderRequestVO> current = queue->GetCurrentRequest();
+    RenderJob& job = JobForCurrent(current);
+    if (!job.Final) {
+        std::string why;
+        const std::optional<std::filesystem::path> path =
+            ImageOutput::PathFor(_outputFolder, current->ImagePath, job.Id + ".jpg", &why);
+        if (!path || !aStore(job, *path, why)) {
+            AppLogger::LogWarning("WebSocketProxy -> the image of request {0} could not be written: {1}", job.Id, why);
+            HandleRenderError(RenderError::SCREENSHOT_WRITE_ERROR,
+                              RenderErrors::GetMessage(RenderError::SCREENSHOT_WRITE_ERROR));
+            return;
+        }
+    }
+    queue->EndCurrentRender();
+    CompleteCurrent(current, false);
 }
 
 void WebSocketProxy::HandleScreenshotComplete(const std::vector<std::uint8_t>& aBytes, const std::string& aExtension)
 {
-    RenderRequestProxy* queue = QueueOf(GetFacade());
-    const std::shared_ptr<RenderRequestVO> current = CurrentForImage(queue);
-    if (!current) {
-        return;
-    }
-    RenderJob& job = JobForCurrent(current);
-    if (!job.Final) {
-        std::string why;
-        const std::optional<std::filesystem::path> path =
-            ImageOutput::PathFor(_outputFolder, current->ImagePath, job.Id + ".jpg", &why);
-        std::string error;
-        if (!path || !Os::EnsureFolder(_outputFolder, &error) ||
-            !Os::WriteFileAtomic(*path, std::string_view(reinterpret_cast<const char*>(aBytes.data()), aBytes.size()),
-                                 &error)) {
-            AppLogger::LogWarning("WebSocketProxy -> the image of request {0} could not be written: {1}", job.Id,
-                                  path ? error : why);
-            SendNotification(BikeloftServerNotes::RENDER_ERROR, RenderError::SCREENSHOT_WRITE_ERROR);
-            return;
+    TakeImage([&](RenderJob& aJob, const std::filesystem::path& aPath, std::string& aError) {
+        if (!Os::EnsureFolder(_outputFolder, &aError) ||
+            !Os::WriteFileAtomic(aPath, std::string_view(reinterpret_cast<const char*>(aBytes.data()), aBytes.size()),
+                                 &aError)) {
+            return false;
         }
-        job.Jpeg = aBytes;
-        job.ImageFile = path->filename().string();
-        Finish(job, RenderJob::State::DONE);
-        AppLogger::Log("WebSocketProxy -> request {0} rendered to {1} ({2})", job.Id, path->string(), aExtension);
-    }
-    queue->SetRenderStage(RenderRequestProxy::RenderStage::ENDED);
-    CompleteCurrent(current, false);
+        aJob.Jpeg = aBytes;
+        aJob.ImageFile = aPath.filename().string();
+        Finish(aJob, RenderJob::State::DONE);
+        AppLogger::Log("WebSocketProxy -> request {0} rendered to {1} ({2})", aJob.Id, aPath.string(), aExtension);
+        return true;
+    });
 }
 
 void WebSocketProxy::HandleScreenshotPixels(Render::ImageData aPixels, int aQuality)
 {
-    RenderRequestProxy* queue = QueueOf(GetFacade());
-    const std::shared_ptr<RenderRequestVO> current = CurrentForImage(queue);
-    if (!current) {
-        return;
-    }
-    RenderJob& job = JobForCurrent(current);
-    if (!job.Final) {
-        std::string why;
-        const std::optional<std::filesystem::path> path =
-            ImageOutput::PathFor(_outputFolder, current->ImagePath, job.Id + ".jpg", &why);
-        if (!path) {
-            AppLogger::LogWarning("WebSocketProxy -> the image of request {0} could not be written: {1}", job.Id, why);
-            SendNotification(BikeloftServerNotes::RENDER_ERROR, RenderError::SCREENSHOT_WRITE_ERROR);
-            return;
-        }
-        job.Writing = true;
-        job.StartedAt = queue->GetCurrentStartTime();
-        _writer.Post(ImageWriter::Task{job.Id, std::move(aPixels), aQuality, *path});
+    TakeImage([&](RenderJob& aJob, const std::filesystem::path& aPath, std::string&) {
+        aJob.Writing = true;
+        aJob.StartedAt = QueueOf(GetFacade())->GetCurrentStartTime();
+        _writer.Post(ImageWriter::Task{aJob.Id, std::move(aPixels), aQuality, aPath});
         if (!_collecting) {
             if (auto* application = GetFacade()->Retrieve<ApplicationProxy>();
                 application && application->GetApplicationBehaviour()) {
@@ -488,9 +475,8 @@ void WebSocketProxy::HandleScreenshotPixels(Render::ImageData aPixels, int aQual
                 application->StartCoroutine(Engine::RoutineFactory([key] { return CollectImagesEachFrame(key); }));
             }
         }
-    }
-    queue->SetRenderStage(RenderRequestProxy::RenderStage::ENDED);
-    CompleteCurrent(current, false);
+        return true;
+    });
 }
 
 void WebSocketProxy::CollectImages()
@@ -529,20 +515,15 @@ void WebSocketProxy::CollectImages()
 void WebSocketProxy::HandleRenderError(RenderError aError, const std::string& aMessage)
 {
     if (aError == RenderError::RENDER_REQUEST_VALIDATION_ERROR) {
-        // It concerns the request being added, never the one rendering.
-        if (_submitting) {
-            _submitError = aError;
-        }
+        // It concerns a request being added (refused as the add's result), never the one rendering.
         return;
     }
-    RenderRequestProxy* queue = QueueOf(GetFacade());
-    const std::shared_ptr<RenderRequestVO> current = queue ? queue->GetCurrentRequest() : nullptr;
-    if (!current || !queue->IsRendering() || queue->GetRenderStage() == RenderRequestProxy::RenderStage::ENDED) {
-        AppLogger::LogWarning("WebSocketProxy -> {0} without a render in progress", aMessage);
+    RenderRequestProxy* queue = QueueRendering(aMessage);
+    if (!queue) {
         return;
     }
-    queue->SetRenderStage(RenderRequestProxy::RenderStage::ENDED);
-    const std::string detail = queue->TakeErrorDetail();
+    const std::string detail = queue->EndCurrentRender();
+    const std::shared_ptr<RenderRequestVO> current = queue->GetCurrentRequest();
     RenderJob& job = JobForCurrent(current);
     if (!job.Final) {
         job.Error = aError;
@@ -559,7 +540,8 @@ void WebSocketProxy::HandleRenderError(RenderError aError, const std::string& aM
 void WebSocketProxy::CompleteCurrent(const std::shared_ptr<RenderRequestVO>& aRequest, bool aDeferred)
 {
     Mvc::Facade* facade = GetFacade();
-    if (!facade) {
+    RenderRequestProxy* queue = QueueOf(facade);
+    if (!queue) {
         return;
     }
     auto* application = facade->Retrieve<ApplicationProxy>();
@@ -568,5 +550,5 @@ void WebSocketProxy::CompleteCurrent(const std::shared_ptr<RenderRequestVO>& aRe
         application->StartCoroutine(Engine::RoutineFactory([key, aRequest] { return CompleteLater(key, aRequest); }));
         return;
     }
-    SendNotification(BikeloftServerNotes::RENDER_REQUEST_COMPLETE, aRequest);
+    queue->SetRenderComplete(aRequest);
 }

@@ -1,6 +1,6 @@
 #include "src/renderserver/channel/ImageOutput.h"
 #include "src/renderserver/commands/RenderRequestErrorCommand.h"
-#include "src/renderserver/flow/RenderRequestFlowCommand.h"
+#include "src/renderserver/flow/RenderFlow.h"
 #include "src/renderserver/records/RenderError.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ TEST(RenderFormatTest, EachSideOutsideTheRangeFallsBackOnItsOwn)
     for (const Case& entry : cases) {
         int width = 0;
         int height = 0;
-        RenderRequestFlowCommand::ReadFormat(entry.Format, width, height);
+        RenderFlow::ReadFormat(entry.Format, width, height);
         EXPECT_EQ(width, entry.Width) << entry.Format;
         EXPECT_EQ(height, entry.Height) << entry.Format;
     }
@@ -68,7 +68,7 @@ TEST(RenderFormatTest, ABikeIdGivesItsYearAndCode)
                                                {"X024-VN700", 0, "X024-VN700"}}) {
         int year = -1;
         std::string code;
-        RenderRequestFlowCommand::ReadBikeId(entry.BikeId, year, code);
+        RenderFlow::ReadBikeId(entry.BikeId, year, code);
         EXPECT_EQ(year, entry.Year) << entry.BikeId;
         EXPECT_EQ(code, entry.Code) << entry.BikeId;
     }

@@ -26,7 +26,23 @@ std::shared_ptr<RenderRequestVO> Request(const std::string& aBikeId, const std::
     return request;
 }
 
-class RenderFlowScenarioTest : public ScenarioTest {};
+class RenderFlowScenarioTest : public ScenarioTest {
+protected:
+    // aFailing fails as a bike that cannot be loaded, with a detail naming
+    // aNamed; aOther, rendered next, is done and carries nothing of that failure.
+    void ExpectModelFailureThenTheNextRenders(const std::string& aFailing, const std::string& aNamed,
+                                              const std::string& aOther)
+    {
+        const RenderJobStatus failed = RenderAndWait(MakeRequest(aFailing));
+        EXPECT_EQ(failed.State, RenderJob::State::FAILED);
+        EXPECT_EQ(failed.Error, RenderError::MODEL_LOAD_ERROR);
+        EXPECT_NE(failed.ErrorDetail.find(aNamed), std::string::npos) << failed.ErrorDetail;
+        const RenderJobStatus next = RenderAndWait(Request(aOther, "320x180"));
+        EXPECT_EQ(next.State, RenderJob::State::DONE) << "the other bike still renders";
+        EXPECT_FALSE(next.Error);
+        EXPECT_TRUE(next.ErrorDetail.empty()) << next.ErrorDetail;
+    }
+};
 
 TEST_F(RenderFlowScenarioTest, TheServerPreloadsEverySceneAndModelAfterTheAssetUpdateAndBecomesReady)
 {
@@ -198,13 +214,7 @@ TEST_F(RenderFlowScenarioTest, ABikeWithAPartThatFailedToLoadFailsNamingThePart)
     WriteJson(mappingFile, mapping);
     StartReadyServer();
 
-    const RenderJobStatus broken = RenderAndWait(MakeRequest("CR500"));
-    EXPECT_EQ(broken.State, RenderJob::State::FAILED);
-    EXPECT_EQ(broken.Error, RenderError::MODEL_LOAD_ERROR);
-    EXPECT_NE(broken.ErrorDetail.find("cr500_mirror"), std::string::npos) << broken.ErrorDetail;
-    auto whole = MakeRequest("VN700");
-    whole->Format = "320x180";
-    EXPECT_EQ(RenderAndWait(whole).State, RenderJob::State::DONE) << "the other bike still renders";
+    ExpectModelFailureThenTheNextRenders("CR500", "cr500_mirror", "VN700");
 }
 
 } // namespace
@@ -252,13 +262,7 @@ TEST_F(RenderFlowScenarioTest, OneCorruptModelBundleLeavesTheServerReadyWithTheO
     EXPECT_EQ(state.Unavailable.begin()->first, "2024-VN700");
     EXPECT_NE(state.Unavailable.begin()->second.find("vintaro/vn700"), std::string::npos);
 
-    const RenderJobStatus failed = RenderAndWait(MakeRequest("VN700"));
-    EXPECT_EQ(failed.State, RenderJob::State::FAILED);
-    EXPECT_EQ(failed.Error, RenderError::MODEL_LOAD_ERROR);
-    EXPECT_NE(failed.ErrorDetail.find("unavailable"), std::string::npos) << failed.ErrorDetail;
-    auto other = MakeRequest("CR500");
-    other->Format = "320x180";
-    EXPECT_EQ(RenderAndWait(other).State, RenderJob::State::DONE);
+    ExpectModelFailureThenTheNextRenders("VN700", "unavailable", "CR500");
 }
 
 } // namespace

@@ -33,6 +33,17 @@ protected:
     }
     int Starts() const { return _recorder->Count(BikeloftServerNotes::START_RENDER_REQUEST); }
 
+    // A ready server with two requests added: the first renders, the second waits.
+    std::pair<std::shared_ptr<RenderRequestVO>, std::shared_ptr<RenderRequestVO>> ReadyWithTwo()
+    {
+        MakeReady();
+        auto first = MakeRequest("A");
+        auto second = MakeRequest("B");
+        Add(first);
+        Add(second);
+        return {first, second};
+    }
+
     std::unique_ptr<NotificationRecorder> _recorder;
 };
 
@@ -160,11 +171,7 @@ TEST_F(RenderRequestQueueTest, CancellingTheCurrentRequestWhileIdleOnlyWarns)
 
 TEST_F(RenderRequestQueueTest, CancellingAQueuedRequestKeepsTheRenderGoing)
 {
-    MakeReady();
-    const auto first = MakeRequest("A");
-    const auto second = MakeRequest("B");
-    Add(first);
-    Add(second);
+    const auto [first, second] = ReadyWithTwo();
     _facade->SendNotification(BikeloftServerNotes::CANCEL_SPECIFIC_RENDER_REQUEST, second);
     EXPECT_EQ(Queue()->GetRenderRequestList(), RenderRequestProxy::RequestList{first});
     _facade->SendNotification(BikeloftServerNotes::CANCEL_CURRENT_RENDER_REQUEST);
@@ -175,11 +182,7 @@ TEST_F(RenderRequestQueueTest, CancellingAQueuedRequestKeepsTheRenderGoing)
 
 TEST_F(RenderRequestQueueTest, CancelAllDuringARenderEmptiesTheQueueAndTheCompletionGoesIdle)
 {
-    MakeReady();
-    const auto first = MakeRequest("A");
-    const auto second = MakeRequest("B");
-    Add(first);
-    Add(second);
+    const auto [first, second] = ReadyWithTwo();
     _facade->SendNotification(BikeloftServerNotes::CANCEL_ALL_RENDER_REQUESTS);
     EXPECT_TRUE(Queue()->GetRenderRequestList().empty());
     EXPECT_EQ(Queue()->GetCurrentRequest(), first);
@@ -224,7 +227,7 @@ TEST_F(RenderRequestQueueTest, AFailedRenderEndsWithItsErrorAndTheNextOneStarts)
     const WebSocketProxy::SubmitResult submitted = Channel()->Submit(first);
     ASSERT_TRUE(submitted.Accepted);
     Add(second);
-    Queue()->SetRenderStage(RenderRequestProxy::RenderStage::SWITCHING_SCENE);
+    Queue()->GetCurrentRender()->SetStage(RenderFlow::Stage::SWITCHING_SCENE);
     _facade->SendNotification(BikeloftServerNotes::RENDER_ERROR, RenderError::SCENE_LOAD_ERROR);
 
     const auto status = Channel()->GetStatus(submitted.Id);
@@ -254,15 +257,87 @@ TEST_F(RenderRequestQueueTest, AValidationErrorNeverFailsTheRenderInProgress)
     EXPECT_EQ(Queue()->GetCurrentRequest(), first);
 }
 
+TEST_F(RenderRequestQueueTest, ARefusedSubmissionIsAnsweredByTheCallAndTouchesNothing)
+{
+    MakeReady();
+    const WebSocketProxy::SubmitResult rendering = Channel()->Submit(MakeRequest("A"));
+    ASSERT_TRUE(rendering.Accepted);
+    const std::shared_ptr<RenderFlow> flow = Queue()->GetCurrentRender();
+    struct Case {
+        std::string Name;
+        std::string BikeId;
+        std::string ImagePath;
+        bool Ready;
+        RenderRefusal Why;
+        std::string Detail;
+        int ValidationNotes;
+    };
+    for (const Case& entry : std::vector<Case>{
+             {"not ready", "B", "", false, RenderRefusal::NOT_READY, "", 0},
+             {"no BikeId", "  ", "", true, RenderRefusal::INVALID, "BikeId is required", 1},
+             {"no BikeId while not ready", "", "", false, RenderRefusal::INVALID, "BikeId is required", 1},
+             {"bad ImagePath", "B", "../b.jpg", true, RenderRefusal::INVALID, "ImagePath", 0},
+         }) {
+        _recorder->Clear();
+        Server()->SetServerReady(entry.Ready);
+        auto request = MakeRequest(entry.BikeId);
+        request->ImagePath = entry.ImagePath;
+        const WebSocketProxy::SubmitResult refused = Channel()->Submit(request);
+        Server()->SetServerReady(true);
+        EXPECT_FALSE(refused.Accepted) << entry.Name;
+        EXPECT_EQ(refused.Why, entry.Why) << entry.Name;
+        EXPECT_TRUE(refused.Id.empty()) << entry.Name;
+        EXPECT_NE(refused.Detail.find(entry.Detail), std::string::npos) << entry.Name << ": " << refused.Detail;
+        EXPECT_EQ(_recorder->Count(BikeloftServerNotes::RENDER_ERROR), entry.ValidationNotes) << entry.Name;
+        EXPECT_EQ(Starts(), 0) << entry.Name;
+        EXPECT_EQ(Queue()->GetRenderRequestList().size(), 1u) << entry.Name;
+        EXPECT_EQ(Queue()->GetCurrentRender(), flow) << entry.Name << ": the render goes on as it was";
+        EXPECT_EQ(Channel()->GetStatus(rendering.Id)->State, RenderJob::State::RENDERING) << entry.Name;
+    }
+    EXPECT_EQ(Channel()->GetServerState().Queued, 1);
+}
+
+TEST_F(RenderRequestQueueTest, EachRenderHasItsOwnFlowAndAFailedOneIsAnsweredOnce)
+{
+    MakeReady();
+    const WebSocketProxy::SubmitResult first = Channel()->Submit(MakeRequest("A"));
+    const WebSocketProxy::SubmitResult second = Channel()->Submit(MakeRequest("B"));
+    ASSERT_TRUE(first.Accepted && second.Accepted);
+    std::weak_ptr<RenderFlow> firstFlow = Queue()->GetCurrentRender();
+    ASSERT_FALSE(firstFlow.expired());
+    firstFlow.lock()->SetStage(RenderFlow::Stage::CAPTURING);
+    _facade->SendNotification(BikeloftServerNotes::RENDER_ERROR, RenderError::SCREENSHOT_GENERATION_ERROR);
+
+    // Its image or another error arriving before the completion finds the render ended.
+    Channel()->HandleScreenshotComplete({0xFF, 0xD8, 0xFF, 0xD9}, ".jpg");
+    _facade->SendNotification(BikeloftServerNotes::RENDER_ERROR, RenderError::CAMERA_ERROR);
+    EXPECT_EQ(CountWarning("WebSocketProxy -> an image arrived without a render in progress"), 1);
+    Step();
+    ASSERT_EQ(Starts(), 2);
+    const std::optional<RenderJobStatus> failed = Channel()->GetStatus(first.Id);
+    EXPECT_EQ(failed->State, RenderJob::State::FAILED);
+    EXPECT_EQ(failed->Error, RenderError::SCREENSHOT_GENERATION_ERROR);
+    EXPECT_FALSE(Channel()->GetImage(first.Id));
+    EXPECT_FALSE(std::filesystem::exists(_dataFolder / "renders" / (first.Id + ".jpg")));
+
+    // The next request starts afresh, and the ended render is let go.
+    EXPECT_TRUE(firstFlow.expired());
+    const std::shared_ptr<RenderFlow> next = Queue()->GetCurrentRender();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->GetRequest(), Queue()->GetCurrentRequest());
+    EXPECT_EQ(next->GetStage(), RenderFlow::Stage::NONE);
+    EXPECT_TRUE(next->GetErrorDetail().empty());
+    EXPECT_EQ(Channel()->GetStatus(second.Id)->State, RenderJob::State::RENDERING);
+    Step(3);
+    EXPECT_EQ(Starts(), 2) << "one completion for the failed render";
+    EXPECT_EQ(Queue()->GetCurrentRender(), next);
+}
+
 TEST_F(RenderRequestQueueTest, TheWatchdogFailsARenderStuckInItsStep)
 {
     _server->Settings.RenderTimeoutSeconds = 0.5;
-    MakeReady();
-    const auto first = MakeRequest("A");
-    const auto second = MakeRequest("B");
-    Add(first);
-    Add(second);
-    Queue()->SetRenderStage(RenderRequestProxy::RenderStage::LOADING_MODEL);
+    const auto [first, second] = ReadyWithTwo();
+    Queue()->GetCurrentRender()->SetStage(RenderFlow::Stage::LOADING_MODEL);
 
     Step(20);
     EXPECT_EQ(Queue()->GetCurrentRequest(), first) << "not yet timed out";

@@ -13,6 +13,7 @@
 #include "src/renderserver/commands/ModelBundleProbeCommand.h"
 #include "src/renderserver/commands/RetryManifestsCommand.h"
 #include "src/renderserver/commands/StartPreloadCommand.h"
+#include "src/renderserver/flow/RenderFlow.h"
 #include "src/renderserver/flow/RenderRequestFlowCommand.h"
 #include "src/renderserver/proxies/RenderRequestProxy.h"
 #include "src/renderserver/proxies/ServerProxy.h"

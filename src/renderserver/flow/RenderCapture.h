@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/engine/Ref.h"
+#include "platform/render/ImageFile.h"
+
+#include <memory>
+#include <optional>
+
+namespace Render {
+class Camera;
+class RenderTexture;
+class Texture2D;
+} // namespace Render
+
+// The off-screen target and the read-back image of the render server's
+// captures. They are kept from render to render and made again only when
+// the size or the samples change; the queue owns them, every render uses them.
+class RenderCapture {
+public:
+    RenderCapture() = default;
+    ~RenderCapture();
+
+    RenderCapture(const RenderCapture&) = delete;
+    RenderCapture& operator=(const RenderCapture&) = delete;
+
+    // Draws the main camera off-screen at aWidth x aHeight (aAntiAliasing:
+    // the samples, or RenderServerSettings::EDGE_FILTER) and reads the frame
+    // back as RGBA pixels; nothing (and a warning) when there is no camera or
+    // target, or the draw gives no image.
+    std::optional<Render::ImageData> Take(int aWidth, int aHeight, int aAntiAliasing);
+
+    // The target of the last capture; null before the first.
+    const std::shared_ptr<Render::RenderTexture>& GetTarget() const { return AARenderTexture; }
+    void Release();
+
+private:
+    Engine::Ref<Render::Camera> MainCam;
+    std::shared_ptr<Render::RenderTexture> AARenderTexture;
+    std::shared_ptr<Render::Texture2D> Screenshot;
+};
