@@ -1,5 +1,7 @@
 #include "src/browsing/BikeOverviewMediator.h"
 
+#include "src/core/views/ButtonRoutes.h"
+
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/ApplicationState.h"
 #include "src/app/model/ApplicationSubState.h"
@@ -244,57 +246,90 @@ void BikeOverviewMediator::OnClickHandler(const std::string& aId)
     if (!facade) {
         return;
     }
-    if (aId == "edit") {
-        PlayGenericButtonSound(false);
-        SendNotification(BikeloftNotes::CONFIGURATOR_BACK_STATE_SET, Overview());
-        SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
-                         std::make_shared<AppStateVO>(ApplicationState::CONFIGURATOR, ApplicationSubState::DEFAULT));
-        TrackerUtil::TrackEvent(TrackerUtil::CAT_BIKE, TrackerUtil::ACTION_EDIT, ShownSku());
-    } else if (aId == "delete") {
-        PlayGenericButtonSound(false);
-        const auto* texts = Retrieve<LocalizationProxy>();
-        auto* profile = Retrieve<UserProfileProxy>();
-        if (!texts) {
-            return;
-        }
-        bool isDefault = false;
-        const std::string name = profile ? profile->GetBikeName(_slotIndex, CurrentSegmentId(), isDefault) : "";
-        auto box = std::make_shared<MessageBoxParams>();
-        box->Body = Text::ReplaceAll(texts->GetText("BIKE_OVERVIEW_DELETE_CONFIRM", "NA"), "{0}", name);
-        box->Mode = MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_YES_NO;
-        box->ResizeByTextSize = true;
-        box->Callback = [this](const std::string&, std::uint32_t aResult) { OnDeleteMessageBoxResult(aResult); };
-        SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
-    } else if (aId == "share") {
-        PlayGenericButtonSound(false);
-        if (Mvc::Facade* facade = GetFacade()) {
-            PhotoStudioMediator::EnterFromBikeOverview(*facade, _slotIndex);
-        }
-    } else if (aId == "compare") {
-        auto params = std::make_shared<CompareParams>();
-        params->Side = CompareSides::Right;
-        params->LeftBike = GetCurrentConfig();
-        params->GoBackToState = ApplicationState::BIKE_OVERVIEW;
-        PlayGenericButtonSound(false);
-        SendNotification(BikeloftNotes::COMPARE_REQUEST_SELECT_BIKE, params);
-        SendNotification(
-            BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
-            std::make_shared<AppStateVO>(ApplicationState::COMPARE_BIKES, ApplicationSubState::BIKE_SELECTION_COMPARE));
-    } else if (aId == "generate_transfer_code") {
-        if (facade->HasProxy(WebApiProxy::NAME) && MessageUtility::IsLoggedIn()) {
-            SendNotification(ViewNotes::SHOW_GENERATE_TRANSFER_CODE_POPUP);
-        } else {
-            ShowSignInBox("BIKE_OVERVIEW_TRANSFER_CODE_NOT_LOGGED_IN");
-        }
-    } else if (aId == "find_dealer") {
-        PlayGenericButtonSound(false);
-        if (Retrieve<UserProfileProxy>()) {
-            DealerContactActions::FindDealer(*facade, Overview());
-        }
-    } else if (aId == "contact_your_dealer") {
-        PlayGenericButtonSound(false);
-        DealerContactActions::ContactYourDealer(*facade, Overview());
+    static constexpr ButtonRoute<BikeOverviewMediator> kRoutes[] = {
+        {"edit", &BikeOverviewMediator::OnEditClick},
+        {"delete", &BikeOverviewMediator::OnDeleteClick},
+        {"share", &BikeOverviewMediator::OnShareClick},
+        {"compare", &BikeOverviewMediator::OnCompareClick},
+        {"generate_transfer_code", &BikeOverviewMediator::OnGenerateTransferCodeClick},
+        {"find_dealer", &BikeOverviewMediator::OnFindDealerClick},
+        {"contact_your_dealer", &BikeOverviewMediator::OnContactYourDealerClick}};
+    RouteButton(*this, kRoutes, aId);
+}
+
+void BikeOverviewMediator::OnEditClick()
+{
+    PlayGenericButtonSound(false);
+    SendNotification(BikeloftNotes::CONFIGURATOR_BACK_STATE_SET, Overview());
+    SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
+                     std::make_shared<AppStateVO>(ApplicationState::CONFIGURATOR, ApplicationSubState::DEFAULT));
+    TrackerUtil::TrackEvent(TrackerUtil::CAT_BIKE, TrackerUtil::ACTION_EDIT, ShownSku());
+}
+
+void BikeOverviewMediator::OnDeleteClick()
+{
+    PlayGenericButtonSound(false);
+    const auto* texts = Retrieve<LocalizationProxy>();
+    auto* profile = Retrieve<UserProfileProxy>();
+    if (!texts) {
+        return;
     }
+    bool isDefault = false;
+    const std::string name = profile ? profile->GetBikeName(_slotIndex, CurrentSegmentId(), isDefault) : "";
+    auto box = std::make_shared<MessageBoxParams>();
+    box->Body = Text::ReplaceAll(texts->GetText("BIKE_OVERVIEW_DELETE_CONFIRM", "NA"), "{0}", name);
+    box->Mode = MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_YES_NO;
+    box->ResizeByTextSize = true;
+    box->Callback = [this](const std::string&, std::uint32_t aResult) { OnDeleteMessageBoxResult(aResult); };
+    SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
+}
+
+void BikeOverviewMediator::OnShareClick()
+{
+    Mvc::Facade* facade = GetFacade();
+    PlayGenericButtonSound(false);
+    if (Mvc::Facade* facade = GetFacade()) {
+        PhotoStudioMediator::EnterFromBikeOverview(*facade, _slotIndex);
+    }
+}
+
+void BikeOverviewMediator::OnCompareClick()
+{
+    auto params = std::make_shared<CompareParams>();
+    params->Side = CompareSides::Right;
+    params->LeftBike = GetCurrentConfig();
+    params->GoBackToState = ApplicationState::BIKE_OVERVIEW;
+    PlayGenericButtonSound(false);
+    SendNotification(BikeloftNotes::COMPARE_REQUEST_SELECT_BIKE, params);
+    SendNotification(
+        BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
+        std::make_shared<AppStateVO>(ApplicationState::COMPARE_BIKES, ApplicationSubState::BIKE_SELECTION_COMPARE));
+}
+
+void BikeOverviewMediator::OnGenerateTransferCodeClick()
+{
+    Mvc::Facade* facade = GetFacade();
+    if (facade->HasProxy(WebApiProxy::NAME) && MessageUtility::IsLoggedIn()) {
+        SendNotification(ViewNotes::SHOW_GENERATE_TRANSFER_CODE_POPUP);
+    } else {
+        ShowSignInBox("BIKE_OVERVIEW_TRANSFER_CODE_NOT_LOGGED_IN");
+    }
+}
+
+void BikeOverviewMediator::OnFindDealerClick()
+{
+    Mvc::Facade* facade = GetFacade();
+    PlayGenericButtonSound(false);
+    if (Retrieve<UserProfileProxy>()) {
+        DealerContactActions::FindDealer(*facade, Overview());
+    }
+}
+
+void BikeOverviewMediator::OnContactYourDealerClick()
+{
+    Mvc::Facade* facade = GetFacade();
+    PlayGenericButtonSound(false);
+    DealerContactActions::ContactYourDealer(*facade, Overview());
 }
 
 void BikeOverviewMediator::OnDeleteMessageBoxResult(std::uint32_t aResult)

@@ -47,6 +47,14 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
+    // The button handlers, by id.
+    void OnEditClick();
+    void OnDeleteClick();
+    void OnShareClick();
+    void OnCompareClick();
+    void OnGenerateTransferCodeClick();
+    void OnFindDealerClick();
+    void OnContactYourDealerClick();
     void UpdateUI(const std::shared_ptr<ModelConfigVO>& aConfig);
     void ShowSignInBox(const char* aTextKey);
     Segments CurrentSegmentId() const;

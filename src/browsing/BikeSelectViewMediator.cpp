@@ -1,5 +1,7 @@
 #include "src/browsing/BikeSelectViewMediator.h"
 
+#include "src/core/views/ButtonRoutes.h"
+
 #include "src/app/campaign/CampaignModeProxy.h"
 #include "src/app/login/LoginCredentialsVO.h"
 #include "src/app/model/AppStateVO.h"
@@ -423,42 +425,69 @@ void BikeSelectViewMediator::PlaySound(const char* aName)
 
 void BikeSelectViewMediator::OnButtonClick(const std::string& aId)
 {
-    if (aId == "configure") {
-        Configure();
+    // Configure leaves before the click sound the other buttons play.
+    static constexpr ButtonRoute<BikeSelectViewMediator> kSilentRoutes[] = {
+        {"configure", &BikeSelectViewMediator::Configure}};
+    if (RouteButton(*this, kSilentRoutes, aId)) {
         return;
     }
-    if (aId == "key_features") {
-        if (BikeSelectViewBehavior* behavior = _behavior.Get()) {
-            if (behavior->IsCurrentSelectionDownloaded()) {
-                RememberSelection();
-                RequestState(ApplicationState::BIKE_SELECT, ApplicationSubState::BIKE_KEY_FEATURES);
-                EnableCameraController(true, false);
-                TrackerUtil::TrackEvent(TrackerUtil::CAT_BIKE, TrackerUtil::ACTION_KEYFEATURES_BUTTON, _modelToSelect);
-            } else {
-                SendNotification(ModelNotes::REQUEST_SHOW_DOWNLOAD_MODELS_VIEW, _requestedModel);
-                EnableCameraController(false, false);
-            }
-        }
-    } else if (aId == "download") {
-        SendNotification(ModelNotes::REQUEST_SHOW_DOWNLOAD_MODELS_VIEW, _requestedModel);
-        EnableCameraController(false, false);
-    } else if (aId == "gallery") {
-        RememberSelection();
-        RequestState(ApplicationState::IMPRESSIONS, ApplicationSubState::DEFAULT);
-    } else if (aId == "close_tutorial") {
-        CloseBikeTutorial();
-    } else if (aId == "view_specs") {
-        if (_behavior) {
-            RememberSelection();
-            RequestState(ApplicationState::BIKE_SELECT, ApplicationSubState::BIKE_SPECS);
-        }
-        EnableCameraController(false, false);
-    } else if (aId == "overview") {
-        RememberSelection();
-        RequestState(ApplicationState::BIKE_SELECT, ApplicationSubState::BIKE_FILTER);
-        EnableCameraController(false, false);
-    }
+    static constexpr ButtonRoute<BikeSelectViewMediator> kRoutes[] = {
+        {"key_features", &BikeSelectViewMediator::OnKeyFeaturesClick},
+        {"download", &BikeSelectViewMediator::OnDownloadClick},
+        {"gallery", &BikeSelectViewMediator::OnGalleryClick},
+        {"close_tutorial", &BikeSelectViewMediator::OnCloseTutorialClick},
+        {"view_specs", &BikeSelectViewMediator::OnViewSpecsClick},
+        {"overview", &BikeSelectViewMediator::OnOverviewClick}};
+    RouteButton(*this, kRoutes, aId);
     PlayGenericButtonSound(false);
+}
+
+void BikeSelectViewMediator::OnKeyFeaturesClick()
+{
+    if (BikeSelectViewBehavior* behavior = _behavior.Get()) {
+        if (behavior->IsCurrentSelectionDownloaded()) {
+            RememberSelection();
+            RequestState(ApplicationState::BIKE_SELECT, ApplicationSubState::BIKE_KEY_FEATURES);
+            EnableCameraController(true, false);
+            TrackerUtil::TrackEvent(TrackerUtil::CAT_BIKE, TrackerUtil::ACTION_KEYFEATURES_BUTTON, _modelToSelect);
+        } else {
+            SendNotification(ModelNotes::REQUEST_SHOW_DOWNLOAD_MODELS_VIEW, _requestedModel);
+            EnableCameraController(false, false);
+        }
+    }
+}
+
+void BikeSelectViewMediator::OnDownloadClick()
+{
+    SendNotification(ModelNotes::REQUEST_SHOW_DOWNLOAD_MODELS_VIEW, _requestedModel);
+    EnableCameraController(false, false);
+}
+
+void BikeSelectViewMediator::OnGalleryClick()
+{
+    RememberSelection();
+    RequestState(ApplicationState::IMPRESSIONS, ApplicationSubState::DEFAULT);
+}
+
+void BikeSelectViewMediator::OnCloseTutorialClick()
+{
+    CloseBikeTutorial();
+}
+
+void BikeSelectViewMediator::OnViewSpecsClick()
+{
+    if (_behavior) {
+        RememberSelection();
+        RequestState(ApplicationState::BIKE_SELECT, ApplicationSubState::BIKE_SPECS);
+    }
+    EnableCameraController(false, false);
+}
+
+void BikeSelectViewMediator::OnOverviewClick()
+{
+    RememberSelection();
+    RequestState(ApplicationState::BIKE_SELECT, ApplicationSubState::BIKE_FILTER);
+    EnableCameraController(false, false);
 }
 
 void BikeSelectViewMediator::Configure()

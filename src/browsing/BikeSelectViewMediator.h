@@ -66,6 +66,13 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
+    // The button handlers, by id.
+    void OnKeyFeaturesClick();
+    void OnDownloadClick();
+    void OnGalleryClick();
+    void OnCloseTutorialClick();
+    void OnViewSpecsClick();
+    void OnOverviewClick();
     void HandleBikeFilterGoto(const std::string& aCode);
     void HandleShowDownloadPopup();
     void HandleCloseDownloadPopup(const std::optional<std::string>& aCode);

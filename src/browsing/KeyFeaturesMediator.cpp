@@ -1,5 +1,7 @@
 #include "src/browsing/KeyFeaturesMediator.h"
 
+#include "src/core/views/ButtonRoutes.h"
+
 #include "src/app/login/LoginCredentialsVO.h"
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/ApplicationState.h"
@@ -390,12 +392,21 @@ void KeyFeaturesMediator::OnViewModeToggled(std::uint32_t aState)
 
 void KeyFeaturesMediator::OnClickHandler(const std::string& aId)
 {
-    if (aId == "back_to_overview") {
-        PlayGenericButtonSound(false);
-        RequestState(ApplicationState::BIKE_SELECT, ApplicationSubState::DEFAULT);
-    } else if (aId == "configure") {
-        Configure();
-    }
+    static constexpr ButtonRoute<KeyFeaturesMediator> kRoutes[] = {
+        {"back_to_overview", &KeyFeaturesMediator::OnBackToOverviewClick},
+        {"configure", &KeyFeaturesMediator::OnConfigureClick}};
+    RouteButton(*this, kRoutes, aId);
+}
+
+void KeyFeaturesMediator::OnBackToOverviewClick()
+{
+    PlayGenericButtonSound(false);
+    RequestState(ApplicationState::BIKE_SELECT, ApplicationSubState::DEFAULT);
+}
+
+void KeyFeaturesMediator::OnConfigureClick()
+{
+    Configure();
 }
 
 void KeyFeaturesMediator::Configure()

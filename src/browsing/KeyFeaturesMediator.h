@@ -69,6 +69,9 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
+    // The button handlers, by id.
+    void OnBackToOverviewClick();
+    void OnConfigureClick();
     std::shared_ptr<ModelVO> GetCurrentModel() const;
     void PopulateKeyFeatures();
     void HighlightParts(const std::vector<std::string>& aParts);

@@ -1,5 +1,7 @@
 #include "src/browsing/SpecsViewMediator.h"
 
+#include "src/core/views/ButtonRoutes.h"
+
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/ApplicationState.h"
 #include "src/app/model/ApplicationSubState.h"
@@ -133,12 +135,22 @@ void SpecsViewMediator::HandleLocaleUpdated()
 
 void SpecsViewMediator::OnClickHandler(const std::string& aId)
 {
-    if (aId == "close") {
-        PlayGenericButtonSound(false);
-        RequestBikeSelect();
-    } else if (aId == "expand_chapter" || aId == "collapse_chapter") {
-        PlayGenericButtonSound(false);
-    }
+    static constexpr Bikeloft::ButtonRoute<SpecsViewMediator> kRoutes[] = {
+        {"close", &SpecsViewMediator::OnCloseClick},
+        {"expand_chapter", &SpecsViewMediator::OnChapterClick},
+        {"collapse_chapter", &SpecsViewMediator::OnChapterClick}};
+    Bikeloft::RouteButton(*this, kRoutes, aId);
+}
+
+void SpecsViewMediator::OnCloseClick()
+{
+    PlayGenericButtonSound(false);
+    RequestBikeSelect();
+}
+
+void SpecsViewMediator::OnChapterClick()
+{
+    PlayGenericButtonSound(false);
 }
 
 void SpecsViewMediator::HandleGoBack(std::shared_ptr<AppStateVO>)

@@ -49,6 +49,9 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
+    // The button handlers, by id.
+    void OnCloseClick();
+    void OnChapterClick();
     std::shared_ptr<ModelVO> GetCurrentModel() const;
     void CheckSpecsLoaded();
     void RequestBikeSelect();

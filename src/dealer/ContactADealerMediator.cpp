@@ -1,5 +1,7 @@
 #include "src/dealer/ContactADealerMediator.h"
 
+#include "src/core/views/ButtonRoutes.h"
+
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/ApplicationState.h"
 #include "src/app/model/ApplicationSubState.h"
@@ -403,39 +405,60 @@ void ContactADealerMediator::PublishSearch(unsigned aSearch, DEALER_RESULT aResu
 
 void ContactADealerMediator::OnClickHandler(const std::string& aId)
 {
-    if (aId == "close") {
-        PlayGenericButtonSound(false);
-        Close();
-    } else if (aId == "submit") {
-        PlayGenericButtonSound(false);
-        ContactADealerBehavior* view = _View.Get();
-        if (!view)
-            return;
-        const ContactADealerBehavior::FormData data = view->GetData();
-        if (!data.Dealer || !data.Configuration)
-            return;
-        if (auto* profile = Retrieve<UserProfileProxy>()) {
-            const DEALER_DATA& dealer = *data.Dealer;
-            profile->SetLastUsedDealer(std::make_shared<DealerInfoVO>(dealer.VicinityId, dealer.Name, dealer.Address,
-                                                                      dealer.City, dealer.Distance));
-        }
-        SendDealerMessage(*data.Configuration, *data.Dealer, data.Message);
-    } else if (aId == "find_dealer") {
-        Track("findDealer");
-        PlayGenericButtonSound(false);
-        SendNotification(
-            BikeloftNotes::FIND_DEALERS_BACK_STATE_SET,
-            std::make_shared<AppStateVO>(ApplicationState::CONFIGURATOR, ApplicationSubState::CONTACT_A_DEALER));
-        SendNotification(
-            BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
-            std::make_shared<AppStateVO>(ApplicationState::FIND_DEALERS, ApplicationSubState::SELECT_DEALER));
-    } else if (aId == "dealer_selected") {
-        if (_playSelectionSound)
-            PlayGenericButtonSound(false);
-        _playSelectionSound = true;
-    } else if (aId == "config_selected" || aId == "action_selected") {
-        PlayGenericButtonSound(false);
+    static constexpr ButtonRoute<ContactADealerMediator> kRoutes[] = {
+        {"close", &ContactADealerMediator::OnCloseClick},
+        {"submit", &ContactADealerMediator::OnSubmitClick},
+        {"find_dealer", &ContactADealerMediator::OnFindDealerClick},
+        {"dealer_selected", &ContactADealerMediator::OnDealerSelectedClick},
+        {"config_selected", &ContactADealerMediator::OnSelectionClick},
+        {"action_selected", &ContactADealerMediator::OnSelectionClick}};
+    RouteButton(*this, kRoutes, aId);
+}
+
+void ContactADealerMediator::OnCloseClick()
+{
+    PlayGenericButtonSound(false);
+    Close();
+}
+
+void ContactADealerMediator::OnSubmitClick()
+{
+    PlayGenericButtonSound(false);
+    ContactADealerBehavior* view = _View.Get();
+    if (!view)
+        return;
+    const ContactADealerBehavior::FormData data = view->GetData();
+    if (!data.Dealer || !data.Configuration)
+        return;
+    if (auto* profile = Retrieve<UserProfileProxy>()) {
+        const DEALER_DATA& dealer = *data.Dealer;
+        profile->SetLastUsedDealer(std::make_shared<DealerInfoVO>(dealer.VicinityId, dealer.Name, dealer.Address,
+                                                                  dealer.City, dealer.Distance));
     }
+    SendDealerMessage(*data.Configuration, *data.Dealer, data.Message);
+}
+
+void ContactADealerMediator::OnFindDealerClick()
+{
+    Track("findDealer");
+    PlayGenericButtonSound(false);
+    SendNotification(
+        BikeloftNotes::FIND_DEALERS_BACK_STATE_SET,
+        std::make_shared<AppStateVO>(ApplicationState::CONFIGURATOR, ApplicationSubState::CONTACT_A_DEALER));
+    SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
+                     std::make_shared<AppStateVO>(ApplicationState::FIND_DEALERS, ApplicationSubState::SELECT_DEALER));
+}
+
+void ContactADealerMediator::OnDealerSelectedClick()
+{
+    if (_playSelectionSound)
+        PlayGenericButtonSound(false);
+    _playSelectionSound = true;
+}
+
+void ContactADealerMediator::OnSelectionClick()
+{
+    PlayGenericButtonSound(false);
 }
 
 void ContactADealerMediator::Close()

@@ -66,6 +66,12 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
+    // The button handlers, by id.
+    void OnCloseClick();
+    void OnSubmitClick();
+    void OnFindDealerClick();
+    void OnDealerSelectedClick();
+    void OnSelectionClick();
     void OnLocationReceived(const std::shared_ptr<LocationVO>& aLocation);
     void OnLocationFailed(DEALER_RESULT aResult);
     void GetNearestDealers();

@@ -1,5 +1,7 @@
 #include "src/dealer/ContactYourDealerMediator.h"
 
+#include "src/core/views/ButtonRoutes.h"
+
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/ApplicationState.h"
 #include "src/app/model/ApplicationSubState.h"
@@ -149,16 +151,24 @@ void ContactYourDealerMediator::HandleCloseView()
 
 void ContactYourDealerMediator::OnClickHandler(const std::string& aId)
 {
-    if (aId == "close") {
-        PlayGenericButtonSound(false);
-        std::shared_ptr<AppStateVO> state =
-            _backState ? _backState
-                       : std::make_shared<AppStateVO>(ApplicationState::BIKE_OVERVIEW, ApplicationSubState::DEFAULT);
-        _backState.reset();
-        SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE, state);
-    } else if (aId == "submit") {
-        Submit();
-    }
+    static constexpr ButtonRoute<ContactYourDealerMediator> kRoutes[] = {
+        {"close", &ContactYourDealerMediator::OnCloseClick}, {"submit", &ContactYourDealerMediator::OnSubmitClick}};
+    RouteButton(*this, kRoutes, aId);
+}
+
+void ContactYourDealerMediator::OnCloseClick()
+{
+    PlayGenericButtonSound(false);
+    std::shared_ptr<AppStateVO> state =
+        _backState ? _backState
+                   : std::make_shared<AppStateVO>(ApplicationState::BIKE_OVERVIEW, ApplicationSubState::DEFAULT);
+    _backState.reset();
+    SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE, state);
+}
+
+void ContactYourDealerMediator::OnSubmitClick()
+{
+    Submit();
 }
 
 std::string ContactYourDealerMediator::MessageFor(const ContactYourDealerBehavior::FormData& aForm)

@@ -49,6 +49,9 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
+    // The button handlers, by id.
+    void OnCloseClick();
+    void OnSubmitClick();
     void Submit();
     void OnSendResult(bool aSent);
 

@@ -10,7 +10,7 @@
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/configurator/ConfiguratorProxy.h"
-#include "src/configurator/views/EditWheelMediator.h"
+#include "src/configurator/views/EditWheelDealerContact.h"
 #include "src/core/ApplicationProxy.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/LoadingProgressVO.h"
@@ -70,7 +70,7 @@ void DealerInfoArrived(const std::string& aFacadeKey, const std::optional<std::s
     const auto config = configurator ? configurator->GetCurrentConfig() : nullptr;
     std::string error = config ? "" : "no configuration";
     const std::shared_ptr<ContactADealerData> dealer =
-        config ? EditWheelMediator::ReadDealerAnswer(*aAnswer, config->DealerInfo.Name, error) : nullptr;
+        config ? EditWheelDealerContact::ReadDealerAnswer(*aAnswer, config->DealerInfo.Name, error) : nullptr;
     if (!dealer) {
         DealerInfoFailed(*facade, error);
         return;
@@ -168,7 +168,7 @@ void DealerContactActions::ContactYourDealer(Mvc::Facade& aFacade, const std::sh
             }));
         }
     };
-    if (!EditWheelMediator::IsSafeDealerId(vicinity) || !EditWheelMediator::IsSafeDealerId(publication)) {
+    if (!EditWheelDealerContact::IsSafeDealerId(vicinity) || !EditWheelDealerContact::IsSafeDealerId(publication)) {
         // An id from a transferred configuration could point the request elsewhere.
         handBack(std::nullopt, "refused dealer id");
         return;

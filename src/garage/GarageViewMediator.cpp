@@ -1,5 +1,9 @@
 #include "src/garage/GarageViewMediator.h"
 
+#include "src/garage/GarageViewParts.h"
+
+#include "src/core/views/ButtonRoutes.h"
+
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/ApplicationState.h"
 #include "src/app/model/ApplicationStateProxy.h"
@@ -55,46 +59,7 @@
 #include <cctype>
 #include <filesystem>
 
-namespace {
-
-using Box = MessageBoxBehavior::MESSAGE_BOX_PARAMS;
-using Action = SaveConfigurationParams::SAVE_ACTION;
-using Bikeloft::ApplicationState;
-using Bikeloft::ApplicationSubState;
-using Bikeloft::AppStateVO;
-
-constexpr const char* BOX_ASSETS = "assets_not_downloaded";
-constexpr const char* BOX_SECOND_BIKE = "second_bike_not_logged_in";
-constexpr const char* BOX_GARAGE_FULL = "garage_full";
-
-std::string Trim(const std::string& aText)
-{
-    const auto first = aText.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) {
-        return "";
-    }
-    const auto last = aText.find_last_not_of(" \t\r\n");
-    return aText.substr(first, last - first + 1);
-}
-
-std::shared_ptr<ApplicationProxy> GetApplication(const Mvc::Facade* aFacade)
-{
-    return aFacade ? std::dynamic_pointer_cast<ApplicationProxy>(aFacade->RetrieveProxy(ApplicationProxy::NAME))
-                   : nullptr;
-}
-
-CameraMotionBehavior* MainOrbitCamera()
-{
-    Render::Camera* main = Render::Camera::GetMain();
-    return main ? main->GetGameObject()->GetComponent<CameraMotionBehavior>() : nullptr;
-}
-
-std::shared_ptr<AppStateVO> State(const char* aState, const char* aSubState)
-{
-    return std::make_shared<AppStateVO>(aState, aSubState);
-}
-
-} // namespace
+using namespace GarageView;
 
 GarageViewMediator::GarageViewMediator() : BaseViewMediator(NAME)
 {
@@ -375,99 +340,6 @@ void GarageViewMediator::HandleCloseUserConfigListPopup()
     user->ShowMoreConfigsButton(more > 0);
 }
 
-void GarageViewMediator::LoadDealerGarage()
-{
-    DealerGarageViewBehavior* dealer = _DealerGarageView.Get();
-    if (dealer) {
-        const auto* texts = Retrieve<LocalizationProxy>();
-        auto* assets = Retrieve<SegmentAssetsProxy>();
-        if (!texts || !assets) {
-            return;
-        }
-        dealer->PopulateOrderByList(texts->GetText("DEALER_GARAGE_ORDER_BY", "NA"),
-                                    {texts->GetText("DEALER_GARAGE_ORDER_BY_NAME", "NA"),
-                                     texts->GetText("DEALER_GARAGE_ORDER_BY_MODEL", "NA"),
-                                     texts->GetText("DEALER_GARAGE_ORDER_BY_DATE", "NA")});
-        dealer->NeedsListItemsResize = true;
-        PopulateConfigLists();
-        SetDealerListType(_lastActiveListType);
-        dealer->ShowAddNewBikeButton(assets->IsSceneAvailable(CurrentSegmentId()));
-        SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>(LOAD_TAG));
-    }
-    CheckForceUpdateConfigurations();
-}
-
-DealerGarageViewBehavior::ConfigListItem GarageViewMediator::MakeRow(const ModelConfigVO& aConfig,
-                                                                     bool aDateOrNow) const
-{
-    const auto* texts = Retrieve<LocalizationProxy>();
-    DealerGarageViewBehavior::ConfigListItem row(aConfig.index);
-    row.ConfigName = aConfig.ModelName.empty() ? texts->GetText("BIKE_DEFAULT_NAME", "NA") : aConfig.ModelName;
-    row.CustomerName = aConfig.UserInfo.FirstName + " " + aConfig.UserInfo.LastName;
-    row.APIDate = aConfig.LastModDate;
-    if (row.APIDate.empty() && aDateOrNow) {
-        row.APIDate =
-            DateTimePattern::Format(DateTime::Now(), "G", CultureInfo::CurrentCulture().DateTimeFormat).value_or("");
-    }
-    row.Date = ConfigDateText::DisplayDate(row.APIDate);
-    row.ModelName =
-        aConfig.ModelData && aConfig.ModelData->ModelDetails ? aConfig.ModelData->ModelDetails->ProductName : "";
-    row.AccesssoryCount = aConfig.GetAccessoryCount();
-    row.Price = aConfig.GetPrice(true);
-    row.OldIsFavorite = aConfig.IsFavorite;
-    row.IsFavourite = aConfig.IsFavorite;
-    return row;
-}
-
-void GarageViewMediator::PopulateConfigLists()
-{
-    DealerGarageViewBehavior* dealer = _DealerGarageView.Get();
-    auto* profile = Retrieve<UserProfileProxy>();
-    if (!dealer || !profile || !Retrieve<ProductDataProxy>() || !Retrieve<LocalizationProxy>()) {
-        return;
-    }
-    const Segments segment = CurrentSegmentId();
-    dealer->MaxGarageConfigs = UserProfileProxy::GetMaxGarageConfigs(segment);
-    DealerGarageViewBehavior::ConfigList dealerRows;
-    DealerGarageViewBehavior::ConfigList customerRows;
-    for (const auto& config : profile->GetLocalConfigs(segment)) {
-        if (!config) {
-            continue;
-        }
-        (config->IsUserConfig ? customerRows : dealerRows).push_back(MakeRow(*config, true));
-    }
-    dealer->PopulateConfigLists(std::move(dealerRows), std::move(customerRows));
-}
-
-void GarageViewMediator::SetDealerListType(ConfigListType aType)
-{
-    DealerGarageViewBehavior* dealer = _DealerGarageView.Get();
-    if (!dealer) {
-        return;
-    }
-    const ConfigListType type = aType == ConfigListType::TYPE_INIT ? ConfigListType::TYPE_DEALER : aType;
-    if (const auto found = _orderSettings.find(type); found != _orderSettings.end()) {
-        dealer->SetOrderSettings(found->second.orderIndex, found->second.orderDirection);
-        dealer->SetActiveList(type);
-    }
-    _lastActiveListType = type;
-}
-
-void GarageViewMediator::OnOrderByOptionSelected(int)
-{
-    DealerGarageViewBehavior* dealer = _DealerGarageView.Get();
-    if (!dealer) {
-        return;
-    }
-    PlayGenericButtonSound(false);
-    if (const auto found = _orderSettings.find(dealer->GetActiveList()); found != _orderSettings.end()) {
-        found->second.orderIndex = dealer->GetOrderIndex();
-        found->second.orderDirection = dealer->GetOrderDir();
-    }
-}
-
-// --- Thumbnails -----------------------------------------------------------
-
 bool GarageViewMediator::CheckScreenshotsAvailable()
 {
     auto* profile = Retrieve<UserProfileProxy>();
@@ -569,130 +441,6 @@ void GarageViewMediator::HandleModelAssetsUpdated(const std::shared_ptr<AssetMan
 
 // --- Opening a configuration ----------------------------------------------
 
-void GarageViewMediator::OnBikeSelected(int aSlot)
-{
-    HideTutorial();
-    auto* profile = Retrieve<UserProfileProxy>();
-    if (!profile || !GetApplication(GetFacade())) {
-        return;
-    }
-    const Segments segment = CurrentSegmentId();
-    const std::shared_ptr<ModelConfigVO> config = profile->LoadConfigurationFromFile(aSlot, segment);
-    auto* assets = Retrieve<SegmentAssetsProxy>();
-    if (!config || !assets) {
-        return;
-    }
-    if (!assets->IsBikeAvailable(segment, config->ModelId)) {
-        if (!Retrieve<LocalizationProxy>()) {
-            return;
-        }
-        _configIndexToDownload = aSlot;
-        const auto* texts = Retrieve<LocalizationProxy>();
-        ShowBox(BOX_ASSETS, texts->GetText("USER_GARAGE_MISSING_ASSETS_MESSAGE_BOX", "NA"), Box::BUTTONS_YES_NO,
-                {{Box::BUTTONS_YES, Text::ToUpperAscii(texts->GetText("DOWNLOAD_DELETE_DOWNLOAD", "NA"))},
-                 {Box::BUTTONS_NO, texts->GetText("MESSAGE_BOX_CANCEL", "NA")}},
-                false);
-        return;
-    }
-    PlaySound("CONFIGURATOR_DONE");
-    SendNotification(CoreNotes::LOADING_START_FORCED, std::optional<std::string>(NAME));
-    if (config->IsPopulated || config->Id == -1) {
-        SendNotification(CoreNotes::LOADING_PROGRESS_INFO,
-                         std::make_shared<LoadingProgressVO>(true, LoadingProgressVO::GENERAL, 0));
-        // The indicator stays open for the bike overview's load.
-        StartGoToBikeOverview(aSlot);
-        return;
-    }
-    SendNotification(CoreNotes::LOADING_PROGRESS_INFO,
-                     std::make_shared<LoadingProgressVO>(true, LoadingProgressVO::GET_CONFIGURATIONS_LIST, 0));
-    auto* api = Retrieve<WebApiProxy>();
-    if (!api) {
-        SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>(NAME));
-        return;
-    }
-    const std::shared_ptr<ApplicationProxy> application = GetApplication(GetFacade());
-    Self self = weak_from_this();
-    // Worker thread: the reply only waits in _configData for the main thread.
-    api->GetBikeConfiguration(
-        config->Id,
-        [self, application](const std::string& aData) {
-            if (auto mediator = self.lock()) {
-                mediator->_configData = aData;
-            }
-            application->StartCoroutine(Engine::RoutineFactory([self] { return GetBikeConfigurationsSucess(self); }));
-        },
-        [self, application](const std::string& aError, APIService::DOWNLOAD_ERROR_TYPE) {
-            AppLogger::LogWarning("ERROR: {0}", aError);
-            if (auto mediator = self.lock()) {
-                mediator->_configData.clear();
-            }
-            application->StartCoroutine(Engine::RoutineFactory([self] { return GetBikeConfigurationsError(self); }));
-        });
-}
-
-Engine::Routine GarageViewMediator::GetBikeConfigurationsSucess(Self aSelf)
-{
-    if (auto self = aSelf.lock()) {
-        self->ProcessConfigurationData();
-        self->SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>(NAME));
-    }
-    co_return;
-}
-
-Engine::Routine GarageViewMediator::GetBikeConfigurationsError(Self aSelf)
-{
-    if (auto self = aSelf.lock()) {
-        self->SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>(NAME));
-    }
-    co_return;
-}
-
-void GarageViewMediator::ProcessConfigurationData()
-{
-    if (_configData.empty()) {
-        return;
-    }
-    const std::string text = std::move(_configData);
-    _configData.clear();
-    auto* profile = Retrieve<UserProfileProxy>();
-    const std::shared_ptr<ModelConfigVO> config = profile ? profile->LoadConfigurationFromAPI(0, text) : nullptr;
-    // The reply carries the customer's name and address: its id only.
-    AppLogger::Log("ProcessConfigurationData: {0}", config ? std::to_string(config->Id) : std::string("none"));
-    if (!config || !config->ModelData) {
-        return;
-    }
-    const Segments segment = config->ModelData->SegmentID;
-    const std::shared_ptr<ModelConfigVO> stored = profile->GetConfigById(config->Id, segment);
-    if (!stored) {
-        return;
-    }
-    const int slot = stored->index;
-    config->index = slot;
-    config->IsPopulated = true;
-    profile->SaveConfiguration(config, slot, segment, true);
-    StartGoToBikeOverview(slot);
-}
-
-void GarageViewMediator::StartGoToBikeOverview(int aSlot)
-{
-    if (const std::shared_ptr<ApplicationProxy> application = GetApplication(GetFacade())) {
-        Self self = weak_from_this();
-        application->StartCoroutine(Engine::RoutineFactory([self, aSlot] { return GoToBikeOverview(self, aSlot); }));
-    }
-}
-
-Engine::Routine GarageViewMediator::GoToBikeOverview(Self aSelf, int aSlot)
-{
-    co_await Engine::WaitForSeconds{BIKE_OVERVIEW_DELAY};
-    if (auto self = aSelf.lock()) {
-        self->SendNotification(BikeloftNotes::BIKE_GARAGE_SELECT, aSlot);
-        self->SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
-                               State(ApplicationState::BIKE_OVERVIEW, ApplicationSubState::DEFAULT));
-    }
-}
-
-// --- Buttons and boxes ----------------------------------------------------
-
 void GarageViewMediator::ShowBox(const std::string& aId, const std::string& aBody, std::uint32_t aMode,
                                  std::map<std::uint32_t, std::string> aLabels, bool aDeleteBox)
 {
@@ -741,117 +489,93 @@ DealerGarageViewBehavior::ConfigList GarageViewMediator::BuildMoreConfigRows()
 
 void GarageViewMediator::OnClickHandler(const std::string& aId)
 {
-    const Segments segment = CurrentSegmentId();
-    if (aId == "add_new_bike") {
-        PlaySound("MAIN_MENU_BUILD_MY_BIKE");
-        HideTutorial();
-        const auto* texts = Retrieve<LocalizationProxy>();
-        if (!texts) {
-            return;
-        }
-        if (MessageUtility::HasOneConfiguredBike(segment) && !MessageUtility::IsLoggedIn()) {
-            ShowBox(BOX_SECOND_BIKE, texts->GetText("GARAGE_SECOND_BIKE_NOT_LOGGED_IN_2", "NA"), Box::BUTTONS_YES_NO,
-                    {{Box::BUTTONS_YES, texts->GetText("LOGIN_OR_REGISTER", "NA")},
-                     {Box::BUTTONS_NO, texts->GetText("MESSAGE_BOX_OK", "NA")}},
-                    false);
-        } else if (MessageUtility::IsGarageFull(segment)) {
-            ShowBox(BOX_GARAGE_FULL,
-                    Text::ReplaceAll(texts->GetText("GARAGE_FULL", "NA"), "{0}",
-                                     std::to_string(UserProfileProxy::MAX_CONFIGS)),
-                    Box::BUTTONS_OK, {{Box::BUTTONS_OK, texts->GetText("MESSAGE_BOX_OK", "NA")}}, false);
-        } else {
-            SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
-                             State(ApplicationState::BIKE_SELECT, ApplicationSubState::DEFAULT));
-        }
-    } else if (aId == "more_configs") {
-        PlayGenericButtonSound(false);
-        HideTutorial();
-        if (!Retrieve<UserProfileProxy>() || !Retrieve<LocalizationProxy>() || !Retrieve<ProductDataProxy>() ||
-            !Retrieve<SegmentAssetsProxy>()) {
-            return;
-        }
-        auto rows = std::make_shared<UserConfigListRows>();
-        rows->Rows = BuildMoreConfigRows();
-        SendNotification(Bikeloft::ViewNotes::SHOW_USER_CONFIG_LIST_POPUP, rows);
-    } else if (aId == "compare") {
-        HideTutorial();
-        auto params = std::make_shared<CompareParams>();
-        params->Side = CompareSides::Both;
-        params->GoBackToState = ApplicationState::BIKE_LOFT;
-        PlayGenericButtonSound(false);
-        SendNotification(BikeloftNotes::COMPARE_REQUEST_SELECT_BIKE, params);
-        SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
-                         State(ApplicationState::COMPARE_BIKES, ApplicationSubState::BIKE_SELECTION_COMPARE));
-    } else if (aId == "update_favourites") {
-        favouriteConfigIndices.clear();
-        favouriteConfigValues.clear();
-        DealerGarageViewBehavior* dealer = _DealerGarageView.Get();
-        if (!dealer) {
-            return;
-        }
-        dealer->GetChangedFavouriteConfigs(favouriteConfigIndices, favouriteConfigValues);
-        if (!favouriteConfigIndices.empty()) {
-            std::vector<int> committed;
-            UpdateFavouriteConfigs(committed);
-            dealer->UpdateFavouriteConfigs(committed);
-        }
-    } else if (aId == "dealer_configs_button") {
-        PlayGenericButtonSound(false);
-        SetDealerListType(ConfigListType::TYPE_DEALER);
-    } else if (aId == "customers_configs_button") {
-        PlayGenericButtonSound(false);
-        SetDealerListType(ConfigListType::TYPE_CUSTOMERS);
-    } else if (aId == "close_tutorial") {
-        HideTutorial();
-    }
+    static constexpr Bikeloft::ButtonRoute<GarageViewMediator> kRoutes[] = {
+        {"add_new_bike", &GarageViewMediator::OnAddNewBikeClick},
+        {"more_configs", &GarageViewMediator::OnMoreConfigsClick},
+        {"compare", &GarageViewMediator::OnCompareClick},
+        {"update_favourites", &GarageViewMediator::OnUpdateFavouritesClick},
+        {"dealer_configs_button", &GarageViewMediator::OnDealerConfigsClick},
+        {"customers_configs_button", &GarageViewMediator::OnCustomersConfigsClick},
+        {"close_tutorial", &GarageViewMediator::HideTutorial}};
+    Bikeloft::RouteButton(*this, kRoutes, aId);
 }
 
-void GarageViewMediator::UpdateFavouriteConfigs(std::vector<int>& aCommitted)
+void GarageViewMediator::OnAddNewBikeClick()
 {
-    auto* profile = Retrieve<UserProfileProxy>();
-    auto* api = Retrieve<WebApiProxy>();
-    const std::shared_ptr<ApplicationProxy> application = GetApplication(GetFacade());
-    // Without a session nothing is stored or sent, so nothing is committed.
-    if (!profile || !api || !application || !MessageUtility::IsLoggedIn()) {
+    const Segments segment = CurrentSegmentId();
+    PlaySound("MAIN_MENU_BUILD_MY_BIKE");
+    HideTutorial();
+    const auto* texts = Retrieve<LocalizationProxy>();
+    if (!texts) {
         return;
     }
-    const Segments segment = CurrentSegmentId();
-    Self self = weak_from_this();
-    for (std::size_t i = 0; i < favouriteConfigIndices.size() && i < favouriteConfigValues.size(); ++i) {
-        const int slot = favouriteConfigIndices[i];
-        const bool flag = favouriteConfigValues[i];
-        const std::shared_ptr<ModelConfigVO> config = profile->LoadConfigurationFromFile(slot, segment);
-        if (!config) {
-            continue;
-        }
-        const bool stored = config->IsFavorite;
-        Engine::Log::Info("Set favourite flag to " + std::string(flag ? "True" : "False") + " for config ID " +
-                          std::to_string(config->Id));
-        profile->UpdateFavouriteFlag(slot, segment, flag);
-        api->UpdateFavouriteFlag(
-            config->Id, flag,
-            [](const std::string& aText) {
-                AppLogger::Log("Set favourite flag for configuration successfull : \n" + aText + "\n");
-            },
-            [self, application, slot, segment, stored](const std::string& aError, APIService::DOWNLOAD_ERROR_TYPE) {
-                AppLogger::Log("Error in request to set favourite configuration flag\n" + aError + "\n");
-                // Device and service must not stay apart: the stored flag goes back.
-                application->StartCoroutine(Engine::RoutineFactory(
-                    [self, slot, segment, stored] { return RestoreFavourite(self, slot, segment, stored); }));
-            });
-        aCommitted.push_back(slot);
+    if (MessageUtility::HasOneConfiguredBike(segment) && !MessageUtility::IsLoggedIn()) {
+        ShowBox(BOX_SECOND_BIKE, texts->GetText("GARAGE_SECOND_BIKE_NOT_LOGGED_IN_2", "NA"), Box::BUTTONS_YES_NO,
+                {{Box::BUTTONS_YES, texts->GetText("LOGIN_OR_REGISTER", "NA")},
+                 {Box::BUTTONS_NO, texts->GetText("MESSAGE_BOX_OK", "NA")}},
+                false);
+    } else if (MessageUtility::IsGarageFull(segment)) {
+        ShowBox(
+            BOX_GARAGE_FULL,
+            Text::ReplaceAll(texts->GetText("GARAGE_FULL", "NA"), "{0}", std::to_string(UserProfileProxy::MAX_CONFIGS)),
+            Box::BUTTONS_OK, {{Box::BUTTONS_OK, texts->GetText("MESSAGE_BOX_OK", "NA")}}, false);
+    } else {
+        SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
+                         State(ApplicationState::BIKE_SELECT, ApplicationSubState::DEFAULT));
     }
 }
 
-Engine::Routine GarageViewMediator::RestoreFavourite(Self aSelf, int aSlot, Segments aSegment, bool aStoredFlag)
+void GarageViewMediator::OnMoreConfigsClick()
 {
-    if (auto self = aSelf.lock()) {
-        if (auto* profile = self->Retrieve<UserProfileProxy>()) {
-            profile->UpdateFavouriteFlag(aSlot, aSegment, aStoredFlag);
-        }
-        self->LoadDealerGarage();
+    PlayGenericButtonSound(false);
+    HideTutorial();
+    if (!Retrieve<UserProfileProxy>() || !Retrieve<LocalizationProxy>() || !Retrieve<ProductDataProxy>() ||
+        !Retrieve<SegmentAssetsProxy>()) {
+        return;
     }
-    co_return;
+    auto rows = std::make_shared<UserConfigListRows>();
+    rows->Rows = BuildMoreConfigRows();
+    SendNotification(Bikeloft::ViewNotes::SHOW_USER_CONFIG_LIST_POPUP, rows);
+}
+
+void GarageViewMediator::OnCompareClick()
+{
+    HideTutorial();
+    auto params = std::make_shared<CompareParams>();
+    params->Side = CompareSides::Both;
+    params->GoBackToState = ApplicationState::BIKE_LOFT;
+    PlayGenericButtonSound(false);
+    SendNotification(BikeloftNotes::COMPARE_REQUEST_SELECT_BIKE, params);
+    SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
+                     State(ApplicationState::COMPARE_BIKES, ApplicationSubState::BIKE_SELECTION_COMPARE));
+}
+
+void GarageViewMediator::OnUpdateFavouritesClick()
+{
+    favouriteConfigIndices.clear();
+    favouriteConfigValues.clear();
+    DealerGarageViewBehavior* dealer = _DealerGarageView.Get();
+    if (!dealer) {
+        return;
+    }
+    dealer->GetChangedFavouriteConfigs(favouriteConfigIndices, favouriteConfigValues);
+    if (!favouriteConfigIndices.empty()) {
+        std::vector<int> committed;
+        UpdateFavouriteConfigs(committed);
+        dealer->UpdateFavouriteConfigs(committed);
+    }
+}
+
+void GarageViewMediator::OnDealerConfigsClick()
+{
+    PlayGenericButtonSound(false);
+    SetDealerListType(ConfigListType::TYPE_DEALER);
+}
+
+void GarageViewMediator::OnCustomersConfigsClick()
+{
+    PlayGenericButtonSound(false);
+    SetDealerListType(ConfigListType::TYPE_CUSTOMERS);
 }
 
 void GarageViewMediator::OnMessageBoxResult(const std::string& aId, std::uint32_t aCode)

@@ -103,6 +103,13 @@ private:
     void ProcessConfigurationData();
     DealerGarageViewBehavior::ConfigListItem MakeRow(const ModelConfigVO& aConfig, bool aDateOrNow) const;
     GarageUIData BuildUIData() const;
+    // The button handlers, by id (OnClickHandler's table).
+    void OnAddNewBikeClick();
+    void OnMoreConfigsClick();
+    void OnCompareClick();
+    void OnUpdateFavouritesClick();
+    void OnDealerConfigsClick();
+    void OnCustomersConfigsClick();
 
     static Engine::Routine GoToBikeOverview(Self aSelf, int aSlot);
     static Engine::Routine GetBikeConfigurationsSucess(Self aSelf);

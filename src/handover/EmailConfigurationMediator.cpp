@@ -1,5 +1,7 @@
 #include "src/handover/EmailConfigurationMediator.h"
 
+#include "src/core/views/ButtonRoutes.h"
+
 #include "src/app/model/BikeloftNotes.h"
 #include "src/app/model/ViewNotes.h"
 #include "src/catalogue/LocalizationProxy.h"
@@ -130,14 +132,19 @@ void EmailConfigurationMediator::HandleKeyboardReturnPressed()
 
 void EmailConfigurationMediator::OnClickHandler(const std::string& aId)
 {
-    if (aId == "close") {
-        PlayGenericButtonSound(false);
-        ShowView(false);
-        return;
-    }
-    if (aId != "send") {
-        return;
-    }
+    static constexpr ButtonRoute<EmailConfigurationMediator> kRoutes[] = {
+        {"close", &EmailConfigurationMediator::OnCloseClick}, {"send", &EmailConfigurationMediator::OnSendClick}};
+    RouteButton(*this, kRoutes, aId);
+}
+
+void EmailConfigurationMediator::OnCloseClick()
+{
+    PlayGenericButtonSound(false);
+    ShowView(false);
+}
+
+void EmailConfigurationMediator::OnSendClick()
+{
     PlayGenericButtonSound(false);
     EmailConfigurationBehavior* view = _View.Get();
     if (!view) {

@@ -58,6 +58,9 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
+    // The button handlers, by id.
+    void OnCloseClick();
+    void OnSendClick();
     void OnEmailConfigurationReply(const Reply& aReply);
     void EmailConfigurationSuccess();
 

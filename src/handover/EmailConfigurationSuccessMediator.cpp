@@ -1,5 +1,7 @@
 #include "src/handover/EmailConfigurationSuccessMediator.h"
 
+#include "src/core/views/ButtonRoutes.h"
+
 #include "src/app/model/ViewNotes.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/utilities/logging/AppLoggerFormat.h"
@@ -83,10 +85,16 @@ void EmailConfigurationSuccessMediator::HandleLocaleUpdated()
 
 void EmailConfigurationSuccessMediator::OnClickHandler(const std::string& aId)
 {
-    if (aId == "close" || aId == "ok") {
-        PlayGenericButtonSound(false);
-        ShowView(false);
-    }
+    static constexpr ButtonRoute<EmailConfigurationSuccessMediator> kRoutes[] = {
+        {"close", &EmailConfigurationSuccessMediator::OnCloseClick},
+        {"ok", &EmailConfigurationSuccessMediator::OnCloseClick}};
+    RouteButton(*this, kRoutes, aId);
+}
+
+void EmailConfigurationSuccessMediator::OnCloseClick()
+{
+    PlayGenericButtonSound(false);
+    ShowView(false);
 }
 
 } // namespace Bikeloft

@@ -38,6 +38,8 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
+    // The button handlers, by id.
+    void OnCloseClick();
     std::shared_ptr<EmailConfigurationSuccessParams> _ViewData;
 };
 

@@ -1,5 +1,7 @@
 #include "src/handover/EnterTransferCodeMediator.h"
 
+#include "src/core/views/ButtonRoutes.h"
+
 #include "src/app/model/BikeloftNotes.h"
 #include "src/app/model/ViewNotes.h"
 #include "src/catalogue/LocalizationProxy.h"
@@ -81,14 +83,19 @@ void EnterTransferCodeMediator::HandleApplicationStateUpdated(std::shared_ptr<Ap
 
 void EnterTransferCodeMediator::OnClickHandler(const std::string& aId)
 {
-    if (aId == "close") {
-        PlayGenericButtonSound(false);
-        ShowView(false);
-        return;
-    }
-    if (aId != "transfer") {
-        return;
-    }
+    static constexpr ButtonRoute<EnterTransferCodeMediator> kRoutes[] = {
+        {"close", &EnterTransferCodeMediator::OnCloseClick}, {"transfer", &EnterTransferCodeMediator::OnTransferClick}};
+    RouteButton(*this, kRoutes, aId);
+}
+
+void EnterTransferCodeMediator::OnCloseClick()
+{
+    PlayGenericButtonSound(false);
+    ShowView(false);
+}
+
+void EnterTransferCodeMediator::OnTransferClick()
+{
     PlayGenericButtonSound(false);
     EnterTransferCodeBehavior* view = _View.Get();
     if (!view) {

@@ -32,6 +32,11 @@ public:
 
 protected:
     void RegisterHandlers(Handlers& aHandlers) override;
+
+private:
+    // The button handlers, by id.
+    void OnCloseClick();
+    void OnTransferClick();
 };
 
 } // namespace Bikeloft

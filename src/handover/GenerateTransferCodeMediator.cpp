@@ -1,5 +1,7 @@
 #include "src/handover/GenerateTransferCodeMediator.h"
 
+#include "src/core/views/ButtonRoutes.h"
+
 #include "src/app/model/ViewNotes.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ModelConfigVO.h"
@@ -115,14 +117,20 @@ std::string GenerateTransferCodeMediator::GetModelSKU() const
 
 void GenerateTransferCodeMediator::OnClickHandler(const std::string& aId)
 {
-    if (aId == "close") {
-        PlayGenericButtonSound(false);
-        ShowView(false);
-        return;
-    }
-    if (aId != "generate_transfer_code") {
-        return;
-    }
+    static constexpr ButtonRoute<GenerateTransferCodeMediator> kRoutes[] = {
+        {"close", &GenerateTransferCodeMediator::OnCloseClick},
+        {"generate_transfer_code", &GenerateTransferCodeMediator::OnGenerateTransferCodeClick}};
+    RouteButton(*this, kRoutes, aId);
+}
+
+void GenerateTransferCodeMediator::OnCloseClick()
+{
+    PlayGenericButtonSound(false);
+    ShowView(false);
+}
+
+void GenerateTransferCodeMediator::OnGenerateTransferCodeClick()
+{
     PlayGenericButtonSound(false);
     auto* configurator = Retrieve<ConfiguratorProxy>();
     auto* web = Retrieve<WebApiProxy>();

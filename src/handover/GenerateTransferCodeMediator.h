@@ -45,6 +45,9 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
+    // The button handlers, by id.
+    void OnCloseClick();
+    void OnGenerateTransferCodeClick();
     std::string GetModelSKU() const;
     void OnTransferCodeReply(const std::optional<TransferCode>& aCode);
     void GenerateTransferCodeSuccess(const TransferCode& aCode);

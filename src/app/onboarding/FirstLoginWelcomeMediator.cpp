@@ -1,5 +1,7 @@
 #include "src/app/onboarding/FirstLoginWelcomeMediator.h"
 
+#include "src/core/views/ButtonRoutes.h"
+
 #include "src/app/components/FirstLoginWelcomeBehavior.h"
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/ApplicationState.h"
@@ -96,17 +98,26 @@ void FirstLoginWelcomeMediator::ShowPopup(const std::string& aBikeAndModel)
 
 void FirstLoginWelcomeMediator::OnClickHandler(const std::string& aId)
 {
-    if (aId == "show_bike") {
-        PlayGenericButtonSound(false);
-        ShowView(false);
-        SendNotification(BikeloftNotes::SET_FIRST_LOGIN_BIKE, _bikeId);
-        SendNotification(BikeloftNotes::REQUEST_SYNCH_GARAGE, std::optional<std::string>(GARAGE_SYNC_ORIGIN));
-    } else if (aId == "go_to_home") {
-        PlayGenericButtonSound(false);
-        ShowView(false);
-        SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
-                         std::make_shared<AppStateVO>(ApplicationState::HOME, ApplicationSubState::DEFAULT));
-    }
+    static constexpr ButtonRoute<FirstLoginWelcomeMediator> kRoutes[] = {
+        {"show_bike", &FirstLoginWelcomeMediator::OnShowBikeClick},
+        {"go_to_home", &FirstLoginWelcomeMediator::OnGoToHomeClick}};
+    RouteButton(*this, kRoutes, aId);
+}
+
+void FirstLoginWelcomeMediator::OnShowBikeClick()
+{
+    PlayGenericButtonSound(false);
+    ShowView(false);
+    SendNotification(BikeloftNotes::SET_FIRST_LOGIN_BIKE, _bikeId);
+    SendNotification(BikeloftNotes::REQUEST_SYNCH_GARAGE, std::optional<std::string>(GARAGE_SYNC_ORIGIN));
+}
+
+void FirstLoginWelcomeMediator::OnGoToHomeClick()
+{
+    PlayGenericButtonSound(false);
+    ShowView(false);
+    SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
+                     std::make_shared<AppStateVO>(ApplicationState::HOME, ApplicationSubState::DEFAULT));
 }
 
 void FirstLoginWelcomeMediator::HandleCloseView()

@@ -38,6 +38,9 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
+    // The button handlers, by id.
+    void OnShowBikeClick();
+    void OnGoToHomeClick();
     Engine::Ref<FirstLoginWelcomeBehavior> _View;
     int _bikeId = -1;
     std::string _bikeModelName;

@@ -1,5 +1,7 @@
 #include "src/app/onboarding/OnboardingViewMediator.h"
 
+#include "src/core/views/ButtonRoutes.h"
+
 #include "src/app/campaign/CampaignModeProxy.h"
 #include "src/app/components/OnboardingViewBehavior.h"
 #include "src/app/login/LoginCredentialsVO.h"
@@ -192,48 +194,90 @@ void OnboardingViewMediator::OnClickHandler(const std::string& aId)
     PlayGenericButtonSound(false);
     TrackerUtil::TrackEvent(_ViewTrackingType.empty() ? TrackerUtil::CAT_ONBOARDING : _ViewTrackingType,
                             TrackerUtil::ACTION_BUTTON, aId);
+    static constexpr ButtonRoute<OnboardingViewMediator> kRoutes[] = {
+        {"previous", &OnboardingViewMediator::OnPreviousClick},
+        {"next", &OnboardingViewMediator::OnNextClick},
+        {"skip", &OnboardingViewMediator::OnSkipClick},
+        {"close", &OnboardingViewMediator::OnSkipClick},
+        {"not_now", &OnboardingViewMediator::OnNotNowClick},
+        {"continue", &OnboardingViewMediator::OnContinueClick},
+        {"login", &OnboardingViewMediator::OnLoginClick},
+        {"settings", &OnboardingViewMediator::OnSettingsClick},
+        {"language_select", &OnboardingViewMediator::OnCountryOrLanguageClick},
+        {"country_select", &OnboardingViewMediator::OnCountryOrLanguageClick},
+        {"prepare_garage", &OnboardingViewMediator::OnPrepareGarageClick},
+        {"download_and_enter", &OnboardingViewMediator::OnPrepareGarageClick}};
+    RouteButton(*this, kRoutes, aId);
+}
+
+void OnboardingViewMediator::OnPreviousClick()
+{
     OnboardingViewBehavior* view = _View.Get();
-    Mvc::Facade* facade = GetFacade();
-    if (aId == "previous") {
-        if (view) {
-            view->PreviousSlide();
-        }
-    } else if (aId == "next") {
-        if (view) {
-            view->NextSlide();
-        }
-    } else if (aId == "skip" || aId == "close") {
-        ResetStartupFlag();
-        ShowView(false);
-        if (facade && facade->Retrieve<UserProfileProxy>()) {
-            SendNotification(ViewNotes::SHOW_NEW_USER_WELCOME_MESSAGE, 0);
-        }
-    } else if (aId == "not_now") {
-        ShowView(false);
-    } else if (aId == "continue") {
-        ShowView(false);
-        SendNotification(ViewNotes::ONBOARDING_COMPLETED);
-    } else if (aId == "login") {
-        // Does nothing until sign-in with the identity provider exists.
-        SendNotification(BikeloftNotes::LOGIN_START, std::shared_ptr<LoginCredentialsVO>());
-        ResetStartupFlag();
-        ShowView(false);
-    } else if (aId == "settings") {
-        if (auto* campaign = facade ? facade->Retrieve<CampaignModeProxy>() : nullptr) {
-            campaign->SetShowSettings(true);
-        }
-        AppLogger::Log("Campaign mode show settings = true");
-        SendNotification(BikeloftNotes::REQUEST_MENU_STATE_CHANGE, MenuState::OpenSettings);
-        ShowView(false);
-        SendNotification(ViewNotes::ONBOARDING_COMPLETED);
-    } else if (aId == "language_select" || aId == "country_select") {
-        ShowView(false);
-        SendNotification(BikeloftNotes::REQUEST_MENU_STATE_CHANGE, MenuState::OpenSettings);
-    } else if (aId == "prepare_garage" || aId == "download_and_enter") {
-        const DownloadModelInfo info = GetModelInfoOfAllConfigurations();
-        SendNotification(ModelNotes::REQUEST_DOWLOAD_MODELS, info.AssetBundles);
-        ShowView(false);
+    if (view) {
+        view->PreviousSlide();
     }
+}
+
+void OnboardingViewMediator::OnNextClick()
+{
+    OnboardingViewBehavior* view = _View.Get();
+    if (view) {
+        view->NextSlide();
+    }
+}
+
+void OnboardingViewMediator::OnSkipClick()
+{
+    Mvc::Facade* facade = GetFacade();
+    ResetStartupFlag();
+    ShowView(false);
+    if (facade && facade->Retrieve<UserProfileProxy>()) {
+        SendNotification(ViewNotes::SHOW_NEW_USER_WELCOME_MESSAGE, 0);
+    }
+}
+
+void OnboardingViewMediator::OnNotNowClick()
+{
+    ShowView(false);
+}
+
+void OnboardingViewMediator::OnContinueClick()
+{
+    ShowView(false);
+    SendNotification(ViewNotes::ONBOARDING_COMPLETED);
+}
+
+void OnboardingViewMediator::OnLoginClick()
+{
+    // Does nothing until sign-in with the identity provider exists.
+    SendNotification(BikeloftNotes::LOGIN_START, std::shared_ptr<LoginCredentialsVO>());
+    ResetStartupFlag();
+    ShowView(false);
+}
+
+void OnboardingViewMediator::OnSettingsClick()
+{
+    Mvc::Facade* facade = GetFacade();
+    if (auto* campaign = facade ? facade->Retrieve<CampaignModeProxy>() : nullptr) {
+        campaign->SetShowSettings(true);
+    }
+    AppLogger::Log("Campaign mode show settings = true");
+    SendNotification(BikeloftNotes::REQUEST_MENU_STATE_CHANGE, MenuState::OpenSettings);
+    ShowView(false);
+    SendNotification(ViewNotes::ONBOARDING_COMPLETED);
+}
+
+void OnboardingViewMediator::OnCountryOrLanguageClick()
+{
+    ShowView(false);
+    SendNotification(BikeloftNotes::REQUEST_MENU_STATE_CHANGE, MenuState::OpenSettings);
+}
+
+void OnboardingViewMediator::OnPrepareGarageClick()
+{
+    const DownloadModelInfo info = GetModelInfoOfAllConfigurations();
+    SendNotification(ModelNotes::REQUEST_DOWLOAD_MODELS, info.AssetBundles);
+    ShowView(false);
 }
 
 void OnboardingViewMediator::ResetStartupFlag()

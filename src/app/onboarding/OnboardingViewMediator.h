@@ -53,6 +53,16 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
+    // The button handlers, by id.
+    void OnPreviousClick();
+    void OnNextClick();
+    void OnSkipClick();
+    void OnNotNowClick();
+    void OnContinueClick();
+    void OnLoginClick();
+    void OnSettingsClick();
+    void OnCountryOrLanguageClick();
+    void OnPrepareGarageClick();
     void Show(const char* aKey, const nlohmann::json& aExtraData, bool aOnboarding);
 
     Engine::Ref<OnboardingViewBehavior> _View;

@@ -1,5 +1,7 @@
 #include "src/app/popups/ChangePasswordMediator.h"
 
+#include "src/core/views/ButtonRoutes.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/JsonLimited.h"
 #include "platform/engine/Object.h"
@@ -181,13 +183,11 @@ void ChangePasswordMediator::HandleLocaleUpdated()
 
 void ChangePasswordMediator::OnClickHandler(const std::string& aId)
 {
-    if (aId == "submit") {
-        Submit();
-    } else if (aId == "terms_and_conditions") {
-        OpenTerms();
-    } else if (aId == "close") {
-        Close();
-    }
+    static constexpr ButtonRoute<ChangePasswordMediator> kRoutes[] = {
+        {"submit", &ChangePasswordMediator::Submit},
+        {"terms_and_conditions", &ChangePasswordMediator::OpenTerms},
+        {"close", &ChangePasswordMediator::Close}};
+    RouteButton(*this, kRoutes, aId);
 }
 
 void ChangePasswordMediator::Submit()

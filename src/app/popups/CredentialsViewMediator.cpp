@@ -1,5 +1,7 @@
 #include "src/app/popups/CredentialsViewMediator.h"
 
+#include "src/core/views/ButtonRoutes.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -118,11 +120,9 @@ void CredentialsViewMediator::HandleKeyboardReturnPressed()
 
 void CredentialsViewMediator::OnClickHandler(const std::string& aId)
 {
-    if (aId == "ok") {
-        Submit();
-    } else if (aId == "close") {
-        Close();
-    }
+    static constexpr ButtonRoute<CredentialsViewMediator> kRoutes[] = {{"ok", &CredentialsViewMediator::Submit},
+                                                                       {"close", &CredentialsViewMediator::Close}};
+    RouteButton(*this, kRoutes, aId);
 }
 
 void CredentialsViewMediator::Submit()

@@ -1,5 +1,7 @@
 #include "src/app/popups/FeedbackFormMediator.h"
 
+#include "src/core/views/ButtonRoutes.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -109,17 +111,30 @@ void FeedbackFormMediator::HandleLocaleUpdated()
 
 void FeedbackFormMediator::OnClickHandler(const std::string& aId)
 {
-    if (aId == "close") {
-        PlayGenericButtonSound(true);
-        ShowView(false);
-    } else if (aId == "sendEmail") {
-        if (!emailURL.empty()) {
-            UrlOpener::OpenMail(emailURL);
-        }
-    } else if (aId == "openManual") {
-        if (!manualURL.empty()) {
-            UrlOpener::OpenPage(manualURL);
-        }
+    static constexpr ButtonRoute<FeedbackFormMediator> kRoutes[] = {
+        {"close", &FeedbackFormMediator::OnCloseClick},
+        {"sendEmail", &FeedbackFormMediator::OnSendEmailClick},
+        {"openManual", &FeedbackFormMediator::OnOpenManualClick}};
+    RouteButton(*this, kRoutes, aId);
+}
+
+void FeedbackFormMediator::OnCloseClick()
+{
+    PlayGenericButtonSound(true);
+    ShowView(false);
+}
+
+void FeedbackFormMediator::OnSendEmailClick()
+{
+    if (!emailURL.empty()) {
+        UrlOpener::OpenMail(emailURL);
+    }
+}
+
+void FeedbackFormMediator::OnOpenManualClick()
+{
+    if (!manualURL.empty()) {
+        UrlOpener::OpenPage(manualURL);
     }
 }
 

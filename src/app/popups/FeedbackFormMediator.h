@@ -39,6 +39,10 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
+    // The button handlers, by id.
+    void OnCloseClick();
+    void OnSendEmailClick();
+    void OnOpenManualClick();
     void Unwire();
 
     Engine::Ref<FeedbackFormBehavior> _View;

@@ -1,5 +1,7 @@
 #include "src/app/popups/PasswordViewMediator.h"
 
+#include "src/core/views/ButtonRoutes.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
@@ -142,13 +144,22 @@ void PasswordViewMediator::ClearEntry()
 void PasswordViewMediator::OnClickHandler(const std::string& aId)
 {
     Engine::Log::Info("OnClickHandler::" + aId);
-    if (aId == "close") {
-        PlayGenericButtonSound(true);
-        ShowView(false);
-    } else if (aId == PasswordViewBehavior::SUBMIT_ID) {
-        PlayGenericButtonSound(true);
-        Submit();
-    }
+    static constexpr ButtonRoute<PasswordViewMediator> kRoutes[] = {
+        {"close", &PasswordViewMediator::OnCloseClick},
+        {PasswordViewBehavior::SUBMIT_ID, &PasswordViewMediator::OnSubmitClick}};
+    RouteButton(*this, kRoutes, aId);
+}
+
+void PasswordViewMediator::OnCloseClick()
+{
+    PlayGenericButtonSound(true);
+    ShowView(false);
+}
+
+void PasswordViewMediator::OnSubmitClick()
+{
+    PlayGenericButtonSound(true);
+    Submit();
 }
 
 void PasswordViewMediator::Submit()

@@ -46,6 +46,9 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
+    // The button handlers, by id.
+    void OnCloseClick();
+    void OnSubmitClick();
     void Submit();
     void RestartTimer();
     void ClearEntry();

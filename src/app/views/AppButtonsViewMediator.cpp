@@ -1,5 +1,7 @@
 #include "src/app/views/AppButtonsViewMediator.h"
 
+#include "src/core/views/ButtonRoutes.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RoutineFactory.h"
 #include "platform/engine/Transform.h"
@@ -269,21 +271,36 @@ void AppButtonsViewMediator::HandleInStoreTimeOutTriggered(bool aAttractMode)
 void AppButtonsViewMediator::OnClickHandler(const std::string& aId)
 {
     PlayGenericButtonSound(false);
-    if (aId == "back") {
-        SendNotification(BikeloftNotes::VIEW_GO_BACK, _CurrentState);
-    } else if (aId == "menu") {
-        Mvc::Facade* facade = GetFacade();
-        auto* states = facade ? facade->Retrieve<ApplicationStateProxy>() : nullptr;
-        if (states && states->GetOneModelMode()) {
-            // A dealer's credentials are asked before the mode is left.
-            SendNotification(ViewNotes::SHOW_CREDENTIALS_POPUP,
-                             static_cast<std::int32_t>(CredentialsViewBehavior::CloseOneUnitMode));
-        } else {
-            SendNotification(BikeloftNotes::REQUEST_MENU_STATE_CHANGE, MenuState::Open);
-        }
-    } else if (OneOf(aId, {"login", "overview", "compare", "logout", "language"})) {
-        SendNotification(ViewNotes::CUSTOM_BUTTON, aId);
+    // The buttons the current screen's mediator handles go on as its custom buttons.
+    static constexpr ButtonRoute<AppButtonsViewMediator, const std::string&> kRoutes[] = {
+        {"back", &AppButtonsViewMediator::OnBackClick},      {"menu", &AppButtonsViewMediator::OnMenuClick},
+        {"login", &AppButtonsViewMediator::OnCustomClick},   {"overview", &AppButtonsViewMediator::OnCustomClick},
+        {"compare", &AppButtonsViewMediator::OnCustomClick}, {"logout", &AppButtonsViewMediator::OnCustomClick},
+        {"language", &AppButtonsViewMediator::OnCustomClick}};
+    RouteButton(*this, kRoutes, aId, aId);
+}
+
+void AppButtonsViewMediator::OnBackClick(const std::string&)
+{
+    SendNotification(BikeloftNotes::VIEW_GO_BACK, _CurrentState);
+}
+
+void AppButtonsViewMediator::OnMenuClick(const std::string&)
+{
+    Mvc::Facade* facade = GetFacade();
+    auto* states = facade ? facade->Retrieve<ApplicationStateProxy>() : nullptr;
+    if (states && states->GetOneModelMode()) {
+        // A dealer's credentials are asked before the mode is left.
+        SendNotification(ViewNotes::SHOW_CREDENTIALS_POPUP,
+                         static_cast<std::int32_t>(CredentialsViewBehavior::CloseOneUnitMode));
+    } else {
+        SendNotification(BikeloftNotes::REQUEST_MENU_STATE_CHANGE, MenuState::Open);
     }
+}
+
+void AppButtonsViewMediator::OnCustomClick(const std::string& aId)
+{
+    SendNotification(ViewNotes::CUSTOM_BUTTON, aId);
 }
 
 void AppButtonsViewMediator::StartSignInRefresh()

@@ -66,6 +66,10 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
+    // The button handlers, by id.
+    void OnBackClick(const std::string& aId);
+    void OnMenuClick(const std::string& aId);
+    void OnCustomClick(const std::string& aId);
     void SetButtonState(const AppStateVO* aState);
     void HandleMenuStateUpdated(MenuState aState);
     void HandlePriceListStateChange(bool aOpen);

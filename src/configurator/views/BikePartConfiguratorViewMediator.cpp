@@ -1,4 +1,6 @@
 #include "src/configurator/views/BikePartConfiguratorViewMediator.h"
+
+#include "src/core/views/ButtonRoutes.h"
 #include "platform/ui/RectTransform.h"
 
 #include "platform/engine/GameObject.h"
@@ -246,14 +248,19 @@ void BikePartConfiguratorViewMediator::HandleCameraIgnoreInput(bool aIgnore)
 void BikePartConfiguratorViewMediator::OnButtonClick(const std::string& aId)
 {
     AppLogger::Log("BikePartConfiguratorMediator::OnButtonClick -> " + aId);
-    if (aId == "done" || aId == "part_touch") {
-        Finish();
-    } else if (aId == "part_hit" || aId == "part_add") {
-        RequestAdd();
-    } else if (aId == "part_remove") {
-        if (std::shared_ptr<PartVO> part = _behavior ? _behavior->GetSelectedPart() : nullptr) {
-            SendNotification(BikeloftNotes::CONFIG_REQUEST_REMOVE_PART, part);
-        }
+    static constexpr Bikeloft::ButtonRoute<BikePartConfiguratorViewMediator> kRoutes[] = {
+        {"done", &BikePartConfiguratorViewMediator::Finish},
+        {"part_touch", &BikePartConfiguratorViewMediator::Finish},
+        {"part_hit", &BikePartConfiguratorViewMediator::RequestAdd},
+        {"part_add", &BikePartConfiguratorViewMediator::RequestAdd},
+        {"part_remove", &BikePartConfiguratorViewMediator::OnPartRemoveClick}};
+    Bikeloft::RouteButton(*this, kRoutes, aId);
+}
+
+void BikePartConfiguratorViewMediator::OnPartRemoveClick()
+{
+    if (std::shared_ptr<PartVO> part = _behavior ? _behavior->GetSelectedPart() : nullptr) {
+        SendNotification(BikeloftNotes::CONFIG_REQUEST_REMOVE_PART, part);
     }
 }
 

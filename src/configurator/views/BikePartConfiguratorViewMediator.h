@@ -44,6 +44,8 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
+    // The button handlers, by id.
+    void OnPartRemoveClick();
     bool IsViewActive() const;
     void HandleEditParts(const std::shared_ptr<EditPartsParams>& aParams);
     void HandleConfigChanged(const std::shared_ptr<ModelConfigVO>& aConfig);

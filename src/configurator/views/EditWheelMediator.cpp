@@ -1,5 +1,8 @@
 #include "src/configurator/views/EditWheelMediator.h"
 
+#include "src/configurator/views/EditWheelViewLookup.h"
+#include "src/core/views/ButtonRoutes.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/mvc/Facade.h"
@@ -74,74 +77,9 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
-namespace {
+using namespace EditWheelView;
 
-constexpr const char* kSelectKey = "CATEGORY_SELECT";
-constexpr const char* kColorKey = "COLOR_CHANGE";
-constexpr const char* kBundlesKey = "ACCESSORY_BUNDLES";
-
-using Slide = SlideAnimation::STATES;
-
-Engine::GameObject* ChildAt(Engine::GameObject* aView, const std::string& aPath)
-{
-    Engine::Transform* found = aView ? aView->GetTransform()->Find(EditWheelMediator::ROOT + aPath) : nullptr;
-    return found ? found->GetGameObject() : nullptr;
-}
-
-template <typename T>
-T* ComponentAt(Engine::GameObject* aView, const std::string& aPath)
-{
-    Engine::GameObject* object = ChildAt(aView, aPath);
-    return object ? object->GetComponent<T>() : nullptr;
-}
-
-void SetSlide(SlideAnimation* aSlide, Slide aState, bool aImmediately)
-{
-    if (aSlide) {
-        aSlide->SetState(aState, aImmediately);
-    }
-}
-
-bool Contains(const std::vector<std::string>& aList, const std::string& aValue)
-{
-    return std::find(aList.begin(), aList.end(), aValue) != aList.end();
-}
-
-// The slot's picture: the "Icon" beside the button.
-void SetIcon(BigIconButtonBehavior* aButton, const std::string& aSprite)
-{
-    Engine::Transform* parent = aButton ? aButton->GetTransform()->GetParent() : nullptr;
-    Engine::Transform* icon = parent ? parent->Find("Icon") : nullptr;
-    if (auto* image = icon ? icon->GetGameObject()->GetComponent<UI::Image>() : nullptr) {
-        std::shared_ptr<Render::Sprite> sprite = Engine::Resources::Load<Render::Sprite>(aSprite);
-        // The template's icon is clear until it has a picture.
-        Render::Color color = image->GetColor();
-        color.a = sprite ? 1.0f : 0.0f;
-        image->SetColor(color);
-        image->SetSprite(std::move(sprite));
-    }
-}
-
-CameraMotionBehavior* OrbitCamera()
-{
-    Render::Camera* camera = Render::Camera::GetMain();
-    return camera ? camera->GetGameObject()->GetComponent<CameraMotionBehavior>() : nullptr;
-}
-
-UI::RectTransform* RectOf(const Engine::Component* aComponent)
-{
-    return aComponent ? aComponent->GetGameObject()->GetComponent<UI::RectTransform>() : nullptr;
-}
-
-std::string TextAt(const nlohmann::json& aObject, const char* aKey)
-{
-    const auto found = aObject.find(aKey);
-    return found != aObject.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
-} // namespace
-
-EditWheelMediator::EditWheelMediator() : BaseViewMediator(NAME)
+EditWheelMediator::EditWheelMediator() : BaseViewMediator(NAME), _cta(*this), _dealerContact(*this)
 {
     SetComponentName(VIEW_NAME);
     SetPrefabPath("Prefabs/Views/");
@@ -266,11 +204,6 @@ void EditWheelMediator::SetUp()
     }
     _setUp = true;
     view->SetActive(true);
-    if (auto* timer = view->GetComponent<Timer>()) {
-        _animTimer = Engine::Ref<Timer>(timer);
-        timer->OnTimerTick.RemoveAllListeners();
-        timer->OnTimerTick.AddListener([this](int aRemaining) { OnAnimTimerTick(aRemaining); });
-    }
     if (auto* area = ComponentAt<UI::Button>(view, "AreaButton")) {
         _AreaButton = Engine::Ref<UI::Button>(area);
         area->GetOnClick().RemoveAllListeners();
@@ -295,7 +228,6 @@ void EditWheelMediator::SetUp()
             hint->Shown = false;
         }
     }
-    _ctaButtonGroupAnimator = Engine::Ref<UI::Animator>(ComponentAt<UI::Animator>(view, "CTAButtonGroup"));
     if (Engine::GameObject* done = ChildAt(view, "DoneButton")) {
         _doneButtonAnim = Engine::Ref<UI::Animator>(done->GetComponent<UI::Animator>());
         _doneButton = Engine::Ref<BigIconButtonBehavior>(done->GetComponent<BigIconButtonBehavior>());
@@ -307,27 +239,7 @@ void EditWheelMediator::SetUp()
         }
         SetSlide(_doneButtonAnimator.Get(), Slide::STATE_OPEN, true);
     }
-    const std::pair<const char*, Engine::Ref<BigIconButtonBehavior>*> slots[] = {
-        {"CTAButtonGroup/ContactDealerButton/InputButton", &_contactDealerButton},
-        {"CTAButtonGroup/ShareMyBikeButton/InputButton", &_shareMyBikeButton},
-        {"CTAButtonGroup/SaveToGarageButton/InputButton", &_saveToGarageButton}};
-    for (const auto& [path, slot] : slots) {
-        if (auto* button = ComponentAt<BigIconButtonBehavior>(view, path)) {
-            *slot = Engine::Ref<BigIconButtonBehavior>(button);
-            button->OnClick.RemoveAllListeners();
-            button->OnClick.AddListener([this](const std::string& aId) { OnButtonClickHandler(aId); });
-        }
-    }
-    if (BigIconButtonBehavior* contact = _contactDealerButton.Get()) {
-        contact->SetData({{"id", "contact_dealer"}, {"label", Text("AFTER_CONFIGURATOR_FIND_DEALER")}});
-    }
-    if (BigIconButtonBehavior* share = _shareMyBikeButton.Get()) {
-        SetIcon(share, "UI/Configurator/shareMyBikeButton_Android");
-        share->SetData({{"id", "share_my_bike"}, {"label", Text("AFTER_CONFIGURATOR_SHARE")}});
-    }
-    if (BigIconButtonBehavior* save = _saveToGarageButton.Get()) {
-        save->SetData({{"id", "save_to_garage"}, {"label", Text("AFTER_CONFIGURATOR_SAVE_TO_GARAGE")}});
-    }
+    _cta.SetUp(view);
     if (Engine::GameObject* details = ChildAt(view, "Details")) {
         _detailsAnimator = Engine::Ref<UI::Animator>(details->GetComponent<UI::Animator>());
         _detailsSlideAnimator = Engine::Ref<SlideAnimation>(details->GetComponent<SlideAnimation>());
@@ -449,7 +361,7 @@ void EditWheelMediator::HandleApplicationStateUpdated(std::shared_ptr<Bikeloft::
             _currentCategoryIndex = 0;
             _currentCategoryHasColorPanel = false;
             _lastEditedCategory = 0;
-            _runAnim = true;
+            _cta.RearmOpening();
             if (EditWheelBehavior* wheel = _EditWheel.Get()) {
                 wheel->Reset();
             }
@@ -466,7 +378,7 @@ void EditWheelMediator::HandleApplicationStateUpdated(std::shared_ptr<Bikeloft::
         view->SetActive(active);
     }
     if (active) {
-        UpdateCTAButtonsByUserType();
+        _cta.UpdateByUserType();
         EditWheelBehavior* wheel = _EditWheel.Get();
         BasicOverviewMenuBehavior* overview = _overviewMenuCmp.Get();
         if (wheel && overview) {
@@ -480,7 +392,7 @@ void EditWheelMediator::HandleApplicationStateUpdated(std::shared_ptr<Bikeloft::
             if (model->PremiereBike) {
                 ShowPremiereNotice();
             } else {
-                StartCTAButtonTimer();
+                _cta.StartTimer();
             }
             UpdateConfigurationPriceUI(config);
             if (model->PartsTree.empty() || (model->CategoryTree.empty() && model->ColorDetails.size() < 2)) {
@@ -501,7 +413,7 @@ void EditWheelMediator::HandleApplicationStateUpdated(std::shared_ptr<Bikeloft::
             HandleConfigChanged(config);
             const bool listMode = IsListMode();
             if (PriceListMenuBehavior* prices = _priceListMenuCmp.Get()) {
-                prices->AdvanceNextTutorial(listMode, _isButtonGroupOpen);
+                prices->AdvanceNextTutorial(listMode, _cta.IsOpen());
             }
             SendNotification(BikeloftNotes::CONFIGURATOR_LIST_MODE_TOGGLE, listMode);
         }
@@ -514,396 +426,104 @@ void EditWheelMediator::HandleApplicationStateUpdated(std::shared_ptr<Bikeloft::
     }
 }
 
-std::vector<EditWheelMediator::CategoryEntry> EditWheelMediator::BuildCategoryList()
-{
-    std::vector<CategoryEntry> list;
-    const std::shared_ptr<ModelVO> model = CurrentModelData();
-    list.push_back({Text("EDIT_WHEEL_SELECT"), kSelectKey, {kSelectKey}, 0, Text("EDIT_WHEEL_CATEGORY"), {}});
-    if (!model) {
-        return list;
-    }
-    ColorSelectBar* bar = _colorSelectBar.Get();
-    if (bar && !model->ColorDetails.empty()) {
-        auto colors = std::make_shared<ColorWheelParams>();
-        for (const auto& color : model->ColorDetails) {
-            if (color) {
-                colors->colors.emplace_back(color->ColorValue, color->Name, color->Key);
-            }
-        }
-        const int n = static_cast<int>(colors->colors.size());
-        bar->SetColorData(colors);
-        bar->SetSelected(0);
-        const bool hasPanel = n > 1;
-        _currentCategoryHasColorPanel = hasPanel;
-        if (EditWheelBehavior* wheel = _EditWheel.Get()) {
-            wheel->HasColorPanel = hasPanel;
-        }
-        if (BasicOverviewMenuBehavior* overview = _overviewMenuCmp.Get()) {
-            overview->HasColorPanel = hasPanel;
-        }
-        if (hasPanel) {
-            list.push_back({Text("EDIT_WHEEL_COLOUR"),
-                            kColorKey,
-                            {kColorKey},
-                            n,
-                            std::to_string(n) + " " + Text("EDIT_WHEEL_OPTIONS"),
-                            {}});
-        }
-    }
-    const auto countText = [this](int aCount) {
-        return std::to_string(aCount) + " " + Text(aCount == 1 ? "EDIT_WHEEL_PART" : "EDIT_WHEEL_PARTS");
-    };
-    if (!model->Bundles.empty()) {
-        const int n = static_cast<int>(model->Bundles.size());
-        list.push_back({Text("key_bundles"), kBundlesKey, {kBundlesKey}, n, countText(n), {}});
-    }
-    for (const auto& [key, entry] : model->CategoryTree) {
-        if (!entry) {
-            continue;
-        }
-        list.push_back({entry->title, entry->key, entry->partTypes, entry->partCount, countText(entry->partCount),
-                        GetCategoryParts(entry->partTypes)});
-    }
-    return list;
-}
-
-std::vector<std::shared_ptr<PartVO>>
-EditWheelMediator::GetCategoryParts(const std::vector<std::string>& aPartTypes) const
-{
-    std::vector<std::shared_ptr<PartVO>> parts;
-    const std::shared_ptr<ModelConfigVO> config = CurrentConfig();
-    const ModelVO* model = config ? config->ModelData.get() : nullptr;
-    if (!model) {
-        return parts;
-    }
-    for (const std::string& type : aPartTypes) {
-        const auto typeList = model->GetPartListOfPartType(type);
-        if (!typeList) {
-            continue;
-        }
-        for (const auto& part : typeList->parts) {
-            if (part && std::find(parts.begin(), parts.end(), part) == parts.end()) {
-                parts.push_back(part);
-            }
-        }
-    }
-    return parts;
-}
-
-void EditWheelMediator::HandleConfigChanged(const std::shared_ptr<ModelConfigVO>& aConfig)
-{
-    EditWheelBehavior* wheel = _EditWheel.Get();
-    BasicOverviewMenuBehavior* overview = _overviewMenuCmp.Get();
-    PriceListMenuBehavior* prices = _priceListMenuCmp.Get();
-    if (!wheel || !overview || !prices || !aConfig) {
-        return;
-    }
-    std::vector<std::string> edited;
-    for (const auto& part : aConfig->Parts) {
-        if (part && !part->DefaultPart && !Contains(edited, part->PartCategory)) {
-            edited.push_back(part->PartCategory);
-        }
-    }
-    overview->HandleConfigChanged(edited, aConfig->Parts);
-    const std::string defaultColor = aConfig->GetDefaultModelColor();
-    const auto& categories = wheel->GetCategories();
-    for (std::size_t i = 0; i < categories.size(); ++i) {
-        bool isEdited = Contains(edited, categories[i].key);
-        if (i == 1 && _currentCategoryHasColorPanel) {
-            isEdited = aConfig->ModelColor && *aConfig->ModelColor != defaultColor;
-        }
-        wheel->SetCategoryEdited(static_cast<int>(i), isEdited);
-    }
-    const ModelVO* model = aConfig->ModelData.get();
-    if (ColorSelectBar* bar = _colorSelectBar.Get(); bar && _currentCategoryHasColorPanel && model) {
-        const std::string key = aConfig->ModelColor.value_or(defaultColor);
-        for (std::size_t i = 0; i < model->ColorDetails.size(); ++i) {
-            if (model->ColorDetails[i] && model->ColorDetails[i]->Key == key) {
-                bar->SetSelected(static_cast<int>(i));
-                break;
-            }
-        }
-    }
-    UpdateConfigurationPriceUI(aConfig);
-    prices->Refresh(aConfig);
-}
-
-void EditWheelMediator::UpdateConfigurationPriceUI(const std::shared_ptr<ModelConfigVO>& aConfig)
-{
-    if (!aConfig) {
-        return;
-    }
-    if (UI::Text* price = _priceLabel.Get()) {
-        price->SetText(aConfig->GetPrice(true));
-    }
-    if (UI::Text* count = _accCountLabel.Get()) {
-        count->SetText(std::to_string(aConfig->GetAccessoryCount()));
-    }
-}
-
-void EditWheelMediator::DoCategoryChange(const std::string& aKey, std::vector<std::string> aPartTypes, int aIndex,
-                                         bool aNotify)
-{
-    if (EditWheelAnimation* hint = _editWheelAnimation.Get()) {
-        const bool shown = aIndex > 1 || !_currentCategoryHasColorPanel;
-        if (aIndex != 0 && shown == hint->Shown) {
-            hint->StopRotation();
-        } else {
-            hint->Show(shown);
-        }
-    }
-    if (EditWheelBehavior* wheel = _EditWheel.Get()) {
-        wheel->SetIdleCountdown(wheel->IdleAnimationTimer);
-    }
-    if (PriceListMenuBehavior* prices = _priceListMenuCmp.Get(); prices && aIndex != 0) {
-        prices->CloseCurrentTutorial();
-        prices->AdvanceNextTutorial(false, _isButtonGroupOpen);
-    }
-    if (Contains(aPartTypes, kBundlesKey)) {
-        if (const std::shared_ptr<ModelVO> model = CurrentModelData()) {
-            for (const auto& bundle : model->Bundles) {
-                for (const auto& part : bundle ? bundle->Parts : std::vector<std::shared_ptr<PartVO>>{}) {
-                    if (part && !Contains(aPartTypes, part->PartType)) {
-                        aPartTypes.push_back(part->PartType);
-                    }
-                }
-            }
-        }
-    }
-    _currentCategoryIndex = aIndex;
-    _currentCategoryKey = aKey;
-    _currentPartTypes = aIndex == 0 ? std::vector<std::string>{} : aPartTypes;
-    _lastEditedCategory = aIndex;
-    if (_playCategoryChangeSound) {
-        PlaySound("CONFIGURATOR_WHEEL_ROTATE");
-    }
-    _playCategoryChangeSound = true;
-    if (aNotify) {
-        auto params = std::make_shared<PartTypesParam>(aKey, aPartTypes, "", "", true);
-        SendNotification(_previousStateWasPartConfigurator ? Bikeloft::ViewNotes::EDIT_WHEEL_CATEGORY_CHANGE_LIMITS
-                                                           : Bikeloft::ViewNotes::EDIT_WHEEL_CATEGORY_CHANGE,
-                         params);
-        _previousStateWasPartConfigurator = false;
-    }
-}
-
-void EditWheelMediator::OnCategorySelected(const std::string& aKey, const std::vector<std::string>& aPartTypes, int)
-{
-    if (PriceListMenuBehavior* prices = _priceListMenuCmp.Get()) {
-        prices->CloseCurrentTutorial();
-    }
-    StopCTAButtonTimer();
-    PlaySound("CONFIGURATOR_WHEEL_SELECT");
-    SendNotification(Bikeloft::ViewNotes::EDIT_WHEEL_CATEGORY_SELECTED,
-                     std::make_shared<PartTypesParam>(aKey, aPartTypes, "", "", true));
-}
-
-void EditWheelMediator::OnStateChange(EditWheelBehavior::STATE aState)
-{
-    SendNotification(CoreNotes::CAMERA_IGNORE_INPUT, aState != EditWheelBehavior::STATE::IDLE);
-}
-
-void EditWheelMediator::OnShowColorOptions(bool aShow)
-{
-    ColorSelectBar* bar = _colorSelectBar.Get();
-    if (!bar) {
-        return;
-    }
-    float width = 0.0f;
-    if (BasicOverviewMenuBehavior* overview = _overviewMenuCmp.Get()) {
-        if (const auto* rect = overview->GetGameObject()->GetComponent<UI::RectTransform>()) {
-            width = rect->GetRect().width;
-        }
-    }
-    bar->Show(aShow, IsListMode(), width);
-}
-
-void EditWheelMediator::OnEditModeToggled(std::uint32_t aState)
-{
-    if (PriceListMenuBehavior* prices = _priceListMenuCmp.Get()) {
-        prices->CloseCurrentTutorial();
-        prices->AdvanceNextTutorial(aState == 1, _isButtonGroupOpen);
-    }
-    PlaySound("CONFIGURATOR_WHEEL_LIST");
-    if (aState > 1) {
-        return;
-    }
-    UserProfileProxy* profile = Profile();
-    const bool list = aState == 1;
-    SetSlide(_editWheelAnimator.Get(), list ? Slide::STATE_CLOSED : Slide::STATE_OPEN, false);
-    SetSlide(_overviewMenuAnimator.Get(), list ? Slide::STATE_OPEN : Slide::STATE_CLOSED, false);
-    if (profile && profile->UserSettings) {
-        profile->UserSettings->EditMode =
-            list ? UserSettingsVO::EDIT_MODE::EDIT_MODE_LIST : UserSettingsVO::EDIT_MODE::EDIT_MODE_WHEEL;
-        profile->SaveSettings();
-    }
-    if (list) {
-        if (BasicOverviewMenuBehavior* overview = _overviewMenuCmp.Get()) {
-            overview->SetCategory(_currentCategoryIndex);
-        }
-    } else if (EditWheelBehavior* wheel = _EditWheel.Get()) {
-        wheel->SetCategory(_currentCategoryIndex);
-    }
-    OnShowColorOptions(false);
-    Track(TrackerUtil::CAT_USER,
-          list ? TrackerUtil::ACTION_CONFIGURATOR_LIST_MODE : TrackerUtil::ACTION_CONFIGURATOR_WHEEL_MODE);
-    SendNotification(BikeloftNotes::CONFIGURATOR_LIST_MODE_TOGGLE, list);
-}
-
-void EditWheelMediator::OnBasicMenuCategorySelected(const std::string& aKey, const std::vector<std::string>& aPartTypes,
-                                                    int aIndex, bool aIsAdded)
-{
-    SendNotification(BikeloftNotes::CONFIG_CLOSE_COLOR_WHEEL);
-    _playCategoryChangeSound = false;
-    DoCategoryChange(aKey, aPartTypes, aIndex, false);
-    HideUIForListPanel(false);
-    auto params = std::make_shared<PartTypesParam>(aKey, aPartTypes, "", "", true);
-    SendNotification(aIsAdded ? Bikeloft::ViewNotes::LIST_MODE_CATEGORY_CHANGED
-                              : Bikeloft::ViewNotes::LIST_MODE_EMPTY_CATEGORY_CHANGED,
-                     params);
-}
-
-void EditWheelMediator::OnPartClickHandler(const std::string& aId, bool aIsAdded)
-{
-    SendNotification(BikeloftNotes::CONFIG_CLOSE_COLOR_WHEEL);
-    const std::shared_ptr<ModelVO> model = CurrentModelData();
-    if (!model) {
-        return;
-    }
-    const auto found = std::find_if(model->Parts.begin(), model->Parts.end(),
-                                    [&aId](const auto& aPart) { return aPart && aPart->ID == aId; });
-    if (found == model->Parts.end()) {
-        return;
-    }
-    const std::shared_ptr<PartVO>& part = *found;
-    SendNotification(Bikeloft::ViewNotes::LIST_MODE_PART_TYPE_CHANGED,
-                     std::make_shared<PartTypesParam>(part->PartCategory, std::vector<std::string>{part->PartType},
-                                                      part->PartType, part->ID, true));
-    if (aIsAdded) {
-        SendNotification(BikeloftNotes::CONFIG_REQUEST_REMOVE_PART, part);
-    } else if (!part->IsNonVisiblePart()) {
-        SendNotification(BikeloftNotes::CONFIG_REQUEST_ADD_PART, part);
-    } else {
-        SendNotification(BikeloftNotes::CONFIG_REQUEST_NON_VISIBLE_PART_MESSAGE, part);
-    }
-}
-
-void EditWheelMediator::ResetElements()
-{
-    DoCategoryChange(kSelectKey, {}, 0, true);
-    HideUIForListPanel(false);
-    SendNotification(BikeloftNotes::CONFIG_CLOSE_COLOR_WHEEL);
-}
-
-void EditWheelMediator::HideUIForListPanel(bool aHide)
-{
-    if (SlideAnimation* prices = _priceListMenuAnimator.Get(); prices && prices->GetState() == Slide::STATE_OPEN) {
-        return;
-    }
-    if (UI::Button* area = _AreaButton.Get()) {
-        area->SetInteractable(aHide);
-    }
-    const Slide state = aHide ? Slide::STATE_CLOSED : Slide::STATE_OPEN;
-    for (SlideAnimation* slide :
-         {_doneButtonAnimator.Get(), _detailsSlideAnimator.Get(), _editToggleButtonAnimator.Get()}) {
-        SetSlide(slide, state, false);
-    }
-}
-
-void EditWheelMediator::HideUIForPriceListPanel(bool aHide)
-{
-    if (!Profile()) {
-        return;
-    }
-    const Slide state = aHide ? Slide::STATE_CLOSED : Slide::STATE_OPEN;
-    SetSlide(IsListMode() ? _overviewMenuAnimator.Get() : _editWheelAnimator.Get(), state, false);
-    for (SlideAnimation* slide :
-         {_doneButtonAnimator.Get(), _detailsSlideAnimator.Get(), _editToggleButtonAnimator.Get()}) {
-        SetSlide(slide, state, false);
-    }
-}
-
-void EditWheelMediator::UpdateElements(const std::shared_ptr<PartVO>& aPart)
-{
-    BasicOverviewMenuBehavior* overview = _overviewMenuCmp.Get();
-    if (!overview || !aPart || overview->IsCategoryAdded(aPart->PartCategory)) {
-        return;
-    }
-    const std::vector<std::string>* types = overview->GetCategoryPartTypes(aPart->PartCategory);
-    // The category's own index, so that taps on the bike and the next entry follow the part's category.
-    DoCategoryChange(aPart->PartCategory, types ? *types : std::vector<std::string>{},
-                     std::max(0, overview->GetCategoryIndex(aPart->PartCategory)), false);
-}
-
-void EditWheelMediator::OnColorChanged(const std::string& aColorKey)
-{
-    if (PriceListMenuBehavior* prices = _priceListMenuCmp.Get()) {
-        prices->CloseCurrentTutorial();
-    }
-    PlaySound("CONFIGURATOR_COLOR_CHANGED");
-    SendNotification(BikeloftNotes::CONFIG_REQUEST_BIKE_COLOR_CHANGE, std::make_shared<ColorChangeParams>(aColorKey));
-}
-
 void EditWheelMediator::OnButtonClickHandler(const std::string& aId)
 {
+    static constexpr Bikeloft::ButtonRoute<EditWheelMediator, const std::string&> kRoutes[] = {
+        {"done", &EditWheelMediator::OnDone},
+        {"save_to_garage", &EditWheelMediator::OnSave},
+        {"share_my_bike", &EditWheelMediator::OnSave},
+        {"email_configuration", &EditWheelMediator::OnDealerSave},
+        {"send_back_configuration", &EditWheelMediator::OnDealerSave},
+        {"generate_transfer_code", &EditWheelMediator::OnDealerSave},
+        {"contact_dealer", &EditWheelMediator::OnContactADealer},
+        {"contact_your_dealer", &EditWheelMediator::OnContactYourDealer},
+        {"open_price_list", &EditWheelMediator::OnOpenPriceList},
+        {"close_price_list", &EditWheelMediator::OnClosePriceList},
+        {"close_tutorial_0", &EditWheelMediator::OnCloseWheelTutorial},
+        {"close_tutorial_1", &EditWheelMediator::OnClosePriceListTutorial}};
     if (!Profile()) {
         return;
     }
+    Bikeloft::RouteButton(*this, kRoutes, aId, aId);
+}
+
+void EditWheelMediator::OnDone(const std::string&)
+{
+    _cta.StopTimer();
+    if (PriceListMenuBehavior* prices = _priceListMenuCmp.Get()) {
+        prices->CloseCurrentTutorial();
+    }
+    PlaySound("CONFIGURATOR_DONE");
+    _cta.SetOpen(!_cta.IsOpen());
+}
+
+void EditWheelMediator::OnSave(const std::string& aId)
+{
+    _cta.OnSave(aId);
+}
+
+void EditWheelMediator::OnDealerSave(const std::string& aId)
+{
+    _cta.OnDealerSave(aId);
+}
+
+void EditWheelMediator::OnContactADealer(const std::string&)
+{
+    _dealerContact.ContactADealer();
+}
+
+void EditWheelMediator::OnContactYourDealer(const std::string&)
+{
+    _dealerContact.ContactYourDealer();
+}
+
+void EditWheelMediator::OnOpenPriceList(const std::string&)
+{
     PriceListMenuBehavior* prices = _priceListMenuCmp.Get();
-    if (aId == "done") {
-        StopCTAButtonTimer();
-        if (prices) {
-            prices->CloseCurrentTutorial();
-        }
-        PlaySound("CONFIGURATOR_DONE");
-        SetCTAButtonsState(!_isButtonGroupOpen);
-    } else if (aId == "save_to_garage" || aId == "share_my_bike") {
-        StopCTAButtonTimer();
-        PlayGenericButtonSound(false);
-        SendSaveRequest(aId);
-    } else if (aId == "email_configuration" || aId == "send_back_configuration" || aId == "generate_transfer_code") {
-        PlayGenericButtonSound(false);
-        if (ConfiguratorAccountAccess* account = Account(); account && account->IsDealerAccount()) {
-            SendSaveRequest(aId);
-        } else {
-            // No longer a dealer: a request the save command ignores.
-            SendNotification(BikeloftNotes::CONFIG_REQUEST_SAVE, std::shared_ptr<SaveConfigurationParams>());
-        }
-    } else if (aId == "contact_dealer") {
-        ContactADealer();
-    } else if (aId == "contact_your_dealer") {
-        ContactYourDealer();
-    } else if (aId == "open_price_list") {
-        if (prices) {
-            prices->CloseCurrentTutorial();
-        }
-        const std::shared_ptr<ModelConfigVO> config = CurrentConfig();
-        if (!prices || !_priceListMenuAnimator || !config) {
-            return;
-        }
-        prices->Open(true);
-        prices->Refresh(config);
-        SetSlide(_priceListMenuAnimator.Get(), Slide::STATE_OPEN, false);
-        HideUIForPriceListPanel(true);
-        if (EditWheelBehavior* wheel = _EditWheel.Get()) {
-            wheel->Reset();
-        }
-        if (BasicOverviewMenuBehavior* overview = _overviewMenuCmp.Get()) {
-            overview->Reset();
-        }
-        SendNotification(Bikeloft::ViewNotes::PRICE_LIST_STATE_CHANGE, true);
-        PlaySound("CONFIGURATOR_WHEEL_LIST");
-    } else if (aId == "close_price_list") {
-        if (prices) {
-            prices->Open(false);
-        }
-        SetSlide(_priceListMenuAnimator.Get(), Slide::STATE_CLOSED, false);
-        UpdateConfigurationPriceUI(CurrentConfig());
-        HideUIForPriceListPanel(false);
-        SendNotification(Bikeloft::ViewNotes::PRICE_LIST_STATE_CHANGE, false);
-        PlaySound("CONFIGURATOR_BACK");
-    } else if ((aId == "close_tutorial_0" || aId == "close_tutorial_1") && prices) {
-        prices->SetShowTutorial(aId == "close_tutorial_0" ? 0 : 1, false);
+    if (prices) {
+        prices->CloseCurrentTutorial();
+    }
+    const std::shared_ptr<ModelConfigVO> config = CurrentConfig();
+    if (!prices || !_priceListMenuAnimator || !config) {
+        return;
+    }
+    prices->Open(true);
+    prices->Refresh(config);
+    SetSlide(_priceListMenuAnimator.Get(), Slide::STATE_OPEN, false);
+    HideUIForPriceListPanel(true);
+    if (EditWheelBehavior* wheel = _EditWheel.Get()) {
+        wheel->Reset();
+    }
+    if (BasicOverviewMenuBehavior* overview = _overviewMenuCmp.Get()) {
+        overview->Reset();
+    }
+    SendNotification(Bikeloft::ViewNotes::PRICE_LIST_STATE_CHANGE, true);
+    PlaySound("CONFIGURATOR_WHEEL_LIST");
+}
+
+void EditWheelMediator::OnClosePriceList(const std::string&)
+{
+    if (PriceListMenuBehavior* prices = _priceListMenuCmp.Get()) {
+        prices->Open(false);
+    }
+    SetSlide(_priceListMenuAnimator.Get(), Slide::STATE_CLOSED, false);
+    UpdateConfigurationPriceUI(CurrentConfig());
+    HideUIForPriceListPanel(false);
+    SendNotification(Bikeloft::ViewNotes::PRICE_LIST_STATE_CHANGE, false);
+    PlaySound("CONFIGURATOR_BACK");
+}
+
+void EditWheelMediator::OnCloseWheelTutorial(const std::string&)
+{
+    if (PriceListMenuBehavior* prices = _priceListMenuCmp.Get()) {
+        prices->SetShowTutorial(0, false);
+    }
+}
+
+void EditWheelMediator::OnClosePriceListTutorial(const std::string&)
+{
+    if (PriceListMenuBehavior* prices = _priceListMenuCmp.Get()) {
+        prices->SetShowTutorial(1, false);
     }
 }
 
@@ -955,204 +575,9 @@ void EditWheelMediator::HandleSetOneModelMode(bool aOn)
     }
 }
 
-void EditWheelMediator::UpdateCTAButtonsByUserType()
-{
-    Mvc::Facade* facade = GetFacade();
-    ConfiguratorAccountAccess* account = Account();
-    const std::shared_ptr<ModelConfigVO> config = CurrentConfig();
-    if (!facade || !facade->HasProxy(LocalizationProxy::NAME) || !account ||
-        !facade->HasProxy(ConfiguratorProxy::NAME)) {
-        return;
-    }
-    const bool dealer = account->IsDealerAccount();
-    const bool dealerConfig = config && config->IsDealerConfig;
-    const bool userConfig = config && config->IsUserConfig;
-    const auto activateParent = [](BigIconButtonBehavior* aButton) {
-        if (Engine::Transform* parent = aButton->GetTransform()->GetParent()) {
-            parent->GetGameObject()->SetActive(true);
-        }
-    };
-    if (BigIconButtonBehavior* contact = _contactDealerButton.Get()) {
-        if (!dealer) {
-            contact->SetData(
-                dealerConfig ? WidgetData{{"id", "contact_your_dealer"},
-                                          {"label", Text("IN_STORE_CTA_BUTTONS_CONTACT_YOUR_DEALER")}}
-                             : WidgetData{{"id", "contact_dealer"}, {"label", Text("AFTER_CONFIGURATOR_FIND_DEALER")}});
-        } else if (userConfig) {
-            const std::string label = ConfiguratorTexts::Format(
-                facade, "IN_STORE_CTA_BUTTONS_SEND_BACK",
-                {Text::ToUpperAscii(config->UserInfo.FirstName), Text::ToUpperAscii(config->UserInfo.LastName)});
-            contact->SetData({{"id", "send_back_configuration"}, {"label", label}});
-        } else {
-            contact->SetData(
-                {{"id", "email_configuration"}, {"label", Text("IN_STORE_CTA_BUTTONS_EMAIL_CONFIGURATION")}});
-        }
-        if (dealer) {
-            activateParent(contact);
-        }
-        SetIcon(contact, "UI/Configurator/contactADealerButton");
-    }
-    if (BigIconButtonBehavior* share = _shareMyBikeButton.Get()) {
-        share->SetData(dealer
-                           ? WidgetData{{"id", "save_to_garage"}, {"label", Text("AFTER_CONFIGURATOR_SAVE_TO_GARAGE")}}
-                           : WidgetData{{"id", "share_my_bike"}, {"label", Text("AFTER_CONFIGURATOR_SHARE")}});
-        SetIcon(share, dealer ? "UI/Configurator/saveToBikeloftButton" : "UI/Configurator/shareMyBikeButton_iOS");
-    }
-    if (BigIconButtonBehavior* save = _saveToGarageButton.Get()) {
-        if (!dealer) {
-            activateParent(save);
-        }
-        save->SetData(dealer
-                          ? WidgetData{{"id", "generate_transfer_code"},
-                                       {"label", Text("IN_STORE_CTA_BUTTONS_GENERATE_TRANSFER_CODE")}}
-                          : WidgetData{{"id", "save_to_garage"}, {"label", Text("AFTER_CONFIGURATOR_SAVE_TO_GARAGE")}});
-        SetIcon(save, dealer ? "UI/Configurator/generateTransferCode" : "UI/Configurator/saveToBikeloftButton");
-    }
-}
-
-void EditWheelMediator::SetCTAButtonsState(bool aOpen)
-{
-    _isButtonGroupOpen = aOpen;
-    if (UI::Animator* done = _doneButtonAnim.Get()) {
-        done->SetBool("Open", aOpen);
-        if (UI::Animator* details = _detailsAnimator.Get()) {
-            details->SetBool("Show", aOpen);
-        }
-        if (UI::Animator* group = _ctaButtonGroupAnimator.Get()) {
-            group->SetBool("Show", aOpen);
-        }
-    }
-    CameraMotionBehavior* camera = _active ? OrbitCamera() : nullptr;
-    if (!camera) {
-        return;
-    }
-    // Taps on the open group's buttons, or on the price button beside the closed group, are no taps on the bike.
-    if (aOpen) {
-        camera->AddExcludeInputArea("contact_dealer", RectOf(_contactDealerButton.Get()));
-        camera->AddExcludeInputArea("share_my_bike", RectOf(_shareMyBikeButton.Get()));
-        camera->AddExcludeInputArea("save_to_garage", RectOf(_saveToGarageButton.Get()));
-        camera->RemoveExcludeInputArea("price_button");
-    } else {
-        camera->RemoveExcludeInputArea("contact_dealer");
-        camera->RemoveExcludeInputArea("share_my_bike");
-        camera->RemoveExcludeInputArea("save_to_garage");
-        camera->AddExcludeInputArea(
-            "price_button", _priceListButtonGO ? _priceListButtonGO->GetComponent<UI::RectTransform>() : nullptr);
-    }
-}
-
-void EditWheelMediator::StartCTAButtonTimer()
-{
-    Timer* timer = _animTimer.Get();
-    if (_runAnim && timer) {
-        SetCTAButtonsState(true);
-        timer->Interval = 3.0f;
-        timer->Count = 1;
-        timer->Run();
-        _runAnim = false;
-    } else {
-        SetCTAButtonsState(_isButtonGroupOpen);
-    }
-}
-
-void EditWheelMediator::StopCTAButtonTimer()
-{
-    if (Timer* timer = _animTimer.Get()) {
-        timer->Stop();
-    }
-}
-
-void EditWheelMediator::OnAnimTimerTick(int)
-{
-    SetCTAButtonsState(false);
-    if (PriceListMenuBehavior* prices = _priceListMenuCmp.Get()) {
-        prices->CloseCurrentTutorial();
-        prices->AdvanceNextTutorial(false, _isButtonGroupOpen);
-    }
-}
-
-void EditWheelMediator::SendSaveRequest(const std::string& aId)
-{
-    using Action = SaveConfigurationParams::SAVE_ACTION;
-    struct Row {
-        const char* id;
-        Action action;
-        bool skipLocalGarage;
-    };
-    static constexpr Row rows[] = {{"save_to_garage", Action::SAVE_CONFIG_FOR_GARAGE, false},
-                                   {"share_my_bike", Action::SAVE_CONFIG_FOR_SHARE, false},
-                                   {"email_configuration", Action::SAVE_CONFIG_FOR_MAIL, true},
-                                   {"send_back_configuration", Action::SAVE_CONFIG_FOR_MAIL_BACK, true},
-                                   {"generate_transfer_code", Action::SAVE_CONFIG_FOR_TRANSFER_CODE, true},
-                                   {"contact_dealer", Action::SAVE_CONFIG_FOR_CONTACT_A_DEALER, false}};
-    for (const Row& row : rows) {
-        if (aId != row.id) {
-            continue;
-        }
-        const std::shared_ptr<SegmentVO>& segment = GetCurrentSegment();
-        auto params = std::make_shared<SaveConfigurationParams>(nullptr, segment ? segment->SegmentID : Segments::NONE,
-                                                                nullptr, nullptr, row.action);
-        params->SkipLocalGarage = row.skipLocalGarage;
-        SendNotification(BikeloftNotes::CONFIG_REQUEST_SAVE, params);
-        return;
-    }
-}
-
-void EditWheelMediator::ContactADealer()
-{
-    StopCTAButtonTimer();
-    if (PriceListMenuBehavior* prices = _priceListMenuCmp.Get()) {
-        prices->CloseCurrentTutorial();
-    }
-    PlayGenericButtonSound(false);
-    if (EditWheelBehavior* wheel = _EditWheel.Get()) {
-        wheel->Reset();
-    }
-    if (BasicOverviewMenuBehavior* overview = _overviewMenuCmp.Get()) {
-        overview->Reset();
-    }
-    Mvc::Facade* facade = GetFacade();
-    const UserProfileProxy* profile = Profile();
-    auto* settings = facade ? facade->RetrieveProxy<Bikeloft::SettingsProxy>(Bikeloft::SettingsProxy::NAME) : nullptr;
-    const std::string defaultCountry = Bikeloft::SettingsProxy::DEFAULT_COUNTRY_ID.ID;
-    std::optional<std::string> country;
-    if (settings && profile && profile->UserSettings) {
-        country = settings->GetCountryIDByPublicationID(profile->UserSettings->PublicationID);
-    }
-    const std::string countryId = country.value_or(defaultCountry);
-    ConfiguratorAccountAccess* account = Account();
-    const bool signedIn = account && account->IsSignedIn();
-    if (signedIn && countryId != defaultCountry) {
-        SendNotification(BikeloftNotes::CONTACT_A_DEALER_BACK_STATE_SET,
-                         std::make_shared<Bikeloft::AppStateVO>("Configurator", "default"));
-        SendSaveRequest("contact_dealer");
-        return;
-    }
-    using Buttons = MessageBoxBehavior::MESSAGE_BOX_PARAMS;
-    auto box = std::make_shared<MessageBoxParams>();
-    box->ResizeByTextSize = true;
-    std::string label;
-    if (countryId == defaultCountry) {
-        box->Body = Text("CONTACT_DEALER_INTERNATIONAL_SETTING");
-        box->Mode = Buttons::BUTTONS_OK;
-        label = "international";
-    } else {
-        box->Body = Text("CONTACT_DEALER_NOT_LOGGED_IN");
-        box->Mode = Buttons::BUTTONS_YES_NO;
-        box->ButtonLabels = std::map<std::uint32_t, std::string>{{Buttons::BUTTONS_YES, Text("MESSAGE_BOX_LOGIN")},
-                                                                 {Buttons::BUTTONS_NO, Text("MESSAGE_BOX_CANCEL")}};
-        box->ResultNotification.emplace();
-        box->ResultNotification->emplace(MessageBoxBehavior::RESULT_YES,
-                                         NotificationParams(BikeloftNotes::LOGIN_START.GetName()));
-        label = "notLoggedIn";
-    }
-    SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
-    ConfiguratorAnalytics::TrackEvent(facade, TrackerUtil::CAT_CONFIG, TrackerUtil::ACTION_CONTACT_DEALER, label);
-}
-
 void EditWheelMediator::HandleGoBack(std::shared_ptr<Bikeloft::AppStateVO>)
 {
-    StopCTAButtonTimer();
+    _cta.StopTimer();
     if (PriceListMenuBehavior* prices = _priceListMenuCmp.Get()) {
         prices->CloseCurrentTutorial();
     }
@@ -1281,225 +706,5 @@ void EditWheelMediator::OnPremierePopupResult()
     if (CameraMotionBehavior* camera = OrbitCamera()) {
         camera->SetEnabled(true);
     }
-    StartCTAButtonTimer();
-}
-
-void EditWheelMediator::UpdateOrbitCamera(bool aActive)
-{
-    CameraMotionBehavior* camera = OrbitCamera();
-    if (!camera) {
-        return;
-    }
-    if (aActive && !camera->IsEnabled()) {
-        camera->SetEnabled(true);
-    }
-    using Select = CameraMotionBehavior::OnSelectDelegate::Listener;
-    using Interact = CameraMotionBehavior::OnInteractType::Listener;
-    const Select select = Select::Bind(this, &EditWheelMediator::OnScreenSelect);
-    const Interact rotate = Interact::Bind(this, &EditWheelMediator::OnCameraRotate);
-    const Interact zoom = Interact::Bind(this, &EditWheelMediator::OnCameraZoom);
-    // Removed first, so that a repeated entry (a product data reload) does not subscribe twice.
-    camera->OnSelect.Remove(select);
-    camera->OnRotate.Remove(rotate);
-    camera->OnZoom.Remove(zoom);
-    if (aActive && _EditWheel) {
-        camera->postponeSelect = 15.0f;
-        camera->RegisterGestures();
-        camera->OnSelect.Add(select);
-        camera->OnRotate.Add(rotate);
-        camera->OnZoom.Add(zoom);
-        camera->AddExcludeInputArea("done_button", RectOf(_doneButton.Get()));
-        if (_isButtonGroupOpen) {
-            camera->AddExcludeInputArea("contact_dealer", RectOf(_contactDealerButton.Get()));
-            camera->AddExcludeInputArea("share_my_bike", RectOf(_shareMyBikeButton.Get()));
-            camera->AddExcludeInputArea("save_to_garage", RectOf(_saveToGarageButton.Get()));
-        } else {
-            camera->AddExcludeInputArea(
-                "price_button", _priceListButtonGO ? _priceListButtonGO->GetComponent<UI::RectTransform>() : nullptr);
-        }
-        camera->AddExcludeInputArea("edit_wheel", RectOf(_EditWheel.Get()));
-        camera->AddExcludeInputArea("toggle_button", RectOf(_editModeToggleButton.Get()));
-        camera->AddExcludeInputArea("overview_menu", RectOf(_overviewMenuCmp.Get()));
-        camera->AddExcludeInputArea("price_list", RectOf(_priceListMenuCmp.Get()));
-        return;
-    }
-    for (const char* area : {"done_button", "contact_dealer", "share_my_bike", "save_to_garage", "details",
-                             "edit_wheel", "toggle_button", "overview_menu", "price_list", "price_button"}) {
-        camera->RemoveExcludeInputArea(area);
-    }
-}
-
-void EditWheelMediator::OnCameraRotate()
-{
-    SetCTAButtonsState(false);
-    StopCTAButtonTimer();
-}
-
-void EditWheelMediator::OnCameraZoom()
-{
-    SetCTAButtonsState(false);
-    StopCTAButtonTimer();
-}
-
-void EditWheelMediator::OnScreenSelect(glm::vec2 aPoint)
-{
-    if (_currentCategoryIndex == 0 || (_currentCategoryIndex == 1 && _currentCategoryHasColorPanel)) {
-        return;
-    }
-    Mvc::Facade* facade = GetFacade();
-    auto* loader = facade ? facade->Retrieve<ModelLoaderProxy>() : nullptr;
-    Render::Camera* camera = Render::Camera::GetMain();
-    if (!loader || !camera) {
-        return;
-    }
-    const std::string* pick = PickPartType(loader->GetPartRenderers(), *camera, aPoint,
-                                           static_cast<float>(Engine::Screen::GetWidth()) / 50.0f);
-    if (!pick) {
-        return;
-    }
-    PlaySound("CONFIGURATOR_WHEEL_SELECT");
-    SendNotification(Bikeloft::ViewNotes::EDIT_WHEEL_CATEGORY_SELECTED,
-                     std::make_shared<PartTypesParam>(_currentCategoryKey, _currentPartTypes, *pick, "", true));
-}
-
-const std::string* EditWheelMediator::PickPartType(const std::vector<ModelLoaderProxy::PART_RENDERER>& aRenderers,
-                                                   const Render::Camera& aCamera, glm::vec2 aPoint, float aMargin)
-{
-    const std::string* pick = nullptr;
-    float best = 1000.0f;
-    for (const ModelLoaderProxy::PART_RENDERER& entry : aRenderers) {
-        const Render::MeshRenderer* renderer = entry.renderer.Get();
-        if (!renderer) {
-            continue;
-        }
-        const Render::Bounds bounds = renderer->GetBounds();
-        const glm::vec3 a = aCamera.WorldToScreenPoint(bounds.GetMin());
-        const glm::vec3 b = aCamera.WorldToScreenPoint(bounds.GetMax());
-        const float depth = std::min(a.z, b.z);
-        const bool hit = std::min(a.x, b.x) - aMargin <= aPoint.x && aPoint.x <= std::max(a.x, b.x) + aMargin &&
-                         std::min(a.y, b.y) - aMargin <= aPoint.y && aPoint.y <= std::max(a.y, b.y) + aMargin;
-        // On equal depths the earlier entry stays.
-        if (hit && depth < best) {
-            pick = &entry.partType;
-            best = depth;
-        }
-    }
-    return pick;
-}
-
-void EditWheelMediator::ContactYourDealer()
-{
-    PlayGenericButtonSound(false);
-    Mvc::Facade* facade = GetFacade();
-    ConfiguratorAccountAccess* account = Account();
-    const bool signedIn = account && account->IsSignedIn();
-    if (signedIn && facade && facade->HasProxy(ConfiguratorProxy::NAME)) {
-        SendNotification(BikeloftNotes::CONTACT_A_DEALER_BACK_STATE_SET,
-                         std::make_shared<Bikeloft::AppStateVO>("Configurator", "default"));
-        SendNotification(CoreNotes::LOADING_START, std::string(DEALER_INFO_TAG));
-        SendNotification(CoreNotes::LOADING_PROGRESS_INFO,
-                         std::make_shared<LoadingProgressVO>(true, LoadingProgressVO::ENTER_TRANSFER_CODE));
-        const std::shared_ptr<ModelConfigVO> config = CurrentConfig();
-        const UserProfileProxy* profile = Profile();
-        const std::string vicinity = config ? config->DealerInfo.VicinityId : std::string();
-        const std::string publication =
-            profile && profile->UserSettings ? profile->UserSettings->PublicationID : std::string();
-        AppLogger::Log("Get dealer info for vicinity ID " + vicinity + " with publication ID " + publication);
-        // The callbacks run on the request's thread: they only hand the answer to the main thread.
-        auto application = std::dynamic_pointer_cast<ApplicationProxy>(facade->RetrieveProxy(ApplicationProxy::NAME));
-        const std::string key = facade->GetMultitonKey();
-        const auto handBack = [application, key](std::optional<std::string> aAnswer, std::string aError) {
-            if (application) {
-                application->StartCoroutine(
-                    Engine::RoutineFactory([key, aAnswer, aError] { return DealerInfoArrived(key, aAnswer, aError); }));
-            }
-        };
-        if (!IsSafeDealerId(vicinity) || !IsSafeDealerId(publication)) {
-            // An id from a transferred configuration could point the request elsewhere.
-            handBack(std::nullopt, "refused dealer id");
-            return;
-        }
-        account->RequestDealerInfo(
-            vicinity, publication, [handBack](const std::string& aAnswer) { handBack(aAnswer, ""); },
-            [handBack](const std::string& aError, std::int32_t) { handBack(std::nullopt, aError); });
-        return;
-    }
-    if (signedIn) {
-        return;
-    }
-    using Buttons = MessageBoxBehavior::MESSAGE_BOX_PARAMS;
-    auto box = std::make_shared<MessageBoxParams>();
-    box->Body = Text("CONTACT_DEALER_NOT_LOGGED_IN");
-    box->Mode = Buttons::BUTTONS_YES_NO;
-    box->ResizeByTextSize = true;
-    box->ButtonLabels = std::map<std::uint32_t, std::string>{{Buttons::BUTTONS_YES, Text("MESSAGE_BOX_LOGIN")},
-                                                             {Buttons::BUTTONS_NO, Text("MESSAGE_BOX_CANCEL")}};
-    box->ResultNotification.emplace();
-    box->ResultNotification->emplace(
-        MessageBoxBehavior::RESULT_YES,
-        NotificationParams(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName(),
-                           Mvc::Body(std::make_shared<Bikeloft::AppStateVO>("Login", "default"))));
-    SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
-}
-
-Engine::Routine EditWheelMediator::DealerInfoArrived(std::string aFacadeKey, std::optional<std::string> aAnswer,
-                                                     std::string aError)
-{
-    Mvc::Facade* facade = Mvc::Facade::RetrieveCore(aFacadeKey);
-    if (auto* self = facade ? facade->RetrieveMediator<EditWheelMediator>(NAME) : nullptr) {
-        if (aAnswer) {
-            self->DownloadDealerSuccess(*aAnswer);
-        } else {
-            self->DownloadDealerError(aError);
-        }
-    }
-    co_return;
-}
-
-void EditWheelMediator::DownloadDealerSuccess(const std::string& aAnswer)
-{
-    AppLogger::Log("Get dealer info successfull : \n" + aAnswer + "\n");
-    const std::shared_ptr<ModelConfigVO> config = CurrentConfig();
-    std::string error;
-    std::shared_ptr<ContactADealerData> dealer =
-        config ? ReadDealerAnswer(aAnswer, config->DealerInfo.Name, error) : nullptr;
-    if (!dealer) {
-        DownloadDealerError(config ? error : "no configuration");
-        return;
-    }
-    _dealerData = std::move(dealer);
-    SendNotification(CoreNotes::LOADING_FINISH, std::string(DEALER_INFO_TAG));
-    SendNotification(BikeloftNotes::CONTACT_YOUR_DEALER_SET_DATA, _dealerData);
-    SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
-                     std::make_shared<Bikeloft::AppStateVO>("Configurator", "ContactYourDealer"));
-}
-
-bool EditWheelMediator::IsSafeDealerId(const std::string& aId)
-{
-    static const std::regex pattern("^[A-Za-z0-9_-]{1,64}$");
-    return std::regex_match(aId, pattern);
-}
-
-std::shared_ptr<ContactADealerData>
-EditWheelMediator::ReadDealerAnswer(const std::string& aAnswer, const std::string& aDealerName, std::string& aError)
-{
-    const nlohmann::json answer = Engine::ReadJsonLimited(aAnswer, Engine::JsonKind::Document, "dealer info", &aError);
-    if (!answer.is_object()) {
-        if (aError.empty()) {
-            aError = "the answer is no JSON object";
-        }
-        return nullptr;
-    }
-    auto dealer = std::make_shared<ContactADealerData>();
-    dealer->Name = aDealerName;
-    dealer->PhoneNumber = TextAt(answer, "Telephone");
-    dealer->Address = TextAt(answer, "Address") + "\n" + TextAt(answer, "ZipCode") + " " + TextAt(answer, "City");
-    dealer->VicinityId = TextAt(answer, "VicinityId");
-    return dealer;
-}
-
-void EditWheelMediator::DownloadDealerError(const std::string& aError)
-{
-    AppLogger::Log("Error in request to get dealer info\n" + aError + "\n");
-    SendNotification(CoreNotes::LOADING_FINISH, std::string(DEALER_INFO_TAG));
+    _cta.StartTimer();
 }

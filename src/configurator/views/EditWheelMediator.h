@@ -5,6 +5,8 @@
 #include "src/app/views/BaseViewMediator.h"
 #include "src/assets/ModelLoaderProxy.h"
 #include "src/configurator/components/EditWheelBehavior.h"
+#include "src/configurator/views/EditWheelCallToActions.h"
+#include "src/configurator/views/EditWheelDealerContact.h"
 
 #include <glm/vec2.hpp>
 
@@ -15,6 +17,7 @@
 
 class BasicOverviewMenuBehavior;
 class BigIconButtonBehavior;
+class CameraMotionBehavior;
 class ConfiguratorAccountAccess;
 class ContactADealerData;
 class ColorSelectBar;
@@ -45,8 +48,6 @@ public:
     static constexpr const char* NAME = "EditWheelMediator";
     static constexpr const char* VIEW_NAME = "EditWheelView";
     static constexpr const char* ROOT = "SafeAreaContainer/";
-    // The loading indicator's tag while the dealer info is fetched.
-    static constexpr const char* DEALER_INFO_TAG = "GetDealerInfo";
 
     EditWheelMediator();
 
@@ -70,14 +71,7 @@ public:
     int GetCurrentCategoryIndex() const { return _currentCategoryIndex; }
     const std::string& GetCurrentCategoryKey() const { return _currentCategoryKey; }
     bool IsViewSetUp() const { return _setUp; }
-    bool IsButtonGroupOpen() const { return _isButtonGroupOpen; }
-
-    // The call-to-action slots by user type, on every entry.
-    void UpdateCTAButtonsByUserType();
-    void StartCTAButtonTimer();
-    void StopCTAButtonTimer();
-    void SetCTAButtonsState(bool aOpen);
-    void OnAnimTimerTick(int aRemaining);
+    bool IsButtonGroupOpen() const { return _cta.IsOpen(); }
 
     // A tap on the bike (screen pixels), from the orbit camera.
     void OnScreenSelect(glm::vec2 aPoint);
@@ -88,22 +82,17 @@ public:
     // aPoint and lies nearest; the first of equally near ones. Null for none.
     static const std::string* PickPartType(const std::vector<ModelLoaderProxy::PART_RENDERER>& aRenderers,
                                            const Render::Camera& aCamera, glm::vec2 aPoint, float aMargin);
-    // A dealer-info answer as the dealer record of the configuration's dealer
-    // aDealerName: its "Address", "ZipCode", "City", "Telephone" and
-    // "VicinityId" texts (empty when missing); null and aError when it is no
-    // JSON object.
-    static std::shared_ptr<ContactADealerData> ReadDealerAnswer(const std::string& aAnswer,
-                                                                const std::string& aDealerName, std::string& aError);
-    // Only letters, digits, '-' and '_': the ids that go into the dealer
-    // locator's request path.
-    static bool IsSafeDealerId(const std::string& aId);
     // The dealer record of the last dealer-info answer.
-    const std::shared_ptr<ContactADealerData>& GetDealerData() const { return _dealerData; }
+    const std::shared_ptr<ContactADealerData>& GetDealerData() const { return _dealerContact.GetDealerData(); }
 
 protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
+    // The button rows it owns use the screen's look-ups and elements.
+    friend class EditWheelCallToActions;
+    friend class EditWheelDealerContact;
+
     struct CategoryEntry {
         std::string category;
         std::string categoryKey;
@@ -143,14 +132,17 @@ private:
     void HandleSetOneModelMode(bool aOn);
     std::shared_ptr<ModelConfigVO> CurrentConfig() const;
     std::shared_ptr<ModelVO> CurrentModelData() const;
-    void SendSaveRequest(const std::string& aId);
-    void ContactADealer();
-    void ContactYourDealer();
-    // On the main thread: the answer (or, without one, the error) of the dealer-info request.
-    static Engine::Routine DealerInfoArrived(std::string aFacadeKey, std::optional<std::string> aAnswer,
-                                             std::string aError);
-    void DownloadDealerSuccess(const std::string& aAnswer);
-    void DownloadDealerError(const std::string& aError);
+    // The button handlers, by id (OnButtonClickHandler's table).
+    void OnDone(const std::string& aId);
+    void OnSave(const std::string& aId);
+    void OnDealerSave(const std::string& aId);
+    void OnContactADealer(const std::string& aId);
+    void OnContactYourDealer(const std::string& aId);
+    void OnOpenPriceList(const std::string& aId);
+    void OnClosePriceList(const std::string& aId);
+    void OnCloseWheelTutorial(const std::string& aId);
+    void OnClosePriceListTutorial(const std::string& aId);
+    void ExcludePriceButtonFromCamera(CameraMotionBehavior& aCamera) const;
     ConfiguratorAccountAccess* Account() const;
     void ShowColorWheel(const std::shared_ptr<PartVO>& aPart);
     void ShowPremiereNotice();
@@ -164,12 +156,7 @@ private:
     Engine::Ref<BigIconButtonBehavior> _doneButton;
     Engine::Ref<SlideAnimation> _doneButtonAnimator;
     Engine::Ref<UI::Animator> _doneButtonAnim;
-    Engine::Ref<UI::Animator> _ctaButtonGroupAnimator;
     Engine::Ref<UI::Animator> _detailsAnimator;
-    Engine::Ref<Timer> _animTimer;
-    Engine::Ref<BigIconButtonBehavior> _contactDealerButton;
-    Engine::Ref<BigIconButtonBehavior> _shareMyBikeButton;
-    Engine::Ref<BigIconButtonBehavior> _saveToGarageButton;
     Engine::Ref<SlideAnimation> _detailsSlideAnimator;
     Engine::Ref<UI::Text> _priceLabel;
     Engine::Ref<UI::Text> _accCountLabel;
@@ -191,10 +178,9 @@ private:
     int _lastEditedCategory = 0;
     bool _playCategoryChangeSound = true;
     bool _previousStateWasPartConfigurator = false;
-    bool _isButtonGroupOpen = false;
-    bool _runAnim = true;
-    std::shared_ptr<ContactADealerData> _dealerData;
     bool _active = false;
     bool _setUp = false;
     std::shared_ptr<Bikeloft::AppStateVO> _lastState;
+    EditWheelCallToActions _cta;
+    EditWheelDealerContact _dealerContact;
 };

@@ -1,5 +1,7 @@
 #include "src/garage/photo/ShareViewMediator.h"
 
+#include "src/core/views/ButtonRoutes.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -142,13 +144,21 @@ void ShareViewMediator::OnSharePopupResult(int aResult)
 
 void ShareViewMediator::OnButtonClick(const std::string& aId)
 {
-    if (aId == "back_to_bike_loft") {
-        PlayGenericButtonSound(false);
-        SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
-                         std::make_shared<Bikeloft::AppStateVO>("Bikeloft", "default"));
-        ShowView(false);
-    } else if (aId == "close") {
-        PlayGenericButtonSound(false);
-        ShowView(false);
-    }
+    static constexpr Bikeloft::ButtonRoute<ShareViewMediator> kRoutes[] = {
+        {"back_to_bike_loft", &ShareViewMediator::OnBackToBikeLoftClick}, {"close", &ShareViewMediator::OnCloseClick}};
+    Bikeloft::RouteButton(*this, kRoutes, aId);
+}
+
+void ShareViewMediator::OnBackToBikeLoftClick()
+{
+    PlayGenericButtonSound(false);
+    SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
+                     std::make_shared<Bikeloft::AppStateVO>("Bikeloft", "default"));
+    ShowView(false);
+}
+
+void ShareViewMediator::OnCloseClick()
+{
+    PlayGenericButtonSound(false);
+    ShowView(false);
 }

@@ -37,6 +37,9 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
+    // The button handlers, by id.
+    void OnBackToBikeLoftClick();
+    void OnCloseClick();
     Engine::Ref<ShareViewBehavior> _SharePopup;
     std::shared_ptr<ShareViewParams> _Params;
     bool _resultsConnected = false;

@@ -1,5 +1,7 @@
 #include "src/menu/views/DownloadBikesViewMediator.h"
 
+#include "src/core/views/ButtonRoutes.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -106,13 +108,29 @@ void DownloadBikesViewMediator::CloseDownloadBikesPopup(const std::optional<std:
 void DownloadBikesViewMediator::OnClickHandler(const std::string& aId)
 {
     PlayGenericButtonSound(false);
-    if (aId == "close") {
-        ShowView(false);
-        SendNotification(ViewNotes::CLOSE_DOWNLOAD_BIKES_POPUP);
-    } else if (aId == "download_bike" || aId == "download_remaining_bikes") {
-        ShowView(false);
-        Download(aId == "download_remaining_bikes");
-    }
+    static constexpr ButtonRoute<DownloadBikesViewMediator> kRoutes[] = {
+        {"close", &DownloadBikesViewMediator::OnCloseClick},
+        {"download_bike", &DownloadBikesViewMediator::OnDownloadBikeClick},
+        {"download_remaining_bikes", &DownloadBikesViewMediator::OnDownloadRemainingBikesClick}};
+    RouteButton(*this, kRoutes, aId);
+}
+
+void DownloadBikesViewMediator::OnCloseClick()
+{
+    ShowView(false);
+    SendNotification(ViewNotes::CLOSE_DOWNLOAD_BIKES_POPUP);
+}
+
+void DownloadBikesViewMediator::OnDownloadBikeClick()
+{
+    ShowView(false);
+    Download(false);
+}
+
+void DownloadBikesViewMediator::OnDownloadRemainingBikesClick()
+{
+    ShowView(false);
+    Download(true);
 }
 
 void DownloadBikesViewMediator::Download(bool aRemaining)

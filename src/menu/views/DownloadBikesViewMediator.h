@@ -41,6 +41,10 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
+    // The button handlers, by id.
+    void OnCloseClick();
+    void OnDownloadBikeClick();
+    void OnDownloadRemainingBikesClick();
     void Download(bool aRemaining);
     void Unwire();
 

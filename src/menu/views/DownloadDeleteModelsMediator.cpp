@@ -1,5 +1,7 @@
 #include "src/menu/views/DownloadDeleteModelsMediator.h"
 
+#include "src/core/views/ButtonRoutes.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -128,12 +130,28 @@ void DownloadDeleteModelsMediator::ShowDownloadDeleteModelsPopup(
 void DownloadDeleteModelsMediator::OnClickHandler(const std::string& aId)
 {
     PlayGenericButtonSound(false);
-    if (aId == "back") {
-        ShowView(false);
-    } else if (aId == "download" || aId == "delete") {
-        ShowView(false);
-        Confirm(aId == "download");
-    }
+    static constexpr ButtonRoute<DownloadDeleteModelsMediator> kRoutes[] = {
+        {"back", &DownloadDeleteModelsMediator::OnBackClick},
+        {"download", &DownloadDeleteModelsMediator::OnDownloadClick},
+        {"delete", &DownloadDeleteModelsMediator::OnDeleteClick}};
+    RouteButton(*this, kRoutes, aId);
+}
+
+void DownloadDeleteModelsMediator::OnBackClick()
+{
+    ShowView(false);
+}
+
+void DownloadDeleteModelsMediator::OnDownloadClick()
+{
+    ShowView(false);
+    Confirm(true);
+}
+
+void DownloadDeleteModelsMediator::OnDeleteClick()
+{
+    ShowView(false);
+    Confirm(false);
 }
 
 std::vector<std::string> DownloadDeleteModelsMediator::CollectBundles(bool aDownload) const

@@ -43,6 +43,10 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
+    // The button handlers, by id.
+    void OnBackClick();
+    void OnDownloadClick();
+    void OnDeleteClick();
     void Confirm(bool aDownload);
     void Unwire();
 

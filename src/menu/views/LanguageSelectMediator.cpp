@@ -1,5 +1,7 @@
 #include "src/menu/views/LanguageSelectMediator.h"
 
+#include "src/core/views/ButtonRoutes.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "src/app/model/BikeloftNotes.h"
@@ -128,14 +130,22 @@ bool LanguageSelectMediator::OnAnimationCompleted(bool aShowing)
 void LanguageSelectMediator::OnClickHandler(const std::string& aId)
 {
     PlayGenericButtonSound(false);
-    if (aId == "close") {
-        if (LanguageSelectBehavior* popup = _Behavior.Get()) {
-            popup->CloseLanguagesList();
-        }
-        ShowView(false);
-    } else if (aId == "language") {
-        ShowView(true);
+    static constexpr ButtonRoute<LanguageSelectMediator> kRoutes[] = {
+        {"close", &LanguageSelectMediator::OnCloseClick}, {"language", &LanguageSelectMediator::OnLanguageClick}};
+    RouteButton(*this, kRoutes, aId);
+}
+
+void LanguageSelectMediator::OnCloseClick()
+{
+    if (LanguageSelectBehavior* popup = _Behavior.Get()) {
+        popup->CloseLanguagesList();
     }
+    ShowView(false);
+}
+
+void LanguageSelectMediator::OnLanguageClick()
+{
+    ShowView(true);
 }
 
 void LanguageSelectMediator::OnLanguageChanged(int aIndex)

@@ -43,6 +43,9 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
+    // The button handlers, by id.
+    void OnCloseClick();
+    void OnLanguageClick();
     void FillPopup();
     void Unwire();
 

@@ -1,5 +1,7 @@
 #include "src/menu/views/MainMenuMediator.h"
 
+#include "src/core/views/ButtonRoutes.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/JsonLimited.h"
 #include "platform/engine/Waits.h"
@@ -73,13 +75,13 @@ MainMenuBehavior::Entry MakeEntry(const char* aId, const char* aLabelId, const c
         WidgetData{{"id", aId}, {"labelId", aLabelId}, {"image", aImage}, {"label", ""}});
 }
 
-std::string IdOf(const MainMenuBehavior::Entry& aEntry)
+} // namespace
+
+std::string MainMenuMediator::EntryId(const MainMenuBehavior::Entry& aEntry)
 {
     const auto id = aEntry ? aEntry->find("id") : WidgetData::const_iterator();
     return aEntry && id != aEntry->end() ? id->second : std::string();
 }
-
-} // namespace
 
 MainMenuMediator::MainMenuMediator() : BaseViewMediator(NAME)
 {
@@ -197,47 +199,6 @@ void MainMenuMediator::HandleProductDataLoaded()
     PopulateSegmentsList();
 }
 
-void MainMenuMediator::PopulateSegmentsList()
-{
-    auto* segments = Retrieve<SegmentAssetsProxy>();
-    DownloadHubBehavior* hub = _downloadHub.Get();
-    if (!segments || !hub) {
-        return;
-    }
-    _segmentsStatus = segments->GetSegmentsStatus();
-    hub->PopulateSegmentItems(_segmentsStatus);
-}
-
-void MainMenuMediator::OnDownloadModels(int aIndex)
-{
-    PlayGenericButtonSound(false);
-    SendDownloadDeleteNotification(aIndex, true);
-}
-
-void MainMenuMediator::OnDeleteModels(int aIndex)
-{
-    PlayGenericButtonSound(false);
-    SendDownloadDeleteNotification(aIndex, false);
-}
-
-void MainMenuMediator::SendDownloadDeleteNotification(int aIndex, bool aDownload)
-{
-    if (aIndex < 0 || aIndex >= static_cast<int>(_segmentsStatus.size()) || !_segmentsStatus[aIndex]) {
-        return;
-    }
-    const SegmentAssetsStatusVO& status = *_segmentsStatus[static_cast<std::size_t>(aIndex)];
-    auto params = std::make_shared<DownloadDeleteModelsParams>();
-    params->Segment = status.Segment;
-    params->Mode =
-        aDownload ? DownloadDeleteModelsMode::MODE_DOWNLOAD_MODELS : DownloadDeleteModelsMode::MODE_DELETE_MODELS;
-    params->SegmentName = status.LongName;
-    params->SegmentColor = status.SegmentColor;
-    params->BikeAssetsStatus = status.SegmentBikes;
-    params->AdditionalDownloadSize = status.DependencySize;
-    params->TotalAdditionalDownloadSize = status.TotalDependencySize;
-    SendNotification(ViewNotes::SHOW_DOWNLOAD_DELETE_MODELS_POPUP, params);
-}
-
 Segments MainMenuMediator::CurrentSegmentId() const
 {
     const std::shared_ptr<SegmentVO>& segment = GetCurrentSegment();
@@ -303,7 +264,7 @@ MainMenuMediator::TrimButtonsList(Segments aSegment, const std::vector<MainMenuB
     }
     std::vector<MainMenuBehavior::Entry> shown;
     for (const MainMenuBehavior::Entry& entry : aEntries) {
-        const std::string id = IdOf(entry);
+        const std::string id = EntryId(entry);
         if (!id.empty() && !hide.contains(id)) {
             shown.push_back(entry);
         }
@@ -317,9 +278,10 @@ void MainMenuMediator::PopulateButtonsList(bool aForce)
     MainMenuBehavior* menu = _menu.Get();
     if (!aForce && menu) {
         const std::vector<MainMenuBehavior::Entry>& current = menu->ButtonData();
-        const bool same = current.size() == shown.size() &&
-                          std::equal(current.begin(), current.end(), shown.begin(),
-                                     [](const auto& aLeft, const auto& aRight) { return IdOf(aLeft) == IdOf(aRight); });
+        const bool same = current.size() == shown.size() && std::equal(current.begin(), current.end(), shown.begin(),
+                                                                       [](const auto& aLeft, const auto& aRight) {
+                                                                           return EntryId(aLeft) == EntryId(aRight);
+                                                                       });
         if (same) {
             return;
         }
@@ -424,174 +386,129 @@ void MainMenuMediator::OnButtonClick(const std::string& aId)
 {
     PlayGenericButtonSound(false);
     TrackerUtil::TrackEvent(TrackerUtil::CAT_MENU, TrackerUtil::ACTION_BUTTON, aId);
-    if (aId == "city_map") {
-        auto* states = Retrieve<ApplicationStateProxy>();
-        const std::shared_ptr<AppStateVO> state = states ? states->GetState() : nullptr;
-        const bool home = state && state->State == ApplicationState::HOME;
-        if (home && state->SubState != ApplicationSubState::CITY_OVERVIEW) {
-            RequestState(ApplicationState::HOME, ApplicationSubState::CITY_OVERVIEW);
-        } else if (!home) {
-            RequestState(ApplicationState::HOME, ApplicationSubState::CITY_RETURN_FROM_MENU);
-        }
-        RequestMenuState(MenuState::Close);
-    } else if (aId == "bike_loft") {
-        if (const std::shared_ptr<SegmentVO>& segment = GetCurrentSegment()) {
-            SendNotification(BikeloftNotes::REQUEST_CHANGE_SEGMENT, segment->SegmentID);
-        }
-        RequestMenuState(MenuState::Close);
-        if (_currentState && _currentState->State == ApplicationState::BIKE_LOFT) {
-            SendNotification(BikeloftNotes::API_GET_ALL_CONFIGS);
-        } else {
-            SendNotification(WorldMapView::Note::REQUEST_UNLOAD_WORLD_MAP_ENVIRONMENT);
-            RequestState(ApplicationState::BIKE_LOFT, ApplicationSubState::DEFAULT);
-        }
-    } else if (aId == "find_dealer") {
-        RequestState(ApplicationState::FIND_DEALERS, ApplicationSubState::DEFAULT);
-        RequestMenuState(MenuState::Close);
-    } else if (aId == "shop_crafts") {
-        RequestState(ApplicationState::SHOP_CRAFT, ApplicationSubState::DEFAULT);
-        RequestMenuState(MenuState::Close);
-    } else if (aId == "download_hub") {
-        RequestMenuState(MenuState::OpenDownloadHub);
-    } else if (aId == "enter_transfer_code") {
-        RequestMenuState(MenuState::Close);
-        const Segments segment = CurrentSegmentId();
-        if (segment != Segments::NONE && MessageUtility::IsGarageFull(segment)) {
-            auto* texts = Retrieve<LocalizationProxy>();
-            auto text = [texts](const char* aKey) { return texts ? texts->GetText(aKey, "NA") : std::string("NA"); };
-            auto box = std::make_shared<MessageBoxParams>();
-            box->Body = Text::ReplaceAll(text("GARAGE_FULL"), "{0}", std::to_string(GARAGE_FULL_COUNT));
-            box->Mode = MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_YES_NO;
-            box->ButtonLabels = std::map<std::uint32_t, std::string>{
-                {MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_YES, text("MESSAGE_BOX_BIKE_LOFT")},
-                {MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_NO, text("MESSAGE_BOX_OK")}};
-            box->ResizeByTextSize = true;
-            box->ID = "garage_full";
-            box->Callback = [this](const std::string& aBoxId, std::uint32_t aResult) {
-                OnMessageBoxResult(aBoxId, aResult);
-            };
-            SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
-        } else {
-            SendNotification(CoreNotes::PLAY_SOUND,
-                             std::make_shared<SoundPlayParams>("MAIN_MENU_ROUTELOG", false, "", "Music", -1.0f));
-            SendNotification(ViewNotes::SHOW_ENTER_TRANSFER_CODE_POPUP);
-        }
-    } else if (aId == "feedback_form") {
-        SendNotification(ViewNotes::SHOW_FEEDBACK_FORM_POPUP);
-    } else if (aId == "settings") {
-        RequestMenuState(MenuState::OpenSettings);
-    } else if (aId == "logout") {
-        HandleCustomButton("logout");
-    } else if (aId == "sign_in") {
-        SignIn();
-    } else if (aId == "edit_profile" || aId == "add_profile_img" || aId == "delete_profile") {
-        if (auto* web = Retrieve<WebApiProxy>()) {
-            OpenProfilePage(aId == "delete_profile" ? web->GetDeleteProfileUrl() : web->GetEditProfileUrl());
-            RequestMenuState(MenuState::Close);
-        }
-    } else if (aId == "check_for_updates") {
-        SendNotification(ModelNotes::REQUEST_FORCE_UPDATE_ASSETS);
-    } else if (aId == "offline_storage") {
-        SendNotification(BikeloftNotes::REQUEST_UPDATE_OFFLINE_STORAGE_QUEUE, std::optional<bool>(true));
-    } else if (aId == "reset_tutorials") {
-        if (auto* profile = Retrieve<UserProfileProxy>()) {
-            profile->ResetTutorials();
-        }
-        if (auto* texts = Retrieve<LocalizationProxy>()) {
-            auto box = std::make_shared<MessageBoxParams>();
-            box->Body = texts->GetText("SETTINGS_RESET_TUTORIALS_QUESTION", "NA");
-            box->Mode = MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_OK;
-            box->ResizeByTextSize = true;
-            box->ID = "reset_tutorials";
-            SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
-        }
-    } else if (aId == "terms_and_conditions" || aId == "new_account_terms_and_conditions") {
-        auto* settings = Retrieve<SettingsProxy>();
-        auto* texts = Retrieve<LocalizationProxy>();
-        if (settings && texts) {
-            if (const auto country = settings->GetCountryDataByID(texts->GetCurrentCountryID())) {
-                // From the settings document: https only.
-                UrlOpener::OpenPage(country->TermsUrl);
-            }
-        }
-    } else if (aId == "download_hub_back" || aId == "sign_in_back" || aId == "korvani_login_back") {
-        GoMenuStateBack();
-    } else if (aId == "device_authorization_back") {
-        // Forgotten first: a back that closes the menu must not cancel twice.
-        _hasReceivedDeviceResponse = false;
-        GoMenuStateBack();
-        SendNotification(BikeloftNotes::LOGIN_CANCEL);
-    } else if (aId == "login_with_facebook") {
-        SendNotification(BikeloftNotes::LOGIN_WITH_FACEBOOK);
-    } else if (aId == "login_with_google_plus") {
-        SendNotification(BikeloftNotes::LOGIN_WITH_GOOGLE);
-    } else if (aId == "login_with_korvani_account") {
-        RequestMenuState(MenuState::OpenLogin);
-    } else if (aId == "korvani_login_now") {
-        LoginWithKorvaniCredentials();
-    } else if (aId == "social_registration_send") {
-        SendSocialRegistration();
-    } else if (aId == "create_an_account" || aId == "new_account_back_2") {
-        if (MainMenuBehavior* menu = _menu.Get()) {
-            menu->OpenCreateAnAccountView(true, 0);
-        }
-    } else if (aId == "new_account_back_1") {
-        _newKorvaniAccountData.reset();
-        if (MainMenuBehavior* menu = _menu.Get()) {
-            menu->OpenCreateAnAccountView(false, 0);
-        }
-    } else if (aId == "new_account_next") {
-        CheckNewKorvaniAcountUsernameAvailability();
-    } else if (aId == "new_account_send") {
-        SendNewKorvaniAccountData();
-    } else if (aId == "new_account_back_3") {
-        if (_newKorvaniAccountSendDataSuccess) {
-            RequestMenuState(MenuState::Close);
-        } else if (MainMenuBehavior* menu = _menu.Get()) {
-            menu->OpenCreateAnAccountView(true, 1);
-        }
-    } else if (aId == "new_account_back_4") {
-        RequestMenuState(MenuState::Close);
-    } else if (aId == "forgot_password") {
-        if (MainMenuBehavior* menu = _menu.Get()) {
-            menu->OpenForgotPasswordView(true, 0);
-        }
-    } else if (aId == "forgot_password_send") {
-        SendForgotPasswordEmail();
-    } else if (aId == "forgot_password_back_1") {
-        if (MainMenuBehavior* menu = _menu.Get()) {
-            menu->OpenForgotPasswordView(false, 0);
-        }
-    } else if (aId == "forgot_password_back_2") {
-        if (_forgotPasswordSendEmailSuccess) {
-            RequestMenuState(MenuState::Close);
-        } else if (MainMenuBehavior* menu = _menu.Get()) {
-            menu->OpenForgotPasswordView(true, 0);
-        }
-    } else if (aId == "settings_back") {
-        GoMenuStateBack();
-        if (MainMenuBehavior* menu = _menu.Get()) {
-            menu->CloseCountriesList();
-            menu->CloseLanguagesList();
-        }
+    // An id of no page does nothing.
+    RouteMenuButton(aId) || RouteSettingsButton(aId) || RouteSignInButton(aId);
+}
+
+bool MainMenuMediator::RouteMenuButton(const std::string& aId)
+{
+    // The entries, the login strip and the download hub.
+    static constexpr ButtonRoute<MainMenuMediator> kRoutes[] = {
+        {"city_map", &MainMenuMediator::OnCityMapClick},
+        {"bike_loft", &MainMenuMediator::OnBikeLoftClick},
+        {"find_dealer", &MainMenuMediator::OnFindDealerClick},
+        {"shop_crafts", &MainMenuMediator::OnShopCraftsClick},
+        {"download_hub", &MainMenuMediator::OnDownloadHubClick},
+        {"enter_transfer_code", &MainMenuMediator::OnEnterTransferCodeClick},
+        {"feedback_form", &MainMenuMediator::OnFeedbackFormClick},
+        {"settings", &MainMenuMediator::OnSettingsClick},
+        {"logout", &MainMenuMediator::OnLogoutButtonClick},
+        {"sign_in", &MainMenuMediator::SignIn},
+        {"edit_profile", &MainMenuMediator::OnEditProfileClick},
+        {"add_profile_img", &MainMenuMediator::OnEditProfileClick},
+        {"delete_profile", &MainMenuMediator::OnDeleteProfileClick},
+        {"download_hub_back", &MainMenuMediator::GoMenuStateBack}};
+    return RouteButton(*this, kRoutes, aId);
+}
+
+void MainMenuMediator::OnCityMapClick()
+{
+    auto* states = Retrieve<ApplicationStateProxy>();
+    const std::shared_ptr<AppStateVO> state = states ? states->GetState() : nullptr;
+    const bool home = state && state->State == ApplicationState::HOME;
+    if (home && state->SubState != ApplicationSubState::CITY_OVERVIEW) {
+        RequestState(ApplicationState::HOME, ApplicationSubState::CITY_OVERVIEW);
+    } else if (!home) {
+        RequestState(ApplicationState::HOME, ApplicationSubState::CITY_RETURN_FROM_MENU);
+    }
+    RequestMenuState(MenuState::Close);
+}
+
+void MainMenuMediator::OnBikeLoftClick()
+{
+    if (const std::shared_ptr<SegmentVO>& segment = GetCurrentSegment()) {
+        SendNotification(BikeloftNotes::REQUEST_CHANGE_SEGMENT, segment->SegmentID);
+    }
+    RequestMenuState(MenuState::Close);
+    if (_currentState && _currentState->State == ApplicationState::BIKE_LOFT) {
+        SendNotification(BikeloftNotes::API_GET_ALL_CONFIGS);
+    } else {
+        SendNotification(WorldMapView::Note::REQUEST_UNLOAD_WORLD_MAP_ENVIRONMENT);
+        RequestState(ApplicationState::BIKE_LOFT, ApplicationSubState::DEFAULT);
     }
 }
 
-void MainMenuMediator::OnButtonToggled(const std::string& aName, bool aOn)
+void MainMenuMediator::OnFindDealerClick()
 {
-    SendNotification(CoreNotes::PLAY_SOUND,
-                     std::make_shared<SoundPlayParams>("CONFIGURATOR_WHEEL_LIST", false, "", "Music", -1.0f));
-    if (aName == "audio" || aName == "eventMode") {
-        if (auto* profile = Retrieve<UserProfileProxy>(); profile && profile->UserSettings) {
-            (aName == "audio" ? profile->UserSettings->AudioOn : profile->UserSettings->EventMode) = aOn;
-            profile->SaveSettings();
-        }
-        SendNotification(
-            aName == "audio" ? BikeloftNotes::AUDIO_OPTION_CHANGED : BikeloftNotes::EVENT_MODE_OPTION_CHANGED, aOn);
-    } else if (aName == "oneModelMode") {
-        SendNotification(ViewNotes::SHOW_CREDENTIALS_POPUP,
-                         static_cast<std::int32_t>(aOn ? CredentialsViewBehavior::OpenOneUnitMode
-                                                       : CredentialsViewBehavior::CloseOneUnitMode));
+    RequestState(ApplicationState::FIND_DEALERS, ApplicationSubState::DEFAULT);
+    RequestMenuState(MenuState::Close);
+}
+
+void MainMenuMediator::OnShopCraftsClick()
+{
+    RequestState(ApplicationState::SHOP_CRAFT, ApplicationSubState::DEFAULT);
+    RequestMenuState(MenuState::Close);
+}
+
+void MainMenuMediator::OnDownloadHubClick()
+{
+    RequestMenuState(MenuState::OpenDownloadHub);
+}
+
+void MainMenuMediator::OnEnterTransferCodeClick()
+{
+    RequestMenuState(MenuState::Close);
+    const Segments segment = CurrentSegmentId();
+    if (segment != Segments::NONE && MessageUtility::IsGarageFull(segment)) {
+        auto* texts = Retrieve<LocalizationProxy>();
+        auto text = [texts](const char* aKey) { return texts ? texts->GetText(aKey, "NA") : std::string("NA"); };
+        auto box = std::make_shared<MessageBoxParams>();
+        box->Body = Text::ReplaceAll(text("GARAGE_FULL"), "{0}", std::to_string(GARAGE_FULL_COUNT));
+        box->Mode = MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_YES_NO;
+        box->ButtonLabels = std::map<std::uint32_t, std::string>{
+            {MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_YES, text("MESSAGE_BOX_BIKE_LOFT")},
+            {MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_NO, text("MESSAGE_BOX_OK")}};
+        box->ResizeByTextSize = true;
+        box->ID = "garage_full";
+        box->Callback = [this](const std::string& aBoxId, std::uint32_t aResult) {
+            OnMessageBoxResult(aBoxId, aResult);
+        };
+        SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
+    } else {
+        SendNotification(CoreNotes::PLAY_SOUND,
+                         std::make_shared<SoundPlayParams>("MAIN_MENU_ROUTELOG", false, "", "Music", -1.0f));
+        SendNotification(ViewNotes::SHOW_ENTER_TRANSFER_CODE_POPUP);
+    }
+}
+
+void MainMenuMediator::OnFeedbackFormClick()
+{
+    SendNotification(ViewNotes::SHOW_FEEDBACK_FORM_POPUP);
+}
+
+void MainMenuMediator::OnSettingsClick()
+{
+    RequestMenuState(MenuState::OpenSettings);
+}
+
+void MainMenuMediator::OnLogoutButtonClick()
+{
+    HandleCustomButton("logout");
+}
+
+void MainMenuMediator::OnEditProfileClick()
+{
+    if (auto* web = Retrieve<WebApiProxy>()) {
+        OpenProfilePage(web->GetEditProfileUrl());
+        RequestMenuState(MenuState::Close);
+    }
+}
+
+void MainMenuMediator::OnDeleteProfileClick()
+{
+    if (auto* web = Retrieve<WebApiProxy>()) {
+        OpenProfilePage(web->GetDeleteProfileUrl());
+        RequestMenuState(MenuState::Close);
     }
 }
 
@@ -695,152 +612,6 @@ void MainMenuMediator::UpdateUI()
 {
     PopulateButtonsList(false);
     UpdateProfileUI(false);
-}
-
-std::vector<std::string> MainMenuMediator::LanguageNames(const CountryData* aCountry) const
-{
-    std::vector<std::string> names;
-    auto* texts = Retrieve<LocalizationProxy>();
-    if (!aCountry || !texts) {
-        return names;
-    }
-    for (const LocaleData& locale : aCountry->AvailableLocales) {
-        // A language the document names no key for shows its code.
-        const std::string name = locale.Name.value_or(locale.Locale);
-        names.push_back(texts->GetText(name, name));
-    }
-    return names;
-}
-
-void MainMenuMediator::HandleLoginChanged()
-{
-    MainMenuBehavior* menu = _menu.Get();
-    if (!menu) {
-        return;
-    }
-    // A refresh closes the menu through the state proxy, which would otherwise keep Open
-    // and drop the next tap on the menu button as unchanged.
-    if (menu->GetAnimState() != 0) {
-        RequestMenuState(MenuState::Close);
-    }
-    int countryIndex = -1;
-    int languageIndex = -1;
-    auto* settings = Retrieve<SettingsProxy>();
-    auto* texts = Retrieve<LocalizationProxy>();
-    if (settings && texts) {
-        countryIndex = settings->GetCountryIndexByID(texts->GetCurrentCountryID());
-        languageIndex = settings->GetLanguageIndexByID(texts->GetCurrentCountryID(), texts->GetCurrentLocaleID());
-    }
-    // An unknown current country gives an empty list, which stays disabled.
-    menu->PopulateLanguagesList(
-        LanguageNames(settings && texts ? settings->GetCountryDataByID(texts->GetCurrentCountryID()).get() : nullptr));
-    const auto* profile = Retrieve<UserProfileProxy>();
-    const auto* states = Retrieve<ApplicationStateProxy>();
-    const bool audio = !profile || !profile->UserSettings || profile->UserSettings->AudioOn;
-    const bool eventMode = profile && profile->UserSettings && profile->UserSettings->EventMode;
-    menu->UpdateSettingsUI(audio, states && states->GetOneModelMode(), countryIndex, languageIndex,
-                           !ProfileUtility::IsDealerLoggedIn(), eventMode);
-    const bool dealer = ProfileUtility::IsDealerLoggedIn() || ProfileUtility::IsOfflineDealer();
-    menu->SetEventMode(dealer);
-    PopulateUpdateButtonStatus();
-    menu->SetOneModeButtonVisibility(dealer);
-}
-
-void MainMenuMediator::OnCountryChanged(int aIndex)
-{
-    AppLogger::Log("Country Changed :: Populate languages list");
-    PlayGenericButtonSound(false);
-    auto* settings = Retrieve<SettingsProxy>();
-    auto* texts = Retrieve<LocalizationProxy>();
-    if (!settings || !texts) {
-        return;
-    }
-    const auto country = settings->GetCountryDataByIndex(aIndex);
-    if (!country) {
-        return;
-    }
-    if (MainMenuBehavior* menu = _menu.Get()) {
-        menu->PopulateLanguagesList(LanguageNames(country.get()));
-    }
-    // The locale update that follows rebuilds the menu and closes it.
-    SendNotification(LocalizationNotes::REQUEST_LOCALE_UPDATE,
-                     std::make_shared<LocaleVO>(country->ID, country->DefaultLocale));
-}
-
-void MainMenuMediator::OnLanguageChanged(int aCountryIndex, int aLanguageIndex)
-{
-    PlayGenericButtonSound(false);
-    auto* settings = Retrieve<SettingsProxy>();
-    auto* texts = Retrieve<LocalizationProxy>();
-    if (!settings || !texts) {
-        return;
-    }
-    const auto country = settings->GetCountryDataByIndex(aCountryIndex);
-    if (!country || aLanguageIndex < 0 || aLanguageIndex >= static_cast<int>(country->AvailableLocales.size())) {
-        return;
-    }
-    const LocaleData& locale = country->AvailableLocales[static_cast<std::size_t>(aLanguageIndex)];
-    if (locale.Locale == texts->GetCurrentLocaleID()) {
-        return;
-    }
-    SendNotification(CoreNotes::PLAY_SOUND,
-                     std::make_shared<SoundPlayParams>("NOTIFICATIONS_YES", false, "", "Music", -1.0f));
-    RequestMenuState(MenuState::Close);
-    SendNotification(LocalizationNotes::REQUEST_LOCALE_UPDATE, std::make_shared<LocaleVO>(country->ID, locale.Locale));
-}
-
-void MainMenuMediator::HandleOfflineStorageQueueChanged(const std::shared_ptr<OfflineStorageStatusParams>& aStatus)
-{
-    if (aStatus) {
-        AppLogger::LogWarning("HandleOfflineStorageQueueChanged: isRunning: {0} - count: {1}",
-                              aStatus->IsRunning ? "True" : "False", aStatus->Count);
-    }
-    _offlineStorageStatus = aStatus;
-    PopulateUpdateButtonStatus();
-}
-
-void MainMenuMediator::PopulateUpdateButtonStatus()
-{
-    MainMenuBehavior* menu = _menu.Get();
-    if (!menu) {
-        return;
-    }
-    const bool showQueue = _offlineStorageStatus && WebApiProxy::isLoggedIn(true);
-    std::string label;
-    bool enabled = false;
-    if (showQueue) {
-        auto* texts = Retrieve<LocalizationProxy>();
-        auto text = [texts](const char* aKey, const char* aFallback) {
-            return texts ? texts->GetText(aKey, aFallback) : std::string(aFallback);
-        };
-        const OfflineStorageStatusParams& status = *_offlineStorageStatus;
-        if (status.Count <= 0) {
-            label = text("OFFLINE_BUTTON_NO_ITEMS", "No items to send");
-        } else if (status.IsRunning && !status.IsConnected) {
-            label = text("OFFLINE_BUTTON_NO_CONNECTION", "No connection:\n{0} remaining");
-        } else if (status.IsRunning) {
-            label = status.IsDelayed ? text("OFFLINE_BUTTON_WAITING", "Waiting for response:\n{0} remaining")
-                                     : text("OFFLINE_BUTTON_SENDING", "Sending:\n{0} remaining");
-        } else {
-            label = text("OFFLINE_BUTTON_SEND_ITEMS", "Send items ({0})");
-            enabled = true;
-        }
-        label = Text::ReplaceAll(label, "{0}", std::to_string(status.Count));
-    }
-    menu->ShowCheckForUpdatesButton(ProfileUtility::IsDealerLoggedIn(), showQueue, enabled, label);
-}
-
-void MainMenuMediator::HandleCloseCredentialsPopup(std::int32_t aAction)
-{
-    MainMenuBehavior* menu = _menu.Get();
-    if (!menu) {
-        return;
-    }
-    if (aAction == CredentialsViewBehavior::CloseOneUnitMode) {
-        menu->UpdateOneModelToggle(true);
-    } else if (aAction == CredentialsViewBehavior::OpenOneUnitMode) {
-        menu->UpdateOneModelToggle(false);
-    }
 }
 
 MainMenuBehavior::TextTable MainMenuMediator::BuildTexts() const
@@ -972,478 +743,6 @@ void MainMenuMediator::HandleLocaleUpdated()
     }
     menu->PopulateTitlesList(titles);
     HandleLoginChanged();
-}
-
-// ---- The sign-in pages ----
-
-std::string MainMenuMediator::SignInText(const std::string& aKey) const
-{
-    auto* texts = Retrieve<LocalizationProxy>();
-    return texts ? texts->GetText(aKey, "NA") : std::string("NA");
-}
-
-void MainMenuMediator::HandleKeyboardReturnPressed()
-{
-    if (IsActive && _currentMenuState == MenuState::OpenLogin) {
-        OnButtonClick("korvani_login_now");
-    }
-}
-
-void MainMenuMediator::HandleDeviceAuthorization(const std::shared_ptr<DeviceAuthorizationResponseParams>& aParams)
-{
-    MainMenuBehavior* menu = _menu.Get();
-    if (!menu || !aParams) {
-        return;
-    }
-    _hasReceivedDeviceResponse = true;
-    menu->UpdateDeviceAuthorizationResponse(aParams->verificationUrl, aParams->userCode);
-    menu->SwitchToKorvaniCredentials(false);
-    menu->ExpandLoginArea(true);
-    menu->ShowDeviceAuthorizationLayer(true);
-}
-
-void MainMenuMediator::ValidateCredentials(const std::string& aEmail, const std::string& aPassword, int& aEmailError,
-                                           int& aPasswordError)
-{
-    aPasswordError = aPassword.empty() ? 1 : 0;
-    aEmailError = aEmail.empty() ? 1 : (DataValidationUtility::IsValidEmailAddress(aEmail) ? 0 : 2);
-}
-
-void MainMenuMediator::ValidateNewKorvaniAccountCredentials_1(const std::string& aUserName,
-                                                              const std::string& aPassword,
-                                                              const std::string& aRepeatedPassword, int& aUserNameError,
-                                                              int& aPasswordError, int& aRepeatedPasswordError)
-{
-    aUserNameError = 0;
-    if (!DataValidationUtility::IsValidEmailAddress(aUserName)) {
-        aUserNameError = 2;
-    }
-    if (aUserName.empty()) {
-        aUserNameError = 1;
-    }
-    // Characters, not bytes: "é" is one.
-    const std::size_t length = Text::Utf8::DecodeLossy(aPassword).size();
-    aPasswordError = aPassword.empty() ? 1 : (length <= 5 ? 3 : 0);
-    aRepeatedPasswordError = aRepeatedPassword.empty() ? 1 : 0;
-    if (aPasswordError == 0 && aRepeatedPasswordError == 0 && aPassword != aRepeatedPassword) {
-        aRepeatedPasswordError = 2;
-    }
-}
-
-void MainMenuMediator::ValidateNewKorvaniAccountCredentials_2(const std::string& aFirstName,
-                                                              const std::string& aLastName, const std::string& aDay,
-                                                              const std::string& aMonth, const std::string& aYear,
-                                                              bool aAccepted, int& aFirstNameError, int& aLastNameError,
-                                                              int& aBirthDateError, int& aTermsAndConditionsError)
-{
-    aFirstNameError = aFirstName.empty() ? 1 : 0;
-    aLastNameError = aLastName.empty() ? 1 : 0;
-    aTermsAndConditionsError = aAccepted ? 0 : 3;
-    const bool noDate = aDay.empty() && aMonth.empty() && aYear.empty();
-    aBirthDateError = noDate || DataValidationUtility::IsValidDate(aDay, aMonth, aYear) ? 0 : 1;
-}
-
-void MainMenuMediator::LoginWithKorvaniCredentials()
-{
-    MainMenuBehavior* menu = _menu.Get();
-    if (!menu) {
-        return;
-    }
-    std::string userName;
-    std::string password;
-    menu->GetKorvaniLoginCredentials(userName, password);
-    int userNameError = 0;
-    int passwordError = 0;
-    ValidateCredentials(userName, password, userNameError, passwordError);
-    if (userNameError != 0 || passwordError != 0) {
-        if (Retrieve<LocalizationProxy>()) {
-            const std::string prefix = "IN_STORE_EMAIL_CONFIGURATION_VIEW_ERROR_";
-            menu->SetKorvaniLoginInputErrors(userNameError ? SignInText(prefix + std::to_string(userNameError)) : "",
-                                             passwordError ? SignInText(prefix + std::to_string(passwordError)) : "",
-                                             userNameError != 0, passwordError != 0);
-        }
-        return;
-    }
-    menu->SetKorvaniLoginInputErrors("", "", false, false);
-    auto credentials = std::make_shared<LoginCredentialsVO>(std::move(userName), std::move(password));
-    // Closing empties the form; the record is the only copy of the password.
-    RequestMenuState(MenuState::Close);
-    SendNotification(BikeloftNotes::LOGIN_START, credentials);
-}
-
-void MainMenuMediator::StartLoading(const char* aTag)
-{
-    SendNotification(CoreNotes::LOADING_START, std::optional<std::string>(aTag));
-    SendNotification(CoreNotes::LOADING_PROGRESS_INFO,
-                     std::make_shared<LoadingProgressVO>(true, LoadingProgressVO::GENERAL, 0, false, "", ""));
-}
-
-void MainMenuMediator::StartRoutine(void (MainMenuMediator::*aStep)())
-{
-    auto* application = Retrieve<ApplicationProxy>();
-    if (!application) {
-        // Nothing would ever run it: the indicator must not stay open.
-        (this->*aStep)();
-        return;
-    }
-    std::weak_ptr<bool> alive = _alive;
-    application->StartCoroutine(Engine::RoutineFactory([this, alive, aStep]() -> Engine::Routine {
-        if (alive.expired()) {
-            co_return;
-        }
-        (this->*aStep)();
-        co_await Engine::WaitForNextFrame{};
-    }));
-}
-
-void MainMenuMediator::AnswerAtNextFrame(void (MainMenuMediator::*aHandler)(const std::string&))
-{
-    static const std::string NO_SERVICE = "no account service";
-    auto* application = Retrieve<ApplicationProxy>();
-    if (!application) {
-        (this->*aHandler)(NO_SERVICE);
-        return;
-    }
-    std::weak_ptr<bool> alive = _alive;
-    application->InvokeNextUpdate([this, alive, aHandler] {
-        if (!alive.expired()) {
-            (this->*aHandler)(NO_SERVICE);
-        }
-    });
-}
-
-void MainMenuMediator::CheckNewKorvaniAcountUsernameAvailability()
-{
-    MainMenuBehavior* menu = _menu.Get();
-    if (!menu) {
-        return;
-    }
-    std::string userName;
-    std::string password;
-    std::string repeated;
-    menu->GetNewKorvaniAccountCredentials(userName, password, repeated);
-    int userNameError = 0;
-    int passwordError = 0;
-    int repeatedError = 0;
-    ValidateNewKorvaniAccountCredentials_1(userName, password, repeated, userNameError, passwordError, repeatedError);
-    if (userNameError != 0 || passwordError != 0 || repeatedError != 0) {
-        if (Retrieve<LocalizationProxy>()) {
-            auto text = [this](const char* aPrefix, int aCode) {
-                return aCode ? SignInText(aPrefix + std::to_string(aCode)) : std::string();
-            };
-            menu->SetNewKorvaniAccountInputErrors_1(text("IN_STORE_EMAIL_CONFIGURATION_VIEW_ERROR_", userNameError),
-                                                    text("CHANGE_PASSWORD_VIEW_ERROR_", passwordError),
-                                                    text("CHANGE_PASSWORD_VIEW_ERROR_", repeatedError),
-                                                    userNameError != 0, passwordError != 0, repeatedError != 0);
-        }
-        return;
-    }
-    menu->SetNewKorvaniAccountInputErrors_1("", "", "", false, false, false);
-    StartLoading("CheckUsernameAvailability");
-    if (Retrieve<WebApiProxy>()) {
-        _checkUserNameAvailabilityResult = false;
-        _newKorvaniAccountData = std::make_shared<NewKorvaniAccountVO>();
-        _newKorvaniAccountData->UserName = std::move(userName);
-        _newKorvaniAccountData->Password = std::move(password);
-    }
-    AnswerAtNextFrame(&MainMenuMediator::OnCheckUserNameAvailabilityError);
-}
-
-void MainMenuMediator::OnCheckUserNameAvailabilityCompleted(const std::string&)
-{
-    _checkUserNameAvailabilityResult = false;
-    StartRoutine(&MainMenuMediator::CheckUserNameAvailabilitySuccess);
-}
-
-void MainMenuMediator::OnCheckUserNameAvailabilityError(const std::string& aError)
-{
-    AppLogger::LogWarning("Error : " + aError);
-    _checkUserNameAvailabilityResult = true;
-    StartRoutine(&MainMenuMediator::CheckUserNameAvailabilityError);
-}
-
-void MainMenuMediator::CheckUserNameAvailabilitySuccess()
-{
-    SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>("CheckUsernameAvailability"));
-    if (MainMenuBehavior* menu = _menu.Get()) {
-        menu->SetNewKorvaniAccountInputErrors_1(SignInText("REGISTRATION_USERNAME_UNAVAILABLE"), "", "", true, false,
-                                                false);
-    }
-}
-
-void MainMenuMediator::CheckUserNameAvailabilityError()
-{
-    SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>("CheckUsernameAvailability"));
-    if (MainMenuBehavior* menu = _menu.Get(); menu && _checkUserNameAvailabilityResult) {
-        menu->OpenCreateAnAccountView(true, 1);
-    }
-}
-
-void MainMenuMediator::SendNewKorvaniAccountData()
-{
-    MainMenuBehavior* menu = _menu.Get();
-    auto* texts = Retrieve<LocalizationProxy>();
-    if (!menu || !texts) {
-        return;
-    }
-    int titleIndex = -1;
-    int countryIndex = -1;
-    std::string firstName;
-    std::string lastName;
-    std::string day;
-    std::string month;
-    std::string year;
-    bool accepted = false;
-    menu->GetNewKorvaniAccountData(titleIndex, firstName, lastName, countryIndex, day, month, year, accepted);
-    int firstNameError = 0;
-    int lastNameError = 0;
-    int birthDateError = 0;
-    int termsError = 0;
-    ValidateNewKorvaniAccountCredentials_2(firstName, lastName, day, month, year, accepted, firstNameError,
-                                           lastNameError, birthDateError, termsError);
-    if (firstNameError != 0 || lastNameError != 0 || birthDateError != 0 || termsError != 0) {
-        auto text = [this](const char* aPrefix, int aCode) {
-            return aCode ? SignInText(aPrefix + std::to_string(aCode)) : std::string();
-        };
-        menu->SetNewKorvaniAccountInputErrors_2(
-            text("IN_STORE_EMAIL_CONFIGURATION_VIEW_ERROR_", firstNameError),
-            text("IN_STORE_EMAIL_CONFIGURATION_VIEW_ERROR_", lastNameError),
-            text("REGISTRATION_ERROR_", birthDateError), text("IN_STORE_EMAIL_CONFIGURATION_VIEW_ERROR_", termsError),
-            firstNameError != 0, lastNameError != 0, birthDateError != 0, termsError != 0);
-        return;
-    }
-    menu->SetNewKorvaniAccountInputErrors_2("", "", "", "", false, false, false, false);
-    if (_newKorvaniAccountData) {
-        NewKorvaniAccountVO& account = *_newKorvaniAccountData;
-        account.Title = texts->GetRegistrationTitleCode(titleIndex);
-        account.FirstName = firstName;
-        account.LastName = lastName;
-        if (auto* settings = Retrieve<SettingsProxy>()) {
-            if (const auto country = settings->GetCountryDataByIndex(countryIndex)) {
-                account.PublicationId = country->PublicationID;
-            }
-        }
-        account.DateOfBirth.clear();
-        if (!day.empty() && !month.empty() && !year.empty()) {
-            const DateTimeFormatInfo& culture = CultureInfo::CurrentCulture().DateTimeFormat;
-            const DateTime date(std::stoi(year), std::stoi(month), std::stoi(day));
-            account.DateOfBirth = DateTimePattern::Format(date, culture.ShortDatePattern, culture).value_or("");
-        }
-        account.Accepted = accepted;
-    }
-    StartLoading("SendNewKorvaniAccountData");
-    if (Retrieve<WebApiProxy>()) {
-        _newKorvaniAccountSendDataSuccess = false;
-    }
-    AnswerAtNextFrame(&MainMenuMediator::OnSendNewKorvaniAccountError);
-}
-
-bool MainMenuMediator::IsSuccessAnswer(const std::string& aData)
-{
-    const nlohmann::json answer = Engine::ReadJsonLimited(aData, Engine::JsonKind::Document, "account answer", nullptr);
-    if (!answer.is_object()) {
-        return false;
-    }
-    const auto request = answer.find("request");
-    return request != answer.end() && request->is_number_integer() && request->get<std::int64_t>() == 200;
-}
-
-void MainMenuMediator::OnSendNewKorvaniAccountCompleted(const std::string& aData)
-{
-    AppLogger::Log("Completed : " + aData);
-    StartRoutine(IsSuccessAnswer(aData) ? &MainMenuMediator::SendNewKorvaniAccountDataSuccess
-                                        : &MainMenuMediator::SendNewKorvaniAccountDataError);
-}
-
-void MainMenuMediator::OnSendNewKorvaniAccountError(const std::string& aError)
-{
-    AppLogger::LogWarning("Error : " + aError);
-    StartRoutine(&MainMenuMediator::SendNewKorvaniAccountDataError);
-}
-
-void MainMenuMediator::SendNewKorvaniAccountDataSuccess()
-{
-    SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>("SendNewKorvaniAccountData"));
-    _newKorvaniAccountSendDataSuccess = true;
-    if (MainMenuBehavior* menu = _menu.Get()) {
-        menu->ResetNewKorvaniAccountCredentials();
-        menu->SetNewKorvaniAccountResult(true, SignInText("REGISTRATION_RESULT_SUCCESS"));
-        menu->OpenCreateAnAccountView(true, 2);
-    }
-}
-
-void MainMenuMediator::SendNewKorvaniAccountDataError()
-{
-    SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>("SendNewKorvaniAccountData"));
-    _newKorvaniAccountSendDataSuccess = false;
-    if (MainMenuBehavior* menu = _menu.Get()) {
-        menu->SetNewKorvaniAccountResult(false, SignInText("REGISTRATION_RESULT_ERROR"));
-        menu->OpenCreateAnAccountView(true, 2);
-    }
-}
-
-void MainMenuMediator::SendForgotPasswordEmail()
-{
-    MainMenuBehavior* menu = _menu.Get();
-    if (!menu || !Retrieve<LocalizationProxy>()) {
-        return;
-    }
-    std::string email;
-    menu->GetForgotPasswordEmail(email);
-    int emailError = 0;
-    int ignored = 0;
-    ValidateCredentials(email, "", emailError, ignored);
-    if (emailError != 0) {
-        menu->SetForgotPasswordInputErrors(
-            SignInText("IN_STORE_EMAIL_CONFIGURATION_VIEW_ERROR_" + std::to_string(emailError)), true);
-        return;
-    }
-    menu->SetForgotPasswordInputErrors("", false);
-    StartLoading("SendForgotPasswordEmail");
-    if (Retrieve<WebApiProxy>()) {
-        _forgotPasswordSendEmailSuccess = false;
-    }
-    AnswerAtNextFrame(&MainMenuMediator::OnSendForgotPasswordEmailError);
-}
-
-void MainMenuMediator::OnSendForgotPasswordEmailCompleted(const std::string& aData)
-{
-    AppLogger::Log("Completed : " + aData);
-    StartRoutine(IsSuccessAnswer(aData) ? &MainMenuMediator::SendForgotPasswordEmailSuccess
-                                        : &MainMenuMediator::SendForgotPasswordEmailError);
-}
-
-void MainMenuMediator::OnSendForgotPasswordEmailError(const std::string& aError)
-{
-    AppLogger::LogWarning("Error : " + aError);
-    StartRoutine(&MainMenuMediator::SendForgotPasswordEmailError);
-}
-
-void MainMenuMediator::SendForgotPasswordEmailSuccess()
-{
-    SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>("SendForgotPasswordEmail"));
-    _forgotPasswordSendEmailSuccess = true;
-    if (MainMenuBehavior* menu = _menu.Get()) {
-        menu->ResetForgotPasswordView();
-        menu->SetForgotPasswordResult(true, SignInText("FORGOT_PASSWORD_RESULT_SUCCESS"));
-        menu->OpenForgotPasswordView(true, 1);
-    }
-}
-
-void MainMenuMediator::SendForgotPasswordEmailError()
-{
-    SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>("SendForgotPasswordEmail"));
-    _forgotPasswordSendEmailSuccess = false;
-    if (MainMenuBehavior* menu = _menu.Get()) {
-        menu->SetForgotPasswordResult(false, SignInText("FORGOT_PASSWORD_RESULT_ERROR"));
-        menu->OpenForgotPasswordView(true, 1);
-    }
-}
-
-void MainMenuMediator::SendSocialRegistration()
-{
-    MainMenuBehavior* menu = _menu.Get();
-    if (!menu || !Retrieve<LocalizationProxy>()) {
-        return;
-    }
-    int countryIndex = -1;
-    bool accepted = false;
-    menu->GetSocialRegistrationData(countryIndex, accepted);
-    if (!accepted) {
-        menu->SetSocialRegistrationInputErrors(SignInText("IN_STORE_EMAIL_CONFIGURATION_VIEW_ERROR_3"), true);
-        return;
-    }
-    menu->SetSocialRegistrationInputErrors("", false);
-    auto* profile = Retrieve<UserProfileProxy>();
-    if (profile && profile->socialLoginVO) {
-        profile->socialLoginVO->agreed = true;
-        if (auto* settings = Retrieve<SettingsProxy>()) {
-            if (const auto country = settings->GetCountryDataByIndex(countryIndex)) {
-                profile->socialLoginVO->publicationId = country->PublicationID;
-            }
-        }
-    }
-    SendNotification(BikeloftNotes::COMPLETE_SOCIAL_REGISTRATION);
-}
-
-void MainMenuMediator::ApplySignInPagesOnClose()
-{
-    MainMenuBehavior* menu = _menu.Get();
-    if (!menu) {
-        return;
-    }
-    menu->OpenCreateAnAccountView(false, 0);
-    menu->ResetNewKorvaniAccountCredentials();
-    menu->ResetSocialRegistrationView();
-    menu->OpenForgotPasswordView(false, 0);
-    menu->ResetForgotPasswordView();
-    menu->ShowDeviceAuthorizationLayer(false);
-    // A typed password never outlives the open menu.
-    menu->ResetKorvaniLoginCredentials();
-    _newKorvaniAccountData.reset();
-}
-
-nlohmann::json MainMenuMediator::Describe() const
-{
-    nlohmann::json menu;
-    menu["state"] = MenuStates::Name(_currentMenuState);
-    nlohmann::json history = nlohmann::json::array();
-    for (MenuState state : _menuStateHistory) {
-        history.push_back(MenuStates::Name(state));
-    }
-    menu["history"] = history;
-    const MainMenuBehavior* view = _menu.Get();
-    const MainMenuAnimator* animator = view ? view->GetAnimator() : nullptr;
-    if (!view || !animator) {
-        menu["view"] = nullptr;
-        return menu;
-    }
-    menu["animatorState"] = animator->getState();
-    menu["animState"] = animator->GetAnimState();
-    menu["itemsAreaWidth"] = animator->GetItemsAreaWidth();
-    menu["loginAreaWidth"] = animator->GetLoginAreaWidth();
-    if (const UI::RectTransform* items = animator->ItemsArea.Get()) {
-        menu["itemsAreaX"] = items->GetAnchoredPosition().x;
-    }
-    if (const UI::RectTransform* login = animator->LoginArea.Get()) {
-        menu["loginAreaX"] = login->GetAnchoredPosition().x;
-        menu["loginAreaCurrentWidth"] = login->GetRect().width;
-    }
-    nlohmann::json entries = nlohmann::json::array();
-    for (const MainMenuBehavior::Entry& entry : view->ButtonData()) {
-        entries.push_back({{"id", IdOf(entry)}, {"label", entry->count("label") ? entry->at("label") : ""}});
-    }
-    menu["entries"] = entries;
-    nlohmann::json layers = nlohmann::json::array();
-    for (const Engine::Ref<Engine::GameObject>* layer :
-         {&animator->LoginLayer, &animator->ProfileLayer, &animator->SettingsButtonLayer, &animator->SignInLayer,
-          &animator->SettingsLayer, &animator->DownloadHubLayer}) {
-        const Engine::GameObject* object = layer->Get();
-        const auto* group = object ? object->GetComponent<UI::CanvasGroup>() : nullptr;
-        if (object && object->IsActiveInHierarchy() && group && group->GetBlocksRaycasts()) {
-            layers.push_back(object->GetName());
-        }
-    }
-    menu["activeLayers"] = layers;
-    nlohmann::json errors = nlohmann::json::object();
-    for (const auto& [element, text] : view->GetShownSignInErrors()) {
-        errors[element] = text;
-    }
-    // Never the typed texts: a password field could be among them.
-    menu["signIn"] = {
-        {"page", view->GetActiveSignInPage()},
-        {"errors", errors},
-        {"deviceAnswer", _hasReceivedDeviceResponse},
-        {"accountResult",
-         view->NewAccountResultMessageLabel ? view->NewAccountResultMessageLabel->GetText() : std::string()},
-        {"resetResult",
-         view->ForgotPasswordResultMessageLabel ? view->ForgotPasswordResultMessageLabel->GetText() : std::string()},
-        {"deviceDescription",
-         view->DeviceAuthorizationDescription ? view->DeviceAuthorizationDescription->GetText() : std::string()},
-        {"deviceCode",
-         view->DeviceAuthorizationCodeField ? view->DeviceAuthorizationCodeField->GetText() : std::string()}};
-    menu["version"] = view->VersionNumberLabel ? view->VersionNumberLabel->GetText() : std::string();
-    return menu;
 }
 
 void MainMenuMediator::UpdateVersionNumber()

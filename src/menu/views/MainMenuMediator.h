@@ -131,6 +131,8 @@ private:
     MainMenuBehavior::TextTable BuildTexts() const;
     Segments CurrentSegmentId() const;
     std::string SignInText(const std::string& aKey) const;
+    // An entry's "id", or empty.
+    static std::string EntryId(const MainMenuBehavior::Entry& aEntry);
     // aStep at once, then a frame's wait: the result routines' shape.
     void StartRoutine(void (MainMenuMediator::*aStep)());
     // The answer a missing account service gives, at the next frame.
@@ -144,6 +146,39 @@ private:
     void SendForgotPasswordEmailError();
     void ApplySignInPagesOnClose();
     void SendDownloadDeleteNotification(int aIndex, bool aDownload);
+    // The button tables of the menu, the settings panel and the sign-in
+    // pages; false for an id of another page.
+    bool RouteMenuButton(const std::string& aId);
+    bool RouteSettingsButton(const std::string& aId);
+    bool RouteSignInButton(const std::string& aId);
+    // The button handlers the tables name.
+    void OnCityMapClick();
+    void OnBikeLoftClick();
+    void OnFindDealerClick();
+    void OnShopCraftsClick();
+    void OnDownloadHubClick();
+    void OnEnterTransferCodeClick();
+    void OnFeedbackFormClick();
+    void OnSettingsClick();
+    void OnLogoutButtonClick();
+    void OnEditProfileClick();
+    void OnDeleteProfileClick();
+    void OnCheckForUpdatesClick();
+    void OnOfflineStorageClick();
+    void OnResetTutorialsClick();
+    void OnTermsAndConditionsClick();
+    void OnDeviceAuthorizationBackClick();
+    void OnFacebookLoginClick();
+    void OnGoogleLoginClick();
+    void OnKorvaniAccountClick();
+    void OnCreateAnAccountClick();
+    void OnNewAccountBack1Click();
+    void OnNewAccountBack3Click();
+    void OnNewAccountBack4Click();
+    void OnForgotPasswordClick();
+    void OnForgotPasswordBack1Click();
+    void OnForgotPasswordBack2Click();
+    void OnSettingsBackClick();
 
     std::vector<MainMenuBehavior::Entry> _buttonData;
     std::vector<MenuState> _menuStateHistory;

@@ -1,5 +1,7 @@
 #include "src/menu/views/OneModelViewMediator.h"
 
+#include "src/core/views/ButtonRoutes.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Text.h"
@@ -125,14 +127,22 @@ void OneModelViewMediator::OnClickHandler(const std::string& aId)
 {
     AppLogger::Log("OnClickHandler::" + aId);
     PlayGenericButtonSound(false);
-    if (aId == "close") {
-        ShowView(false);
-    } else if (aId == "one_model_mode") {
-        // The picker belongs to dealers: their credentials come first, and
-        // only a match opens it (HandleCredentialsMatched).
-        SendNotification(ViewNotes::SHOW_CREDENTIALS_POPUP,
-                         static_cast<std::int32_t>(CredentialsViewBehavior::OpenOneUnitMode));
-    }
+    static constexpr ButtonRoute<OneModelViewMediator> kRoutes[] = {
+        {"close", &OneModelViewMediator::OnCloseClick}, {"one_model_mode", &OneModelViewMediator::OnOneModelModeClick}};
+    RouteButton(*this, kRoutes, aId);
+}
+
+void OneModelViewMediator::OnCloseClick()
+{
+    ShowView(false);
+}
+
+void OneModelViewMediator::OnOneModelModeClick()
+{
+    // The picker belongs to dealers: their credentials come first, and
+    // only a match opens it (HandleCredentialsMatched).
+    SendNotification(ViewNotes::SHOW_CREDENTIALS_POPUP,
+                     static_cast<std::int32_t>(CredentialsViewBehavior::OpenOneUnitMode));
 }
 
 void OneModelViewMediator::HandleCredentialsMatched(std::int32_t aAction)

@@ -52,6 +52,9 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
+    // The button handlers, by id.
+    void OnCloseClick();
+    void OnOneModelModeClick();
     void SetMode(bool aOn);
     void Unwire();
 

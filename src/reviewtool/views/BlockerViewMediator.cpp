@@ -1,5 +1,7 @@
 #include "src/reviewtool/views/BlockerViewMediator.h"
 
+#include "src/core/views/ButtonRoutes.h"
+
 #include "src/core/notes/LocalizationNotes.h"
 #include "src/reviewtool/notes/ViewNotes.h"
 #include "src/reviewtool/views/BlockerViewBehavior.h"
@@ -87,8 +89,14 @@ void BlockerViewMediator::HandleLocaleUpdated()
 void BlockerViewMediator::OnClickHandler(const std::string& aId)
 {
     PlayGenericButtonSound(false);
-    if (aId == "close")
-        SendNotification(ViewNotes::HIDE_MAIN_MENU);
+    static constexpr Bikeloft::ButtonRoute<BlockerViewMediator> kRoutes[] = {
+        {"close", &BlockerViewMediator::OnCloseClick}};
+    Bikeloft::RouteButton(*this, kRoutes, aId);
+}
+
+void BlockerViewMediator::OnCloseClick()
+{
+    SendNotification(ViewNotes::HIDE_MAIN_MENU);
 }
 
 } // namespace ReviewTool

@@ -37,6 +37,7 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
+    void OnCloseClick();
     void Unwire();
 
     Engine::Ref<BlockerViewBehavior> _Behavior;

@@ -1,5 +1,7 @@
 #include "src/reviewtool/views/MainMenuMediator.h"
 
+#include "src/core/views/ButtonRoutes.h"
+
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/core/notes/LocalizationNotes.h"
 #include "src/reviewtool/api/ReviewManagementProxy.h"
@@ -121,16 +123,29 @@ void MainMenuMediator::HandleUserChanged(const std::shared_ptr<UserVO>& aUser)
 void MainMenuMediator::OnButtonClick(const std::string& aId)
 {
     PlayGenericButtonSound(false);
-    if (aId == "logOut") {
-        SendNotification(BikeloftReviewToolNotes::LOGOUT_USER);
-    } else if (aId == "sessions") {
-        if (auto* state = Retrieve<ApplicationStateProxy>())
-            state->SetState(std::make_shared<AppStateVO>(ApplicationState::RUNNING, ApplicationSubState::SESSIONS));
-    } else if (aId == "quit") {
-        if (auto* state = Retrieve<ApplicationStateProxy>())
-            state->SetState(std::make_shared<AppStateVO>(ApplicationState::QUIT, ApplicationSubState::DEFAULT));
-    }
+    static constexpr Bikeloft::ButtonRoute<MainMenuMediator> kRoutes[] = {
+        {"logOut", &MainMenuMediator::OnLogOutClick},
+        {"sessions", &MainMenuMediator::OnSessionsClick},
+        {"quit", &MainMenuMediator::OnQuitClick}};
+    Bikeloft::RouteButton(*this, kRoutes, aId);
     SendNotification(ViewNotes::HIDE_MAIN_MENU);
+}
+
+void MainMenuMediator::OnLogOutClick()
+{
+    SendNotification(BikeloftReviewToolNotes::LOGOUT_USER);
+}
+
+void MainMenuMediator::OnSessionsClick()
+{
+    if (auto* state = Retrieve<ApplicationStateProxy>())
+        state->SetState(std::make_shared<AppStateVO>(ApplicationState::RUNNING, ApplicationSubState::SESSIONS));
+}
+
+void MainMenuMediator::OnQuitClick()
+{
+    if (auto* state = Retrieve<ApplicationStateProxy>())
+        state->SetState(std::make_shared<AppStateVO>(ApplicationState::QUIT, ApplicationSubState::DEFAULT));
 }
 
 } // namespace ReviewTool

@@ -40,6 +40,10 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
+    // The button handlers, by id.
+    void OnLogOutClick();
+    void OnSessionsClick();
+    void OnQuitClick();
     void Unwire();
 
     Engine::Ref<MainMenuBehavior> _View;

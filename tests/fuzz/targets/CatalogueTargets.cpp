@@ -15,7 +15,7 @@
 #include "src/renderserver/channel/RenderRequestJson.h"
 #include "tools/configuratorrun/ConfiguratorRun.h"
 #include "src/app/model/ContactADealerData.h"
-#include "src/configurator/views/EditWheelMediator.h"
+#include "src/configurator/views/EditWheelDealerContact.h"
 #include "src/handover/EmailConfigurationMediator.h"
 #include "src/handover/GenerateTransferCodeMediator.h"
 #include "src/handover/RequestBikeTransferCommand.h"
@@ -137,7 +137,7 @@ void DealerInfo(const std::uint8_t* aData, std::size_t aSize)
 {
     // The dealer locator's answer for contact your dealer.
     std::string error;
-    EditWheelMediator::ReadDealerAnswer(Text(aData, aSize), "dealer", error);
+    EditWheelDealerContact::ReadDealerAnswer(Text(aData, aSize), "dealer", error);
 }
 
 void TransferReply(const std::uint8_t* aData, std::size_t aSize)
