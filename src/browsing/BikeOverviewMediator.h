@@ -49,8 +49,6 @@ protected:
 private:
     void UpdateUI(const std::shared_ptr<ModelConfigVO>& aConfig);
     void ShowSignInBox(const char* aTextKey);
-    Segments CurrentSegmentId() const;
-    std::string Localized(const char* aKey) const;
     std::string ShownSku() const;
 
     Engine::Ref<BikeOverviewBehavior> _BikeOverview;

@@ -52,7 +52,6 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
-    Segments CurrentSegmentId() const;
 
     Engine::Ref<BikesCompareBehavior> _BikesCompare;
     Engine::Ref<CompareSpecsBehavior> _specificationsList;

@@ -56,9 +56,7 @@ std::shared_ptr<ModelVO> SpecsViewMediator::GetCurrentModel() const
 
 void SpecsViewMediator::InstantiateComponent()
 {
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* view = GetViewObject();
-    _SpecsView = view ? view->GetComponentInChildren<SpecsViewBehavior>(true) : nullptr;
+    _SpecsView = FindView<SpecsViewBehavior>();
     if (SpecsViewBehavior* behavior = _SpecsView.Get()) {
         behavior->OnClick = [this](const std::string& aId) { OnClickHandler(aId); };
     }
@@ -124,11 +122,9 @@ void SpecsViewMediator::HandleLocaleUpdated()
     if (!view) {
         return;
     }
-    const auto* texts = Retrieve<LocalizationProxy>();
-    auto text = [texts](const char* aKey) { return texts ? texts->GetText(aKey, "NA") : std::string("NA"); };
     view->SetUIData({{"closeButton", {{"id", "close"}}},
-                     {"title", {{"label", text("SPECS_TITLE")}}},
-                     {"subtitle", {{"label", text("SPECS_SUBTITLE")}}}});
+                     {"title", {{"label", TextFor("SPECS_TITLE")}}},
+                     {"subtitle", {{"label", TextFor("SPECS_SUBTITLE")}}}});
 }
 
 void SpecsViewMediator::OnClickHandler(const std::string& aId)

@@ -52,14 +52,10 @@ void InstoreTimeOutMediator::ResetTimer()
 
 void InstoreTimeOutMediator::InstantiateComponent()
 {
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* object = GetViewObject();
-    if (!object || _View)
+    InStoreTimeoutBehavior* view = FindView<InStoreTimeoutBehavior>();
+    if (_View || !view)
         return;
-    _View = Engine::Ref<InStoreTimeoutBehavior>(object->GetComponentInChildren<InStoreTimeoutBehavior>(true));
-    InStoreTimeoutBehavior* view = _View.Get();
-    if (!view)
-        return;
+    _View = view;
     HandleLocaleUpdated();
     if (const std::optional<float> interval = InStoreKiosk::GetIntervalOverride())
         view->Interval = *interval;

@@ -34,13 +34,8 @@ void FirstLoginWelcomeMediator::RegisterHandlers(Handlers& aHandlers)
 
 void FirstLoginWelcomeMediator::InstantiateComponent()
 {
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* object = GetViewObject();
-    if (!object) {
-        return;
-    }
-    object->GetTransform()->SetAsLastSibling();
-    _View = object->GetComponentInChildren<FirstLoginWelcomeBehavior>(true);
+    _View = FindView<FirstLoginWelcomeBehavior>();
+    BringViewToFront();
     FirstLoginWelcomeBehavior* view = _View.Get();
     if (!view) {
         return;

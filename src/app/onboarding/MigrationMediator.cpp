@@ -42,13 +42,8 @@ void MigrationMediator::ShowPopup()
 
 void MigrationMediator::InstantiateComponent()
 {
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* object = GetViewObject();
-    if (!object) {
-        return;
-    }
-    object->GetTransform()->SetAsLastSibling();
-    _View = object->GetComponentInChildren<MigrationBehavior>(true);
+    _View = FindView<MigrationBehavior>();
+    BringViewToFront();
     MigrationBehavior* view = _View.Get();
     if (!view) {
         return;

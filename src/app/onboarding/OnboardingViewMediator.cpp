@@ -79,13 +79,8 @@ void OnboardingViewMediator::RegisterHandlers(Handlers& aHandlers)
 
 void OnboardingViewMediator::InstantiateComponent()
 {
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* object = GetViewObject();
-    if (!object) {
-        return;
-    }
-    object->GetTransform()->SetAsLastSibling();
-    _View = object->GetComponentInChildren<OnboardingViewBehavior>(true);
+    _View = FindView<OnboardingViewBehavior>();
+    BringViewToFront();
     OnboardingViewBehavior* view = _View.Get();
     if (!view) {
         return;

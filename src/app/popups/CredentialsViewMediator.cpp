@@ -62,13 +62,8 @@ void CredentialsViewMediator::InstantiateComponent()
     if (IsInstantiated) {
         return;
     }
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* view = GetViewObject();
-    if (!view) {
-        return;
-    }
-    view->GetTransform()->SetAsLastSibling();
-    _View = Engine::Ref<CredentialsViewBehavior>(view->GetComponentInChildren<CredentialsViewBehavior>(true));
+    _View = FindView<CredentialsViewBehavior>();
+    BringViewToFront();
     if (CredentialsViewBehavior* popup = _View.Get()) {
         popup->OnClick = [this](const std::string& aId) { OnClickHandler(aId); };
         HandleLocaleUpdated();

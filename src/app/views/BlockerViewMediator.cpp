@@ -41,13 +41,13 @@ void BlockerViewMediator::HandleCloseMessageBox()
 
 void BlockerViewMediator::InstantiateComponent()
 {
-    BaseViewMediator::InstantiateComponent();
+    BlockerViewBehavior* found = FindView<BlockerViewBehavior>();
     Engine::GameObject* object = GetViewObject();
     if (!object) {
         return;
     }
     if (!_Behavior) {
-        _Behavior = object->GetComponentInChildren<BlockerViewBehavior>(true);
+        _Behavior = found;
         if (BlockerViewBehavior* behavior = _Behavior.Get()) {
             _clickListener = behavior->OnClick.AddListener([this](const std::string& aId) { OnClickHandler(aId); });
         }

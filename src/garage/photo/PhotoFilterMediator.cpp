@@ -58,9 +58,7 @@ std::string PhotoFilterMediator::CurrentSegmentName() const
 
 void PhotoFilterMediator::InstantiateComponent()
 {
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* object = GetViewObject();
-    auto* view = object ? object->GetComponentInChildren<PhotoFilterBehavior>(true) : nullptr;
+    auto* view = FindView<PhotoFilterBehavior>();
     if (!view || _PhotoFilterView.Get() == view) {
         return;
     }
@@ -144,9 +142,9 @@ void PhotoFilterMediator::HandleLocaleUpdated()
     const std::string segment = CurrentSegmentName();
     std::vector<PhotoFilterBehavior::Filter> filters;
     for (int i = 0; i < PhotoFilterBehavior::FILTER_COUNT; ++i) {
-        filters.push_back({locale->GetText("PHOTO_FILTER_" + std::to_string(i), "NA"), ThumbnailPath(segment, i)});
+        filters.push_back({TextFor("PHOTO_FILTER_" + std::to_string(i)), ThumbnailPath(segment, i)});
     }
-    view->SetUIData({{"doneButton", {{"id", "done"}, {"label", locale->GetText("CONFIGURATOR_DONE", "NA")}}}}, filters);
+    view->SetUIData({{"doneButton", {{"id", "done"}, {"label", TextFor("CONFIGURATOR_DONE")}}}}, filters);
 }
 
 void PhotoFilterMediator::HandleThemesUpdated()

@@ -42,11 +42,9 @@ void AudioMediator::RegisterHandlers(Handlers& aHandlers)
 
 void AudioMediator::InstantiateComponent()
 {
-    CoreViewMediator::InstantiateComponent();
-    if (!_View) {
-        if (Engine::GameObject* object = GetViewObject()) {
-            _View = Engine::Ref<AudioContainerBehavior>(object->GetComponentInChildren<AudioContainerBehavior>(true));
-        }
+    AudioContainerBehavior* view = FindView<AudioContainerBehavior>();
+    if (!_View && view) {
+        _View = view;
     }
 }
 

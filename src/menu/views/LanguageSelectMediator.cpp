@@ -57,12 +57,7 @@ void LanguageSelectMediator::InstantiateComponent()
     if (IsInstantiated) {
         return;
     }
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* view = GetViewObject();
-    if (!view) {
-        return;
-    }
-    _Behavior = Engine::Ref<LanguageSelectBehavior>(view->GetComponentInChildren<LanguageSelectBehavior>(true));
+    _Behavior = FindView<LanguageSelectBehavior>();
     LanguageSelectBehavior* popup = _Behavior.Get();
     if (!popup) {
         return;

@@ -50,13 +50,8 @@ void DownloadProgressViewMediator::InstantiateComponent()
     if (IsInstantiated) {
         return;
     }
-    CoreViewMediator::InstantiateComponent();
-    Engine::GameObject* view = GetViewObject();
-    if (!view) {
-        return;
-    }
-    view->GetTransform()->SetAsLastSibling();
-    _view = Engine::Ref<DownloadProgressViewBehavior>(view->GetComponentInChildren<DownloadProgressViewBehavior>(true));
+    _view = FindView<DownloadProgressViewBehavior>();
+    BringViewToFront();
     if (DownloadProgressViewBehavior* popup = _view.Get()) {
         popup->OnClick = [this](const std::string& aId) { OnButtonClick(aId); };
     }

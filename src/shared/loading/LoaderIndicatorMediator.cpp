@@ -73,13 +73,8 @@ void LoaderIndicatorMediator::InstantiateComponent()
     if (IsInstantiated) {
         return;
     }
-    CoreViewMediator::InstantiateComponent();
-    Engine::GameObject* view = GetViewObject();
-    if (!view) {
-        return;
-    }
-    view->GetTransform()->SetAsLastSibling();
-    _view = Engine::Ref<LoadProgressBehavior>(view->GetComponent<LoadProgressBehavior>());
+    _view = FindView<LoadProgressBehavior>(ViewLookup::Root);
+    BringViewToFront();
     if (LoadProgressBehavior* progress = _view.Get()) {
         progress->ApplyTheme();
         progress->ShowIcon(true);

@@ -68,9 +68,7 @@ void MessageBoxMediator::RegisterHandlers(Handlers& aHandlers)
 
 void MessageBoxMediator::InstantiateComponent()
 {
-    CoreViewMediator::InstantiateComponent();
-    Engine::GameObject* view = GetViewObject();
-    _box = Engine::Ref<MessageBoxBehavior>(view ? view->GetComponent<MessageBoxBehavior>() : nullptr);
+    _box = FindView<MessageBoxBehavior>(ViewLookup::Root);
 }
 
 void MessageBoxMediator::HandleShowMessage(const std::shared_ptr<MessageBoxParams>& aParams)

@@ -141,7 +141,7 @@ void EnvironmentMediator::SetSegmentSpecificUI()
 {
     Bikeloft::BaseViewMediator::SetSegmentSpecificUI();
     if (GhostingBehavior* ghosting = _Ghosting.Get()) {
-        ghosting->CurrentSegment = GetCurrentSegment() ? GetCurrentSegment()->SegmentID : Segments::NONE;
+        ghosting->CurrentSegment = CurrentSegmentId();
     }
 }
 

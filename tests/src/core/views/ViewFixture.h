@@ -41,6 +41,11 @@ public:
         SetPrefabPath(aPath);
     }
 
+    using CoreViewMediator::BringViewToFront;
+    using CoreViewMediator::FindView;
+    using CoreViewMediator::TextFor;
+    using CoreViewMediator::ViewLookup;
+
     void InstantiateComponent() override
     {
         CoreViewMediator::InstantiateComponent();
