@@ -51,11 +51,8 @@ std::string Trim(const std::string& aText)
 
 } // namespace
 
-BikeOverviewMediator::BikeOverviewMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+BikeOverviewMediator::BikeOverviewMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 void BikeOverviewMediator::RegisterHandlers(Handlers& aHandlers)
 {

@@ -60,11 +60,8 @@ CameraMotionBehavior* OrbitCamera()
 
 } // namespace
 
-BikeSelectViewMediator::BikeSelectViewMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+BikeSelectViewMediator::BikeSelectViewMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 void BikeSelectViewMediator::RegisterHandlers(Handlers& aHandlers)
 {
@@ -483,11 +480,9 @@ void BikeSelectViewMediator::Configure()
         }
         auto box = std::make_shared<MessageBoxParams>();
         box->ID = "garage_full";
-        box->Body =
-            Text::ReplaceAll(TextFor("GARAGE_FULL"), "{0}", std::to_string(UserProfileProxy::MAX_CONFIGS));
+        box->Body = Text::ReplaceAll(TextFor("GARAGE_FULL"), "{0}", std::to_string(UserProfileProxy::MAX_CONFIGS));
         box->Mode = Buttons::BUTTONS_OK;
-        box->ButtonLabels =
-            std::map<std::uint32_t, std::string>{{Buttons::BUTTONS_OK, TextFor("MESSAGE_BOX_OK")}};
+        box->ButtonLabels = std::map<std::uint32_t, std::string>{{Buttons::BUTTONS_OK, TextFor("MESSAGE_BOX_OK")}};
         box->ResizeByTextSize = true;
         box->Callback = [this](const std::string& aId, std::uint32_t aResult) { OnMessageBoxResult(aId, aResult); };
         SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
@@ -499,9 +494,8 @@ void BikeSelectViewMediator::Configure()
         box->ID = "second_bike_not_logged_in";
         box->Body = TextFor("GARAGE_SECOND_BIKE_NOT_LOGGED_IN_2");
         box->Mode = Buttons::BUTTONS_YES_NO;
-        box->ButtonLabels =
-            std::map<std::uint32_t, std::string>{{Buttons::BUTTONS_YES, TextFor("LOGIN_OR_REGISTER")},
-                                                 {Buttons::BUTTONS_NO, TextFor("MESSAGE_BOX_OK")}};
+        box->ButtonLabels = std::map<std::uint32_t, std::string>{{Buttons::BUTTONS_YES, TextFor("LOGIN_OR_REGISTER")},
+                                                                 {Buttons::BUTTONS_NO, TextFor("MESSAGE_BOX_OK")}};
         box->ResizeByTextSize = true;
         box->Callback = [this](const std::string& aId, std::uint32_t aResult) { OnMessageBoxResult(aId, aResult); };
         SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);

@@ -25,11 +25,8 @@
 
 namespace Bikeloft {
 
-BikesCompareMediator::BikesCompareMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+BikesCompareMediator::BikesCompareMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 void BikesCompareMediator::RegisterHandlers(Handlers& aHandlers)
 {

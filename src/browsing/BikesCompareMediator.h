@@ -52,7 +52,6 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
-
     Engine::Ref<BikesCompareBehavior> _BikesCompare;
     Engine::Ref<CompareSpecsBehavior> _specificationsList;
     Engine::Ref<CompareAccessoriesBehavior> _accessoriesList;

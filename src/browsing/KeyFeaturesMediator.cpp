@@ -58,11 +58,8 @@ void ApplyThemer(Engine::GameObject* aObject)
 
 } // namespace
 
-KeyFeaturesMediator::KeyFeaturesMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+KeyFeaturesMediator::KeyFeaturesMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 void KeyFeaturesMediator::RegisterHandlers(Handlers& aHandlers)
 {
@@ -410,20 +407,17 @@ void KeyFeaturesMediator::Configure()
         box->ID = "second_bike_not_logged_in";
         box->Body = TextFor("GARAGE_SECOND_BIKE_NOT_LOGGED_IN_2");
         box->Mode = Buttons::BUTTONS_YES_NO;
-        box->ButtonLabels =
-            std::map<std::uint32_t, std::string>{{Buttons::BUTTONS_YES, TextFor("LOGIN_OR_REGISTER")},
-                                                 {Buttons::BUTTONS_NO, TextFor("MESSAGE_BOX_OK")}};
+        box->ButtonLabels = std::map<std::uint32_t, std::string>{{Buttons::BUTTONS_YES, TextFor("LOGIN_OR_REGISTER")},
+                                                                 {Buttons::BUTTONS_NO, TextFor("MESSAGE_BOX_OK")}};
         SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
         Track(TrackerUtil::ACTION_KEYFEATURES_SECOND_BIKE_NOT_LOGGED_IN);
         return;
     }
     if (MessageUtility::IsGarageFull(segment)) {
         box->ID = "garage_full";
-        box->Body =
-            Text::ReplaceAll(TextFor("GARAGE_FULL"), "{0}", std::to_string(UserProfileProxy::MAX_CONFIGS));
+        box->Body = Text::ReplaceAll(TextFor("GARAGE_FULL"), "{0}", std::to_string(UserProfileProxy::MAX_CONFIGS));
         box->Mode = Buttons::BUTTONS_OK;
-        box->ButtonLabels =
-            std::map<std::uint32_t, std::string>{{Buttons::BUTTONS_OK, TextFor("MESSAGE_BOX_OK")}};
+        box->ButtonLabels = std::map<std::uint32_t, std::string>{{Buttons::BUTTONS_OK, TextFor("MESSAGE_BOX_OK")}};
         SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
         Track(TrackerUtil::ACTION_KEYFEATURES_GARAGE_FULL);
         return;

@@ -28,11 +28,8 @@
 
 namespace Bikeloft {
 
-RangeOverviewMediator::RangeOverviewMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+RangeOverviewMediator::RangeOverviewMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 const std::map<std::string, int>& RangeOverviewMediator::LicenseMapping()
 {

@@ -17,11 +17,8 @@
 
 namespace Bikeloft {
 
-SelectBikeCompareMediator::SelectBikeCompareMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+SelectBikeCompareMediator::SelectBikeCompareMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 void SelectBikeCompareMediator::RegisterHandlers(Handlers& aHandlers)
 {
@@ -79,9 +76,7 @@ void SelectBikeCompareMediator::HandleLocaleUpdated()
     if (!list || !texts) {
         return;
     }
-    auto label = [this](const char* aKey) {
-        return std::map<std::string, std::string>{{"label", TextFor(aKey)}};
-    };
+    auto label = [this](const char* aKey) { return std::map<std::string, std::string>{{"label", TextFor(aKey)}}; };
     list->SetUIData({
         {"title", label("COMPARE_VIEW_TITLE")},
         {"subTitleGeneric", label("COMPARE_VIEW_SUBTITLE_GENERIC")},

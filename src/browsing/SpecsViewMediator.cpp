@@ -17,11 +17,8 @@
 
 namespace Bikeloft {
 
-SpecsViewMediator::SpecsViewMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+SpecsViewMediator::SpecsViewMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 void SpecsViewMediator::RegisterHandlers(Handlers& aHandlers)
 {

@@ -70,11 +70,8 @@ void EnableOrbitCamera(bool aEnable)
 
 } // namespace
 
-ContactADealerMediator::ContactADealerMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+ContactADealerMediator::ContactADealerMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 ContactADealerMediator::~ContactADealerMediator()
 {

@@ -45,11 +45,8 @@ void Track(const std::string& aLabel)
 
 } // namespace
 
-ContactYourDealerMediator::ContactYourDealerMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+ContactYourDealerMediator::ContactYourDealerMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 ContactYourDealerMediator::~ContactYourDealerMediator()
 {

@@ -312,9 +312,8 @@ void ConfigurationsMediator::ShowChangePasswordNotification()
     box->ResizeByTextSize = true;
     box->Mode = Box::BUTTONS_YES_NO;
     box->Callback = &ConfigurationsMediator::OnChangePasswordMessageBoxResult;
-    box->ButtonLabels =
-        std::map<std::uint32_t, std::string>{{Box::BUTTONS_YES, TextFor("CHANGE_PASSWORD_VIEW_TITLE")},
-                                             {Box::BUTTONS_NO, TextFor("MESSAGE_BOX_CANCEL")}};
+    box->ButtonLabels = std::map<std::uint32_t, std::string>{{Box::BUTTONS_YES, TextFor("CHANGE_PASSWORD_VIEW_TITLE")},
+                                                             {Box::BUTTONS_NO, TextFor("MESSAGE_BOX_CANCEL")}};
     SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
 }
 

@@ -31,11 +31,8 @@ using Box = MessageBoxBehavior::MESSAGE_BOX_PARAMS;
 
 } // namespace
 
-UserConfigListMediator::UserConfigListMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+UserConfigListMediator::UserConfigListMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 void UserConfigListMediator::RegisterHandlers(Handlers& aHandlers)
 {

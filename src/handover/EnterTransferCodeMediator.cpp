@@ -60,8 +60,7 @@ void EnterTransferCodeMediator::HandleLocaleUpdated()
     table["title"] = Label("IN_STORE_ENTER_TRANSFER_CODE_VIEW_TITLE");
     table["subTitle"] = Label("IN_STORE_ENTER_TRANSFER_CODE_VIEW_SUBTITLE");
     table["closeButton"] = {{"id", "close"}, {"buttonIcon", "close"}};
-    table["transferButton"] = {{"id", "transfer"},
-                               {"label", TextFor("IN_STORE_ENTER_TRANSFER_CODE_VIEW_TRANSFER")}};
+    table["transferButton"] = {{"id", "transfer"}, {"label", TextFor("IN_STORE_ENTER_TRANSFER_CODE_VIEW_TRANSFER")}};
     view->SetUIData(table);
 }
 

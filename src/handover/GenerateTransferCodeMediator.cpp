@@ -97,9 +97,8 @@ void GenerateTransferCodeMediator::HandleLocaleUpdated()
     table["title"] = Label("IN_STORE_GENERATE_TRANSFER_CODE_VIEW_TITLE");
     table["subTitle"] = Label("IN_STORE_GENERATE_TRANSFER_CODE_VIEW_SUBTITLE");
     table["closeButton"] = {{"id", "close"}, {"buttonIcon", "close"}};
-    table["generateTransferCodeButton"] = {
-        {"id", "generate_transfer_code"},
-        {"label", TextFor("IN_STORE_GENERATE_TRANSFER_CODE_VIEW_GENERATE")}};
+    table["generateTransferCodeButton"] = {{"id", "generate_transfer_code"},
+                                           {"label", TextFor("IN_STORE_GENERATE_TRANSFER_CODE_VIEW_GENERATE")}};
     table["transferCodeSubtitle"] = Label("IN_STORE_GENERATE_TRANSFER_CODE_CODE_SUBTITLE");
     table["transferCodeValidityLabel"] = Label("IN_STORE_GENERATE_TRANSFER_CODE_VIEW_VALIDITY");
     view->SetUIData(table);

@@ -26,11 +26,8 @@ namespace Bikeloft {
 template <class B>
 class HandoverPopupMediator : public BaseViewMediator {
 public:
-    HandoverPopupMediator(const std::string& aName, const std::string& aViewName) : BaseViewMediator(aName)
-    {
-        SetComponentName(aViewName);
-        SetPrefabPath("Prefabs/Views/");
-    }
+    HandoverPopupMediator(const std::string& aName, const std::string& aViewName) : BaseViewMediator(aName, aViewName)
+    {}
 
     ~HandoverPopupMediator() override
     {

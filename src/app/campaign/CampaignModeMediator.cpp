@@ -25,11 +25,8 @@
 
 namespace Bikeloft {
 
-CampaignModeMediator::CampaignModeMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+CampaignModeMediator::CampaignModeMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 CampaignModeMediator::~CampaignModeMediator()
 {

@@ -31,10 +31,8 @@ constexpr int TOP_SIBLING_INDEX = 1000;
 
 } // namespace
 
-InstoreTimeOutMediator::InstoreTimeOutMediator() : BaseViewMediator(NAME)
+InstoreTimeOutMediator::InstoreTimeOutMediator() : BaseViewMediator(NAME, VIEW_NAME, VIEW_FOLDER)
 {
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath(VIEW_FOLDER);
     SiblingIndex = TOP_SIBLING_INDEX;
 }
 

@@ -20,11 +20,8 @@
 
 namespace Bikeloft {
 
-FirstLoginWelcomeMediator::FirstLoginWelcomeMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+FirstLoginWelcomeMediator::FirstLoginWelcomeMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 void FirstLoginWelcomeMediator::RegisterHandlers(Handlers& aHandlers)
 {

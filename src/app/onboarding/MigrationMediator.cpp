@@ -13,11 +13,8 @@
 
 namespace Bikeloft {
 
-MigrationMediator::MigrationMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+MigrationMediator::MigrationMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 void MigrationMediator::RegisterHandlers(Handlers& aHandlers)
 {

@@ -49,11 +49,8 @@ void AddOnce(std::vector<T>& aList, const T& aValue)
 
 } // namespace
 
-OnboardingViewMediator::OnboardingViewMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+OnboardingViewMediator::OnboardingViewMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 void OnboardingViewMediator::RegisterHandlers(Handlers& aHandlers)
 {

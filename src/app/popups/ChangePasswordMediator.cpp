@@ -99,11 +99,9 @@ bool ChangePasswordMediator::ChooseGreeting(std::string_view aReply, const Model
     return true;
 }
 
-ChangePasswordMediator::ChangePasswordMediator() : BaseViewMediator(NAME)
+ChangePasswordMediator::ChangePasswordMediator() : BaseViewMediator(NAME, VIEW_NAME)
 {
     SharedComponentTypes::Register();
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
 }
 
 ChangePasswordMediator::~ChangePasswordMediator()

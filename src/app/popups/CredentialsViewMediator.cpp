@@ -19,11 +19,9 @@
 namespace Bikeloft {
 
 CredentialsViewMediator::CredentialsViewMediator(AttemptLimiter::Clock aClock)
-    : BaseViewMediator(NAME), _limiter(std::move(aClock))
+    : BaseViewMediator(NAME, VIEW_NAME, "Prefabs/Views/InStore/"), _limiter(std::move(aClock))
 {
     SharedComponentTypes::Register();
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/InStore/");
 }
 
 CredentialsViewMediator::~CredentialsViewMediator()

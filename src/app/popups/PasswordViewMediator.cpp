@@ -13,11 +13,9 @@
 namespace Bikeloft {
 
 PasswordViewMediator::PasswordViewMediator(AttemptLimiter::Clock aClock)
-    : BaseViewMediator(NAME), _limiter(std::move(aClock))
+    : BaseViewMediator(NAME, VIEW_NAME), _limiter(std::move(aClock))
 {
     SharedComponentTypes::Register();
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
     SiblingIndex = DEFAULT_SIBLING_INDEX;
 }
 

@@ -15,6 +15,11 @@ namespace Bikeloft {
 BaseViewMediator::BaseViewMediator(const std::string& aMediatorName) : CoreViewMediator(aMediatorName)
 {}
 
+BaseViewMediator::BaseViewMediator(const std::string& aMediatorName, const std::string& aComponentName,
+                                   const std::string& aPrefabPath)
+    : CoreViewMediator(aMediatorName, aComponentName, aPrefabPath)
+{}
+
 void BaseViewMediator::RegisterHandlers(Handlers& aHandlers)
 {
     CoreViewMediator::RegisterHandlers(aHandlers);

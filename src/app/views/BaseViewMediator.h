@@ -21,6 +21,8 @@ class AppStateVO;
 class BaseViewMediator : public CoreViewMediator {
 public:
     explicit BaseViewMediator(const std::string& aMediatorName);
+    BaseViewMediator(const std::string& aMediatorName, const std::string& aComponentName,
+                     const std::string& aPrefabPath = VIEWS_FOLDER);
 
     void HandleNotification(const Mvc::Notification& aNotification) override;
 

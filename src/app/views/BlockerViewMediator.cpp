@@ -13,10 +13,8 @@
 
 namespace Bikeloft {
 
-BlockerViewMediator::BlockerViewMediator() : BaseViewMediator(NAME)
+BlockerViewMediator::BlockerViewMediator() : BaseViewMediator(NAME, VIEW_NAME)
 {
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
     SiblingIndex = DEFAULT_SIBLING_INDEX;
 }
 

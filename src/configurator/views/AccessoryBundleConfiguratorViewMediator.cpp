@@ -44,11 +44,8 @@ constexpr TextRow kTexts[] = {
 
 } // namespace
 
-AccessoryBundleConfiguratorViewMediator::AccessoryBundleConfiguratorViewMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+AccessoryBundleConfiguratorViewMediator::AccessoryBundleConfiguratorViewMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 AccessoryBundleConfiguratorViewMediator::~AccessoryBundleConfiguratorViewMediator()
 {

@@ -41,11 +41,8 @@ using Mode = BikePartConfiguratorBehavior::EDIT_MODE;
 
 } // namespace
 
-BikePartConfiguratorViewMediator::BikePartConfiguratorViewMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+BikePartConfiguratorViewMediator::BikePartConfiguratorViewMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 void BikePartConfiguratorViewMediator::RegisterHandlers(Handlers& aHandlers)
 {
@@ -137,9 +134,10 @@ void BikePartConfiguratorViewMediator::HandleLocaleUpdated()
     for (int i = 0; i < BikePartConfiguratorTutorials::COUNT; ++i) {
         table["tutorialButton_" + std::to_string(i)] = {{"id", "close_tutorial_" + std::to_string(i)}};
     }
-    const std::vector<std::string> tutorials = {TextFor("TUTORIAL_3D_CAROUSEL"), TextFor("TUTORIAL_2D_CAROUSEL_DONE_BUTTON"),
-                                                TextFor("TUTORIAL_2D_CAROUSEL_BACK_BUTTON"), TextFor("TUTORIAL_2D_CAROUSEL"),
-                                                TextFor("TUTORIAL_2D_CAROUSEL_OPTIONS")};
+    const std::vector<std::string> tutorials = {
+        TextFor("TUTORIAL_3D_CAROUSEL"), TextFor("TUTORIAL_2D_CAROUSEL_DONE_BUTTON"),
+        TextFor("TUTORIAL_2D_CAROUSEL_BACK_BUTTON"), TextFor("TUTORIAL_2D_CAROUSEL"),
+        TextFor("TUTORIAL_2D_CAROUSEL_OPTIONS")};
     _behavior->SetUIData(table, tutorials);
 }
 
@@ -363,8 +361,8 @@ void BikePartConfiguratorViewMediator::ShowMutedBox()
     using Buttons = MessageBoxBehavior::MESSAGE_BOX_PARAMS;
     auto box = std::make_shared<MessageBoxParams>();
     box->Body = TextFor("TURN_ON_AUDIO_IN_SETTINGS",
-                     "You currently have audio disabled. Please turn on audio in \"settings\" if you want to "
-                     "experience the sound of this bike and its exhausts.");
+                        "You currently have audio disabled. Please turn on audio in \"settings\" if you want to "
+                        "experience the sound of this bike and its exhausts.");
     box->ResizeByTextSize = true;
     box->Mode = Buttons::BUTTONS_YES_NO;
     box->ButtonLabels = std::map<std::uint32_t, std::string>{

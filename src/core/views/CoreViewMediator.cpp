@@ -47,6 +47,14 @@ CoreViewMediator::CoreViewMediator(const std::string& aMediatorName) : Mvc::Medi
     SiblingIndex = DEFAULT_SIBLING_INDEX;
 }
 
+CoreViewMediator::CoreViewMediator(const std::string& aMediatorName, const std::string& aComponentName,
+                                   const std::string& aPrefabPath)
+    : CoreViewMediator(aMediatorName)
+{
+    _componentName = aComponentName;
+    _prefabPath = aPrefabPath;
+}
+
 CoreViewMediator::~CoreViewMediator()
 {
     UnwireView();

@@ -23,8 +23,13 @@ class CoreViewMediator : public Mvc::Mediator {
 public:
     static constexpr const char* UI_ROOT = "UI";
     static constexpr int DEFAULT_SIBLING_INDEX = 2;
+    // The folder of the screens' and popups' templates.
+    static constexpr const char* VIEWS_FOLDER = "Prefabs/Views/";
 
     explicit CoreViewMediator(const std::string& aMediatorName);
+    // With the view's template name (ComponentName) and folder (PrefabPath).
+    CoreViewMediator(const std::string& aMediatorName, const std::string& aComponentName,
+                     const std::string& aPrefabPath = VIEWS_FOLDER);
     ~CoreViewMediator() override;
 
     const std::string& GetComponentName() const { return _componentName; }

@@ -24,11 +24,8 @@
 #include "src/services/UserProfileProxy.h"
 #include "src/utilities/camera/CameraMotionBehavior.h"
 
-PhotoFilterMediator::PhotoFilterMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+PhotoFilterMediator::PhotoFilterMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 void PhotoFilterMediator::RegisterHandlers(Handlers& aHandlers)
 {

@@ -44,11 +44,8 @@ BikeloftBehaviour* Behaviour(Mvc::Facade* aFacade)
 
 } // namespace
 
-PhotoStudioMediator::PhotoStudioMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+PhotoStudioMediator::PhotoStudioMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 void PhotoStudioMediator::EnterFromBikeOverview(Mvc::Facade& aFacade, int aSlot)
 {

@@ -11,11 +11,8 @@
 #include "src/garage/photo/components/ShareViewBehavior.h"
 #include "src/utilities/logging/AppLogger.h"
 
-ShareViewMediator::ShareViewMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+ShareViewMediator::ShareViewMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 void ShareViewMediator::RegisterHandlers(Handlers& aHandlers)
 {

@@ -20,11 +20,8 @@
 
 #include <cmath>
 
-AudioMediator::AudioMediator() : CoreViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath(VIEW_PATH);
-}
+AudioMediator::AudioMediator() : CoreViewMediator(NAME, VIEW_NAME, VIEW_PATH)
+{}
 
 void AudioMediator::RegisterHandlers(Handlers& aHandlers)
 {

@@ -16,11 +16,8 @@
 
 namespace Bikeloft {
 
-DownloadBikesViewMediator::DownloadBikesViewMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+DownloadBikesViewMediator::DownloadBikesViewMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 DownloadBikesViewMediator::~DownloadBikesViewMediator()
 {

@@ -27,11 +27,8 @@ bool Contains(const std::vector<std::string>& aList, const std::string& aName)
 
 } // namespace
 
-DownloadDeleteModelsMediator::DownloadDeleteModelsMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+DownloadDeleteModelsMediator::DownloadDeleteModelsMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 DownloadDeleteModelsMediator::~DownloadDeleteModelsMediator()
 {

@@ -19,10 +19,8 @@
 
 namespace Bikeloft {
 
-LanguageSelectMediator::LanguageSelectMediator() : BaseViewMediator(NAME)
+LanguageSelectMediator::LanguageSelectMediator() : BaseViewMediator(NAME, VIEW_NAME)
 {
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
     SiblingIndex = DEFAULT_SIBLING_INDEX;
     // A root canvas of its own (its template's), so the world map's overlay stays below it.
     AddToUILayer = false;

@@ -11,11 +11,9 @@
 #include "src/shared/SharedComponentTypes.h"
 #include "src/shared/download/DownloadProgressViewBehavior.h"
 
-DownloadProgressViewMediator::DownloadProgressViewMediator() : CoreViewMediator(NAME)
+DownloadProgressViewMediator::DownloadProgressViewMediator() : CoreViewMediator(NAME, VIEW_NAME)
 {
     SharedComponentTypes::Register();
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
     SiblingIndex = OVERLAY_SIBLING_INDEX;
 }
 

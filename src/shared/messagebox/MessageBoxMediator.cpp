@@ -38,11 +38,9 @@ void ApplyLabelThemer(Engine::GameObject* aObject)
 
 } // namespace
 
-MessageBoxMediator::MessageBoxMediator() : CoreViewMediator(NAME)
+MessageBoxMediator::MessageBoxMediator() : CoreViewMediator(NAME, VIEW_NAME)
 {
     SharedComponentTypes::Register();
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
 }
 
 MessageBoxMediator::~MessageBoxMediator()

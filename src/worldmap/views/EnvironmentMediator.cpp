@@ -64,10 +64,8 @@ bool IsShowroomState(const std::string& aState)
 
 } // namespace
 
-EnvironmentMediator::EnvironmentMediator() : Bikeloft::BaseViewMediator(NAME)
+EnvironmentMediator::EnvironmentMediator() : Bikeloft::BaseViewMediator(NAME, CONTAINER, "Prefabs/")
 {
-    SetComponentName(CONTAINER);
-    SetPrefabPath("Prefabs/");
     AddToUILayer = false;
 }
 
