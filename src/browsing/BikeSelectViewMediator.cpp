@@ -459,7 +459,6 @@ void BikeSelectViewMediator::Configure()
         return;
     }
     const Segments segment = CurrentSegmentId();
-    using Buttons = MessageBoxBehavior::MESSAGE_BOX_PARAMS;
     if (!MessageUtility::HasOneConfiguredBike(segment) || MessageUtility::IsLoggedIn()) {
         if (!MessageUtility::IsGarageFull(segment)) {
             if (BikeSelectViewBehavior* behavior = _behavior.Get()) {
@@ -478,25 +477,14 @@ void BikeSelectViewMediator::Configure()
         if (_behavior) {
             _behavior->EnableCarouselInput(false);
         }
-        auto box = std::make_shared<MessageBoxParams>();
-        box->ID = "garage_full";
-        box->Body = Text::ReplaceAll(TextFor("GARAGE_FULL"), "{0}", std::to_string(UserProfileProxy::MAX_CONFIGS));
-        box->Mode = Buttons::BUTTONS_OK;
-        box->ButtonLabels = std::map<std::uint32_t, std::string>{{Buttons::BUTTONS_OK, TextFor("MESSAGE_BOX_OK")}};
-        box->ResizeByTextSize = true;
+        auto box = GarageFullBox();
         box->Callback = [this](const std::string& aId, std::uint32_t aResult) { OnMessageBoxResult(aId, aResult); };
         SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
     } else {
         if (_behavior) {
             _behavior->EnableCarouselInput(false);
         }
-        auto box = std::make_shared<MessageBoxParams>();
-        box->ID = "second_bike_not_logged_in";
-        box->Body = TextFor("GARAGE_SECOND_BIKE_NOT_LOGGED_IN_2");
-        box->Mode = Buttons::BUTTONS_YES_NO;
-        box->ButtonLabels = std::map<std::uint32_t, std::string>{{Buttons::BUTTONS_YES, TextFor("LOGIN_OR_REGISTER")},
-                                                                 {Buttons::BUTTONS_NO, TextFor("MESSAGE_BOX_OK")}};
-        box->ResizeByTextSize = true;
+        auto box = SecondBikeSignInBox();
         box->Callback = [this](const std::string& aId, std::uint32_t aResult) { OnMessageBoxResult(aId, aResult); };
         SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
     }

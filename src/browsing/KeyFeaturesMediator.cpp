@@ -398,26 +398,18 @@ void KeyFeaturesMediator::Configure()
         return;
     }
     const Segments segment = CurrentSegmentId();
-    using Buttons = MessageBoxBehavior::MESSAGE_BOX_PARAMS;
-    auto box = std::make_shared<MessageBoxParams>();
-    box->ResizeByTextSize = true;
-    box->Callback = [this](const std::string& aId, std::uint32_t aResult) { OnMessageBoxResult(aId, aResult); };
+    const auto callback = [this](const std::string& aId, std::uint32_t aResult) { OnMessageBoxResult(aId, aResult); };
     // The sign-in rule comes first: it also holds when the garage is full.
     if (MessageUtility::HasOneConfiguredBike(segment) && !MessageUtility::IsLoggedIn()) {
-        box->ID = "second_bike_not_logged_in";
-        box->Body = TextFor("GARAGE_SECOND_BIKE_NOT_LOGGED_IN_2");
-        box->Mode = Buttons::BUTTONS_YES_NO;
-        box->ButtonLabels = std::map<std::uint32_t, std::string>{{Buttons::BUTTONS_YES, TextFor("LOGIN_OR_REGISTER")},
-                                                                 {Buttons::BUTTONS_NO, TextFor("MESSAGE_BOX_OK")}};
+        auto box = SecondBikeSignInBox();
+        box->Callback = callback;
         SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
         Track(TrackerUtil::ACTION_KEYFEATURES_SECOND_BIKE_NOT_LOGGED_IN);
         return;
     }
     if (MessageUtility::IsGarageFull(segment)) {
-        box->ID = "garage_full";
-        box->Body = Text::ReplaceAll(TextFor("GARAGE_FULL"), "{0}", std::to_string(UserProfileProxy::MAX_CONFIGS));
-        box->Mode = Buttons::BUTTONS_OK;
-        box->ButtonLabels = std::map<std::uint32_t, std::string>{{Buttons::BUTTONS_OK, TextFor("MESSAGE_BOX_OK")}};
+        auto box = GarageFullBox();
+        box->Callback = callback;
         SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
         Track(TrackerUtil::ACTION_KEYFEATURES_GARAGE_FULL);
         return;
