@@ -53,11 +53,8 @@ std::string Trim(const std::string& aText)
 
 } // namespace
 
-BikeOverviewMediator::BikeOverviewMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+BikeOverviewMediator::BikeOverviewMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 void BikeOverviewMediator::RegisterHandlers(Handlers& aHandlers)
 {
@@ -78,17 +75,6 @@ void BikeOverviewMediator::RegisterHandlers(Handlers& aHandlers)
         });
 }
 
-Segments BikeOverviewMediator::CurrentSegmentId() const
-{
-    return GetCurrentSegment() ? GetCurrentSegment()->SegmentID : Segments::NONE;
-}
-
-std::string BikeOverviewMediator::Localized(const char* aKey) const
-{
-    const auto* texts = Retrieve<LocalizationProxy>();
-    return texts ? texts->GetText(aKey, "NA") : std::string("NA");
-}
-
 std::shared_ptr<ModelConfigVO> BikeOverviewMediator::GetCurrentConfig() const
 {
     const auto* profile = Retrieve<UserProfileProxy>();
@@ -104,9 +90,7 @@ std::shared_ptr<ModelConfigVO> BikeOverviewMediator::GetCurrentConfig() const
 
 void BikeOverviewMediator::InstantiateComponent()
 {
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* view = GetViewObject();
-    _BikeOverview = view ? view->GetComponent<BikeOverviewBehavior>() : nullptr;
+    _BikeOverview = FindView<BikeOverviewBehavior>(ViewLookup::Root);
     if (BikeOverviewBehavior* behavior = _BikeOverview.Get()) {
         behavior->SetSegmentId(CurrentSegmentId());
         behavior->OnClick = [this](const std::string& aId) { OnClickHandler(aId); };
@@ -168,7 +152,7 @@ void BikeOverviewMediator::HandleLocaleUpdated()
         return;
     }
     auto entry = [this](const char* aId, const char* aKey) {
-        return WidgetData{{"id", aId}, {"label", Localized(aKey)}};
+        return WidgetData{{"id", aId}, {"label", TextFor(aKey)}};
     };
     std::map<std::string, WidgetData> data{
         {"shareButton", entry("share", "BIKE_OVERVIEW_SHARE")},
@@ -178,7 +162,7 @@ void BikeOverviewMediator::HandleLocaleUpdated()
         {"deleteButton", entry("delete", "BIKE_OVERVIEW_DELETE")},
         {"findDealerButton", entry("find_dealer", "AFTER_CONFIGURATOR_FIND_DEALER")},
         {"contactYourDealer", entry("contact_your_dealer", "BIKE_OVERVIEW_CONTACT_YOUR_DEALER")},
-        {"configuredByLabel", WidgetData{{"label", Localized("BIKE_OVERVIEW_CONFIGURED_BY")}}},
+        {"configuredByLabel", WidgetData{{"label", TextFor("BIKE_OVERVIEW_CONFIGURED_BY")}}},
     };
     if (SegmentTables::IsSideBySide(CurrentSegmentId())) {
         data["compareButton"]["buttonIcon"] = "BikeCompare-rv";
@@ -235,7 +219,7 @@ void BikeOverviewMediator::ShowSignInBox(const char* aTextKey)
         return;
     }
     std::shared_ptr<MessageBoxParams> box = DealerContactActions::NotLoggedInBox(*facade);
-    box->Body = Localized(aTextKey);
+    box->Body = TextFor(aTextKey);
     SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
 }
 
@@ -277,7 +261,7 @@ void BikeOverviewMediator::OnDeleteClick()
     bool isDefault = false;
     const std::string name = profile ? profile->GetBikeName(_slotIndex, CurrentSegmentId(), isDefault) : "";
     auto box = std::make_shared<MessageBoxParams>();
-    box->Body = Text::ReplaceAll(texts->GetText("BIKE_OVERVIEW_DELETE_CONFIRM", "NA"), "{0}", name);
+    box->Body = Text::ReplaceAll(TextFor("BIKE_OVERVIEW_DELETE_CONFIRM"), "{0}", name);
     box->Mode = MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_YES_NO;
     box->ResizeByTextSize = true;
     box->Callback = [this](const std::string&, std::uint32_t aResult) { OnDeleteMessageBoxResult(aResult); };
@@ -286,7 +270,6 @@ void BikeOverviewMediator::OnDeleteClick()
 
 void BikeOverviewMediator::OnShareClick()
 {
-    Mvc::Facade* facade = GetFacade();
     PlayGenericButtonSound(false);
     if (Mvc::Facade* facade = GetFacade()) {
         PhotoStudioMediator::EnterFromBikeOverview(*facade, _slotIndex);

@@ -57,8 +57,6 @@ private:
     void OnContactYourDealerClick();
     void UpdateUI(const std::shared_ptr<ModelConfigVO>& aConfig);
     void ShowSignInBox(const char* aTextKey);
-    Segments CurrentSegmentId() const;
-    std::string Localized(const char* aKey) const;
     std::string ShownSku() const;
 
     Engine::Ref<BikeOverviewBehavior> _BikeOverview;

@@ -62,11 +62,8 @@ CameraMotionBehavior* OrbitCamera()
 
 } // namespace
 
-BikeSelectViewMediator::BikeSelectViewMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+BikeSelectViewMediator::BikeSelectViewMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 void BikeSelectViewMediator::RegisterHandlers(Handlers& aHandlers)
 {
@@ -119,11 +116,9 @@ std::string BikeSelectViewMediator::AddArrowIfNotAvailable(const std::string& aT
 
 void BikeSelectViewMediator::InstantiateComponent()
 {
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* view = GetViewObject();
-    _behavior = view ? view->GetComponent<BikeSelectViewBehavior>() : nullptr;
+    _behavior = FindView<BikeSelectViewBehavior>(ViewLookup::Root);
     if (BikeSelectViewBehavior* behavior = _behavior.Get()) {
-        behavior->SetSegmentId(GetCurrentSegment() ? GetCurrentSegment()->SegmentID : Segments::NONE);
+        behavior->SetSegmentId(CurrentSegmentId());
         behavior->OnSelectionChanged = [this] {
             if (_behavior) {
                 SendNotification(ViewNotes::BIKE_CAROUSEL_SELECTION_CHANGED, _behavior->GetSelectedBikeModel());
@@ -188,10 +183,9 @@ void BikeSelectViewMediator::ShowCampaignWelcome()
     OnRequestModel(code);
     const std::shared_ptr<ModelVO> model = campaign->GetBikeModel();
     const std::string name = model && model->ModelDetails ? model->ModelDetails->ProductName : code;
-    const auto* texts = Retrieve<LocalizationProxy>();
     auto box = std::make_shared<MessageBoxParams>();
-    box->Header = Text::ReplaceAll(texts ? texts->GetText("CAMPAIGN_FIRST_WELCOME_TITLE") : "NA", "{0}", name);
-    box->Body = Text::ReplaceAll(texts ? texts->GetText("CAMPAIGN_FIRST_WELCOME_BODY") : "NA", "{0}", name);
+    box->Header = Text::ReplaceAll(TextFor("CAMPAIGN_FIRST_WELCOME_TITLE"), "{0}", name);
+    box->Body = Text::ReplaceAll(TextFor("CAMPAIGN_FIRST_WELCOME_BODY"), "{0}", name);
     box->ResizeByTextSize = true;
     box->HideIcon = true;
     box->Mode = MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_OK;
@@ -250,19 +244,17 @@ void BikeSelectViewMediator::HandleLocaleUpdated()
     if (!behavior) {
         return;
     }
-    const auto* texts = Retrieve<LocalizationProxy>();
-    auto text = [texts](const char* aKey) { return texts ? texts->GetText(aKey, "NA") : std::string("NA"); };
     BikeSelectViewBehavior::UIData data;
-    data.elements["configureButton"] = {{"id", "configure"}, {"label", text("BTN_CONFIGURE_BIKE")}};
-    data.elements["downloadButton"] = {{"id", "download"}, {"label", text("DOWNLOAD_DELETE_DOWNLOAD")}};
+    data.elements["configureButton"] = {{"id", "configure"}, {"label", TextFor("BTN_CONFIGURE_BIKE")}};
+    data.elements["downloadButton"] = {{"id", "download"}, {"label", TextFor("DOWNLOAD_DELETE_DOWNLOAD")}};
     data.elements["keyFeaturesButton"] = {{"id", "key_features"},
-                                          {"label", AddArrowIfNotAvailable(text("BIKE_SELECT_KEY_FEATURES"))}};
+                                          {"label", AddArrowIfNotAvailable(TextFor("BIKE_SELECT_KEY_FEATURES"))}};
     data.elements["viewSpecsButton"] = {{"id", "view_specs"},
-                                        {"label", AddArrowIfNotAvailable(text("BIKE_SELECT_VIEW_SPECS"))}};
+                                        {"label", AddArrowIfNotAvailable(TextFor("BIKE_SELECT_VIEW_SPECS"))}};
     data.elements["galleryButton"] = {{"id", "gallery"},
-                                      {"label", AddArrowIfNotAvailable(text("BIKE_SELECT_GALLERY"))}};
+                                      {"label", AddArrowIfNotAvailable(TextFor("BIKE_SELECT_GALLERY"))}};
     data.elements["tutorialButton"] = {{"id", "close_tutorial"}};
-    data.tutorials = {text(TUTORIAL)};
+    data.tutorials = {TextFor(TUTORIAL)};
     behavior->SetUIData(data);
 }
 
@@ -306,7 +298,7 @@ void BikeSelectViewMediator::InitializeBikesCarousel(const std::optional<std::st
     auto* catalogue = Retrieve<ProductDataProxy>();
     const std::shared_ptr<SegmentVO> segment = catalogue ? catalogue->GetCurrentSegment() : nullptr;
     const std::vector<std::shared_ptr<ModelVO>> bikes = GetBikes(segment, aCategory);
-    const Segments id = GetCurrentSegment() ? GetCurrentSegment()->SegmentID : Segments::NONE;
+    const Segments id = CurrentSegmentId();
     const std::shared_ptr<ColorThemeVO> theme = themes->GetSegmentColorTheme(id, SEGMENT_COLOR_THEME);
     behavior->InstantiateBikesCarousel(bikes, GetSegmentFolder(), theme ? theme->color : Render::Color(1.0f), id);
     // An empty list has no bike to select or ask for.
@@ -351,7 +343,7 @@ void BikeSelectViewMediator::OnRequestModel(const std::string& aCode)
     if (!assets) {
         return;
     }
-    const Segments segment = GetCurrentSegment() ? GetCurrentSegment()->SegmentID : Segments::NONE;
+    const Segments segment = CurrentSegmentId();
     if (assets->IsBikeAvailable(segment, aCode)) {
         if (aCode == _requestedModel) {
             SendNotification(ModelNotes::REQUEST_LOAD_MODEL, aCode);
@@ -495,9 +487,7 @@ void BikeSelectViewMediator::Configure()
     if (!Retrieve<LocalizationProxy>()) {
         return;
     }
-    const auto* texts = Retrieve<LocalizationProxy>();
-    const Segments segment = GetCurrentSegment() ? GetCurrentSegment()->SegmentID : Segments::NONE;
-    using Buttons = MessageBoxBehavior::MESSAGE_BOX_PARAMS;
+    const Segments segment = CurrentSegmentId();
     if (!MessageUtility::HasOneConfiguredBike(segment) || MessageUtility::IsLoggedIn()) {
         if (!MessageUtility::IsGarageFull(segment)) {
             if (BikeSelectViewBehavior* behavior = _behavior.Get()) {
@@ -516,28 +506,14 @@ void BikeSelectViewMediator::Configure()
         if (_behavior) {
             _behavior->EnableCarouselInput(false);
         }
-        auto box = std::make_shared<MessageBoxParams>();
-        box->ID = "garage_full";
-        box->Body =
-            Text::ReplaceAll(texts->GetText("GARAGE_FULL", "NA"), "{0}", std::to_string(UserProfileProxy::MAX_CONFIGS));
-        box->Mode = Buttons::BUTTONS_OK;
-        box->ButtonLabels =
-            std::map<std::uint32_t, std::string>{{Buttons::BUTTONS_OK, texts->GetText("MESSAGE_BOX_OK", "NA")}};
-        box->ResizeByTextSize = true;
+        auto box = GarageFullBox();
         box->Callback = [this](const std::string& aId, std::uint32_t aResult) { OnMessageBoxResult(aId, aResult); };
         SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
     } else {
         if (_behavior) {
             _behavior->EnableCarouselInput(false);
         }
-        auto box = std::make_shared<MessageBoxParams>();
-        box->ID = "second_bike_not_logged_in";
-        box->Body = texts->GetText("GARAGE_SECOND_BIKE_NOT_LOGGED_IN_2", "NA");
-        box->Mode = Buttons::BUTTONS_YES_NO;
-        box->ButtonLabels =
-            std::map<std::uint32_t, std::string>{{Buttons::BUTTONS_YES, texts->GetText("LOGIN_OR_REGISTER", "NA")},
-                                                 {Buttons::BUTTONS_NO, texts->GetText("MESSAGE_BOX_OK", "NA")}};
-        box->ResizeByTextSize = true;
+        auto box = SecondBikeSignInBox();
         box->Callback = [this](const std::string& aId, std::uint32_t aResult) { OnMessageBoxResult(aId, aResult); };
         SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
     }

@@ -25,11 +25,8 @@
 
 namespace Bikeloft {
 
-BikesCompareMediator::BikesCompareMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+BikesCompareMediator::BikesCompareMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 void BikesCompareMediator::RegisterHandlers(Handlers& aHandlers)
 {
@@ -48,21 +45,15 @@ void BikesCompareMediator::RegisterHandlers(Handlers& aHandlers)
         });
 }
 
-Segments BikesCompareMediator::CurrentSegmentId() const
-{
-    return GetCurrentSegment() ? GetCurrentSegment()->SegmentID : Segments::NONE;
-}
-
 void BikesCompareMediator::InstantiateComponent()
 {
-    BaseViewMediator::InstantiateComponent();
+    _BikesCompare = FindView<BikesCompareBehavior>();
     Engine::GameObject* view = GetViewObject();
     if (!view) {
         return;
     }
     // Hidden until the show fades it in.
     view->SetActive(false);
-    _BikesCompare = view->GetComponentInChildren<BikesCompareBehavior>(true);
     if (BikesCompareBehavior* behavior = _BikesCompare.Get()) {
         behavior->SetSegmentId(CurrentSegmentId());
         behavior->OnClick = [this](const std::string& aId) { OnClickHandler(aId); };
@@ -151,20 +142,19 @@ void BikesCompareMediator::HandleLocaleUpdated()
     if (!behavior || !texts) {
         return;
     }
-    auto text = [texts](const char* aKey) { return texts->GetText(aKey, "NA"); };
     WidgetTable data{
         {"leftBikeSlideButton", {{"id", "leftBikeSlideButton"}}},
         {"rightBikeSlideButton", {{"id", "rightBikeSlideButton"}}},
         {"leftBikeSelectButton", {{"id", "leftBikeSelectButton"}}},
         {"rightBikeSelectButton", {{"id", "rightBikeSelectButton"}}},
-        {"title", {{"label", text("COMPARE_VIEW_TITLE")}}},
-        {"subTitle", {{"label", text("COMPARE_VIEW_SUBTITLE")}}},
-        {"powerLabel", {{"label", text("COMPARE_BIKES_POWER_MEASURE_UNIT")}}},
-        {"ccLabel", {{"label", text("COMPARE_BIKES_ENGINE_CC")}}},
-        {"accessoriesAdded", {{"label", text("CONFIGURATOR_ACCESSORIES_ADDED_2")}}},
-        {"addedAccessories", {{"label", text("CONFIGURATOR_ACCESSORIES_ADDED_3")}}},
-        {"techSpecs", {{"label", text("COMPARE_VIEW_TECHNICAL_SPECIFICATIONS")}}},
-        {"disclaimer", {{"label", text("COMPARE_SPECS_DISCLAIMER")}}},
+        {"title", {{"label", TextFor("COMPARE_VIEW_TITLE")}}},
+        {"subTitle", {{"label", TextFor("COMPARE_VIEW_SUBTITLE")}}},
+        {"powerLabel", {{"label", TextFor("COMPARE_BIKES_POWER_MEASURE_UNIT")}}},
+        {"ccLabel", {{"label", TextFor("COMPARE_BIKES_ENGINE_CC")}}},
+        {"accessoriesAdded", {{"label", TextFor("CONFIGURATOR_ACCESSORIES_ADDED_2")}}},
+        {"addedAccessories", {{"label", TextFor("CONFIGURATOR_ACCESSORIES_ADDED_3")}}},
+        {"techSpecs", {{"label", TextFor("COMPARE_VIEW_TECHNICAL_SPECIFICATIONS")}}},
+        {"disclaimer", {{"label", TextFor("COMPARE_SPECS_DISCLAIMER")}}},
     };
     if (SegmentTables::IsSideBySide(CurrentSegmentId())) {
         data["leftBikeSlideButton"]["buttonIcon"] = "compare2-rv";

@@ -52,8 +52,6 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
-    Segments CurrentSegmentId() const;
-
     Engine::Ref<BikesCompareBehavior> _BikesCompare;
     Engine::Ref<CompareSpecsBehavior> _specificationsList;
     Engine::Ref<CompareAccessoriesBehavior> _accessoriesList;

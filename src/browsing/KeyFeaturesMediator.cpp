@@ -60,11 +60,8 @@ void ApplyThemer(Engine::GameObject* aObject)
 
 } // namespace
 
-KeyFeaturesMediator::KeyFeaturesMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+KeyFeaturesMediator::KeyFeaturesMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 void KeyFeaturesMediator::RegisterHandlers(Handlers& aHandlers)
 {
@@ -121,12 +118,12 @@ std::shared_ptr<ModelVO> KeyFeaturesMediator::GetCurrentModel() const
 
 void KeyFeaturesMediator::InstantiateComponent()
 {
-    BaseViewMediator::InstantiateComponent();
+    KeyFeaturesBehavior* found = FindView<KeyFeaturesBehavior>();
     Engine::GameObject* view = GetViewObject();
     if (!Retrieve<LocalizationProxy>() || !view) {
         return;
     }
-    _KeyFeaturesView = view->GetComponentInChildren<KeyFeaturesBehavior>(true);
+    _KeyFeaturesView = found;
     if (KeyFeaturesBehavior* behavior = _KeyFeaturesView.Get()) {
         behavior->OnClick = [this](const std::string& aId) { OnClickHandler(aId); };
     }
@@ -135,13 +132,11 @@ void KeyFeaturesMediator::InstantiateComponent()
         _menuAnimator = menu->GetComponent<SlideAnimation>();
         _menuCmp = menu->GetComponent<KeyFeaturesListMenuBehavior>();
     }
-    const auto* texts = Retrieve<LocalizationProxy>();
-    auto text = [texts](const char* aKey) { return texts->GetText(aKey, "NA"); };
     _viewModeToggleButton =
         WidgetUtility::FindChildComponent<KeyFeaturesToggleButtonBehavior>(view, root + "ListToggleButton");
     if (KeyFeaturesToggleButtonBehavior* toggle = _viewModeToggleButton.Get()) {
-        toggle->SetLeftSideString(text("KEY_FEATURES_SWIPE"));
-        toggle->SetRightSideString(text("KEY_FEATURES_LIST"));
+        toggle->SetLeftSideString(TextFor("KEY_FEATURES_SWIPE"));
+        toggle->SetRightSideString(TextFor("KEY_FEATURES_LIST"));
         toggle->OnToggled.AddListener([this](std::uint32_t aState) { OnViewModeToggled(aState); });
         _viewToggleButtonAnimator = toggle->GetGameObject()->GetComponent<SlideAnimation>();
         if (SlideAnimation* slide = _viewToggleButtonAnimator.Get()) {
@@ -155,7 +150,7 @@ void KeyFeaturesMediator::InstantiateComponent()
     }
     _viewModeToggleButtonLabel = WidgetUtility::FindChildComponent<UI::Text>(view, root + "ListToggleButton/Label");
     if (UI::Text* caption = _viewModeToggleButtonLabel.Get()) {
-        caption->SetText(text("KEY_FEATURES_VIEW_MODE"));
+        caption->SetText(TextFor("KEY_FEATURES_VIEW_MODE"));
     }
     HandleLocaleUpdated();
     HandleThemesUpdated();
@@ -199,16 +194,14 @@ void KeyFeaturesMediator::HandleLocaleUpdated()
     if (!behavior) {
         return;
     }
-    const auto* texts = Retrieve<LocalizationProxy>();
-    auto text = [texts](const char* aKey) { return texts ? texts->GetText(aKey, "NA") : std::string("NA"); };
-    std::string back = text("BIKE_SELECT_BACK_OVERVIEW");
+    std::string back = TextFor("BIKE_SELECT_BACK_OVERVIEW");
     if (back.find('<') == std::string::npos) {
         back = "< " + back;
     }
-    behavior->SetUIData({{"configureButton", {{"id", "configure"}, {"label", text("BTN_CONFIGURE_BIKE")}}},
+    behavior->SetUIData({{"configureButton", {{"id", "configure"}, {"label", TextFor("BTN_CONFIGURE_BIKE")}}},
                          {"backToOverviewButton", {{"id", "back_to_overview"}, {"label", back}}}});
     if (KeyFeaturesListMenuBehavior* menu = _menuCmp.Get()) {
-        menu->SetUIData({{"label", text("KEY_FEATURES_LIST_MENU_TITLE")}});
+        menu->SetUIData({{"label", TextFor("KEY_FEATURES_LIST_MENU_TITLE")}});
         menu->ApplyTheme();
     }
 }
@@ -415,30 +408,19 @@ void KeyFeaturesMediator::Configure()
     if (!texts) {
         return;
     }
-    const Segments segment = GetCurrentSegment() ? GetCurrentSegment()->SegmentID : Segments::NONE;
-    using Buttons = MessageBoxBehavior::MESSAGE_BOX_PARAMS;
-    auto box = std::make_shared<MessageBoxParams>();
-    box->ResizeByTextSize = true;
-    box->Callback = [this](const std::string& aId, std::uint32_t aResult) { OnMessageBoxResult(aId, aResult); };
+    const Segments segment = CurrentSegmentId();
+    const auto callback = [this](const std::string& aId, std::uint32_t aResult) { OnMessageBoxResult(aId, aResult); };
     // The sign-in rule comes first: it also holds when the garage is full.
     if (MessageUtility::HasOneConfiguredBike(segment) && !MessageUtility::IsLoggedIn()) {
-        box->ID = "second_bike_not_logged_in";
-        box->Body = texts->GetText("GARAGE_SECOND_BIKE_NOT_LOGGED_IN_2", "NA");
-        box->Mode = Buttons::BUTTONS_YES_NO;
-        box->ButtonLabels =
-            std::map<std::uint32_t, std::string>{{Buttons::BUTTONS_YES, texts->GetText("LOGIN_OR_REGISTER", "NA")},
-                                                 {Buttons::BUTTONS_NO, texts->GetText("MESSAGE_BOX_OK", "NA")}};
+        auto box = SecondBikeSignInBox();
+        box->Callback = callback;
         SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
         Track(TrackerUtil::ACTION_KEYFEATURES_SECOND_BIKE_NOT_LOGGED_IN);
         return;
     }
     if (MessageUtility::IsGarageFull(segment)) {
-        box->ID = "garage_full";
-        box->Body =
-            Text::ReplaceAll(texts->GetText("GARAGE_FULL", "NA"), "{0}", std::to_string(UserProfileProxy::MAX_CONFIGS));
-        box->Mode = Buttons::BUTTONS_OK;
-        box->ButtonLabels =
-            std::map<std::uint32_t, std::string>{{Buttons::BUTTONS_OK, texts->GetText("MESSAGE_BOX_OK", "NA")}};
+        auto box = GarageFullBox();
+        box->Callback = callback;
         SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
         Track(TrackerUtil::ACTION_KEYFEATURES_GARAGE_FULL);
         return;

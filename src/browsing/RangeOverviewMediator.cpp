@@ -28,11 +28,8 @@
 
 namespace Bikeloft {
 
-RangeOverviewMediator::RangeOverviewMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+RangeOverviewMediator::RangeOverviewMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 const std::map<std::string, int>& RangeOverviewMediator::LicenseMapping()
 {
@@ -89,11 +86,9 @@ std::vector<std::string> RangeOverviewMediator::EngineButtonLabels(const Segment
 
 void RangeOverviewMediator::InstantiateComponent()
 {
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* view = GetViewObject();
-    _behavior = view ? view->GetComponent<RangeOverviewBehavior>() : nullptr;
+    _behavior = FindView<RangeOverviewBehavior>(ViewLookup::Root);
     if (RangeOverviewBehavior* behavior = _behavior.Get()) {
-        behavior->SetSegmentId(GetCurrentSegment() ? GetCurrentSegment()->SegmentID : Segments::NONE);
+        behavior->SetSegmentId(CurrentSegmentId());
         behavior->OnClick = [this](const std::string& aId) { OnButtonClick(aId); };
         behavior->OnItemClicked = [this](const std::string& aCode) { OnBikeItemClicked(aCode); };
         behavior->OnSelectionChanged = [this](const std::string& aWhich) { OnSelectionChanged(aWhich); };
@@ -140,15 +135,14 @@ void RangeOverviewMediator::HandleLocaleUpdated()
     if (!behavior || !texts || !texts->IsComplete()) {
         return;
     }
-    auto text = [texts](const char* aKey) { return texts->GetText(aKey, "NA"); };
     RangeOverviewBehavior::UIData data;
-    data.elements["headerText"]["label"] = text("BIKE_FILTER_TITLE");
-    data.elements["headerBody"]["label"] = text("BIKE_FILTER_CAPTION");
-    data.elements["licenseLabel"]["label"] = text("BIKE_FILTER_LICENCE");
-    data.elements["engineLabel"]["label"] = text("BIKE_FILTER_ENGINE");
-    data.elements["powerLabel"]["label"] = text("BIKE_FILTER_POWER");
-    data.elements["ccLabel"]["label"] = text("BIKE_FILTER_CC");
-    data.elements["iPopup"]["label"] = text("BIKE_FILTER_I_POPUP");
+    data.elements["headerText"]["label"] = TextFor("BIKE_FILTER_TITLE");
+    data.elements["headerBody"]["label"] = TextFor("BIKE_FILTER_CAPTION");
+    data.elements["licenseLabel"]["label"] = TextFor("BIKE_FILTER_LICENCE");
+    data.elements["engineLabel"]["label"] = TextFor("BIKE_FILTER_ENGINE");
+    data.elements["powerLabel"]["label"] = TextFor("BIKE_FILTER_POWER");
+    data.elements["ccLabel"]["label"] = TextFor("BIKE_FILTER_CC");
+    data.elements["iPopup"]["label"] = TextFor("BIKE_FILTER_I_POPUP");
     data.elements["closeButton"]["id"] = "close";
     auto* catalogue = Retrieve<ProductDataProxy>();
     if (const std::shared_ptr<SegmentVO> segment = catalogue ? catalogue->GetCurrentSegment() : nullptr) {

@@ -17,22 +17,14 @@
 
 namespace Bikeloft {
 
-SelectBikeCompareMediator::SelectBikeCompareMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+SelectBikeCompareMediator::SelectBikeCompareMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 void SelectBikeCompareMediator::RegisterHandlers(Handlers& aHandlers)
 {
     BaseViewMediator::RegisterHandlers(aHandlers);
     aHandlers.On(BikeloftNotes::COMPARE_REQUEST_SELECT_BIKE,
                  &SelectBikeCompareMediator::HandleCompareRequestSelectBike);
-}
-
-Segments SelectBikeCompareMediator::CurrentSegmentId() const
-{
-    return GetCurrentSegment() ? GetCurrentSegment()->SegmentID : Segments::NONE;
 }
 
 void SelectBikeCompareMediator::HandleCompareRequestSelectBike(const std::shared_ptr<CompareParams>& aParams)
@@ -60,9 +52,7 @@ void SelectBikeCompareMediator::HandleApplicationStateUpdated(std::shared_ptr<Ap
 
 void SelectBikeCompareMediator::InstantiateComponent()
 {
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* view = GetViewObject();
-    _BikesList = view ? view->GetComponent<SelectCompareBikeBehavior>() : nullptr;
+    _BikesList = FindView<SelectCompareBikeBehavior>(ViewLookup::Root);
     if (SelectCompareBikeBehavior* list = _BikesList.Get()) {
         list->SetSegmentId(CurrentSegmentId());
         list->OnClick = [this](const std::string& aId) { OnSimpleButtonClicked(aId); };
@@ -86,9 +76,7 @@ void SelectBikeCompareMediator::HandleLocaleUpdated()
     if (!list || !texts) {
         return;
     }
-    auto label = [texts](const char* aKey) {
-        return std::map<std::string, std::string>{{"label", texts->GetText(aKey, "NA")}};
-    };
+    auto label = [this](const char* aKey) { return std::map<std::string, std::string>{{"label", TextFor(aKey)}}; };
     list->SetUIData({
         {"title", label("COMPARE_VIEW_TITLE")},
         {"subTitleGeneric", label("COMPARE_VIEW_SUBTITLE_GENERIC")},

@@ -46,7 +46,6 @@ private:
     // Both sides are set: on to the comparison view.
     void SendCompareRequest();
     void RequestState(const std::string& aState, const char* aSubState);
-    Segments CurrentSegmentId() const;
 
     Engine::Ref<SelectCompareBikeBehavior> _BikesList;
     std::shared_ptr<CompareParams> compareParams;

@@ -19,11 +19,8 @@
 
 namespace Bikeloft {
 
-SpecsViewMediator::SpecsViewMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+SpecsViewMediator::SpecsViewMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 void SpecsViewMediator::RegisterHandlers(Handlers& aHandlers)
 {
@@ -58,9 +55,7 @@ std::shared_ptr<ModelVO> SpecsViewMediator::GetCurrentModel() const
 
 void SpecsViewMediator::InstantiateComponent()
 {
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* view = GetViewObject();
-    _SpecsView = view ? view->GetComponentInChildren<SpecsViewBehavior>(true) : nullptr;
+    _SpecsView = FindView<SpecsViewBehavior>();
     if (SpecsViewBehavior* behavior = _SpecsView.Get()) {
         behavior->OnClick = [this](const std::string& aId) { OnClickHandler(aId); };
     }
@@ -126,11 +121,9 @@ void SpecsViewMediator::HandleLocaleUpdated()
     if (!view) {
         return;
     }
-    const auto* texts = Retrieve<LocalizationProxy>();
-    auto text = [texts](const char* aKey) { return texts ? texts->GetText(aKey, "NA") : std::string("NA"); };
     view->SetUIData({{"closeButton", {{"id", "close"}}},
-                     {"title", {{"label", text("SPECS_TITLE")}}},
-                     {"subtitle", {{"label", text("SPECS_SUBTITLE")}}}});
+                     {"title", {{"label", TextFor("SPECS_TITLE")}}},
+                     {"subtitle", {{"label", TextFor("SPECS_SUBTITLE")}}}});
 }
 
 void SpecsViewMediator::OnClickHandler(const std::string& aId)

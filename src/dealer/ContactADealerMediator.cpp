@@ -72,11 +72,8 @@ void EnableOrbitCamera(bool aEnable)
 
 } // namespace
 
-ContactADealerMediator::ContactADealerMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+ContactADealerMediator::ContactADealerMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 ContactADealerMediator::~ContactADealerMediator()
 {
@@ -147,14 +144,10 @@ ContactADealerMediator::DealerDataList ContactADealerMediator::ReadDealers(const
 
 void ContactADealerMediator::InstantiateComponent()
 {
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* object = GetViewObject();
-    if (!object || _View)
+    ContactADealerBehavior* view = FindView<ContactADealerBehavior>();
+    if (_View || !view)
         return;
-    _View = Engine::Ref<ContactADealerBehavior>(object->GetComponentInChildren<ContactADealerBehavior>(true));
-    ContactADealerBehavior* view = _View.Get();
-    if (!view)
-        return;
+    _View = view;
     view->OnClick = [this](const std::string& aId) { OnClickHandler(aId); };
     view->OnAskForDealerData = [this] { return OnAskForDealerData(); };
     view->OnResetMapDealerData = [this] { OnResetMapDealerData(); };
@@ -193,31 +186,30 @@ void ContactADealerMediator::HandleLocaleUpdated()
     const auto* texts = Retrieve<LocalizationProxy>();
     if (!view || !texts)
         return;
-    auto text = [texts](const std::string& aKey) { return texts->GetText(aKey, "NA"); };
     auto three = [&](const std::string& aPrefix, const std::string& aSuffix) {
         nlohmann::json list = nlohmann::json::array();
         for (int i = 0; i < 3; ++i)
-            list.push_back(text(aPrefix + std::to_string(i) + aSuffix));
+            list.push_back(TextFor(aPrefix + std::to_string(i) + aSuffix));
         return list;
     };
     nlohmann::json table = nlohmann::json::object();
     // The forms' close icon of the small button icons.
     table["closeButton"] = {{"id", "close"}, {"buttonIcon", "close"}};
-    table["title"] = {{"label", text("VIEW_CONTACT_DEALER_HEADER")}};
-    table["defaultConfigurationSelectedText"] = {{"label", text("VIEW_CONTACT_DEALER_DROPDOWN_SELECT_TEXT")}};
-    table["defaultDealerSelectedText"] = {{"label", text("VIEW_CONTACT_DEALER_DROPDOWN_SELECT_DEALER")}};
-    table["configurationListLabel"] = {{"label", text("VIEW_CONTACT_DEALER_CONFIGURATION_LABEL")}};
-    table["dealerListLabel"] = {{"label", text("VIEW_CONTACT_DEALER_DEALER_LABEL")}};
-    table["dealerListFindDealerItem"] = {{"leftLabel", text("VIEW_CONTACT_DEALER_FIND_DEALER_ITEM_LEFT")},
-                                         {"rightLabel", text("VIEW_CONTACT_DEALER_FIND_DEALER_ITEM_RIGHT")},
-                                         {"noGPSlabel", text("VIEW_CONTACT_DEALER_FIND_DEALER_ITEM_NO_GPS")}};
+    table["title"] = {{"label", TextFor("VIEW_CONTACT_DEALER_HEADER")}};
+    table["defaultConfigurationSelectedText"] = {{"label", TextFor("VIEW_CONTACT_DEALER_DROPDOWN_SELECT_TEXT")}};
+    table["defaultDealerSelectedText"] = {{"label", TextFor("VIEW_CONTACT_DEALER_DROPDOWN_SELECT_DEALER")}};
+    table["configurationListLabel"] = {{"label", TextFor("VIEW_CONTACT_DEALER_CONFIGURATION_LABEL")}};
+    table["dealerListLabel"] = {{"label", TextFor("VIEW_CONTACT_DEALER_DEALER_LABEL")}};
+    table["dealerListFindDealerItem"] = {{"leftLabel", TextFor("VIEW_CONTACT_DEALER_FIND_DEALER_ITEM_LEFT")},
+                                         {"rightLabel", TextFor("VIEW_CONTACT_DEALER_FIND_DEALER_ITEM_RIGHT")},
+                                         {"noGPSlabel", TextFor("VIEW_CONTACT_DEALER_FIND_DEALER_ITEM_NO_GPS")}};
     table["actionButtons"] = {{"labels", three("VIEW_CONTACT_DEALER_ACTION_BUTTON_", "")},
                               {"customInfo", three("VIEW_CONTACT_DEALER_ACTION_", "_CUSTOM_INFO")},
                               {"dealerMessageTexts", three("VIEW_CONTACT_DEALER_ACTION_", "_DEALER_MESSAGE")}};
-    table["datePlaceholders"] = {{"day", text("VIEW_CONTACT_DEALER_DATE_INPUT_DAY")},
-                                 {"month", text("VIEW_CONTACT_DEALER_DATE_INPUT_MONTH")},
-                                 {"year", text("VIEW_CONTACT_DEALER_DATE_INPUT_YEAR")}};
-    table["submitButton"] = {{"id", "submit"}, {"label", text("BTN_SUBMIT")}};
+    table["datePlaceholders"] = {{"day", TextFor("VIEW_CONTACT_DEALER_DATE_INPUT_DAY")},
+                                 {"month", TextFor("VIEW_CONTACT_DEALER_DATE_INPUT_MONTH")},
+                                 {"year", TextFor("VIEW_CONTACT_DEALER_DATE_INPUT_YEAR")}};
+    table["submitButton"] = {{"id", "submit"}, {"label", TextFor("BTN_SUBMIT")}};
     view->SetUIData(table);
 }
 
@@ -509,14 +501,12 @@ void ContactADealerMediator::SendDealerMessage(const ContactADealerBehavior::BIK
 void ContactADealerMediator::OnSendResult(bool aSent)
 {
     SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>(LOADING_TAG_SEND));
-    const auto* texts = Retrieve<LocalizationProxy>();
-    auto text = [texts](const char* aKey) { return texts ? texts->GetText(aKey, "NA") : std::string("NA"); };
     auto box = std::make_shared<MessageBoxParams>();
     box->ResizeByTextSize = true;
     std::weak_ptr<ContactADealerMediator> self = shared_from_this();
     if (aSent) {
-        box->Header = text("VIEW_CONTACT_DEALER_THANKS_MESSAGE");
-        box->Body = text("VIEW_CONTACT_DEALER_THANKS_MESSAGE_BODY");
+        box->Header = TextFor("VIEW_CONTACT_DEALER_THANKS_MESSAGE");
+        box->Body = TextFor("VIEW_CONTACT_DEALER_THANKS_MESSAGE_BODY");
         box->Mode = MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_OK;
         box->Callback = [self](const std::string&, std::uint32_t aResult) {
             if (auto mediator = self.lock())
@@ -526,12 +516,12 @@ void ContactADealerMediator::OnSendResult(bool aSent)
         Track("success");
         return;
     }
-    box->Header = text("VIEW_CONTACT_DEALER_NOTSENT_MESSAGE");
-    box->Body = text("VIEW_CONTACT_DEALER_NOTSENT_MESSAGE_BODY");
+    box->Header = TextFor("VIEW_CONTACT_DEALER_NOTSENT_MESSAGE");
+    box->Body = TextFor("VIEW_CONTACT_DEALER_NOTSENT_MESSAGE_BODY");
     box->Mode = MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_YES_NO;
     box->ButtonLabels = std::map<std::uint32_t, std::string>{
-        {MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_YES, text("VIEW_CONTACT_DEALER_BACK_DEALER_MAP")},
-        {MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_NO, text("VIEW_CONTACT_DEALER_BACK_HOME")},
+        {MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_YES, TextFor("VIEW_CONTACT_DEALER_BACK_DEALER_MAP")},
+        {MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_NO, TextFor("VIEW_CONTACT_DEALER_BACK_HOME")},
     };
     box->Callback = [self](const std::string&, std::uint32_t aResult) {
         if (auto mediator = self.lock())

@@ -47,11 +47,8 @@ void Track(const std::string& aLabel)
 
 } // namespace
 
-ContactYourDealerMediator::ContactYourDealerMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+ContactYourDealerMediator::ContactYourDealerMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 ContactYourDealerMediator::~ContactYourDealerMediator()
 {
@@ -71,14 +68,10 @@ void ContactYourDealerMediator::RegisterHandlers(Handlers& aHandlers)
 
 void ContactYourDealerMediator::InstantiateComponent()
 {
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* object = GetViewObject();
-    if (!object || _View)
+    ContactYourDealerBehavior* view = FindView<ContactYourDealerBehavior>();
+    if (_View || !view)
         return;
-    _View = Engine::Ref<ContactYourDealerBehavior>(object->GetComponentInChildren<ContactYourDealerBehavior>(true));
-    ContactYourDealerBehavior* view = _View.Get();
-    if (!view)
-        return;
+    _View = view;
     view->OnClick = [this](const std::string& aId) { OnClickHandler(aId); };
     view->SetDealerData(_dealerData.get());
     if (auto* web = Retrieve<WebApiProxy>())
@@ -105,22 +98,21 @@ void ContactYourDealerMediator::HandleLocaleUpdated()
     const auto* texts = Retrieve<LocalizationProxy>();
     if (!view || !texts)
         return;
-    auto text = [texts](const char* aKey) { return texts->GetText(aKey, "NA"); };
     nlohmann::json table = nlohmann::json::object();
     // The forms' close icon of the small button icons.
     table["closeButton"] = {{"id", "close"}, {"buttonIcon", "close"}};
-    table["submitButton"] = {{"id", "submit"}, {"label", text("BTN_SUBMIT")}};
-    table["title"] = {{"label", text("VIEW_CONTACT_YOUR_DEALER_HEADER")}};
-    table["dealerLabel"] = {{"label", text("VIEW_CONTACT_DEALER_DEALER_LABEL")}};
-    table["addressLabel"] = {{"label", text("VIEW_CONTACT_YOUR_DEALER_ADDRESS_LABEL")}};
-    table["phoneLabel"] = {{"label", text("VIEW_CONTACT_DEALER_DEFAULT_PHONE")}};
-    table["messageLabel"] = {{"label", text("VIEW_CONTACT_YOUR_DEALER_MESSAGE_LABEL")}};
-    table["dateLabel"] = {{"label", text("VIEW_CONTACT_DEALER_ACTION_2_CUSTOM_INFO")}};
-    table["testRideMsg"] = {{"label", text("VIEW_CONTACT_DEALER_ACTION_2_DEALER_MESSAGE")}};
-    table["datePlaceholders"] = {{"day", text("VIEW_CONTACT_DEALER_DATE_INPUT_DAY")},
-                                 {"month", text("VIEW_CONTACT_DEALER_DATE_INPUT_MONTH")},
-                                 {"year", text("VIEW_CONTACT_DEALER_DATE_INPUT_YEAR")}};
-    table["requestTestDriveLabel"] = {{"label", text("VIEW_CONTACT_YOUR_DEALER_REQUEST_TEST_DRIVE")}};
+    table["submitButton"] = {{"id", "submit"}, {"label", TextFor("BTN_SUBMIT")}};
+    table["title"] = {{"label", TextFor("VIEW_CONTACT_YOUR_DEALER_HEADER")}};
+    table["dealerLabel"] = {{"label", TextFor("VIEW_CONTACT_DEALER_DEALER_LABEL")}};
+    table["addressLabel"] = {{"label", TextFor("VIEW_CONTACT_YOUR_DEALER_ADDRESS_LABEL")}};
+    table["phoneLabel"] = {{"label", TextFor("VIEW_CONTACT_DEALER_DEFAULT_PHONE")}};
+    table["messageLabel"] = {{"label", TextFor("VIEW_CONTACT_YOUR_DEALER_MESSAGE_LABEL")}};
+    table["dateLabel"] = {{"label", TextFor("VIEW_CONTACT_DEALER_ACTION_2_CUSTOM_INFO")}};
+    table["testRideMsg"] = {{"label", TextFor("VIEW_CONTACT_DEALER_ACTION_2_DEALER_MESSAGE")}};
+    table["datePlaceholders"] = {{"day", TextFor("VIEW_CONTACT_DEALER_DATE_INPUT_DAY")},
+                                 {"month", TextFor("VIEW_CONTACT_DEALER_DATE_INPUT_MONTH")},
+                                 {"year", TextFor("VIEW_CONTACT_DEALER_DATE_INPUT_YEAR")}};
+    table["requestTestDriveLabel"] = {{"label", TextFor("VIEW_CONTACT_YOUR_DEALER_REQUEST_TEST_DRIVE")}};
     view->SetUIData(table);
 }
 
@@ -239,14 +231,12 @@ void ContactYourDealerMediator::Submit()
 void ContactYourDealerMediator::OnSendResult(bool aSent)
 {
     SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>(LOADING_TAG_SEND));
-    const auto* texts = Retrieve<LocalizationProxy>();
-    auto text = [texts](const char* aKey) { return texts ? texts->GetText(aKey, "NA") : std::string("NA"); };
     auto box = std::make_shared<MessageBoxParams>();
     box->ResizeByTextSize = true;
     box->Mode = MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_OK;
     if (aSent) {
-        box->Header = text("VIEW_CONTACT_DEALER_THANKS_MESSAGE");
-        box->Body = text("VIEW_CONTACT_DEALER_THANKS_MESSAGE_BODY");
+        box->Header = TextFor("VIEW_CONTACT_DEALER_THANKS_MESSAGE");
+        box->Body = TextFor("VIEW_CONTACT_DEALER_THANKS_MESSAGE_BODY");
         std::weak_ptr<ContactYourDealerMediator> self = weak_from_this();
         box->Callback = [self](const std::string&, std::uint32_t aResult) {
             auto mediator = self.lock();
@@ -259,8 +249,8 @@ void ContactYourDealerMediator::OnSendResult(bool aSent)
         Track("success");
         return;
     }
-    box->Header = text("VIEW_CONTACT_DEALER_NOTSENT_MESSAGE");
-    box->Body = text("VIEW_CONTACT_DEALER_NOTSENT_MESSAGE_BODY");
+    box->Header = TextFor("VIEW_CONTACT_DEALER_NOTSENT_MESSAGE");
+    box->Body = TextFor("VIEW_CONTACT_DEALER_NOTSENT_MESSAGE_BODY");
     SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
     Track("error");
 }

@@ -307,14 +307,13 @@ void ConfigurationsMediator::ShowChangePasswordNotification()
         return;
     }
     auto box = std::make_shared<MessageBoxParams>();
-    box->Header = texts->GetText("CHANGE_PASSWORD_VIEW_TITLE", "NA");
-    box->Body = texts->GetText("CHANGE_PASSWORD_VIEW_SUBTITLE", "NA");
+    box->Header = TextFor("CHANGE_PASSWORD_VIEW_TITLE");
+    box->Body = TextFor("CHANGE_PASSWORD_VIEW_SUBTITLE");
     box->ResizeByTextSize = true;
     box->Mode = Box::BUTTONS_YES_NO;
     box->Callback = &ConfigurationsMediator::OnChangePasswordMessageBoxResult;
-    box->ButtonLabels =
-        std::map<std::uint32_t, std::string>{{Box::BUTTONS_YES, texts->GetText("CHANGE_PASSWORD_VIEW_TITLE", "NA")},
-                                             {Box::BUTTONS_NO, texts->GetText("MESSAGE_BOX_CANCEL", "NA")}};
+    box->ButtonLabels = std::map<std::uint32_t, std::string>{{Box::BUTTONS_YES, TextFor("CHANGE_PASSWORD_VIEW_TITLE")},
+                                                             {Box::BUTTONS_NO, TextFor("MESSAGE_BOX_CANCEL")}};
     SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
 }
 

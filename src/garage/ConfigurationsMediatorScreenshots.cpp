@@ -72,7 +72,7 @@ void ConfigurationsMediator::OnUpdateGarageScreenshots()
         _currentUpdateGarageParams.reset();
         return;
     }
-    const Segments segment = GetCurrentSegment() ? GetCurrentSegment()->SegmentID : Segments::NONE;
+    const Segments segment = CurrentSegmentId();
     const bool force = _currentUpdateGarageParams->ForceReload;
     if (ProfileUtility::IsDealerLoggedIn() || (profile->GetAmountOfChangedConfigs(segment) == 0 && !force)) {
         AnswerScreenshotRequest();

@@ -31,11 +31,8 @@ using Box = MessageBoxBehavior::MESSAGE_BOX_PARAMS;
 
 } // namespace
 
-UserConfigListMediator::UserConfigListMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+UserConfigListMediator::UserConfigListMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 void UserConfigListMediator::RegisterHandlers(Handlers& aHandlers)
 {
@@ -51,11 +48,6 @@ UserConfigListBehavior* UserConfigListMediator::GetView() const
     return _View.Get();
 }
 
-Segments UserConfigListMediator::CurrentSegmentId() const
-{
-    return GetCurrentSegment() ? GetCurrentSegment()->SegmentID : Segments::NONE;
-}
-
 void UserConfigListMediator::PlaySound(const char* aName)
 {
     SendNotification(CoreNotes::PLAY_SOUND, std::make_shared<SoundPlayParams>(aName, false, "", "Music", -1.0f));
@@ -64,15 +56,13 @@ void UserConfigListMediator::PlaySound(const char* aName)
 void UserConfigListMediator::InstantiateComponent()
 {
     const bool created = !IsInstantiated;
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* object = GetViewObject();
-    if (!created || !object) {
+    auto* view = FindView<UserConfigListBehavior>();
+    if (!created || !GetViewObject()) {
         return;
     }
     // Drawn over the garage.
-    object->GetTransform()->SetAsLastSibling();
-    auto* view = object->GetComponentInChildren<UserConfigListBehavior>(true);
-    _View = Engine::Ref<UserConfigListBehavior>(view);
+    BringViewToFront();
+    _View = view;
     if (!view) {
         return;
     }
@@ -99,7 +89,7 @@ void UserConfigListMediator::HandleLocaleUpdated()
         return;
     }
     GarageUIData data;
-    data.elements["title"] = {{"label", texts->GetText("USER_GARAGE_TITLE", "NA")}};
+    data.elements["title"] = {{"label", TextFor("USER_GARAGE_TITLE")}};
     data.elements["closeButton"] = {{"id", "close"}};
     view->SetUIData(data);
 }
@@ -149,9 +139,8 @@ void UserConfigListMediator::OnBikeSelected(const std::string&, int aSlot, bool 
 {
     if (aMissingAssets) {
         PlayGenericButtonSound(false);
-        const auto* texts = Retrieve<LocalizationProxy>();
         auto box = std::make_shared<MessageBoxParams>();
-        box->Body = texts ? texts->GetText("USER_GARAGE_MISSING_ASSETS_MESSAGE_BOX", "NA") : "NA";
+        box->Body = TextFor("USER_GARAGE_MISSING_ASSETS_MESSAGE_BOX");
         box->Mode = Box::BUTTONS_OK;
         box->ResizeByTextSize = true;
         SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
@@ -167,12 +156,11 @@ void UserConfigListMediator::OnConfigDelete(int aSlot, int aPosition)
     PlaySound("CONFIGURATOR_GENERIC");
     _configIndexToDelete = aSlot;
     _itemIndexToDelete = aPosition;
-    const auto* texts = Retrieve<LocalizationProxy>();
     const auto* profile = Retrieve<UserProfileProxy>();
     bool isDefault = false;
     const std::string name = profile ? profile->GetBikeName(aSlot, CurrentSegmentId(), isDefault) : "";
     auto box = std::make_shared<MessageBoxParams>();
-    box->Body = Text::ReplaceAll(texts ? texts->GetText("BIKE_OVERVIEW_DELETE_CONFIRM", "NA") : "NA", "{0}", name);
+    box->Body = Text::ReplaceAll(TextFor("BIKE_OVERVIEW_DELETE_CONFIRM"), "{0}", name);
     box->Mode = Box::BUTTONS_YES_NO;
     box->ResizeByTextSize = true;
     box->Callback = [this](const std::string& aId, std::uint32_t aCode) { OnDeleteMessageBoxResult(aId, aCode); };

@@ -48,7 +48,6 @@ protected:
 
 private:
     std::shared_ptr<ModelConfigVO> GetConfigByIndex(int aSlot) const;
-    Segments CurrentSegmentId() const;
     void PlaySound(const char* aName);
     void HandleModelAssetsUpdated();
 

@@ -110,16 +110,15 @@ void EmailConfigurationMediator::HandleLocaleUpdated()
     if (!view || !texts) {
         return;
     }
-    auto label = [texts](const char* aKey) { return nlohmann::json{{"label", texts->GetText(aKey, "NA")}}; };
     nlohmann::json table = nlohmann::json::object();
-    table["title"] = label("IN_STORE_EMAIL_CONFIGURATION_VIEW_TITLE");
-    table["subTitle"] = label("IN_STORE_EMAIL_CONFIGURATION_VIEW_SUBTITLE");
+    table["title"] = Label("IN_STORE_EMAIL_CONFIGURATION_VIEW_TITLE");
+    table["subTitle"] = Label("IN_STORE_EMAIL_CONFIGURATION_VIEW_SUBTITLE");
     table["closeButton"] = {{"id", "close"}, {"buttonIcon", "close"}};
-    table["firstNameLabel"] = label("IN_STORE_EMAIL_CONFIGURATION_VIEW_FIRST_NAME");
-    table["lastNameLabel"] = label("IN_STORE_EMAIL_CONFIGURATION_VIEW_LAST_NAME");
-    table["emailAddressLabel"] = label("IN_STORE_EMAIL_CONFIGURATION_VIEW_EMAILADDRESS");
-    table["termsAndConditionsLabel"] = label("IN_STORE_EMAIL_CONFIGURATION_VIEW_READ_ACCEPT");
-    table["sendButton"] = {{"id", "send"}, {"label", texts->GetText("VIEW_CONTACT_DEALER_SUBMIT_BUTTON", "NA")}};
+    table["firstNameLabel"] = Label("IN_STORE_EMAIL_CONFIGURATION_VIEW_FIRST_NAME");
+    table["lastNameLabel"] = Label("IN_STORE_EMAIL_CONFIGURATION_VIEW_LAST_NAME");
+    table["emailAddressLabel"] = Label("IN_STORE_EMAIL_CONFIGURATION_VIEW_EMAILADDRESS");
+    table["termsAndConditionsLabel"] = Label("IN_STORE_EMAIL_CONFIGURATION_VIEW_READ_ACCEPT");
+    table["sendButton"] = {{"id", "send"}, {"label", TextFor("VIEW_CONTACT_DEALER_SUBMIT_BUTTON")}};
     view->SetUIData(table);
 }
 
@@ -161,7 +160,7 @@ void EmailConfigurationMediator::OnSendClick()
         EmailConfigurationBehavior::ErrorFlags shown{};
         for (std::size_t i = 0; i < results.size(); ++i) {
             shown[i] = results[i] != 0;
-            errors[i] = shown[i] ? texts->GetText(ERROR_KEY + std::to_string(results[i]), "NA") : "";
+            errors[i] = shown[i] ? TextFor(ERROR_KEY + std::to_string(results[i])) : "";
         }
         view->SetErrorMessages(errors);
         view->SetShowErrorMessages(shown);

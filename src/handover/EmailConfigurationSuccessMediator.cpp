@@ -79,7 +79,7 @@ void EmailConfigurationSuccessMediator::HandleLocaleUpdated()
     table["title"] = {{"label", shown.Title}};
     table["caption"] = {{"label", shown.Caption}};
     table["closeButton"] = {{"id", "close"}, {"buttonIcon", "close"}};
-    table["okButton"] = {{"id", "ok"}, {"label", texts->GetText("MESSAGE_BOX_OK", "NA")}};
+    table["okButton"] = {{"id", "ok"}, {"label", TextFor("MESSAGE_BOX_OK")}};
     view->SetUIData(table);
 }
 

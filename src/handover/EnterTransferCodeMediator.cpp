@@ -59,11 +59,10 @@ void EnterTransferCodeMediator::HandleLocaleUpdated()
         return;
     }
     nlohmann::json table = nlohmann::json::object();
-    table["title"] = {{"label", texts->GetText("IN_STORE_ENTER_TRANSFER_CODE_VIEW_TITLE", "NA")}};
-    table["subTitle"] = {{"label", texts->GetText("IN_STORE_ENTER_TRANSFER_CODE_VIEW_SUBTITLE", "NA")}};
+    table["title"] = Label("IN_STORE_ENTER_TRANSFER_CODE_VIEW_TITLE");
+    table["subTitle"] = Label("IN_STORE_ENTER_TRANSFER_CODE_VIEW_SUBTITLE");
     table["closeButton"] = {{"id", "close"}, {"buttonIcon", "close"}};
-    table["transferButton"] = {{"id", "transfer"},
-                               {"label", texts->GetText("IN_STORE_ENTER_TRANSFER_CODE_VIEW_TRANSFER", "NA")}};
+    table["transferButton"] = {{"id", "transfer"}, {"label", TextFor("IN_STORE_ENTER_TRANSFER_CODE_VIEW_TRANSFER")}};
     view->SetUIData(table);
 }
 
@@ -105,7 +104,7 @@ void EnterTransferCodeMediator::OnTransferClick()
     const int result = IsValidTransferCode(code);
     if (result != 0) {
         const auto* texts = Retrieve<LocalizationProxy>();
-        view->SetTransferCodeError(texts ? texts->GetText(ERROR_KEY + std::to_string(result), "NA") : "");
+        view->SetTransferCodeError(texts ? TextFor(ERROR_KEY + std::to_string(result)) : "");
         view->ShowTransferCodeError(true);
         TrackerUtil::TrackEvent(TrackerUtil::CAT_TRANSFERCODE, TrackerUtil::ACTION_INVALID_ERROR, code);
         return;

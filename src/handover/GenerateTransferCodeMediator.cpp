@@ -95,16 +95,14 @@ void GenerateTransferCodeMediator::HandleLocaleUpdated()
     if (!view || !texts) {
         return;
     }
-    auto label = [texts](const char* aKey) { return nlohmann::json{{"label", texts->GetText(aKey, "NA")}}; };
     nlohmann::json table = nlohmann::json::object();
-    table["title"] = label("IN_STORE_GENERATE_TRANSFER_CODE_VIEW_TITLE");
-    table["subTitle"] = label("IN_STORE_GENERATE_TRANSFER_CODE_VIEW_SUBTITLE");
+    table["title"] = Label("IN_STORE_GENERATE_TRANSFER_CODE_VIEW_TITLE");
+    table["subTitle"] = Label("IN_STORE_GENERATE_TRANSFER_CODE_VIEW_SUBTITLE");
     table["closeButton"] = {{"id", "close"}, {"buttonIcon", "close"}};
-    table["generateTransferCodeButton"] = {
-        {"id", "generate_transfer_code"},
-        {"label", texts->GetText("IN_STORE_GENERATE_TRANSFER_CODE_VIEW_GENERATE", "NA")}};
-    table["transferCodeSubtitle"] = label("IN_STORE_GENERATE_TRANSFER_CODE_CODE_SUBTITLE");
-    table["transferCodeValidityLabel"] = label("IN_STORE_GENERATE_TRANSFER_CODE_VIEW_VALIDITY");
+    table["generateTransferCodeButton"] = {{"id", "generate_transfer_code"},
+                                           {"label", TextFor("IN_STORE_GENERATE_TRANSFER_CODE_VIEW_GENERATE")}};
+    table["transferCodeSubtitle"] = Label("IN_STORE_GENERATE_TRANSFER_CODE_CODE_SUBTITLE");
+    table["transferCodeValidityLabel"] = Label("IN_STORE_GENERATE_TRANSFER_CODE_VIEW_VALIDITY");
     view->SetUIData(table);
 }
 
@@ -190,9 +188,8 @@ void GenerateTransferCodeMediator::GenerateTransferCodeError()
     if (GenerateTransferCodeBehavior* view = _View.Get(); view && IsActive) {
         view->SetShowCode(false);
     }
-    const auto* texts = Retrieve<LocalizationProxy>();
     auto box = std::make_shared<MessageBoxParams>();
-    box->Body = texts ? texts->GetText("IN_STORE_GENERATE_TRANSFER_CODE_VIEW_API_ERROR", "NA") : "NA";
+    box->Body = TextFor("IN_STORE_GENERATE_TRANSFER_CODE_VIEW_API_ERROR");
     box->Mode = MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_OK;
     box->ResizeByTextSize = true;
     SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);

@@ -11,6 +11,8 @@
 #include "platform/engine/Waits.h"
 #include "platform/mvc/Facade.h"
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,11 +26,8 @@ namespace Bikeloft {
 template <class B>
 class HandoverPopupMediator : public BaseViewMediator {
 public:
-    HandoverPopupMediator(const std::string& aName, const std::string& aViewName) : BaseViewMediator(aName)
-    {
-        SetComponentName(aViewName);
-        SetPrefabPath("Prefabs/Views/");
-    }
+    HandoverPopupMediator(const std::string& aName, const std::string& aViewName) : BaseViewMediator(aName, aViewName)
+    {}
 
     ~HandoverPopupMediator() override
     {
@@ -39,14 +38,14 @@ public:
 
     void InstantiateComponent() override
     {
-        BaseViewMediator::InstantiateComponent();
+        B* found = FindView<B>();
         Engine::GameObject* object = GetViewObject();
         if (!object || _View) {
             return;
         }
-        object->GetTransform()->SetAsLastSibling();
+        BringViewToFront();
         object->GetTransform()->SetLocalScale(glm::vec3(1.0f));
-        _View = Engine::Ref<B>(object->template GetComponentInChildren<B>(true));
+        _View = found;
         if (B* view = _View.Get()) {
             view->OnClick = [this](const std::string& aId) { OnClickHandler(aId); };
         }
@@ -67,6 +66,9 @@ public:
     virtual void OnClickHandler(const std::string& aId) = 0;
 
     B* GetView() const { return _View.Get(); }
+
+    // A text entry of the view's table: {"label": the text of aKey}.
+    nlohmann::json Label(const std::string& aKey) const { return nlohmann::json{{"label", TextFor(aKey)}}; }
 
 protected:
     // For the request threads: a call that hands its value to aStep of aSelf

@@ -25,11 +25,8 @@
 
 namespace Bikeloft {
 
-CampaignModeMediator::CampaignModeMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+CampaignModeMediator::CampaignModeMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 CampaignModeMediator::~CampaignModeMediator()
 {
@@ -53,12 +50,9 @@ void CampaignModeMediator::RegisterHandlers(Handlers& aHandlers)
 
 void CampaignModeMediator::HandleApplicationReady()
 {
-    InstantiateComponent();
-    if (Engine::GameObject* object = GetViewObject()) {
-        _behavior = object->GetComponentInChildren<CampaignModeBehavior>();
-        if (CampaignModeBehavior* behavior = _behavior.Get()) {
-            behavior->OnClick.AddListener([this](const std::string& aSku) { HandleDeepLink(aSku); });
-        }
+    _behavior = FindView<CampaignModeBehavior>(ViewLookup::ActiveHierarchy);
+    if (CampaignModeBehavior* behavior = _behavior.Get()) {
+        behavior->OnClick.AddListener([this](const std::string& aSku) { HandleDeepLink(aSku); });
     }
     Mvc::Facade* facade = GetFacade();
     _campaignModeProxy = facade ? facade->Retrieve<CampaignModeProxy>() : nullptr;

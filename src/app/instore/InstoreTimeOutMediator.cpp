@@ -31,10 +31,8 @@ constexpr int TOP_SIBLING_INDEX = 1000;
 
 } // namespace
 
-InstoreTimeOutMediator::InstoreTimeOutMediator() : BaseViewMediator(NAME)
+InstoreTimeOutMediator::InstoreTimeOutMediator() : BaseViewMediator(NAME, VIEW_NAME, VIEW_FOLDER)
 {
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath(VIEW_FOLDER);
     SiblingIndex = TOP_SIBLING_INDEX;
 }
 
@@ -52,14 +50,10 @@ void InstoreTimeOutMediator::ResetTimer()
 
 void InstoreTimeOutMediator::InstantiateComponent()
 {
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* object = GetViewObject();
-    if (!object || _View)
+    InStoreTimeoutBehavior* view = FindView<InStoreTimeoutBehavior>();
+    if (_View || !view)
         return;
-    _View = Engine::Ref<InStoreTimeoutBehavior>(object->GetComponentInChildren<InStoreTimeoutBehavior>(true));
-    InStoreTimeoutBehavior* view = _View.Get();
-    if (!view)
-        return;
+    _View = view;
     HandleLocaleUpdated();
     if (const std::optional<float> interval = InStoreKiosk::GetIntervalOverride())
         view->Interval = *interval;

@@ -250,7 +250,7 @@ void LoginMediator::ShowBox(const std::string& aKey, bool aAskForGarageOnClose)
         return;
     }
     auto box = std::make_shared<MessageBoxParams>();
-    box->Body = texts->GetText(aKey, "NA");
+    box->Body = TextFor(aKey);
     box->Mode = MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_OK;
     box->ResizeByTextSize = true;
     if (aAskForGarageOnClose) {

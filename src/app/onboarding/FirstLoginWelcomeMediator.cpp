@@ -22,11 +22,8 @@
 
 namespace Bikeloft {
 
-FirstLoginWelcomeMediator::FirstLoginWelcomeMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+FirstLoginWelcomeMediator::FirstLoginWelcomeMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 void FirstLoginWelcomeMediator::RegisterHandlers(Handlers& aHandlers)
 {
@@ -36,13 +33,8 @@ void FirstLoginWelcomeMediator::RegisterHandlers(Handlers& aHandlers)
 
 void FirstLoginWelcomeMediator::InstantiateComponent()
 {
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* object = GetViewObject();
-    if (!object) {
-        return;
-    }
-    object->GetTransform()->SetAsLastSibling();
-    _View = object->GetComponentInChildren<FirstLoginWelcomeBehavior>(true);
+    _View = FindView<FirstLoginWelcomeBehavior>();
+    BringViewToFront();
     FirstLoginWelcomeBehavior* view = _View.Get();
     if (!view) {
         return;

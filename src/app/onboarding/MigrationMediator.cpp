@@ -13,11 +13,8 @@
 
 namespace Bikeloft {
 
-MigrationMediator::MigrationMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+MigrationMediator::MigrationMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 void MigrationMediator::RegisterHandlers(Handlers& aHandlers)
 {
@@ -42,13 +39,8 @@ void MigrationMediator::ShowPopup()
 
 void MigrationMediator::InstantiateComponent()
 {
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* object = GetViewObject();
-    if (!object) {
-        return;
-    }
-    object->GetTransform()->SetAsLastSibling();
-    _View = object->GetComponentInChildren<MigrationBehavior>(true);
+    _View = FindView<MigrationBehavior>();
+    BringViewToFront();
     MigrationBehavior* view = _View.Get();
     if (!view) {
         return;

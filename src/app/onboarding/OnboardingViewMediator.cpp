@@ -51,11 +51,8 @@ void AddOnce(std::vector<T>& aList, const T& aValue)
 
 } // namespace
 
-OnboardingViewMediator::OnboardingViewMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+OnboardingViewMediator::OnboardingViewMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 void OnboardingViewMediator::RegisterHandlers(Handlers& aHandlers)
 {
@@ -81,13 +78,8 @@ void OnboardingViewMediator::RegisterHandlers(Handlers& aHandlers)
 
 void OnboardingViewMediator::InstantiateComponent()
 {
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* object = GetViewObject();
-    if (!object) {
-        return;
-    }
-    object->GetTransform()->SetAsLastSibling();
-    _View = object->GetComponentInChildren<OnboardingViewBehavior>(true);
+    _View = FindView<OnboardingViewBehavior>();
+    BringViewToFront();
     OnboardingViewBehavior* view = _View.Get();
     if (!view) {
         return;

@@ -101,11 +101,9 @@ bool ChangePasswordMediator::ChooseGreeting(std::string_view aReply, const Model
     return true;
 }
 
-ChangePasswordMediator::ChangePasswordMediator() : BaseViewMediator(NAME)
+ChangePasswordMediator::ChangePasswordMediator() : BaseViewMediator(NAME, VIEW_NAME)
 {
     SharedComponentTypes::Register();
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
 }
 
 ChangePasswordMediator::~ChangePasswordMediator()
@@ -167,16 +165,14 @@ void ChangePasswordMediator::HandleLocaleUpdated()
     if (!popup) {
         return;
     }
-    auto* texts = Retrieve<LocalizationProxy>();
-    auto text = [texts](const char* aKey) { return texts ? texts->GetText(aKey, "NA") : std::string("NA"); };
     popup->SetUIData({
-        {"title", {{"label", text("CHANGE_PASSWORD_VIEW_TITLE")}}},
-        {"subTitle", {{"label", text("CHANGE_PASSWORD_VIEW_SUBTITLE")}}},
-        {"passwordLabel", {{"label", text("LOGIN_PASSWORD")}}},
-        {"repeatPasswordLabel", {{"label", text("CHANGE_PASSWORD_VIEW_REPEAT_PASSWORD")}}},
-        {"descriptionLabel", {{"label", text("CHANGE_PASSWORD_VIEW_DESCRIPTION")}}},
+        {"title", {{"label", TextFor("CHANGE_PASSWORD_VIEW_TITLE")}}},
+        {"subTitle", {{"label", TextFor("CHANGE_PASSWORD_VIEW_SUBTITLE")}}},
+        {"passwordLabel", {{"label", TextFor("LOGIN_PASSWORD")}}},
+        {"repeatPasswordLabel", {{"label", TextFor("CHANGE_PASSWORD_VIEW_REPEAT_PASSWORD")}}},
+        {"descriptionLabel", {{"label", TextFor("CHANGE_PASSWORD_VIEW_DESCRIPTION")}}},
         {"closeButton", {{"id", "close"}}},
-        {"submitButton", {{"id", "submit"}, {"label", text("BTN_SUBMIT")}}},
+        {"submitButton", {{"id", "submit"}, {"label", TextFor("BTN_SUBMIT")}}},
         {"termsAndConditionsButton", {{"id", "terms_and_conditions"}}},
     });
 }
@@ -204,10 +200,8 @@ void ChangePasswordMediator::Submit()
     int repeatedError = 0;
     ValidateData(password, repeated, passwordError, repeatedError);
     if (passwordError != 0 || repeatedError != 0) {
-        auto* texts = Retrieve<LocalizationProxy>();
-        auto message = [texts](int aCode) {
-            return aCode == 0 ? std::string()
-                              : (texts ? texts->GetText(ERROR_KEY + std::to_string(aCode), "NA") : std::string("NA"));
+        auto message = [this](int aCode) {
+            return aCode == 0 ? std::string() : TextFor(ERROR_KEY + std::to_string(aCode));
         };
         popup->SetErrorMessages(message(passwordError), message(repeatedError));
         popup->SetShowErrorMessages(passwordError != 0, repeatedError != 0);
@@ -225,8 +219,8 @@ void ChangePasswordMediator::Submit()
     // indicator up or reporting a change nobody made.
     SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>(CHANGE_PASSWORD_TAG));
     auto box = std::make_shared<MessageBoxParams>();
-    if (auto* texts = Retrieve<LocalizationProxy>()) {
-        box->Body = texts->GetText(CHANGE_FAILED_KEY, "NA");
+    if (Retrieve<LocalizationProxy>()) {
+        box->Body = TextFor(CHANGE_FAILED_KEY);
     }
     box->Mode = MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_OK;
     box->ResizeByTextSize = true;

@@ -21,11 +21,9 @@
 namespace Bikeloft {
 
 CredentialsViewMediator::CredentialsViewMediator(AttemptLimiter::Clock aClock)
-    : BaseViewMediator(NAME), _limiter(std::move(aClock))
+    : BaseViewMediator(NAME, VIEW_NAME, "Prefabs/Views/InStore/"), _limiter(std::move(aClock))
 {
     SharedComponentTypes::Register();
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/InStore/");
 }
 
 CredentialsViewMediator::~CredentialsViewMediator()
@@ -64,13 +62,8 @@ void CredentialsViewMediator::InstantiateComponent()
     if (IsInstantiated) {
         return;
     }
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* view = GetViewObject();
-    if (!view) {
-        return;
-    }
-    view->GetTransform()->SetAsLastSibling();
-    _View = Engine::Ref<CredentialsViewBehavior>(view->GetComponentInChildren<CredentialsViewBehavior>(true));
+    _View = FindView<CredentialsViewBehavior>();
+    BringViewToFront();
     if (CredentialsViewBehavior* popup = _View.Get()) {
         popup->OnClick = [this](const std::string& aId) { OnClickHandler(aId); };
         HandleLocaleUpdated();

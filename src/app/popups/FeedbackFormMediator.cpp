@@ -15,11 +15,9 @@
 
 namespace Bikeloft {
 
-FeedbackFormMediator::FeedbackFormMediator() : BaseViewMediator(NAME)
+FeedbackFormMediator::FeedbackFormMediator() : BaseViewMediator(NAME, VIEW_NAME)
 {
     SharedComponentTypes::Register();
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
 }
 
 FeedbackFormMediator::~FeedbackFormMediator()

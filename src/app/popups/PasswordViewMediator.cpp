@@ -15,11 +15,9 @@
 namespace Bikeloft {
 
 PasswordViewMediator::PasswordViewMediator(AttemptLimiter::Clock aClock)
-    : BaseViewMediator(NAME), _limiter(std::move(aClock))
+    : BaseViewMediator(NAME, VIEW_NAME), _limiter(std::move(aClock))
 {
     SharedComponentTypes::Register();
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
     SiblingIndex = DEFAULT_SIBLING_INDEX;
 }
 
@@ -70,16 +68,12 @@ void PasswordViewMediator::InstantiateComponent()
     if (IsInstantiated) {
         return;
     }
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* view = GetViewObject();
-    if (!view) {
-        return;
-    }
-    _Behavior = Engine::Ref<PasswordViewBehavior>(view->GetComponentInChildren<PasswordViewBehavior>(true));
+    _Behavior = FindView<PasswordViewBehavior>();
     PasswordViewBehavior* popup = _Behavior.Get();
     if (!popup) {
         return;
     }
+    Engine::GameObject* view = GetViewObject();
     popup->OnClick = [this](const std::string& aId) { OnClickHandler(aId); };
     view->SetActive(false);
     popup->SetUIData({{PasswordViewBehavior::CLOSE_BUTTON_KEY, {{"id", "close"}}}});

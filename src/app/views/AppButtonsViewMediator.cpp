@@ -44,10 +44,8 @@ const std::unordered_map<std::string, WidgetData>& ButtonIds()
 
 } // namespace
 
-AppButtonsViewMediator::AppButtonsViewMediator() : BaseViewMediator(NAME)
+AppButtonsViewMediator::AppButtonsViewMediator() : BaseViewMediator(NAME, VIEW_NAME)
 {
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
     IsSignedIn = [] { return WebApiProxy::isLoggedIn(true); };
     CountryLanguageCount = [this](const std::string& aCountryID) {
         Mvc::Facade* facade = GetFacade();

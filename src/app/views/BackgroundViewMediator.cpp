@@ -12,11 +12,8 @@
 
 namespace Bikeloft {
 
-BackgroundViewMediator::BackgroundViewMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+BackgroundViewMediator::BackgroundViewMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 bool BackgroundViewMediator::HasOwnScene(const std::string& aState)
 {

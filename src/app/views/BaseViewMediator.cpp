@@ -7,12 +7,21 @@
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/LocalizationNotes.h"
 #include "src/core/notes/SoundPlayParams.h"
+#include "src/services/UserProfileProxy.h"
+#include "src/shared/MessageBoxParams.h"
+#include "src/shared/messagebox/MessageBoxBehavior.h"
 
 #include "platform/mvc/Notification.h"
+#include "platform/text/Replace.h"
 
 namespace Bikeloft {
 
 BaseViewMediator::BaseViewMediator(const std::string& aMediatorName) : CoreViewMediator(aMediatorName)
+{}
+
+BaseViewMediator::BaseViewMediator(const std::string& aMediatorName, const std::string& aComponentName,
+                                   const std::string& aPrefabPath)
+    : CoreViewMediator(aMediatorName, aComponentName, aPrefabPath)
 {}
 
 void BaseViewMediator::RegisterHandlers(Handlers& aHandlers)
@@ -57,6 +66,31 @@ void BaseViewMediator::PlayGenericButtonSound(bool aBigButton)
     SendNotification(CoreNotes::PLAY_SOUND,
                      std::make_shared<SoundPlayParams>(aBigButton ? "MAIN_MENU_GENERIC" : "CONFIGURATOR_GENERIC", false,
                                                        "", "Music", -1.0f));
+}
+
+std::shared_ptr<MessageBoxParams> BaseViewMediator::GarageFullBox() const
+{
+    using Buttons = MessageBoxBehavior::MESSAGE_BOX_PARAMS;
+    auto box = std::make_shared<MessageBoxParams>();
+    box->ID = "garage_full";
+    box->Body = Text::ReplaceAll(TextFor("GARAGE_FULL"), "{0}", std::to_string(UserProfileProxy::MAX_CONFIGS));
+    box->Mode = Buttons::BUTTONS_OK;
+    box->ButtonLabels = std::map<std::uint32_t, std::string>{{Buttons::BUTTONS_OK, TextFor("MESSAGE_BOX_OK")}};
+    box->ResizeByTextSize = true;
+    return box;
+}
+
+std::shared_ptr<MessageBoxParams> BaseViewMediator::SecondBikeSignInBox() const
+{
+    using Buttons = MessageBoxBehavior::MESSAGE_BOX_PARAMS;
+    auto box = std::make_shared<MessageBoxParams>();
+    box->ID = "second_bike_not_logged_in";
+    box->Body = TextFor("GARAGE_SECOND_BIKE_NOT_LOGGED_IN_2");
+    box->Mode = Buttons::BUTTONS_YES_NO;
+    box->ButtonLabels = std::map<std::uint32_t, std::string>{{Buttons::BUTTONS_YES, TextFor("LOGIN_OR_REGISTER")},
+                                                             {Buttons::BUTTONS_NO, TextFor("MESSAGE_BOX_OK")}};
+    box->ResizeByTextSize = true;
+    return box;
 }
 
 } // namespace Bikeloft

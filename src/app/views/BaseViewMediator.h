@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+class MessageBoxParams;
 class SegmentVO;
 
 namespace Mvc {
@@ -21,6 +22,8 @@ class AppStateVO;
 class BaseViewMediator : public CoreViewMediator {
 public:
     explicit BaseViewMediator(const std::string& aMediatorName);
+    BaseViewMediator(const std::string& aMediatorName, const std::string& aComponentName,
+                     const std::string& aPrefabPath = VIEWS_FOLDER);
 
     void HandleNotification(const Mvc::Notification& aNotification) override;
 
@@ -39,6 +42,13 @@ public:
 
 protected:
     void RegisterHandlers(Handlers& aHandlers) override;
+
+    // The boxes that stop a new configuration, with their texts, buttons and
+    // ids; the caller adds the callback and shows them. "garage_full": every
+    // slot is taken (OK); "second_bike_not_logged_in": a second bike needs an
+    // account (sign in or register / OK).
+    std::shared_ptr<MessageBoxParams> GarageFullBox() const;
+    std::shared_ptr<MessageBoxParams> SecondBikeSignInBox() const;
 
 private:
     // The notification being dispatched: the login hook passes on its type.

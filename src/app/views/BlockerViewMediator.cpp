@@ -13,10 +13,8 @@
 
 namespace Bikeloft {
 
-BlockerViewMediator::BlockerViewMediator() : BaseViewMediator(NAME)
+BlockerViewMediator::BlockerViewMediator() : BaseViewMediator(NAME, VIEW_NAME)
 {
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
     SiblingIndex = DEFAULT_SIBLING_INDEX;
 }
 
@@ -41,13 +39,13 @@ void BlockerViewMediator::HandleCloseMessageBox()
 
 void BlockerViewMediator::InstantiateComponent()
 {
-    BaseViewMediator::InstantiateComponent();
+    BlockerViewBehavior* found = FindView<BlockerViewBehavior>();
     Engine::GameObject* object = GetViewObject();
     if (!object) {
         return;
     }
     if (!_Behavior) {
-        _Behavior = object->GetComponentInChildren<BlockerViewBehavior>(true);
+        _Behavior = found;
         if (BlockerViewBehavior* behavior = _Behavior.Get()) {
             _clickListener = behavior->OnClick.AddListener([this](const std::string& aId) { OnClickHandler(aId); });
         }

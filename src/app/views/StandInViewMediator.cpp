@@ -29,11 +29,8 @@ constexpr auto OneOf = &ApplicationState::IsOneOf;
 
 } // namespace
 
-StandInViewMediator::StandInViewMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+StandInViewMediator::StandInViewMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 std::optional<StandInViewMediator::Missing> StandInViewMediator::MissingFor(const std::string& aState,
                                                                             const std::string& aSubState)

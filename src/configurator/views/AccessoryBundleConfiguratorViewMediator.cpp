@@ -44,11 +44,8 @@ constexpr TextRow kTexts[] = {
 
 } // namespace
 
-AccessoryBundleConfiguratorViewMediator::AccessoryBundleConfiguratorViewMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+AccessoryBundleConfiguratorViewMediator::AccessoryBundleConfiguratorViewMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 AccessoryBundleConfiguratorViewMediator::~AccessoryBundleConfiguratorViewMediator()
 {
@@ -120,17 +117,15 @@ void AccessoryBundleConfiguratorViewMediator::InstantiateComponent()
     if (IsInstantiated) {
         return;
     }
-    BaseViewMediator::InstantiateComponent();
+    _behavior = FindView<AccessoryBundleConfiguratorBehavior>();
     Engine::GameObject* view = GetViewObject();
     if (!view) {
         return;
     }
-    _behavior = Engine::Ref<AccessoryBundleConfiguratorBehavior>(
-        view->GetComponentInChildren<AccessoryBundleConfiguratorBehavior>(true));
     if (AccessoryBundleConfiguratorBehavior* behavior = _behavior.Get()) {
         behavior->OnClick.AddListener([this](const std::string& aId) { OnButtonClick(aId); });
     }
-    _bckgBehavior = Engine::Ref<BackgroundViewBehavior>(view->GetComponentInChildren<BackgroundViewBehavior>(true));
+    _bckgBehavior = FindView<BackgroundViewBehavior>();
     Engine::Transform* barObject = view->GetTransform()->Find("AccessoryBundleBar");
     _accessoryBundleBar = Engine::Ref<AccessoryBundleBar>(
         barObject ? barObject->GetGameObject()->GetComponent<AccessoryBundleBar>() : nullptr);
@@ -162,7 +157,7 @@ void AccessoryBundleConfiguratorViewMediator::SetTexts()
     }
     std::unordered_map<std::string, WidgetData> data;
     for (const TextRow& row : kTexts) {
-        data[row.Key] = {{"id", row.Id}, {"label", texts->GetText(row.Label, "NA")}};
+        data[row.Key] = {{"id", row.Id}, {"label", TextFor(row.Label)}};
     }
     if (AccessoryBundleBar* bar = _accessoryBundleBar.Get()) {
         bar->SetUIData(data);

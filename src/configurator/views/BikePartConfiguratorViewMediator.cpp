@@ -43,11 +43,8 @@ using Mode = BikePartConfiguratorBehavior::EDIT_MODE;
 
 } // namespace
 
-BikePartConfiguratorViewMediator::BikePartConfiguratorViewMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+BikePartConfiguratorViewMediator::BikePartConfiguratorViewMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 void BikePartConfiguratorViewMediator::RegisterHandlers(Handlers& aHandlers)
 {
@@ -69,14 +66,12 @@ bool BikePartConfiguratorViewMediator::IsViewActive() const
 
 void BikePartConfiguratorViewMediator::InstantiateComponent()
 {
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* view = GetViewObject();
-    if (!view || _behavior) {
+    auto* behavior = FindView<BikePartConfiguratorBehavior>(ViewLookup::Root);
+    if (!GetViewObject() || _behavior) {
         return;
     }
-    _bckgBehavior = Engine::Ref<BackgroundViewBehavior>(view->GetComponentInChildren<BackgroundViewBehavior>(true));
-    auto* behavior = view->GetComponent<BikePartConfiguratorBehavior>();
-    _behavior = Engine::Ref<BikePartConfiguratorBehavior>(behavior);
+    _bckgBehavior = FindView<BackgroundViewBehavior>();
+    _behavior = behavior;
     if (!behavior) {
         return;
     }
@@ -127,24 +122,24 @@ void BikePartConfiguratorViewMediator::HandleLocaleUpdated()
     if (!_behavior || !locale || !locale->IsComplete()) {
         return;
     }
-    const auto text = [locale](const char* aKey) { return locale->GetText(aKey, "NA"); };
     std::map<std::string, WidgetData> table = {
-        {"doneButton", {{"id", "done"}, {"label", text("BTN_OTHER_CATEGORY")}}},
+        {"doneButton", {{"id", "done"}, {"label", TextFor("BTN_OTHER_CATEGORY")}}},
         {"backButton", {{"id", "back"}, {"label", ""}}},
-        {"selectButton", {{"id", "select"}, {"label", text("BTN_CONFIGURATOR_SELECT")}}},
-        {"addButton", {{"id", "add"}, {"label", text("BTN_CONFIGURATOR_ADD")}}},
-        {"removeButton", {{"id", "remove"}, {"label", text("BTN_CONFIGURATOR_REMOVE")}}},
-        {"colorButton", {{"id", "color"}, {"label", text("BTN_CONFIGURATOR_COLOR")}}},
+        {"selectButton", {{"id", "select"}, {"label", TextFor("BTN_CONFIGURATOR_SELECT")}}},
+        {"addButton", {{"id", "add"}, {"label", TextFor("BTN_CONFIGURATOR_ADD")}}},
+        {"removeButton", {{"id", "remove"}, {"label", TextFor("BTN_CONFIGURATOR_REMOVE")}}},
+        {"colorButton", {{"id", "color"}, {"label", TextFor("BTN_CONFIGURATOR_COLOR")}}},
         {"audioButton", {{"id", "audio"}}},
         {"addOptionalPartsButton",
-         {{"id", "add_optional_parts"}, {"label", text("BTN_CONFIGURATOR_ADD_OPTIONAL_PARTS")}}},
+         {{"id", "add_optional_parts"}, {"label", TextFor("BTN_CONFIGURATOR_ADD_OPTIONAL_PARTS")}}},
     };
     for (int i = 0; i < BikePartConfiguratorTutorials::COUNT; ++i) {
         table["tutorialButton_" + std::to_string(i)] = {{"id", "close_tutorial_" + std::to_string(i)}};
     }
-    const std::vector<std::string> tutorials = {text("TUTORIAL_3D_CAROUSEL"), text("TUTORIAL_2D_CAROUSEL_DONE_BUTTON"),
-                                                text("TUTORIAL_2D_CAROUSEL_BACK_BUTTON"), text("TUTORIAL_2D_CAROUSEL"),
-                                                text("TUTORIAL_2D_CAROUSEL_OPTIONS")};
+    const std::vector<std::string> tutorials = {
+        TextFor("TUTORIAL_3D_CAROUSEL"), TextFor("TUTORIAL_2D_CAROUSEL_DONE_BUTTON"),
+        TextFor("TUTORIAL_2D_CAROUSEL_BACK_BUTTON"), TextFor("TUTORIAL_2D_CAROUSEL"),
+        TextFor("TUTORIAL_2D_CAROUSEL_OPTIONS")};
     _behavior->SetUIData(table, tutorials);
 }
 
@@ -370,21 +365,16 @@ void BikePartConfiguratorViewMediator::HandleAudioFileStateChanged(const std::sh
 
 void BikePartConfiguratorViewMediator::ShowMutedBox()
 {
-    Mvc::Facade* facade = GetFacade();
-    auto* locale = facade ? facade->Retrieve<LocalizationProxy>() : nullptr;
-    const auto text = [locale](const char* aKey, const char* aFallback) {
-        return locale ? locale->GetText(aKey, aFallback) : std::string(aFallback);
-    };
     using Buttons = MessageBoxBehavior::MESSAGE_BOX_PARAMS;
     auto box = std::make_shared<MessageBoxParams>();
-    box->Body = text("TURN_ON_AUDIO_IN_SETTINGS",
-                     "You currently have audio disabled. Please turn on audio in \"settings\" if you want to "
-                     "experience the sound of this bike and its exhausts.");
+    box->Body = TextFor("TURN_ON_AUDIO_IN_SETTINGS",
+                        "You currently have audio disabled. Please turn on audio in \"settings\" if you want to "
+                        "experience the sound of this bike and its exhausts.");
     box->ResizeByTextSize = true;
     box->Mode = Buttons::BUTTONS_YES_NO;
     box->ButtonLabels = std::map<std::uint32_t, std::string>{
-        {Buttons::BUTTONS_YES, text("MESSAGE_BOX_GO_TO_SETTINGS", "Go to Settings")},
-        {Buttons::BUTTONS_NO, text("MESSAGE_BOX_CANCEL", "NA")}};
+        {Buttons::BUTTONS_YES, TextFor("MESSAGE_BOX_GO_TO_SETTINGS", "Go to Settings")},
+        {Buttons::BUTTONS_NO, TextFor("MESSAGE_BOX_CANCEL", "NA")}};
     box->ResultNotification.emplace();
     box->ResultNotification->emplace(
         MessageBoxBehavior::RESULT_YES,

@@ -11,11 +11,8 @@
 #include "src/configurator/components/ColorWheelViewBehavior.h"
 #include "src/core/notes/CoreNotes.h"
 
-ColorWheelViewMediator::ColorWheelViewMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+ColorWheelViewMediator::ColorWheelViewMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 void ColorWheelViewMediator::RegisterHandlers(Handlers& aHandlers)
 {

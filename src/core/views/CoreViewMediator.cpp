@@ -4,6 +4,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "src/catalogue/CameraTargetVO.h"
+#include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ModelVO.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/core/notes/CoreNotes.h"
@@ -44,6 +45,14 @@ CoreViewMediator::CoreViewMediator(const std::string& aMediatorName) : Mvc::Medi
     CoreViewBehavior::RegisterComponentTypes();
     AddToUILayer = true;
     SiblingIndex = DEFAULT_SIBLING_INDEX;
+}
+
+CoreViewMediator::CoreViewMediator(const std::string& aMediatorName, const std::string& aComponentName,
+                                   const std::string& aPrefabPath)
+    : CoreViewMediator(aMediatorName)
+{
+    _componentName = aComponentName;
+    _prefabPath = aPrefabPath;
 }
 
 CoreViewMediator::~CoreViewMediator()
@@ -178,4 +187,22 @@ void CoreViewMediator::HandleCloseView()
     _BaseView.Reset();
     IsActive = false;
     IsInstantiated = false;
+}
+
+Segments CoreViewMediator::CurrentSegmentId() const
+{
+    return _currentSegment ? _currentSegment->SegmentID : Segments::NONE;
+}
+
+void CoreViewMediator::BringViewToFront()
+{
+    if (Engine::GameObject* object = _viewObject.Get()) {
+        object->GetTransform()->SetAsLastSibling();
+    }
+}
+
+std::string CoreViewMediator::TextFor(const std::string& aKey, const std::string& aFallback) const
+{
+    const auto* texts = Retrieve<LocalizationProxy>();
+    return texts ? texts->GetText(aKey, aFallback) : aFallback;
 }

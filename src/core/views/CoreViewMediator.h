@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/mvc/Mediator.h"
+#include "src/catalogue/Segments.h"
 
 #include <memory>
 #include <string>
@@ -22,8 +23,13 @@ class CoreViewMediator : public Mvc::Mediator {
 public:
     static constexpr const char* UI_ROOT = "UI";
     static constexpr int DEFAULT_SIBLING_INDEX = 2;
+    // The folder of the screens' and popups' templates.
+    static constexpr const char* VIEWS_FOLDER = "Prefabs/Views/";
 
     explicit CoreViewMediator(const std::string& aMediatorName);
+    // With the view's template name (ComponentName) and folder (PrefabPath).
+    CoreViewMediator(const std::string& aMediatorName, const std::string& aComponentName,
+                     const std::string& aPrefabPath = VIEWS_FOLDER);
     ~CoreViewMediator() override;
 
     const std::string& GetComponentName() const { return _componentName; }
@@ -68,7 +74,47 @@ public:
     Engine::GameObject* GetUI() const { return _UI.Get(); }
     CoreViewBehavior* GetBaseView() const { return _BaseView.Get(); }
 
+    // The id of the current segment, NONE without one.
+    Segments CurrentSegmentId() const;
+
 protected:
+    // Where FindView looks for the view component.
+    enum class ViewLookup {
+        Hierarchy,       // the view object and its children, inactive ones included
+        ActiveHierarchy, // the view object and its active children
+        Root,            // the view object alone
+    };
+
+    // Creates the view if it is not there yet (this class's InstantiateComponent,
+    // so an override may call it) and returns its component of type T; null
+    // without a view object or without such a component.
+    template <class T>
+    T* FindView(ViewLookup aLookup = ViewLookup::Hierarchy)
+    {
+        CoreViewMediator::InstantiateComponent();
+        Engine::GameObject* object = GetViewObject();
+        if (!object) {
+            return nullptr;
+        }
+        switch (aLookup) {
+        case ViewLookup::Root:
+            return object->GetComponent<T>();
+        case ViewLookup::ActiveHierarchy:
+            return object->GetComponentInChildren<T>(false);
+        case ViewLookup::Hierarchy:
+            break;
+        }
+        return object->GetComponentInChildren<T>(true);
+    }
+
+    // Puts the view object, if there is one, last among its siblings: drawn
+    // over the views created before it.
+    void BringViewToFront();
+
+    // The localised text of aKey: aFallback where the texts lack the key or no
+    // localisation proxy is registered.
+    std::string TextFor(const std::string& aKey, const std::string& aFallback = "NA") const;
+
     // The core notes, each to its virtual hook; a derived mediator calls this
     // to keep them.
     void RegisterHandlers(Handlers& aHandlers) override;

@@ -24,11 +24,8 @@
 #include "src/services/UserProfileProxy.h"
 #include "src/utilities/camera/CameraMotionBehavior.h"
 
-PhotoFilterMediator::PhotoFilterMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+PhotoFilterMediator::PhotoFilterMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 void PhotoFilterMediator::RegisterHandlers(Handlers& aHandlers)
 {
@@ -58,9 +55,7 @@ std::string PhotoFilterMediator::CurrentSegmentName() const
 
 void PhotoFilterMediator::InstantiateComponent()
 {
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* object = GetViewObject();
-    auto* view = object ? object->GetComponentInChildren<PhotoFilterBehavior>(true) : nullptr;
+    auto* view = FindView<PhotoFilterBehavior>();
     if (!view || _PhotoFilterView.Get() == view) {
         return;
     }
@@ -144,9 +139,9 @@ void PhotoFilterMediator::HandleLocaleUpdated()
     const std::string segment = CurrentSegmentName();
     std::vector<PhotoFilterBehavior::Filter> filters;
     for (int i = 0; i < PhotoFilterBehavior::FILTER_COUNT; ++i) {
-        filters.push_back({locale->GetText("PHOTO_FILTER_" + std::to_string(i), "NA"), ThumbnailPath(segment, i)});
+        filters.push_back({TextFor("PHOTO_FILTER_" + std::to_string(i)), ThumbnailPath(segment, i)});
     }
-    view->SetUIData({{"doneButton", {{"id", "done"}, {"label", locale->GetText("CONFIGURATOR_DONE", "NA")}}}}, filters);
+    view->SetUIData({{"doneButton", {{"id", "done"}, {"label", TextFor("CONFIGURATOR_DONE")}}}}, filters);
 }
 
 void PhotoFilterMediator::HandleThemesUpdated()

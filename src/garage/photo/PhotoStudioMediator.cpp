@@ -44,11 +44,8 @@ BikeloftBehaviour* Behaviour(Mvc::Facade* aFacade)
 
 } // namespace
 
-PhotoStudioMediator::PhotoStudioMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+PhotoStudioMediator::PhotoStudioMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 void PhotoStudioMediator::EnterFromBikeOverview(Mvc::Facade& aFacade, int aSlot)
 {
@@ -108,9 +105,7 @@ void PhotoStudioMediator::RegisterHandlers(Handlers& aHandlers)
 
 void PhotoStudioMediator::InstantiateComponent()
 {
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* object = GetViewObject();
-    auto* view = object ? object->GetComponentInChildren<PhotoStudioBehavior>(true) : nullptr;
+    auto* view = FindView<PhotoStudioBehavior>();
     if (!view || _PhotoStudioView.Get() == view) {
         return;
     }
@@ -167,14 +162,13 @@ void PhotoStudioMediator::HandleLocaleUpdated()
     if (!view || !locale) {
         return;
     }
-    const auto text = [locale](const char* aKey) { return locale->GetText(aKey, "NA"); };
     view->SetUIData(
-        {{"overlayStartButton", {{"id", "start"}, {"label", text("PHOTO_STUDIO_VIEW_OVERLAY_GET_STARTED")}}},
-         {"overlayTitle", {{"label", text("PHOTO_STUDIO_VIEW_OVERLAY_TITLE")}}},
-         {"overlaySubtitle", {{"label", text("PHOTO_STUDIO_VIEW_OVERLAY_SUB_TITLE")}}},
+        {{"overlayStartButton", {{"id", "start"}, {"label", TextFor("PHOTO_STUDIO_VIEW_OVERLAY_GET_STARTED")}}},
+         {"overlayTitle", {{"label", TextFor("PHOTO_STUDIO_VIEW_OVERLAY_TITLE")}}},
+         {"overlaySubtitle", {{"label", TextFor("PHOTO_STUDIO_VIEW_OVERLAY_SUB_TITLE")}}},
          {"tutorialButton_0", {{"id", "close_tutorial_0"}}},
          {"tutorialButton_1", {{"id", "close_tutorial_1"}}}},
-        {text(TUTORIAL_CAMERA), text(TUTORIAL_LIGHTING)});
+        {TextFor(TUTORIAL_CAMERA), TextFor(TUTORIAL_LIGHTING)});
 }
 
 void PhotoStudioMediator::HandleApplicationStateUpdated(std::shared_ptr<Bikeloft::AppStateVO> aState)

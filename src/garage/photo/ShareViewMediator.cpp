@@ -13,11 +13,8 @@
 #include "src/garage/photo/components/ShareViewBehavior.h"
 #include "src/utilities/logging/AppLogger.h"
 
-ShareViewMediator::ShareViewMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+ShareViewMediator::ShareViewMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 void ShareViewMediator::RegisterHandlers(Handlers& aHandlers)
 {
@@ -27,9 +24,7 @@ void ShareViewMediator::RegisterHandlers(Handlers& aHandlers)
 
 void ShareViewMediator::InstantiateComponent()
 {
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* object = GetViewObject();
-    auto* view = object ? object->GetComponent<ShareViewBehavior>() : nullptr;
+    auto* view = FindView<ShareViewBehavior>(ViewLookup::Root);
     if (!view || _SharePopup.Get() == view) {
         return;
     }
@@ -58,12 +53,10 @@ void ShareViewMediator::HandleLocaleUpdated()
     if (!view) {
         return;
     }
-    auto* locale = Retrieve<LocalizationProxy>();
-    const auto text = [locale](const char* aKey) { return locale ? locale->GetText(aKey, "NA") : std::string("NA"); };
-    view->SetUIData({{"title", {{"label", text("CONFIGURATOR_SHARE_MAIN_TITLE")}}},
-                     {"subTitle", {{"label", text("CONFIGURATOR_SHARE_MAIN_SUBTITLE")}}},
+    view->SetUIData({{"title", {{"label", TextFor("CONFIGURATOR_SHARE_MAIN_TITLE")}}},
+                     {"subTitle", {{"label", TextFor("CONFIGURATOR_SHARE_MAIN_SUBTITLE")}}},
                      {"backToBikeloftButton",
-                      {{"label", text("CONFIGURATOR_SHARE_BACK_TO_BIKE_LOFT")}, {"id", "back_to_bike_loft"}}}});
+                      {{"label", TextFor("CONFIGURATOR_SHARE_BACK_TO_BIKE_LOFT")}, {"id", "back_to_bike_loft"}}}});
 }
 
 void ShareViewMediator::HandleSegmentChanged(std::shared_ptr<SegmentVO>)

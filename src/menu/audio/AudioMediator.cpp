@@ -20,11 +20,8 @@
 
 #include <cmath>
 
-AudioMediator::AudioMediator() : CoreViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath(VIEW_PATH);
-}
+AudioMediator::AudioMediator() : CoreViewMediator(NAME, VIEW_NAME, VIEW_PATH)
+{}
 
 void AudioMediator::RegisterHandlers(Handlers& aHandlers)
 {
@@ -42,11 +39,9 @@ void AudioMediator::RegisterHandlers(Handlers& aHandlers)
 
 void AudioMediator::InstantiateComponent()
 {
-    CoreViewMediator::InstantiateComponent();
-    if (!_View) {
-        if (Engine::GameObject* object = GetViewObject()) {
-            _View = Engine::Ref<AudioContainerBehavior>(object->GetComponentInChildren<AudioContainerBehavior>(true));
-        }
+    AudioContainerBehavior* view = FindView<AudioContainerBehavior>();
+    if (!_View && view) {
+        _View = view;
     }
 }
 

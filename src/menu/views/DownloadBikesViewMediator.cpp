@@ -18,11 +18,8 @@
 
 namespace Bikeloft {
 
-DownloadBikesViewMediator::DownloadBikesViewMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+DownloadBikesViewMediator::DownloadBikesViewMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 DownloadBikesViewMediator::~DownloadBikesViewMediator()
 {
@@ -53,29 +50,22 @@ void DownloadBikesViewMediator::InstantiateComponent()
     if (IsInstantiated) {
         return;
     }
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* view = GetViewObject();
-    if (!view) {
-        return;
-    }
-    view->GetTransform()->SetAsLastSibling();
-    _View = Engine::Ref<DownloadBikesViewBehavior>(view->GetComponentInChildren<DownloadBikesViewBehavior>(true));
+    _View = FindView<DownloadBikesViewBehavior>();
+    BringViewToFront();
     DownloadBikesViewBehavior* popup = _View.Get();
     if (!popup) {
         return;
     }
     popup->OnClick = [this](const std::string& aId) { OnClickHandler(aId); };
-    auto* texts = Retrieve<LocalizationProxy>();
-    auto text = [texts](const char* aKey) { return texts ? texts->GetText(aKey, "NA") : std::string("NA"); };
     popup->SetUIData({
-        {"title", {{"label", text("DOWNLOAD_BIKES_TITLE")}}},
-        {"caption", {{"label", text("DOWNLOAD_BIKES_CAPTION")}}},
-        {"downloadSizeLabel", {{"label", text("DOWNLOAD_BIKES_DOWNLOAD_SIZE")}}},
-        {"downloadLabel", {{"label", UnicodeText::ToUpper(text("DOWNLOAD_DELETE_DOWNLOAD"))}}},
+        {"title", {{"label", TextFor("DOWNLOAD_BIKES_TITLE")}}},
+        {"caption", {{"label", TextFor("DOWNLOAD_BIKES_CAPTION")}}},
+        {"downloadSizeLabel", {{"label", TextFor("DOWNLOAD_BIKES_DOWNLOAD_SIZE")}}},
+        {"downloadLabel", {{"label", UnicodeText::ToUpper(TextFor("DOWNLOAD_DELETE_DOWNLOAD"))}}},
         {"closeButton", {{"id", "close"}}},
         {"downloadBikeButton", {{"id", "download_bike"}, {"label", ""}}},
         {"downloadRemainingBikesButton",
-         {{"id", "download_remaining_bikes"}, {"label", text("DOWNLOAD_BIKES_REMAINING_BIKES")}}},
+         {{"id", "download_remaining_bikes"}, {"label", TextFor("DOWNLOAD_BIKES_REMAINING_BIKES")}}},
     });
 }
 

@@ -29,11 +29,8 @@ bool Contains(const std::vector<std::string>& aList, const std::string& aName)
 
 } // namespace
 
-DownloadDeleteModelsMediator::DownloadDeleteModelsMediator() : BaseViewMediator(NAME)
-{
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
-}
+DownloadDeleteModelsMediator::DownloadDeleteModelsMediator() : BaseViewMediator(NAME, VIEW_NAME)
+{}
 
 DownloadDeleteModelsMediator::~DownloadDeleteModelsMediator()
 {
@@ -64,33 +61,26 @@ void DownloadDeleteModelsMediator::InstantiateComponent()
     if (IsInstantiated) {
         return;
     }
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* view = GetViewObject();
-    if (!view) {
-        return;
-    }
-    view->GetTransform()->SetAsLastSibling();
-    _View = Engine::Ref<DownloadDeleteModelsBehavior>(view->GetComponentInChildren<DownloadDeleteModelsBehavior>(true));
+    _View = FindView<DownloadDeleteModelsBehavior>();
+    BringViewToFront();
     DownloadDeleteModelsBehavior* popup = _View.Get();
     if (!popup) {
         return;
     }
     popup->OnClick = [this](const std::string& aId) { OnClickHandler(aId); };
-    auto* texts = Retrieve<LocalizationProxy>();
-    auto text = [texts](const char* aKey) { return texts ? texts->GetText(aKey, "NA") : std::string("NA"); };
     popup->SetUIData({
         {"backButton", {{"id", "back"}}},
-        {"downloadButton", {{"id", "download"}, {"label", text("DOWNLOAD_DELETE_DOWNLOAD")}}},
+        {"downloadButton", {{"id", "download"}, {"label", TextFor("DOWNLOAD_DELETE_DOWNLOAD")}}},
         {"deleteButton",
-         {{"id", "delete"}, {"label", StringUtility::FirstLetterUppercase_Single(text("BIKE_OVERVIEW_DELETE"))}}},
-        {"downloadTitle", {{"label", text("DOWNLOAD_DELETE_DOWNLOAD_TITLE")}}},
-        {"deleteTitle", {{"label", text("DOWNLOAD_DELETE_DELETE_TITLE")}}},
-        {"availableLabel", {{"label", text("DOWNLOAD_DELETE_AVAILABLE")}}},
-        {"downloadHeader", {{"label", text("DOWNLOAD_DELETE_DOWNLOAD_HEADER")}}},
-        {"downloadExtraHeader", {{"label", text("DOWNLOAD_DELETE_DOWNLOAD_EXTRA_HEADER")}}},
-        {"deleteHeader", {{"label", text("DOWNLOAD_DELETE_DELETE_HEADER")}}},
-        {"allLabel", {{"label", text("DOWNLOAD_DELETE_ALL")}}},
-        {"noBikesAvailableLabel", {{"label", text("DOWNLOAD_DELETE_NO_BIKES_AVAILABLE")}}},
+         {{"id", "delete"}, {"label", StringUtility::FirstLetterUppercase_Single(TextFor("BIKE_OVERVIEW_DELETE"))}}},
+        {"downloadTitle", {{"label", TextFor("DOWNLOAD_DELETE_DOWNLOAD_TITLE")}}},
+        {"deleteTitle", {{"label", TextFor("DOWNLOAD_DELETE_DELETE_TITLE")}}},
+        {"availableLabel", {{"label", TextFor("DOWNLOAD_DELETE_AVAILABLE")}}},
+        {"downloadHeader", {{"label", TextFor("DOWNLOAD_DELETE_DOWNLOAD_HEADER")}}},
+        {"downloadExtraHeader", {{"label", TextFor("DOWNLOAD_DELETE_DOWNLOAD_EXTRA_HEADER")}}},
+        {"deleteHeader", {{"label", TextFor("DOWNLOAD_DELETE_DELETE_HEADER")}}},
+        {"allLabel", {{"label", TextFor("DOWNLOAD_DELETE_ALL")}}},
+        {"noBikesAvailableLabel", {{"label", TextFor("DOWNLOAD_DELETE_NO_BIKES_AVAILABLE")}}},
     });
 }
 

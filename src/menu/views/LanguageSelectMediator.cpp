@@ -21,10 +21,8 @@
 
 namespace Bikeloft {
 
-LanguageSelectMediator::LanguageSelectMediator() : BaseViewMediator(NAME)
+LanguageSelectMediator::LanguageSelectMediator() : BaseViewMediator(NAME, VIEW_NAME)
 {
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
     SiblingIndex = DEFAULT_SIBLING_INDEX;
     // A root canvas of its own (its template's), so the world map's overlay stays below it.
     AddToUILayer = false;
@@ -59,12 +57,7 @@ void LanguageSelectMediator::InstantiateComponent()
     if (IsInstantiated) {
         return;
     }
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* view = GetViewObject();
-    if (!view) {
-        return;
-    }
-    _Behavior = Engine::Ref<LanguageSelectBehavior>(view->GetComponentInChildren<LanguageSelectBehavior>(true));
+    _Behavior = FindView<LanguageSelectBehavior>();
     LanguageSelectBehavior* popup = _Behavior.Get();
     if (!popup) {
         return;

@@ -34,10 +34,8 @@
 
 namespace Bikeloft {
 
-OneModelViewMediator::OneModelViewMediator() : BaseViewMediator(NAME)
+OneModelViewMediator::OneModelViewMediator() : BaseViewMediator(NAME, VIEW_NAME)
 {
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
     SiblingIndex = DEFAULT_SIBLING_INDEX;
     // A root canvas of its own (its template's), so the world map's overlay stays below it.
     AddToUILayer = false;
@@ -76,23 +74,16 @@ void OneModelViewMediator::InstantiateComponent()
         return;
     }
     AppLogger::Log("Instantiate OneModelViewMeditator");
-    BaseViewMediator::InstantiateComponent();
-    Engine::GameObject* view = GetViewObject();
-    if (!view) {
-        return;
-    }
-    _Behavior = Engine::Ref<OneModelViewBehavior>(view->GetComponentInChildren<OneModelViewBehavior>(true));
+    _Behavior = FindView<OneModelViewBehavior>();
     OneModelViewBehavior* picker = _Behavior.Get();
     if (!picker) {
         return;
     }
     picker->OnClick = [this](const std::string& aId) { OnClickHandler(aId); };
-    view->SetActive(false);
-    auto* texts = Retrieve<LocalizationProxy>();
-    auto text = [texts](const char* aKey) { return texts ? texts->GetText(aKey, "NA") : std::string("NA"); };
-    picker->SetUIData({{"closeButton", {{"id", "close"}, {"label", text("ONE_UNIT_MODE_CLOSE")}}},
-                       {"notDownloadedLabel", {{"label", text("ONE_UNIT_MODE_NOT_DOWNLOADED")}}},
-                       {"showLabel", {{"label", text("ONE_UNIT_MODE_SHOW")}}}});
+    GetViewObject()->SetActive(false);
+    picker->SetUIData({{"closeButton", {{"id", "close"}, {"label", TextFor("ONE_UNIT_MODE_CLOSE")}}},
+                       {"notDownloadedLabel", {{"label", TextFor("ONE_UNIT_MODE_NOT_DOWNLOADED")}}},
+                       {"showLabel", {{"label", TextFor("ONE_UNIT_MODE_SHOW")}}}});
     HandleThemesUpdated();
     PopulateComponent();
     picker->OnModelSelected = [this](Segments aSegment, const std::string& aCode) { OnModelSelected(aSegment, aCode); };

@@ -11,11 +11,9 @@
 #include "src/shared/SharedComponentTypes.h"
 #include "src/shared/download/DownloadProgressViewBehavior.h"
 
-DownloadProgressViewMediator::DownloadProgressViewMediator() : CoreViewMediator(NAME)
+DownloadProgressViewMediator::DownloadProgressViewMediator() : CoreViewMediator(NAME, VIEW_NAME)
 {
     SharedComponentTypes::Register();
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
     SiblingIndex = OVERLAY_SIBLING_INDEX;
 }
 
@@ -50,13 +48,8 @@ void DownloadProgressViewMediator::InstantiateComponent()
     if (IsInstantiated) {
         return;
     }
-    CoreViewMediator::InstantiateComponent();
-    Engine::GameObject* view = GetViewObject();
-    if (!view) {
-        return;
-    }
-    view->GetTransform()->SetAsLastSibling();
-    _view = Engine::Ref<DownloadProgressViewBehavior>(view->GetComponentInChildren<DownloadProgressViewBehavior>(true));
+    _view = FindView<DownloadProgressViewBehavior>();
+    BringViewToFront();
     if (DownloadProgressViewBehavior* popup = _view.Get()) {
         popup->OnClick = [this](const std::string& aId) { OnButtonClick(aId); };
     }

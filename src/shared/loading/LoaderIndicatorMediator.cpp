@@ -44,11 +44,9 @@ void ReplaceAll(std::string& aText, const std::string& aWhat, const std::string&
 
 } // namespace
 
-LoaderIndicatorMediator::LoaderIndicatorMediator() : CoreViewMediator(NAME)
+LoaderIndicatorMediator::LoaderIndicatorMediator() : CoreViewMediator(NAME, VIEW_NAME, "Prefabs/Components/")
 {
     SharedComponentTypes::Register();
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Components/");
     SiblingIndex = OVERLAY_SIBLING_INDEX;
 }
 
@@ -73,13 +71,8 @@ void LoaderIndicatorMediator::InstantiateComponent()
     if (IsInstantiated) {
         return;
     }
-    CoreViewMediator::InstantiateComponent();
-    Engine::GameObject* view = GetViewObject();
-    if (!view) {
-        return;
-    }
-    view->GetTransform()->SetAsLastSibling();
-    _view = Engine::Ref<LoadProgressBehavior>(view->GetComponent<LoadProgressBehavior>());
+    _view = FindView<LoadProgressBehavior>(ViewLookup::Root);
+    BringViewToFront();
     if (LoadProgressBehavior* progress = _view.Get()) {
         progress->ApplyTheme();
         progress->ShowIcon(true);
@@ -119,9 +112,7 @@ std::string LoaderIndicatorMediator::GetMessage(const LoadingProgressVO& aInfo) 
     if (aInfo.Type == LoadingProgressVO::GARAGE && aInfo.Progress < 0) {
         return GARAGE_WITHOUT_PROGRESS;
     }
-    Mvc::Facade* facade = GetFacade();
-    auto* localization = facade ? facade->Retrieve<LocalizationProxy>() : nullptr;
-    std::string text = localization ? localization->GetText(message->key, message->fallback) : message->fallback;
+    std::string text = TextFor(message->key, message->fallback);
     if (message->progress) {
         ReplaceAll(text, "{0}", std::to_string(aInfo.Progress));
     }

@@ -38,11 +38,9 @@ void ApplyLabelThemer(Engine::GameObject* aObject)
 
 } // namespace
 
-MessageBoxMediator::MessageBoxMediator() : CoreViewMediator(NAME)
+MessageBoxMediator::MessageBoxMediator() : CoreViewMediator(NAME, VIEW_NAME)
 {
     SharedComponentTypes::Register();
-    SetComponentName(VIEW_NAME);
-    SetPrefabPath("Prefabs/Views/");
 }
 
 MessageBoxMediator::~MessageBoxMediator()
@@ -68,9 +66,7 @@ void MessageBoxMediator::RegisterHandlers(Handlers& aHandlers)
 
 void MessageBoxMediator::InstantiateComponent()
 {
-    CoreViewMediator::InstantiateComponent();
-    Engine::GameObject* view = GetViewObject();
-    _box = Engine::Ref<MessageBoxBehavior>(view ? view->GetComponent<MessageBoxBehavior>() : nullptr);
+    _box = FindView<MessageBoxBehavior>(ViewLookup::Root);
 }
 
 void MessageBoxMediator::HandleShowMessage(const std::shared_ptr<MessageBoxParams>& aParams)

@@ -8,10 +8,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "src/shared/themes/ButtonThemeVO.h"
-#include "src/shared/themes/ButtonThemer.h"
 #include "src/shared/themes/ColorThemeVO.h"
 #include "src/shared/themes/LabelThemeVO.h"
-#include "src/shared/themes/SpriteThemer.h"
 #include "src/shared/widgets/WidgetUtility.h"
 
 void BigIconButtonBehavior::Awake()
@@ -89,15 +87,7 @@ void BigIconButtonBehavior::UpdateLabel(const std::string& aLabel)
 
 void BigIconButtonBehavior::ApplyTheme()
 {
-    if (auto* themer = GetComponent<ButtonThemer>()) {
-        _Theme = std::dynamic_pointer_cast<ButtonThemeVO>(themer->ApplyTheme());
-    }
-    Engine::Transform* transform = GetTransform();
-    for (int i = 0; i < transform->GetChildCount(); ++i) {
-        if (auto* themer = transform->GetChild(i)->GetGameObject()->GetComponent<SpriteThemer>()) {
-            themer->ApplyTheme();
-        }
-    }
+    WidgetUtility::ApplyButtonTheme(GetGameObject(), _Theme);
 }
 
 void BigIconButtonBehavior::SetTextColor(bool aPressed)

@@ -8,8 +8,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "src/shared/themes/ButtonThemeVO.h"
-#include "src/shared/themes/ButtonThemer.h"
-#include "src/shared/themes/SpriteThemer.h"
 #include "src/shared/widgets/WidgetUtility.h"
 
 void SmallIconButtonBehavior::Awake()
@@ -61,15 +59,7 @@ void SmallIconButtonBehavior::SetData(const WidgetData& aData)
 
 void SmallIconButtonBehavior::ApplyTheme()
 {
-    if (auto* themer = GetComponent<ButtonThemer>()) {
-        _Theme = std::dynamic_pointer_cast<ButtonThemeVO>(themer->ApplyTheme());
-    }
-    Engine::Transform* transform = GetTransform();
-    for (int i = 0; i < transform->GetChildCount(); ++i) {
-        if (auto* themer = transform->GetChild(i)->GetGameObject()->GetComponent<SpriteThemer>()) {
-            themer->ApplyTheme();
-        }
-    }
+    WidgetUtility::ApplyButtonTheme(GetGameObject(), _Theme);
 }
 
 void SmallIconButtonBehavior::ApplyColor(UI::Button* aButton, const Render::Color& aColor1,

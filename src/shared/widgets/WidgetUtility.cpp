@@ -2,6 +2,9 @@
 
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "src/shared/themes/ButtonThemeVO.h"
+#include "src/shared/themes/ButtonThemer.h"
+#include "src/shared/themes/SpriteThemer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,4 +86,20 @@ float WidgetUtility::MoveTowards(float aCurrent, float aTarget, float aMaxDelta)
         return aTarget;
     }
     return aCurrent + (aTarget > aCurrent ? aMaxDelta : -aMaxDelta);
+}
+
+void WidgetUtility::ApplyButtonTheme(Engine::GameObject* aButton, std::shared_ptr<ButtonThemeVO>& aTheme)
+{
+    if (!aButton) {
+        return;
+    }
+    if (auto* themer = aButton->GetComponent<ButtonThemer>()) {
+        aTheme = std::dynamic_pointer_cast<ButtonThemeVO>(themer->ApplyTheme());
+    }
+    Engine::Transform* transform = aButton->GetTransform();
+    for (int i = 0; i < transform->GetChildCount(); ++i) {
+        if (auto* themer = transform->GetChild(i)->GetGameObject()->GetComponent<SpriteThemer>()) {
+            themer->ApplyTheme();
+        }
+    }
 }

@@ -4,7 +4,10 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/Color.h"
 
+#include <memory>
 #include <string>
+
+class ButtonThemeVO;
 
 namespace UI {
 class Graphic;
@@ -41,4 +44,8 @@ public:
     static float SmoothStep(float aFrom, float aTo, float aT);
     // At most aMaxDelta closer to aTarget.
     static float MoveTowards(float aCurrent, float aTarget, float aMaxDelta);
+
+    // An icon button's theme: its ButtonThemer's theme into aTheme (left as it
+    // was without a themer), then the SpriteThemer of each direct child.
+    static void ApplyButtonTheme(Engine::GameObject* aButton, std::shared_ptr<ButtonThemeVO>& aTheme);
 };

@@ -264,24 +264,20 @@ void CarouselUIMediator::OnUILoaded()
 void CarouselUIMediator::HandleLocaleUpdated()
 {
     Bikeloft::BaseViewMediator::HandleLocaleUpdated();
-    const auto* localization = Retrieve<LocalizationProxy>();
-    const auto text = [localization](const char* aKey) {
-        return localization ? localization->GetText(aKey, "NA") : std::string("NA");
-    };
     if (Engine::GameObject* root = gameObject.Get()) {
         const std::string path = std::string(BIKE_COUNT) + "/Text";
         if (UI::Text* label = TextAt(root->GetTransform(), path)) {
-            label->SetText(text("WORLD_MAP_CAROUSEL_BIKES"));
+            label->SetText(TextFor("WORLD_MAP_CAROUSEL_BIKES"));
         } else if (Engine::Transform* count =
                        TransformFindRecursiveExtension::FindRecursive(root->GetTransform(), BIKE_COUNT)) {
             if (UI::Text* nested = TextAt(count, "Text")) {
-                nested->SetText(text("WORLD_MAP_CAROUSEL_BIKES"));
+                nested->SetText(TextFor("WORLD_MAP_CAROUSEL_BIKES"));
             }
         }
     }
     if (Engine::GameObject* button = bikeLoftButton.Get()) {
         if (UI::Text* label = DescendantText(button->GetTransform(), "Text")) {
-            label->SetText(text("MAIN_MENU_BIKE_LOFT"));
+            label->SetText(TextFor("MAIN_MENU_BIKE_LOFT"));
         }
     }
 }
@@ -597,13 +593,9 @@ void CarouselUIMediator::UpdateCategoryFilterButton()
     if (dataProxy) {
         bar->ThemeColor = dataProxy->GetSegmentColour(CurrentSegment(), 0);
     }
-    const auto* localization = Retrieve<LocalizationProxy>();
-    const auto text = [localization](const std::string& aKey, const std::string& aDefault) {
-        return localization ? localization->GetText(aKey, aDefault) : aDefault;
-    };
-    bar->AddItem(text(FilterKey(FILTER_ALL), FILTER_ALL), FILTER_ALL);
+    bar->AddItem(TextFor(FilterKey(FILTER_ALL), FILTER_ALL), FILTER_ALL);
     for (const std::string& category : categories) {
-        bar->AddItem(text(FilterKey(category), category), category);
+        bar->AddItem(TextFor(FilterKey(category), category), category);
     }
     bar->Init();
 }

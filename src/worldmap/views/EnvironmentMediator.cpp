@@ -64,10 +64,8 @@ bool IsShowroomState(const std::string& aState)
 
 } // namespace
 
-EnvironmentMediator::EnvironmentMediator() : Bikeloft::BaseViewMediator(NAME)
+EnvironmentMediator::EnvironmentMediator() : Bikeloft::BaseViewMediator(NAME, CONTAINER, "Prefabs/")
 {
-    SetComponentName(CONTAINER);
-    SetPrefabPath("Prefabs/");
     AddToUILayer = false;
 }
 
@@ -141,7 +139,7 @@ void EnvironmentMediator::SetSegmentSpecificUI()
 {
     Bikeloft::BaseViewMediator::SetSegmentSpecificUI();
     if (GhostingBehavior* ghosting = _Ghosting.Get()) {
-        ghosting->CurrentSegment = GetCurrentSegment() ? GetCurrentSegment()->SegmentID : Segments::NONE;
+        ghosting->CurrentSegment = CurrentSegmentId();
     }
 }
 

@@ -72,10 +72,6 @@ void InfoUIMediator::HandleLocaleUpdated()
     if (!view) {
         return;
     }
-    const auto* localization = Retrieve<LocalizationProxy>();
-    const auto text = [localization](const char* aKey) {
-        return localization ? localization->GetText(aKey, "NA") : std::string("NA");
-    };
     const auto* data = Retrieve<DataProxy>();
     if (!data) {
         return;
@@ -86,14 +82,14 @@ void InfoUIMediator::HandleLocaleUpdated()
     if (bike.empty() || code.empty()) {
         return;
     }
-    std::string message = Text::ReplaceAll(text("WORLD_MAP_INFO_MESSAGE"), "{0}", data->GetSegmentName(segment));
+    std::string message = Text::ReplaceAll(TextFor("WORLD_MAP_INFO_MESSAGE"), "{0}", data->GetSegmentName(segment));
     view->SetMessage(Text::ReplaceAll(std::move(message), "{1}", bike));
     auto* assets = Retrieve<SegmentAssetsProxy>();
     const std::int64_t size = assets ? assets->GetDownloadSizeOfModel(segment, code) : 0;
-    view->SetDownloadSizeLabel(Text::ReplaceAll(text("DOWNLOAD_BIKES_DOWNLOAD_SIZE"), "{0}",
+    view->SetDownloadSizeLabel(Text::ReplaceAll(TextFor("DOWNLOAD_BIKES_DOWNLOAD_SIZE"), "{0}",
                                                 FormatUtil::BytesToString(static_cast<double>(size))));
-    view->SetTitle(text("WORLD_MAP_INFO_TITLE"));
-    view->SetButtonLabel(text("WORLD_MAP_DOWNLOAD_AND_ENTER"));
+    view->SetTitle(TextFor("WORLD_MAP_INFO_TITLE"));
+    view->SetButtonLabel(TextFor("WORLD_MAP_DOWNLOAD_AND_ENTER"));
 }
 
 void InfoUIMediator::HandleApplicationStateUpdated(std::shared_ptr<AppStateVO> aState)

@@ -116,9 +116,8 @@ void TitleUIMediator::HandleApplicationStateUpdated(std::shared_ptr<AppStateVO> 
         return;
     }
     const Segments segment = dataProxy->GetCurrentSegment();
-    auto* localization = Retrieve<LocalizationProxy>();
     const std::string key = std::string(STRAPLINE_KEY) + SegmentTables::EnumName(segment);
-    const std::string strapLine = localization ? localization->GetText(key, "NA") : "NA";
+    const std::string strapLine = TextFor(key);
     title->SetText(Upper(strapLine), dataProxy->GetCurrentSegmentColour(0), 0, play, kStrapLineSize,
                    Upper(dataProxy->GetSegmentName(segment)), white, 0, play, kNameSize);
 }

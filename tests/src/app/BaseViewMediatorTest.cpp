@@ -2,17 +2,21 @@
 #include "src/app/model/BikeloftNotes.h"
 #include "src/app/model/ViewNotes.h"
 #include "src/app/views/BaseViewMediator.h"
+#include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/services/ServicesRuntime.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/LocalizationNotes.h"
 #include "src/core/notes/SoundPlayParams.h"
+#include "src/shared/MessageBoxParams.h"
+#include "src/shared/messagebox/MessageBoxBehavior.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/RuntimeTest.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +30,9 @@ namespace {
 class HookView : public Bikeloft::BaseViewMediator {
 public:
     explicit HookView(const std::string& aName) : BaseViewMediator(aName) {}
+
+    using BaseViewMediator::GarageFullBox;
+    using BaseViewMediator::SecondBikeSignInBox;
 
     std::vector<std::string> Hooks;
 
@@ -126,6 +133,42 @@ TEST_F(BaseViewMediatorTest, GenericButtonSoundDependsOnTheButtonSize)
         names.push_back(params->sndName);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"MAIN_MENU_GENERIC", "CONFIGURATOR_GENERIC"}));
+}
+
+TEST_F(BaseViewMediatorTest, TheBoxesThatStopANewConfigurationCarryTheirIdsTextsAndButtons)
+{
+    using Buttons = MessageBoxBehavior::MESSAGE_BOX_PARAMS;
+    using Labels = std::map<std::uint32_t, std::string>;
+    // Without texts every text is "NA"; the count still fills the garage-full text.
+    auto full = view->GarageFullBox();
+    auto signIn = view->SecondBikeSignInBox();
+    EXPECT_EQ(full->Body, "NA");
+    EXPECT_EQ(full->ButtonLabels.value_or(Labels()), Labels({{Buttons::BUTTONS_OK, "NA"}}));
+    EXPECT_EQ(signIn->ButtonLabels.value_or(Labels()),
+              Labels({{Buttons::BUTTONS_YES, "NA"}, {Buttons::BUTTONS_NO, "NA"}}));
+
+    auto texts = std::make_shared<LocalizationProxy>();
+    facade->RegisterProxy(texts);
+    texts->OnLocaleDataLoaded("en", FeedTypes::LOCALE,
+                              R"([{"name": "APP_GARAGE_FULL", "value": "All {0} slots are taken"},
+                                  {"name": "APP_GARAGE_SECOND_BIKE_NOT_LOGGED_IN_2", "value": "Sign in first"},
+                                  {"name": "APP_LOGIN_OR_REGISTER", "value": "Sign in"},
+                                  {"name": "APP_MESSAGE_BOX_OK", "value": "OK"}])");
+    full = view->GarageFullBox();
+    EXPECT_EQ(full->ID, "garage_full");
+    EXPECT_EQ(full->Body, "All 512 slots are taken");
+    EXPECT_EQ(full->Mode, Buttons::BUTTONS_OK);
+    EXPECT_EQ(full->ButtonLabels.value_or(Labels()), Labels({{Buttons::BUTTONS_OK, "OK"}}));
+    EXPECT_TRUE(full->ResizeByTextSize);
+    EXPECT_FALSE(full->Callback);
+    signIn = view->SecondBikeSignInBox();
+    EXPECT_EQ(signIn->ID, "second_bike_not_logged_in");
+    EXPECT_EQ(signIn->Body, "Sign in first");
+    EXPECT_EQ(signIn->Mode, Buttons::BUTTONS_YES_NO);
+    EXPECT_EQ(signIn->ButtonLabels.value_or(Labels()),
+              Labels({{Buttons::BUTTONS_YES, "Sign in"}, {Buttons::BUTTONS_NO, "OK"}}));
+    EXPECT_TRUE(signIn->ResizeByTextSize);
+    EXPECT_FALSE(signIn->Callback);
 }
 
 TEST_F(BaseViewMediatorTest, NamesWhoseSpellingTravelsAsStored)

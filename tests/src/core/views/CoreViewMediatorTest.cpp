@@ -4,12 +4,14 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Animator.h"
 #include "src/catalogue/CameraTargetVO.h"
+#include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ModelVO.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/ModelNotes.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace ViewTest {
 namespace {
@@ -169,14 +171,18 @@ TEST_F(CoreViewMediatorTest, SegmentNotificationsSetTheSegmentFolder)
     mediator->ShowView(true);
     auto segment = std::make_shared<SegmentVO>();
     segment->Name = "Vintaro";
+    segment->SegmentID = Segments::CIRCUITA;
+    EXPECT_EQ(mediator->CurrentSegmentId(), Segments::NONE);
     facade->SendNotification(ModelNotes::SEGMENT_UPDATED, segment);
     EXPECT_EQ(mediator->GetSegmentFolder(), "Vintaro");
     EXPECT_EQ(mediator->GetCurrentSegment(), segment);
+    EXPECT_EQ(mediator->CurrentSegmentId(), Segments::CIRCUITA);
     EXPECT_EQ(mediator->GetBaseView()->SegmentFolder, "Vintaro");
     facade->SendNotification(ModelNotes::SEGMENT_UPDATED);
     EXPECT_EQ(mediator->GetSegmentFolder(), "");
     EXPECT_EQ(mediator->GetCurrentSegment(), nullptr);
     EXPECT_EQ(mediator->GetBaseView()->SegmentFolder, "");
+    EXPECT_EQ(mediator->CurrentSegmentId(), Segments::NONE);
     EXPECT_EQ(mediator->handled, (std::vector<std::string>{"segment", "segment(null)"}));
 }
 
@@ -274,6 +280,81 @@ TEST_F(CoreViewMediatorTest, WithoutTheUiRootOrAViewComponentTheViewIsStillCreat
     EXPECT_EQ(missing->GetViewObject(), nullptr);
     EXPECT_FALSE(missing->IsInstantiated);
     EXPECT_TRUE(missing->IsActive);
+}
+
+TEST_F(CoreViewMediatorTest, FindViewCreatesTheViewWithoutShowingItAndLooksWhereAsked)
+{
+    Engine::GameObject* ui = MakeUiRoot();
+    auto mediator = Register("TestViewMediator", "TestFadeView");
+    using Lookup = TestViewMediator::ViewLookup;
+
+    auto* base = mediator->FindView<CoreViewBehavior>();
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base, mediator->GetBaseView());
+    EXPECT_TRUE(mediator->IsInstantiated);
+    EXPECT_FALSE(mediator->IsActive);
+    Engine::GameObject* view = mediator->GetViewObject();
+    EXPECT_EQ(mediator->FindView<CoreViewBehavior>(Lookup::Root), base);
+    EXPECT_EQ(mediator->GetViewObject(), view) << "a second call makes no second view";
+    EXPECT_EQ(ui->GetTransform()->GetChildCount(), 3);
+
+    // The button sits on a child: the root alone does not have it.
+    auto* button = mediator->FindView<UI::Button>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetGameObject()->GetName(), "OKButton");
+    EXPECT_EQ(mediator->FindView<UI::Button>(Lookup::Root), nullptr);
+    // An inactive child is found by the full search only.
+    button->GetGameObject()->SetActive(false);
+    EXPECT_EQ(mediator->FindView<UI::Button>(Lookup::ActiveHierarchy), nullptr);
+    EXPECT_EQ(mediator->FindView<UI::Button>(), button);
+
+    // Drawn over what was added after it.
+    Engine::GameObject::Create("Later")->AddComponent<UI::RectTransform>()->SetParent(ui->GetTransform(), false);
+    EXPECT_EQ(view->GetTransform()->GetSiblingIndex(), 2);
+    mediator->BringViewToFront();
+    EXPECT_EQ(view->GetTransform()->GetSiblingIndex(), 3);
+
+    // Without a template there is no view to find, and nothing to bring forward.
+    auto missing = Register("MissingMediator", "NoSuchView");
+    EXPECT_EQ(missing->FindView<CoreViewBehavior>(), nullptr);
+    EXPECT_EQ(missing->FindView<UI::Button>(Lookup::Root), nullptr);
+    EXPECT_EQ(missing->GetViewObject(), nullptr);
+    EXPECT_FALSE(missing->IsInstantiated);
+    missing->BringViewToFront();
+    EXPECT_EQ(view->GetTransform()->GetSiblingIndex(), 3);
+}
+
+TEST_F(CoreViewMediatorTest, TextForFallsBackWithoutTheKeyOrWithoutTheTexts)
+{
+    auto mediator = Register("TestViewMediator", "TestFadeView");
+    struct Case {
+        const char* key;
+        std::optional<std::string> fallback;
+        const char* withoutTexts;
+        const char* withTexts;
+    };
+    const Case cases[] = {
+        {"MESSAGE_BOX_OK", std::nullopt, "NA", "Fine"},
+        {"MESSAGE_BOX_OK", "OK", "OK", "Fine"},
+        {"NOT_THERE", std::nullopt, "NA", "NA"},
+        {"NOT_THERE", "", "", ""},
+        {"NOT_THERE", "Go to Settings", "Go to Settings", "Go to Settings"},
+        // An empty key has no text, whatever the fallback, once there are texts.
+        {"", "x", "x", ""},
+    };
+    const auto text = [&](const Case& aCase) {
+        return aCase.fallback ? mediator->TextFor(aCase.key, *aCase.fallback) : mediator->TextFor(aCase.key);
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(text(c), c.withoutTexts) << c.key;
+    }
+    auto texts = std::make_shared<LocalizationProxy>();
+    facade->RegisterProxy(texts);
+    texts->OnLocaleDataLoaded("en", FeedTypes::LOCALE, R"([{"name": "APP_MESSAGE_BOX_OK", "value": "Fine"}])");
+    ASSERT_EQ(texts->GetTextCount(), 1u);
+    for (const Case& c : cases) {
+        EXPECT_EQ(text(c), c.withTexts) << c.key;
+    }
 }
 
 TEST_F(CoreViewMediatorTest, ARemovedMediatorNoLongerHearsFromItsView)

@@ -35,11 +35,13 @@ namespace ViewTest {
 class TestViewMediator : public CoreViewMediator {
 public:
     TestViewMediator(const std::string& aName, const std::string& aComponent, const std::string& aPath)
-        : CoreViewMediator(aName)
-    {
-        SetComponentName(aComponent);
-        SetPrefabPath(aPath);
-    }
+        : CoreViewMediator(aName, aComponent, aPath)
+    {}
+
+    using CoreViewMediator::BringViewToFront;
+    using CoreViewMediator::FindView;
+    using CoreViewMediator::TextFor;
+    using CoreViewMediator::ViewLookup;
 
     void InstantiateComponent() override
     {
