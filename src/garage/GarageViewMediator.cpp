@@ -49,6 +49,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/text/Ascii.h"
 #include "platform/text/Replace.h"
+#include "platform/text/Trim.h"
 #include "platform/ui/Image.h"
 
 #include <algorithm>
@@ -66,16 +67,6 @@ using Bikeloft::AppStateVO;
 constexpr const char* BOX_ASSETS = "assets_not_downloaded";
 constexpr const char* BOX_SECOND_BIKE = "second_bike_not_logged_in";
 constexpr const char* BOX_GARAGE_FULL = "garage_full";
-
-std::string Trim(const std::string& aText)
-{
-    const auto first = aText.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) {
-        return "";
-    }
-    const auto last = aText.find_last_not_of(" \t\r\n");
-    return aText.substr(first, last - first + 1);
-}
 
 std::shared_ptr<ApplicationProxy> GetApplication(const Mvc::Facade* aFacade)
 {
@@ -917,7 +908,7 @@ void GarageViewMediator::OnBikeNameEdited(int aSlot, const std::string& aName)
     if (isDefault && current == aName) {
         return;
     }
-    const std::string name = Trim(aName);
+    const std::string name = Text::Trim(aName);
     if (name.empty()) {
         return;
     }

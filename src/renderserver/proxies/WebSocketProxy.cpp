@@ -18,6 +18,7 @@
 #include "platform/engine/Waits.h"
 #include "platform/mvc/Facade.h"
 #include "platform/os/Files.h"
+#include "platform/text/Trim.h"
 
 #include <algorithm>
 #include <chrono>
@@ -271,7 +272,7 @@ WebSocketProxy::SubmitResult WebSocketProxy::Submit(const std::shared_ptr<Render
         result.Detail = why;
         return result;
     }
-    if (RequestText::Trim(aRequest->BikeId).empty()) {
+    if (Text::Trim(aRequest->BikeId).empty()) {
         // The queue refuses it and reports the error.
         result.Detail = "BikeId is required";
     } else {
