@@ -214,7 +214,7 @@ void OnboardingViewMediator::OnClickHandler(const std::string& aId)
         ShowView(false);
         SendNotification(ViewNotes::ONBOARDING_COMPLETED);
     } else if (aId == "login") {
-        // Does nothing until sign-in with the identity provider exists.
+        // No credentials: the sign-in with the identity provider (LoginMediator).
         SendNotification(BikeloftNotes::LOGIN_START, std::shared_ptr<LoginCredentialsVO>());
         ResetStartupFlag();
         ShowView(false);
