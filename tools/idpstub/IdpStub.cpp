@@ -159,28 +159,18 @@ bool IdpStub::Start(int aPort, Options aOptions)
         return false;
     }
     _keyId = "stub-" + Random(6);
-    _stopping = false;
     return _server.Start(
         aPort, [this](const httplib::Request& aRequest, httplib::Response& aResponse) { Handle(aRequest, aResponse); });
 }
 
 void IdpStub::Stop()
 {
-    {
-        std::lock_guard lock(_mutex);
-        _stopping = true;
-    }
-    _released.notify_all();
     _server.Stop();
 }
 
 std::string IdpStub::BaseUrl() const
 {
-    std::string base = _server.BaseUrl();
-    if (!base.empty() && base.back() == '/') {
-        base.pop_back();
-    }
-    return base;
+    return _server.Origin();
 }
 
 void IdpStub::SetRefreshMode(RefreshMode aMode)
@@ -487,8 +477,7 @@ void IdpStub::Token(const httplib::Request& aRequest, httplib::Response& aRespon
         return;
     }
     if (mode == RefreshMode::Hang) {
-        std::unique_lock lock(_mutex);
-        _released.wait_for(lock, hang, [this] { return _stopping; });
+        _server.Pause(hang);
     }
     std::string email;
     {

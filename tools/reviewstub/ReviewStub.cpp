@@ -64,12 +64,6 @@ ReviewStub::~ReviewStub()
 
 bool ReviewStub::Start(int aPort)
 {
-    if (_server.IsStarted())
-        return false;
-    {
-        std::lock_guard lock(_mutex);
-        _stopping = false;
-    }
     const bool started = _server.Start(
         aPort, [this](const httplib::Request& aRequest, httplib::Response& aResponse) { Handle(aRequest, aResponse); });
     if (started)
@@ -173,13 +167,6 @@ ReviewStub::PostedFile ReviewStub::DecodeFile(const std::string& aName, const st
 
 void ReviewStub::Stop()
 {
-    if (!_server.IsStarted())
-        return;
-    {
-        std::lock_guard lock(_mutex);
-        _stopping = true;
-    }
-    _wake.notify_all();
     _server.Stop();
 }
 
@@ -240,7 +227,7 @@ void ReviewStub::ReleasePath(const std::string& aPath)
         std::lock_guard lock(_mutex);
         _held.erase(NormalisePath(aPath));
     }
-    _wake.notify_all();
+    _server.Wake();
 }
 
 int ReviewStub::GetHeldCount(const std::string& aPath) const
@@ -319,14 +306,7 @@ bool ReviewStub::WaitWhileHeld(const std::string& aPath)
     if (held == _held.end())
         return true;
     ++held->second;
-    _wake.wait(lock, [this, &aPath] { return _stopping || _held.find(aPath) == _held.end(); });
-    return !_stopping;
-}
-
-bool ReviewStub::Pause(std::chrono::milliseconds aDuration)
-{
-    std::unique_lock lock(_mutex);
-    return !_wake.wait_for(lock, aDuration, [this] { return _stopping; });
+    return _server.WaitUntil(lock, [this, &aPath] { return _held.find(aPath) == _held.end(); });
 }
 
 void ReviewStub::Record(RecordedRequest aRecord)
@@ -468,7 +448,7 @@ void ReviewStub::Handle(const httplib::Request& aRequest, httplib::Response& aRe
             std::lock_guard lock(_mutex);
             limit = _hangLimit;
         }
-        Pause(limit);
+        _server.Pause(limit);
         Answer(aResponse, 503, Envelope("503", {{"message", "Gave up hanging"}}));
         return;
     }
