@@ -6,9 +6,8 @@
 #include <string>
 #include <string_view>
 
-// Base64 of RFC 4648. Inline: the sign-in crypto library (src_services_crypto),
-// which the identity and service stand-ins link without the platform, uses it
-// too.
+// Base64 of RFC 4648. Inline: the sign-in crypto library (src_services_crypto)
+// links no layer of ours and uses it too.
 namespace Text {
 
 enum class Base64Alphabet {
