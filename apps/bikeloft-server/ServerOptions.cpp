@@ -3,6 +3,7 @@
 #include "src/renderserver/RequestText.h"
 
 #include "platform/os/CommandLine.h"
+#include "platform/text/Trim.h"
 
 #include <iostream>
 
@@ -73,7 +74,7 @@ std::optional<int> ServerOptions::Parse(int aArgc, const char* const* aArgv)
         FeedsUrl = feedsUrl;
     }
     for (const std::string& part : RequestText::Split(parts, ',')) {
-        if (!RequestText::Trim(part).empty()) {
+        if (!Text::Trim(part).empty()) {
             Request.PartIds.push_back(part);
         }
     }
@@ -85,7 +86,7 @@ std::optional<int> ServerOptions::Parse(int aArgc, const char* const* aArgv)
         return commandLine.Fail("--instance \"" + Instance + "\": 1 to 32 letters, digits or _", std::cerr);
     }
     if (RenderOnce) {
-        if (RequestText::Trim(Request.BikeId).empty()) {
+        if (Text::Trim(Request.BikeId).empty()) {
             return commandLine.Fail("--render-once needs --bike ID", std::cerr);
         }
         if (OutFile.empty() || OutFile.filename().empty()) {

@@ -10,6 +10,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/text/Ascii.h"
 
 #include <algorithm>
 #include <system_error>
@@ -195,7 +196,7 @@ std::vector<std::string> AssetBundle::GetAllAssetNames() const
     std::vector<std::string> names;
     for (const auto& entry : _table.GetEntries())
         if (entry.Kind != AssetKind::Scene)
-            names.push_back(AssetNames::ToLower(entry.Name));
+            names.push_back(Text::ToLowerAscii(entry.Name));
     return names;
 }
 
@@ -226,7 +227,7 @@ int AssetBundle::FindEntry(std::string_view aName, const std::vector<AssetKind>*
     };
     // A full name wins over a shorter form of another name.
     for (size_t i = 0; i < entries.size(); ++i)
-        if (accepted(entries[i]) && AssetNames::EqualsIgnoreCase(entries[i].Name, aName))
+        if (accepted(entries[i]) && Text::EqualsIgnoringAsciiCase(entries[i].Name, aName))
             return int(i);
     for (size_t i = 0; i < entries.size(); ++i)
         if (accepted(entries[i]) && AssetNames::Matches(entries[i].Name, aName))

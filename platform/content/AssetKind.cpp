@@ -1,6 +1,6 @@
 #include "platform/content/AssetKind.h"
 
-#include "platform/content/AssetNames.h"
+#include "platform/text/Ascii.h"
 
 #include <array>
 #include <utility>
@@ -62,7 +62,7 @@ std::optional<AssetKind> AssetKindFromName(std::string_view aName)
 
 std::optional<AssetKind> AssetKindFromExtension(std::string_view aExtension)
 {
-    const std::string lower = AssetNames::ToLower(aExtension);
+    const std::string lower = Text::ToLowerAscii(aExtension);
     for (const auto& [extension, kind] : kExtensions)
         if (extension == lower)
             return kind;

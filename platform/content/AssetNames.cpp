@@ -1,26 +1,8 @@
 #include "platform/content/AssetNames.h"
 
-#include <cctype>
+#include "platform/text/Ascii.h"
 
 namespace Engine::AssetNames {
-
-std::string ToLower(std::string_view aText)
-{
-    std::string out(aText);
-    for (char& c : out)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-bool EqualsIgnoreCase(std::string_view aLeft, std::string_view aRight)
-{
-    if (aLeft.size() != aRight.size())
-        return false;
-    for (size_t i = 0; i < aLeft.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(aLeft[i])) != std::tolower(static_cast<unsigned char>(aRight[i])))
-            return false;
-    return true;
-}
 
 std::string_view FileName(std::string_view aName)
 {
@@ -52,8 +34,10 @@ bool Matches(std::string_view aFullName, std::string_view aQuery)
 {
     if (aQuery.empty())
         return false;
-    return EqualsIgnoreCase(aFullName, aQuery) || EqualsIgnoreCase(FileName(aFullName), aQuery) ||
-           EqualsIgnoreCase(WithoutExtension(aFullName), aQuery) || EqualsIgnoreCase(Stem(aFullName), aQuery);
+    return Text::EqualsIgnoringAsciiCase(aFullName, aQuery) ||
+           Text::EqualsIgnoringAsciiCase(FileName(aFullName), aQuery) ||
+           Text::EqualsIgnoringAsciiCase(WithoutExtension(aFullName), aQuery) ||
+           Text::EqualsIgnoringAsciiCase(Stem(aFullName), aQuery);
 }
 
 bool IsSafeRelativePath(std::string_view aName)

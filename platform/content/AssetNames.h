@@ -5,12 +5,11 @@
 
 namespace Engine {
 
-// Asset names compare without regard to letter case and can be given with or
+// Asset names compare without regard to the case of their ASCII letters
+// (Text::ToLowerAscii, Text::EqualsIgnoringAsciiCase) and can be given with or
 // without their folder, with or without their extension.
 namespace AssetNames {
 
-std::string ToLower(std::string_view aText);
-bool EqualsIgnoreCase(std::string_view aLeft, std::string_view aRight);
 // "a/b/Frame.prefab" -> "Frame.prefab"
 std::string_view FileName(std::string_view aName);
 // "a/b/Frame.prefab" -> "Frame"

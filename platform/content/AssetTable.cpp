@@ -3,6 +3,7 @@
 #include "platform/content/AssetNames.h"
 
 #include "platform/engine/JsonLimited.h"
+#include "platform/text/Ascii.h"
 
 #include <nlohmann/json.hpp>
 
@@ -59,7 +60,7 @@ std::optional<AssetTable> AssetTable::Parse(std::string_view aJson, std::string&
             aError = "asset table entry with an empty name or a bad entry path \"" + entry.Entry + "\"";
             return std::nullopt;
         }
-        if (!names.insert(AssetNames::ToLower(entry.Name)).second) {
+        if (!names.insert(Text::ToLowerAscii(entry.Name)).second) {
             aError = "asset " + entry.Name + " is listed twice";
             return std::nullopt;
         }

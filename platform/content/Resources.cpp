@@ -9,6 +9,7 @@
 #include "platform/engine/Log.h"
 
 #include "platform/os/Files.h"
+#include "platform/text/Ascii.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -72,7 +73,7 @@ fs::path FindWithExtensions(const fs::path& aRoot, const std::string& aPath,
             return candidate;
     }
     // A path that already carries one of the extensions is taken as it is.
-    const std::string extension = AssetNames::ToLower(fs::path(aPath).extension().string());
+    const std::string extension = Text::ToLowerAscii(fs::path(aPath).extension().string());
     for (const auto& known : aExtensions)
         if (known == extension && IsFile(aRoot / aPath))
             return aRoot / aPath;

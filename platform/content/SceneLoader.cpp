@@ -9,6 +9,7 @@
 #include "platform/engine/Waits.h"
 
 #include "platform/os/Files.h"
+#include "platform/text/Ascii.h"
 
 #include <system_error>
 
@@ -39,7 +40,7 @@ std::pair<std::string, fs::path> SceneLoader::FindBuiltInSceneFile(const std::st
     std::string path = aNameOrPath;
     if (!AssetNames::IsSafeRelativePath(path))
         return {};
-    if (!AssetNames::EqualsIgnoreCase(fs::path(path).extension().string(), kSceneExtension))
+    if (!Text::EqualsIgnoringAsciiCase(fs::path(path).extension().string(), kSceneExtension))
         path += kSceneExtension;
     // A bare name is a scene of the "Scenes" folder; the bundle sources below
     // the content folder are never taken for built-in scenes. The generated

@@ -1,20 +1,12 @@
 #include "platform/net/CurlTransfer.h"
 #include "platform/text/Ascii.h"
+#include "platform/text/Trim.h"
 
 #include <algorithm>
-#include <cctype>
 #include <mutex>
 
 namespace Net {
 namespace {
-
-std::string Trim(std::string aText)
-{
-    auto notSpace = [](unsigned char c) { return !std::isspace(c); };
-    aText.erase(aText.begin(), std::find_if(aText.begin(), aText.end(), notSpace));
-    aText.erase(std::find_if(aText.rbegin(), aText.rend(), notSpace).base(), aText.end());
-    return aText;
-}
 
 bool HasHeader(const Transfer& aTransfer, const std::string& aName)
 {
@@ -193,14 +185,14 @@ size_t CurlTransfer::OnHeader(char* aData, size_t aSize, size_t aCount, void* aS
     std::string line(aData, length);
     if (line.rfind("HTTP/", 0) == 0) {
         // A new response starts (after a redirect or an interim answer): forget the last one.
-        self->_statusLine = Trim(line);
+        self->_statusLine = Text::Trim(line);
         t.ResponseHeaders.clear();
         t.ResponseBody.clear();
         t.Downloaded.store(0);
         t.ExpectedLength.store(-1);
         return length;
     }
-    const std::string trimmed = Trim(line);
+    const std::string trimmed = Text::Trim(line);
     if (trimmed.empty()) {
         curl_off_t expected = -1;
         if (curl_easy_getinfo(self->_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected) == CURLE_OK)
@@ -210,8 +202,8 @@ size_t CurlTransfer::OnHeader(char* aData, size_t aSize, size_t aCount, void* aS
     auto colon = trimmed.find(':');
     if (colon == std::string::npos)
         return length;
-    std::string name = Text::ToLowerAscii(Trim(trimmed.substr(0, colon)));
-    std::string value = Trim(trimmed.substr(colon + 1));
+    std::string name = Text::ToLowerAscii(Text::TrimView(std::string_view(trimmed).substr(0, colon)));
+    std::string value = Text::Trim(std::string_view(trimmed).substr(colon + 1));
     auto [entry, added] = t.ResponseHeaders.emplace(name, value);
     if (!added)
         entry->second += ", " + value;

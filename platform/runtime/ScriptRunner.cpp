@@ -9,6 +9,7 @@
 #include "platform/os/Files.h"
 #include "platform/render/ImageFile.h"
 #include "platform/render/Texture2D.h"
+#include "platform/text/Ascii.h"
 #include "platform/ui/UiDriver.h"
 
 #include <nlohmann/json.hpp>
@@ -35,14 +36,6 @@ constexpr int kMaxScreenEdge = 16384;
 nlohmann::json RectJson(const Engine::Rect& aRect)
 {
     return {{"x", aRect.x}, {"y", aRect.y}, {"width", aRect.width}, {"height", aRect.height}};
-}
-
-std::string Lower(std::string aText)
-{
-    for (char& c : aText) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return aText;
 }
 
 bool WantArgs(const ScriptRunner::Line& aLine, std::size_t aMin, std::size_t aMax, std::string& aError)
@@ -351,7 +344,7 @@ std::optional<Input::KeyCode> ScriptRunner::KeyByName(const std::string& aName)
                                                          {"end", KeyCode::End},
                                                          {"pageup", KeyCode::PageUp},
                                                          {"pagedown", KeyCode::PageDown}};
-    const std::string name = Lower(aName);
+    const std::string name = Text::ToLowerAscii(aName);
     if (const auto it = names.find(name); it != names.end()) {
         return it->second;
     }

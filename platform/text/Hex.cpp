@@ -25,14 +25,27 @@ std::string HexEncode(std::string_view aBytes, HexCase aCase)
     return HexEncode(reinterpret_cast<const unsigned char*>(aBytes.data()), aBytes.size(), aCase);
 }
 
+int HexValue(char aDigit)
+{
+    if (aDigit >= '0' && aDigit <= '9') {
+        return aDigit - '0';
+    }
+    if (aDigit >= 'a' && aDigit <= 'f') {
+        return aDigit - 'a' + 10;
+    }
+    if (aDigit >= 'A' && aDigit <= 'F') {
+        return aDigit - 'A' + 10;
+    }
+    return -1;
+}
+
 bool IsHex(std::string_view aText)
 {
     if (aText.empty()) {
         return false;
     }
     for (char c : aText) {
-        const bool digit = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-        if (!digit) {
+        if (HexValue(c) < 0) {
             return false;
         }
     }

@@ -18,17 +18,6 @@ bool Keeps(char c, PercentKeep aKeep)
     return aKeep == PercentKeep::Unreserved && c == '~';
 }
 
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 } // namespace
 
 std::string PercentEncode(std::string_view aText, PercentKeep aKeep)

@@ -2,26 +2,18 @@
 
 namespace Text {
 
-namespace {
-
-bool IsBlank(char aChar)
+std::string_view TrimView(std::string_view aText, std::string_view aBlanks)
 {
-    return aChar == ' ' || aChar == '\t' || aChar == '\n' || aChar == '\r' || aChar == '\f' || aChar == '\v';
+    const std::size_t first = aText.find_first_not_of(aBlanks);
+    if (first == std::string_view::npos) {
+        return aText.substr(aText.size());
+    }
+    return aText.substr(first, aText.find_last_not_of(aBlanks) - first + 1);
 }
 
-} // namespace
-
-std::string Trim(std::string_view aText)
+std::string Trim(std::string_view aText, std::string_view aBlanks)
 {
-    std::size_t begin = 0;
-    std::size_t end = aText.size();
-    while (begin < end && IsBlank(aText[begin])) {
-        ++begin;
-    }
-    while (end > begin && IsBlank(aText[end - 1])) {
-        --end;
-    }
-    return std::string(aText.substr(begin, end - begin));
+    return std::string(TrimView(aText, aBlanks));
 }
 
 } // namespace Text

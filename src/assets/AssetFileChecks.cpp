@@ -1,10 +1,10 @@
 #include "src/assets/AssetFileChecks.h"
 
+#include "platform/text/Ascii.h"
 #include "platform/text/Hex.h"
 
 #include <openssl/evp.h>
 
-#include <cctype>
 #include <cstdlib>
 
 bool AssetFileChecks::IsSafeName(std::string_view aName)
@@ -65,14 +65,5 @@ bool AssetFileChecks::IsSameFile(std::string_view aBytes, std::int64_t aManifest
     if (!IsSizeAccepted(aBytes.size(), aManifestSize) || !IsHexHash(aHash)) {
         return false;
     }
-    const std::string actual = Sha256Hex(aBytes);
-    if (actual.size() != aHash.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < actual.size(); ++i) {
-        if (actual[i] != std::tolower(static_cast<unsigned char>(aHash[i]))) {
-            return false;
-        }
-    }
-    return true;
+    return Text::EqualsIgnoringAsciiCase(Sha256Hex(aBytes), aHash);
 }

@@ -5,11 +5,11 @@
 #include "src/catalogue/PartVO.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "platform/text/Ascii.h"
+#include "platform/text/Trim.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <stdexcept>
 
@@ -172,7 +172,7 @@ std::shared_ptr<AssetAudioMapVO> ReadAudioRow(const json& aEntry)
 
 bool IsBlank(const std::string& aText)
 {
-    return std::all_of(aText.begin(), aText.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+    return Text::TrimView(aText).empty();
 }
 
 // Parses aText and reads its top-level list entry by entry with aRead. Nothing

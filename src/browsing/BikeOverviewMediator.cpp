@@ -31,6 +31,7 @@
 #include "platform/mvc/Facade.h"
 #include "platform/render/Camera.h"
 #include "platform/text/Replace.h"
+#include "platform/text/Trim.h"
 
 namespace Bikeloft {
 
@@ -39,16 +40,6 @@ namespace {
 std::shared_ptr<AppStateVO> Overview()
 {
     return std::make_shared<AppStateVO>(ApplicationState::BIKE_OVERVIEW, ApplicationSubState::DEFAULT);
-}
-
-std::string Trim(const std::string& aText)
-{
-    const std::size_t first = aText.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) {
-        return "";
-    }
-    const std::size_t last = aText.find_last_not_of(" \t\r\n");
-    return aText.substr(first, last - first + 1);
 }
 
 } // namespace
@@ -197,7 +188,7 @@ void BikeOverviewMediator::OnBikeNameEdited(const std::optional<std::string>& aN
     if (isDefault && *aName == shown) {
         return;
     }
-    const std::string name = Trim(*aName);
+    const std::string name = Text::Trim(*aName);
     const std::shared_ptr<ModelConfigVO> config = GetCurrentConfig();
     if (name.empty() || !config) {
         return;

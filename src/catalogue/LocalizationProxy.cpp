@@ -3,6 +3,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/JsonLimited.h"
 #include "platform/mvc/Facade.h"
+#include "platform/text/Ascii.h"
 #include "src/catalogue/CachingLoaderProxy.h"
 #include "src/catalogue/FeedItemVO.h"
 #include "src/catalogue/LocaleVO.h"
@@ -76,7 +77,7 @@ std::string Normalised(const std::string& aText)
     std::string result;
     for (char c : aText) {
         if (std::isalnum(static_cast<unsigned char>(c))) {
-            result += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            result += Text::ToLowerAscii(c);
         }
     }
     return result;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/JsonLimited.h"
 #include "platform/mvc/Facade.h"
+#include "platform/text/Hex.h"
 #include "src/catalogue/CachingLoaderProxy.h"
 #include "src/catalogue/JsonRead.h"
 #include "src/core/notes/CoreNotes.h"
@@ -9,7 +10,6 @@
 #include "src/utilities/formatting/FormatUtil.h"
 
 #include <algorithm>
-#include <cctype>
 #include <exception>
 
 namespace {
@@ -191,26 +191,14 @@ std::shared_ptr<ModelAccessoryBundleVO> ReadBundle(const json& aEntry, const Mod
     return bundle;
 }
 
-int HexDigit(char aCharacter)
-{
-    if (aCharacter >= '0' && aCharacter <= '9') {
-        return aCharacter - '0';
-    }
-    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(aCharacter)));
-    if (lower >= 'a' && lower <= 'f') {
-        return lower - 'a' + 10;
-    }
-    return -1;
-}
-
 // Characters aAt and aAt + 1 as a byte; 0 where they are missing or no hex digits.
 std::uint8_t HexByte(const std::string& aText, std::size_t aAt)
 {
     if (aText.size() < aAt + 2) {
         return 0;
     }
-    const int high = HexDigit(aText[aAt]);
-    const int low = HexDigit(aText[aAt + 1]);
+    const int high = Text::HexValue(aText[aAt]);
+    const int low = Text::HexValue(aText[aAt + 1]);
     return high < 0 || low < 0 ? 0 : static_cast<std::uint8_t>(high * 16 + low);
 }
 

@@ -38,12 +38,12 @@
 #include "platform/mvc/Facade.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
+#include "platform/text/Ascii.h"
 #include "platform/ui/Image.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cctype>
 
 namespace Bikeloft {
 
@@ -54,13 +54,6 @@ constexpr const char* kSoundTag = "CONFIGURATOR_GENERIC";
 void Track(const std::string& aLabel)
 {
     TrackerUtil::TrackEvent(TrackerUtil::CAT_CONFIG, TrackerUtil::ACTION_CONTACT_DEALER, aLabel);
-}
-
-std::string Lower(std::string aText)
-{
-    std::transform(aText.begin(), aText.end(), aText.begin(),
-                   [](unsigned char aChar) { return static_cast<char>(std::tolower(aChar)); });
-    return aText;
 }
 
 void EnableOrbitCamera(bool aEnable)
@@ -242,7 +235,7 @@ void ContactADealerMediator::HandleApplicationStateUpdated(std::shared_ptr<AppSt
             configs.emplace_back(
                 slot, config->Id, config->ModelName.empty() ? profile->GetDefaultBikeName(slot) : config->ModelName,
                 code, config->GetModelSKU(), profile->GetFileForCompareScreenshot(segment->SegmentID, slot, slot),
-                "logo_centered_" + Lower(code), modelSegment);
+                "logo_centered_" + Text::ToLowerAscii(code), modelSegment);
             if (current && current->index == slot)
                 preselected = static_cast<int>(configs.size()) - 1;
         }

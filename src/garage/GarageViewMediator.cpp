@@ -53,6 +53,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/text/Ascii.h"
 #include "platform/text/Replace.h"
+#include "platform/text/Trim.h"
 #include "platform/ui/Image.h"
 
 #include <algorithm>
@@ -641,7 +642,7 @@ void GarageViewMediator::OnBikeNameEdited(int aSlot, const std::string& aName)
     if (isDefault && current == aName) {
         return;
     }
-    const std::string name = Trim(aName);
+    const std::string name = Text::Trim(aName);
     if (name.empty()) {
         return;
     }

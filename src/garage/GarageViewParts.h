@@ -26,16 +26,6 @@ inline constexpr const char* BOX_ASSETS = "assets_not_downloaded";
 inline constexpr const char* BOX_SECOND_BIKE = "second_bike_not_logged_in";
 inline constexpr const char* BOX_GARAGE_FULL = "garage_full";
 
-inline std::string Trim(const std::string& aText)
-{
-    const auto first = aText.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) {
-        return "";
-    }
-    const auto last = aText.find_last_not_of(" \t\r\n");
-    return aText.substr(first, last - first + 1);
-}
-
 inline std::shared_ptr<ApplicationProxy> GetApplication(const Mvc::Facade* aFacade)
 {
     return aFacade ? std::dynamic_pointer_cast<ApplicationProxy>(aFacade->RetrieveProxy(ApplicationProxy::NAME))

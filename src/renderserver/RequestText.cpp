@@ -13,13 +13,6 @@
 
 namespace RequestText {
 
-namespace {} // namespace
-
-std::string Trim(std::string_view aText)
-{
-    return Text::Trim(aText);
-}
-
 bool CultureLess(const std::string& aLeft, const std::string& aRight)
 {
     const std::string left = Text::ToLowerAscii(aLeft);
@@ -53,7 +46,7 @@ std::vector<std::string> Split(std::string_view aText, char aSeparator)
 
 std::optional<int> ParseInt(std::string_view aText)
 {
-    std::string text = Trim(aText);
+    std::string text = Text::Trim(aText);
     if (!text.empty() && text.front() == '+') {
         text.erase(0, 1);
     }
@@ -67,7 +60,7 @@ std::optional<int> ParseInt(std::string_view aText)
 
 std::optional<float> ParseFloat(std::string_view aText)
 {
-    std::string text = Trim(aText);
+    std::string text = Text::Trim(aText);
     const std::string& separator = CultureInfo::CurrentCulture().NumberFormat.NumberDecimalSeparator;
     if (separator != ".") {
         // A point is no decimal mark in such a culture.

@@ -5,11 +5,10 @@
 #include <string_view>
 #include <vector>
 
-// The text rules of render requests: trimming, the culture's string order
-// and number parsing (lower case is Text::ToLowerAscii).
+// The text rules of render requests: the culture's string order and number
+// parsing (trimming is Text::Trim, lower case Text::ToLowerAscii).
 namespace RequestText {
 
-std::string Trim(std::string_view aText);
 // Culture order as the en-US culture sorts: letters compare without case
 // first, and a lower-case letter goes before its capital on a tie.
 bool CultureLess(const std::string& aLeft, const std::string& aRight);

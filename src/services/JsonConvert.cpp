@@ -1,6 +1,7 @@
 #include "src/services/JsonConvert.h"
 
 #include "platform/text/Ascii.h"
+#include "platform/text/Trim.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,19 +10,6 @@
 #include <cstdint>
 #include <limits>
 #include <string>
-
-namespace {
-
-std::string Trimmed(const std::string& aText)
-{
-    const auto first = aText.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) {
-        return "";
-    }
-    return aText.substr(first, aText.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-} // namespace
 
 std::optional<bool> JsonConvert::ToBool(const nlohmann::json& aValue)
 {
@@ -32,7 +20,7 @@ std::optional<bool> JsonConvert::ToBool(const nlohmann::json& aValue)
         return aValue.get<double>() != 0.0;
     }
     if (aValue.is_string()) {
-        const std::string text = Text::ToLowerAscii(Trimmed(aValue.get<std::string>()));
+        const std::string text = Text::ToLowerAscii(Text::Trim(aValue.get<std::string>()));
         if (text == "true") {
             return true;
         }
@@ -65,7 +53,7 @@ std::optional<int> JsonConvert::ToInt(const nlohmann::json& aValue)
                                                                            : std::nullopt;
     }
     if (aValue.is_string()) {
-        const std::string text = Trimmed(aValue.get<std::string>());
+        const std::string text = Text::Trim(aValue.get<std::string>());
         int value = 0;
         const char* begin = text.data() + (text.starts_with('+') ? 1 : 0);
         const char* end = text.data() + text.size();

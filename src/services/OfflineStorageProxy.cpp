@@ -18,6 +18,7 @@
 #include "platform/engine/RoutineFactory.h"
 #include "platform/engine/Waits.h"
 #include "platform/os/Files.h"
+#include "platform/text/Hex.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -107,7 +108,7 @@ std::string OfflineStorageProxy::NewId()
             bytes.push_back(static_cast<char>(device() & 0xff));
         }
     }
-    return AuthCrypto::Hex(bytes);
+    return Text::HexEncode(bytes);
 }
 
 std::string OfflineStorageProxy::AccountId() const

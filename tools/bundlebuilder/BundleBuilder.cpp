@@ -8,6 +8,7 @@
 #include "tools/bundlebuilder/Sha256.h"
 
 #include "platform/os/Files.h"
+#include "platform/text/Ascii.h"
 
 #include <nlohmann/json.hpp>
 
@@ -241,7 +242,7 @@ private:
     {
         std::set<std::string> names;
         for (const auto& asset : aBundle.Assets) {
-            if (!names.insert(Engine::AssetNames::ToLower(asset.Name)).second)
+            if (!names.insert(Text::ToLowerAscii(asset.Name)).second)
                 Error(aLabel + ": asset \"" + asset.Name + "\" is listed twice (names ignore letter case)");
             if (IsJsonKind(asset.Kind)) {
                 auto text = Os::ReadFile(asset.File);

@@ -32,25 +32,12 @@ ContentStub::~ContentStub()
 
 bool ContentStub::Start(int aPort)
 {
-    if (_server.IsStarted())
-        return false;
-    {
-        std::lock_guard lock(_mutex);
-        _stopping = false;
-    }
     return _server.Start(
         aPort, [this](const httplib::Request& aRequest, httplib::Response& aResponse) { Handle(aRequest, aResponse); });
 }
 
 void ContentStub::Stop()
 {
-    if (!_server.IsStarted())
-        return;
-    {
-        std::lock_guard lock(_mutex);
-        _stopping = true;
-    }
-    _wake.notify_all();
     _server.Stop();
 }
 
@@ -200,12 +187,6 @@ std::optional<std::filesystem::path> ContentStub::Resolve(const std::string& aPa
     return file;
 }
 
-bool ContentStub::Pause(std::chrono::milliseconds aDuration)
-{
-    std::unique_lock lock(_mutex);
-    return !_wake.wait_for(lock, aDuration, [this] { return _stopping; });
-}
-
 void ContentStub::Record(const httplib::Request& aRequest)
 {
     RecordedRequest recorded;
@@ -279,7 +260,7 @@ void ContentStub::Answer(const httplib::Request& aRequest, httplib::Response& aR
             std::lock_guard lock(_mutex);
             limit = _hangLimit;
         }
-        Pause(limit);
+        _server.Pause(limit);
         aResponse.status = 504;
         return;
     }
@@ -306,12 +287,7 @@ void ContentStub::Answer(const httplib::Request& aRequest, httplib::Response& aR
     if (mode == FailMode::CloseEarly) {
         if (body->size() < 2)
             body->assign(FILLER_LENGTH, 'x');
-        aResponse.set_content_provider(body->size(), type,
-                                       [body](std::size_t aOffset, std::size_t, httplib::DataSink& aSink) {
-                                           if (aOffset == 0)
-                                               aSink.write(body->data(), body->size() / 2);
-                                           return false; // drops the connection mid-body
-                                       });
+        StandInServer::SendHalfThenClose(aResponse, body, type);
         return;
     }
     if (mode == FailMode::Slow) {
@@ -322,13 +298,7 @@ void ContentStub::Answer(const httplib::Request& aRequest, httplib::Response& aR
             chunk = _slowChunk;
             delay = _slowDelay;
         }
-        aResponse.set_content_provider(
-            body->size(), type,
-            [this, body, chunk, delay](std::size_t aOffset, std::size_t aLength, httplib::DataSink& aSink) {
-                if (!Pause(delay))
-                    return false;
-                return aSink.write(body->data() + aOffset, std::min(chunk, aLength));
-            });
+        _server.SendSlowly(aResponse, body, type, chunk, delay);
         return;
     }
     aResponse.status = 200;

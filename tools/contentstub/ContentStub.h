@@ -1,9 +1,8 @@
 #pragma once
 
-#include "tools/loopback/LoopbackServer.h"
+#include "tools/loopback/StandInServer.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <cstddef>
 #include <filesystem>
 #include <map>
@@ -13,12 +12,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-} // namespace httplib
 
 // A local stand-in of the maker's content network: serves any file below a
 // root folder over plain HTTP on 127.0.0.1 and can be told to misbehave per
@@ -103,16 +96,12 @@ private:
     void Record(const httplib::Request& aRequest);
     FailMode GetFailMode(const std::string& aPath) const;
     std::optional<std::filesystem::path> Resolve(const std::string& aPath) const;
-    // Sleeps, cut short by Stop(); false when the stub is stopping.
-    bool Pause(std::chrono::milliseconds aDuration);
     static std::string NormalisePath(const std::string& aPath);
 
     std::filesystem::path _root;
-    LoopbackServer _server;
-
     mutable std::mutex _mutex;
-    std::condition_variable _wake;
-    bool _stopping = false;
+    StandInServer _server{_mutex};
+
     FailMode _failAll = FailMode::None;
     std::map<std::string, FailMode> _failPaths;
     std::chrono::milliseconds _hangLimit{30000};

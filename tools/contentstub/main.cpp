@@ -1,29 +1,17 @@
 // Serves a folder of content feeds and bundles on 127.0.0.1 for local demos
 // and manual tests, as the maker's content network would.
 #include "tools/contentstub/ContentStub.h"
+#include "tools/loopback/StandInMain.h"
 
 #include "platform/os/CommandLine.h"
 
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <limits>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
-
-namespace {
-
-volatile std::sig_atomic_t gStop = 0;
-
-void OnSignal(int)
-{
-    gStop = 1;
-}
-
-} // namespace
 
 int main(int aArgc, char** aArgv)
 {
@@ -41,9 +29,7 @@ int main(int aArgc, char** aArgv)
     Os::CommandLine commandLine("contentstub", "Serves every file below DIR at http://127.0.0.1:N/<path below DIR>.");
     CLI::App& app = commandLine.Options();
     app.add_option("--root", root, "folder to serve")->type_name("DIR")->required();
-    app.add_option("--port", port, "port to listen on; 0 (default) picks a free one")
-        ->type_name("N")
-        ->check(Os::CommandLine::Between(0, 65535));
+    StandIn::AddPortOption(app, port);
     app.add_option("--fail", failSpecs,
                    "make requests for the path P fail; MODE is 404, 500, hang, close (sends half of the announced "
                    "length) or slow; repeatable")
@@ -61,13 +47,11 @@ int main(int aArgc, char** aArgv)
         return *status;
     }
     for (const std::string& spec : failSpecs) {
-        const auto equals = spec.rfind('=');
-        const auto mode =
-            equals == std::string::npos ? std::nullopt : ContentStub::ParseFailMode(spec.substr(equals + 1));
-        if (!mode) {
+        const auto failure = StandIn::SplitFailSpec(spec, &ContentStub::ParseFailMode);
+        if (!failure) {
             return commandLine.Fail("bad --fail value \"" + spec + "\" (P=MODE)", std::cerr);
         }
-        failures.emplace_back(spec.substr(0, equals), *mode);
+        failures.push_back(*failure);
     }
     if (app.count("--fail-all") > 0) {
         const auto mode = ContentStub::ParseFailMode(failAllText);
@@ -107,13 +91,8 @@ int main(int aArgc, char** aArgv)
         std::cerr << "contentstub: cannot listen on 127.0.0.1:" << port << "\n";
         return 1;
     }
-    std::cout << stub.Port() << std::endl;
-    std::cerr << "contentstub: serving " << root << " at " << stub.BaseUrl() << "\n";
-
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
-    while (!gStop)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    StandIn::ServeUntilStopSignal(std::to_string(stub.Port()),
+                                  "contentstub: serving " + root + " at " + stub.BaseUrl());
     stub.Stop();
     return 0;
 }

@@ -1,22 +1,15 @@
 #include "tools/democontent/ImageContent.h"
 
 #include "platform/render/Texture2D.h"
+#include "platform/text/Ascii.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <sstream>
 
 namespace DemoContent {
 
 namespace {
-
-std::string Upper(std::string aText)
-{
-    std::transform(aText.begin(), aText.end(), aText.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return aText;
-}
 
 // "Vintaro 700 Heritage" -> ("VINTARO 700", "HERITAGE").
 std::pair<std::string, std::string> SplitName(const std::string& aName)
@@ -33,7 +26,7 @@ std::pair<std::string, std::string> SplitName(const std::string& aName)
             target += ' ';
         target += parts[i];
     }
-    return {Upper(main), Upper(rest)};
+    return {Text::ToUpperAscii(main), Text::ToUpperAscii(rest)};
 }
 
 // The largest size up to aSize at which the text fits aWidth.
@@ -201,7 +194,7 @@ Canvas DrawShowroomScreen(Fonts& aFonts, const std::string& aSegmentTitle, const
     for (int i = 0; i < 5; ++i)
         canvas.Line(-40.0f + 70.0f * static_cast<float>(i), 288.0f, 120.0f + 70.0f * static_cast<float>(i), 0.0f, 14.0f,
                     Mix(aTheme.Accent, {1, 1, 1, 1}, 0.2f * static_cast<float>(i % 2)));
-    const std::string title = Upper(aSegmentTitle);
+    const std::string title = Text::ToUpperAscii(aSegmentTitle);
     const int size = FitSize(aFonts.Bold, title, 420.0f, 64);
     aFonts.Bold.Draw(canvas, title, 256.0f - aFonts.Bold.Measure(title, size) * 0.5f, 170.0f, size, {1, 1, 1, 1}, 0.2f);
     return canvas;

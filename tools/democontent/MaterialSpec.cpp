@@ -2,6 +2,7 @@
 #include "platform/text/Ascii.h"
 
 #include "platform/render/Material.h"
+#include "platform/text/Hex.h"
 
 #include <nlohmann/json.hpp>
 
@@ -93,8 +94,7 @@ std::optional<Render::Color> ParseHexColour(std::string_view aText)
         text.erase(0, 1);
     else if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
         text.erase(0, 2);
-    if (text.size() != 6 ||
-        !std::all_of(text.begin(), text.end(), [](unsigned char aChar) { return std::isxdigit(aChar); }))
+    if (text.size() != 6 || !Text::IsHex(text))
         return std::nullopt;
     const unsigned value = static_cast<unsigned>(std::stoul(text, nullptr, 16));
     return Render::Color(static_cast<float>((value >> 16) & 0xFF) / 255.0f,

@@ -1,3 +1,5 @@
+#include "tools/democontent/VehiclePartsCommon.h"
+
 #include "tools/democontent/MeshBuilder.h"
 #include "tools/democontent/VehicleParts.h"
 
@@ -11,8 +13,7 @@ namespace DemoContent {
 
 namespace {
 
-constexpr float kPi = glm::pi<float>();
-const glm::vec3 kZ(0.0f, 0.0f, 1.0f);
+using namespace PartGeometry;
 
 bool Knobbly(VehicleStyle aStyle)
 {

@@ -1,5 +1,6 @@
 #include "tools/democontent/MeshBuilder.h"
 #include "tools/democontent/VehicleParts.h"
+#include "tools/democontent/VehiclePartsCommon.h"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -16,24 +17,11 @@ namespace DemoContent {
 
 namespace {
 
-constexpr float kPi = glm::pi<float>();
-const glm::vec3 kX(1.0f, 0.0f, 0.0f);
-const glm::vec3 kY(0.0f, 1.0f, 0.0f);
-const glm::vec3 kZ(0.0f, 0.0f, 1.0f);
+using namespace PartGeometry;
 
 bool IsQuad(const VehicleShape& aShape)
 {
     return aShape.Kind == VehicleKind::Quad;
-}
-
-glm::vec3 At(const glm::vec3& aPoint, float aZ)
-{
-    return {aPoint.x, aPoint.y, aZ};
-}
-
-float Bump(float aT)
-{
-    return std::sin(kPi * std::clamp(aT, 0.0f, 1.0f));
 }
 
 // Cage corners of a side-by-side.
@@ -53,7 +41,7 @@ Cage CageOf(const VehicleShape& s)
 void Wheel(MeshBuilder& b, const VehicleShape& s, bool aFront, float aSeed)
 {
     for (float side : {-1.0f, 1.0f}) {
-        const glm::vec3 axle = At(aFront ? s.FrontAxle : s.RearAxle, side * s.Track);
+        const glm::vec3 axle = WithZ(aFront ? s.FrontAxle : s.RearAxle, side * s.Track);
         BuildWheel(b, axle, s.FrontRadius, s.FrontTyre, s.Style, aFront, aSeed);
     }
 }
@@ -63,7 +51,7 @@ void Suspension(MeshBuilder& b, const VehicleShape& s, bool aFront)
     const glm::vec3 axle = aFront ? s.FrontAxle : s.RearAxle;
     const float inner = IsQuad(s) ? 0.16f : s.BodyHalfWidth - 0.15f;
     for (float side : {-1.0f, 1.0f}) {
-        const glm::vec3 hub = At(axle, side * (s.Track - s.FrontTyre - 0.02f));
+        const glm::vec3 hub = WithZ(axle, side * (s.Track - s.FrontTyre - 0.02f));
         b.SetSlot(1);
         for (float dx : {-0.12f, 0.12f}) {
             b.Bar({axle.x + dx, axle.y - 0.06f, side * inner}, hub - glm::vec3(0.0f, 0.05f, 0.0f), 0.03f);
@@ -99,7 +87,7 @@ std::vector<Finish> Frame(const VehicleShape& s, MeshBuilder& b)
                    0.02f, 10);
         }
         b.SetSlot(1);
-        b.Cylinder(At(s.RearAxle, -s.Track + 0.1f), At(s.RearAxle, s.Track - 0.1f), 0.035f, 0.035f, 12);
+        b.Cylinder(WithZ(s.RearAxle, -s.Track + 0.1f), WithZ(s.RearAxle, s.Track - 0.1f), 0.035f, 0.035f, 12);
     } else {
         b.Box({0.0f, s.DeckHeight - 0.03f, 0.0f}, {s.Wheelbase - 0.3f, 0.06f, s.BodyHalfWidth * 2.0f});
         for (float z : {-s.BodyHalfWidth, s.BodyHalfWidth})
@@ -165,7 +153,7 @@ std::vector<Finish> SideBySideBody(const VehicleShape& s, MeshBuilder& b, bool a
         if ((front && !aFront) || (!front && !aRear))
             continue;
         for (float side : {-1.0f, 1.0f})
-            b.Band(At(front ? s.FrontAxle : s.RearAxle, side * s.Track), s.FrontRadius + 0.07f, s.FrontTyre + 0.04f,
+            b.Band(WithZ(front ? s.FrontAxle : s.RearAxle, side * s.Track), s.FrontRadius + 0.07f, s.FrontTyre + 0.04f,
                    0.012f, front ? 10.0f : 40.0f, front ? 140.0f : 170.0f, 14);
     }
     if (aRear) {
@@ -276,13 +264,13 @@ std::vector<Finish> RollCage(const VehicleShape& s, MeshBuilder& b)
         b.Tube({z(glm::mix(c.DashFoot, c.RoofFront, 0.2f)), z(glm::mix(c.RoofRear, c.RearFoot, 0.7f))}, 0.02f, 10);
     }
     const auto across = [&](const glm::vec3& aPoint) {
-        b.Tube({At(aPoint, -aPoint.z), At(aPoint, aPoint.z)}, 0.022f, 10);
+        b.Tube({WithZ(aPoint, -aPoint.z), WithZ(aPoint, aPoint.z)}, 0.022f, 10);
     };
     across(c.RoofFront);
     across(c.RoofRear);
     across(glm::mix(c.RoofRear, c.RearFoot, 0.55f));
     b.SetSlot(1);
-    b.Bar(At(c.RoofRear, -c.RoofRear.z), At(glm::mix(c.RoofRear, c.RearFoot, 0.55f), c.RoofRear.z), 0.03f);
+    b.Bar(WithZ(c.RoofRear, -c.RoofRear.z), WithZ(glm::mix(c.RoofRear, c.RearFoot, 0.55f), c.RoofRear.z), 0.03f);
     return {Finish::Black, Finish::Metal};
 }
 
@@ -333,8 +321,8 @@ std::vector<Finish> Screen(const VehicleShape& s, MeshBuilder& b)
         },
         4, 4, kX, true);
     b.SetSlot(1);
-    b.Bar(At(c.DashFoot + glm::vec3(-0.04f, 0.08f, 0.0f), -c.DashFoot.z),
-          At(c.DashFoot + glm::vec3(-0.04f, 0.08f, 0.0f), c.DashFoot.z), 0.03f);
+    b.Bar(WithZ(c.DashFoot + glm::vec3(-0.04f, 0.08f, 0.0f), -c.DashFoot.z),
+          WithZ(c.DashFoot + glm::vec3(-0.04f, 0.08f, 0.0f), c.DashFoot.z), 0.03f);
     return {Finish::Glass, Finish::Black};
 }
 

@@ -1,5 +1,6 @@
 #include "tools/democontent/MeshBuilder.h"
 #include "tools/democontent/VehicleParts.h"
+#include "tools/democontent/VehiclePartsCommon.h"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -17,10 +18,7 @@ namespace DemoContent {
 
 namespace {
 
-constexpr float kPi = glm::pi<float>();
-const glm::vec3 kX(1.0f, 0.0f, 0.0f);
-const glm::vec3 kY(0.0f, 1.0f, 0.0f);
-const glm::vec3 kZ(0.0f, 0.0f, 1.0f);
+using namespace PartGeometry;
 
 bool IsScooter(const VehicleShape& aShape)
 {
@@ -33,17 +31,6 @@ glm::vec3 ForkDirection(const VehicleShape& aShape)
     return {-std::sin(rake), std::cos(rake), 0.0f};
 }
 
-glm::vec3 Side(const glm::vec3& aPoint, float aZ)
-{
-    return {aPoint.x, aPoint.y, aZ};
-}
-
-// A smooth bump between 0 and 1 that peaks in the middle.
-float Bump(float aT)
-{
-    return std::sin(kPi * std::clamp(aT, 0.0f, 1.0f));
-}
-
 std::vector<Finish> Frame(const VehicleShape& s, MeshBuilder& b)
 {
     const glm::vec3 dir = ForkDirection(s);
@@ -54,23 +41,23 @@ std::vector<Finish> Frame(const VehicleShape& s, MeshBuilder& b)
     if (IsScooter(s)) {
         // Underbone: down from the head to the floor and back up under the seat.
         for (float z : {-0.06f, 0.06f}) {
-            b.Tube({Side(s.HeadBottom, z),
+            b.Tube({WithZ(s.HeadBottom, z),
                     {s.HeadBottom.x - 0.12f, s.DeckHeight - 0.06f, z},
                     {s.SwingPivot.x + 0.05f, s.DeckHeight - 0.06f, z},
                     {s.SwingPivot.x - 0.05f, s.SeatHeight - 0.2f, z},
-                    Side(seatRear, z)},
+                    WithZ(seatRear, z)},
                    0.022f, 10);
         }
     } else if (s.Style == VehicleStyle::Superbike) {
         // Twin aluminium spars from the head down to the swing arm pivot.
         b.SetSlot(1);
         for (float z : {-0.12f, 0.12f}) {
-            b.Tube({Side(s.HeadTop - dir * 0.06f, z * 0.5f),
+            b.Tube({WithZ(s.HeadTop - dir * 0.06f, z * 0.5f),
                     {s.TankRearX + 0.02f, s.TankTop - 0.2f, z},
-                    Side(s.SwingPivot + glm::vec3(0.03f, 0.05f, 0.0f), z)},
+                    WithZ(s.SwingPivot + glm::vec3(0.03f, 0.05f, 0.0f), z)},
                    0.035f, 8);
             b.SetSlot(0);
-            b.Bar(Side(upperRear, z * 0.8f), Side(seatRear + glm::vec3(0.0f, 0.05f, 0.0f), z * 0.6f), 0.025f);
+            b.Bar(WithZ(upperRear, z * 0.8f), WithZ(seatRear + glm::vec3(0.0f, 0.05f, 0.0f), z * 0.6f), 0.025f);
             b.SetSlot(1);
         }
         b.SetSlot(0);
@@ -79,31 +66,31 @@ std::vector<Finish> Frame(const VehicleShape& s, MeshBuilder& b)
         const glm::vec3 engineFront(s.EngineCentre.x + s.EngineSize.x * 0.55f, s.EngineCentre.y - 0.02f, 0.0f);
         const glm::vec3 engineBottom(s.EngineCentre.x + 0.05f, s.EngineCentre.y - s.EngineSize.y * 0.5f - 0.04f, 0.0f);
         for (float z : {-0.07f, 0.07f}) {
-            b.Tube({Side(s.HeadTop - dir * 0.04f, z * 0.3f),
+            b.Tube({WithZ(s.HeadTop - dir * 0.04f, z * 0.3f),
                     {s.TankRearX + 0.05f, s.TankTop - 0.16f, z},
-                    Side(upperRear, z)},
+                    WithZ(upperRear, z)},
                    tube, 10);
-            b.Tube({Side(s.HeadBottom, z * 0.3f),
-                    Side(engineFront, z * 1.1f),
-                    Side(engineBottom, z * 1.1f),
+            b.Tube({WithZ(s.HeadBottom, z * 0.3f),
+                    WithZ(engineFront, z * 1.1f),
+                    WithZ(engineBottom, z * 1.1f),
                     {s.SwingPivot.x + 0.02f, s.SwingPivot.y - 0.1f, z * 1.1f},
-                    Side(upperRear, z)},
+                    WithZ(upperRear, z)},
                    tube, 10);
-            b.Tube({Side(upperRear, z), Side(seatRear, z * 1.2f)}, tube * 0.8f, 8);
-            b.Tube({{s.SwingPivot.x - 0.02f, s.SwingPivot.y + 0.02f, z * 1.2f}, Side(seatRear, z * 1.2f)}, tube * 0.7f,
+            b.Tube({WithZ(upperRear, z), WithZ(seatRear, z * 1.2f)}, tube * 0.8f, 8);
+            b.Tube({{s.SwingPivot.x - 0.02f, s.SwingPivot.y + 0.02f, z * 1.2f}, WithZ(seatRear, z * 1.2f)}, tube * 0.7f,
                    8);
         }
     }
     // Swing arm and the pivot.
     b.SetSlot(1);
-    b.Cylinder(Side(s.SwingPivot, -0.13f), Side(s.SwingPivot, 0.13f), 0.025f, 0.025f, 12);
+    b.Cylinder(WithZ(s.SwingPivot, -0.13f), WithZ(s.SwingPivot, 0.13f), 0.025f, 0.025f, 12);
     const float arm = s.Style == VehicleStyle::Superbike ? 0.07f : 0.045f;
     for (float z : {-0.1f, 0.1f}) {
         if (IsScooter(s) && z > 0.0f)
             continue; // the engine unit is the left arm
-        b.Bar(Side(s.SwingPivot, z), Side(s.RearAxle, z), arm);
+        b.Bar(WithZ(s.SwingPivot, z), WithZ(s.RearAxle, z), arm);
     }
-    b.Cylinder(Side(s.RearAxle, -0.13f), Side(s.RearAxle, 0.13f), 0.014f, 0.014f, 10);
+    b.Cylinder(WithZ(s.RearAxle, -0.13f), WithZ(s.RearAxle, 0.13f), 0.014f, 0.014f, 10);
     // Shocks: two on the classics, one under the seat on the rest.
     b.SetSlot(2);
     const auto shock = [&](const glm::vec3& aFrom, const glm::vec3& aTo) {
@@ -266,17 +253,17 @@ std::vector<Finish> Fork(const VehicleShape& s, MeshBuilder& b)
     const float spread = IsScooter(s) ? 0.07f : 0.095f;
     const float lower = s.Style == VehicleStyle::Enduro ? 0.42f : 0.3f;
     for (float z : {-spread, spread}) {
-        const glm::vec3 axle = Side(s.FrontAxle, z);
+        const glm::vec3 axle = WithZ(s.FrontAxle, z);
         b.SetSlot(1);
         b.Cylinder(axle - dir * 0.03f, axle + dir * lower, 0.032f, 0.03f, 14);
         b.SetSlot(0);
-        b.Cylinder(axle + dir * lower, Side(s.HeadTop + dir * 0.02f, z), 0.024f, 0.024f, 14);
+        b.Cylinder(axle + dir * lower, WithZ(s.HeadTop + dir * 0.02f, z), 0.024f, 0.024f, 14);
     }
     b.SetSlot(2);
     for (const glm::vec3& at : {s.HeadBottom, s.HeadTop})
         b.Box(at, {0.09f, 0.035f, spread * 2.0f + 0.07f}, RotationBetween(kY, dir));
     b.SetSlot(1);
-    b.Cylinder(Side(s.FrontAxle, -spread - 0.02f), Side(s.FrontAxle, spread + 0.02f), 0.012f, 0.012f, 10);
+    b.Cylinder(WithZ(s.FrontAxle, -spread - 0.02f), WithZ(s.FrontAxle, spread + 0.02f), 0.012f, 0.012f, 10);
     return {Finish::Chrome, Finish::Black, Finish::Metal};
 }
 
@@ -316,8 +303,8 @@ std::vector<Finish> Handlebar(const PartVariant& v, const VehicleShape& s, MeshB
             }
         }
         b.Tube(points, 0.012f, 10);
-        b.Bar(Side(c + glm::vec3(0.0f, rise * 0.5f, 0.0f), -0.05f), Side(s.HeadTop, -0.05f), 0.025f);
-        b.Bar(Side(c + glm::vec3(0.0f, rise * 0.5f, 0.0f), 0.05f), Side(s.HeadTop, 0.05f), 0.025f);
+        b.Bar(WithZ(c + glm::vec3(0.0f, rise * 0.5f, 0.0f), -0.05f), WithZ(s.HeadTop, -0.05f), 0.025f);
+        b.Bar(WithZ(c + glm::vec3(0.0f, rise * 0.5f, 0.0f), 0.05f), WithZ(s.HeadTop, 0.05f), 0.025f);
         for (float side : {-1.0f, 1.0f}) {
             const glm::vec3 end(c.x - sweep, c.y + rise + 0.04f, side * half);
             b.SetSlot(1);
@@ -386,13 +373,13 @@ std::vector<Finish> Exhaust(const PartVariant& v, const VehicleShape& s, MeshBui
         radius = s.Style == VehicleStyle::Classic ? 0.045f : 0.06f;
         if (s.Style == VehicleStyle::Classic || s.Style == VehicleStyle::Cruiser) {
             // Twin pipes: the left one mirrors the right.
-            b.Tube({Side(port, 0.05f),
-                    Side(under, 0.06f),
-                    Side(below, 0.1f),
+            b.Tube({WithZ(port, 0.05f),
+                    WithZ(under, 0.06f),
+                    WithZ(below, 0.1f),
                     {s.RearAxle.x + 0.45f, s.RearAxle.y - 0.04f, -z}},
                    0.022f, 10);
             b.SetSlot(1);
-            b.Cylinder(Side(canFrom, -z), Side(canTo, -z), radius, radius * 0.9f, 18);
+            b.Cylinder(WithZ(canFrom, -z), WithZ(canTo, -z), radius, radius * 0.9f, 18);
         }
     }
     b.SetSlot(1);
@@ -465,7 +452,7 @@ std::vector<Finish> FrontFender(const PartVariant& v, const VehicleShape& s, Mes
     }
     b.SetSlot(1);
     for (float z : {-halfWidth, halfWidth})
-        b.Bar(Side(s.FrontAxle, z * 1.05f), s.FrontAxle + glm::vec3(0.05f, s.FrontRadius + 0.03f, z * 1.05f), 0.012f);
+        b.Bar(WithZ(s.FrontAxle, z * 1.05f), s.FrontAxle + glm::vec3(0.05f, s.FrontRadius + 0.03f, z * 1.05f), 0.012f);
     return {Finish::Paint, Finish::Black};
 }
 

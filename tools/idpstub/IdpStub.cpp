@@ -2,6 +2,8 @@
 
 #include "src/services/auth/AuthCrypto.h"
 
+#include "platform/text/Base64.h"
+
 #include <httplib.h>
 #include <openssl/bn.h>
 #include <openssl/core_names.h>
@@ -43,7 +45,7 @@ constexpr unsigned char PICTURE[] = {
 
 std::string Random(std::size_t aBytes)
 {
-    return AuthCrypto::Base64Url(AuthCrypto::RandomBytes(aBytes));
+    return Text::Base64Encode(AuthCrypto::RandomBytes(aBytes), Text::Base64Alphabet::Url);
 }
 
 std::int64_t Now()
@@ -157,28 +159,18 @@ bool IdpStub::Start(int aPort, Options aOptions)
         return false;
     }
     _keyId = "stub-" + Random(6);
-    _stopping = false;
     return _server.Start(
         aPort, [this](const httplib::Request& aRequest, httplib::Response& aResponse) { Handle(aRequest, aResponse); });
 }
 
 void IdpStub::Stop()
 {
-    {
-        std::lock_guard lock(_mutex);
-        _stopping = true;
-    }
-    _released.notify_all();
     _server.Stop();
 }
 
 std::string IdpStub::BaseUrl() const
 {
-    std::string base = _server.BaseUrl();
-    if (!base.empty() && base.back() == '/') {
-        base.pop_back();
-    }
-    return base;
+    return _server.Origin();
 }
 
 void IdpStub::SetRefreshMode(RefreshMode aMode)
@@ -274,14 +266,15 @@ void IdpStub::Handle(const httplib::Request& aRequest, httplib::Response& aRespo
                    {"id_token_signing_alg_values_supported", {"RS256"}},
                    {"subject_types_supported", {"public"}}});
     } else if (path == KEYS_PATH) {
-        JsonReply(aResponse, 200,
-                  {{"keys",
-                    {{{"kty", "RSA"},
-                      {"use", "sig"},
-                      {"alg", "RS256"},
-                      {"kid", _keyId},
-                      {"n", AuthCrypto::Base64Url(BigNumber(_key->Key, OSSL_PKEY_PARAM_RSA_N))},
-                      {"e", AuthCrypto::Base64Url(BigNumber(_key->Key, OSSL_PKEY_PARAM_RSA_E))}}}}});
+        JsonReply(
+            aResponse, 200,
+            {{"keys",
+              {{{"kty", "RSA"},
+                {"use", "sig"},
+                {"alg", "RS256"},
+                {"kid", _keyId},
+                {"n", Text::Base64Encode(BigNumber(_key->Key, OSSL_PKEY_PARAM_RSA_N), Text::Base64Alphabet::Url)},
+                {"e", Text::Base64Encode(BigNumber(_key->Key, OSSL_PKEY_PARAM_RSA_E), Text::Base64Alphabet::Url)}}}}});
     } else if (path == AUTHORIZE_PATH && aRequest.method == "GET") {
         Authorize(aRequest, aResponse);
     } else if (path == LOGIN_PATH && aRequest.method == "POST") {
@@ -391,7 +384,8 @@ void IdpStub::Approve(const std::map<std::string, std::string>& aAuthorize, cons
 std::string IdpStub::SignJwt(const Json& aClaims) const
 {
     const Json header = {{"alg", "RS256"}, {"typ", "JWT"}, {"kid", _keyId}};
-    const std::string input = AuthCrypto::Base64Url(header.dump()) + "." + AuthCrypto::Base64Url(aClaims.dump());
+    const std::string input = Text::Base64Encode(header.dump(), Text::Base64Alphabet::Url) + "." +
+                              Text::Base64Encode(aClaims.dump(), Text::Base64Alphabet::Url);
     EVP_MD_CTX* context = EVP_MD_CTX_new();
     std::size_t length = 0;
     std::string signature;
@@ -404,7 +398,7 @@ std::string IdpStub::SignJwt(const Json& aClaims) const
         signature.resize(length);
     }
     EVP_MD_CTX_free(context);
-    return input + "." + AuthCrypto::Base64Url(signature);
+    return input + "." + Text::Base64Encode(signature, Text::Base64Alphabet::Url);
 }
 
 Json IdpStub::IssueTokens(const Json& aUser, const std::string& aNonce, bool aWithRefresh)
@@ -454,7 +448,8 @@ void IdpStub::Token(const httplib::Request& aRequest, httplib::Response& aRespon
         if (!grant || grant->Expires < std::chrono::steady_clock::now() ||
             grant->RedirectUri != Field(fields, "redirect_uri") || grant->ClientId != Field(fields, "client_id") ||
             verifier.size() < 43 ||
-            !AuthCrypto::EqualInTime(AuthCrypto::Base64Url(AuthCrypto::Sha256(verifier)), grant->Challenge)) {
+            !AuthCrypto::EqualInTime(Text::Base64Encode(AuthCrypto::Sha256(verifier), Text::Base64Alphabet::Url),
+                                     grant->Challenge)) {
             JsonReply(aResponse, 400, {{"error", "invalid_grant"}});
             return;
         }
@@ -482,8 +477,7 @@ void IdpStub::Token(const httplib::Request& aRequest, httplib::Response& aRespon
         return;
     }
     if (mode == RefreshMode::Hang) {
-        std::unique_lock lock(_mutex);
-        _released.wait_for(lock, hang, [this] { return _stopping; });
+        _server.Pause(hang);
     }
     std::string email;
     {

@@ -1,21 +1,15 @@
 #pragma once
 
-#include "tools/loopback/LoopbackServer.h"
+#include "tools/loopback/StandInServer.h"
 
 #include <nlohmann/json.hpp>
 
 #include <chrono>
-#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-
-namespace httplib {
-struct Request;
-struct Response;
-} // namespace httplib
 
 // A local stand-in of the maker's identity provider on 127.0.0.1: OpenID
 // Connect discovery, the key set, the sign-in page, the authorization code
@@ -92,14 +86,12 @@ private:
     const nlohmann::json* FindUser(const std::string& aEmail) const;
     nlohmann::json Claims(const nlohmann::json& aUser) const;
 
-    LoopbackServer _server;
+    mutable std::mutex _mutex;
+    StandInServer _server{_mutex};
     Options _options;
     struct KeyHolder;
     std::unique_ptr<KeyHolder> _key;
     std::string _keyId = "stub-1";
-    mutable std::mutex _mutex;
-    std::condition_variable _released;
-    bool _stopping = false;
     std::vector<RecordedRequest> _requests;
     std::map<std::string, std::unique_ptr<Grant>> _codes;
     // Token to user e-mail.

@@ -1,27 +1,15 @@
 // Serves the identity-provider stand-in on 127.0.0.1 for local demos and
 // manual tests of the sign-in.
 #include "tools/idpstub/IdpStub.h"
+#include "tools/loopback/StandInMain.h"
 
 #include "platform/os/CommandLine.h"
 #include "platform/os/Files.h"
 
-#include <csignal>
 #include <chrono>
 #include <iostream>
 #include <optional>
 #include <string>
-#include <thread>
-
-namespace {
-
-volatile std::sig_atomic_t gStop = 0;
-
-void OnSignal(int)
-{
-    gStop = 1;
-}
-
-} // namespace
 
 int main(int aArgc, char** aArgv)
 {
@@ -35,9 +23,7 @@ int main(int aArgc, char** aArgv)
     Os::CommandLine commandLine("idpstub", "Serves an OpenID Connect identity provider at http://127.0.0.1:N.");
     CLI::App& app = commandLine.Options();
     app.add_option("--users", usersFile, "users file (\"users\": e-mail, passwordHash, claims)")->type_name("FILE");
-    app.add_option("--port", port, "port to listen on; 0 (default) picks a free one")
-        ->type_name("N")
-        ->check(Os::CommandLine::Between(0, 65535));
+    StandIn::AddPortOption(app, port);
     app.add_option("--client-id", options.ClientId, "the one client id it knows")->type_name("ID");
     app.add_option("--auto-approve", options.AutoApprove,
                    "answer authorize requests for loopback redirects at once as this user")
@@ -75,12 +61,7 @@ int main(int aArgc, char** aArgv)
         std::cerr << "idpstub: cannot listen on port " << port << "\n";
         return 1;
     }
-    std::cout << stub.BaseUrl() << std::endl;
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
-    while (!gStop) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    StandIn::ServeUntilStopSignal(stub.BaseUrl());
     stub.Stop();
     return 0;
 }

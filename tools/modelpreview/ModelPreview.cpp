@@ -17,6 +17,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Texture2D.h"
+#include "platform/text/Ascii.h"
 
 #include <CLI/CLI.hpp>
 
@@ -48,8 +49,7 @@ bool EndsWith(const std::string& aText, const std::string& aEnd)
 {
     if (aText.size() < aEnd.size())
         return false;
-    return std::equal(aEnd.rbegin(), aEnd.rend(), aText.rbegin(),
-                      [](char aLeft, char aRight) { return std::tolower(aLeft) == std::tolower(aRight); });
+    return Text::EqualsIgnoringAsciiCase(std::string_view(aText).substr(aText.size() - aEnd.size()), aEnd);
 }
 
 bool IsJpeg(const std::string& aPath)

@@ -3,10 +3,10 @@
 #include "tools/reviewstub/ReviewStubFixtures.h"
 
 #include "platform/os/Files.h"
+#include "platform/text/Base64.h"
 #include "platform/text/Hex.h"
 
 #include <httplib.h>
-#include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <turbojpeg.h>
 
@@ -36,12 +36,7 @@ std::string NewToken()
     unsigned char bytes[16];
     if (RAND_bytes(bytes, sizeof bytes) != 1)
         return {};
-    std::string token = "tok-";
-    for (unsigned char byte : bytes) {
-        token += Text::HexDigit(byte >> 4);
-        token += Text::HexDigit(byte & 15);
-    }
-    return token;
+    return "tok-" + Text::HexEncode(bytes, sizeof bytes);
 }
 
 Json Masked(Json aBody)
@@ -69,12 +64,6 @@ ReviewStub::~ReviewStub()
 
 bool ReviewStub::Start(int aPort)
 {
-    if (_server.IsStarted())
-        return false;
-    {
-        std::lock_guard lock(_mutex);
-        _stopping = false;
-    }
     const bool started = _server.Start(
         aPort, [this](const httplib::Request& aRequest, httplib::Response& aResponse) { Handle(aRequest, aResponse); });
     if (started)
@@ -147,22 +136,12 @@ ReviewStub::PostedFile ReviewStub::DecodeFile(const std::string& aName, const st
     PostedFile file;
     file.Name = aName;
     file.Type = aType;
-    if (aBase64.empty() || aBase64.size() % 4 != 0)
+    std::optional<std::string> bytes = aBase64.empty() ? std::nullopt : Text::Base64Decode(aBase64);
+    if (!bytes)
         return file;
-    std::string bytes(aBase64.size() / 4 * 3, '\0');
-    const int decoded =
-        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                        reinterpret_cast<const unsigned char*>(aBase64.data()), static_cast<int>(aBase64.size()));
-    if (decoded < 0)
-        return file;
-    // The block decoder counts the padding as data.
-    std::size_t length = static_cast<std::size_t>(decoded);
-    for (std::size_t i = aBase64.size(); i > 0 && aBase64[i - 1] == '=' && length > 0; --i)
-        --length;
-    bytes.resize(length);
-    file.Bytes = length;
+    file.Bytes = bytes->size();
     if (aBytes)
-        *aBytes = bytes;
+        *aBytes = *bytes;
     tjhandle handle = tjInitDecompress();
     if (!handle)
         return file;
@@ -170,13 +149,13 @@ ReviewStub::PostedFile ReviewStub::DecodeFile(const std::string& aName, const st
     int height = 0;
     int subsampling = 0;
     int colourspace = 0;
-    auto* data = reinterpret_cast<unsigned char*>(bytes.data());
-    if (tjDecompressHeader3(handle, data, static_cast<unsigned long>(bytes.size()), &width, &height, &subsampling,
+    auto* data = reinterpret_cast<unsigned char*>(bytes->data());
+    if (tjDecompressHeader3(handle, data, static_cast<unsigned long>(bytes->size()), &width, &height, &subsampling,
                             &colourspace) == 0 &&
         width > 0 && height > 0) {
         std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 3);
         // The whole image, not only its header: a cut-off file is no picture.
-        if (tjDecompress2(handle, data, static_cast<unsigned long>(bytes.size()), pixels.data(), width, 0, height,
+        if (tjDecompress2(handle, data, static_cast<unsigned long>(bytes->size()), pixels.data(), width, 0, height,
                           TJPF_RGB, 0) == 0) {
             file.Width = width;
             file.Height = height;
@@ -188,13 +167,6 @@ ReviewStub::PostedFile ReviewStub::DecodeFile(const std::string& aName, const st
 
 void ReviewStub::Stop()
 {
-    if (!_server.IsStarted())
-        return;
-    {
-        std::lock_guard lock(_mutex);
-        _stopping = true;
-    }
-    _wake.notify_all();
     _server.Stop();
 }
 
@@ -255,7 +227,7 @@ void ReviewStub::ReleasePath(const std::string& aPath)
         std::lock_guard lock(_mutex);
         _held.erase(NormalisePath(aPath));
     }
-    _wake.notify_all();
+    _server.Wake();
 }
 
 int ReviewStub::GetHeldCount(const std::string& aPath) const
@@ -334,14 +306,7 @@ bool ReviewStub::WaitWhileHeld(const std::string& aPath)
     if (held == _held.end())
         return true;
     ++held->second;
-    _wake.wait(lock, [this, &aPath] { return _stopping || _held.find(aPath) == _held.end(); });
-    return !_stopping;
-}
-
-bool ReviewStub::Pause(std::chrono::milliseconds aDuration)
-{
-    std::unique_lock lock(_mutex);
-    return !_wake.wait_for(lock, aDuration, [this] { return _stopping; });
+    return _server.WaitUntil(lock, [this, &aPath] { return _held.find(aPath) == _held.end(); });
 }
 
 void ReviewStub::Record(RecordedRequest aRecord)
@@ -483,7 +448,7 @@ void ReviewStub::Handle(const httplib::Request& aRequest, httplib::Response& aRe
             std::lock_guard lock(_mutex);
             limit = _hangLimit;
         }
-        Pause(limit);
+        _server.Pause(limit);
         Answer(aResponse, 503, Envelope("503", {{"message", "Gave up hanging"}}));
         return;
     }

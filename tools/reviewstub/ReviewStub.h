@@ -1,11 +1,10 @@
 #pragma once
 
-#include "tools/loopback/LoopbackServer.h"
+#include "tools/loopback/StandInServer.h"
 
 #include <nlohmann/json.hpp>
 
 #include <chrono>
-#include <condition_variable>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -14,12 +13,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-} // namespace httplib
 
 // A local stand-in of the review-management service on 127.0.0.1: sign-in
 // by password or access token, the session list, session finish, verdict and
@@ -124,7 +117,6 @@ private:
     FailMode GetFailMode(const std::string& aPath) const;
     // False when the stub stops while the request waits.
     bool WaitWhileHeld(const std::string& aPath);
-    bool Pause(std::chrono::milliseconds aDuration);
     void AttachFixtureScreenshots();
     void ServeFile(const httplib::Request& aRequest, httplib::Response& aResponse);
     // The verdict's files as stored: the decoded ones kept under "/files/"
@@ -133,11 +125,8 @@ private:
 
     std::vector<User> _users;
     nlohmann::json _sessions;
-    LoopbackServer _server;
-
     mutable std::mutex _mutex;
-    std::condition_variable _wake;
-    bool _stopping = false;
+    StandInServer _server{_mutex};
     std::map<std::string, std::string> _tokens; // token -> user id
     std::map<std::string, FailMode> _failPaths;
     std::map<std::string, int> _held; // held path -> requests waiting on it

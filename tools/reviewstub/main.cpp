@@ -1,23 +1,11 @@
 // Serves the review-management API on 127.0.0.1 for local demos and manual
 // tests, as the maker's review service would.
+#include "tools/loopback/StandInMain.h"
 #include "tools/reviewstub/ReviewStub.h"
 
 #include "platform/os/CommandLine.h"
 
-#include <csignal>
 #include <iostream>
-#include <thread>
-
-namespace {
-
-volatile std::sig_atomic_t gStop = 0;
-
-void OnSignal(int)
-{
-    gStop = 1;
-}
-
-} // namespace
 
 int main(int aArgc, char** aArgv)
 {
@@ -31,9 +19,7 @@ int main(int aArgc, char** aArgv)
                                 "Serves the review-management API at http://127.0.0.1:N/api/ with fixed users "
                                 "(admin, lead artist, reviewer) and four sessions over the demo range.");
     CLI::App& app = commandLine.Options();
-    app.add_option("--port", port, "port to listen on (default 3001); 0 picks a free one and prints it")
-        ->type_name("N")
-        ->check(Os::CommandLine::Between(0, 65535));
+    StandIn::AddPortOption(app, port, "port to listen on (default 3001); 0 picks a free one and prints it");
     app.add_option("--record", record, "append every request as one JSON line (passwords and tokens masked)")
         ->type_name("FILE");
     app.add_option("--fail", failValues, "make a path fail: MODE is 401, 500, hang, badjson or envelope; repeatable")
@@ -49,12 +35,10 @@ int main(int aArgc, char** aArgv)
 
     ReviewStub stub;
     for (const std::string& value : failValues) {
-        const auto equals = value.rfind('=');
-        const auto mode =
-            equals == std::string::npos ? std::nullopt : ReviewStub::ParseFailMode(value.substr(equals + 1));
-        if (!mode)
+        const auto failure = StandIn::SplitFailSpec(value, &ReviewStub::ParseFailMode);
+        if (!failure)
             return commandLine.Fail("bad --fail value \"" + value + "\" (PATH=MODE)", std::cerr);
-        stub.FailPath(value.substr(0, equals), *mode);
+        stub.FailPath(failure->first, failure->second);
     }
     for (const std::string& value : tokenValues) {
         const auto equals = value.find('=');
@@ -73,12 +57,7 @@ int main(int aArgc, char** aArgv)
         std::cerr << "reviewstub: cannot listen on 127.0.0.1:" << port << "\n";
         return 1;
     }
-    std::cout << stub.Port() << std::endl;
-    std::cerr << "reviewstub: serving " << stub.BaseUrl() << "api/\n";
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
-    while (!gStop)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    StandIn::ServeUntilStopSignal(std::to_string(stub.Port()), "reviewstub: serving " + stub.BaseUrl() + "api/");
     stub.Stop();
     return 0;
 }

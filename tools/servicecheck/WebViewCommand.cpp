@@ -30,8 +30,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-// STAND-IN until the configuration service and dealer-locator stand-in lands
-// (issue 32): the demo dealers near the fixed location, a mail that is sent.
+// The services the web app asks for, answered in the process without a
+// network: the demo dealers near the fixed location, and a dealer mail that is
+// always sent.
 class DemoServices : public WebAppServicesStandIn {
 public:
     std::shared_ptr<AppStateVO> GetCurrentStateRecord() const override { return Record; }

@@ -90,34 +90,18 @@ bool ServiceStub::Start(int aPort, Options aOptions)
         return false;
     }
     _options = std::move(aOptions);
-    {
-        std::lock_guard lock(_mutex);
-        _stopping = false;
-    }
     return _server.Start(
         aPort, [this](const httplib::Request& aRequest, httplib::Response& aResponse) { Handle(aRequest, aResponse); });
 }
 
 void ServiceStub::Stop()
 {
-    if (!_server.IsStarted()) {
-        return;
-    }
-    {
-        std::lock_guard lock(_mutex);
-        _stopping = true;
-    }
-    _wake.notify_all();
     _server.Stop();
 }
 
 std::string ServiceStub::BaseUrl() const
 {
-    std::string base = _server.BaseUrl();
-    if (!base.empty() && base.back() == '/') {
-        base.pop_back();
-    }
-    return base;
+    return _server.Origin();
 }
 
 void ServiceStub::FailPath(const std::string& aPrefix, FailMode aMode)
@@ -384,12 +368,6 @@ std::string ServiceStub::TimeText(std::int64_t aSeconds)
     return text;
 }
 
-bool ServiceStub::Pause(std::chrono::milliseconds aDuration)
-{
-    std::unique_lock lock(_mutex);
-    return !_wake.wait_for(lock, aDuration, [this] { return _stopping; });
-}
-
 ServiceStub::FailMode ServiceStub::GetFailMode(const std::string& aPath) const
 {
     std::lock_guard lock(_mutex);
@@ -477,7 +455,7 @@ void ServiceStub::Handle(const httplib::Request& aRequest, httplib::Response& aR
         JsonReply(aResponse, 401, {{"message", "Unauthorized"}});
         return;
     case FailMode::Hang:
-        Pause(_options.HangLimit);
+        _server.Pause(_options.HangLimit);
         aResponse.status = 504;
         return;
     default:
@@ -502,21 +480,9 @@ void ServiceStub::Handle(const httplib::Request& aRequest, httplib::Response& aR
         const std::string type = aResponse.get_header_value("Content-Type");
         aResponse.body.clear();
         if (mode == FailMode::CloseEarly) {
-            aResponse.set_content_provider(body->size(), type,
-                                           [body](std::size_t aOffset, std::size_t, httplib::DataSink& aSink) {
-                                               if (aOffset == 0) {
-                                                   aSink.write(body->data(), body->size() / 2);
-                                               }
-                                               return false; // drops the connection mid-body
-                                           });
+            StandInServer::SendHalfThenClose(aResponse, body, type);
         } else {
-            aResponse.set_content_provider(
-                body->size(), type, [this, body](std::size_t aOffset, std::size_t aLength, httplib::DataSink& aSink) {
-                    if (!Pause(SLOW_DELAY)) {
-                        return false;
-                    }
-                    return aSink.write(body->data() + aOffset, std::min(SLOW_CHUNK, aLength));
-                });
+            _server.SendSlowly(aResponse, body, type, SLOW_CHUNK, SLOW_DELAY);
         }
     }
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "tools/loopback/LoopbackServer.h"
+#include "tools/loopback/StandInServer.h"
 
 #include <nlohmann/json.hpp>
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -13,11 +12,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace httplib {
-struct Request;
-struct Response;
-} // namespace httplib
 
 // A local stand-in of the maker's configuration service and dealer locator on
 // 127.0.0.1. Configurations are kept per user in memory. Every bearer must be
@@ -128,16 +122,13 @@ private:
     // The verdict on the request's bearer and its user when valid.
     std::string CheckBearer(const httplib::Request& aRequest, std::string& aUser);
     FailMode GetFailMode(const std::string& aPath) const;
-    bool Pause(std::chrono::milliseconds aDuration);
     std::int64_t Now() const;
     std::string NowText() const;
     static std::string TimeText(std::int64_t aSeconds);
 
-    LoopbackServer _server;
-    Options _options;
     mutable std::mutex _mutex;
-    std::condition_variable _wake;
-    bool _stopping = false;
+    StandInServer _server{_mutex};
+    Options _options;
     std::map<std::string, FailMode> _failPaths;
     nlohmann::json _saveReply;
     nlohmann::json _dealerMailReply;

@@ -1,29 +1,17 @@
 // Serves the configuration-service and dealer-locator stand-in on 127.0.0.1
 // for local demos and manual tests of the service requests.
+#include "tools/loopback/StandInMain.h"
 #include "tools/servicestub/ServiceStub.h"
 
 #include "platform/os/CommandLine.h"
 #include "platform/os/Files.h"
 
-#include <csignal>
 #include <chrono>
 #include <cstdint>
 #include <iostream>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
-
-namespace {
-
-volatile std::sig_atomic_t gStop = 0;
-
-void OnSignal(int)
-{
-    gStop = 1;
-}
-
-} // namespace
 
 int main(int aArgc, char** aArgv)
 {
@@ -36,9 +24,7 @@ int main(int aArgc, char** aArgv)
     Os::CommandLine commandLine("servicestub",
                                 "Serves the configuration service and dealer locator at http://127.0.0.1:N.");
     CLI::App& app = commandLine.Options();
-    app.add_option("--port", port, "port to listen on; 0 (default) picks a free one")
-        ->type_name("N")
-        ->check(Os::CommandLine::Between(0, 65535));
+    StandIn::AddPortOption(app, port);
     app.add_option("--issuer", options.Issuer, "the identity-provider stand-in whose identity tokens are accepted")
         ->type_name("URL")
         ->required();
@@ -83,22 +69,15 @@ int main(int aArgc, char** aArgv)
         std::cerr << "servicestub: cannot listen on port " << port << "\n";
         return 1;
     }
-    for (const std::string& failure : failures) {
-        const auto equals = failure.rfind('=');
-        const auto mode =
-            equals == std::string::npos ? std::nullopt : ServiceStub::ParseFailMode(failure.substr(equals + 1));
-        if (!mode) {
-            std::cerr << "servicestub: --fail wants PREFIX=MODE, not " << failure << "\n";
+    for (const std::string& spec : failures) {
+        const auto failure = StandIn::SplitFailSpec(spec, &ServiceStub::ParseFailMode);
+        if (!failure) {
+            std::cerr << "servicestub: --fail wants PREFIX=MODE, not " << spec << "\n";
             return 2;
         }
-        stub.FailPath(failure.substr(0, equals), *mode);
+        stub.FailPath(failure->first, failure->second);
     }
-    std::cout << stub.BaseUrl() << std::endl;
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
-    while (!gStop) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    StandIn::ServeUntilStopSignal(stub.BaseUrl());
     stub.Stop();
     return 0;
 }

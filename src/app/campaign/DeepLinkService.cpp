@@ -2,8 +2,9 @@
 
 #include "src/utilities/logging/AppLogger.h"
 
+#include "platform/text/Ascii.h"
+
 #include <algorithm>
-#include <cctype>
 
 DeepLinkService& DeepLinkService::Instance()
 {
@@ -26,10 +27,8 @@ bool DeepLinkService::IsAcceptable(const std::string& aUrl, std::string* aWhy)
         return refuse("it holds control characters");
     }
     const std::string scheme = std::string(SCHEME) + ":";
-    const bool ours =
-        aUrl.size() > scheme.size() && std::equal(scheme.begin(), scheme.end(), aUrl.begin(), [](char a, char b) {
-            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-        });
+    const bool ours = aUrl.size() > scheme.size() &&
+                      Text::EqualsIgnoringAsciiCase(std::string_view(aUrl).substr(0, scheme.size()), scheme);
     if (!ours) {
         return refuse("not of the app's scheme \"bikeloft:\"");
     }

@@ -62,9 +62,7 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     if (!facade) {
         return;
     }
-    // The table's order; entries of subsystems not built yet are left out and
-    // named with the subsystem that adds them. Leaving one out changes neither
-    // the order nor the effect of the others.
+    // The table's order.
     facade->RegisterMediator(std::make_shared<BikeloftCameraMediator>());
     facade->RegisterMediator(std::make_shared<AudioMediator>());
     facade->RegisterMediator(std::make_shared<LoaderIndicatorMediator>());
@@ -91,7 +89,6 @@ void PrepareViewCommand::Execute(const Mvc::Notification&)
     // update that shows the form.
     facade->RegisterMediator(std::make_shared<ContactADealerMediator>());
     facade->RegisterMediator(std::make_shared<WebViewMediator>(std::make_shared<WebAppServices>()));
-    // 25 BikesCompareMediator (8), 26 SelectBikeCompareMediator (8),
     facade->RegisterMediator(std::make_shared<BikesCompareMediator>());
     facade->RegisterMediator(std::make_shared<SelectBikeCompareMediator>());
     facade->RegisterMediator(std::make_shared<EnterTransferCodeMediator>());

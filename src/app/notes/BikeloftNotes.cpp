@@ -32,8 +32,7 @@
 
 void BikeloftNotes::Register(Mvc::Facade& aFacade)
 {
-    // The table's order. Entries whose commands are not built yet are left out
-    // and named with the work that adds them; the others keep their order.
+    // The table's order.
     aFacade.RegisterCommand<Bikeloft::SetApplicationStateCommand>(REQUEST_APPLICATION_STATE_CHANGE);
     aFacade.RegisterCommand<Bikeloft::CheckApplicationStateCommand>(APPLICATION_STATE_UPDATED);
     aFacade.RegisterCommand<Bikeloft::StartApplicationCommand>(START_CHECK_INTERNET);

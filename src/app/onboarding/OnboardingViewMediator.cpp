@@ -241,7 +241,7 @@ void OnboardingViewMediator::OnContinueClick()
 
 void OnboardingViewMediator::OnLoginClick()
 {
-    // Does nothing until sign-in with the identity provider exists.
+    // No credentials: the sign-in with the identity provider (LoginMediator).
     SendNotification(BikeloftNotes::LOGIN_START, std::shared_ptr<LoginCredentialsVO>());
     ResetStartupFlag();
     ShowView(false);

@@ -29,7 +29,7 @@ void BlockerViewMediator::RegisterHandlers(Handlers& aHandlers)
 
 void BlockerViewMediator::HandleCloseMessageBox()
 {
-    // Until the main menu exists its state is the state proxy's.
+    // The state proxy keeps the menu's state: the blocker stays while the menu is open.
     Mvc::Facade* facade = GetFacade();
     auto* states = facade ? facade->Retrieve<ApplicationStateProxy>() : nullptr;
     if (!states || states->GetMenuState() == MenuState::Close) {

@@ -17,22 +17,13 @@
 
 #include "platform/engine/Waits.h"
 #include "platform/mvc/Facade.h"
-
-#include <cctype>
+#include "platform/text/Ascii.h"
 
 namespace {
 
 int Percent(float aProgress)
 {
     return static_cast<int>(aProgress * 100.0f);
-}
-
-std::string ToUpper(std::string aText)
-{
-    for (char& c : aText) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return aText;
 }
 
 } // namespace
@@ -75,7 +66,7 @@ std::string AssetBundleDownloadProgressCommand::GetStatusText(const std::string&
         names = segments ? segments->GetSegmentNameOfAssetBundle(aBundleName) : "";
     }
     if (const std::size_t at = status.find("{0}"); !names.empty() && at != std::string::npos) {
-        status.replace(at, 3, ToUpper(names));
+        status.replace(at, 3, Text::ToUpperAscii(names));
     }
     return status;
 }

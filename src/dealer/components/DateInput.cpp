@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PropertyTable.h"
+#include "platform/text/Trim.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
@@ -33,11 +34,7 @@ DateInput::DateInput(const DateInput& aOther)
 
 std::optional<bool> DateInput::IsPlausible(Field aField, std::string_view aText, int aCurrentYear)
 {
-    auto isBlank = [](char aChar) { return std::isspace(static_cast<unsigned char>(aChar)) != 0; };
-    while (!aText.empty() && isBlank(aText.front()))
-        aText.remove_prefix(1);
-    while (!aText.empty() && isBlank(aText.back()))
-        aText.remove_suffix(1);
+    aText = Text::TrimView(aText);
     bool negative = false;
     if (!aText.empty() && (aText.front() == '+' || aText.front() == '-')) {
         negative = aText.front() == '-';

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/os/Files.h"
+#include "platform/text/Trim.h"
 
 #include <string_view>
 
@@ -13,18 +14,6 @@ namespace {
 
 // Our own folder below the cache, so that only its mode is ours to set.
 constexpr const char* PRIVATE_CACHE_FOLDER = "share";
-
-std::string TrimmedLine(std::string aText)
-{
-    const std::size_t end = aText.find_first_of("\r\n");
-    if (end != std::string::npos) {
-        aText.erase(end);
-    }
-    while (!aText.empty() && (aText.back() == ' ' || aText.back() == '\t')) {
-        aText.pop_back();
-    }
-    return aText;
-}
 
 } // namespace
 
@@ -97,7 +86,8 @@ bool ShareProxy::CopyToPictures(const std::filesystem::path& aImage)
     if (!DesktopShare::Run({DesktopShare::XDG_USER_DIR, {"PICTURES"}, *staged, ""}, &output)) {
         return false;
     }
-    const std::filesystem::path pictures = TrimmedLine(output);
+    // The folder is the answer's first line.
+    const std::filesystem::path pictures = Text::Trim(std::string_view(output).substr(0, output.find_first_of("\r\n")));
     if (pictures.empty() || !pictures.is_absolute()) {
         // A headless run writes the hand-over down and learns no folder.
         return output.empty();

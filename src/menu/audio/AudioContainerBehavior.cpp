@@ -12,6 +12,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Waits.h"
+#include "platform/text/Ascii.h"
 
 #include <nlohmann/json.hpp>
 
@@ -28,13 +29,6 @@ constexpr float kChannelFadeIn = 1.0f;
 constexpr float kChannelFadeOut = 2.0f;
 constexpr float kMasterFade = 1.0f;
 constexpr float kSfxFade = 1.0f;
-
-std::string Upper(std::string aText)
-{
-    std::transform(aText.begin(), aText.end(), aText.begin(),
-                   [](unsigned char aChar) { return static_cast<char>(std::toupper(aChar)); });
-    return aText;
-}
 
 bool IsMusicKey(const std::string& aKey)
 {
@@ -86,12 +80,12 @@ const std::vector<AudioContainerBehavior::SoundKey>& AudioContainerBehavior::Sou
         for (const std::string& area : AreaNames()) {
             const std::string clip = area == "Overview" ? folder + "Unifold_Total_Overview_Background_Build"
                                                         : folder + "Unifold_" + clipArea(area) + "_Background_Build";
-            out.push_back({"MUSIC_WORLDMAP_" + Upper(area), "Music/WorldMap_" + child(area), clip});
+            out.push_back({"MUSIC_WORLDMAP_" + Text::ToUpperAscii(area), "Music/WorldMap_" + child(area), clip});
         }
         for (const std::string& area : AreaNames()) {
             const std::string clip = area == "Overview" ? folder + "Unifold_Total_Overview_Background"
                                                         : folder + "Unifold_" + clipArea(area) + "_Background_Zoom";
-            out.push_back({"NOISE_WORLDMAP_" + Upper(area), "Noise/WorldMap_" + child(area), clip});
+            out.push_back({"NOISE_WORLDMAP_" + Text::ToUpperAscii(area), "Noise/WorldMap_" + child(area), clip});
             if (area == "Circuita") {
                 out.push_back({"NOISE_WORLDMAP_CIRCUITA_RACE", "Noise/WorldMap_Circuita_Race",
                                folder + "Unifold_Circuita_Zoom1_Background"});

@@ -13,6 +13,7 @@
 
 #include "platform/engine/Waits.h"
 #include "platform/mvc/Facade.h"
+#include "platform/text/Trim.h"
 
 #include <algorithm>
 
@@ -75,7 +76,7 @@ RenderRefusal RenderRequestProxy::SubmitRequest(const std::shared_ptr<RenderRequ
 {
     // Refused rather than queued: a request that waits for a server that is
     // not ready, or beyond the queue's bound, could be lost; the requester retries.
-    if (aRequest && !RequestText::Trim(aRequest->BikeId).empty()) {
+    if (aRequest && !Text::Trim(aRequest->BikeId).empty()) {
         Mvc::Facade* facade = GetFacade();
         const auto* server = facade ? facade->Retrieve<ServerProxy>() : nullptr;
         if (!server || !server->IsReady()) {
@@ -91,7 +92,7 @@ RenderRefusal RenderRequestProxy::SubmitRequest(const std::shared_ptr<RenderRequ
 bool RenderRequestProxy::ValidateRequest(const std::shared_ptr<RenderRequestVO>& aRequest)
 {
     // A blank id names no model either; refuse it here rather than fail in the flow.
-    if (aRequest && !RequestText::Trim(aRequest->BikeId).empty()) {
+    if (aRequest && !Text::Trim(aRequest->BikeId).empty()) {
         return true;
     }
     AppLogger::LogWarning("RenderRequestVO data is not valid.");
@@ -108,13 +109,13 @@ void RenderRequestProxy::UnifyRequest(RenderRequestVO& aRequest)
         text = text.substr(0, LOGGED_CHARACTERS) + "... (" + std::to_string(text.size()) + " characters)";
     }
     AppLogger::LogWarning("Unify Render Request {0}", text);
-    aRequest.BikeId = RequestText::Trim(aRequest.BikeId);
-    aRequest.EnvironmentId = Text::ToLowerAscii(RequestText::Trim(aRequest.EnvironmentId));
-    aRequest.Camera = Text::ToLowerAscii(RequestText::Trim(aRequest.Camera));
-    aRequest.Format = Text::ToLowerAscii(RequestText::Trim(aRequest.Format));
+    aRequest.BikeId = Text::Trim(aRequest.BikeId);
+    aRequest.EnvironmentId = Text::ToLowerAscii(Text::Trim(aRequest.EnvironmentId));
+    aRequest.Camera = Text::ToLowerAscii(Text::Trim(aRequest.Camera));
+    aRequest.Format = Text::ToLowerAscii(Text::Trim(aRequest.Format));
     for (auto* list : {&aRequest.PartIds, &aRequest.Options}) {
         for (auto& entry : *list) {
-            entry = RequestText::Trim(entry);
+            entry = Text::Trim(entry);
         }
         std::stable_sort(list->begin(), list->end(), RequestText::CultureLess);
     }

@@ -17,6 +17,7 @@
 #include "platform/engine/Waits.h"
 #include "platform/mvc/Facade.h"
 #include "platform/os/Files.h"
+#include "platform/text/Trim.h"
 
 #include <algorithm>
 #include <chrono>
@@ -294,7 +295,7 @@ WebSocketProxy::SubmitResult WebSocketProxy::Submit(const std::shared_ptr<Render
             result.Message = "The render server is not ready yet";
         } else if (refusal == RenderRefusal::QUEUE_FULL) {
             result.Message = "The render queue is full (" + std::to_string(_queueLimit) + " requests)";
-        } else if (RequestText::Trim(aRequest->BikeId).empty()) {
+        } else if (Text::Trim(aRequest->BikeId).empty()) {
             result.Detail = "BikeId is required";
         }
         return result;

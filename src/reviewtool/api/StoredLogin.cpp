@@ -1,12 +1,11 @@
 #include "src/reviewtool/api/StoredLogin.h"
 
-#include "src/utilities/encoding/Base64.h"
-
 #include "src/utilities/logging/AppLogger.h"
 #include "src/utilities/system/IOUtils.h"
 
 #include "platform/engine/JsonLimited.h"
 #include "platform/os/Files.h"
+#include "platform/text/Base64.h"
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -141,13 +140,13 @@ std::optional<std::string> StoredLogin::Seal(const std::string& aToken) const
                             out + length + finalLength) != 1)
         return std::nullopt;
     sealed.resize(static_cast<std::size_t>(length + finalLength) + TAG_BYTES);
-    return Base64::Encode(iv + sealed);
+    return Text::Base64Encode(iv + sealed);
 }
 
 std::optional<std::string> StoredLogin::Open(const std::string& aSealed) const
 {
     const std::optional<std::string> key = LoadKey(false);
-    const std::optional<std::string> bytes = Base64::Decode(aSealed);
+    const std::optional<std::string> bytes = Text::Base64Decode(aSealed);
     if (!key || !bytes || bytes->size() < IV_BYTES + TAG_BYTES)
         return std::nullopt;
     const std::string iv = bytes->substr(0, IV_BYTES);

@@ -6,7 +6,6 @@
 #include "src/reviewtool/records/SessionItem.h"
 #include "src/reviewtool/records/SessionItemStatus.h"
 #include "src/reviewtool/records/SessionItemStatusVO.h"
-#include "src/utilities/encoding/Base64.h"
 #include "src/utilities/logging/AppLogger.h"
 
 #include "platform/engine/RoutineFactory.h"
@@ -15,6 +14,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/CameraCapture.h"
 #include "platform/render/Texture2D.h"
+#include "platform/text/Base64.h"
 
 #include <ctime>
 
@@ -65,7 +65,7 @@ std::optional<SessionItemStatusFileVO> SaveSessionItemStatusCommand::Capture() c
     SessionItemStatusFileVO file;
     file.fileName = FileNameOf(std::chrono::system_clock::now(), FileType);
     file.fileType = FileType;
-    file.data = Base64::Encode(std::string_view(reinterpret_cast<const char*>(jpeg.data()), jpeg.size()));
+    file.data = Text::Base64Encode(std::string_view(reinterpret_cast<const char*>(jpeg.data()), jpeg.size()));
     return file;
 }
 

@@ -19,8 +19,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/mvc/Notification.h"
+#include "platform/text/Trim.h"
 
-#include <cctype>
 #include <charconv>
 
 namespace ReviewTool {
@@ -31,10 +31,7 @@ namespace {
 // service's year prefixes are written.
 std::optional<int> WholeNumber(std::string_view aText)
 {
-    while (!aText.empty() && std::isspace(static_cast<unsigned char>(aText.front())))
-        aText.remove_prefix(1);
-    while (!aText.empty() && std::isspace(static_cast<unsigned char>(aText.back())))
-        aText.remove_suffix(1);
+    aText = Text::TrimView(aText);
     if (!aText.empty() && aText.front() == '+')
         aText.remove_prefix(1);
     int value = 0;

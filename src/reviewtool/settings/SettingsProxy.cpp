@@ -7,8 +7,9 @@
 #include "src/reviewtool/settings/SettingsVO.h"
 #include "src/utilities/logging/AppLogger.h"
 
+#include "platform/text/Ascii.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace ReviewTool {
 
@@ -89,10 +90,7 @@ std::vector<std::string> SettingsProxy::GetCountryNamesList() const
 {
     std::vector<std::string> names;
     for (const auto& country : _countries) {
-        std::string name = country->Name;
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](unsigned char aChar) { return static_cast<char>(std::toupper(aChar)); });
-        names.push_back(std::move(name));
+        names.push_back(Text::ToUpperAscii(country->Name));
     }
     return names;
 }

@@ -1,5 +1,7 @@
 #include "src/services/auth/AuthCrypto.h"
 
+#include "platform/text/Base64.h"
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -28,63 +30,6 @@ unsigned char* Bytes(std::string& aText)
 
 } // namespace
 
-std::string AuthCrypto::Base64(std::string_view aBytes)
-{
-    std::string text(4 * ((aBytes.size() + 2) / 3), '\0');
-    const int length = EVP_EncodeBlock(Bytes(text), Bytes(aBytes), static_cast<int>(aBytes.size()));
-    text.resize(static_cast<std::size_t>(length));
-    return text;
-}
-
-std::optional<std::string> AuthCrypto::FromBase64(std::string_view aText)
-{
-    if (aText.size() % 4 != 0) {
-        return std::nullopt;
-    }
-    if (aText.empty()) {
-        return std::string();
-    }
-    std::string bytes(aText.size() / 4 * 3, '\0');
-    const int length = EVP_DecodeBlock(Bytes(bytes), Bytes(aText), static_cast<int>(aText.size()));
-    if (length < 0) {
-        return std::nullopt;
-    }
-    std::size_t padding = 0;
-    for (auto it = aText.rbegin(); it != aText.rend() && *it == '=' && padding < 2; ++it) {
-        ++padding;
-    }
-    bytes.resize(static_cast<std::size_t>(length) - padding);
-    return bytes;
-}
-
-std::string AuthCrypto::Base64Url(std::string_view aBytes)
-{
-    std::string text = Base64(aBytes);
-    while (!text.empty() && text.back() == '=') {
-        text.pop_back();
-    }
-    for (char& c : text) {
-        c = c == '+' ? '-' : c == '/' ? '_' : c;
-    }
-    return text;
-}
-
-std::optional<std::string> AuthCrypto::FromBase64Url(std::string_view aText)
-{
-    std::string text(aText);
-    for (char& c : text) {
-        if (c == '+' || c == '/' || c == '=') {
-            return std::nullopt;
-        }
-        c = c == '-' ? '+' : c == '_' ? '/' : c;
-    }
-    if (text.size() % 4 == 1) {
-        return std::nullopt;
-    }
-    text.append((4 - text.size() % 4) % 4, '=');
-    return FromBase64(text);
-}
-
 std::string AuthCrypto::Sha256(std::string_view aBytes)
 {
     std::string digest(EVP_MAX_MD_SIZE, '\0');
@@ -94,18 +39,6 @@ std::string AuthCrypto::Sha256(std::string_view aBytes)
     }
     digest.resize(length);
     return digest;
-}
-
-std::string AuthCrypto::Hex(std::string_view aBytes)
-{
-    static constexpr char DIGITS[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(aBytes.size() * 2);
-    for (const unsigned char c : aBytes) {
-        text.push_back(DIGITS[c >> 4]);
-        text.push_back(DIGITS[c & 15]);
-    }
-    return text;
 }
 
 std::string AuthCrypto::RandomBytes(std::size_t aCount)
@@ -187,8 +120,8 @@ bool AuthCrypto::EqualInTime(std::string_view aLeft, std::string_view aRight)
 std::string AuthCrypto::HashPassword(std::string_view aPassword, int aIterations)
 {
     const std::string salt = RandomBytes(16);
-    return "pbkdf2-sha256$" + std::to_string(aIterations) + "$" + Base64(salt) + "$" +
-           Base64(Pbkdf2Sha256(aPassword, salt, aIterations));
+    return "pbkdf2-sha256$" + std::to_string(aIterations) + "$" + Text::Base64Encode(salt) + "$" +
+           Text::Base64Encode(Pbkdf2Sha256(aPassword, salt, aIterations));
 }
 
 bool AuthCrypto::CheckPasswordHash(std::string_view aHash, std::string_view aPassword)
@@ -207,8 +140,8 @@ bool AuthCrypto::CheckPasswordHash(std::string_view aHash, std::string_view aPas
         count.empty() || count.size() > 8 || count.find_first_not_of("0123456789") != std::string::npos
             ? 0
             : std::stoi(count);
-    const auto salt = FromBase64(aHash.substr(second + 1, third - second - 1));
-    const auto digest = FromBase64(aHash.substr(third + 1));
+    const auto salt = Text::Base64Decode(aHash.substr(second + 1, third - second - 1));
+    const auto digest = Text::Base64Decode(aHash.substr(third + 1));
     if (iterations < 1 || !salt || !digest || digest->empty()) {
         return false;
     }

@@ -5,20 +5,14 @@
 #include <string>
 #include <string_view>
 
-// The few primitives sign-in needs, on OpenSSL: encodings, digests, random
-// bytes, AES-256-GCM sealing and PBKDF2. Bytes travel in std::string.
+// The few primitives sign-in needs, on OpenSSL: digests, random bytes,
+// AES-256-GCM sealing and PBKDF2. Bytes travel in std::string; their texts
+// are Text::Base64Encode and Text::HexEncode (platform/text).
 class AuthCrypto {
 public:
     static constexpr std::size_t KEY_BYTES = 32;
 
-    static std::string Base64(std::string_view aBytes);
-    static std::optional<std::string> FromBase64(std::string_view aText);
-    // RFC 4648 section 5 without padding, as JWTs and PKCE use it.
-    static std::string Base64Url(std::string_view aBytes);
-    static std::optional<std::string> FromBase64Url(std::string_view aText);
-
     static std::string Sha256(std::string_view aBytes);
-    static std::string Hex(std::string_view aBytes);
     // Cryptographically strong; empty when the generator fails.
     static std::string RandomBytes(std::size_t aCount);
 

@@ -2,6 +2,8 @@
 
 #include "src/services/auth/AuthCrypto.h"
 
+#include "platform/text/Base64.h"
+
 #include <openssl/bn.h>
 #include <openssl/core_names.h>
 #include <openssl/evp.h>
@@ -33,8 +35,8 @@ Key RsaKeyFromJwk(const Json& aJwk)
         !aJwk["n"].is_string() || !aJwk["e"].is_string()) {
         return nullptr;
     }
-    const auto n = AuthCrypto::FromBase64Url(aJwk["n"].get<std::string>());
-    const auto e = AuthCrypto::FromBase64Url(aJwk["e"].get<std::string>());
+    const auto n = Text::Base64Decode(aJwk["n"].get<std::string>(), Text::Base64Alphabet::Url);
+    const auto e = Text::Base64Decode(aJwk["e"].get<std::string>(), Text::Base64Alphabet::Url);
     if (!n || !e || n->empty() || e->empty()) {
         return nullptr;
     }
@@ -70,7 +72,7 @@ bool VerifyRs256(EVP_PKEY* aKey, const std::string& aSigned, const std::string& 
 
 std::optional<Json> DecodePart(const std::string& aPart)
 {
-    const auto bytes = AuthCrypto::FromBase64Url(aPart);
+    const auto bytes = Text::Base64Decode(aPart, Text::Base64Alphabet::Url);
     if (!bytes) {
         return std::nullopt;
     }
@@ -126,7 +128,7 @@ std::optional<Json> IdTokenValidator::ValidateChecked(const std::string& aToken,
     }
     const auto header = DecodePart(aToken.substr(0, first));
     const auto claims = DecodePart(aToken.substr(first + 1, second - first - 1));
-    const auto signature = AuthCrypto::FromBase64Url(aToken.substr(second + 1));
+    const auto signature = Text::Base64Decode(aToken.substr(second + 1), Text::Base64Alphabet::Url);
     if (!header || !claims || !signature) {
         Fail(aError, "the identity token cannot be decoded");
         return std::nullopt;

@@ -3,6 +3,8 @@
 #include "src/services/auth/AuthCrypto.h"
 #include "src/services/auth/LoginKeyStore.h"
 
+#include "platform/text/Base64.h"
+
 std::optional<std::string> LoginDataCipher::Seal(const std::string& aJson)
 {
     const std::optional<std::string> key = LoginKeyStore::GetKey(true);
@@ -13,7 +15,7 @@ std::optional<std::string> LoginDataCipher::Seal(const std::string& aJson)
     if (!sealed) {
         return std::nullopt;
     }
-    return std::string(PREFIX) + AuthCrypto::Base64(*sealed);
+    return std::string(PREFIX) + Text::Base64Encode(*sealed);
 }
 
 std::optional<std::string> LoginDataCipher::Open(const std::string& aStored)
@@ -25,7 +27,7 @@ std::optional<std::string> LoginDataCipher::Open(const std::string& aStored)
         return std::nullopt;
     }
     const std::optional<std::string> sealed =
-        AuthCrypto::FromBase64(aStored.substr(std::char_traits<char>::length(PREFIX)));
+        Text::Base64Decode(aStored.substr(std::char_traits<char>::length(PREFIX)));
     const std::optional<std::string> key = sealed ? LoginKeyStore::GetKey(false) : std::nullopt;
     if (!key) {
         return std::nullopt;

@@ -4,6 +4,7 @@
 #include "src/utilities/logging/AppLogger.h"
 
 #include "platform/os/Files.h"
+#include "platform/text/Base64.h"
 
 #include <libsecret/secret.h>
 
@@ -82,7 +83,7 @@ std::optional<std::string> LoginKeyStore::ReadSecretService(bool aCreate, bool& 
     }
     aAnswered = true;
     if (stored) {
-        std::optional<std::string> key = AuthCrypto::FromBase64(stored);
+        std::optional<std::string> key = Text::Base64Decode(stored);
         secret_password_free(stored);
         if (key && key->size() == AuthCrypto::KEY_BYTES) {
             return key;
@@ -94,7 +95,7 @@ std::optional<std::string> LoginKeyStore::ReadSecretService(bool aCreate, bool& 
         return std::nullopt;
     }
     const std::string key = AuthCrypto::RandomBytes(AuthCrypto::KEY_BYTES);
-    const std::string text = AuthCrypto::Base64(key);
+    const std::string text = Text::Base64Encode(key);
     if (key.size() != AuthCrypto::KEY_BYTES ||
         !secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, "Bikeloft sign-in data key", text.c_str(),
                                     nullptr, &error, "purpose", "loginData", nullptr)) {

@@ -2,17 +2,19 @@
 
 #include "src/services/auth/AuthCrypto.h"
 
+#include "platform/text/Base64.h"
+
 std::string Pkce::CreateVerifier()
 {
-    return AuthCrypto::Base64Url(AuthCrypto::RandomBytes(32));
+    return Text::Base64Encode(AuthCrypto::RandomBytes(32), Text::Base64Alphabet::Url);
 }
 
 std::string Pkce::Challenge(const std::string& aVerifier)
 {
-    return AuthCrypto::Base64Url(AuthCrypto::Sha256(aVerifier));
+    return Text::Base64Encode(AuthCrypto::Sha256(aVerifier), Text::Base64Alphabet::Url);
 }
 
 std::string Pkce::RandomToken()
 {
-    return AuthCrypto::Base64Url(AuthCrypto::RandomBytes(24));
+    return Text::Base64Encode(AuthCrypto::RandomBytes(24), Text::Base64Alphabet::Url);
 }

@@ -30,8 +30,9 @@ struct TouchVO {
     float y = 0.0f;
 };
 
-// Stand-in of the consumer shell's state record (issue 22), to be replaced by
-// Bikeloft::AppStateVO when it lands.
+// The consumer shell's state as the web app sees it: state, sub-state and the
+// state before. The shell's own record (Bikeloft::AppStateVO) lives above the
+// core; Bikeloft::WebAppServices copies it into this one.
 struct AppStateVO {
     AppStateVO() = default;
     AppStateVO(std::string aState, std::string aSubState) : State(std::move(aState)), SubState(std::move(aSubState)) {}

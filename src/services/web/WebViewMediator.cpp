@@ -6,6 +6,7 @@
 #include "platform/engine/Waits.h"
 #include "platform/mvc/Facade.h"
 #include "platform/input/LocationService.h"
+#include "platform/text/Ascii.h"
 #include "platform/web/WebViewMessage.h"
 #include "src/catalogue/CachingLoaderProxy.h"
 #include "src/catalogue/ConfiguratorAccess.h"
@@ -29,7 +30,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <sstream>
 
 namespace {
@@ -447,8 +447,7 @@ void WebViewMediator::OpenExternal(const Web::WebViewMessage& aMessage)
     const std::size_t at = aMessage.RawMessage.find("URL=");
     const std::string address = at == std::string::npos ? std::string() : aMessage.RawMessage.substr(at + 4);
     AppLogger::Log("Received message to be displayed in browser: " + address);
-    std::string scheme = address.substr(0, address.find(':'));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string scheme = Text::ToLowerAscii(address.substr(0, address.find(':')));
     // The page may send the user to the web or to a mail program, nothing else.
     const bool allowed = address.find(':') != std::string::npos &&
                          ((scheme == "https" && address.rfind("https://", 0) == 0) || scheme == "mailto");
@@ -524,7 +523,7 @@ std::string WebViewMediator::LocalizedTexts(const std::string& aView) const
         std::string name;
         if (GetCurrentModel() && GetCurrentModel()->ModelDetails)
             name = GetCurrentModel()->ModelDetails->ProductName;
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+        name = Text::ToUpperAscii(name);
         // The name goes in as JSON text, so it cannot break the document.
         const std::string literal = nlohmann::json(name).dump();
         const std::string inner = literal.substr(1, literal.size() - 2);

@@ -9,11 +9,13 @@
 struct WebViewNotes {
     static constexpr Mvc::Note<std::shared_ptr<WebViewParams>> SHOW_WEB_VIEW{"ViewNotes.ShowWebView"};
     static constexpr Mvc::Note<> HIDE_WEB_VIEW{"ViewNotes.HideWebView"};
-    // Stand-in body until the consumer shell's menu lands: true when the menu opens.
+    // True when the menu opens; the consumer app sends its MenuState instead,
+    // which the mediator reads through its services.
     static constexpr Mvc::Note<bool> MENU_STATE_UPDATED{"Bikeloft.MenuStateUpdated"};
     static constexpr Mvc::Note<std::shared_ptr<AppStateVO>> FIND_DEALERS_BACK_STATE_SET{
         "Bikeloft.FindDealersBackStateSet"};
-    // Stand-in for the consumer shell's state-update hook.
+    // The new state; the consumer app sends its own record, which the mediator
+    // reads through its services.
     static constexpr Mvc::Note<std::shared_ptr<AppStateVO>> APPLICATION_STATE_UPDATED{
         "Bikeloft.ApplicationStateUpdated"};
     static constexpr Mvc::Note<bool> SHOW_MENU_BUTTON{"Bikeloft.ShowMenuButton"};

@@ -5,6 +5,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Waits.h"
+#include "platform/text/Ascii.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
@@ -13,16 +14,8 @@
 #include "src/shared/widgets/WidgetUtility.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
-
-std::string ToUpper(std::string aText)
-{
-    std::transform(aText.begin(), aText.end(), aText.begin(),
-                   [](unsigned char aChar) { return static_cast<char>(std::toupper(aChar)); });
-    return aText;
-}
 
 float PreferredTextWidth(const Engine::GameObject* aItem)
 {
@@ -50,7 +43,7 @@ void MultiToggleButtonBehavior::AddItem(const std::string& aLabel, const std::st
         return;
     }
     if (auto* text = item->GetComponent<UI::Text>()) {
-        text->SetText(ToUpper(aLabel));
+        text->SetText(Text::ToUpperAscii(aLabel));
     }
     const int index = static_cast<int>(Items.size());
     if (auto* button = WidgetUtility::FindChildComponent<UI::Button>(item, "Button")) {

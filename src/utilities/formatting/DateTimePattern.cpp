@@ -2,6 +2,8 @@
 
 #include "src/utilities/formatting/CultureInfo.h"
 
+#include "platform/text/Ascii.h"
+
 #include <cctype>
 
 namespace {
@@ -32,19 +34,6 @@ bool IsWellFormed(std::string_view aPattern)
                 return false;
             }
             i = end;
-        }
-    }
-    return true;
-}
-
-bool EqualsIgnoreCase(std::string_view aLeft, std::string_view aRight)
-{
-    if (aLeft.size() != aRight.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < aLeft.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(aLeft[i])) != std::tolower(static_cast<unsigned char>(aRight[i]))) {
-            return false;
         }
     }
     return true;
@@ -86,7 +75,7 @@ public:
         for (int pm = 0; pm < 2; ++pm) {
             const std::string& word = pm ? aPm : aAm;
             const std::string_view expected = aFull ? std::string_view(word) : std::string_view(word).substr(0, 1);
-            if (!expected.empty() && EqualsIgnoreCase(_text.substr(_pos, expected.size()), expected)) {
+            if (!expected.empty() && Text::EqualsIgnoringAsciiCase(_text.substr(_pos, expected.size()), expected)) {
                 _pos += expected.size();
                 aIsPm = pm == 1;
                 return true;

@@ -6,6 +6,7 @@
 #include "src/utilities/formatting/CultureInfo.h"
 
 #include "platform/text/Decimal.h"
+#include "platform/text/Trim.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,32 +20,26 @@ namespace {
 // optional point decimals, optional exponent, blanks around allowed.
 std::optional<double> ParseInvariant(const std::string& aText)
 {
-    std::size_t begin = 0;
-    std::size_t end = aText.size();
-    while (begin < end && std::isspace(static_cast<unsigned char>(aText[begin]))) {
-        ++begin;
-    }
-    while (end > begin && std::isspace(static_cast<unsigned char>(aText[end - 1]))) {
-        --end;
-    }
+    const std::string_view text = Text::TrimView(aText);
+    const std::size_t end = text.size();
     std::string cleaned;
-    std::size_t i = begin;
-    if (i < end && (aText[i] == '+' || aText[i] == '-')) {
-        if (aText[i] == '-') {
+    std::size_t i = 0;
+    if (i < end && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-') {
             cleaned += '-';
         }
         ++i;
     }
     bool digits = false;
     bool lastWasGroup = false;
-    while (i < end && (std::isdigit(static_cast<unsigned char>(aText[i])) || aText[i] == ',')) {
-        if (aText[i] == ',') {
+    while (i < end && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == ',')) {
+        if (text[i] == ',') {
             if (!digits || lastWasGroup) {
                 return std::nullopt;
             }
             lastWasGroup = true;
         } else {
-            cleaned += aText[i];
+            cleaned += text[i];
             digits = true;
             lastWasGroup = false;
         }
@@ -53,11 +48,11 @@ std::optional<double> ParseInvariant(const std::string& aText)
     if (lastWasGroup) {
         return std::nullopt;
     }
-    if (i < end && aText[i] == '.') {
+    if (i < end && text[i] == '.') {
         cleaned += '.';
         ++i;
-        while (i < end && std::isdigit(static_cast<unsigned char>(aText[i]))) {
-            cleaned += aText[i];
+        while (i < end && std::isdigit(static_cast<unsigned char>(text[i]))) {
+            cleaned += text[i];
             digits = true;
             ++i;
         }
@@ -65,16 +60,16 @@ std::optional<double> ParseInvariant(const std::string& aText)
     if (!digits) {
         return std::nullopt;
     }
-    if (i < end && (aText[i] == 'e' || aText[i] == 'E')) {
+    if (i < end && (text[i] == 'e' || text[i] == 'E')) {
         cleaned += 'e';
         ++i;
-        if (i < end && (aText[i] == '+' || aText[i] == '-')) {
-            cleaned += aText[i];
+        if (i < end && (text[i] == '+' || text[i] == '-')) {
+            cleaned += text[i];
             ++i;
         }
         bool exponentDigits = false;
-        while (i < end && std::isdigit(static_cast<unsigned char>(aText[i]))) {
-            cleaned += aText[i];
+        while (i < end && std::isdigit(static_cast<unsigned char>(text[i]))) {
+            cleaned += text[i];
             exponentDigits = true;
             ++i;
         }

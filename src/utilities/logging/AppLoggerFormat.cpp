@@ -1,8 +1,9 @@
 #include "src/utilities/logging/AppLoggerFormat.h"
 
+#include "platform/text/Ascii.h"
 #include "platform/text/Decimal.h"
+#include "platform/text/Trim.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -199,7 +200,7 @@ std::string AppLoggerFormat::Argument::ToString(std::string_view aFormat) const
     if (IsSimpleCustomPattern(aFormat)) {
         return CustomPattern(value, aFormat);
     }
-    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(aFormat[0])));
+    const char letter = Text::ToUpperAscii(aFormat[0]);
     const std::string_view precisionText = aFormat.substr(1);
     int precision = -1;
     if (!precisionText.empty()) {
@@ -243,9 +244,7 @@ std::string AppLoggerFormat::Argument::ToString(std::string_view aFormat) const
             auto result = std::to_chars(buffer, buffer + sizeof(buffer), bits, 16);
             std::string digits(buffer, result.ptr);
             if (aFormat[0] == 'X') {
-                for (char& c : digits) {
-                    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-                }
+                digits = Text::ToUpperAscii(digits);
             }
             while (static_cast<int>(digits.size()) < precision) {
                 digits.insert(digits.begin(), '0');
@@ -293,19 +292,10 @@ std::string AppLoggerFormat::Format(std::string_view aFormat, const std::vector<
         const std::string_view formatText =
             colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
         const std::size_t comma = head.find(',');
-        std::string_view indexText = head.substr(0, comma);
-        std::string_view alignText = comma == std::string_view::npos ? std::string_view() : head.substr(comma + 1);
-        auto trim = [](std::string_view aText) {
-            while (!aText.empty() && aText.front() == ' ') {
-                aText.remove_prefix(1);
-            }
-            while (!aText.empty() && aText.back() == ' ') {
-                aText.remove_suffix(1);
-            }
-            return aText;
-        };
-        indexText = trim(indexText);
-        alignText = trim(alignText);
+        // Spaces around the index and the alignment are allowed, no other blank.
+        const std::string_view indexText = Text::TrimView(head.substr(0, comma), " ");
+        const std::string_view alignText =
+            comma == std::string_view::npos ? std::string_view() : Text::TrimView(head.substr(comma + 1), " ");
         std::size_t index = 0;
         int alignment = 0;
         const auto indexParsed = std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);

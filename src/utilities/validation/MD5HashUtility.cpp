@@ -2,11 +2,10 @@
 
 #include "src/utilities/logging/AppLogger.h"
 
+#include "platform/text/Ascii.h"
 #include "platform/text/Hex.h"
 
 #include <openssl/evp.h>
-
-#include <cctype>
 
 std::string MD5HashUtility::GetMD5Hash(std::string_view input)
 {
@@ -22,13 +21,5 @@ std::string MD5HashUtility::GetMD5Hash(std::string_view input)
 bool MD5HashUtility::CheckMD5Hash(std::string_view hash, std::string_view input)
 {
     const std::string expected = GetMD5Hash(input);
-    if (expected.empty() || hash.size() != expected.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < hash.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(hash[i])) != expected[i]) {
-            return false;
-        }
-    }
-    return true;
+    return !expected.empty() && Text::EqualsIgnoringAsciiCase(hash, expected);
 }

@@ -32,10 +32,10 @@
 
 #include "platform/content/Resources.h"
 #include "platform/engine/Object.h"
-#include "platform/text/Ascii.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Waits.h"
+#include "platform/text/Ascii.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
@@ -43,7 +43,6 @@
 #include "platform/ui/Text.h"
 
 #include <algorithm>
-#include <cctype>
 
 using Bikeloft::ApplicationState;
 using Bikeloft::ApplicationSubState;
@@ -128,8 +127,7 @@ std::string CarouselUIMediator::GetSegmentPrettyName(Segments aSegment)
             start = true;
             continue;
         }
-        const auto letter = static_cast<unsigned char>(c);
-        word += static_cast<char>(start ? std::toupper(letter) : std::tolower(letter));
+        word += start ? Text::ToUpperAscii(c) : Text::ToLowerAscii(c);
         start = false;
     }
     return word == "Maxirolls" ? "Maxiroll" : word;

@@ -8,6 +8,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture2D.h"
+#include "platform/text/Base64.h"
 
 #include <draco/compression/encode.h>
 #include <draco/mesh/triangle_soup_mesh_builder.h>
@@ -345,21 +346,6 @@ TEST_F(RenderGltfLoaderTest, DeepChainsLoadAndInstantiateAndLoopsAreRefused)
     }
 }
 
-std::string Base64(const std::vector<std::uint8_t>& aBytes)
-{
-    static const char* const kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string text;
-    for (std::size_t i = 0; i < aBytes.size(); i += 3) {
-        const std::size_t present = std::min<std::size_t>(3, aBytes.size() - i);
-        std::uint32_t group = 0;
-        for (std::size_t k = 0; k < 3; ++k)
-            group = (group << 8) | (k < present ? aBytes[i + k] : 0u);
-        for (std::size_t k = 0; k < 4; ++k)
-            text += k <= present ? kDigits[(group >> (18 - 6 * k)) & 63] : '=';
-    }
-    return text;
-}
-
 void WriteFile(const std::filesystem::path& aPath, const std::string& aText)
 {
     std::ofstream(aPath, std::ios::binary) << aText;
@@ -403,11 +389,13 @@ TEST_F(RenderGltfLoaderTest, GltfFilesReadOnlyTheirOwnFolderAndShareTextures)
     EXPECT_EQ(model->materials[1].baseColorMapping.offset, glm::vec2(0.5f, -3.25f)) << "flipped to our rows";
     EXPECT_FALSE(HasWarning("could not be decoded")) << "the unused broken image is never decoded";
 
-    WriteFile(root / "model" / "data.gltf", gltf("data:application/octet-stream;base64," + Base64(bin)));
+    const std::string dataUri =
+        "data:application/octet-stream;base64," +
+        Text::Base64Encode(std::string_view(reinterpret_cast<const char*>(bin.data()), bin.size()));
+    WriteFile(root / "model" / "data.gltf", gltf(dataUri));
     EXPECT_TRUE(Render::GltfLoader::LoadFromFile((root / "model" / "data.gltf").string(), 0));
     // From memory, only data URIs.
-    EXPECT_TRUE(Render::GltfLoader::LoadFromMemory(Bytes(gltf("data:application/octet-stream;base64," + Base64(bin))),
-                                                   "memory.gltf", 0));
+    EXPECT_TRUE(Render::GltfLoader::LoadFromMemory(Bytes(gltf(dataUri)), "memory.gltf", 0));
 
     for (const std::string& uri : {std::string("../secret.bin"), (root / "secret.bin").string(),
                                    std::string("link.bin"), std::string("textures/../../secret.bin")}) {

@@ -1,6 +1,8 @@
 #include "src/assets/AssetFileChecks.h"
 #include "src/assets/AssetFileManifestReader.h"
 
+#include "platform/text/Ascii.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -125,11 +127,7 @@ TEST(AssetFileChecksTest, AcceptsABodyByLengthAndHash)
     EXPECT_FALSE(AssetFileChecks::IsSizeAccepted(103, 100));
     EXPECT_FALSE(AssetFileChecks::IsSizeAccepted(0, 0)) << "an empty body is never accepted";
     EXPECT_TRUE(AssetFileChecks::IsSameFile(body, 100, hash));
-    std::string upper = hash;
-    for (char& c : upper) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    EXPECT_TRUE(AssetFileChecks::IsSameFile(body, 100, upper));
+    EXPECT_TRUE(AssetFileChecks::IsSameFile(body, 100, Text::ToUpperAscii(hash)));
     EXPECT_FALSE(AssetFileChecks::IsSameFile(std::string(100, 'c'), 100, hash));
     EXPECT_FALSE(AssetFileChecks::IsSameFile(body, 97, hash));
     EXPECT_FALSE(AssetFileChecks::IsSameFile(body, 100, ""));

@@ -5,6 +5,8 @@
 #include "src/shared/MessageBoxParams.h"
 #include "src/shared/messagebox/MessageBoxBehavior.h"
 
+#include "platform/text/Ascii.h"
+
 namespace GarageTest {
 namespace {
 
@@ -143,12 +145,7 @@ TEST_F(TransferRedemptionTest, ACodeTypedInLowerCaseBringsTheConfigurationWithIt
     Store(Segments::VINTARO, 1, 0, "2026-12-01T10:00:00", false);
     const std::string code = CodeFor(Document(Segments::VINTARO, 500));
     ASSERT_EQ(code.size(), 6u);
-    std::string lower = code;
-    for (char& c : lower) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-
-    const auto box = Redeem(lower);
+    const auto box = Redeem(Text::ToLowerAscii(code));
     ASSERT_TRUE(box);
     const auto requests = Service().GetRequests();
     ASSERT_FALSE(requests.empty());

@@ -14,11 +14,11 @@
 #include "src/reviewtool/records/SessionItemStatus.h"
 #include "src/reviewtool/records/SessionItemStatusDataVO.h"
 #include "src/reviewtool/records/SessionItemStatusVO.h"
-#include "src/utilities/encoding/Base64.h"
 
 #include "platform/render/Camera.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/ImageFile.h"
+#include "platform/text/Base64.h"
 
 #include <gtest/gtest.h>
 
@@ -186,7 +186,7 @@ TEST_F(ReviewFlowTest, AnApprovalIsPostedAtOnceAndARejectionWaitsWithAPictureOfT
     EXPECT_EQ(file.fileType, "jpg");
     EXPECT_TRUE(file.filePath.empty());
     EXPECT_NE(file.fileName.find(".jpg"), std::string::npos);
-    const std::optional<std::string> jpeg = Base64::Decode(file.data);
+    const std::optional<std::string> jpeg = Text::Base64Decode(file.data);
     ASSERT_TRUE(jpeg);
     Render::ImageData picture;
     ASSERT_TRUE(Render::ImageFile::Decode(reinterpret_cast<const std::uint8_t*>(jpeg->data()), jpeg->size(), picture));

@@ -17,7 +17,6 @@
 #include "src/reviewtool/views/SessionItemFinishPanelMediator.h"
 #include "src/reviewtool/views/SessionItemStatusPanelMediator.h"
 #include "src/shared/MessageBoxParams.h"
-#include "src/utilities/encoding/Base64.h"
 #include "src/shared/messagebox/MessageBoxBehavior.h"
 
 #include "tools/contentstub/ContentStub.h"
@@ -31,6 +30,7 @@
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
+#include "platform/text/Base64.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
@@ -509,10 +509,10 @@ TEST(ReviewStubFiles, PostedFilesAreDecodedAndOnlyAWholeJpegCountsAsAPicture)
         int width;
     };
     const Row rows[] = {
-        {"a picture", Base64::Encode(jpeg), jpeg.size(), 48},
+        {"a picture", Text::Base64Encode(jpeg), jpeg.size(), 48},
         {"no Base64", "not*base64!", 0, 0},
-        {"no picture", Base64::Encode("just some text"), 14, 0},
-        {"a cut-off picture", Base64::Encode(jpeg.substr(0, jpeg.size() / 2)), jpeg.size() / 2, 0},
+        {"no picture", Text::Base64Encode("just some text"), 14, 0},
+        {"a cut-off picture", Text::Base64Encode(jpeg.substr(0, jpeg.size() / 2)), jpeg.size() / 2, 0},
         {"nothing", "", 0, 0},
     };
     for (const Row& row : rows) {

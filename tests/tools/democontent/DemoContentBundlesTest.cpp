@@ -20,11 +20,10 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
+#include "platform/text/Ascii.h"
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <map>
 #include <set>
@@ -42,13 +41,6 @@ std::string ReadText(const std::filesystem::path& aPath)
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-std::string Lower(std::string aText)
-{
-    std::transform(aText.begin(), aText.end(), aText.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return aText;
 }
 
 struct ManifestEntry {
@@ -207,7 +199,7 @@ TEST_F(DemoContentBundles, EverySegmentSceneLoadsWithTheObjectsItsScriptsDress)
             EXPECT_TRUE(renderer->GetSharedMaterials()[aMaterials == 1 ? 0 : aMaterials - 1]->GetMainTexture())
                 << aPath;
         };
-        const std::string key = Lower(segment.Name);
+        const std::string key = Text::ToLowerAscii(segment.Name);
         if (key == "circuita")
             dressed(DemoContent::ShowroomPaths::HologramScreen, 1);
         if (key == "longhaul")
@@ -230,12 +222,12 @@ TEST_F(DemoContentBundles, ImageBundlesHoldThePicturesOfEveryModelAndPart)
         AssetBundle* bundle =
             AssetBundle::LoadFromFile(BundleFile(DemoContent::ShowroomContent::AssetsBundleName(segment.Name)));
         ASSERT_TRUE(bundle);
-        const std::string key = Lower(segment.Name);
+        const std::string key = Text::ToLowerAscii(segment.Name);
         for (const DemoContent::MappingEntry& entry : catalogue.GetMapping()) {
             const DemoContent::CatalogueModel* model = catalogue.FindModel(entry.Model);
             if (!model || model->Segment != segment.Name)
                 continue;
-            const std::string code = Lower(entry.Model);
+            const std::string code = Text::ToLowerAscii(entry.Model);
             std::vector<std::string> names = {"bikeImage_" + code, "logo_left_" + code, "logo_centered_" + code};
             if (key == "circuita")
                 names.push_back("BigScreen_" + code);
@@ -245,7 +237,7 @@ TEST_F(DemoContentBundles, ImageBundlesHoldThePicturesOfEveryModelAndPart)
             }
             for (const std::string& name : names) {
                 // The scripts ask for lower-case names; the bundles answer any case.
-                auto sprite = bundle->LoadAsset<Render::Sprite>(Lower(name));
+                auto sprite = bundle->LoadAsset<Render::Sprite>(Text::ToLowerAscii(name));
                 ASSERT_TRUE(sprite) << name;
                 EXPECT_TRUE(bundle->LoadAsset<Render::Texture2D>(name)) << name;
             }
@@ -256,10 +248,10 @@ TEST_F(DemoContentBundles, ImageBundlesHoldThePicturesOfEveryModelAndPart)
     AssetBundle* parts = AssetBundle::LoadFromFile(BundleFile(DemoContent::kPartImagesBundle));
     ASSERT_TRUE(parts);
     for (const DemoContent::CataloguePart& part : catalogue.GetParts()) {
-        EXPECT_TRUE(parts->LoadAsset<Render::Sprite>(Lower(part.Code))) << part.Code;
+        EXPECT_TRUE(parts->LoadAsset<Render::Sprite>(Text::ToLowerAscii(part.Code))) << part.Code;
         for (const DemoContent::CatalogueColour& colour : part.Colours) {
             if (!colour.Variant.empty()) {
-                EXPECT_TRUE(parts->LoadAsset<Render::Sprite>(Lower(colour.Variant))) << colour.Variant;
+                EXPECT_TRUE(parts->LoadAsset<Render::Sprite>(Text::ToLowerAscii(colour.Variant))) << colour.Variant;
             }
         }
     }

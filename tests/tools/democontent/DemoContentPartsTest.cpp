@@ -7,12 +7,11 @@
 #include "tools/democontent/TemplateRecipe.h"
 
 #include "platform/render/Mesh.h"
+#include "platform/text/Ascii.h"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
-#include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -197,9 +196,7 @@ TEST_F(DemoContentModels, EveryModelStandsOnTheFloorFacingForward)
         EXPECT_GT(size.z, 1.2f);
         EXPECT_LT(size.z, 3.8f);
         EXPECT_LT(size.y, 2.2f);
-        std::string code = entry.Model;
-        std::transform(code.begin(), code.end(), code.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const std::string code = Text::ToLowerAscii(entry.Model);
         auto front = model.GetMesh(code + "_wheel_front");
         auto rear = model.GetMesh(code + "_wheel_rear");
         ASSERT_TRUE(front && rear);

@@ -22,11 +22,11 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture2D.h"
+#include "platform/text/Ascii.h"
 
 #include <glm/geometric.hpp>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 
 namespace DemoContentTest {
@@ -38,13 +38,6 @@ using Engine::GameObject;
 constexpr int kWidth = 320;
 constexpr int kHeight = 180;
 const Render::Color kClear(1.0f, 0.0f, 1.0f, 1.0f); // never a colour of the content
-
-std::string Lower(std::string aText)
-{
-    std::transform(aText.begin(), aText.end(), aText.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return aText;
-}
 
 struct Shot {
     const char* Model;
@@ -179,7 +172,8 @@ TEST_P(DemoContentRender, ModelStandsInFrontOfItsShowroomBackdrop)
     if (const char* binary = std::getenv("BIKELOFT_BINARY_DIR")) {
         const std::filesystem::path folder = std::filesystem::path(binary) / "democontent-test-out";
         std::filesystem::create_directories(folder);
-        Render::ImageFile::WriteBytes((folder / (Lower(shot.Model) + ".png")).string(), withBike->EncodeToPNG());
+        Render::ImageFile::WriteBytes((folder / (Text::ToLowerAscii(shot.Model) + ".png")).string(),
+                                      withBike->EncodeToPNG());
     }
 
     const Render::Color paint = [&] {

@@ -4,6 +4,7 @@
 #include "tools/idpstub/IdpStub.h"
 
 #include "platform/os/Files.h"
+#include "platform/text/Base64.h"
 
 #include <httplib.h>
 
@@ -40,13 +41,14 @@ protected:
     {
         const std::string verifier(64, 'v');
         httplib::Client idp(_idp.BaseUrl());
-        const httplib::Params params = {{"response_type", "code"},
-                                        {"client_id", "bikeloft-local"},
-                                        {"redirect_uri", REDIRECT},
-                                        {"code_challenge", AuthCrypto::Base64Url(AuthCrypto::Sha256(verifier))},
-                                        {"code_challenge_method", "S256"},
-                                        {"state", "s"},
-                                        {"nonce", "n"}};
+        const httplib::Params params = {
+            {"response_type", "code"},
+            {"client_id", "bikeloft-local"},
+            {"redirect_uri", REDIRECT},
+            {"code_challenge", Text::Base64Encode(AuthCrypto::Sha256(verifier), Text::Base64Alphabet::Url)},
+            {"code_challenge_method", "S256"},
+            {"state", "s"},
+            {"nonce", "n"}};
         const auto approved = idp.Get("/services/oauth2/authorize", params, httplib::Headers{});
         if (!approved) {
             return {};

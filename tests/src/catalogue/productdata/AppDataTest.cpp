@@ -1,6 +1,7 @@
 #include "src/core/CoreRuntime.h"
 #include "tests/support/RuntimeTest.h"
 #include "platform/mvc/Facade.h"
+#include "platform/text/Ascii.h"
 #include "src/catalogue/OfflineDealerCredentials.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/utilities/resources/ResourceLoader.h"
@@ -232,11 +233,7 @@ TEST_F(AppDataTest, OfflineDealerPasswordsNeverStayInTheClear)
     EXPECT_FALSE(OfflineDealerCredentials::CheckPassword(account, "S3cret"));
     EXPECT_FALSE(OfflineDealerCredentials::CheckPassword(account, ""));
     nlohmann::json upper = account;
-    std::string shouted = hash;
-    for (char& c : shouted) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    upper["passwordHash"] = shouted;
+    upper["passwordHash"] = Text::ToUpperAscii(hash);
     EXPECT_TRUE(OfflineDealerCredentials::CheckPassword(upper, "s3cret"));
     EXPECT_FALSE(OfflineDealerCredentials::CheckPassword(clear, "secret"));
     Mvc::Facade::RemoveCore("AppDataDealersTest");

@@ -7,6 +7,8 @@
 #include "src/services/auth/StringExtensions.h"
 #include "src/utilities/system/UrlOpener.h"
 
+#include "platform/text/Base64.h"
+
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 #include <openssl/bn.h>
@@ -56,10 +58,10 @@ TEST(AuthCryptoTest, SealedTextOpensOnlyUnchangedAndWithItsKey)
 TEST(AuthCryptoTest, Base64UrlRoundTripsAndRefusesTheOtherAlphabet)
 {
     const std::string bytes("\xfb\xff\x00\x01", 4);
-    EXPECT_EQ(AuthCrypto::Base64Url(bytes), "-_8AAQ");
-    EXPECT_EQ(AuthCrypto::FromBase64Url("-_8AAQ"), bytes);
-    EXPECT_FALSE(AuthCrypto::FromBase64Url("+/8AAQ"));
-    EXPECT_FALSE(AuthCrypto::FromBase64Url("A"));
+    EXPECT_EQ(Text::Base64Encode(bytes, Text::Base64Alphabet::Url), "-_8AAQ");
+    EXPECT_EQ(Text::Base64Decode("-_8AAQ", Text::Base64Alphabet::Url), bytes);
+    EXPECT_FALSE(Text::Base64Decode("+/8AAQ", Text::Base64Alphabet::Url));
+    EXPECT_FALSE(Text::Base64Decode("A", Text::Base64Alphabet::Url));
 }
 
 // Signs tokens as a provider would, with a key of its own.
@@ -80,8 +82,9 @@ public:
 
     std::string Sign(const Json& aClaims, const std::string& aKid = "k1", const std::string& aAlg = "RS256") const
     {
-        const std::string input = AuthCrypto::Base64Url(Json{{"alg", aAlg}, {"kid", aKid}}.dump()) + "." +
-                                  AuthCrypto::Base64Url(aClaims.dump());
+        const std::string input =
+            Text::Base64Encode(Json{{"alg", aAlg}, {"kid", aKid}}.dump(), Text::Base64Alphabet::Url) + "." +
+            Text::Base64Encode(aClaims.dump(), Text::Base64Alphabet::Url);
         std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
         std::size_t length = 0;
         EVP_DigestSignInit(context.get(), nullptr, EVP_sha256(), nullptr, _key);
@@ -90,7 +93,7 @@ public:
         std::string signature(length, '\0');
         EVP_DigestSign(context.get(), reinterpret_cast<unsigned char*>(signature.data()), &length,
                        reinterpret_cast<const unsigned char*>(input.data()), input.size());
-        return input + "." + AuthCrypto::Base64Url(signature.substr(0, length));
+        return input + "." + Text::Base64Encode(signature.substr(0, length), Text::Base64Alphabet::Url);
     }
 
 private:
@@ -101,7 +104,7 @@ private:
         std::string bytes(static_cast<std::size_t>(BN_num_bytes(number)), '\0');
         BN_bn2bin(number, reinterpret_cast<unsigned char*>(bytes.data()));
         BN_free(number);
-        return AuthCrypto::Base64Url(bytes);
+        return Text::Base64Encode(bytes, Text::Base64Alphabet::Url);
     }
 
     EVP_PKEY* _key;
