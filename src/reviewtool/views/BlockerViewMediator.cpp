@@ -65,7 +65,7 @@ void BlockerViewMediator::InstantiateComponent()
     Engine::GameObject* object = GetViewObject();
     if (!object)
         return;
-    _Behavior = Engine::Ref<BlockerViewBehavior>(object->GetComponentInChildren<BlockerViewBehavior>(true));
+    _Behavior = Engine::Ref<BlockerViewBehavior>(FindView<BlockerViewBehavior>());
     if (BlockerViewBehavior* view = _Behavior.Get())
         view->OnClick = [this](const std::string& aId) { OnClickHandler(aId); };
     HandleLocaleUpdated();

@@ -29,7 +29,7 @@ public:
     CameraAngleSelectorMediator();
     ~CameraAngleSelectorMediator() override;
 
-    void HandleShowView();
+    void HandleShowView() override;
     void HandleCloseView() override;
     void SetData();
     std::string GetDefaultPreset() const;
@@ -39,8 +39,7 @@ public:
     void HandleViewChange(const std::string& aView);
     void HandleSessionItemChange();
     // Nothing calls them; the selector's on/off switch.
-    void HandleViewVisibility(bool aShow);
-    void HandleViewState(bool aShow) { HandleViewVisibility(aShow); }
+    void HandleViewVisibility(bool aShow) { HandleViewState(aShow); }
     void OnRemove() override;
 
     std::vector<CameraAngleSelectorParams> CameraAngleList;

@@ -28,8 +28,7 @@ public:
     void HandleApplicationStateUpdated(const std::shared_ptr<AppStateVO>& aState) override;
     void HandleLocaleUpdated() override;
     void HandleCloseView() override;
-    void HandleShowView();
-    void HandleViewState(bool aShow);
+    void HandleShowView() override;
     void HandleUserChanged(const std::shared_ptr<UserVO>& aUser);
     void OnButtonClick(const std::string& aId);
     void OnRemove() override;

@@ -20,7 +20,7 @@ public:
     ReviewMediator();
     ~ReviewMediator() override;
 
-    void HandleShowView();
+    void HandleShowView() override;
     void HandleCloseView() override;
     void OnUIVisibilityChange(bool aVisible);
     void OnRemove() override;

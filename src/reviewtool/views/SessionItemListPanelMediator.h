@@ -19,12 +19,11 @@ public:
     SessionItemListPanelMediator();
     ~SessionItemListPanelMediator() override;
 
-    void HandleShowView();
+    void HandleShowView() override;
     void HandleCloseView() override;
     void OpenSessionItem();
     void RedrawRows();
     // Nothing calls it; the panel's on/off switch.
-    void HandleViewState(bool aShow);
     void OnRemove() override;
 
     SessionItemListPanelBehaviour* GetView() const { return _View.Get(); }

@@ -19,13 +19,12 @@ public:
     SessionItemNavigationPanelMediator();
     ~SessionItemNavigationPanelMediator() override;
 
-    void HandleShowView();
+    void HandleShowView() override;
     void HandleCloseView() override;
     void OpenSessionItem();
     void OnNavigationRightClickHandler();
     void OnNavigationLeftClickHandler();
     // Nothing calls them; the panel's on/off switch.
-    void HandleViewState(bool aShow);
     void HandleViewChange(bool aShow) { HandleViewState(aShow); }
     void OnRemove() override;
 

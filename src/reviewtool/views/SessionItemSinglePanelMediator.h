@@ -19,11 +19,10 @@ public:
     SessionItemSinglePanelMediator();
     ~SessionItemSinglePanelMediator() override;
 
-    void HandleShowView();
+    void HandleShowView() override;
     void HandleCloseView() override;
     void OpenSessionItem();
     // Nothing calls it; the panel's on/off switch.
-    void HandleViewState(bool aShow);
     void OnRemove() override;
 
     SessionItemSinglePanelBehaviour* GetView() const { return _View.Get(); }

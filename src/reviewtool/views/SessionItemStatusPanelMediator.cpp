@@ -38,25 +38,12 @@ void SessionItemStatusPanelMediator::Unwire()
         view->OnSessionItemStatusChanged = nullptr;
 }
 
-void SessionItemStatusPanelMediator::HandleViewState(bool aShow)
-{
-    if (aShow)
-        HandleShowView();
-    else
-        HandleCloseView();
-}
-
 void SessionItemStatusPanelMediator::HandleShowView()
 {
-    InstantiateComponent();
-    Engine::GameObject* object = GetViewObject();
-    if (!object || _View)
+    SessionItemStatusPanelBehaviour* view = InstantiateView<SessionItemStatusPanelBehaviour>();
+    if (!view || _View)
         return;
-    _View = Engine::Ref<SessionItemStatusPanelBehaviour>(
-        object->GetComponentInChildren<SessionItemStatusPanelBehaviour>(true));
-    SessionItemStatusPanelBehaviour* view = _View.Get();
-    if (!view)
-        return;
+    _View = Engine::Ref<SessionItemStatusPanelBehaviour>(view);
     view->OnSessionItemStatusChanged = [this](const std::string& aVerdict) {
         OnSessionItemStatusChangedHandler(aVerdict);
     };
@@ -67,9 +54,7 @@ void SessionItemStatusPanelMediator::HandleShowView()
 void SessionItemStatusPanelMediator::HandleCloseView()
 {
     Unwire();
-    if (SessionItemStatusPanelBehaviour* view = _View.Get())
-        Engine::Destroy(view);
-    _View.Reset();
+    DestroyView(_View);
     BaseViewMediator::HandleCloseView();
 }
 

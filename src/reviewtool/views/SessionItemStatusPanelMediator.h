@@ -20,10 +20,9 @@ public:
     SessionItemStatusPanelMediator();
     ~SessionItemStatusPanelMediator() override;
 
-    void HandleShowView();
+    void HandleShowView() override;
     void HandleCloseView() override;
     // Nothing calls these; the panel's on/off switches.
-    void HandleViewState(bool aShow);
     void HandleViewChange(bool aShow) { HandleViewState(aShow); }
     void OnSessionItemStatusChangedHandler(const std::string& aVerdict);
     void OnRemove() override;

@@ -30,7 +30,7 @@ public:
     // Newest first; equal times keep the service's order.
     static void SortSessions(std::vector<std::shared_ptr<Session>>& aSessions);
 
-    void HandleShowView();
+    void HandleShowView() override;
     void HandleCloseView() override;
     void OnSetSessionData();
     void OnUserRoleChanged(const std::shared_ptr<UserVO>& aUser);
