@@ -31,6 +31,12 @@ void BaseViewMediator::HandleCloseView()
     CoreViewMediator::HandleCloseView();
 }
 
+void BaseViewMediator::OnRemove()
+{
+    Unwire();
+    CoreViewMediator::OnRemove();
+}
+
 void BaseViewMediator::HandleViewState(bool aShow)
 {
     if (aShow)

@@ -32,6 +32,8 @@ public:
     // end of the frame, and the base would adopt it by name if the view is
     // shown again in the same frame (the panels are hidden and shown so).
     void HandleCloseView() override;
+    // Unwire, then the base's removal.
+    void OnRemove() override;
     // Creates the view (if it is not there yet) and fills it; nothing by default.
     virtual void HandleShowView() {}
     // HandleShowView or HandleCloseView.
@@ -39,6 +41,9 @@ public:
 
 protected:
     void RegisterHandlers(Handlers& aHandlers) override;
+    // Takes this mediator's callbacks off its view component; nothing by
+    // default. A mediator calls it from its destructor as well.
+    virtual void Unwire() {}
 
     // The view component T on the view object or below it, inactive ones
     // too; null without a view object.

@@ -33,12 +33,6 @@ void BlockerViewMediator::RegisterHandlers(Handlers& aHandlers)
         .On(LocalizationNotes::LOCALE_UPDATED, [this] { HandleLocaleUpdated(); });
 }
 
-void BlockerViewMediator::OnRemove()
-{
-    Unwire();
-    BaseViewMediator::OnRemove();
-}
-
 void BlockerViewMediator::Unwire()
 {
     if (BlockerViewBehavior* view = _Behavior.Get())

@@ -35,12 +35,6 @@ void CameraAngleSelectorMediator::RegisterHandlers(Handlers& aHandlers)
             [this](const std::shared_ptr<SessionItem>&) { HandleSessionItemChange(); });
 }
 
-void CameraAngleSelectorMediator::OnRemove()
-{
-    Unwire();
-    BaseViewMediator::OnRemove();
-}
-
 void CameraAngleSelectorMediator::Unwire()
 {
     if (CameraAngleSelectorBehaviour* view = _View.Get())

@@ -40,7 +40,6 @@ public:
     void HandleSessionItemChange();
     // Nothing calls them; the selector's on/off switch.
     void HandleViewVisibility(bool aShow) { HandleViewState(aShow); }
-    void OnRemove() override;
 
     std::vector<CameraAngleSelectorParams> CameraAngleList;
     std::string currentPresetID;
@@ -50,7 +49,7 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
-    void Unwire();
+    void Unwire() override;
 
     Engine::Ref<CameraAngleSelectorBehaviour> _View;
 };

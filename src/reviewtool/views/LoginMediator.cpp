@@ -30,12 +30,6 @@ void LoginMediator::RegisterHandlers(Handlers& aHandlers)
             [this](const LoginState& aState) { HandleLoginStatusChanged(aState); });
 }
 
-void LoginMediator::OnRemove()
-{
-    Unwire();
-    BaseViewMediator::OnRemove();
-}
-
 void LoginMediator::Unwire()
 {
     if (LoginBehavior* view = _View.Get())

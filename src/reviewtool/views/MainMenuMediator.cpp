@@ -48,12 +48,6 @@ void MainMenuMediator::RegisterHandlers(Handlers& aHandlers)
         .On(LocalizationNotes::LOCALE_UPDATED, [this] { HandleLocaleUpdated(); });
 }
 
-void MainMenuMediator::OnRemove()
-{
-    Unwire();
-    BaseViewMediator::OnRemove();
-}
-
 void MainMenuMediator::Unwire()
 {
     if (MainMenuBehavior* view = _View.Get())

@@ -31,7 +31,6 @@ public:
     void HandleShowView() override;
     void HandleUserChanged(const std::shared_ptr<UserVO>& aUser);
     void OnButtonClick(const std::string& aId);
-    void OnRemove() override;
 
     MainMenuBehavior* GetView() const { return _View.Get(); }
 
@@ -39,7 +38,7 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
-    void Unwire();
+    void Unwire() override;
 
     Engine::Ref<MainMenuBehavior> _View;
 };

@@ -34,12 +34,6 @@ void ReviewMediator::RegisterHandlers(Handlers& aHandlers)
         .On(ViewNotes::CHANGE_REVIEW_UI_LIST_MODE_STATE, [this](const bool& aListMode) { ListModeState = aListMode; });
 }
 
-void ReviewMediator::OnRemove()
-{
-    Unwire();
-    BaseViewMediator::OnRemove();
-}
-
 void ReviewMediator::Unwire()
 {
     if (ReviewBehaviour* view = _View.Get())

@@ -47,7 +47,6 @@ void SessionItemFeedbackViewMediator::RegisterHandlers(Handlers& aHandlers)
 void SessionItemFeedbackViewMediator::OnRemove()
 {
     *_alive = false;
-    Unwire();
     BaseViewMediator::OnRemove();
 }
 

@@ -58,7 +58,7 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
-    void Unwire();
+    void Unwire() override;
     // Closes the dialog; a new verdict still waiting for its submit goes.
     void CloseFeedback();
     void WithdrawUnsubmitted();

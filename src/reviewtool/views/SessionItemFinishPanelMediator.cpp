@@ -50,7 +50,6 @@ void SessionItemFinishPanelMediator::RegisterHandlers(Handlers& aHandlers)
 void SessionItemFinishPanelMediator::OnRemove()
 {
     *_alive = false;
-    Unwire();
     BaseViewMediator::OnRemove();
 }
 

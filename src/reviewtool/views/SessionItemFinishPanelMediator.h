@@ -48,7 +48,7 @@ protected:
 
 private:
     bool IsCurrentSessionFinished() const;
-    void Unwire();
+    void Unwire() override;
 
     Engine::Ref<SessionItemFinishPanelBehaviour> _View;
     // The message box outlives nothing of ours: its answer finds us through this.

@@ -41,12 +41,6 @@ void SessionItemListPanelMediator::RegisterHandlers(Handlers& aHandlers)
             [this](const std::shared_ptr<SessionItemStatusVO>&) { RedrawRows(); });
 }
 
-void SessionItemListPanelMediator::OnRemove()
-{
-    Unwire();
-    BaseViewMediator::OnRemove();
-}
-
 void SessionItemListPanelMediator::Unwire()
 {
     if (SessionItemListPanelBehaviour* view = _View.Get()) {

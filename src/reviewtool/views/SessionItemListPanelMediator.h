@@ -24,7 +24,6 @@ public:
     void OpenSessionItem();
     void RedrawRows();
     // Nothing calls it; the panel's on/off switch.
-    void OnRemove() override;
 
     SessionItemListPanelBehaviour* GetView() const { return _View.Get(); }
 
@@ -32,7 +31,7 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
-    void Unwire();
+    void Unwire() override;
 
     Engine::Ref<SessionItemListPanelBehaviour> _View;
 };

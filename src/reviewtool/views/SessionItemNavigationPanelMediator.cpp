@@ -29,12 +29,6 @@ void SessionItemNavigationPanelMediator::RegisterHandlers(Handlers& aHandlers)
             [this](const std::shared_ptr<SessionItem>&) { OpenSessionItem(); });
 }
 
-void SessionItemNavigationPanelMediator::OnRemove()
-{
-    Unwire();
-    BaseViewMediator::OnRemove();
-}
-
 void SessionItemNavigationPanelMediator::Unwire()
 {
     if (SessionItemNavigationPanelBehaviour* view = _View.Get()) {

@@ -26,7 +26,6 @@ public:
     void OnNavigationLeftClickHandler();
     // Nothing calls them; the panel's on/off switch.
     void HandleViewChange(bool aShow) { HandleViewState(aShow); }
-    void OnRemove() override;
 
     SessionItemNavigationPanelBehaviour* GetView() const { return _View.Get(); }
 
@@ -34,7 +33,7 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
-    void Unwire();
+    void Unwire() override;
 
     Engine::Ref<SessionItemNavigationPanelBehaviour> _View;
 };

@@ -40,12 +40,6 @@ void SessionItemSinglePanelMediator::RegisterHandlers(Handlers& aHandlers)
             [this](const std::shared_ptr<SessionItemStatusVO>&) { OpenSessionItem(); });
 }
 
-void SessionItemSinglePanelMediator::OnRemove()
-{
-    Unwire();
-    BaseViewMediator::OnRemove();
-}
-
 void SessionItemSinglePanelMediator::Unwire()
 {
     if (SessionItemSinglePanelBehaviour* view = _View.Get()) {

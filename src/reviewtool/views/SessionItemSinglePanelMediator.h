@@ -23,7 +23,6 @@ public:
     void HandleCloseView() override;
     void OpenSessionItem();
     // Nothing calls it; the panel's on/off switch.
-    void OnRemove() override;
 
     SessionItemSinglePanelBehaviour* GetView() const { return _View.Get(); }
 
@@ -31,7 +30,7 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
-    void Unwire();
+    void Unwire() override;
 
     Engine::Ref<SessionItemSinglePanelBehaviour> _View;
 };

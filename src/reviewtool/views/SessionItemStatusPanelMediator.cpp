@@ -26,12 +26,6 @@ void SessionItemStatusPanelMediator::RegisterHandlers(Handlers& aHandlers)
     aHandlers.On(ViewNotes::CHANGE_REVIEW_UI_VISIBILITY, [this](const bool& aVisible) { HandleViewState(aVisible); });
 }
 
-void SessionItemStatusPanelMediator::OnRemove()
-{
-    Unwire();
-    BaseViewMediator::OnRemove();
-}
-
 void SessionItemStatusPanelMediator::Unwire()
 {
     if (SessionItemStatusPanelBehaviour* view = _View.Get())

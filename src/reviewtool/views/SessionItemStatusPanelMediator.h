@@ -25,7 +25,6 @@ public:
     // Nothing calls these; the panel's on/off switches.
     void HandleViewChange(bool aShow) { HandleViewState(aShow); }
     void OnSessionItemStatusChangedHandler(const std::string& aVerdict);
-    void OnRemove() override;
 
     SessionItemStatusPanelBehaviour* GetView() const { return _View.Get(); }
 
@@ -33,7 +32,7 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
-    void Unwire();
+    void Unwire() override;
 
     Engine::Ref<SessionItemStatusPanelBehaviour> _View;
 };

@@ -41,12 +41,6 @@ void SessionOverviewMediator::RegisterHandlers(Handlers& aHandlers)
             [this](const std::shared_ptr<UserVO>& aUser) { OnUserRoleChanged(aUser); });
 }
 
-void SessionOverviewMediator::OnRemove()
-{
-    Unwire();
-    BaseViewMediator::OnRemove();
-}
-
 void SessionOverviewMediator::Unwire()
 {
     if (SessionOverviewBehaviour* view = _View.Get()) {

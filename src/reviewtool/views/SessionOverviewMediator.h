@@ -36,7 +36,6 @@ public:
     void OnUserRoleChanged(const std::shared_ptr<UserVO>& aUser);
     void OnMenuClickHandler();
     void OnSesionClickHandler(const std::shared_ptr<Session>& aSession);
-    void OnRemove() override;
 
     SessionOverviewBehaviour* GetView() const { return _View.Get(); }
 
@@ -44,7 +43,7 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
-    void Unwire();
+    void Unwire() override;
 
     Engine::Ref<SessionOverviewBehaviour> _View;
 };
