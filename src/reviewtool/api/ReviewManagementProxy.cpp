@@ -314,8 +314,7 @@ std::vector<std::shared_ptr<Session>> ReviewManagementProxy::GetSessions()
         const auto envelope = ReadSuccess<SessionsListVO>(aReply);
         if (!envelope || !envelope->result || !envelope->result->sessions)
             return;
-        for (const SessionVO& session : *envelope->result->sessions)
-            sessions.push_back(std::make_shared<Session>(session));
+        sessions = *envelope->result->sessions;
     });
     return sessions;
 }

@@ -2,444 +2,373 @@
 
 #include "platform/engine/JsonLimited.h"
 
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
 namespace ReviewJson {
 
 namespace {
 
 using Json = nlohmann::json;
 using Ordered = nlohmann::ordered_json;
-using ReviewJson::FromJson;
-using ReviewJson::ToJson;
 
-Ordered ToJson(const SessionItemDataCameraVO& aCamera);
-Ordered ToJson(const SessionItemDataConfigurationVO& aConfiguration);
-Ordered ToJson(const SessionItemDataMetaVO& aMeta);
-void FromJson(const Json& aJson, SessionItemDataCameraVO& aCamera);
-void FromJson(const Json& aJson, SessionItemDataConfigurationVO& aConfiguration);
-void FromJson(const Json& aJson, SessionItemDataMetaVO& aMeta);
+// How a field's value is written and read; Plain follows the member's type.
+struct Plain {};
+// A flag written as an empty object when set, else null; set by any object.
+struct EmptyObjectFlag {};
 
-void Take(const Json& aJson, const char* aKey, std::string& aField)
-{
-    if (auto found = aJson.find(aKey); found != aJson.end() && found->is_string())
-        aField = found->get<std::string>();
-}
-
-void Take(const Json& aJson, const char* aKey, bool& aField)
-{
-    if (auto found = aJson.find(aKey); found != aJson.end() && found->is_boolean())
-        aField = found->get<bool>();
-}
-
-void Take(const Json& aJson, const char* aKey, double& aField)
-{
-    if (auto found = aJson.find(aKey); found != aJson.end() && found->is_number())
-        aField = found->get<double>();
-}
-
-void Take(const Json& aJson, const char* aKey, float& aField)
-{
-    if (auto found = aJson.find(aKey); found != aJson.end() && found->is_number())
-        aField = found->get<float>();
-}
-
-void Take(const Json& aJson, const char* aKey, int& aField)
-{
-    if (auto found = aJson.find(aKey); found != aJson.end() && found->is_number_integer())
-        aField = found->get<int>();
-}
-
-void Take(const Json& aJson, const char* aKey, ReviewTime& aField)
-{
-    std::string text;
-    Take(aJson, aKey, text);
-    if (auto time = ParseReviewTime(text))
-        aField = *time;
-}
-
-void Take(const Json& aJson, const char* aKey, std::vector<float>& aField)
-{
-    auto found = aJson.find(aKey);
-    if (found == aJson.end() || !found->is_array())
-        return;
-    aField.clear();
-    for (const Json& value : *found) {
-        if (value.is_number())
-            aField.push_back(value.get<float>());
-    }
-}
-
-void Take(const Json& aJson, const char* aKey, std::vector<std::string>& aField)
-{
-    auto found = aJson.find(aKey);
-    if (found == aJson.end() || !found->is_array())
-        return;
-    aField.clear();
-    for (const Json& value : *found) {
-        if (value.is_string())
-            aField.push_back(value.get<std::string>());
-    }
-}
+template <class R, class M, class Kind = Plain>
+struct Field {
+    const char* key;
+    M R::*member;
+    Kind kind{};
+};
+template <class R, class M>
+Field(const char*, M R::*) -> Field<R, M>;
+template <class R, class M, class Kind>
+Field(const char*, M R::*, Kind) -> Field<R, M, Kind>;
 
 template <class R>
-void TakeRecord(const Json& aJson, const char* aKey, std::shared_ptr<R>& aField)
+using Of = std::type_identity<R>;
+
+// The field lists: key, member and kind, in the order the service writes them.
+// A derived result lists its base's fields first.
+
+auto Fields(Of<UserVO>)
 {
-    if (auto found = aJson.find(aKey); found != aJson.end() && found->is_object()) {
-        aField = std::make_shared<R>();
-        FromJson(*found, *aField);
-    }
+    return std::tuple{Field{"_id", &UserVO::_id},           Field{"fullName", &UserVO::fullName},
+                      Field{"email", &UserVO::email},       Field{"password", &UserVO::password},
+                      Field{"role", &UserVO::role},         Field{"access_token", &UserVO::access_token}};
 }
 
-Ordered Floats(const std::vector<float>& aValues)
+auto Fields(Of<SessionItemDataCameraVO>)
+{
+    using C = SessionItemDataCameraVO;
+    return std::tuple{Field{"locked", &C::locked},         Field{"rotXLimits", &C::rotXLimits},
+                      Field{"rotYLimits", &C::rotYLimits}, Field{"zoomLimits", &C::zoomLimits},
+                      Field{"attitude", &C::attitude},     Field{"position", &C::position},
+                      Field{"zoom", &C::zoom}};
+}
+
+auto Fields(Of<SessionItemDataPartVO>)
+{
+    return std::tuple{Field{"partCode", &SessionItemDataPartVO::partCode},
+                      Field{"color", &SessionItemDataPartVO::color}};
+}
+
+auto Fields(Of<SessionItemDataConfigurationVO>)
+{
+    using C = SessionItemDataConfigurationVO;
+    return std::tuple{Field{"modelCode", &C::modelCode}, Field{"modelYear", &C::modelYear},
+                      Field{"modelColor", &C::modelColor}, Field{"parts", &C::parts}};
+}
+
+auto Fields(Of<SessionItemDataMetaVO>)
+{
+    using M = SessionItemDataMetaVO;
+    return std::tuple{Field{"modelcode", &M::modelcode}, Field{"partcode", &M::partcode},
+                      Field{"colorcode", &M::colorcode}};
+}
+
+auto Fields(Of<SessionItemDataVO>)
+{
+    using D = SessionItemDataVO;
+    return std::tuple{Field{"camera", &D::camera}, Field{"configuration", &D::configuration},
+                      Field{"metadata", &D::metadata}};
+}
+
+auto Fields(Of<SessionItemStatusFileVO>)
+{
+    using F = SessionItemStatusFileVO;
+    return std::tuple{Field{"fileName", &F::fileName}, Field{"fileType", &F::fileType},
+                      Field{"filePath", &F::filePath}, Field{"data", &F::data}};
+}
+
+auto Fields(Of<SessionItemStatusDataVO>)
+{
+    return std::tuple{Field{"files", &SessionItemStatusDataVO::files}};
+}
+
+auto Fields(Of<SessionItemStatusVO>)
+{
+    using S = SessionItemStatusVO;
+    return std::tuple{Field{"_id", &S::_id},
+                      Field{"siid", &S::siid},
+                      Field{"comment", &S::comment},
+                      Field{"creator", &S::creator},
+                      Field{"data", &S::data},
+                      Field{"status", &S::status},
+                      Field{"createdDate", &S::createdDate},
+                      Field{"updatedDate", &S::updatedDate},
+                      Field{"closed", &S::closed}};
+}
+
+auto Fields(Of<SessionItem>)
+{
+    using I = SessionItem;
+    return std::tuple{Field{"_id", &I::_id},
+                      Field{"sid", &I::sid},
+                      Field{"title", &I::title},
+                      Field{"description", &I::description},
+                      Field{"data", &I::data},
+                      Field{"createdAt", &I::createdAt},
+                      Field{"updatedAt", &I::updatedAt},
+                      Field{"reviewTime", &I::reviewTime},
+                      Field{"status", &I::status}};
+}
+
+auto Fields(Of<Session>)
+{
+    using S = Session;
+    return std::tuple{Field{"_id", &S::_id},
+                      Field{"title", &S::title},
+                      Field{"description", &S::description},
+                      Field{"owner", &S::owner},
+                      Field{"assignee", &S::assignee},
+                      Field{"status", &S::status},
+                      Field{"data", &S::hasData, EmptyObjectFlag{}},
+                      Field{"createdAt", &S::createdAt},
+                      Field{"updatedAt", &S::updatedAt},
+                      Field{"sessionItems", &S::sessionItems}};
+}
+
+auto Fields(Of<APIRequestLogin>)
+{
+    return std::tuple{Field{"email", &APIRequestLogin::email}, Field{"password", &APIRequestLogin::password}};
+}
+
+auto Fields(Of<APIRequestAccessToken>)
+{
+    return std::tuple{Field{"accessToken", &APIRequestAccessToken::accessToken}};
+}
+
+auto Fields(Of<APIRequestSessionItemStatusCreate>)
+{
+    using C = APIRequestSessionItemStatusCreate;
+    return std::tuple{Field{"siid", &C::siid}, Field{"status", &C::status}, Field{"comment", &C::comment},
+                      Field{"data", &C::data}};
+}
+
+auto Fields(Of<APIRequestSessionItemEdit>)
+{
+    using E = APIRequestSessionItemEdit;
+    return std::tuple{Field{"_id", &E::_id}, Field{"title", &E::title}, Field{"description", &E::description},
+                      Field{"reviewTime", &E::reviewTime}, Field{"data", &E::data}};
+}
+
+auto Fields(Of<APIResultVO>)
+{
+    return std::tuple{Field{"message", &APIResultVO::message}};
+}
+
+auto Fields(Of<LoginResultVO>)
+{
+    return std::tuple_cat(Fields(Of<APIResultVO>{}), std::tuple{Field{"user", &LoginResultVO::user}});
+}
+
+auto Fields(Of<AccessTokenVO>)
+{
+    return std::tuple_cat(Fields(Of<APIResultVO>{}),
+                          std::tuple{Field{"isAccessTokenValid", &AccessTokenVO::isAccessTokenValid}});
+}
+
+auto Fields(Of<SessionsListVO>)
+{
+    return std::tuple_cat(Fields(Of<APIResultVO>{}), std::tuple{Field{"sessions", &SessionsListVO::sessions}});
+}
+
+template <class T>
+concept Record = requires { Fields(Of<T>{}); };
+
+// Writing a value.
+
+template <class T>
+Ordered Write(const T& aValue)
+{
+    if constexpr (Record<T>)
+        return ToJson(aValue);
+    else
+        return Ordered(aValue);
+}
+
+Ordered Write(const ReviewTime& aTime)
+{
+    return FormatReviewTime(aTime);
+}
+
+template <class T>
+Ordered Write(const std::shared_ptr<T>& aRecord)
+{
+    return aRecord ? Write(*aRecord) : Ordered(nullptr);
+}
+
+template <class T>
+Ordered Write(const std::vector<T>& aValues)
 {
     Ordered array = Ordered::array();
-    for (float value : aValues)
-        array.push_back(value);
+    for (const T& value : aValues)
+        array.push_back(Write(value));
     return array;
 }
 
-template <class R>
-Ordered RecordOrNull(const std::shared_ptr<R>& aRecord)
+template <class T>
+Ordered Write(const std::optional<T>& aValue)
 {
-    return aRecord ? ToJson(*aRecord) : Ordered(nullptr);
+    return aValue ? Write(*aValue) : Ordered(nullptr);
 }
 
-Ordered ToJson(const SessionItemDataCameraVO& aCamera)
+Ordered Write(bool aFlag, EmptyObjectFlag)
 {
-    Ordered json;
-    json["locked"] = aCamera.locked;
-    json["rotXLimits"] = Floats(aCamera.rotXLimits);
-    json["rotYLimits"] = Floats(aCamera.rotYLimits);
-    json["zoomLimits"] = Floats(aCamera.zoomLimits);
-    json["attitude"] = Floats(aCamera.attitude);
-    json["position"] = Floats(aCamera.position);
-    json["zoom"] = aCamera.zoom;
-    return json;
+    return aFlag ? Ordered::object() : Ordered(nullptr);
 }
 
-Ordered ToJson(const SessionItemDataConfigurationVO& aConfiguration)
+template <class T>
+Ordered Write(const T& aValue, Plain)
 {
-    Ordered json;
-    json["modelCode"] = aConfiguration.modelCode;
-    json["modelYear"] = aConfiguration.modelYear;
-    json["modelColor"] = aConfiguration.modelColor;
-    Ordered parts = Ordered::array();
-    for (const SessionItemDataPartVO& part : aConfiguration.parts)
-        parts.push_back(Ordered{{"partCode", part.partCode}, {"color", part.color}});
-    json["parts"] = parts;
-    return json;
+    return Write(aValue);
 }
 
-Ordered ToJson(const SessionItemDataMetaVO& aMeta)
-{
-    Ordered json;
-    json["modelcode"] = aMeta.modelcode;
-    json["partcode"] = aMeta.partcode;
-    json["colorcode"] = aMeta.colorcode;
-    return json;
-}
+// Reading a value: true when the JSON value is of the field's kind, which
+// then holds it; otherwise the field keeps what it had.
 
-void FromJson(const Json& aJson, SessionItemDataCameraVO& aCamera)
+template <class T>
+bool Read(const Json& aJson, T& aValue)
 {
-    Take(aJson, "locked", aCamera.locked);
-    Take(aJson, "rotXLimits", aCamera.rotXLimits);
-    Take(aJson, "rotYLimits", aCamera.rotYLimits);
-    Take(aJson, "zoomLimits", aCamera.zoomLimits);
-    Take(aJson, "attitude", aCamera.attitude);
-    Take(aJson, "position", aCamera.position);
-    Take(aJson, "zoom", aCamera.zoom);
-}
-
-void FromJson(const Json& aJson, SessionItemDataConfigurationVO& aConfiguration)
-{
-    Take(aJson, "modelCode", aConfiguration.modelCode);
-    Take(aJson, "modelYear", aConfiguration.modelYear);
-    Take(aJson, "modelColor", aConfiguration.modelColor);
-    if (auto parts = aJson.find("parts"); parts != aJson.end() && parts->is_array()) {
-        aConfiguration.parts.clear();
-        for (const Json& value : *parts) {
-            if (!value.is_object())
-                continue;
-            SessionItemDataPartVO part;
-            Take(value, "partCode", part.partCode);
-            Take(value, "color", part.color);
-            aConfiguration.parts.push_back(std::move(part));
-        }
+    if constexpr (Record<T>) {
+        if (!aJson.is_object())
+            return false;
+        aValue = T();
+        FromJson(aJson, aValue);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (!aJson.is_boolean())
+            return false;
+        aValue = aJson.get<bool>();
+    } else if constexpr (std::is_same_v<T, int>) {
+        if (!aJson.is_number_integer())
+            return false;
+        aValue = aJson.get<int>();
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!aJson.is_number())
+            return false;
+        aValue = aJson.get<T>();
+    } else {
+        static_assert(std::is_same_v<T, std::string>);
+        if (!aJson.is_string())
+            return false;
+        aValue = aJson.get<std::string>();
     }
+    return true;
 }
 
-void FromJson(const Json& aJson, SessionItemDataMetaVO& aMeta)
+bool Read(const Json& aJson, ReviewTime& aTime)
 {
-    Take(aJson, "modelcode", aMeta.modelcode);
-    Take(aJson, "partcode", aMeta.partcode);
-    Take(aJson, "colorcode", aMeta.colorcode);
+    std::string text;
+    if (!Read(aJson, text))
+        return false;
+    const std::optional<ReviewTime> time = ParseReviewTime(text);
+    if (time)
+        aTime = *time;
+    return time.has_value();
+}
+
+template <class T>
+bool Read(const Json& aJson, std::shared_ptr<T>& aRecord)
+{
+    if (!aJson.is_object())
+        return false;
+    aRecord = std::make_shared<T>();
+    FromJson(aJson, *aRecord);
+    return true;
+}
+
+// An array replaces the list; its entries of another kind are passed over.
+template <class T>
+bool Read(const Json& aJson, std::vector<T>& aValues)
+{
+    if (!aJson.is_array())
+        return false;
+    aValues.clear();
+    for (const Json& entry : aJson) {
+        T value{};
+        if (Read(entry, value))
+            aValues.push_back(std::move(value));
+    }
+    return true;
+}
+
+template <class T>
+bool Read(const Json& aJson, std::optional<std::vector<T>>& aValue)
+{
+    if (!aJson.is_array())
+        return false;
+    Read(aJson, aValue.emplace());
+    return true;
+}
+
+bool Read(const Json& aJson, bool& aFlag, EmptyObjectFlag)
+{
+    if (aJson.is_object())
+        aFlag = true;
+    return aJson.is_object();
+}
+
+template <class T>
+bool Read(const Json& aJson, T& aValue, Plain)
+{
+    return Read(aJson, aValue);
 }
 
 } // namespace
 
-Ordered ToJson(const UserVO& aUser)
+template <class R>
+Ordered ToJson(const R& aRecord)
 {
-    Ordered json;
-    json["_id"] = aUser._id;
-    json["fullName"] = aUser.fullName;
-    json["email"] = aUser.email;
-    json["password"] = aUser.password;
-    json["role"] = aUser.role;
-    json["access_token"] = aUser.access_token;
+    Ordered json = Ordered::object();
+    std::apply([&](const auto&... aField) { ((json[aField.key] = Write(aRecord.*aField.member, aField.kind)), ...); },
+               Fields(Of<R>{}));
     return json;
 }
 
-Ordered ToJson(const SessionItemDataVO& aData)
+template <class R>
+void FromJson(const Json& aJson, R& aRecord)
 {
-    Ordered json;
-    json["camera"] = aData.camera ? ToJson(*aData.camera) : Ordered(nullptr);
-    json["configuration"] = aData.configuration ? ToJson(*aData.configuration) : Ordered(nullptr);
-    json["metadata"] = aData.metadata ? ToJson(*aData.metadata) : Ordered(nullptr);
-    return json;
+    std::apply(
+        [&](const auto&... aField) {
+            const auto take = [&](const auto& aOne) {
+                if (auto found = aJson.find(aOne.key); found != aJson.end())
+                    Read(*found, aRecord.*aOne.member, aOne.kind);
+            };
+            (take(aField), ...);
+        },
+        Fields(Of<R>{}));
 }
 
-Ordered ToJson(const SessionItemStatusDataVO& aData)
-{
-    Ordered json;
-    if (!aData.files) {
-        json["files"] = nullptr;
-        return json;
-    }
-    Ordered files = Ordered::array();
-    for (const SessionItemStatusFileVO& file : *aData.files) {
-        files.push_back(Ordered{{"fileName", file.fileName},
-                                {"fileType", file.fileType},
-                                {"filePath", file.filePath},
-                                {"data", file.data}});
-    }
-    json["files"] = files;
-    return json;
-}
+#define REVIEW_JSON_RECORD(R)                                                                                          \
+    template Ordered ToJson<R>(const R&);                                                                              \
+    template void FromJson<R>(const Json&, R&);
 
-Ordered ToJson(const SessionItemStatusVO& aStatus)
-{
-    Ordered json;
-    json["_id"] = aStatus._id;
-    json["siid"] = aStatus.siid;
-    json["comment"] = aStatus.comment;
-    json["creator"] = RecordOrNull(aStatus.creator);
-    json["data"] = RecordOrNull(aStatus.data);
-    json["status"] = aStatus.status;
-    json["createdDate"] = FormatReviewTime(aStatus.createdDate);
-    json["updatedDate"] = FormatReviewTime(aStatus.updatedDate);
-    json["closed"] = aStatus.closed;
-    return json;
-}
+REVIEW_JSON_RECORD(UserVO)
+REVIEW_JSON_RECORD(SessionItemDataCameraVO)
+REVIEW_JSON_RECORD(SessionItemDataPartVO)
+REVIEW_JSON_RECORD(SessionItemDataConfigurationVO)
+REVIEW_JSON_RECORD(SessionItemDataMetaVO)
+REVIEW_JSON_RECORD(SessionItemDataVO)
+REVIEW_JSON_RECORD(SessionItemStatusFileVO)
+REVIEW_JSON_RECORD(SessionItemStatusDataVO)
+REVIEW_JSON_RECORD(SessionItemStatusVO)
+REVIEW_JSON_RECORD(SessionItem)
+REVIEW_JSON_RECORD(Session)
+REVIEW_JSON_RECORD(APIRequestLogin)
+REVIEW_JSON_RECORD(APIRequestAccessToken)
+REVIEW_JSON_RECORD(APIRequestSessionItemStatusCreate)
+REVIEW_JSON_RECORD(APIRequestSessionItemEdit)
+REVIEW_JSON_RECORD(APIResultVO)
+REVIEW_JSON_RECORD(LoginResultVO)
+REVIEW_JSON_RECORD(AccessTokenVO)
+REVIEW_JSON_RECORD(SessionsListVO)
 
-Ordered ToJson(const SessionItemVO& aItem)
-{
-    Ordered json;
-    json["_id"] = aItem._id;
-    json["sid"] = aItem.sid;
-    json["title"] = aItem.title;
-    json["description"] = aItem.description;
-    json["data"] = RecordOrNull(aItem.data);
-    json["createdAt"] = FormatReviewTime(aItem.createdAt);
-    json["updatedAt"] = FormatReviewTime(aItem.updatedAt);
-    json["reviewTime"] = aItem.reviewTime;
-    Ordered statuses = Ordered::array();
-    for (const auto& status : aItem.status)
-        statuses.push_back(RecordOrNull(status));
-    json["status"] = statuses;
-    return json;
-}
-
-Ordered ToJson(const SessionVO& aSession)
-{
-    Ordered json;
-    json["_id"] = aSession._id;
-    json["title"] = aSession.title;
-    json["description"] = aSession.description;
-    json["owner"] = RecordOrNull(aSession.owner);
-    json["assignee"] = RecordOrNull(aSession.assignee);
-    json["status"] = aSession.status;
-    json["data"] = aSession.hasData ? Ordered::object() : Ordered(nullptr);
-    json["createdAt"] = FormatReviewTime(aSession.createdAt);
-    json["updatedAt"] = FormatReviewTime(aSession.updatedAt);
-    Ordered items = Ordered::array();
-    for (const SessionItemVO& item : aSession.sessionItems)
-        items.push_back(ToJson(item));
-    json["sessionItems"] = items;
-    return json;
-}
-
-Ordered ToJson(const APIRequestLogin& aRequest)
-{
-    Ordered json;
-    json["email"] = aRequest.email;
-    json["password"] = aRequest.password;
-    return json;
-}
-
-Ordered ToJson(const APIRequestAccessToken& aRequest)
-{
-    Ordered json;
-    json["accessToken"] = aRequest.accessToken;
-    return json;
-}
-
-Ordered ToJson(const APIRequestSessionItemStatusCreate& aRequest)
-{
-    Ordered json;
-    json["siid"] = aRequest.siid;
-    json["status"] = aRequest.status;
-    json["comment"] = aRequest.comment;
-    json["data"] = ToJson(aRequest.data);
-    return json;
-}
-
-Ordered ToJson(const APIRequestSessionItemEdit& aRequest)
-{
-    Ordered json;
-    json["_id"] = aRequest._id;
-    json["title"] = aRequest.title;
-    json["description"] = aRequest.description;
-    json["reviewTime"] = aRequest.reviewTime;
-    json["data"] = RecordOrNull(aRequest.data);
-    return json;
-}
-
-void FromJson(const Json& aJson, UserVO& aUser)
-{
-    Take(aJson, "_id", aUser._id);
-    Take(aJson, "fullName", aUser.fullName);
-    Take(aJson, "email", aUser.email);
-    Take(aJson, "password", aUser.password);
-    Take(aJson, "role", aUser.role);
-    Take(aJson, "access_token", aUser.access_token);
-}
-
-void FromJson(const Json& aJson, SessionItemDataVO& aData)
-{
-    TakeRecord(aJson, "camera", aData.camera);
-    TakeRecord(aJson, "configuration", aData.configuration);
-    TakeRecord(aJson, "metadata", aData.metadata);
-}
-
-void FromJson(const Json& aJson, SessionItemStatusDataVO& aData)
-{
-    auto files = aJson.find("files");
-    if (files == aJson.end() || !files->is_array())
-        return;
-    aData.files.emplace();
-    for (const Json& value : *files) {
-        if (!value.is_object())
-            continue;
-        SessionItemStatusFileVO file;
-        Take(value, "fileName", file.fileName);
-        Take(value, "fileType", file.fileType);
-        Take(value, "filePath", file.filePath);
-        Take(value, "data", file.data);
-        aData.files->push_back(std::move(file));
-    }
-}
-
-void FromJson(const Json& aJson, SessionItemStatusVO& aStatus)
-{
-    Take(aJson, "_id", aStatus._id);
-    Take(aJson, "siid", aStatus.siid);
-    Take(aJson, "comment", aStatus.comment);
-    TakeRecord(aJson, "creator", aStatus.creator);
-    TakeRecord(aJson, "data", aStatus.data);
-    Take(aJson, "status", aStatus.status);
-    Take(aJson, "createdDate", aStatus.createdDate);
-    Take(aJson, "updatedDate", aStatus.updatedDate);
-    Take(aJson, "closed", aStatus.closed);
-}
-
-void FromJson(const Json& aJson, SessionItemVO& aItem)
-{
-    Take(aJson, "_id", aItem._id);
-    Take(aJson, "sid", aItem.sid);
-    Take(aJson, "title", aItem.title);
-    Take(aJson, "description", aItem.description);
-    TakeRecord(aJson, "data", aItem.data);
-    Take(aJson, "createdAt", aItem.createdAt);
-    Take(aJson, "updatedAt", aItem.updatedAt);
-    Take(aJson, "reviewTime", aItem.reviewTime);
-    if (auto statuses = aJson.find("status"); statuses != aJson.end() && statuses->is_array()) {
-        aItem.status.clear();
-        for (const Json& value : *statuses) {
-            if (!value.is_object())
-                continue;
-            auto status = std::make_shared<SessionItemStatusVO>();
-            FromJson(value, *status);
-            aItem.status.push_back(std::move(status));
-        }
-    }
-}
-
-void FromJson(const Json& aJson, SessionVO& aSession)
-{
-    Take(aJson, "_id", aSession._id);
-    Take(aJson, "title", aSession.title);
-    Take(aJson, "description", aSession.description);
-    TakeRecord(aJson, "owner", aSession.owner);
-    TakeRecord(aJson, "assignee", aSession.assignee);
-    Take(aJson, "status", aSession.status);
-    if (auto data = aJson.find("data"); data != aJson.end() && data->is_object())
-        aSession.hasData = true;
-    Take(aJson, "createdAt", aSession.createdAt);
-    Take(aJson, "updatedAt", aSession.updatedAt);
-    if (auto items = aJson.find("sessionItems"); items != aJson.end() && items->is_array()) {
-        aSession.sessionItems.clear();
-        for (const Json& value : *items) {
-            if (!value.is_object())
-                continue;
-            SessionItemVO item;
-            FromJson(value, item);
-            aSession.sessionItems.push_back(std::move(item));
-        }
-    }
-}
-
-void FromJson(const Json& aJson, APIRequestLogin& aRequest)
-{
-    Take(aJson, "email", aRequest.email);
-    Take(aJson, "password", aRequest.password);
-}
-
-void FromJson(const Json& aJson, APIRequestAccessToken& aRequest)
-{
-    Take(aJson, "accessToken", aRequest.accessToken);
-}
-
-void FromJson(const Json& aJson, APIResultVO& aResult)
-{
-    Take(aJson, "message", aResult.message);
-}
-
-void FromJson(const Json& aJson, LoginResultVO& aResult)
-{
-    FromJson(aJson, static_cast<APIResultVO&>(aResult));
-    TakeRecord(aJson, "user", aResult.user);
-}
-
-void FromJson(const Json& aJson, AccessTokenVO& aResult)
-{
-    FromJson(aJson, static_cast<APIResultVO&>(aResult));
-    Take(aJson, "isAccessTokenValid", aResult.isAccessTokenValid);
-}
-
-void FromJson(const Json& aJson, SessionsListVO& aResult)
-{
-    FromJson(aJson, static_cast<APIResultVO&>(aResult));
-    auto sessions = aJson.find("sessions");
-    if (sessions == aJson.end() || !sessions->is_array())
-        return;
-    aResult.sessions.emplace();
-    for (const Json& value : *sessions) {
-        if (!value.is_object())
-            continue;
-        SessionVO session;
-        FromJson(value, session);
-        aResult.sessions->push_back(std::move(session));
-    }
-}
+#undef REVIEW_JSON_RECORD
 
 Json Parse(std::string_view aText, std::string* aError)
 {

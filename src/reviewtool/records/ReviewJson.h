@@ -17,32 +17,17 @@
 
 // The review records in the service's JSON: keys spelled as the fields, in
 // field order. Reading is lenient: a missing key or one of another type keeps
-// the field's default.
+// the field's value; in a list, an entry of another type is passed over.
 namespace ReviewJson {
 
-nlohmann::ordered_json ToJson(const UserVO& aUser);
-nlohmann::ordered_json ToJson(const SessionItemDataVO& aData);
-nlohmann::ordered_json ToJson(const SessionItemStatusDataVO& aData);
-nlohmann::ordered_json ToJson(const SessionItemStatusVO& aStatus);
-nlohmann::ordered_json ToJson(const SessionItemVO& aItem);
-nlohmann::ordered_json ToJson(const SessionVO& aSession);
-nlohmann::ordered_json ToJson(const APIRequestLogin& aRequest);
-nlohmann::ordered_json ToJson(const APIRequestAccessToken& aRequest);
-nlohmann::ordered_json ToJson(const APIRequestSessionItemStatusCreate& aRequest);
-nlohmann::ordered_json ToJson(const APIRequestSessionItemEdit& aRequest);
-
-void FromJson(const nlohmann::json& aJson, UserVO& aUser);
-void FromJson(const nlohmann::json& aJson, SessionItemDataVO& aData);
-void FromJson(const nlohmann::json& aJson, SessionItemStatusDataVO& aData);
-void FromJson(const nlohmann::json& aJson, SessionItemStatusVO& aStatus);
-void FromJson(const nlohmann::json& aJson, SessionItemVO& aItem);
-void FromJson(const nlohmann::json& aJson, SessionVO& aSession);
-void FromJson(const nlohmann::json& aJson, APIRequestLogin& aRequest);
-void FromJson(const nlohmann::json& aJson, APIRequestAccessToken& aRequest);
-void FromJson(const nlohmann::json& aJson, APIResultVO& aResult);
-void FromJson(const nlohmann::json& aJson, LoginResultVO& aResult);
-void FromJson(const nlohmann::json& aJson, AccessTokenVO& aResult);
-void FromJson(const nlohmann::json& aJson, SessionsListVO& aResult);
+// Every record below has one field list that both directions follow: UserVO,
+// Session, SessionItem, SessionItemDataVO (with its camera, configuration,
+// part and metadata), SessionItemStatusVO, SessionItemStatusDataVO,
+// SessionItemStatusFileVO, the four requests and the four results.
+template <class R>
+nlohmann::ordered_json ToJson(const R& aRecord);
+template <class R>
+void FromJson(const nlohmann::json& aJson, R& aRecord);
 
 // Text of outside data as JSON (limits of a document); a discarded value and
 // aError filled when it is none.

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "src/reviewtool/records/ReviewTime.h"
 #include "src/reviewtool/records/SessionItem.h"
-#include "src/reviewtool/records/SessionVO.h"
+#include "src/reviewtool/records/UserVO.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-// One review session as the review flow works with it.
+// One review session, as the service sends it and the review flow works with
+// it; its data is an empty object.
 class Session {
 public:
-    Session();
-    explicit Session(const SessionVO& aSession);
+    Session() : createdAt(std::chrono::system_clock::now()), updatedAt(createdAt) {}
 
     std::string _id;
     std::string title;

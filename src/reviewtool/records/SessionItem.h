@@ -1,17 +1,18 @@
 #pragma once
 
-#include "src/reviewtool/records/SessionItemVO.h"
+#include "src/reviewtool/records/ReviewTime.h"
+#include "src/reviewtool/records/SessionItemDataVO.h"
+#include "src/reviewtool/records/SessionItemStatusVO.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-// One item of a session as the review flow works with it: the verdicts,
-// oldest first; the last is the current status.
+// One item of a session, as the service sends it and the review flow works
+// with it: the verdicts, oldest first; the last is the current status.
 class SessionItem {
 public:
     SessionItem();
-    explicit SessionItem(const SessionItemVO& aItem);
 
     std::string _id;
     std::string sid;

@@ -1,12 +1,11 @@
 #include "src/reviewtool/views/BaseViewMediator.h"
 
+#include "src/catalogue/LocalizationProxy.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/LocalizationNotes.h"
 #include "src/core/notes/SoundPlayParams.h"
 #include "src/reviewtool/notes/BikeloftReviewToolNotes.h"
 #include "src/reviewtool/views/ReviewToolComponents.h"
-
-#include "platform/engine/GameObject.h"
 
 namespace ReviewTool {
 
@@ -30,6 +29,26 @@ void BaseViewMediator::HandleCloseView()
     if (Engine::GameObject* object = GetViewObject())
         object->SetName(object->GetName() + " (closed)");
     CoreViewMediator::HandleCloseView();
+}
+
+void BaseViewMediator::OnRemove()
+{
+    Unwire();
+    CoreViewMediator::OnRemove();
+}
+
+void BaseViewMediator::HandleViewState(bool aShow)
+{
+    if (aShow)
+        HandleShowView();
+    else
+        HandleCloseView();
+}
+
+std::string BaseViewMediator::Text(const std::string& aKey, const std::string& aFallback) const
+{
+    auto* locale = Retrieve<LocalizationProxy>();
+    return locale ? locale->GetText(aKey, aFallback) : aFallback;
 }
 
 void BaseViewMediator::PlayGenericButtonSound(bool aBig)

@@ -35,12 +35,6 @@ void BlockerViewMediator::RegisterHandlers(Handlers& aHandlers)
         .On(LocalizationNotes::LOCALE_UPDATED, [this] { HandleLocaleUpdated(); });
 }
 
-void BlockerViewMediator::OnRemove()
-{
-    Unwire();
-    BaseViewMediator::OnRemove();
-}
-
 void BlockerViewMediator::Unwire()
 {
     if (BlockerViewBehavior* view = _Behavior.Get())
@@ -67,7 +61,7 @@ void BlockerViewMediator::InstantiateComponent()
     Engine::GameObject* object = GetViewObject();
     if (!object)
         return;
-    _Behavior = Engine::Ref<BlockerViewBehavior>(object->GetComponentInChildren<BlockerViewBehavior>(true));
+    _Behavior = Engine::Ref<BlockerViewBehavior>(FindView<BlockerViewBehavior>());
     if (BlockerViewBehavior* view = _Behavior.Get())
         view->OnClick = [this](const std::string& aId) { OnClickHandler(aId); };
     HandleLocaleUpdated();

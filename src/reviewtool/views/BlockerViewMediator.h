@@ -29,7 +29,6 @@ public:
     void OnClickHandler(const std::string& aId);
     // Equal to ShowView; nothing calls it.
     void HandleStateUpdated(bool aShow) { ShowView(aShow); }
-    void OnRemove() override;
 
     BlockerViewBehavior* GetView() const { return _Behavior.Get(); }
 
@@ -38,7 +37,7 @@ protected:
 
 private:
     void OnCloseClick();
-    void Unwire();
+    void Unwire() override;
 
     Engine::Ref<BlockerViewBehavior> _Behavior;
 };

@@ -35,12 +35,6 @@ void CameraAngleSelectorMediator::RegisterHandlers(Handlers& aHandlers)
             [this](const std::shared_ptr<SessionItem>&) { HandleSessionItemChange(); });
 }
 
-void CameraAngleSelectorMediator::OnRemove()
-{
-    Unwire();
-    BaseViewMediator::OnRemove();
-}
-
 void CameraAngleSelectorMediator::Unwire()
 {
     if (CameraAngleSelectorBehaviour* view = _View.Get())
@@ -59,33 +53,20 @@ void CameraAngleSelectorMediator::HandleSessionItemChange()
     SetData();
 }
 
-void CameraAngleSelectorMediator::HandleViewVisibility(bool aShow)
-{
-    if (aShow)
-        HandleShowView();
-    else
-        HandleCloseView();
-}
-
 void CameraAngleSelectorMediator::HandleShowView()
 {
-    InstantiateComponent();
-    Engine::GameObject* object = GetViewObject();
-    if (!object || _View)
+    CameraAngleSelectorBehaviour* view = InstantiateView<CameraAngleSelectorBehaviour>();
+    if (!view || _View)
         return;
-    _View =
-        Engine::Ref<CameraAngleSelectorBehaviour>(object->GetComponentInChildren<CameraAngleSelectorBehaviour>(true));
-    if (CameraAngleSelectorBehaviour* view = _View.Get())
-        view->OnCameraButtonClick = [this](const std::string& aId) { OnCameraButtonClickHandler(aId); };
+    _View = Engine::Ref<CameraAngleSelectorBehaviour>(view);
+    view->OnCameraButtonClick = [this](const std::string& aId) { OnCameraButtonClickHandler(aId); };
     SetData();
 }
 
 void CameraAngleSelectorMediator::HandleCloseView()
 {
     Unwire();
-    if (CameraAngleSelectorBehaviour* view = _View.Get())
-        Engine::Destroy(view);
-    _View.Reset();
+    DestroyView(_View);
     BaseViewMediator::HandleCloseView();
 }
 

@@ -29,7 +29,7 @@ public:
     CameraAngleSelectorMediator();
     ~CameraAngleSelectorMediator() override;
 
-    void HandleShowView();
+    void HandleShowView() override;
     void HandleCloseView() override;
     void SetData();
     std::string GetDefaultPreset() const;
@@ -39,9 +39,7 @@ public:
     void HandleViewChange(const std::string& aView);
     void HandleSessionItemChange();
     // Nothing calls them; the selector's on/off switch.
-    void HandleViewVisibility(bool aShow);
-    void HandleViewState(bool aShow) { HandleViewVisibility(aShow); }
-    void OnRemove() override;
+    void HandleViewVisibility(bool aShow) { HandleViewState(aShow); }
 
     std::vector<CameraAngleSelectorParams> CameraAngleList;
     std::string currentPresetID;
@@ -51,7 +49,7 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
-    void Unwire();
+    void Unwire() override;
 
     Engine::Ref<CameraAngleSelectorBehaviour> _View;
 };

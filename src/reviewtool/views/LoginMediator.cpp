@@ -30,12 +30,6 @@ void LoginMediator::RegisterHandlers(Handlers& aHandlers)
             [this](const LoginState& aState) { HandleLoginStatusChanged(aState); });
 }
 
-void LoginMediator::OnRemove()
-{
-    Unwire();
-    BaseViewMediator::OnRemove();
-}
-
 void LoginMediator::Unwire()
 {
     if (LoginBehavior* view = _View.Get())
@@ -51,7 +45,7 @@ void LoginMediator::InstantiateComponent()
     object->GetTransform()->SetAsLastSibling();
     if (_View)
         return;
-    _View = Engine::Ref<LoginBehavior>(object->GetComponentInChildren<LoginBehavior>(true));
+    _View = Engine::Ref<LoginBehavior>(FindView<LoginBehavior>());
     LoginBehavior* view = _View.Get();
     if (!view)
         return;
@@ -85,14 +79,13 @@ void LoginMediator::HandleCloseView()
 
 void LoginMediator::HandleLocaleUpdated()
 {
-    auto* locale = Retrieve<LocalizationProxy>();
     LoginBehavior* view = _View.Get();
-    if (!locale || !view)
+    if (!Retrieve<LocalizationProxy>() || !view)
         return;
     view->SetUIData({
-        {"title", locale->GetText("LOGIN_TITLE_NEW", "REVIEW TOOL")},
-        {"email_placeholder", locale->GetText("LOGIN_EMAIL_PLACEHOLDER", "Email Address")},
-        {"password_placeholder", locale->GetText("LOGIN_PASSWORD_PLACEHOLDER", "Password")},
+        {"title", Text("LOGIN_TITLE_NEW", "REVIEW TOOL")},
+        {"email_placeholder", Text("LOGIN_EMAIL_PLACEHOLDER", "Email Address")},
+        {"password_placeholder", Text("LOGIN_PASSWORD_PLACEHOLDER", "Password")},
     });
 }
 
@@ -108,8 +101,7 @@ void LoginMediator::HandleLoginStatusChanged(LoginState aState)
     if (!view)
         return;
     const std::string name = LoginStateName(aState);
-    auto* locale = Retrieve<LocalizationProxy>();
-    view->SetErrorMessage(locale ? locale->GetText(name, name) : name);
+    view->SetErrorMessage(Text(name, name));
     using enum LoginState;
     if (aState == LOGIN_VALIDATION_EMPTY_EMAIL_PASSWORD || aState == LOGIN_VALIDATION_EMPTY_EMAIL ||
         aState == LOGIN_VALIDATION_INVALID_EMAIL || aState == LOGIN_VALIDATION_INVALID_EMAIL_EMPTY_PASSWORD)

@@ -27,7 +27,6 @@ public:
     void HandleLocaleUpdated() override;
     void HandleLoginStatusChanged(LoginState aState);
     void OnSubmitHandler(const std::string& aEmail, const std::string& aPassword);
-    void OnRemove() override;
 
     LoginBehavior* GetView() const { return _View.Get(); }
 
@@ -35,7 +34,7 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
-    void Unwire();
+    void Unwire() override;
 
     Engine::Ref<LoginBehavior> _View;
 };

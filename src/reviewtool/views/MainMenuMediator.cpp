@@ -50,12 +50,6 @@ void MainMenuMediator::RegisterHandlers(Handlers& aHandlers)
         .On(LocalizationNotes::LOCALE_UPDATED, [this] { HandleLocaleUpdated(); });
 }
 
-void MainMenuMediator::OnRemove()
-{
-    Unwire();
-    BaseViewMediator::OnRemove();
-}
-
 void MainMenuMediator::Unwire()
 {
     if (MainMenuBehavior* view = _View.Get())
@@ -67,14 +61,6 @@ void MainMenuMediator::HandleApplicationStateUpdated(const std::shared_ptr<AppSt
     HandleViewState(aState && aState->State == ApplicationState::RUNNING);
 }
 
-void MainMenuMediator::HandleViewState(bool aShow)
-{
-    if (aShow)
-        HandleShowView();
-    else
-        HandleCloseView();
-}
-
 void MainMenuMediator::HandleShowView()
 {
     InstantiateComponent();
@@ -82,7 +68,7 @@ void MainMenuMediator::HandleShowView()
     if (!object)
         return;
     if (!_View) {
-        _View = Engine::Ref<MainMenuBehavior>(object->GetComponentInChildren<MainMenuBehavior>(true));
+        _View = Engine::Ref<MainMenuBehavior>(FindView<MainMenuBehavior>());
         if (MainMenuBehavior* view = _View.Get())
             view->OnClick = [this](const std::string& aId) { OnButtonClick(aId); };
         HandleLocaleUpdated();
@@ -106,10 +92,10 @@ void MainMenuMediator::HandleLocaleUpdated()
     auto* client = Retrieve<ReviewManagementProxy>();
     if (const std::shared_ptr<UserVO> user = client ? client->GetUser() : nullptr)
         data["profileTitle"] = {{"label", user->fullName}};
-    if (auto* locale = Retrieve<LocalizationProxy>()) {
-        data["logoutButton"] = {{"id", "logOut"}, {"label", locale->GetText("LOGOUT", "Logout")}};
-        data["sessionsButton"] = {{"id", "sessions"}, {"label", locale->GetText("SESSIONS", "Session List")}};
-        data["quitButton"] = {{"id", "quit"}, {"label", locale->GetText("QUIT", "Close review app")}};
+    if (Retrieve<LocalizationProxy>()) {
+        data["logoutButton"] = {{"id", "logOut"}, {"label", Text("LOGOUT", "Logout")}};
+        data["sessionsButton"] = {{"id", "sessions"}, {"label", Text("SESSIONS", "Session List")}};
+        data["quitButton"] = {{"id", "quit"}, {"label", Text("QUIT", "Close review app")}};
     }
     view->SetUIData(data);
 }

@@ -28,11 +28,9 @@ public:
     void HandleApplicationStateUpdated(const std::shared_ptr<AppStateVO>& aState) override;
     void HandleLocaleUpdated() override;
     void HandleCloseView() override;
-    void HandleShowView();
-    void HandleViewState(bool aShow);
+    void HandleShowView() override;
     void HandleUserChanged(const std::shared_ptr<UserVO>& aUser);
     void OnButtonClick(const std::string& aId);
-    void OnRemove() override;
 
     MainMenuBehavior* GetView() const { return _View.Get(); }
 
@@ -44,7 +42,7 @@ private:
     void OnLogOutClick();
     void OnSessionsClick();
     void OnQuitClick();
-    void Unwire();
+    void Unwire() override;
 
     Engine::Ref<MainMenuBehavior> _View;
 };

@@ -34,12 +34,6 @@ void ReviewMediator::RegisterHandlers(Handlers& aHandlers)
         .On(ViewNotes::CHANGE_REVIEW_UI_LIST_MODE_STATE, [this](const bool& aListMode) { ListModeState = aListMode; });
 }
 
-void ReviewMediator::OnRemove()
-{
-    Unwire();
-    BaseViewMediator::OnRemove();
-}
-
 void ReviewMediator::Unwire()
 {
     if (ReviewBehaviour* view = _View.Get())
@@ -48,12 +42,10 @@ void ReviewMediator::Unwire()
 
 void ReviewMediator::HandleShowView()
 {
-    InstantiateComponent();
-    Engine::GameObject* object = GetViewObject();
-    if (object && !_View) {
-        _View = Engine::Ref<ReviewBehaviour>(object->GetComponentInChildren<ReviewBehaviour>(true));
-        if (ReviewBehaviour* view = _View.Get())
-            view->OnUIVisibilityChange = [this](bool aVisible) { OnUIVisibilityChange(aVisible); };
+    ReviewBehaviour* found = InstantiateView<ReviewBehaviour>();
+    if (found && !_View) {
+        _View = Engine::Ref<ReviewBehaviour>(found);
+        found->OnUIVisibilityChange = [this](bool aVisible) { OnUIVisibilityChange(aVisible); };
     }
     if (auto* client = Retrieve<ReviewManagementProxy>()) {
         if (ReviewBehaviour* view = _View.Get())

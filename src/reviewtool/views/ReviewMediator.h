@@ -20,10 +20,9 @@ public:
     ReviewMediator();
     ~ReviewMediator() override;
 
-    void HandleShowView();
+    void HandleShowView() override;
     void HandleCloseView() override;
     void OnUIVisibilityChange(bool aVisible);
-    void OnRemove() override;
 
     bool ListModeState = true;
     ReviewBehaviour* GetView() const { return _View.Get(); }
@@ -32,7 +31,7 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
-    void Unwire();
+    void Unwire() override;
 
     Engine::Ref<ReviewBehaviour> _View;
 };

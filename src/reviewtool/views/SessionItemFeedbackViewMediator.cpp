@@ -9,8 +9,6 @@
 #include "src/reviewtool/records/SessionItemStatus.h"
 #include "src/reviewtool/records/SessionItemStatusVO.h"
 #include "src/reviewtool/records/SessionStatus.h"
-#include "src/reviewtool/views/BaseViewMediator.h"
-#include "src/reviewtool/views/ReviewToolComponents.h"
 #include "src/reviewtool/views/SessionItemFeedbackViewBehavior.h"
 #include "src/shared/MessageBoxParams.h"
 #include "src/shared/messagebox/MessageBoxBehavior.h"
@@ -24,10 +22,8 @@
 
 namespace ReviewTool {
 
-SessionItemFeedbackViewMediator::SessionItemFeedbackViewMediator() : CoreViewMediator(NAME)
+SessionItemFeedbackViewMediator::SessionItemFeedbackViewMediator() : BaseViewMediator(NAME)
 {
-    ReviewToolComponents::Register();
-    SetPrefabPath(BaseViewMediator::VIEWS_PATH);
     SetComponentName(VIEW_NAME);
 }
 
@@ -51,8 +47,7 @@ void SessionItemFeedbackViewMediator::RegisterHandlers(Handlers& aHandlers)
 void SessionItemFeedbackViewMediator::OnRemove()
 {
     *_alive = false;
-    Unwire();
-    CoreViewMediator::OnRemove();
+    BaseViewMediator::OnRemove();
 }
 
 void SessionItemFeedbackViewMediator::Unwire()
@@ -105,7 +100,7 @@ void SessionItemFeedbackViewMediator::Show(const std::vector<std::shared_ptr<Ses
 
 void SessionItemFeedbackViewMediator::InstantiateComponent()
 {
-    CoreViewMediator::InstantiateComponent();
+    BaseViewMediator::InstantiateComponent();
     Engine::GameObject* object = GetViewObject();
     if (!object || _View)
         return;
@@ -113,7 +108,7 @@ void SessionItemFeedbackViewMediator::InstantiateComponent()
         object->GetTransform()->SetParent(ui->GetTransform(), false);
     object->GetTransform()->SetAsLastSibling();
     _View = Engine::Ref<SessionItemFeedbackViewBehavior>(
-        object->GetComponentInChildren<SessionItemFeedbackViewBehavior>(true));
+        FindView<SessionItemFeedbackViewBehavior>());
     SessionItemFeedbackViewBehavior* view = _View.Get();
     if (!view)
         return;
@@ -128,14 +123,8 @@ void SessionItemFeedbackViewMediator::InstantiateComponent()
 void SessionItemFeedbackViewMediator::HandleCloseView()
 {
     Unwire();
-    if (SessionItemFeedbackViewBehavior* view = _View.Get())
-        Engine::Destroy(view);
-    _View.Reset();
-    // Renamed: the object lives to the end of the frame, and a dialog opened
-    // again in this frame would adopt it by name.
-    if (Engine::GameObject* object = GetViewObject())
-        object->SetName(object->GetName() + " (closed)");
-    CoreViewMediator::HandleCloseView();
+    DestroyView(_View);
+    BaseViewMediator::HandleCloseView();
 }
 
 int SessionItemFeedbackViewMediator::GetValidFeedbackItemIndex(int aIndex) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/core/views/CoreViewMediator.h"
+#include "src/reviewtool/views/BaseViewMediator.h"
 
 #include "platform/engine/Ref.h"
 
@@ -20,7 +20,7 @@ class SessionItemFeedbackViewBehavior;
 // comment; submits the shown entry's comment. A verdict just given and left
 // without submit (cancel, or closing the empty-comment box) is taken back,
 // so nothing counts that never reached the service.
-class SessionItemFeedbackViewMediator : public CoreViewMediator {
+class SessionItemFeedbackViewMediator : public BaseViewMediator {
 public:
     static constexpr const char* NAME = "SessionItemFeedbackViewMediator";
     static constexpr const char* VIEW_NAME = "SessionItemFeedbackView";
@@ -58,7 +58,7 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
-    void Unwire();
+    void Unwire() override;
     // Closes the dialog; a new verdict still waiting for its submit goes.
     void CloseFeedback();
     void WithdrawUnsubmitted();

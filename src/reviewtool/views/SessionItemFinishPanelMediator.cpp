@@ -50,7 +50,6 @@ void SessionItemFinishPanelMediator::RegisterHandlers(Handlers& aHandlers)
 void SessionItemFinishPanelMediator::OnRemove()
 {
     *_alive = false;
-    Unwire();
     BaseViewMediator::OnRemove();
 }
 
@@ -79,25 +78,12 @@ void SessionItemFinishPanelMediator::HandleSessionItemStatusUpdated()
         HandleShowView();
 }
 
-void SessionItemFinishPanelMediator::HandleViewState(bool aShow)
-{
-    if (aShow)
-        HandleShowView();
-    else
-        HandleCloseView();
-}
-
 void SessionItemFinishPanelMediator::HandleShowView()
 {
-    InstantiateComponent();
-    Engine::GameObject* object = GetViewObject();
-    if (!object || _View)
+    SessionItemFinishPanelBehaviour* view = InstantiateView<SessionItemFinishPanelBehaviour>();
+    if (!view || _View)
         return;
-    _View = Engine::Ref<SessionItemFinishPanelBehaviour>(
-        object->GetComponentInChildren<SessionItemFinishPanelBehaviour>(true));
-    SessionItemFinishPanelBehaviour* view = _View.Get();
-    if (!view)
-        return;
+    _View = Engine::Ref<SessionItemFinishPanelBehaviour>(view);
     view->OnSessionFinish = [this](const std::shared_ptr<Session>& aSession) { OnSessionFinishHandler(aSession); };
     auto* client = Retrieve<ReviewManagementProxy>();
     view->SetData(client ? client->GetCurrentSession() : nullptr);
@@ -106,9 +92,7 @@ void SessionItemFinishPanelMediator::HandleShowView()
 void SessionItemFinishPanelMediator::HandleCloseView()
 {
     Unwire();
-    if (SessionItemFinishPanelBehaviour* view = _View.Get())
-        Engine::Destroy(view);
-    _View.Reset();
+    DestroyView(_View);
     BaseViewMediator::HandleCloseView();
 }
 

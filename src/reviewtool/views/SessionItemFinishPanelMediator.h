@@ -28,10 +28,9 @@ public:
 
     void HandleViewChange(const std::string& aView);
     void HandleSessionItemStatusUpdated();
-    void HandleShowView();
+    void HandleShowView() override;
     void HandleCloseView() override;
     // Nothing calls these; the panel's on/off switches.
-    void HandleViewState(bool aShow);
     void HandleReviewUIChange(bool aShow) { HandleViewState(aShow); }
     void OnSessionFinishHandler(const std::shared_ptr<Session>& aSession);
     void ShowConfirmationModal(const std::shared_ptr<Session>& aSession);
@@ -49,7 +48,7 @@ protected:
 
 private:
     bool IsCurrentSessionFinished() const;
-    void Unwire();
+    void Unwire() override;
 
     Engine::Ref<SessionItemFinishPanelBehaviour> _View;
     // The message box outlives nothing of ours: its answer finds us through this.

@@ -2,8 +2,8 @@
 
 #include "src/reviewtool/records/SessionItem.h"
 #include "src/reviewtool/views/SessionItemBehaviour.h"
+#include "src/reviewtool/views/ViewRows.h"
 
-#include "platform/content/Resources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/PropertyTable.h"
@@ -41,14 +41,7 @@ void SessionItemListBehaviour::OnStart()
 void SessionItemListBehaviour::Clear()
 {
     SetTotalItemsText(0);
-    if (Engine::GameObject* container = ItemsContainer.Get()) {
-        Engine::Transform* transform = container->GetTransform();
-        for (int i = transform->GetChildCount() - 1; i >= 0; --i) {
-            Engine::GameObject* row = transform->GetChild(i)->GetGameObject();
-            row->GetTransform()->SetParent(nullptr, false);
-            Engine::Destroy(row);
-        }
-    }
+    ViewRows::Clear(ItemsContainer.Get());
 }
 
 void SessionItemListBehaviour::SetData(const std::vector<std::shared_ptr<SessionItem>>* aItems)
@@ -69,16 +62,10 @@ void SessionItemListBehaviour::SetTotalItemsText(std::size_t aCount)
 
 void SessionItemListBehaviour::AddItem(const std::shared_ptr<SessionItem>& aItem)
 {
-    Engine::GameObject* container = ItemsContainer.Get();
-    Engine::GameObject* original =
-        container ? Engine::Resources::Load<Engine::GameObject>(SessionItemBehaviour::TEMPLATE) : nullptr;
-    Engine::GameObject* row = original ? Engine::Instantiate(original) : nullptr;
+    Engine::GameObject* row = ViewRows::Add(ItemsContainer.Get(), SessionItemBehaviour::TEMPLATE,
+                                            aItem ? "SessionItem-" + aItem->_id : std::string());
     if (!row)
         return;
-    if (aItem)
-        row->SetName("SessionItem-" + aItem->_id);
-    row->GetTransform()->SetParent(container->GetTransform(), false);
-    row->SetActive(true);
     auto* item = row->GetComponent<SessionItemBehaviour>();
     if (!item)
         return;

@@ -41,12 +41,6 @@ void SessionItemListPanelMediator::RegisterHandlers(Handlers& aHandlers)
             [this](const std::shared_ptr<SessionItemStatusVO>&) { RedrawRows(); });
 }
 
-void SessionItemListPanelMediator::OnRemove()
-{
-    Unwire();
-    BaseViewMediator::OnRemove();
-}
-
 void SessionItemListPanelMediator::Unwire()
 {
     if (SessionItemListPanelBehaviour* view = _View.Get()) {
@@ -57,25 +51,12 @@ void SessionItemListPanelMediator::Unwire()
     }
 }
 
-void SessionItemListPanelMediator::HandleViewState(bool aShow)
-{
-    if (aShow)
-        HandleShowView();
-    else
-        HandleCloseView();
-}
-
 void SessionItemListPanelMediator::HandleShowView()
 {
-    InstantiateComponent();
-    Engine::GameObject* object = GetViewObject();
-    if (!object || _View)
+    SessionItemListPanelBehaviour* view = InstantiateView<SessionItemListPanelBehaviour>();
+    if (!view || _View)
         return;
-    _View =
-        Engine::Ref<SessionItemListPanelBehaviour>(object->GetComponentInChildren<SessionItemListPanelBehaviour>(true));
-    SessionItemListPanelBehaviour* view = _View.Get();
-    if (!view)
-        return;
+    _View = Engine::Ref<SessionItemListPanelBehaviour>(view);
     view->OnMenuClick = [this] { SendNotification(ViewNotes::OPEN_MAIN_MENU); };
     view->OnSessionItemClick = [this](const std::shared_ptr<SessionItem>& aItem) {
         SendNotification(BikeloftReviewToolNotes::REQUEST_SELECT_SESSION_ITEM, aItem);
@@ -91,9 +72,7 @@ void SessionItemListPanelMediator::HandleShowView()
 void SessionItemListPanelMediator::HandleCloseView()
 {
     Unwire();
-    if (SessionItemListPanelBehaviour* view = _View.Get())
-        Engine::Destroy(view);
-    _View.Reset();
+    DestroyView(_View);
     BaseViewMediator::HandleCloseView();
 }
 

@@ -19,13 +19,11 @@ public:
     SessionItemListPanelMediator();
     ~SessionItemListPanelMediator() override;
 
-    void HandleShowView();
+    void HandleShowView() override;
     void HandleCloseView() override;
     void OpenSessionItem();
     void RedrawRows();
     // Nothing calls it; the panel's on/off switch.
-    void HandleViewState(bool aShow);
-    void OnRemove() override;
 
     SessionItemListPanelBehaviour* GetView() const { return _View.Get(); }
 
@@ -33,7 +31,7 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
-    void Unwire();
+    void Unwire() override;
 
     Engine::Ref<SessionItemListPanelBehaviour> _View;
 };

@@ -29,12 +29,6 @@ void SessionItemNavigationPanelMediator::RegisterHandlers(Handlers& aHandlers)
             [this](const std::shared_ptr<SessionItem>&) { OpenSessionItem(); });
 }
 
-void SessionItemNavigationPanelMediator::OnRemove()
-{
-    Unwire();
-    BaseViewMediator::OnRemove();
-}
-
 void SessionItemNavigationPanelMediator::Unwire()
 {
     if (SessionItemNavigationPanelBehaviour* view = _View.Get()) {
@@ -43,25 +37,12 @@ void SessionItemNavigationPanelMediator::Unwire()
     }
 }
 
-void SessionItemNavigationPanelMediator::HandleViewState(bool aShow)
-{
-    if (aShow)
-        HandleShowView();
-    else
-        HandleCloseView();
-}
-
 void SessionItemNavigationPanelMediator::HandleShowView()
 {
-    InstantiateComponent();
-    Engine::GameObject* object = GetViewObject();
-    if (!object || _View)
+    SessionItemNavigationPanelBehaviour* view = InstantiateView<SessionItemNavigationPanelBehaviour>();
+    if (!view || _View)
         return;
-    _View = Engine::Ref<SessionItemNavigationPanelBehaviour>(
-        object->GetComponentInChildren<SessionItemNavigationPanelBehaviour>(true));
-    SessionItemNavigationPanelBehaviour* view = _View.Get();
-    if (!view)
-        return;
+    _View = Engine::Ref<SessionItemNavigationPanelBehaviour>(view);
     view->OnRightClick = [this] { OnNavigationRightClickHandler(); };
     view->OnLeftClick = [this] { OnNavigationLeftClickHandler(); };
     auto* client = Retrieve<ReviewManagementProxy>();
@@ -73,9 +54,7 @@ void SessionItemNavigationPanelMediator::HandleShowView()
 void SessionItemNavigationPanelMediator::HandleCloseView()
 {
     Unwire();
-    if (SessionItemNavigationPanelBehaviour* view = _View.Get())
-        Engine::Destroy(view);
-    _View.Reset();
+    DestroyView(_View);
     BaseViewMediator::HandleCloseView();
 }
 

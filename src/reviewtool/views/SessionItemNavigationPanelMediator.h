@@ -19,15 +19,13 @@ public:
     SessionItemNavigationPanelMediator();
     ~SessionItemNavigationPanelMediator() override;
 
-    void HandleShowView();
+    void HandleShowView() override;
     void HandleCloseView() override;
     void OpenSessionItem();
     void OnNavigationRightClickHandler();
     void OnNavigationLeftClickHandler();
     // Nothing calls them; the panel's on/off switch.
-    void HandleViewState(bool aShow);
     void HandleViewChange(bool aShow) { HandleViewState(aShow); }
-    void OnRemove() override;
 
     SessionItemNavigationPanelBehaviour* GetView() const { return _View.Get(); }
 
@@ -35,7 +33,7 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
-    void Unwire();
+    void Unwire() override;
 
     Engine::Ref<SessionItemNavigationPanelBehaviour> _View;
 };

@@ -40,12 +40,6 @@ void SessionItemSinglePanelMediator::RegisterHandlers(Handlers& aHandlers)
             [this](const std::shared_ptr<SessionItemStatusVO>&) { OpenSessionItem(); });
 }
 
-void SessionItemSinglePanelMediator::OnRemove()
-{
-    Unwire();
-    BaseViewMediator::OnRemove();
-}
-
 void SessionItemSinglePanelMediator::Unwire()
 {
     if (SessionItemSinglePanelBehaviour* view = _View.Get()) {
@@ -54,25 +48,12 @@ void SessionItemSinglePanelMediator::Unwire()
     }
 }
 
-void SessionItemSinglePanelMediator::HandleViewState(bool aShow)
-{
-    if (aShow)
-        HandleShowView();
-    else
-        HandleCloseView();
-}
-
 void SessionItemSinglePanelMediator::HandleShowView()
 {
-    InstantiateComponent();
-    Engine::GameObject* object = GetViewObject();
-    if (!object || _View)
+    SessionItemSinglePanelBehaviour* view = InstantiateView<SessionItemSinglePanelBehaviour>();
+    if (!view || _View)
         return;
-    _View = Engine::Ref<SessionItemSinglePanelBehaviour>(
-        object->GetComponentInChildren<SessionItemSinglePanelBehaviour>(true));
-    SessionItemSinglePanelBehaviour* view = _View.Get();
-    if (!view)
-        return;
+    _View = Engine::Ref<SessionItemSinglePanelBehaviour>(view);
     view->OnCommentClick = [this] { SendNotification(ViewNotes::SHOW_SESSION_FEEDBACK); };
     view->OnToggleButtonClick = [this] { SendNotification(ViewNotes::CHANGE_REVIEW_UI_LIST_MODE_STATE, true); };
     auto* client = Retrieve<ReviewManagementProxy>();
@@ -84,9 +65,7 @@ void SessionItemSinglePanelMediator::HandleShowView()
 void SessionItemSinglePanelMediator::HandleCloseView()
 {
     Unwire();
-    if (SessionItemSinglePanelBehaviour* view = _View.Get())
-        Engine::Destroy(view);
-    _View.Reset();
+    DestroyView(_View);
     BaseViewMediator::HandleCloseView();
 }
 

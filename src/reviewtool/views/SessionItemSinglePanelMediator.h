@@ -19,12 +19,10 @@ public:
     SessionItemSinglePanelMediator();
     ~SessionItemSinglePanelMediator() override;
 
-    void HandleShowView();
+    void HandleShowView() override;
     void HandleCloseView() override;
     void OpenSessionItem();
     // Nothing calls it; the panel's on/off switch.
-    void HandleViewState(bool aShow);
-    void OnRemove() override;
 
     SessionItemSinglePanelBehaviour* GetView() const { return _View.Get(); }
 
@@ -32,7 +30,7 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
-    void Unwire();
+    void Unwire() override;
 
     Engine::Ref<SessionItemSinglePanelBehaviour> _View;
 };

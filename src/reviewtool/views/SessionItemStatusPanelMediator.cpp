@@ -26,37 +26,18 @@ void SessionItemStatusPanelMediator::RegisterHandlers(Handlers& aHandlers)
     aHandlers.On(ViewNotes::CHANGE_REVIEW_UI_VISIBILITY, [this](const bool& aVisible) { HandleViewState(aVisible); });
 }
 
-void SessionItemStatusPanelMediator::OnRemove()
-{
-    Unwire();
-    BaseViewMediator::OnRemove();
-}
-
 void SessionItemStatusPanelMediator::Unwire()
 {
     if (SessionItemStatusPanelBehaviour* view = _View.Get())
         view->OnSessionItemStatusChanged = nullptr;
 }
 
-void SessionItemStatusPanelMediator::HandleViewState(bool aShow)
-{
-    if (aShow)
-        HandleShowView();
-    else
-        HandleCloseView();
-}
-
 void SessionItemStatusPanelMediator::HandleShowView()
 {
-    InstantiateComponent();
-    Engine::GameObject* object = GetViewObject();
-    if (!object || _View)
+    SessionItemStatusPanelBehaviour* view = InstantiateView<SessionItemStatusPanelBehaviour>();
+    if (!view || _View)
         return;
-    _View = Engine::Ref<SessionItemStatusPanelBehaviour>(
-        object->GetComponentInChildren<SessionItemStatusPanelBehaviour>(true));
-    SessionItemStatusPanelBehaviour* view = _View.Get();
-    if (!view)
-        return;
+    _View = Engine::Ref<SessionItemStatusPanelBehaviour>(view);
     view->OnSessionItemStatusChanged = [this](const std::string& aVerdict) {
         OnSessionItemStatusChangedHandler(aVerdict);
     };
@@ -67,9 +48,7 @@ void SessionItemStatusPanelMediator::HandleShowView()
 void SessionItemStatusPanelMediator::HandleCloseView()
 {
     Unwire();
-    if (SessionItemStatusPanelBehaviour* view = _View.Get())
-        Engine::Destroy(view);
-    _View.Reset();
+    DestroyView(_View);
     BaseViewMediator::HandleCloseView();
 }
 

@@ -20,13 +20,11 @@ public:
     SessionItemStatusPanelMediator();
     ~SessionItemStatusPanelMediator() override;
 
-    void HandleShowView();
+    void HandleShowView() override;
     void HandleCloseView() override;
     // Nothing calls these; the panel's on/off switches.
-    void HandleViewState(bool aShow);
     void HandleViewChange(bool aShow) { HandleViewState(aShow); }
     void OnSessionItemStatusChangedHandler(const std::string& aVerdict);
-    void OnRemove() override;
 
     SessionItemStatusPanelBehaviour* GetView() const { return _View.Get(); }
 
@@ -34,7 +32,7 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
-    void Unwire();
+    void Unwire() override;
 
     Engine::Ref<SessionItemStatusPanelBehaviour> _View;
 };

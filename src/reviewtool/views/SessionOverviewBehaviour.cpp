@@ -2,8 +2,8 @@
 
 #include "src/reviewtool/records/Session.h"
 #include "src/reviewtool/views/SessionListItemBehaviour.h"
+#include "src/reviewtool/views/ViewRows.h"
 
-#include "platform/content/Resources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/PropertyTable.h"
@@ -51,15 +51,7 @@ void SessionOverviewBehaviour::Clear()
     if (Engine::GameObject* header = ItemsHeader.Get())
         header->SetActive(false);
     SetTotalItemsText(0);
-    if (Engine::GameObject* container = ItemsContainer.Get()) {
-        Engine::Transform* transform = container->GetTransform();
-        for (int i = transform->GetChildCount() - 1; i >= 0; --i) {
-            Engine::GameObject* row = transform->GetChild(i)->GetGameObject();
-            // Away at once, so a rebuild in the same frame counts only its own rows.
-            row->GetTransform()->SetParent(nullptr, false);
-            Engine::Destroy(row);
-        }
-    }
+    ViewRows::Clear(ItemsContainer.Get());
 }
 
 std::size_t SessionOverviewBehaviour::GetRowCount() const
@@ -94,20 +86,11 @@ void SessionOverviewBehaviour::SetTotalItemsText(std::size_t aCount)
 
 void SessionOverviewBehaviour::AddItem(bool aSuperUser, const std::shared_ptr<Session>& aSession)
 {
-    Engine::GameObject* container = ItemsContainer.Get();
-    if (!container)
-        return;
-    Engine::GameObject* original = Engine::Resources::Load<Engine::GameObject>(SessionListItemBehaviour::TEMPLATE);
-    if (!original)
-        return;
-    Engine::GameObject* row = Engine::Instantiate(original);
+    // Named after its session, so a script can pick a row.
+    Engine::GameObject* row = ViewRows::Add(ItemsContainer.Get(), SessionListItemBehaviour::TEMPLATE,
+                                            aSession ? "SessionListItem-" + aSession->_id : std::string());
     if (!row)
         return;
-    // Named after its session, so a script can pick a row.
-    if (aSession)
-        row->SetName(std::string("SessionListItem-") + aSession->_id);
-    row->GetTransform()->SetParent(container->GetTransform(), false);
-    row->SetActive(true);
     auto* item = row->GetComponent<SessionListItemBehaviour>();
     if (!item)
         return;

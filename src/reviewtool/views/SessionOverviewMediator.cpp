@@ -41,12 +41,6 @@ void SessionOverviewMediator::RegisterHandlers(Handlers& aHandlers)
             [this](const std::shared_ptr<UserVO>& aUser) { OnUserRoleChanged(aUser); });
 }
 
-void SessionOverviewMediator::OnRemove()
-{
-    Unwire();
-    BaseViewMediator::OnRemove();
-}
-
 void SessionOverviewMediator::Unwire()
 {
     if (SessionOverviewBehaviour* view = _View.Get()) {
@@ -75,25 +69,18 @@ void SessionOverviewMediator::SortSessions(std::vector<std::shared_ptr<Session>>
 
 void SessionOverviewMediator::HandleShowView()
 {
-    InstantiateComponent();
-    Engine::GameObject* object = GetViewObject();
-    if (!object)
+    SessionOverviewBehaviour* view = InstantiateView<SessionOverviewBehaviour>();
+    if (!view || _View)
         return;
-    if (!_View) {
-        _View = Engine::Ref<SessionOverviewBehaviour>(object->GetComponentInChildren<SessionOverviewBehaviour>(true));
-        if (SessionOverviewBehaviour* view = _View.Get()) {
-            view->OnMenuClick = [this] { OnMenuClickHandler(); };
-            view->OnSessionClick = [this](const std::shared_ptr<Session>& aSession) { OnSesionClickHandler(aSession); };
-        }
-    }
+    _View = Engine::Ref<SessionOverviewBehaviour>(view);
+    view->OnMenuClick = [this] { OnMenuClickHandler(); };
+    view->OnSessionClick = [this](const std::shared_ptr<Session>& aSession) { OnSesionClickHandler(aSession); };
 }
 
 void SessionOverviewMediator::HandleCloseView()
 {
     Unwire();
-    if (SessionOverviewBehaviour* view = _View.Get())
-        Engine::Destroy(view);
-    _View.Reset();
+    DestroyView(_View);
     BaseViewMediator::HandleCloseView();
 }
 

@@ -30,13 +30,12 @@ public:
     // Newest first; equal times keep the service's order.
     static void SortSessions(std::vector<std::shared_ptr<Session>>& aSessions);
 
-    void HandleShowView();
+    void HandleShowView() override;
     void HandleCloseView() override;
     void OnSetSessionData();
     void OnUserRoleChanged(const std::shared_ptr<UserVO>& aUser);
     void OnMenuClickHandler();
     void OnSesionClickHandler(const std::shared_ptr<Session>& aSession);
-    void OnRemove() override;
 
     SessionOverviewBehaviour* GetView() const { return _View.Get(); }
 
@@ -44,7 +43,7 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
-    void Unwire();
+    void Unwire() override;
 
     Engine::Ref<SessionOverviewBehaviour> _View;
 };

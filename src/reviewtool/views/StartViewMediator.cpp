@@ -28,29 +28,17 @@ void StartViewMediator::HandleViewChange(const std::string& aView)
 
 void StartViewMediator::HandleShowView()
 {
-    InstantiateComponent();
-    Engine::GameObject* object = GetViewObject();
-    if (!object || _View)
+    StartViewBehaviour* view = InstantiateView<StartViewBehaviour>();
+    if (!view || _View)
         return;
-    _View = Engine::Ref<StartViewBehaviour>(object->GetComponentInChildren<StartViewBehaviour>(true));
-    if (StartViewBehaviour* view = _View.Get())
-        view->EnableHomeBackground(true);
+    _View = Engine::Ref<StartViewBehaviour>(view);
+    view->EnableHomeBackground(true);
 }
 
 void StartViewMediator::HandleCloseView()
 {
-    if (StartViewBehaviour* view = _View.Get())
-        Engine::Destroy(view);
-    _View.Reset();
+    DestroyView(_View);
     BaseViewMediator::HandleCloseView();
-}
-
-void StartViewMediator::HandleViewState(bool aShow)
-{
-    if (aShow)
-        HandleShowView();
-    else
-        HandleCloseView();
 }
 
 } // namespace ReviewTool

@@ -20,10 +20,9 @@ public:
     StartViewMediator();
 
     void HandleViewChange(const std::string& aView);
-    void HandleShowView();
+    void HandleShowView() override;
     void HandleCloseView() override;
     // Nothing calls it; kept as the view's on/off switch.
-    void HandleViewState(bool aShow);
 
     StartViewBehaviour* GetView() const { return _View.Get(); }
 

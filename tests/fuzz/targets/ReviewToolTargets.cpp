@@ -1,7 +1,6 @@
 #include "tests/fuzz/FuzzTargets.h"
 
 #include "src/reviewtool/records/ReviewJson.h"
-#include "src/reviewtool/records/Session.h"
 #include "src/reviewtool/settings/SettingsVO.h"
 
 #include <string>
@@ -11,13 +10,8 @@ namespace Fuzz {
 void ReviewReply(const std::uint8_t* aData, std::size_t aSize)
 {
     const std::string_view text(reinterpret_cast<const char*>(aData), aSize);
-    // The readers of all four replies, and the working records built from a list.
-    if (const auto sessions = ReviewJson::ReadEnvelope<SessionsListVO>(text)) {
-        if (sessions->result && sessions->result->sessions) {
-            for (const SessionVO& session : *sessions->result->sessions)
-                Session{session};
-        }
-    }
+    // The readers of all four replies.
+    ReviewJson::ReadEnvelope<SessionsListVO>(text);
     ReviewJson::ReadEnvelope<LoginResultVO>(text);
     ReviewJson::ReadEnvelope<AccessTokenVO>(text);
     ReviewJson::ReadEnvelope<APIResultVO>(text);

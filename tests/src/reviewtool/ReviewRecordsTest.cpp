@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 namespace {
 
 TEST(ReviewRecordsTest, CameraTargetOnlyFromCompleteCameras)
@@ -83,10 +85,9 @@ TEST(ReviewRecordsTest, VerdictsBecomeStatusesOfTheUsersSide)
 
 TEST(ReviewRecordsTest, CloneSharesVerdictsButNotTheList)
 {
-    SessionItemVO wire;
-    wire._id = "i-1";
-    wire.status.push_back(std::make_shared<SessionItemStatusVO>("v-1", "i-1", "", nullptr, "internal viewed"));
-    SessionItem item(wire);
+    SessionItem item;
+    item._id = "i-1";
+    item.status.push_back(std::make_shared<SessionItemStatusVO>("v-1", "i-1", "", nullptr, "internal viewed"));
     const auto copy = item.Clone();
     copy->status.front()->comment = "seen through the copy";
     copy->status.push_back(std::make_shared<SessionItemStatusVO>());
@@ -101,7 +102,8 @@ TEST(ReviewRecordsTest, RepliesReadLenientlyAndRequestsWriteInFieldOrder)
     const auto envelope = ReviewJson::ReadEnvelope<SessionsListVO>(
         R"({"status":"200","result":{"sessions":[{"_id":"s","title":7,"sessionItems":[{"_id":"i","reviewTime":"x"}]}]}})");
     ASSERT_TRUE(envelope && envelope->result && envelope->result->sessions);
-    const Session session(envelope->result->sessions->front());
+    ASSERT_TRUE(envelope->result->sessions->front());
+    const Session& session = *envelope->result->sessions->front();
     EXPECT_EQ(session._id, "s");
     EXPECT_EQ(session.title, "") << "a field of another type keeps its default";
     ASSERT_EQ(session.sessionItems.size(), 1u);
@@ -117,6 +119,119 @@ TEST(ReviewRecordsTest, RepliesReadLenientlyAndRequestsWriteInFieldOrder)
     create.status = "internal approved";
     EXPECT_EQ(ReviewJson::ToJson(create).dump(),
               R"({"siid":"i","status":"internal approved","comment":"","data":{"files":null}})");
+}
+
+// Every record kind written back as it was read: keys, their order, nulls,
+// empty objects, numbers and dates to the letter.
+TEST(ReviewRecordsTest, EveryRecordKindWritesBackWhatItRead)
+{
+    const std::string user =
+        R"({"_id":"u1","fullName":"Ann","email":"a@b.c","password":"pw","role":["admin","reviewer"],"access_token":"tok"})";
+    const std::string data =
+        R"({"camera":{"locked":true,"rotXLimits":[-5.0,40.5],"rotYLimits":[-90.0,90.0],"zoomLimits":[2.0,6.0],)"
+        R"("attitude":[10.0,20.0,0.0],"position":[1.0,2.0,3.0],"zoom":3.25},)"
+        R"("configuration":{"modelCode":"2024-VN700","modelYear":2024,"modelColor":"red",)"
+        R"("parts":[{"partCode":"p1","color":"c1"},{"partCode":"p2","color":""}]},)"
+        R"("metadata":{"modelcode":"m","partcode":"p","colorcode":"c"}})";
+    const std::string files =
+        R"({"files":[{"fileName":"a.jpg","fileType":"image/jpeg","filePath":"https://x.invalid/","data":"QUJD"}]})";
+    const std::string status = R"({"_id":"v1","siid":"i1","comment":"too dark","creator":)" + user + R"(,"data":)" +
+                               files +
+                               R"(,"status":"internal rejected","createdDate":"2026-12-01T09:32:00.250Z",)"
+                               R"("updatedDate":"2026-12-01T09:33:00.000Z","closed":true})";
+    const std::string item = R"({"_id":"i1","sid":"s1","title":"One","description":"d","data":)" + data +
+                             R"(,"createdAt":"2026-12-01T09:30:00.000Z","updatedAt":"2026-12-01T09:31:00.000Z",)"
+                             R"("reviewTime":12.5,"status":[)" + status + R"(]})";
+    const std::string session = R"({"_id":"s1","title":"Range","description":"","owner":)" + user +
+                                R"(,"assignee":null,"status":"new","data":{},"createdAt":"2026-12-01T09:30:00.000Z",)"
+                                R"("updatedAt":"2026-12-02T10:00:00.000Z","sessionItems":[)" + item + "]}";
+    const std::string bareSession = R"({"_id":"s2","title":"","description":"","owner":null,"assignee":null,)"
+                                    R"("status":"","data":null,"createdAt":"2026-01-01T00:00:00.000Z",)"
+                                    R"("updatedAt":"2026-01-01T00:00:00.000Z","sessionItems":[]})";
+
+    using ReviewJson::FromJson;
+    using ReviewJson::ToJson;
+    struct Row {
+        const char* kind;
+        std::string json;
+        std::string (*roundTrip)(const std::string&);
+    };
+    const auto trip = []<class R>(std::type_identity<R>) {
+        return +[](const std::string& aText) {
+            R record;
+            FromJson(nlohmann::json::parse(aText), record);
+            return ToJson(record).dump();
+        };
+    };
+    for (const Row& row : {
+             Row{"user", user, trip(std::type_identity<UserVO>{})},
+             Row{"item data", data, trip(std::type_identity<SessionItemDataVO>{})},
+             Row{"verdict files", files, trip(std::type_identity<SessionItemStatusDataVO>{})},
+             Row{"verdict files none", R"({"files":null})", trip(std::type_identity<SessionItemStatusDataVO>{})},
+             Row{"verdict", status, trip(std::type_identity<SessionItemStatusVO>{})},
+             Row{"item", item, trip(std::type_identity<SessionItem>{})},
+             Row{"session", session, trip(std::type_identity<Session>{})},
+             Row{"session without data", bareSession, trip(std::type_identity<Session>{})},
+             Row{"sign-in", R"({"email":"a@b.c","password":"pw"})", trip(std::type_identity<APIRequestLogin>{})},
+             Row{"token check", R"({"accessToken":"tok"})", trip(std::type_identity<APIRequestAccessToken>{})},
+             Row{"verdict post", R"({"siid":"i1","status":"internal approved","comment":"ok","data":)" + files + "}",
+                 trip(std::type_identity<APIRequestSessionItemStatusCreate>{})},
+             Row{"item edit", R"({"_id":"i1","title":"One","description":"d","reviewTime":3.0,"data":)" + data + "}",
+                 trip(std::type_identity<APIRequestSessionItemEdit>{})},
+             Row{"item edit without data", R"({"_id":"i1","title":"","description":"","reviewTime":0.0,"data":null})",
+                 trip(std::type_identity<APIRequestSessionItemEdit>{})},
+             Row{"result", R"({"message":"no"})", trip(std::type_identity<APIResultVO>{})},
+             Row{"sign-in result", R"({"message":"","user":)" + user + "}", trip(std::type_identity<LoginResultVO>{})},
+             Row{"token result", R"({"message":"","isAccessTokenValid":true})", trip(std::type_identity<AccessTokenVO>{})},
+             Row{"session list", R"({"message":"","sessions":[)" + session + "," + bareSession + "]}",
+                 trip(std::type_identity<SessionsListVO>{})},
+             Row{"session list without sessions", R"({"message":"","sessions":null})",
+                 trip(std::type_identity<SessionsListVO>{})},
+         }) {
+        EXPECT_EQ(row.roundTrip(row.json), row.json) << row.kind;
+    }
+}
+
+// What the service may send wrong: a value of another type keeps the field's
+// value, a list entry of another kind is passed over, a date that is no date
+// keeps the default, a session's data is there only as an object.
+TEST(ReviewRecordsTest, WrongValuesInARecordAreLeftOut)
+{
+    SessionItem item;
+    item.reviewTime = 4.0;
+    const ReviewTime created = item.createdAt;
+    ReviewJson::FromJson(nlohmann::json::parse(R"({"_id":7,"reviewTime":"long","createdAt":"yesterday",)"
+                                               R"("updatedAt":"2026-13-01T00:00:00Z",)"
+                                               R"("status":[null,"v",{"status":"internal viewed","closed":"yes"}],)"
+                                               R"("data":{"camera":{"position":[1,"2",3],"zoom":"near"},)"
+                                               R"("configuration":{"modelYear":2024.5,"parts":[{"color":1},7]}}})"),
+                         item);
+    EXPECT_EQ(item._id, "");
+    EXPECT_EQ(item.reviewTime, 4.0);
+    EXPECT_EQ(item.createdAt, created);
+    EXPECT_EQ(item.updatedAt, created);
+    ASSERT_EQ(item.status.size(), 1u);
+    EXPECT_EQ(item.GetCurrentStatus(), "internal viewed");
+    EXPECT_FALSE(item.status[0]->closed);
+    ASSERT_TRUE(item.data && item.data->camera && item.data->configuration && item.data->metadata);
+    EXPECT_EQ(item.data->camera->position, (std::vector<float>{1, 3}));
+    EXPECT_EQ(item.data->camera->zoom, 0.0f);
+    EXPECT_EQ(item.data->configuration->modelYear, 0);
+    ASSERT_EQ(item.data->configuration->parts.size(), 1u);
+    EXPECT_EQ(item.data->configuration->parts[0].color, "");
+
+    for (const char* data : {R"("x")", "null", "[]", "1"}) {
+        Session session;
+        ReviewJson::FromJson(nlohmann::json::parse(std::string(R"({"data":)") + data + "}"), session);
+        EXPECT_FALSE(session.hasData) << data;
+    }
+    const auto list = ReviewJson::ReadEnvelope<SessionsListVO>(
+        R"({"status":200,"result":{"sessions":[1,{"_id":"s","owner":[],"sessionItems":"none"},null]}})");
+    ASSERT_TRUE(list && list->result && list->result->sessions);
+    EXPECT_EQ(list->status, "200");
+    ASSERT_EQ(list->result->sessions->size(), 1u);
+    EXPECT_FALSE(list->result->sessions->front()->owner);
+    EXPECT_TRUE(list->result->sessions->front()->sessionItems.empty());
 }
 
 TEST(ReviewRecordsTest, AddressesThatMayCarryASecret)
