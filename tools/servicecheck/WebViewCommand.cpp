@@ -11,6 +11,7 @@
 #include "platform/content/Resources.h"
 #include "src/catalogue/CachingLoaderProxy.h"
 #include "src/core/ApplicationFacade.h"
+#include "src/core/notes/ApplicationNotes.h"
 #include "src/services/web/WebAppRecords.h"
 #include "src/services/web/WebAppServicesStandIn.h"
 #include "src/services/web/WebViewBehavior.h"
@@ -29,6 +30,8 @@
 namespace {
 
 using Json = nlohmann::json;
+
+using Bikeloft::AppStateVO;
 
 // STAND-IN until the configuration service and dealer-locator stand-in lands
 // (issue 32): the demo dealers near the fixed location, a mail that is sent.
@@ -188,7 +191,7 @@ ServiceCheck::Subcommand WebViewCommand()
             auto mediator = std::make_shared<WebViewMediator>(services);
             facade->RegisterMediator(mediator);
             mediator->InstantiateComponent();
-            facade->SendNotification(WebViewNotes::APPLICATION_STATE_UPDATED,
+            facade->SendNotification(ApplicationNotes::APPLICATION_STATE_UPDATED,
                                      std::make_shared<AppStateVO>(options->State, "default"));
 
             auto run = [&](const std::string& aScript) {

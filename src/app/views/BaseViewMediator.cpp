@@ -7,6 +7,7 @@
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/LocalizationNotes.h"
 #include "src/core/notes/SoundPlayParams.h"
+#include "src/services/auth/AccountNotes.h"
 
 #include "platform/mvc/Notification.h"
 
@@ -26,7 +27,7 @@ void BaseViewMediator::RegisterHandlers(Handlers& aHandlers)
                 SetSegmentParameters(aSegment);
                 HandleSegmentChanged(aSegment);
             })
-        .On(BikeloftNotes::LOGIN_STATUS,
+        .On(AccountNotes::LOGIN_STATUS,
             [this](const int& aStatus) {
                 HandleLoginStatusChanged(aStatus, _inFlight ? _inFlight->GetType() : std::string());
             })

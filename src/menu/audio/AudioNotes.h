@@ -1,26 +1,17 @@
 #pragma once
 
-#include "platform/mvc/Note.h"
+#include "src/core/notes/ApplicationNotes.h"
 
-#include <memory>
-#include <optional>
-#include <string>
-
-class AssetManagerRequestResult;
-class SegmentVO;
-class SoundPlayParams;
-
-// The notifications the audio mediator hears beyond the core ones.
+// The notifications the audio mediator hears beyond the core ones. They are
+// declared with the core's notes (ApplicationNotes), where the consumer app's
+// tables name them too; this table names them for the audio side.
 class AudioNotes {
 public:
-    static constexpr Mvc::Note<std::shared_ptr<SoundPlayParams>> CROSSFADE_SOUND{"Bikeloft.CrossfadeSound"};
-    static constexpr Mvc::Note<bool> AUDIO_OPTION_CHANGED{"Bikeloft.AudioOptionChanged"};
-    static constexpr Mvc::Note<> STOP_ALL_SOUNDS{"Bikeloft.StopAllSounds"};
-    // Without a body from the city scene; a segment scene sends its name.
-    static constexpr Mvc::Note<std::optional<std::string>> ENVIRONMENT_LOADED{"environmentLoaded"};
-    static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestResult>> SEGMENT_MUSIC_ASSETS_RESULT{
-        "ViewNotes.SegmentMusicAssetsResult"};
-    // The app's current segment changed (none: back to the world map).
-    static constexpr Mvc::Note<std::shared_ptr<SegmentVO>> SEGMENT_CHANGED{"Bikeloft.SegmentChanged"};
-    static constexpr Mvc::Note<> REQUEST_APPLICATION_STATE_CHANGE{"Bikeloft.RequestApplicationStateChange"};
+    static constexpr const auto& CROSSFADE_SOUND = ApplicationNotes::CROSSFADE_SOUND;
+    static constexpr const auto& AUDIO_OPTION_CHANGED = ApplicationNotes::AUDIO_OPTION_CHANGED;
+    static constexpr const auto& STOP_ALL_SOUNDS = ApplicationNotes::STOP_ALL_SOUNDS;
+    static constexpr const auto& ENVIRONMENT_LOADED = ApplicationNotes::ENVIRONMENT_LOADED;
+    static constexpr const auto& SEGMENT_MUSIC_ASSETS_RESULT = ApplicationNotes::SEGMENT_MUSIC_ASSETS_RESULT;
+    static constexpr const auto& SEGMENT_CHANGED = ApplicationNotes::SEGMENT_CHANGED;
+    static constexpr const auto& REQUEST_APPLICATION_STATE_CHANGE = ApplicationNotes::REQUEST_APPLICATION_STATE_CHANGE;
 };

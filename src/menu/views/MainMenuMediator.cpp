@@ -38,6 +38,7 @@
 #include "src/assets/SegmentAssetsStatusVO.h"
 #include "src/menu/components/DownloadDeleteModelsParams.h"
 #include "src/menu/components/MainMenuAnimator.h"
+#include "src/services/ServiceNotes.h"
 #include "src/services/TrackerUtil.h"
 #include "src/services/OfflineStorageStatusParams.h"
 #include "src/services/UserProfileProxy.h"
@@ -150,9 +151,9 @@ void MainMenuMediator::RegisterHandlers(Handlers& aHandlers)
                     menu->UpdateOneModelMode(aOn);
                 }
             })
-        .On(BikeloftNotes::USER_PROFILE_IMAGE_UPDATED, [this] { UpdateProfileUI(true); })
+        .On(UserProfileProxy::USER_PROFILE_IMAGE_UPDATED, [this] { UpdateProfileUI(true); })
         .On(ViewNotes::CLOSE_CREDENTIALS_POPUP, &MainMenuMediator::HandleCloseCredentialsPopup)
-        .On(BikeloftNotes::OFFLINE_QUEUE_CHANGED, &MainMenuMediator::HandleOfflineStorageQueueChanged)
+        .On(ServiceNotes::OFFLINE_QUEUE_CHANGED, &MainMenuMediator::HandleOfflineStorageQueueChanged)
         .On(BikeloftNotes::DEVICE_AUTHORIZATION_RECEIVED, &MainMenuMediator::HandleDeviceAuthorization);
 }
 
@@ -492,7 +493,7 @@ void MainMenuMediator::OnButtonClick(const std::string& aId)
     } else if (aId == "check_for_updates") {
         SendNotification(ModelNotes::REQUEST_FORCE_UPDATE_ASSETS);
     } else if (aId == "offline_storage") {
-        SendNotification(BikeloftNotes::REQUEST_UPDATE_OFFLINE_STORAGE_QUEUE, std::optional<bool>(true));
+        SendNotification(ServiceNotes::REQUEST_UPDATE_OFFLINE_STORAGE_QUEUE, std::optional<bool>(true));
     } else if (aId == "reset_tutorials") {
         if (auto* profile = Retrieve<UserProfileProxy>()) {
             profile->ResetTutorials();

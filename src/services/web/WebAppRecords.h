@@ -29,13 +29,3 @@ struct TouchVO {
     float x = 0.0f;
     float y = 0.0f;
 };
-
-// Stand-in of the consumer shell's state record (issue 22), to be replaced by
-// Bikeloft::AppStateVO when it lands.
-struct AppStateVO {
-    AppStateVO() = default;
-    AppStateVO(std::string aState, std::string aSubState) : State(std::move(aState)), SubState(std::move(aSubState)) {}
-    std::string State;
-    std::string SubState;
-    std::shared_ptr<AppStateVO> PreviousState;
-};

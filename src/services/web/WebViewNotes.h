@@ -1,29 +1,19 @@
 #pragma once
 
-#include "platform/mvc/Note.h"
+#include "src/core/notes/ApplicationNotes.h"
 #include "src/services/web/WebAppRecords.h"
 
-#include <memory>
-
-// The notifications the embedded web app hears and sends.
+// The notifications of the embedded web app and its dealer search. They are
+// declared with the core's notes (ApplicationNotes), where the consumer app's
+// tables name them too; this table names them for the web view's side.
 struct WebViewNotes {
-    static constexpr Mvc::Note<std::shared_ptr<WebViewParams>> SHOW_WEB_VIEW{"ViewNotes.ShowWebView"};
-    static constexpr Mvc::Note<> HIDE_WEB_VIEW{"ViewNotes.HideWebView"};
-    // Stand-in body until the consumer shell's menu lands: true when the menu opens.
-    static constexpr Mvc::Note<bool> MENU_STATE_UPDATED{"Bikeloft.MenuStateUpdated"};
-    static constexpr Mvc::Note<std::shared_ptr<AppStateVO>> FIND_DEALERS_BACK_STATE_SET{
-        "Bikeloft.FindDealersBackStateSet"};
-    // Stand-in for the consumer shell's state-update hook.
-    static constexpr Mvc::Note<std::shared_ptr<AppStateVO>> APPLICATION_STATE_UPDATED{
-        "Bikeloft.ApplicationStateUpdated"};
-    static constexpr Mvc::Note<bool> SHOW_MENU_BUTTON{"Bikeloft.ShowMenuButton"};
-    static constexpr Mvc::Note<std::shared_ptr<AppStateVO>> REQUEST_APPLICATION_STATE_CHANGE{
-        "Bikeloft.RequestApplicationStateChange"};
-    static constexpr Mvc::Note<std::shared_ptr<DealerInfoVO>> DEALER_SELECTED_FROM_MAP{
-        "Bikeloft.DealerSelectedFromMap"};
-    static constexpr Mvc::Note<std::shared_ptr<TouchVO>> MENU_TOUCH_INPUT{"ViewNotes.MenuTouchInput"};
-    static constexpr Mvc::Note<std::shared_ptr<LocationVO>> LOCATION_UPDATED{"Bikeloft.LocationUpdated"};
-    static constexpr Mvc::Note<> LOCATION_NOT_ENABLED{"Bikeloft.LocationNotEnabled"};
-    static constexpr Mvc::Note<> LOCATION_NOT_AVAILABLE{"Bikeloft.LocationNotAvailable"};
-    static constexpr Mvc::Note<> LOCATION_INITIALIZATION_TIMEOUT{"Bikeloft.LocationInitializationTimeout"};
+    static constexpr const auto& SHOW_WEB_VIEW = ApplicationNotes::SHOW_WEB_VIEW;
+    static constexpr const auto& HIDE_WEB_VIEW = ApplicationNotes::HIDE_WEB_VIEW;
+    static constexpr const auto& FIND_DEALERS_BACK_STATE_SET = ApplicationNotes::FIND_DEALERS_BACK_STATE_SET;
+    static constexpr const auto& DEALER_SELECTED_FROM_MAP = ApplicationNotes::DEALER_SELECTED_FROM_MAP;
+    static constexpr const auto& MENU_TOUCH_INPUT = ApplicationNotes::MENU_TOUCH_INPUT;
+    static constexpr const auto& LOCATION_UPDATED = ApplicationNotes::LOCATION_UPDATED;
+    static constexpr const auto& LOCATION_NOT_ENABLED = ApplicationNotes::LOCATION_NOT_ENABLED;
+    static constexpr const auto& LOCATION_NOT_AVAILABLE = ApplicationNotes::LOCATION_NOT_AVAILABLE;
+    static constexpr const auto& LOCATION_INITIALIZATION_TIMEOUT = ApplicationNotes::LOCATION_INITIALIZATION_TIMEOUT;
 };

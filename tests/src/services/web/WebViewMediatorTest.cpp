@@ -16,6 +16,7 @@
 #include "src/catalogue/SegmentVO.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/core/ComponentTypes.h"
+#include "src/core/notes/ApplicationNotes.h"
 #include "src/core/CoreRuntime.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/LoadingProgressVO.h"
@@ -38,6 +39,8 @@
 #include <thread>
 
 namespace {
+
+using Bikeloft::AppStateVO;
 
 // The platform web view as the mediator's tests drive it: loads and
 // evaluations are recorded, the page's side is played by the test.
@@ -211,7 +214,7 @@ protected:
 
     void EnterState(const std::string& aState, const std::string& aSubState = "default")
     {
-        _facade->SendNotification(WebViewNotes::APPLICATION_STATE_UPDATED,
+        _facade->SendNotification(ApplicationNotes::APPLICATION_STATE_UPDATED,
                                   std::make_shared<AppStateVO>(aState, aSubState));
     }
 
@@ -259,7 +262,7 @@ protected:
     {
         std::shared_ptr<AppStateVO> found;
         for (const auto& note : _recorder->GetNotifications()) {
-            if (note.GetName() == WebViewNotes::REQUEST_APPLICATION_STATE_CHANGE)
+            if (note.GetName() == ApplicationNotes::REQUEST_APPLICATION_STATE_CHANGE)
                 found = note.GetBody().Record<AppStateVO>();
         }
         return found;
@@ -290,13 +293,13 @@ TEST_F(WebViewMediatorTest, EachPageStateOpensThePackagedPageAndSelectsItsView)
     };
     for (const auto& [state, page] : cases) {
         SCOPED_TRACE(state);
-        const int menuButtons = _recorder->Count(WebViewNotes::SHOW_MENU_BUTTON);
+        const int menuButtons = _recorder->Count(ApplicationNotes::SHOW_MENU_BUTTON);
         OpenLoaded(state);
         EXPECT_EQ(_fake->Schemes, std::vector<std::string>{"webbridge"});
         EXPECT_EQ(_fake->Loads.back(), "bikeloft-app://app/index.html?segment=Vintaro");
         EXPECT_TRUE(_fake->Visible);
         EXPECT_TRUE(Called("openPage", page));
-        EXPECT_EQ(_recorder->Count(WebViewNotes::SHOW_MENU_BUTTON), menuButtons + 1);
+        EXPECT_EQ(_recorder->Count(ApplicationNotes::SHOW_MENU_BUTTON), menuButtons + 1);
         // A later load within the page selects nothing again.
         const std::size_t scripts = _fake->Scripts.size();
         _fake->FinishLoad();
@@ -339,6 +342,20 @@ TEST_F(WebViewMediatorTest, ReturnGoesToTheBackStateOrHome)
         if (c.Expected == "BikeSelect/list") {
             EXPECT_FALSE(_mediator->GetBackState());
         }
+    }
+}
+
+TEST_F(WebViewMediatorTest, TheMenuStateOfTheStateMachineHidesThePageWhenTheMenuOpens)
+{
+    _mediator->hasLocationChecked = true;
+    OpenLoaded("Impressions");
+    _facade->SendNotification(ApplicationNotes::MENU_STATE_UPDATED, MenuState::Close);
+    EXPECT_TRUE(_behaviour->Initialized());
+    for (MenuState open : {MenuState::Open, MenuState::OpenSettings}) {
+        SCOPED_TRACE(MenuStates::Name(open));
+        OpenLoaded("Impressions");
+        _facade->SendNotification(ApplicationNotes::MENU_STATE_UPDATED, open);
+        EXPECT_FALSE(_behaviour->Initialized());
     }
 }
 
