@@ -16,7 +16,6 @@
 #include "src/services/web/WebAppServicesStandIn.h"
 #include "src/services/web/WebViewBehavior.h"
 #include "src/services/web/WebViewMediator.h"
-#include "src/services/web/WebViewNotes.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>

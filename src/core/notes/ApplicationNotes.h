@@ -18,9 +18,9 @@ struct WebViewParams;
 
 // The applications' own notifications that parts of the core send or hear
 // (the web view, the audio, the input helpers, the settings proxies): each is
-// declared here once, and the tables above (BikeloftNotes, Bikeloft::ViewNotes,
-// AudioNotes, WebViewNotes, the settings and world-map tables) name these
-// descriptors by reference.
+// declared here once: the core's parts use this table, and the tables above
+// (BikeloftNotes, Bikeloft::ViewNotes, the settings and world-map tables) name
+// these descriptors by reference.
 class ApplicationNotes {
 public:
     // The application state machine: requests and announcements carry the

@@ -9,7 +9,6 @@
 #include "src/core/notes/LocalizationNotes.h"
 #include "src/core/notes/MessageBoxNotes.h"
 #include "src/services/web/WebViewBehavior.h"
-#include "src/services/web/WebViewNotes.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "src/utilities/system/Memory.h"
 
@@ -98,11 +97,11 @@ WebViewMediator::WebViewMediator(std::shared_ptr<WebAppServicesStandIn> aService
 void WebViewMediator::RegisterHandlers(Handlers& aHandlers)
 {
     CoreViewMediator::RegisterHandlers(aHandlers);
-    aHandlers.On(WebViewNotes::SHOW_WEB_VIEW, &WebViewMediator::HandleShowWebView)
-        .On(WebViewNotes::HIDE_WEB_VIEW, &WebViewMediator::HandleHideWebView)
+    aHandlers.On(ApplicationNotes::SHOW_WEB_VIEW, &WebViewMediator::HandleShowWebView)
+        .On(ApplicationNotes::HIDE_WEB_VIEW, &WebViewMediator::HandleHideWebView)
         .On(MessageBoxNotes::SHOW_MESSAGE_BOX, [this](const auto&) { HandleHideWebView(); })
         .On(ApplicationNotes::MENU_STATE_UPDATED, &WebViewMediator::HandleMenuStateUpdated)
-        .On(WebViewNotes::FIND_DEALERS_BACK_STATE_SET,
+        .On(ApplicationNotes::FIND_DEALERS_BACK_STATE_SET,
             [this](const std::shared_ptr<Bikeloft::AppStateVO>& aState) { _backState = aState; })
         .On(ApplicationNotes::APPLICATION_STATE_UPDATED, &WebViewMediator::HandleApplicationStateUpdated)
         // The next request reads the Shopcraft feed in the new language.
@@ -310,7 +309,7 @@ void WebViewMediator::OnViewMessage(const Web::WebViewMessage& aMessage)
         auto touch = std::make_shared<TouchVO>();
         touch->x = static_cast<float>(ParseNumber(Arg(aMessage, "x")).value_or(0.0));
         touch->y = static_cast<float>(ParseNumber(Arg(aMessage, "y")).value_or(0.0));
-        SendNotification(WebViewNotes::MENU_TOUCH_INPUT, touch);
+        SendNotification(ApplicationNotes::MENU_TOUCH_INPUT, touch);
     } else if (path == "search") {
         _ShouldGetMapPosition = true;
     } else if (path == "menu") {

@@ -7,7 +7,7 @@
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/LoadingProgressVO.h"
 #include "src/services/web/WebViewBehavior.h"
-#include "src/services/web/WebViewNotes.h"
+#include "src/core/notes/ApplicationNotes.h"
 #include "src/utilities/logging/AppLogger.h"
 
 #include <nlohmann/json.hpp>
@@ -45,7 +45,7 @@ void WebViewMediator::SelectDealer(const Web::WebViewMessage& aMessage)
     HandleHideWebView();
     const std::string id = Arg(aMessage, "dealerId");
     AppLogger::Log("Sending vicinityId: {0}", id);
-    SendNotification(WebViewNotes::DEALER_SELECTED_FROM_MAP, GetDealerInfoByVicinityId(id));
+    SendNotification(ApplicationNotes::DEALER_SELECTED_FROM_MAP, GetDealerInfoByVicinityId(id));
     RequestState("Configurator", "ContactADealer");
 }
 
@@ -219,7 +219,7 @@ Engine::Routine WebViewMediator::LocationCheck()
     isLocationChecking = true;
     if (!Input::LocationService::IsEnabledByUser()) {
         SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>(NAME));
-        SendNotification(WebViewNotes::LOCATION_NOT_ENABLED);
+        SendNotification(ApplicationNotes::LOCATION_NOT_ENABLED);
         StartFindDealers(false);
         co_return;
     }
@@ -233,14 +233,14 @@ Engine::Routine WebViewMediator::LocationCheck()
     if (wait < 1) {
         AppLogger::Log("Timeout waiting for location service initialization");
         SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>(NAME));
-        SendNotification(WebViewNotes::LOCATION_INITIALIZATION_TIMEOUT);
+        SendNotification(ApplicationNotes::LOCATION_INITIALIZATION_TIMEOUT);
         StartFindDealers(false);
         Input::LocationService::Stop();
         co_return;
     }
     SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>(NAME));
     if (Input::LocationService::GetStatus() == Input::LocationServiceStatus::Failed) {
-        SendNotification(WebViewNotes::LOCATION_NOT_AVAILABLE);
+        SendNotification(ApplicationNotes::LOCATION_NOT_AVAILABLE);
         StartFindDealers(false);
         Input::LocationService::Stop();
         co_return;
@@ -248,7 +248,8 @@ Engine::Routine WebViewMediator::LocationCheck()
     const Input::LocationInfo info = Input::LocationService::GetLastData();
     _Latitude = info.latitude;
     _Longitude = info.longitude;
-    SendNotification(WebViewNotes::LOCATION_UPDATED, std::make_shared<LocationVO>(info.latitude, info.longitude, true));
+    SendNotification(ApplicationNotes::LOCATION_UPDATED,
+                     std::make_shared<LocationVO>(info.latitude, info.longitude, true));
     // The arrival only: the device position stays out of the log.
     AppLogger::Log("Location (" + std::to_string(wait) + "): received");
     Input::LocationService::Stop();

@@ -24,7 +24,6 @@
 #include "src/shared/MessageBoxParams.h"
 #include "src/services/web/WebViewBehavior.h"
 #include "src/services/web/WebViewMediator.h"
-#include "src/services/web/WebViewNotes.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/src/services/web/WebFixture.h"
@@ -280,7 +279,7 @@ TEST_F(WebViewMediatorTest, EachPageStateOpensThePackagedPageAndSelectsItsView)
 {
     _mediator->hasLocationChecked = true;
     _services->LoggedIn = false;
-    _facade->SendNotification(WebViewNotes::SHOW_WEB_VIEW, [] {
+    _facade->SendNotification(ApplicationNotes::SHOW_WEB_VIEW, [] {
         auto params = std::make_shared<WebViewParams>();
         params->Data["partId"] = "P-77";
         return params;
@@ -331,7 +330,7 @@ TEST_F(WebViewMediatorTest, ReturnGoesToTheBackStateOrHome)
         _services->Record = std::make_shared<AppStateVO>("Register", "default");
         _services->Record->PreviousState = c.Previous;
         OpenLoaded("Register");
-        _facade->SendNotification(WebViewNotes::FIND_DEALERS_BACK_STATE_SET,
+        _facade->SendNotification(ApplicationNotes::FIND_DEALERS_BACK_STATE_SET,
                                   c.BackStateSet ? std::make_shared<AppStateVO>("BikeSelect", "list") : nullptr);
         _fake->PageSends("webbridge://goBack");
         auto request = LastStateRequest();
@@ -508,10 +507,10 @@ TEST_F(WebViewMediatorTest, DealerSearchPollsRequestsAndSelects)
         OpenLoaded("FindDealers");
         _recorder = std::make_unique<NotificationRecorder>(*_facade);
         _fake->PageSends("webbridge://selectDealer?dealerId=" + id);
-        ASSERT_EQ(_recorder->Count(WebViewNotes::DEALER_SELECTED_FROM_MAP), 1);
+        ASSERT_EQ(_recorder->Count(ApplicationNotes::DEALER_SELECTED_FROM_MAP), 1);
         std::shared_ptr<DealerInfoVO> dealer;
         for (const auto& note : _recorder->GetNotifications()) {
-            if (note.GetName() == WebViewNotes::DEALER_SELECTED_FROM_MAP)
+            if (note.GetName() == ApplicationNotes::DEALER_SELECTED_FROM_MAP)
                 dealer = note.GetBody().Record<DealerInfoVO>();
         }
         EXPECT_EQ(dealer ? dealer->name : "", name);
@@ -551,11 +550,11 @@ TEST_F(WebViewMediatorTest, LocationCheckOpensTheDealerPageAfterSuccessOrFailure
         std::string Page;
     };
     const std::vector<Case> cases = {
-        {false, 0.0, WebViewNotes::LOCATION_NOT_ENABLED, "findDealers/False/0/0"},
-        {true, 100.0, WebViewNotes::LOCATION_INITIALIZATION_TIMEOUT, "findDealers/False/0/0"},
+        {false, 0.0, ApplicationNotes::LOCATION_NOT_ENABLED, "findDealers/False/0/0"},
+        {true, 100.0, ApplicationNotes::LOCATION_INITIALIZATION_TIMEOUT, "findDealers/False/0/0"},
         // Ready at the last count is still a time-out.
-        {true, 14.5, WebViewNotes::LOCATION_INITIALIZATION_TIMEOUT, "findDealers/False/0/0"},
-        {true, 3.5, WebViewNotes::LOCATION_UPDATED, "findDealers/False/52.37/4.9"},
+        {true, 14.5, ApplicationNotes::LOCATION_INITIALIZATION_TIMEOUT, "findDealers/False/0/0"},
+        {true, 3.5, ApplicationNotes::LOCATION_UPDATED, "findDealers/False/52.37/4.9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Note + " " + std::to_string(c.ReadyAfter));
@@ -580,7 +579,7 @@ TEST_F(WebViewMediatorTest, LocationCheckOpensTheDealerPageAfterSuccessOrFailure
         EXPECT_EQ(_fake->Loads.back(), "bikeloft-app://app/index.html?segment=Vintaro");
         _fake->FinishLoad();
         EXPECT_TRUE(Called("openPage", c.Page));
-        EXPECT_EQ(_mediator->hasLocationChecked, c.Note == WebViewNotes::LOCATION_UPDATED);
+        EXPECT_EQ(_mediator->hasLocationChecked, c.Note == ApplicationNotes::LOCATION_UPDATED);
         EnterState("Home");
     }
 }
