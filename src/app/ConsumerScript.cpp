@@ -17,7 +17,7 @@
 #include "src/core/notes/AudioFileParams.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/SoundPlayParams.h"
-#include "src/menu/audio/AudioNotes.h"
+#include "src/core/notes/ApplicationNotes.h"
 #include "src/services/SaveConfigurationParams.h"
 #include "src/services/UserProfileProxy.h"
 
@@ -280,7 +280,7 @@ const std::map<std::string, Reader>& Readers()
 {
     static const std::map<std::string, Reader> readers = {
         {CoreNotes::PLAY_SOUND.GetName(), &ReadSound},
-        {AudioNotes::CROSSFADE_SOUND.GetName(), &ReadSound},
+        {ApplicationNotes::CROSSFADE_SOUND.GetName(), &ReadSound},
         {CoreNotes::REQUEST_AUDIO_FILE_STATE.GetName(), &ReadAudioFile},
         {BikeloftNotes::REQUEST_CHANGE_SEGMENT.GetName(), &ReadSegment},
         {BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName(), &ReadState},

@@ -16,6 +16,7 @@
 #include "src/garage/SaveConfigurationCommand.h"
 #include "src/garage/UpdateGarageParams.h"
 #include "src/services/SaveConfigurationParams.h"
+#include "src/services/ServiceNotes.h"
 #include "src/services/StoreFailedApiParams.h"
 #include "src/services/UserProfileProxy.h"
 #include "src/services/WebApiProxy.h"
@@ -59,7 +60,7 @@ void ConfigurationsMediator::RegisterHandlers(Handlers& aHandlers)
         .On(BikeloftNotes::API_GET_ALL_CONFIGS, &ConfigurationsMediator::OnGetAllConfigurations)
         // Heard and left alone: the garage screen answers it.
         .On(BikeloftNotes::API_CONFIGS_UPDATED, [] {})
-        .On(BikeloftNotes::SAVE_STATUS_COMPLETE, &ConfigurationsMediator::HandleSaveConfigurationCompleted)
+        .On(ServiceNotes::SAVE_STATUS_COMPLETE, &ConfigurationsMediator::HandleSaveConfigurationCompleted)
         .On(BikeloftNotes::GARAGE_UPDATE_SCREENSHOTS, &ConfigurationsMediator::HandleUpdateGarageScreenshots)
         .On(ModelNotes::MODEL_LOADED_FOR_SCREENSHOT,
             [this](const std::optional<Engine::Ref<Engine::GameObject>>&) { HandleModelLoaded(); })
@@ -366,7 +367,7 @@ Engine::Routine ConfigurationsMediator::OnSaveConfigurationFailed(Self aSelf,
     if (auto self = aSelf.lock()) {
         AppLogger::LogWarning("OnSaveConfigurationFailed: {0}",
                               aParams->Config ? aParams->Config->ToString() : std::string("no configuration"));
-        self->SendNotification(BikeloftNotes::STORE_FAILED_API_REQUEST, aParams);
+        self->SendNotification(ServiceNotes::STORE_FAILED_API_REQUEST, aParams);
     }
     co_await Engine::WaitForNextFrame{};
 }
@@ -404,14 +405,14 @@ Engine::Routine ConfigurationsMediator::OnSaveCompleted(Self aSelf, std::int32_t
         break;
     case Action::SAVE_CONFIG_FOR_MAIL:
         self->SendNotification(Bikeloft::ViewNotes::SHOW_EMAIL_CONFIGURATION_POPUP);
-        self->SendNotification(BikeloftNotes::API_FORCE_CONFIGS_UPDATE);
+        self->SendNotification(ServiceNotes::API_FORCE_CONFIGS_UPDATE);
         break;
     case Action::SAVE_CONFIG_FOR_MAIL_BACK:
         self->SendNotification(Bikeloft::ViewNotes::SEND_EMAIL_CONFIGURATION_BACK);
         break;
     case Action::SAVE_CONFIG_FOR_TRANSFER_CODE:
         self->SendNotification(Bikeloft::ViewNotes::SHOW_GENERATE_TRANSFER_CODE_POPUP);
-        self->SendNotification(BikeloftNotes::API_FORCE_CONFIGS_UPDATE);
+        self->SendNotification(ServiceNotes::API_FORCE_CONFIGS_UPDATE);
         break;
     case Action::SAVE_CONFIG_FOR_CONTACT_A_DEALER:
         self->RequestState("Configurator", "ContactADealer");

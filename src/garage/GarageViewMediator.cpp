@@ -30,6 +30,7 @@
 #include "src/garage/components/GarageViewBehavior.h"
 #include "src/garage/components/UserConfigListRows.h"
 #include "src/services/SaveConfigurationParams.h"
+#include "src/services/ServiceNotes.h"
 #include "src/services/TrackerUtil.h"
 #include "src/services/UserProfileProxy.h"
 #include "src/services/WebApiProxy.h"
@@ -78,7 +79,7 @@ void GarageViewMediator::RegisterHandlers(Handlers& aHandlers)
         .On(BikeloftNotes::RELOAD_DEALER_GARAGE, &GarageViewMediator::LoadDealerGarage)
         .On(BikeloftNotes::GARAGE_SCREENSHOTS_UPDATED, &GarageViewMediator::HandleScreenshotsUpdated)
         .On(BikeloftNotes::API_CONFIGS_UPDATED, &GarageViewMediator::HandleConfigsUpdated)
-        .On(BikeloftNotes::API_FORCE_CONFIGS_UPDATE, [this] { _shouldUpdateConfigurations = true; })
+        .On(ServiceNotes::API_FORCE_CONFIGS_UPDATE, [this] { _shouldUpdateConfigurations = true; })
         .On(Bikeloft::ViewNotes::CLOSE_USER_CONFIG_LIST_POPUP, &GarageViewMediator::HandleCloseUserConfigListPopup)
         .On(ModelNotes::MODEL_ASSETS_UPDATED, &GarageViewMediator::HandleModelAssetsUpdated);
 }

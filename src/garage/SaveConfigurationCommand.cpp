@@ -9,6 +9,7 @@
 #include "src/core/notes/LoadingProgressVO.h"
 #include "src/core/notes/MessageBoxNotes.h"
 #include "src/services/SaveConfigurationParams.h"
+#include "src/services/ServiceNotes.h"
 #include "src/services/TrackerUtil.h"
 #include "src/services/UserProfileProxy.h"
 #include "src/services/WebApiProxy.h"
@@ -87,7 +88,7 @@ void SaveConfigurationCommand::ExecuteSave(const std::shared_ptr<SaveConfigurati
     if (config->IsSaved && !config->IsChanged) {
         AppLogger::Log("Configuration not changed");
         saveParams->SaveSuccessful = true;
-        SendNotification(BikeloftNotes::SAVE_STATUS_COMPLETE, saveParams);
+        SendNotification(ServiceNotes::SAVE_STATUS_COMPLETE, saveParams);
         return;
     }
     // Decided on the flags as they came: below, IsChanged turns into "not yet

@@ -11,6 +11,7 @@
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/LoadingProgressVO.h"
 #include "src/handover/EmailConfigurationSuccessParams.h"
+#include "src/services/ServiceNotes.h"
 #include "src/services/StoreFailedApiParams.h"
 #include "src/services/WebApiProxy.h"
 #include "src/utilities/logging/AppLogger.h"
@@ -273,7 +274,7 @@ void EmailConfigurationMediator::EmailConfigurationSuccess()
     result->IsTemporaryAccount = _isTemporaryAccount;
     if (_lastAPIParams && _lastAPIParams->ErrorType != Error::SUCCESS) {
         result->ErrorType = _lastAPIParams->ErrorType;
-        SendNotification(BikeloftNotes::STORE_FAILED_API_REQUEST, _lastAPIParams);
+        SendNotification(ServiceNotes::STORE_FAILED_API_REQUEST, _lastAPIParams);
         _lastAPIParams.reset();
     }
     SendNotification(ViewNotes::SHOW_EMAIL_CONFIGURATION_SUCCESS_POPUP, result);

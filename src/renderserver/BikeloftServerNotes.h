@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/mvc/Note.h"
+#include "src/core/notes/SegmentSceneNotes.h"
 #include "src/renderserver/records/RenderError.h"
 #include "src/renderserver/records/RenderStatus.h"
 
@@ -16,17 +17,17 @@ class Facade;
 }
 
 // The render server's own notifications: preloading, readiness, the request
-// queue, the render flow and its errors and log lines.
+// queue, the render flow and its errors and log lines. The segment-scene
+// requests are the core's (SegmentSceneNotes), named here by reference.
 class BikeloftServerNotes {
 public:
     static constexpr const char* NAME = "BikeloftServer.";
 
-    static constexpr Mvc::Note<std::string> LOAD_SEGMENT_SCENE{"BikeloftServer.LoadSegmentScene"};
+    static constexpr const auto& LOAD_SEGMENT_SCENE = SegmentSceneNotes::LOAD_SEGMENT_SCENE;
     static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestResult>> SCENE_BUNDLE_LOAD_RESULT{
         "BikeloftServer.SceneBundleLoadResult"};
-    static constexpr Mvc::Note<std::shared_ptr<SwitchSceneVO>> SWITCH_SEGMENT_SCENE{
-        "BikeloftServer.SwitchSegmentScene"};
-    static constexpr Mvc::Note<> LOAD_ALL_SEGMENT_SCENES{"BikeloftServer.LoadAllSegmentScenes"};
+    static constexpr const auto& SWITCH_SEGMENT_SCENE = SegmentSceneNotes::SWITCH_SEGMENT_SCENE;
+    static constexpr const auto& LOAD_ALL_SEGMENT_SCENES = SegmentSceneNotes::LOAD_ALL_SEGMENT_SCENES;
     static constexpr Mvc::Note<> LOAD_ALL_MODELS{"BikeloftServer.LoadAllModels"};
     static constexpr Mvc::Note<std::string> SEGMENT_SCENE_LOADED{"BikeloftServer.SegmentSceneLoaded"};
     static constexpr Mvc::Note<std::string> SEGMENT_SCENE_CHANGED{"BikeloftServer.SegmentSceneChanged"};

@@ -10,7 +10,7 @@ class OfflineStorageStatusParams;
 class StoreFailedApiParams;
 
 // The notifications the configuration requests and the offline queue send
-// and take (the consumer app's note table names the same).
+// and take, declared here once; the consumer app uses them from here.
 struct ServiceNotes {
     static constexpr Mvc::Note<std::shared_ptr<SaveConfigurationParams>> SAVE_STATUS_COMPLETE{
         "Bikeloft.SaveStatusComplete"};

@@ -128,7 +128,7 @@ int Start(const Values& aValues, OfflineStorageProxy& aQueue, ServiceCheck::Cont
                 statuses->push_back(StatusJson(*status));
             }
         } else if (aNote.GetName() == ServiceNotes::API_FORCE_CONFIGS_UPDATE.GetName()) {
-            statuses->push_back("Bikeloft.APIForceConfigUpdate");
+            statuses->push_back(std::string(ServiceNotes::API_FORCE_CONFIGS_UPDATE));
         }
     });
     // The main menu's send button: a forced start.

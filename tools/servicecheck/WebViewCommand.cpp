@@ -11,11 +11,11 @@
 #include "platform/content/Resources.h"
 #include "src/catalogue/CachingLoaderProxy.h"
 #include "src/core/ApplicationFacade.h"
+#include "src/core/notes/ApplicationNotes.h"
 #include "src/services/web/WebAppRecords.h"
 #include "src/services/web/WebAppServicesStandIn.h"
 #include "src/services/web/WebViewBehavior.h"
 #include "src/services/web/WebViewMediator.h"
-#include "src/services/web/WebViewNotes.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -29,6 +29,8 @@
 namespace {
 
 using Json = nlohmann::json;
+
+using Bikeloft::AppStateVO;
 
 // The services the web app asks for, answered in the process without a
 // network: the demo dealers near the fixed location, and a dealer mail that is
@@ -189,7 +191,7 @@ ServiceCheck::Subcommand WebViewCommand()
             auto mediator = std::make_shared<WebViewMediator>(services);
             facade->RegisterMediator(mediator);
             mediator->InstantiateComponent();
-            facade->SendNotification(WebViewNotes::APPLICATION_STATE_UPDATED,
+            facade->SendNotification(ApplicationNotes::APPLICATION_STATE_UPDATED,
                                      std::make_shared<AppStateVO>(options->State, "default"));
 
             auto run = [&](const std::string& aScript) {

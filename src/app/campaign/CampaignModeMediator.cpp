@@ -14,8 +14,10 @@
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/core/notes/ModelNotes.h"
+#include "src/services/AnalyticsTrackerProxy.h"
 #include "src/services/UserProfileProxy.h"
 #include "src/utilities/logging/AppLogger.h"
+#include "src/worldmap/notes/CameraNote.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/mvc/Facade.h"
@@ -42,9 +44,9 @@ void CampaignModeMediator::OnRemove()
 void CampaignModeMediator::RegisterHandlers(Handlers& aHandlers)
 {
     BaseViewMediator::RegisterHandlers(aHandlers);
-    aHandlers.On(BikeloftNotes::ANALYTICS_READY, &CampaignModeMediator::HandleAnalyticsReady)
+    aHandlers.On(AnalyticsTrackerProxy::ANALYTICS_READY, &CampaignModeMediator::HandleAnalyticsReady)
         .On(ModelNotes::DOWNLOAD_DELETE_MODELS_RESULT, &CampaignModeMediator::HandleDownloadResult)
-        .On(MOVE_TO_COMPLETE, &CampaignModeMediator::HandleWaitingLink)
+        .On(CameraNote::MOVE_TO_COMPLETE, &CampaignModeMediator::HandleWaitingLink)
         .On(ViewNotes::ONBOARDING_COMPLETED, &CampaignModeMediator::HandleWaitingLink);
 }
 

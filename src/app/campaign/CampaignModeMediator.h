@@ -24,8 +24,6 @@ class CampaignModeMediator : public BaseViewMediator {
 public:
     static constexpr const char* NAME = "CampaignModeMediator";
     static constexpr const char* VIEW_NAME = "CampaignModeView";
-    // Sent by the world map's camera when a move has ended.
-    static constexpr Mvc::Note<> MOVE_TO_COMPLETE{"moveToComplete"};
 
     CampaignModeMediator();
     ~CampaignModeMediator() override;

@@ -15,6 +15,7 @@
 #include "src/core/notes/AssetManagerNotes.h"
 #include "src/shared/instore/InStoreTimeoutBehavior.h"
 #include "src/worldmap/DataProxy.h"
+#include "src/worldmap/notes/WorldMapViewNote.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -78,7 +79,7 @@ void InstoreTimeOutMediator::HandleApplicationStateUpdated(std::shared_ptr<AppSt
 {
     ShowView(true);
     if (aState && aState->State == ApplicationState::INSTORE_ATTRACTOR) {
-        SendNotification(UNLOAD_ENVIRONMENT);
+        SendNotification(WorldMapView::Note::UNLOAD_ENVIRONMENT);
         // Over whatever opened since, message boxes included.
         if (Engine::GameObject* object = GetViewObject())
             object->GetTransform()->SetAsLastSibling();
@@ -141,12 +142,12 @@ void InstoreTimeOutMediator::EventModeTimeOut(const AppStateVO& aState)
             SendNotification(BikeloftNotes::REQUEST_CHANGE_SEGMENT, segment->SegmentID);
             if (auto model = firstModel(segment))
                 SendNotification(BikeloftNotes::BIKE_FILTER_SELECT, model->Code);
-            SendNotification(REQUEST_UNLOAD_WORLD_MAP_ENVIRONMENT);
+            SendNotification(WorldMapView::Note::REQUEST_UNLOAD_WORLD_MAP_ENVIRONMENT);
         }
     } else if (aState.State == ApplicationState::HOME) {
         if (mapSegment) {
             SendNotification(BikeloftNotes::REQUEST_CHANGE_SEGMENT, mapSegment->SegmentID);
-            SendNotification(REQUEST_UNLOAD_WORLD_MAP_ENVIRONMENT);
+            SendNotification(WorldMapView::Note::REQUEST_UNLOAD_WORLD_MAP_ENVIRONMENT);
             if (auto model = firstModel(mapSegment))
                 SendNotification(BikeloftNotes::BIKE_FILTER_SELECT, model->Code);
         }

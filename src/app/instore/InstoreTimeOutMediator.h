@@ -18,8 +18,6 @@ public:
     static constexpr const char* VIEW_NAME = "InStoreTimeOut";
     static constexpr const char* VIEW_FOLDER = "Prefabs/Views/InStore/";
     static constexpr const char* CALL_TO_ACTION = "INSTORE_ATTRACTOR_CALL_TO_ACTION";
-    static constexpr const char* UNLOAD_ENVIRONMENT = "unloadEnvironment";
-    static constexpr const char* REQUEST_UNLOAD_WORLD_MAP_ENVIRONMENT = "REQUEST_UNLOAD_WORLD_MAP_ENVIRONMENT";
 
     InstoreTimeOutMediator();
 

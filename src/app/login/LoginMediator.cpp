@@ -13,6 +13,7 @@
 #include "src/core/notes/MessageBoxNotes.h"
 #include "src/services/UserProfileProxy.h"
 #include "src/services/WebApiProxy.h"
+#include "src/services/auth/AccountNotes.h"
 #include "src/services/auth/AccountSession.h"
 #include "src/services/auth/SocialLoginVO.h"
 #include "src/shared/MessageBoxParams.h"
@@ -91,7 +92,7 @@ void LoginMediator::OnLoginStart(const std::shared_ptr<LoginCredentialsVO>& aCre
     const LoginState result = typed ? web->login(aCredentials->Username, aCredentials->Password) : web->login();
     if (result == LoginState::LOGIN_SUCCESSFUL) {
         // An offline dealer, signed in at once.
-        SendNotification(BikeloftNotes::LOGIN_STATUS, static_cast<int>(result));
+        SendNotification(AccountNotes::LOGIN_STATUS, static_cast<int>(result));
     } else if (result != LoginState::LOGIN_ASYNC_CALL_IN_PROGRESS) {
         // Already signed in, or a pair the menu should not have sent: no
         // status follows, so the indicator closes here.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/mvc/Note.h"
-#include "src/app/model/MenuState.h"
 #include "src/catalogue/Segments.h"
+#include "src/core/notes/ApplicationNotes.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,22 +21,16 @@ class AssetManagerRequestResult;
 class ColorChangeParams;
 class CompareParams;
 class ContactADealerData;
-class DealerInfoVO;
 class DeviceAuthorizationResponseParams;
 class EditPartsParams;
 class GhostingParams;
-class LocationVO;
 class LoginCredentialsVO;
 class ModelAccessoryBundleVO;
 class ModelConfigVO;
-class OfflineStorageStatusParams;
 class PartChangeParams;
 class PartVO;
 class SaveConfigurationParams;
-class SegmentVO;
 class ShareImageParams;
-class SoundPlayParams;
-class StoreFailedApiParams;
 class UpdateGarageParams;
 
 // The consumer app's own notifications: application, configurator, garage,
@@ -46,6 +40,10 @@ class UpdateGarageParams;
 // Records named here but not yet built are declared as classes at global
 // scope; their subsystems define them. A note whose body record does not exist
 // yet is declared without a body until then.
+// Each name is declared once. The names that parts of the core send or hear
+// are declared there (ApplicationNotes, src/core/notes) and named
+// here by reference; those of the services (ServiceNotes, AccountNotes,
+// AnalyticsTrackerProxy, UserProfileProxy) are used from their own tables.
 class BikeloftNotes {
 public:
     using GhostingParamsList = std::vector<std::shared_ptr<GhostingParams>>;
@@ -54,10 +52,9 @@ public:
     static constexpr const char* NAME = "Bikeloft.";
 
     static constexpr Mvc::Note<> START_CHECK_INTERNET{"Bikeloft.StartInternetCheck"};
-    static constexpr Mvc::Note<std::shared_ptr<Bikeloft::AppStateVO>> REQUEST_APPLICATION_STATE_CHANGE{
-        "Bikeloft.RequestApplicationStateChange"};
+    static constexpr const auto& REQUEST_APPLICATION_STATE_CHANGE = ApplicationNotes::REQUEST_APPLICATION_STATE_CHANGE;
     static constexpr Mvc::Note<MenuState> REQUEST_MENU_STATE_CHANGE{"Bikeloft.ReqMenuStateChange"};
-    static constexpr Mvc::Note<MenuState> MENU_STATE_UPDATED{"Bikeloft.MenuStateUpdated"};
+    static constexpr const auto& MENU_STATE_UPDATED = ApplicationNotes::MENU_STATE_UPDATED;
     static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestResult>> MANDATORY_BUNDLES_LOAD_RESULT{
         "Bikeloft.MandatoryBundlesLoadResult"};
     static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestResult>> MANDATORY_BUNDLES_DOWNLOAD_RESULT{
@@ -65,7 +62,6 @@ public:
     static constexpr Mvc::Note<> THEMES_UPDATED{"Bikeloft.ThemesUpdated"};
     static constexpr Mvc::Note<std::vector<std::string>> SELECTED_PARTTYPES_UPDATED{
         "Bikeloft.SelectedPartTypesUpdated"};
-    static constexpr Mvc::Note<> ANALYTICS_READY{"Bikeloft.AnalyticsReady"};
     static constexpr Mvc::Note<> REQUEST_APPLICATION_UPDATE{"Bikeloft.RequestApplicationUpdate"};
     static constexpr Mvc::Note<std::shared_ptr<ShareImageParams>> REQUEST_SHARE_IMAGE{"Bikeloft.RequestShareImage"};
     static constexpr Mvc::Note<std::string> REQUEST_BIKE_OF_TRANSFER_CODE{"Bikeloft.RequestBikeOfTransferCode"};
@@ -120,7 +116,6 @@ public:
     static constexpr Mvc::Note<bool> CONFIGURATOR_2DCARD_MODE_TOGGLE{"Bikeloft.Configurator2DCardModeToggle"};
     static constexpr Mvc::Note<> API_GET_ALL_CONFIGS{"Bikeloft.APIGetAllConfigs"};
     static constexpr Mvc::Note<std::optional<bool>> API_CONFIGS_UPDATED{"Bikeloft.APIConfigsUpdated"};
-    static constexpr Mvc::Note<> API_FORCE_CONFIGS_UPDATE{"Bikeloft.APIForceConfigUpdate"};
     static constexpr Mvc::Note<> CONFIG_DELETE_COMPLETED{"Bikeloft.ConfigDeleteCompleted"};
     static constexpr Mvc::Note<> CONFIG_SHOW_ACCESSORY_BUNDLES{"Bikeloft.ConfigShowAccessoryBundles"};
     static constexpr Mvc::Note<std::shared_ptr<ModelAccessoryBundleVO>> CONFIG_REQUEST_ADD_ACCESSORY_BUNDLE{
@@ -130,52 +125,45 @@ public:
     static constexpr Mvc::Note<std::shared_ptr<PartVO>> CONFIG_REQUEST_NON_VISIBLE_PART_MESSAGE{
         "Bikeloft.ConfigRequestNonVisiblePartMessage"};
     static constexpr Mvc::Note<> LOGIN_STATUS_COMPLETE{"Bikeloft.LoginStatusComplete"};
-    static constexpr Mvc::Note<int> LOGIN_STATUS{"Bikeloft.LoginStatus"};
     static constexpr Mvc::Note<> LOGIN_WITH_FACEBOOK{"Bikeloft.LoginWithFacebook"};
     static constexpr Mvc::Note<> LOGIN_WITH_GOOGLE{"Bikeloft.LoginWithGoogle"};
     static constexpr Mvc::Note<> COMPLETE_SOCIAL_REGISTRATION{"Bikeloft.CompleteSocialRegistration"};
     static constexpr Mvc::Note<std::shared_ptr<LoginCredentialsVO>> LOGIN_START{"Bikeloft.LoginStart"};
-    static constexpr Mvc::Note<> LOGIN_CANCEL{"Bikeloft.LoginCancel"};
+    static constexpr const auto& LOGIN_CANCEL = ApplicationNotes::LOGIN_CANCEL;
     static constexpr Mvc::Note<> LOGIN_LOGOUT{"Bikeloft.LoginLogout"};
     static constexpr Mvc::Note<> LOGIN_RESTORE{"Bikeloft.LoginRestore"};
     // (the confirmed action, CredentialsViewBehavior::CredentialsCheckAction)
     static constexpr Mvc::Note<std::int32_t> DEALER_CREDENTIALS_MATCHED{"Bikeloft.DealerCredentialsMatched"};
-    static constexpr Mvc::Note<std::shared_ptr<SaveConfigurationParams>> SAVE_STATUS_COMPLETE{
-        "Bikeloft.SaveStatusComplete"};
     static constexpr Mvc::Note<std::optional<GhostingParamsList>> GHOSTING_EFFECT_CHANGED{
         "Bikeloft.GhostingEffectChanged"};
     static constexpr Mvc::Note<std::shared_ptr<CompareParams>> COMPARE_REQUEST_SELECT_BIKE{
         "Bikeloft.CompareRequestSelectBike"};
     static constexpr Mvc::Note<std::shared_ptr<CompareParams>> COMPARE_REQUEST{"Bikeloft.CompareRequest"};
-    static constexpr Mvc::Note<std::shared_ptr<Bikeloft::AppStateVO>> FIND_DEALERS_BACK_STATE_SET{
-        "Bikeloft.FindDealersBackStateSet"};
+    static constexpr const auto& FIND_DEALERS_BACK_STATE_SET = ApplicationNotes::FIND_DEALERS_BACK_STATE_SET;
     static constexpr Mvc::Note<std::shared_ptr<Bikeloft::AppStateVO>> CONTACT_A_DEALER_BACK_STATE_SET{
         "Bikeloft.ContactADealerBackStateSet"};
     static constexpr Mvc::Note<std::shared_ptr<ContactADealerData>> CONTACT_YOUR_DEALER_SET_DATA{
         "Bikeloft.ContactYourDealerSetData"};
     static constexpr Mvc::Note<std::optional<std::string>> REQUEST_SYNCH_GARAGE{"Bikeloft.RequestSyncGarage"};
     static constexpr Mvc::Note<std::optional<std::string>> SYNCH_GARAGE_COMPLETE{"Bikeloft.SyncGarageComplete"};
-    static constexpr Mvc::Note<bool> AUDIO_OPTION_CHANGED{"Bikeloft.AudioOptionChanged"};
-    static constexpr Mvc::Note<std::shared_ptr<SoundPlayParams>> CROSSFADE_SOUND{"Bikeloft.CrossfadeSound"};
-    static constexpr Mvc::Note<> STOP_ALL_SOUNDS{"Bikeloft.StopAllSounds"};
+    static constexpr const auto& AUDIO_OPTION_CHANGED = ApplicationNotes::AUDIO_OPTION_CHANGED;
+    static constexpr const auto& CROSSFADE_SOUND = ApplicationNotes::CROSSFADE_SOUND;
+    static constexpr const auto& STOP_ALL_SOUNDS = ApplicationNotes::STOP_ALL_SOUNDS;
     static constexpr Mvc::Note<bool> EVENT_MODE_OPTION_CHANGED{"Bikeloft.EventModeOptionChanged"};
-    static constexpr Mvc::Note<std::shared_ptr<LocationVO>> LOCATION_UPDATED{"Bikeloft.LocationUpdated"};
-    static constexpr Mvc::Note<> LOCATION_NOT_ENABLED{"Bikeloft.LocationNotEnabled"};
-    static constexpr Mvc::Note<> LOCATION_INITIALIZATION_TIMEOUT{"Bikeloft.LocationInitializationTimeout"};
-    static constexpr Mvc::Note<> LOCATION_NOT_AVAILABLE{"Bikeloft.LocationNotAvailable"};
-    static constexpr Mvc::Note<std::shared_ptr<DealerInfoVO>> DEALER_SELECTED_FROM_MAP{
-        "Bikeloft.DealerSelectedFromMap"};
-    static constexpr Mvc::Note<int> LOGIN_USER_TYPE_CHANGED{"Bikeloft.LoginUserTypeChanged"};
+    static constexpr const auto& LOCATION_UPDATED = ApplicationNotes::LOCATION_UPDATED;
+    static constexpr const auto& LOCATION_NOT_ENABLED = ApplicationNotes::LOCATION_NOT_ENABLED;
+    static constexpr const auto& LOCATION_INITIALIZATION_TIMEOUT = ApplicationNotes::LOCATION_INITIALIZATION_TIMEOUT;
+    static constexpr const auto& LOCATION_NOT_AVAILABLE = ApplicationNotes::LOCATION_NOT_AVAILABLE;
+    static constexpr const auto& DEALER_SELECTED_FROM_MAP = ApplicationNotes::DEALER_SELECTED_FROM_MAP;
     static constexpr Mvc::Note<int> USER_CONFIG_LIST_BIKE_SELECTED{"Bikeloft.UserConfigListBikeSelected"};
-    static constexpr Mvc::Note<> USER_PROFILE_IMAGE_UPDATED{"Bikeloft.UserProfileImageUpdated"};
     static constexpr Mvc::Note<> RANGE_SELECT_BAR_UPDATED{"Bikeloft.RangeSelectBarUpdated"};
     static constexpr Mvc::Note<int> SET_FIRST_LOGIN_BIKE{"Bikeloft.SetFirstLoginBike"};
     static constexpr Mvc::Note<> RELOAD_DEALER_GARAGE{"Bikeloft.ReloadDealerGarage"};
     static constexpr Mvc::Note<Segments> REQUEST_CHANGE_SEGMENT{"Bikeloft.RequestChangeSegment"};
-    static constexpr Mvc::Note<std::shared_ptr<SegmentVO>> SEGMENT_CHANGED{"Bikeloft.SegmentChanged"};
+    static constexpr const auto& SEGMENT_CHANGED = ApplicationNotes::SEGMENT_CHANGED;
     static constexpr Mvc::Note<std::shared_ptr<Bikeloft::AppStateVO>> VIEW_GO_BACK{"Bikeloft.ViewGoBack"};
     static constexpr Mvc::Note<bool> SHOW_BACK_BUTTON{"Bikeloft.ShowBackButton"};
-    static constexpr Mvc::Note<bool> SHOW_MENU_BUTTON{"Bikeloft.ShowMenuButton"};
+    static constexpr const auto& SHOW_MENU_BUTTON = ApplicationNotes::SHOW_MENU_BUTTON;
     static constexpr Mvc::Note<std::shared_ptr<UpdateGarageParams>> GARAGE_UPDATE_SCREENSHOTS{
         "Bikeloft.GarageUpdateScreenshots"};
     static constexpr Mvc::Note<std::shared_ptr<UpdateGarageParams>> GARAGE_SCREENSHOTS_UPDATED{
@@ -191,23 +179,16 @@ public:
     static constexpr Mvc::Note<std::vector<std::string>> SET_AVAILABLE_SEGMENTS{"Bikeloft.SetAvailableSegments"};
     static constexpr Mvc::Note<> AVAILABLE_SEGMENTS_CHANGED{"Bikeloft.AvailableSegmentsChanged"};
     static constexpr Mvc::Note<bool> INSTORE_TIMEOUT_TRIGGERED{"Bikeloft.InstoreTimeOutTriggered"};
-    static constexpr Mvc::Note<> INPUT_KEYBOARD_RETURN_PRESSED{"Bikeloft.InputKeyboardReturnPressed"};
+    static constexpr const auto& INPUT_KEYBOARD_RETURN_PRESSED = ApplicationNotes::INPUT_KEYBOARD_RETURN_PRESSED;
     static constexpr Mvc::Note<> LOAD_MANIFEST{"Bikeloft.LoadManifest"};
     static constexpr Mvc::Note<> LOAD_LOCALIZATION{"Bikeloft.LoadLocalization"};
     static constexpr Mvc::Note<> LOAD_FEED_DATA{"Bikeloft.LoadFeedData"};
     static constexpr Mvc::Note<> MANIFEST_DATA_LOADED{"Bikeloft.ManifestDataLoaded"};
-    static constexpr Mvc::Note<std::shared_ptr<Bikeloft::AppStateVO>> APPLICATION_STATE_UPDATED{
-        "Bikeloft.ApplicationStateUpdated"};
+    static constexpr const auto& APPLICATION_STATE_UPDATED = ApplicationNotes::APPLICATION_STATE_UPDATED;
     static constexpr Mvc::Note<std::shared_ptr<DeviceAuthorizationResponseParams>> DEVICE_AUTHORIZATION_RECEIVED{
         "Bikeloft.DeviceAuthorizationReceived"};
     static constexpr Mvc::Note<> RATE_APP{"Bikeloft.RateApp"};
     static constexpr Mvc::Note<> RATE_OPEN_GOOGLE_PLAY{"Bikeloft.RateOpenGooglePlay"};
-    static constexpr Mvc::Note<std::shared_ptr<StoreFailedApiParams>> STORE_FAILED_API_REQUEST{
-        "Bikeloft.StoreFailedApiRequest"};
-    static constexpr Mvc::Note<std::shared_ptr<OfflineStorageStatusParams>> OFFLINE_QUEUE_CHANGED{
-        "Bikeloft.OfflineQueueChanged"};
-    static constexpr Mvc::Note<std::optional<bool>> REQUEST_UPDATE_OFFLINE_STORAGE_QUEUE{
-        "Bikeloft.RequestUpdatedOfflineStorageQueue"};
     static constexpr Mvc::Note<bool> SET_ONE_MODEL_MODE{"Bikeloft.SetOneModelMode"};
     // (what runs once the access code was typed)
     static constexpr Mvc::Note<std::function<void()>> REQUEST_PASSWORD_PROTECTED_CONTENT{

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/mvc/Note.h"
+#include "src/core/notes/ApplicationNotes.h"
 
 namespace Bikeloft {
 
@@ -9,7 +10,8 @@ namespace Bikeloft {
 class SettingsNotes {
 public:
     static constexpr const char* NAME = "SettingsNotes.";
-    static constexpr Mvc::Note<> SETTINGS_DATA_LOADED{"SettingsNotes.SettingsDataLoaded"};
+    // Declared with the core's notes: the review tool's settings proxy sends it too.
+    static constexpr const auto& SETTINGS_DATA_LOADED = ApplicationNotes::SETTINGS_DATA_LOADED;
 };
 
 } // namespace Bikeloft

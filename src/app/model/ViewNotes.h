@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/mvc/Note.h"
-
-#include <glm/vec2.hpp>
+#include "src/core/notes/ApplicationNotes.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,17 +18,18 @@ class EmailConfigurationSuccessParams;
 class PartTypesParam;
 class ShareViewParams;
 class UserConfigListRows;
-class WebViewParams;
 
 namespace Bikeloft {
 
-// Popups and view-to-view events of the consumer app.
+// Popups and view-to-view events of the consumer app. The web view's and the
+// music's names are declared with the core's notes (ApplicationNotes) and named
+// here by reference.
 class ViewNotes {
 public:
     static constexpr const char* NAME = "ViewNotes.";
 
-    static constexpr Mvc::Note<std::shared_ptr<WebViewParams>> SHOW_WEB_VIEW{"ViewNotes.ShowWebView"};
-    static constexpr Mvc::Note<> HIDE_WEB_VIEW{"ViewNotes.HideWebView"};
+    static constexpr const auto& SHOW_WEB_VIEW = ApplicationNotes::SHOW_WEB_VIEW;
+    static constexpr const auto& HIDE_WEB_VIEW = ApplicationNotes::HIDE_WEB_VIEW;
     static constexpr Mvc::Note<std::shared_ptr<ShareViewParams>> SHOW_SHARE_POPUP{"ViewNotes.ShowSharePopup"};
     static constexpr Mvc::Note<> SHOW_ENTER_TRANSFER_CODE_POPUP{"ViewNotes.ShowEnterTransferCodePopup"};
     static constexpr Mvc::Note<> SHOW_EMAIL_CONFIGURATION_POPUP{"ViewNotes.ShowEmailConfigurationPopup"};
@@ -61,8 +61,7 @@ public:
         "ViewNotes.DownloadBikesFromWorldResult"};
     static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestResult>> SEGMENT_ASSETS_RESULT{
         "ViewNotes.SegmentAssetsResult"};
-    static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestResult>> SEGMENT_MUSIC_ASSETS_RESULT{
-        "ViewNotes.SegmentMusicAssetsResult"};
+    static constexpr const auto& SEGMENT_MUSIC_ASSETS_RESULT = ApplicationNotes::SEGMENT_MUSIC_ASSETS_RESULT;
     static constexpr Mvc::Note<bool> PRICE_LIST_STATE_CHANGE{"ViewNotes.PriceListStateChange"};
     static constexpr Mvc::Note<> SHOW_ONBOARDING_OVERLAY{"ViewNotes.ShowOnboardingOverlay"};
     static constexpr Mvc::Note<int> SHOW_NEW_USER_WELCOME_MESSAGE{"ViewNotes.ShowNewUserWelcomeMessage"};
@@ -93,7 +92,7 @@ public:
         "ViewNotes.ListModeCategoryChanged"};
     static constexpr Mvc::Note<std::shared_ptr<PartTypesParam>> LIST_MODE_PART_TYPE_CHANGED{
         "ViewNotes.ListModePartTypeChanged"};
-    static constexpr Mvc::Note<glm::vec2> MENU_TOUCH_INPUT{"ViewNotes.MenuTouchInput"};
+    static constexpr const auto& MENU_TOUCH_INPUT = ApplicationNotes::MENU_TOUCH_INPUT;
 
     // The configurator's view events, all to the configurator flow.
     static void Register(Mvc::Facade& aFacade);

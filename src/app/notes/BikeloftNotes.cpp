@@ -25,8 +25,10 @@
 #include "src/garage/photo/ShareImageBytesCommand.h"
 #include "src/garage/photo/ShareImageCommand.h"
 #include "src/handover/RequestBikeTransferCommand.h"
+#include "src/services/ServiceNotes.h"
 #include "src/services/StoreFailedApiRequestCommand.h"
 #include "src/services/UpdateOfflineStorageQueueCommand.h"
+#include "src/services/auth/AccountNotes.h"
 
 #include "platform/mvc/Facade.h"
 
@@ -62,10 +64,10 @@ void BikeloftNotes::Register(Mvc::Facade& aFacade)
     aFacade.RegisterCommand<ShareImageBytesCommand>(SHARE_IMAGE_DEFAULT_APP);
     aFacade.RegisterCommand<SaveImageToPhotoLibraryCommand>(SAVE_IMAGE_PHOTO_LIBRARY);
     aFacade.RegisterCommand<Bikeloft::LoginStatusCompleteCommand>(LOGIN_STATUS_COMPLETE);
-    aFacade.RegisterCommand<Bikeloft::LoginStatusChangedCommand>(LOGIN_STATUS);
+    aFacade.RegisterCommand<Bikeloft::LoginStatusChangedCommand>(AccountNotes::LOGIN_STATUS);
     aFacade.RegisterCommand<ApplicationPauseStatusChangedCommand>(CoreNotes::APPLICATION_PAUSE_STATUS_CHANGED);
-    aFacade.RegisterCommand<UpdateOfflineStorageQueueCommand>(REQUEST_UPDATE_OFFLINE_STORAGE_QUEUE);
-    aFacade.RegisterCommand<StoreFailedApiRequestCommand>(STORE_FAILED_API_REQUEST);
+    aFacade.RegisterCommand<UpdateOfflineStorageQueueCommand>(ServiceNotes::REQUEST_UPDATE_OFFLINE_STORAGE_QUEUE);
+    aFacade.RegisterCommand<StoreFailedApiRequestCommand>(ServiceNotes::STORE_FAILED_API_REQUEST);
     aFacade.RegisterCommand<Bikeloft::InAppRatingCommand>(RATE_APP);
     aFacade.RegisterCommand<Bikeloft::InAppRatingCommand>(RATE_OPEN_GOOGLE_PLAY);
     // Not in the table: an idle kiosk runs the offline queue.

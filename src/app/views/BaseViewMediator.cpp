@@ -10,6 +10,7 @@
 #include "src/services/UserProfileProxy.h"
 #include "src/shared/MessageBoxParams.h"
 #include "src/shared/messagebox/MessageBoxBehavior.h"
+#include "src/services/auth/AccountNotes.h"
 
 #include "platform/mvc/Notification.h"
 #include "platform/text/Replace.h"
@@ -35,7 +36,7 @@ void BaseViewMediator::RegisterHandlers(Handlers& aHandlers)
                 SetSegmentParameters(aSegment);
                 HandleSegmentChanged(aSegment);
             })
-        .On(BikeloftNotes::LOGIN_STATUS,
+        .On(AccountNotes::LOGIN_STATUS,
             [this](const int& aStatus) {
                 HandleLoginStatusChanged(aStatus, _inFlight ? _inFlight->GetType() : std::string());
             })

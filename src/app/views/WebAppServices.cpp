@@ -2,7 +2,6 @@
 
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/ApplicationStateProxy.h"
-#include "src/app/model/BikeloftNotes.h"
 #include "src/app/settings/SettingsProxy.h"
 #include "src/app/utils/MessageUtility.h"
 #include "src/catalogue/LocalizationProxy.h"
@@ -22,11 +21,11 @@ namespace Bikeloft {
 
 namespace {
 
-std::shared_ptr<::AppStateVO> Copy(const std::shared_ptr<AppStateVO>& aState, int aDepth)
+std::shared_ptr<AppStateVO> Copy(const std::shared_ptr<AppStateVO>& aState, int aDepth)
 {
     if (!aState || aDepth < 0)
         return nullptr;
-    auto copy = std::make_shared<::AppStateVO>(aState->State, aState->SubState);
+    auto copy = std::make_shared<AppStateVO>(aState->State, aState->SubState);
     copy->PreviousState = Copy(aState->PreviousState, aDepth - 1);
     return copy;
 }
@@ -38,7 +37,7 @@ Mvc::Facade* WebAppServices::Facade()
     return Mvc::Facade::RetrieveCore(ApplicationFacade::KEY);
 }
 
-std::shared_ptr<::AppStateVO> WebAppServices::GetCurrentStateRecord() const
+std::shared_ptr<AppStateVO> WebAppServices::GetCurrentStateRecord() const
 {
     Mvc::Facade* facade = Facade();
     const auto* states = facade ? facade->Retrieve<ApplicationStateProxy>() : nullptr;
@@ -183,25 +182,6 @@ bool WebAppServices::HasOtherThanDefaultCountry() const
     const std::optional<std::string> country =
         settings->GetCountryIDByPublicationID(profile->UserSettings->PublicationID);
     return country && *country != SettingsProxy::DEFAULT_COUNTRY_ID.ID;
-}
-
-bool WebAppServices::RequestApplicationState(const std::string& aState, const std::string& aSubState)
-{
-    Mvc::Facade* facade = Facade();
-    if (!facade)
-        return false;
-    facade->SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
-                             std::make_shared<Bikeloft::AppStateVO>(aState, aSubState));
-    return true;
-}
-
-std::optional<bool> WebAppServices::IsMenuOpen() const
-{
-    Mvc::Facade* facade = Facade();
-    const auto* states = facade ? facade->Retrieve<ApplicationStateProxy>() : nullptr;
-    if (!states)
-        return std::nullopt;
-    return states->GetMenuState() != MenuState::Close;
 }
 
 void WebAppServices::TrackPage(const std::string& aScreenTitle)

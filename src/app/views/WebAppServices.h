@@ -21,7 +21,7 @@ namespace Bikeloft {
 // (APIService, by the publication of the country).
 class WebAppServices : public WebAppServicesStandIn {
 public:
-    std::shared_ptr<::AppStateVO> GetCurrentStateRecord() const override;
+    std::shared_ptr<AppStateVO> GetCurrentStateRecord() const override;
     float GetUIScale() const override;
     bool IsLoggedIn() const override;
     nlohmann::json GetLoginRecord() const override;
@@ -36,8 +36,6 @@ public:
     bool HasOtherThanDefaultCountry() const override;
     void TrackPage(const std::string& aScreenTitle) override;
     void TrackEvent(const std::string& aEvent, const EventParams& aParams) override;
-    bool RequestApplicationState(const std::string& aState, const std::string& aSubState) override;
-    std::optional<bool> IsMenuOpen() const override;
 
 private:
     static Mvc::Facade* Facade();

@@ -24,10 +24,11 @@ public:
     static constexpr Mvc::Note<> MANIFEST_RELOADED{"AssetManagerNotesManifestReloaded"};
     static constexpr Mvc::Note<> MANIFEST_LOADING_FAILED{"AssetManagerNotesManifestLoadingFailed"};
     static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequest>> ADD_REQUEST{"AssetManagerNotesAddRequest"};
-    // One name for both: a result body for a finished request, none once the queue has emptied.
+    // One notification for both: a result body for a finished request, none
+    // once the queue has emptied (ASSET_REQUESTS_COMPLETE names that use).
     static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestResult>> ASSET_REQUEST_RESULT{
         "AssetManagerNotesAssetRequestResult"};
-    static constexpr Mvc::Note<> ASSET_REQUESTS_COMPLETE{"AssetManagerNotesAssetRequestResult"};
+    static constexpr const auto& ASSET_REQUESTS_COMPLETE = ASSET_REQUEST_RESULT;
     static constexpr Mvc::Note<std::shared_ptr<AssetManagerRequestError>> ASSET_REQUEST_ERROR{
         "AssetManagerNotesAssetRequestError"};
     static constexpr Mvc::Note<std::shared_ptr<AssetManagerDownloadProgress>> DOWNLOAD_STARTED{

@@ -9,7 +9,7 @@
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/SoundPlayParams.h"
 #include "src/menu/audio/AudioContainerBehavior.h"
-#include "src/menu/audio/AudioNotes.h"
+#include "src/core/notes/ApplicationNotes.h"
 #include "src/menu/audio/AudioSettingAccess.h"
 #include "src/utilities/logging/AppLogger.h"
 
@@ -26,15 +26,15 @@ AudioMediator::AudioMediator() : CoreViewMediator(NAME, VIEW_NAME, VIEW_PATH)
 void AudioMediator::RegisterHandlers(Handlers& aHandlers)
 {
     CoreViewMediator::RegisterHandlers(aHandlers);
-    aHandlers.On(AudioNotes::SEGMENT_CHANGED, &AudioMediator::HandleSegmentChanged)
-        .On(AudioNotes::AUDIO_OPTION_CHANGED, &AudioMediator::HandleAudioOptionChanged)
+    aHandlers.On(ApplicationNotes::SEGMENT_CHANGED, &AudioMediator::HandleSegmentChanged)
+        .On(ApplicationNotes::AUDIO_OPTION_CHANGED, &AudioMediator::HandleAudioOptionChanged)
         .On(CoreNotes::PLAY_SOUND, &AudioMediator::HandlePlaySound)
         .On(CoreNotes::REQUEST_AUDIO_FILE_STATE, &AudioMediator::HandleAudioFileRequest)
-        .On(AudioNotes::CROSSFADE_SOUND, &AudioMediator::HandleCrossfade)
-        .On(AudioNotes::STOP_ALL_SOUNDS, &AudioMediator::HandleStopAllSounds)
-        .On(AudioNotes::ENVIRONMENT_LOADED, &AudioMediator::HandleEnvironmentLoaded)
-        .On(AudioNotes::SEGMENT_MUSIC_ASSETS_RESULT, &AudioMediator::HandleSegmentMusicAssets)
-        .On(AudioNotes::REQUEST_APPLICATION_STATE_CHANGE, [] {});
+        .On(ApplicationNotes::CROSSFADE_SOUND, &AudioMediator::HandleCrossfade)
+        .On(ApplicationNotes::STOP_ALL_SOUNDS, &AudioMediator::HandleStopAllSounds)
+        .On(ApplicationNotes::ENVIRONMENT_LOADED, &AudioMediator::HandleEnvironmentLoaded)
+        .On(ApplicationNotes::SEGMENT_MUSIC_ASSETS_RESULT, &AudioMediator::HandleSegmentMusicAssets)
+        .On(ApplicationNotes::REQUEST_APPLICATION_STATE_CHANGE, [] {});
 }
 
 void AudioMediator::InstantiateComponent()
@@ -213,7 +213,7 @@ void AudioMediator::RequestSegmentBundle()
     request->Type = AssetManagerRequest::RequestType::ASSETBUNDLE_AND_LOAD;
     request->AssetBundleNames = {bundle};
     request->CompleteNotification =
-        std::make_shared<Mvc::Notification>(AudioNotes::SEGMENT_MUSIC_ASSETS_RESULT.GetName());
+        std::make_shared<Mvc::Notification>(ApplicationNotes::SEGMENT_MUSIC_ASSETS_RESULT.GetName());
     SendNotification(AssetManagerNotes::ADD_REQUEST, request);
 }
 

@@ -40,6 +40,7 @@
 #include "src/assets/SegmentAssetsStatusVO.h"
 #include "src/menu/components/DownloadDeleteModelsParams.h"
 #include "src/menu/components/MainMenuAnimator.h"
+#include "src/services/ServiceNotes.h"
 #include "src/services/TrackerUtil.h"
 #include "src/services/OfflineStorageStatusParams.h"
 #include "src/services/UserProfileProxy.h"
@@ -152,9 +153,9 @@ void MainMenuMediator::RegisterHandlers(Handlers& aHandlers)
                     menu->UpdateOneModelMode(aOn);
                 }
             })
-        .On(BikeloftNotes::USER_PROFILE_IMAGE_UPDATED, [this] { UpdateProfileUI(true); })
+        .On(UserProfileProxy::USER_PROFILE_IMAGE_UPDATED, [this] { UpdateProfileUI(true); })
         .On(ViewNotes::CLOSE_CREDENTIALS_POPUP, &MainMenuMediator::HandleCloseCredentialsPopup)
-        .On(BikeloftNotes::OFFLINE_QUEUE_CHANGED, &MainMenuMediator::HandleOfflineStorageQueueChanged)
+        .On(ServiceNotes::OFFLINE_QUEUE_CHANGED, &MainMenuMediator::HandleOfflineStorageQueueChanged)
         .On(BikeloftNotes::DEVICE_AUTHORIZATION_RECEIVED, &MainMenuMediator::HandleDeviceAuthorization);
 }
 

@@ -41,6 +41,7 @@
 #include "src/assets/SegmentAssetsStatusVO.h"
 #include "src/menu/components/DownloadDeleteModelsParams.h"
 #include "src/menu/components/MainMenuAnimator.h"
+#include "src/services/ServiceNotes.h"
 #include "src/services/TrackerUtil.h"
 #include "src/services/OfflineStorageStatusParams.h"
 #include "src/services/UserProfileProxy.h"
@@ -84,7 +85,7 @@ void MainMenuMediator::OnCheckForUpdatesClick()
 
 void MainMenuMediator::OnOfflineStorageClick()
 {
-    SendNotification(BikeloftNotes::REQUEST_UPDATE_OFFLINE_STORAGE_QUEUE, std::optional<bool>(true));
+    SendNotification(ServiceNotes::REQUEST_UPDATE_OFFLINE_STORAGE_QUEUE, std::optional<bool>(true));
 }
 
 void MainMenuMediator::OnResetTutorialsClick()

@@ -58,7 +58,7 @@ void PrepareControllerCommand::Execute()
                                                           ITEM_CONFIGURATION_COMMAND);
     Bindings::Bind<UpdateSessionItemConfigurationCommand>(f, TABLE, ModelNotes::MODEL_LOADED,
                                                           ITEM_CONFIGURATION_COMMAND);
-    Bindings::Bind(f, TABLE, LoadLocalizationCommand::REQUEST_LOCALE_UPDATE, &ChangeLocaleCommand::HandleLocaleUpdate,
+    Bindings::Bind(f, TABLE, LocalizationNotes::REQUEST_LOCALE_UPDATE, &ChangeLocaleCommand::HandleLocaleUpdate,
                    CHANGE_LOCALE);
     Bindings::Bind(f, TABLE, LocalizationNotes::LOCALE_DATA_LOADED, &ChangeLocaleCommand::HandleLocaleLoaded,
                    CHANGE_LOCALE);

@@ -8,22 +8,17 @@
 
 namespace ReviewTool {
 
-std::string ChangeLocaleCommand::CountryIdOf(const std::optional<std::string>& aCountryId)
-{
-    return aCountryId && !aCountryId->empty() ? *aCountryId : SettingsProxy::DefaultCountryId();
-}
-
 std::string ChangeLocaleCommand::CountryIdOf(const std::shared_ptr<LocaleVO>& aLocale)
 {
     return aLocale && !aLocale->CountryID.empty() ? aLocale->CountryID : SettingsProxy::DefaultCountryId();
 }
 
-void ChangeLocaleCommand::HandleLocaleUpdate(const std::optional<std::string>& aCountryId)
+void ChangeLocaleCommand::HandleLocaleUpdate(const std::shared_ptr<LocaleVO>& aLocale)
 {
     auto* localization = Retrieve<LocalizationProxy>();
     if (!localization)
         return;
-    localization->SetCurrentCountryID(CountryIdOf(aCountryId));
+    localization->SetCurrentCountryID(CountryIdOf(aLocale));
     // The review tool sets no locale of its own: the loader's default decides.
     auto* loader = Retrieve<CachingLoaderProxy>();
     const std::string locale = loader ? loader->GetDefaultLocale() : std::string(LocalizationProxy::DEFAULT_LOCALE);

@@ -3,7 +3,6 @@
 #include "platform/mvc/SimpleCommand.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 
 struct LocaleVO;
@@ -14,11 +13,10 @@ namespace ReviewTool {
 // request, the first load and a reload. An empty or missing id is the default country.
 class ChangeLocaleCommand : public Mvc::SimpleCommand {
 public:
-    void HandleLocaleUpdate(const std::optional<std::string>& aCountryId);
+    void HandleLocaleUpdate(const std::shared_ptr<LocaleVO>& aLocale);
     void HandleLocaleLoaded(const std::shared_ptr<LocaleVO>& aLocale);
     void HandleLocaleReLoaded(const std::shared_ptr<LocaleVO>& aLocale);
 
-    static std::string CountryIdOf(const std::optional<std::string>& aCountryId);
     static std::string CountryIdOf(const std::shared_ptr<LocaleVO>& aLocale);
 };
 

@@ -1,8 +1,12 @@
 #include "src/reviewtool/locale/LoadLocalizationCommand.h"
 
 #include "src/catalogue/CachingLoaderProxy.h"
+#include "src/catalogue/LocaleVO.h"
 #include "src/catalogue/LocalizationProxy.h"
+#include "src/core/notes/LocalizationNotes.h"
 #include "src/reviewtool/settings/SettingsProxy.h"
+
+#include <memory>
 
 namespace ReviewTool {
 
@@ -37,8 +41,10 @@ void LoadLocalizationCommand::HandleLocalePrepare()
             localization ? localization->GetSystemLocale() : std::string(LocalizationProxy::DEFAULT_CULTURE_NAME);
         countryId = settings ? settings->GetCountryIDByLocale(culture) : SettingsProxy::DefaultCountryId();
     }
-    SendNotification(REQUEST_LOCALE_UPDATE,
-                     countryId.empty() ? std::optional<std::string>() : std::optional<std::string>(countryId));
+    // The country only (the loader's default decides the language); none when
+    // the built-in feeds are forced and no switch is pending.
+    SendNotification(LocalizationNotes::REQUEST_LOCALE_UPDATE,
+                     countryId.empty() ? nullptr : std::make_shared<LocaleVO>(countryId, std::string()));
 }
 
 } // namespace ReviewTool

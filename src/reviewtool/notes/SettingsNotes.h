@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/mvc/Note.h"
+#include "src/core/notes/ApplicationNotes.h"
 
 namespace Mvc {
 class Facade;
@@ -14,8 +15,8 @@ public:
     static constexpr const char* NAME = "SettingsNotes.";
 
     static constexpr Mvc::Note<> LOAD_SETTINGS_DATA{"SettingsNotes.LoadDataSettings"};
-    // Sent after every load, a failed one too.
-    static constexpr Mvc::Note<> SETTINGS_DATA_LOADED{"SettingsNotes.SettingsDataLoaded"};
+    // Sent after every load, a failed one too; the consumer app's settings send the same.
+    static constexpr const auto& SETTINGS_DATA_LOADED = ApplicationNotes::SETTINGS_DATA_LOADED;
 
     static void Register(Mvc::Facade& aFacade);
 };

@@ -14,7 +14,7 @@ class Facade;
 namespace ReviewTool {
 
 // The review tool's view notifications. The consumer app has a table of the
-// same prefix; a name both define is one notification.
+// same prefix; none of its names is declared in both.
 class ViewNotes {
 public:
     static constexpr const char* NAME = "ViewNotes.";
@@ -22,8 +22,6 @@ public:
     // Body: "start", "quit", or the sub-state of state running.
     static constexpr Mvc::Note<std::string> CHANGE_VIEW{"ViewNotes.ChangeView"};
     static constexpr Mvc::Note<> SHOW_LOGIN_POPUP{"ViewNotes.ShowLoginPopup"};
-    static constexpr Mvc::Note<> SHOW_DOWNLOAD_BIKES_POPUP{"ViewNotes.ShowDownloadBikesPopup"};
-    static constexpr Mvc::Note<> CLOSE_DOWNLOAD_BIKES_POPUP{"ViewNotes.CloseDownloadBikesPopup"};
     static constexpr Mvc::Note<> OPEN_MAIN_MENU{"ViewNotes.OpenMainMenu"};
     static constexpr Mvc::Note<> HIDE_MAIN_MENU{"ViewNotes.HideMainMenu"};
     static constexpr Mvc::Note<> SHOW_SESSION_FEEDBACK{"ViewNotes.ShowSessionFeedback"};

@@ -29,14 +29,3 @@ struct TouchVO {
     float x = 0.0f;
     float y = 0.0f;
 };
-
-// The consumer shell's state as the web app sees it: state, sub-state and the
-// state before. The shell's own record (Bikeloft::AppStateVO) lives above the
-// core; Bikeloft::WebAppServices copies it into this one.
-struct AppStateVO {
-    AppStateVO() = default;
-    AppStateVO(std::string aState, std::string aSubState) : State(std::move(aState)), SubState(std::move(aSubState)) {}
-    std::string State;
-    std::string SubState;
-    std::shared_ptr<AppStateVO> PreviousState;
-};

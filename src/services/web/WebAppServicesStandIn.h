@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
-struct AppStateVO;
+namespace Bikeloft {
+class AppStateVO;
+}
 
 // What the web view mediator needs of the layers above the core.
 // Bikeloft::WebAppServices (src/app/views) answers the state record, the UI
@@ -24,7 +26,7 @@ public:
     virtual ~WebAppServicesStandIn() = default;
 
     // The current state record of the state machine (with its previous state).
-    virtual std::shared_ptr<AppStateVO> GetCurrentStateRecord() const = 0;
+    virtual std::shared_ptr<Bikeloft::AppStateVO> GetCurrentStateRecord() const = 0;
     virtual float GetUIScale() const { return 1.0f; }
     virtual bool IsLoggedIn() const = 0;
     // The account's login record; null without an account service.
@@ -45,10 +47,5 @@ public:
     // than the default one (an unknown or missing one counts as the default).
     virtual bool HasOtherThanDefaultCountry() const { return false; }
     virtual void TrackPage(const std::string&) {}
-    // The consumer app's own records, which the core cannot name: a state
-    // request sent with the app's record (false: the mediator sends its
-    // own), and whether the main menu is open (none: unknown).
-    virtual bool RequestApplicationState(const std::string&, const std::string&) { return false; }
-    virtual std::optional<bool> IsMenuOpen() const { return std::nullopt; }
     virtual void TrackEvent(const std::string&, const EventParams&) {}
 };

@@ -2,35 +2,25 @@
 
 #include "platform/content/Resources.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Waits.h"
 #include "platform/mvc/Facade.h"
-#include "platform/input/LocationService.h"
 #include "platform/text/Ascii.h"
 #include "platform/web/WebViewMessage.h"
-#include "src/catalogue/CachingLoaderProxy.h"
-#include "src/catalogue/ConfiguratorAccess.h"
-#include "src/catalogue/FeedItemVO.h"
-#include "src/catalogue/LocalizationProxy.h"
-#include "src/catalogue/ModelConfigVO.h"
-#include "src/catalogue/ModelVO.h"
-#include "src/catalogue/PartVO.h"
-#include "src/catalogue/ProductDataProxy.h"
-#include "src/catalogue/Segments.h"
+#include "src/core/notes/ApplicationNotes.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/LocalizationNotes.h"
-#include "src/core/notes/LoadingProgressVO.h"
 #include "src/core/notes/MessageBoxNotes.h"
 #include "src/services/web/WebViewBehavior.h"
-#include "src/services/web/WebViewNotes.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "src/utilities/system/Memory.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
-#include <array>
+#include <cctype>
+#include <locale>
 #include <sstream>
+
+// The page states, the page view after the first load and the page's messages;
+// the data answers are in WebViewMediatorData.cpp, the dealer search and the
+// location check in WebViewMediatorDealers.cpp.
 
 namespace {
 
@@ -46,68 +36,12 @@ const std::map<std::string, std::string>& PageStates()
     return kStates;
 }
 
-// What of the login record the page may see: never tokens or credential hashes.
-constexpr std::array<const char*, 16> kProfileKeys = {"prefix",          "userId",         "firstName",   "lastName",
-                                                      "emailAddress",    "city",           "culture",     "country",
-                                                      "profileImageUrl", "profileUrl",     "dealerName",  "vicinityId",
-                                                      "userType",        "inStoreOptions", "isTemporary", "loggedIn"};
-
-std::vector<std::string> Split(const std::string& aText, char aSeparator)
-{
-    std::vector<std::string> parts;
-    std::stringstream stream(aText);
-    std::string part;
-    while (std::getline(stream, part, aSeparator))
-        parts.push_back(part);
-    if (!aText.empty() && aText.back() == aSeparator)
-        parts.emplace_back();
-    return parts;
-}
-
-std::optional<double> ParseNumber(const std::string& aText)
-{
-    try {
-        std::size_t used = 0;
-        const double value = std::stod(aText, &used);
-        if (used == aText.size())
-            return value;
-    } catch (...) {
-    }
-    return std::nullopt;
-}
-
 std::string Decimal(double aValue)
 {
     std::ostringstream out;
     out.imbue(std::locale::classic());
     out << aValue;
     return out.str();
-}
-
-// The analytics vocabulary's names (TrackerUtil) of the dealer-mail events.
-constexpr const char* kCategoryConfig = "Configuration";
-constexpr const char* kActionContactDealer = "contactdealer";
-constexpr const char* kActionBikeId = "bike_id";
-constexpr const char* kActionVicinityId = "vicinity_id";
-
-std::string Dump(const nlohmann::json& aValue)
-{
-    return aValue.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-// An "_id" compares as text whether the feed wrote it as a string or a number.
-std::string IdText(const nlohmann::json& aEntry)
-{
-    if (!aEntry.is_object() || !aEntry.contains("_id"))
-        return "";
-    const nlohmann::json& id = aEntry["_id"];
-    return id.is_string() ? id.get<std::string>() : id.is_null() ? std::string() : id.dump();
-}
-
-std::string Arg(const Web::WebViewMessage& aMessage, const std::string& aName)
-{
-    auto found = aMessage.Args.find(aName);
-    return found == aMessage.Args.end() ? std::string() : found->second;
 }
 
 } // namespace
@@ -164,13 +98,13 @@ WebViewMediator::WebViewMediator(std::shared_ptr<WebAppServicesStandIn> aService
 void WebViewMediator::RegisterHandlers(Handlers& aHandlers)
 {
     CoreViewMediator::RegisterHandlers(aHandlers);
-    aHandlers.On(WebViewNotes::SHOW_WEB_VIEW, &WebViewMediator::HandleShowWebView)
-        .On(WebViewNotes::HIDE_WEB_VIEW, &WebViewMediator::HandleHideWebView)
+    aHandlers.On(ApplicationNotes::SHOW_WEB_VIEW, &WebViewMediator::HandleShowWebView)
+        .On(ApplicationNotes::HIDE_WEB_VIEW, &WebViewMediator::HandleHideWebView)
         .On(MessageBoxNotes::SHOW_MESSAGE_BOX, [this](const auto&) { HandleHideWebView(); })
-        .On(WebViewNotes::MENU_STATE_UPDATED, &WebViewMediator::HandleMenuStateUpdated)
-        .On(WebViewNotes::FIND_DEALERS_BACK_STATE_SET,
-            [this](const std::shared_ptr<AppStateVO>& aState) { _backState = aState; })
-        .On(WebViewNotes::APPLICATION_STATE_UPDATED, &WebViewMediator::HandleApplicationStateUpdated)
+        .On(ApplicationNotes::MENU_STATE_UPDATED, &WebViewMediator::HandleMenuStateUpdated)
+        .On(ApplicationNotes::FIND_DEALERS_BACK_STATE_SET,
+            [this](const std::shared_ptr<Bikeloft::AppStateVO>& aState) { _backState = aState; })
+        .On(ApplicationNotes::APPLICATION_STATE_UPDATED, &WebViewMediator::HandleApplicationStateUpdated)
         // The next request reads the Shopcraft feed in the new language.
         .On(LocalizationNotes::LOCALE_UPDATED, [this](const std::string&) { _DownloadedShopcraftsJSON.reset(); })
         .On(CoreNotes::ADDITIONAL_DATA_LOADED, [this](FeedTypes aType) {
@@ -233,7 +167,7 @@ void WebViewMediator::HandleShowWebView(const std::shared_ptr<WebViewParams>& aP
         return;
     if (!aParams->URL.empty()) {
         if (WebViewBehavior* view = GetWebView()) {
-            SendNotification(WebViewNotes::SHOW_MENU_BUTTON, false);
+            SendNotification(ApplicationNotes::SHOW_MENU_BUTTON, false);
             view->Open(aParams->URL);
         }
         return;
@@ -244,7 +178,7 @@ void WebViewMediator::HandleShowWebView(const std::shared_ptr<WebViewParams>& aP
     AppLogger::Log("aParams.Data : " + _PartId);
 }
 
-void WebViewMediator::HandleApplicationStateUpdated(const std::shared_ptr<AppStateVO>& aState)
+void WebViewMediator::HandleApplicationStateUpdated(const std::shared_ptr<Bikeloft::AppStateVO>& aState)
 {
     WebViewBehavior* view = GetWebView();
     if (!view || !aState)
@@ -263,14 +197,14 @@ void WebViewMediator::HandleApplicationStateUpdated(const std::shared_ptr<AppSta
             Engine::Resources::UnloadUnusedAssets();
         _FirstLoad = false;
         AppLogger::Log("Attempt to open a web view: {0}", address);
-        SendNotification(WebViewNotes::SHOW_MENU_BUTTON, false);
+        SendNotification(ApplicationNotes::SHOW_MENU_BUTTON, false);
         view->Open(address);
         ShowLoader(true);
     } else {
         HandleHideWebView();
     }
     _DeltaTime = 0.0f;
-    std::shared_ptr<AppStateVO> record = _services ? _services->GetCurrentStateRecord() : nullptr;
+    std::shared_ptr<Bikeloft::AppStateVO> record = _services ? _services->GetCurrentStateRecord() : nullptr;
     _backState = record ? record->PreviousState : nullptr;
 }
 
@@ -304,13 +238,14 @@ void WebViewMediator::HandleHideWebView()
     _Loaded = false;
 }
 
-void WebViewMediator::HandleMenuStateUpdated(bool aOpen)
+void WebViewMediator::HandleMenuStateUpdated(MenuState aState)
 {
     WebViewBehavior* view = GetWebView();
     if (!view || !_Loaded)
         return;
-    view->SetMenuState(aOpen);
-    if (aOpen)
+    const bool open = aState != MenuState::Close;
+    view->SetMenuState(open);
+    if (open)
         HandleHideWebView();
 }
 
@@ -330,29 +265,10 @@ void WebViewMediator::ShowLoader(bool aShow)
         SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>(NAME));
 }
 
-void WebViewMediator::HandleNotification(const Mvc::Notification& aNotification)
-{
-    // The consumer app announces its states and menu with its own records:
-    // read them through the services rather than skip them.
-    const Mvc::Body& body = aNotification.GetBody();
-    if (aNotification.GetName() == WebViewNotes::APPLICATION_STATE_UPDATED.GetName() && !body.IsNone() &&
-        !body.Is<std::shared_ptr<AppStateVO>>()) {
-        HandleApplicationStateUpdated(_services ? _services->GetCurrentStateRecord() : nullptr);
-        return;
-    }
-    if (aNotification.GetName() == WebViewNotes::MENU_STATE_UPDATED.GetName() && !body.Is<bool>()) {
-        if (const std::optional<bool> open = _services ? _services->IsMenuOpen() : std::nullopt)
-            HandleMenuStateUpdated(*open);
-        return;
-    }
-    CoreViewMediator::HandleNotification(aNotification);
-}
-
 void WebViewMediator::RequestState(const std::string& aState, const std::string& aSubState)
 {
-    if (_services && _services->RequestApplicationState(aState, aSubState))
-        return;
-    SendNotification(WebViewNotes::REQUEST_APPLICATION_STATE_CHANGE, std::make_shared<AppStateVO>(aState, aSubState));
+    SendNotification(ApplicationNotes::REQUEST_APPLICATION_STATE_CHANGE,
+                     std::make_shared<Bikeloft::AppStateVO>(aState, aSubState));
 }
 
 void WebViewMediator::Return()
@@ -360,11 +276,12 @@ void WebViewMediator::Return()
     AppLogger::Log("_backState : " + (_backState ? _backState->State : std::string()) + " - " +
                    (_backState && _backState->PreviousState ? _backState->PreviousState->State : std::string()));
     HandleHideWebView();
-    std::shared_ptr<AppStateVO> record = _services ? _services->GetCurrentStateRecord() : nullptr;
-    std::shared_ptr<AppStateVO> previous = record ? record->PreviousState : nullptr;
+    std::shared_ptr<Bikeloft::AppStateVO> record = _services ? _services->GetCurrentStateRecord() : nullptr;
+    std::shared_ptr<Bikeloft::AppStateVO> previous = record ? record->PreviousState : nullptr;
     if (previous && previous->State != "Home" && previous->State != "Init" && _backState) {
-        if (!_services || !_services->RequestApplicationState(_backState->State, _backState->SubState))
-            SendNotification(WebViewNotes::REQUEST_APPLICATION_STATE_CHANGE, _backState);
+        // A new record of the back state: the state proxy links the records it
+        // is given, and the back state may be one it holds.
+        RequestState(_backState->State, _backState->SubState);
         _backState.reset();
     } else {
         RequestState("Home", "CityInit");
@@ -393,7 +310,7 @@ void WebViewMediator::OnViewMessage(const Web::WebViewMessage& aMessage)
         auto touch = std::make_shared<TouchVO>();
         touch->x = static_cast<float>(ParseNumber(Arg(aMessage, "x")).value_or(0.0));
         touch->y = static_cast<float>(ParseNumber(Arg(aMessage, "y")).value_or(0.0));
-        SendNotification(WebViewNotes::MENU_TOUCH_INPUT, touch);
+        SendNotification(ApplicationNotes::MENU_TOUCH_INPUT, touch);
     } else if (path == "search") {
         _ShouldGetMapPosition = true;
     } else if (path == "menu") {
@@ -405,40 +322,6 @@ void WebViewMediator::OnViewMessage(const Web::WebViewMessage& aMessage)
     } else {
         AppLogger::Log("UniWebMessage {0}", aMessage.RawMessage);
     }
-}
-
-void WebViewMediator::SelectDealer(const Web::WebViewMessage& aMessage)
-{
-    HandleHideWebView();
-    const std::string id = Arg(aMessage, "dealerId");
-    AppLogger::Log("Sending vicinityId: {0}", id);
-    SendNotification(WebViewNotes::DEALER_SELECTED_FROM_MAP, GetDealerInfoByVicinityId(id));
-    RequestState("Configurator", "ContactADealer");
-}
-
-std::shared_ptr<DealerInfoVO> WebViewMediator::GetDealerInfoByVicinityId(const std::string& aVicinityId) const
-{
-    if (_DownloadedDealersInfoCopy.empty())
-        return nullptr;
-    const nlohmann::json reply = nlohmann::json::parse(_DownloadedDealersInfoCopy, nullptr, false);
-    if (!reply.is_object() || !reply.contains("Results") || !reply["Results"].is_array())
-        return nullptr;
-    auto text = [](const nlohmann::json& aDealer, const char* aKey) {
-        return aDealer.contains(aKey) && aDealer[aKey].is_string() ? aDealer[aKey].get<std::string>() : std::string();
-    };
-    for (const nlohmann::json& dealer : reply["Results"]) {
-        if (!dealer.is_object() || text(dealer, "VicinityId") != aVicinityId)
-            continue;
-        auto info = std::make_shared<DealerInfoVO>();
-        info->vicinityId = aVicinityId;
-        info->name = text(dealer, "Name");
-        info->address = text(dealer, "Address");
-        info->city = text(dealer, "City");
-        info->distance =
-            dealer.contains("Distance") && dealer["Distance"].is_number() ? dealer["Distance"].get<double>() : 0.0;
-        return info;
-    }
-    return nullptr;
 }
 
 void WebViewMediator::OpenExternal(const Web::WebViewMessage& aMessage)
@@ -459,412 +342,20 @@ void WebViewMediator::OpenExternal(const Web::WebViewMessage& aMessage)
         _services->OpenUrl(address);
 }
 
-void WebViewMediator::HandleRequestsData(const Web::WebViewMessage& aMessage)
+std::optional<double> WebViewMediator::ParseNumber(const std::string& aText)
 {
-    auto type = aMessage.Args.find("type");
-    if (type == aMessage.Args.end())
-        return;
-    AppLogger::Log("request:" + type->second);
-    ShowLoader(true);
-    AppLogger::Log("WebViewMediator.HandleRequestsData theType = " + type->second);
-    const std::string& kind = type->second;
-    if (kind == "localized") {
-        Answer(kind, LocalizedTexts(Arg(aMessage, "view")));
-    } else if (kind == "userData") {
-        Answer(kind, UserData());
-    } else if (kind == "impressions") {
-        Answer(kind, Impressions());
-    } else if (kind == "contactDealer") {
-        ContactDealer(aMessage);
-    } else if (kind == "shopCraftsOverview") {
-        SendShopcraftsData();
-    } else if (kind == "shopCraftsDetails") {
-        ShopcraftDetails(Arg(aMessage, "_id"));
-    } else if (kind == "accessoriesGallery") {
-        Answer(kind, AccessoriesGallery());
-    } else if (kind == "currentCountry") {
-        Answer(kind, CurrentCountry());
-    } else {
-        NoAnswer(kind);
+    try {
+        std::size_t used = 0;
+        const double value = std::stod(aText, &used);
+        if (used == aText.size())
+            return value;
+    } catch (...) {
     }
+    return std::nullopt;
 }
 
-void WebViewMediator::Answer(const std::string& aType, const std::string& aText)
+std::string WebViewMediator::Arg(const Web::WebViewMessage& aMessage, const std::string& aName)
 {
-    if (WebViewBehavior* view = GetWebView())
-        view->SendDataToWebView(aText, aType);
-}
-
-void WebViewMediator::NoAnswer(const std::string& aType)
-{
-    // An empty text ends the transfer at once.
-    Answer(aType, "");
-}
-
-std::string WebViewMediator::LocalizedTexts(const std::string& aView) const
-{
-    auto keys = _ViewLocaleMapping.find(aView);
-    if (keys == _ViewLocaleMapping.end())
-        return "";
-    const LocalizationProxy* localization = Retrieve<LocalizationProxy>();
-    auto textOf = [&](const std::string& aKey) {
-        return localization ? localization->GetText(aKey, "NA") : std::string("NA");
-    };
-    nlohmann::json texts = nlohmann::json::object();
-    for (const std::string& key : keys->second)
-        texts[key] = textOf(key);
-    if (aView.find("dealers") != std::string::npos) {
-        const bool selecting = _CurrentState && _CurrentState->SubState == "SelectDealer";
-        texts["VIEW_DEALERS_SELECT_DEALER"] =
-            textOf(selecting ? "VIEW_DEALERS_SELECT_DEALER" : "VIEW_DEALERS_CONTACT_DEALER");
-    }
-    std::string json = texts.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (aView.find("impressions") != std::string::npos) {
-        std::string name;
-        if (GetCurrentModel() && GetCurrentModel()->ModelDetails)
-            name = GetCurrentModel()->ModelDetails->ProductName;
-        name = Text::ToUpperAscii(name);
-        // The name goes in as JSON text, so it cannot break the document.
-        const std::string literal = nlohmann::json(name).dump();
-        const std::string inner = literal.substr(1, literal.size() - 2);
-        for (std::size_t at = json.find("{0}"); at != std::string::npos; at = json.find("{0}", at + inner.size()))
-            json.replace(at, 3, inner);
-    }
-    return json;
-}
-
-std::string WebViewMediator::Impressions() const
-{
-    const auto* catalogue = Retrieve<ProductDataProxy>();
-    if (!catalogue || !GetCurrentModel())
-        return "";
-    std::shared_ptr<ModelVO> model = catalogue->GetModelByCode(GetCurrentModel()->Code, 0);
-    if (!model || model->Assets.empty())
-        return "";
-    nlohmann::json images = nlohmann::json::array();
-    nlohmann::json videos = nlohmann::json::array();
-    for (const auto& asset : model->Assets) {
-        if (!asset)
-            continue;
-        if (asset->AssetType == ModelAssetVO::ASSET_TYPE::IMAGE)
-            images.push_back({{"url", asset->URL}});
-        else if (asset->AssetType == ModelAssetVO::ASSET_TYPE::VIDEO)
-            videos.push_back({{"id", asset->URL}});
-    }
-    return nlohmann::json({{"images", images}, {"video", videos}})
-        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-void WebViewMediator::SendShopcraftsData()
-{
-    if (_DownloadedShopcraftsJSON) {
-        Answer("shopCraftsOverview", ShopcraftsOverview());
-        return;
-    }
-    AppLogger::Log("SendShopcraftsData");
-    auto* loader = Retrieve<CachingLoaderProxy>();
-    if (!loader) {
-        NoAnswer("shopCraftsOverview");
-        return;
-    }
-    // The reply may come after this mediator is gone.
-    std::weak_ptr<bool> alive = _alive;
-    auto item = std::make_shared<FeedItemVO>(
-        "shopcrafts", FeedTypes::SHOPCRAFTS,
-        [this, alive](const std::string&, FeedTypes, const std::string& aText) {
-            if (alive.expired())
-                return;
-            const nlohmann::json entries = nlohmann::json::parse(aText, nullptr, false);
-            if (!entries.is_array()) {
-                AppLogger::LogWarning("OnCachingDataLoadingFailed: the Shopcraft feed holds no list of entries");
-                NoAnswer("shopCraftsOverview");
-                return;
-            }
-            _DownloadedShopcraftsJSON = std::vector<nlohmann::json>();
-            for (const nlohmann::json& entry : entries) {
-                if (entry.is_object())
-                    _DownloadedShopcraftsJSON->push_back(entry);
-            }
-            AppLogger::Log("Downloaded Shop Crafts!");
-            Answer("shopCraftsOverview", ShopcraftsOverview());
-        },
-        [this, alive](const std::string& aMessage, FeedTypes) {
-            if (alive.expired())
-                return;
-            AppLogger::Log("OnCachingDataLoadingFailed " + aMessage);
-            NoAnswer("shopCraftsOverview");
-        });
-    loader->AddRequest(item);
-    loader->SetCurrentSegmentFolder(SegmentTables::NameByEnum(Segments::VINTARO));
-    loader->StartLoading(1, 1);
-}
-
-std::string WebViewMediator::ShopcraftsOverview() const
-{
-    if (!_DownloadedShopcraftsJSON || _DownloadedShopcraftsJSON->empty())
-        return "";
-    nlohmann::json overview = nlohmann::json::array();
-    for (const nlohmann::json& entry : *_DownloadedShopcraftsJSON) {
-        nlohmann::json images = nlohmann::json::array();
-        if (entry.contains("images") && entry["images"].is_array() && !entry["images"].empty())
-            images.push_back(entry["images"][0]);
-        overview.push_back({{"_id", entry.contains("_id") ? entry["_id"] : nlohmann::json()},
-                            {"title", entry.contains("title") ? entry["title"] : nlohmann::json()},
-                            {"images", images}});
-    }
-    return Dump(overview);
-}
-
-void WebViewMediator::ShopcraftDetails(const std::string& aId)
-{
-    if (!_DownloadedShopcraftsJSON) {
-        NoAnswer("shopCraftsDetails");
-        return;
-    }
-    auto found = std::find_if(_DownloadedShopcraftsJSON->begin(), _DownloadedShopcraftsJSON->end(),
-                              [&](const nlohmann::json& aEntry) { return IdText(aEntry) == aId; });
-    Answer("shopCraftsDetails", found == _DownloadedShopcraftsJSON->end() ? std::string() : Dump(*found));
-    if (_services)
-        _services->TrackPage("Shopcraft:" + aId);
-}
-
-std::string WebViewMediator::AccessoriesGallery() const
-{
-    const auto* catalogue = Retrieve<ProductDataProxy>();
-    Mvc::Facade* facade = GetFacade();
-    auto* configurator =
-        facade ? dynamic_cast<ConfiguratorAccess*>(facade->RetrieveProxy(ConfiguratorAccess::PROXY_NAME).get())
-               : nullptr;
-    if (!catalogue || !configurator)
-        return "";
-    std::shared_ptr<ModelConfigVO> config = configurator->GetCurrentConfig();
-    std::vector<std::string> codes;
-    for (const auto& part : config ? config->Parts : std::vector<std::shared_ptr<PartVO>>()) {
-        if (!part)
-            continue;
-        std::string code = part->ID;
-        // A part in several colours is shown in the one chosen.
-        if (part->Colors.size() > 1) {
-            const auto& colour = part->Colors[static_cast<std::size_t>(part->GetSelectedColorIndex())];
-            if (colour && !colour->VariationPartCode.empty())
-                code = colour->VariationPartCode;
-        }
-        codes.push_back(code);
-    }
-    return catalogue->GetAccessoryData(codes).value_or("");
-}
-
-std::string WebViewMediator::CurrentCountry() const
-{
-    std::optional<std::string> name = _services ? _services->GetCurrentCountryName() : std::nullopt;
-    return name ? Dump({{"CountryName", *name}}) : std::string();
-}
-
-std::string WebViewMediator::UserData() const
-{
-    if (!_services || !_services->HasWebApi())
-        return "";
-    const nlohmann::json record = _services->GetLoginRecord();
-    if (!record.is_object())
-        return "";
-    nlohmann::json profile = nlohmann::json::object();
-    for (const char* key : kProfileKeys) {
-        if (record.contains(key) && !record[key].is_null())
-            profile[key] = record[key];
-    }
-    AppLogger::LogWarning("userData requested in state " + (_CurrentState ? _CurrentState->State : std::string()));
-    return profile.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-void WebViewMediator::ContactDealer(const Web::WebViewMessage& aMessage)
-{
-    const std::string bikeId = Arg(aMessage, "BikeId");
-    const std::string vicinityId = Arg(aMessage, "VicinityId");
-    const std::string customInfo = Arg(aMessage, "CustomInfo");
-    AppLogger::Log("BikeId:" + bikeId);
-    AppLogger::Log("VicinityId:" + vicinityId);
-    AppLogger::Log("CustomInfo:" + customInfo);
-    if (!_services || !_services->HasWebApi() || bikeId.empty() || vicinityId.empty()) {
-        NoAnswer("contactDealer");
-        return;
-    }
-    _services->TrackEvent(
-        kCategoryConfig,
-        {{kActionContactDealer, "submit_find_dealer"}, {kActionBikeId, bikeId}, {kActionVicinityId, vicinityId}});
-    std::weak_ptr<ReplySlot> slot = _mailResult;
-    _services->EmailDealer(bikeId, vicinityId, customInfo, [slot](bool aSuccess, const std::string&) {
-        if (auto result = slot.lock())
-            result->Put(aSuccess ? "true" : "false");
-    });
-}
-
-void WebViewMediator::OnWebViewUpdate()
-{
-    if (std::optional<std::string> mail = _mailResult->Take()) {
-        Answer("contactDealer", std::string("{ \"success\" : \"") + *mail + "\" }");
-        if (_services)
-            _services->TrackEvent(kCategoryConfig, {{kActionContactDealer, *mail == "true" ? "success" : "error"}});
-    }
-    if (!_CurrentState || _CurrentState->State != "FindDealers")
-        return;
-    if (std::optional<std::string> dealers = _DownloadedDealersInfo->Take(); dealers && !dealers->empty()) {
-        Answer("dealers", *dealers);
-        _DownloadedDealersInfoCopy = *dealers;
-    }
-    if (std::optional<std::string> date = _DownloadedDealersLastUpdateDate->Take(); date && !date->empty())
-        Answer("dealersLastUpdateDate", *date);
-    if (!_ShouldGetMapPosition)
-        return;
-    _DeltaTime += Engine::Time::GetDeltaTime();
-    if (_DeltaTime > POSITION_POLL_SECONDS) {
-        if (WebViewBehavior* view = GetWebView()) {
-            if (Web::WebView* web = view->GetWebView()) {
-                web->EvaluateJavaScript("getData(\"position\");");
-                web->EvaluateJavaScript("getData(\"dealersLastUpdateDate\");");
-            }
-        }
-        _DeltaTime = 0.0f;
-    }
-}
-
-void WebViewMediator::OnEvalJavaScriptFinished(const std::string& aResult)
-{
-    AppLogger::Log("OnEvalJavaScriptFinished result" + aResult);
-    if (aResult.empty() || aResult == "null" || aResult == "undefined")
-        return;
-    const std::vector<std::string> parts = Split(aResult, ':');
-    if (parts.size() < 2)
-        return;
-    const std::string& kind = parts[0];
-    const std::string& value = parts[1];
-    if (kind == "country") {
-        if (value != "undefined" && value != "null")
-            _CountryCode = value;
-    } else if (kind == "position") {
-        const std::vector<std::string> place = Split(value, ' ');
-        if (place.empty() || place[0] == "undefined" || place[0] == "null")
-            return;
-        std::optional<double> latitude = place.size() >= 3 ? ParseNumber(place[1]) : std::nullopt;
-        std::optional<double> longitude = place.size() >= 3 ? ParseNumber(place[2]) : std::nullopt;
-        if (!latitude || !longitude) {
-            AppLogger::LogWarning("The page sent a position that does not read: " + value);
-            return;
-        }
-        _ShouldGetMapPosition = false;
-        _CountryCode = place[0];
-        _Latitude = *latitude;
-        _Longitude = *longitude;
-        RequestDealers();
-    } else if (kind == "dealersLastUpdateDate") {
-        const std::string country = Split(value, ' ').empty() ? std::string() : Split(value, ' ')[0];
-        if (country.empty() || country == "undefined" || country == "null")
-            return;
-        _CountryCode = country;
-        AppLogger::Log("onEvalFinished dealersLastUpdateDate _CountryCode=" + country);
-        RequestDealersLastUpdateDate(country);
-    }
-}
-
-void WebViewMediator::RequestDealers()
-{
-    if (!_services)
-        return;
-    AppLogger::Log("request dealers");
-    std::weak_ptr<ReplySlot> slot = _DownloadedDealersInfo;
-    _services->GetDealers(_CountryCode, _Latitude, _Longitude, [slot](bool aSuccess, const std::string& aText) {
-        if (!aSuccess) {
-            AppLogger::Log("API ERROR: {0}", aText);
-            return;
-        }
-        if (auto reply = slot.lock())
-            reply->Put(aText);
-    });
-}
-
-void WebViewMediator::RequestDealersLastUpdateDate(const std::string& aCountryCode)
-{
-    if (!_services)
-        return;
-    AppLogger::Log("request getDealersLastUpdateDate");
-    std::weak_ptr<ReplySlot> slot = _DownloadedDealersLastUpdateDate;
-    _services->GetDealersLastUpdateDate(aCountryCode, [slot](bool aSuccess, const std::string& aText) {
-        if (!aSuccess) {
-            AppLogger::Log("API ERROR: {0}", aText);
-            return;
-        }
-        if (auto reply = slot.lock())
-            reply->Put(aText);
-    });
-}
-
-void WebViewMediator::CheckLocation()
-{
-    if (hasLocationChecked) {
-        StartFindDealers(true);
-        return;
-    }
-    _Latitude = 0.0;
-    if (_locationRoutineStarted)
-        return;
-    WebViewBehavior* view = GetWebView();
-    if (!view)
-        return;
-    _locationRoutineStarted = true;
-    SendNotification(CoreNotes::LOADING_START, std::optional<std::string>(NAME));
-    SendNotification(CoreNotes::LOADING_PROGRESS_INFO,
-                     std::make_shared<LoadingProgressVO>(true, LoadingProgressVO::GPS));
-    view->StartCoroutine(LocationCheck());
-}
-
-Engine::Routine WebViewMediator::LocationCheck()
-{
-    isLocationChecking = true;
-    if (!Input::LocationService::IsEnabledByUser()) {
-        SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>(NAME));
-        SendNotification(WebViewNotes::LOCATION_NOT_ENABLED);
-        StartFindDealers(false);
-        co_return;
-    }
-    Input::LocationService::Start();
-    int wait = LOCATION_WAITS;
-    while (Input::LocationService::GetStatus() == Input::LocationServiceStatus::Initializing && wait > 0) {
-        AppLogger::Log("Waiting for location service initialization..." + std::to_string(wait));
-        co_await Engine::WaitForSeconds{1.0f};
-        --wait;
-    }
-    if (wait < 1) {
-        AppLogger::Log("Timeout waiting for location service initialization");
-        SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>(NAME));
-        SendNotification(WebViewNotes::LOCATION_INITIALIZATION_TIMEOUT);
-        StartFindDealers(false);
-        Input::LocationService::Stop();
-        co_return;
-    }
-    SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>(NAME));
-    if (Input::LocationService::GetStatus() == Input::LocationServiceStatus::Failed) {
-        SendNotification(WebViewNotes::LOCATION_NOT_AVAILABLE);
-        StartFindDealers(false);
-        Input::LocationService::Stop();
-        co_return;
-    }
-    const Input::LocationInfo info = Input::LocationService::GetLastData();
-    _Latitude = info.latitude;
-    _Longitude = info.longitude;
-    SendNotification(WebViewNotes::LOCATION_UPDATED, std::make_shared<LocationVO>(info.latitude, info.longitude, true));
-    // The arrival only: the device position stays out of the log.
-    AppLogger::Log("Location (" + std::to_string(wait) + "): received");
-    Input::LocationService::Stop();
-    StartFindDealers(true);
-}
-
-void WebViewMediator::StartFindDealers(bool aHasChecked)
-{
-    hasLocationChecked = true;
-    isLocationChecking = false;
-    _locationRoutineStarted = false;
-    SendNotification(CoreNotes::LOADING_PROGRESS_INFO,
-                     std::make_shared<LoadingProgressVO>(false, LoadingProgressVO::GPS));
-    if (_CurrentState && _CurrentState->State == "FindDealers")
-        HandleApplicationStateUpdated(_CurrentState);
-    hasLocationChecked = aHasChecked;
+    auto found = aMessage.Args.find(aName);
+    return found == aMessage.Args.end() ? std::string() : found->second;
 }

@@ -2,6 +2,8 @@
 
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "src/core/notes/AppStateVO.h"
+#include "src/core/notes/MenuState.h"
 #include "src/core/views/CoreViewMediator.h"
 #include "src/services/web/WebAppRecords.h"
 #include "src/services/web/WebAppServicesStandIn.h"
@@ -62,8 +64,7 @@ public:
     void InstantiateComponent() override;
     void HandleApplicationReady() override { InstantiateComponent(); }
 
-    void HandleApplicationStateUpdated(const std::shared_ptr<AppStateVO>& aState);
-    void HandleNotification(const Mvc::Notification& aNotification) override;
+    void HandleApplicationStateUpdated(const std::shared_ptr<Bikeloft::AppStateVO>& aState);
     void HandleHideWebView();
     // The page view the state selects after its first load (empty for none).
     std::string PageViewOf(const std::string& aState) const;
@@ -71,14 +72,19 @@ public:
     bool hasLocationChecked = false;
     bool isLocationChecking = false;
     WebViewBehavior* GetWebView() const;
-    const std::shared_ptr<AppStateVO>& GetBackState() const { return _backState; }
+    const std::shared_ptr<Bikeloft::AppStateVO>& GetBackState() const { return _backState; }
 
 protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
+    // A message argument (empty when missing); a number as the whole text, or none.
+    static std::string Arg(const Web::WebViewMessage& aMessage, const std::string& aName);
+    static std::optional<double> ParseNumber(const std::string& aText);
+
+    // Page states and messages (WebViewMediator.cpp).
     void HandleShowWebView(const std::shared_ptr<WebViewParams>& aParams);
-    void HandleMenuStateUpdated(bool aOpen);
+    void HandleMenuStateUpdated(MenuState aState);
     void HandleCloseViewOfPage();
     void OnViewMessage(const Web::WebViewMessage& aMessage);
     void OnLoadComplete(bool aSuccess);
@@ -87,6 +93,7 @@ private:
     void ShowLoader(bool aShow);
     void Return();
     void RequestState(const std::string& aState, const std::string& aSubState);
+    // Data answers (WebViewMediatorData.cpp).
     void HandleRequestsData(const Web::WebViewMessage& aMessage);
     // Ends a request the app cannot answer, so the page's next one is heard.
     void NoAnswer(const std::string& aType);
@@ -101,9 +108,10 @@ private:
     void ShopcraftDetails(const std::string& aId);
     std::string AccessoriesGallery() const;
     std::string CurrentCountry() const;
+    void OpenExternal(const Web::WebViewMessage& aMessage);
+    // The dealer search and the location check (WebViewMediatorDealers.cpp).
     void ContactDealer(const Web::WebViewMessage& aMessage);
     void SelectDealer(const Web::WebViewMessage& aMessage);
-    void OpenExternal(const Web::WebViewMessage& aMessage);
     std::shared_ptr<DealerInfoVO> GetDealerInfoByVicinityId(const std::string& aVicinityId) const;
     void RequestDealers();
     void RequestDealersLastUpdateDate(const std::string& aCountryCode);
@@ -113,7 +121,7 @@ private:
 
     std::shared_ptr<WebAppServicesStandIn> _services;
     Engine::Ref<WebViewBehavior> _WebView;
-    std::shared_ptr<AppStateVO> _CurrentState;
+    std::shared_ptr<Bikeloft::AppStateVO> _CurrentState;
     bool _FirstLoad = false;
     bool _Loaded = false;
     // Reply slots filled on request threads and taken each frame.
@@ -126,7 +134,7 @@ private:
     double _Longitude = 0.0;
     float _DeltaTime = 0.0f;
     bool _ShouldGetMapPosition = false;
-    std::shared_ptr<AppStateVO> _backState;
+    std::shared_ptr<Bikeloft::AppStateVO> _backState;
     std::map<std::string, std::vector<std::string>> _ViewLocaleMapping;
     // The dealer mail's answer, sent to the page in a later frame.
     std::shared_ptr<ReplySlot> _mailResult = std::make_shared<ReplySlot>();

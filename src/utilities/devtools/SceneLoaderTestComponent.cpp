@@ -2,7 +2,12 @@
 #include "platform/engine/PropertyTable.h"
 
 #include "platform/mvc/Facade.h"
+#include "src/assets/preload/SwitchSceneVO.h"
+#include "src/catalogue/Segments.h"
+#include "src/core/notes/SegmentSceneNotes.h"
 #include "src/utilities/logging/AppLogger.h"
+
+#include <memory>
 
 void SceneLoaderTestComponent::Start()
 {
@@ -25,18 +30,19 @@ void SceneLoaderTestComponent::Update()
         return;
     }
     if (loadAllScenes) {
-        facade->SendNotification(LOAD_ALL_SEGMENT_SCENES);
+        facade->SendNotification(SegmentSceneNotes::LOAD_ALL_SEGMENT_SCENES);
     } else if (switchScene) {
-        // The render server's switch takes its own scene record and ignores a
-        // plain name; the name is what this tool knows.
+        // The scene's segment is the one of its name; no model of its own.
         if (selectedIndex >= 0) {
-            facade->SendNotification(SWITCH_SEGMENT_SCENE, SceneNames[static_cast<std::size_t>(selectedIndex)]);
+            const std::string& name = SceneNames[static_cast<std::size_t>(selectedIndex)];
+            facade->SendNotification(SegmentSceneNotes::SWITCH_SEGMENT_SCENE,
+                                     std::make_shared<SwitchSceneVO>(SegmentTables::EnumByName(name), name, ""));
         }
     } else {
         const std::vector<std::string> names = SceneNames;
         for (const std::string& name : names) {
             AppLogger::Log("EnvironmentLoaderTestComponent -> Request Load Environment: {0}", name);
-            facade->SendNotification(LOAD_SEGMENT_SCENE, name);
+            facade->SendNotification(SegmentSceneNotes::LOAD_SEGMENT_SCENE, name);
         }
     }
 }

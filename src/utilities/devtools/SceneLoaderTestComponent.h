@@ -3,8 +3,6 @@
 #include "platform/engine/PropertyTableFwd.h"
 #include "src/utilities/devtools/RequestTestComponent.h"
 
-#include "platform/mvc/Note.h"
-
 #include <string>
 #include <vector>
 
@@ -13,11 +11,6 @@
 class SceneLoaderTestComponent : public Engine::ComponentT<SceneLoaderTestComponent, RequestTestComponent> {
 public:
     static void DescribeProperties(Engine::PropertyTable<SceneLoaderTestComponent> aTable);
-    // The render server's notes (BikeloftServerNotes), which this layer cannot include.
-    static constexpr Mvc::Note<std::string> LOAD_SEGMENT_SCENE{"BikeloftServer.LoadSegmentScene"};
-    static constexpr Mvc::Note<> LOAD_ALL_SEGMENT_SCENES{"BikeloftServer.LoadAllSegmentScenes"};
-    // Sent by name with a plain scene name, which the render server reports and ignores.
-    static constexpr const char* SWITCH_SEGMENT_SCENE = "BikeloftServer.SwitchSegmentScene";
 
     std::vector<std::string> SceneNames;
     bool switchScene = false;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "src/core/ApplicationFacade.h"
+#include "src/core/notes/ApplicationNotes.h"
 #include "src/core/notes/CoreNotes.h"
 
 void EngineMessageReceiver::Start()
@@ -35,7 +36,7 @@ void EngineMessageReceiver::Update()
                          "complete the sign-in.");
     _watchForReply = false;
     _appResumed = false;
-    ApplicationFacade::GetInstance()->SendNotification(LOGIN_CANCEL);
+    ApplicationFacade::GetInstance()->SendNotification(ApplicationNotes::LOGIN_CANCEL);
 }
 
 void EngineMessageReceiver::OnAuthReply(const std::string& aReply)
@@ -45,7 +46,7 @@ void EngineMessageReceiver::OnAuthReply(const std::string& aReply)
     // The reply carries the sign-in result: it never goes to the log.
     Engine::Log::Warning("EngineMessageReceiver: auth reply received");
     if (aReply == EXIT_REPLY) {
-        ApplicationFacade::GetInstance()->SendNotification(LOGIN_CANCEL);
+        ApplicationFacade::GetInstance()->SendNotification(ApplicationNotes::LOGIN_CANCEL);
     } else {
         ApplicationFacade::GetInstance()->SendNotification(CoreNotes::ENGINE_MESSAGE_RECEIVED, aReply);
     }

@@ -14,7 +14,6 @@
 class EngineMessageReceiver : public Engine::ComponentT<EngineMessageReceiver> {
 public:
     static constexpr const char* OBJECT_NAME = "EngineMessageReceiver";
-    static constexpr const char* LOGIN_CANCEL = "Bikeloft.LoginCancel";
     static constexpr const char* EXIT_REPLY = "exit";
 
     using Clock = std::function<DateTime()>;

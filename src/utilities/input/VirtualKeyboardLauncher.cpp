@@ -6,6 +6,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 #include "src/core/ApplicationFacade.h"
+#include "src/core/notes/ApplicationNotes.h"
 #include "src/utilities/logging/AppLogger.h"
 
 VirtualKeyboardLauncher::VirtualKeyboardLauncher() : _keyboard(std::make_unique<ChildProcess>())
@@ -32,7 +33,7 @@ void VirtualKeyboardLauncher::Update()
 {
     if (!_keyDown && Input::InputState::GetKeyDown(Input::KeyCode::Return)) {
         _keyDown = true;
-        ApplicationFacade::GetInstance()->SendNotification(INPUT_KEYBOARD_RETURN_PRESSED);
+        ApplicationFacade::GetInstance()->SendNotification(ApplicationNotes::INPUT_KEYBOARD_RETURN_PRESSED);
     }
     if (_keyDown && Input::InputState::GetKeyUp(Input::KeyCode::Return)) {
         _keyDown = false;

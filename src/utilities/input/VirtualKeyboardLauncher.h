@@ -23,7 +23,6 @@ class EventSystem;
 class VirtualKeyboardLauncher : public Engine::ComponentT<VirtualKeyboardLauncher> {
 public:
     static void DescribeProperties(Engine::PropertyTable<VirtualKeyboardLauncher> aTable);
-    static constexpr const char* INPUT_KEYBOARD_RETURN_PRESSED = "Bikeloft.InputKeyboardReturnPressed";
 
     VirtualKeyboardLauncher();
     // A copy has its own (not yet started) keyboard.

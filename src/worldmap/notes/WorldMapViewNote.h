@@ -2,6 +2,7 @@
 
 #include "platform/mvc/Note.h"
 #include "src/catalogue/Segments.h"
+#include "src/core/notes/ApplicationNotes.h"
 
 #include <memory>
 #include <optional>
@@ -20,8 +21,9 @@ public:
     // The scene name; no body is an error the command logs.
     static constexpr Mvc::Note<std::optional<std::string>> LOAD_ENVIRONMENT{"loadEnvironment"};
     static constexpr Mvc::Note<> UNLOAD_ENVIRONMENT{"unloadEnvironment"};
-    // No body for the city; the scene's path for a segment showroom.
-    static constexpr Mvc::Note<std::optional<std::string>> ENVIRONMENT_LOADED{"environmentLoaded"};
+    // No body for the city; the scene's path for a segment showroom. Declared
+    // with the core's notes: the audio mediator hears it too.
+    static constexpr const auto& ENVIRONMENT_LOADED = ApplicationNotes::ENVIRONMENT_LOADED;
     static constexpr Mvc::Note<std::optional<std::string>> LOAD_UI{"loadUI"};
     static constexpr Mvc::Note<std::string> UI_LOADED{"uiLoaded"};
     static constexpr Mvc::Note<> SHOW_BLACKOUT{"showBlackout"};

@@ -5,12 +5,14 @@
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/core/ApplicationFacade.h"
+#include "src/services/ServiceNotes.h"
 #include "src/services/ServicesRuntime.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/LocalizationNotes.h"
 #include "src/core/notes/SoundPlayParams.h"
 #include "src/shared/MessageBoxParams.h"
 #include "src/shared/messagebox/MessageBoxBehavior.h"
+#include "src/services/auth/AccountNotes.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/RuntimeTest.h"
 
@@ -83,7 +85,7 @@ TEST_F(BaseViewMediatorTest, EachCommonNotificationReachesItsHook)
     facade->SendNotification(LocalizationNotes::LOCALE_UPDATED, std::string("DE|de-DE"));
     facade->SendNotification(BikeloftNotes::THEMES_UPDATED);
     facade->SendNotification(BikeloftNotes::SEGMENT_CHANGED, segment);
-    facade->SendNotification(BikeloftNotes::LOGIN_STATUS, 3, "typed");
+    facade->SendNotification(AccountNotes::LOGIN_STATUS, 3, "typed");
     facade->SendNotification(BikeloftNotes::INSTORE_TIMEOUT_TRIGGERED, true);
     facade->SendNotification(BikeloftNotes::INPUT_KEYBOARD_RETURN_PRESSED);
     facade->SendNotification(BikeloftNotes::APPLICATION_STATE_UPDATED,
@@ -179,7 +181,7 @@ TEST_F(BaseViewMediatorTest, NamesWhoseSpellingTravelsAsStored)
     };
     for (const Case& c :
          {Case{BikeloftNotes::REQUEST_CHECK_FIRST_START, "Bikeloft.ResquestCheckFirstStart"},
-          Case{BikeloftNotes::API_FORCE_CONFIGS_UPDATE, "Bikeloft.APIForceConfigUpdate"},
+          Case{ServiceNotes::API_FORCE_CONFIGS_UPDATE, "Bikeloft.APIForceConfigUpdate"},
           Case{BikeloftNotes::REQUEST_MENU_STATE_CHANGE, "Bikeloft.ReqMenuStateChange"},
           Case{Bikeloft::ViewNotes::SHOW_GENERATE_TRANSFER_CODE_POPUP, "ViewNotes.GenerateTransferCodePopup"},
           Case{CoreNotes::APPLICATION_READY, "CoreNotes.AppliationReady"}}) {

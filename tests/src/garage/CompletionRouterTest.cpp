@@ -2,6 +2,7 @@
 
 #include "src/app/model/AppStateVO.h"
 #include "src/garage/UpdateGarageParams.h"
+#include "src/services/ServiceNotes.h"
 #include "src/services/StoreFailedApiParams.h"
 #include "src/utilities/logging/AppLogger.h"
 
@@ -24,7 +25,7 @@ protected:
             std::make_shared<SaveConfigurationParams>(NewConfig(), Segments::VINTARO, nullptr, nullptr, aAction);
         params->SaveSuccessful = aSuccess;
         params->ErrorMessage = aSuccess ? "" : "the upload could not start";
-        _facade->SendNotification(BikeloftNotes::SAVE_STATUS_COMPLETE, params);
+        _facade->SendNotification(ServiceNotes::SAVE_STATUS_COMPLETE, params);
         Frames(4);
         return params;
     }
@@ -111,7 +112,7 @@ TEST_F(CompletionRouterTest, ASaveForSharingAnnouncesItsSlotAndTheWayBackToThePh
     auto params = std::make_shared<SaveConfigurationParams>(config, Segments::VINTARO, nullptr, nullptr,
                                                             Action::SAVE_CONFIG_FOR_SHARE);
     params->SaveSuccessful = true;
-    _facade->SendNotification(BikeloftNotes::SAVE_STATUS_COMPLETE, params);
+    _facade->SendNotification(ServiceNotes::SAVE_STATUS_COMPLETE, params);
     Frames(4);
     EXPECT_EQ(
         Sent({"Bikeloft.PhotoModeBikeSet", "Bikeloft.PhotoModeBackStateSet", "Bikeloft.RequestApplicationStateChange"}),
@@ -150,7 +151,7 @@ TEST_F(CompletionRouterTest, TwoFailuresInOneFrameAreBothQueued)
     for (int i = 0; i < 2; ++i) {
         auto params = std::make_shared<SaveConfigurationParams>(NewConfig(), Segments::VINTARO, nullptr, nullptr,
                                                                 Action::SAVE_CONFIG_FOR_GARAGE);
-        _facade->SendNotification(BikeloftNotes::SAVE_STATUS_COMPLETE, params);
+        _facade->SendNotification(ServiceNotes::SAVE_STATUS_COMPLETE, params);
     }
     Frames(4);
     std::vector<std::shared_ptr<ModelConfigVO>> queued;

@@ -3,6 +3,7 @@
 #include "src/app/model/ViewNotes.h"
 #include "src/handover/EmailConfigurationMediator.h"
 #include "src/handover/EmailConfigurationSuccessParams.h"
+#include "src/services/ServiceNotes.h"
 #include "src/services/StoreFailedApiParams.h"
 #include "src/services/StoreFailedApiRequestCommand.h"
 
@@ -70,7 +71,7 @@ protected:
         HandoverTest::SetUp();
         _email = std::make_shared<EmailConfigurationMediator>();
         _facade->RegisterMediator(_email);
-        _facade->RegisterCommand<StoreFailedApiRequestCommand>(BikeloftNotes::STORE_FAILED_API_REQUEST);
+        _facade->RegisterCommand<StoreFailedApiRequestCommand>(ServiceNotes::STORE_FAILED_API_REQUEST);
         AppLogger::SetLogCallback([this](const std::string& aText) {
             std::lock_guard lock(_logMutex);
             _log += aText + "\n";

@@ -5,7 +5,7 @@
 #include "src/core/notes/AssetManagerNotes.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/SoundPlayParams.h"
-#include "src/menu/audio/AudioNotes.h"
+#include "src/core/notes/ApplicationNotes.h"
 #include "tools/audiolevels/AudioLevels.h"
 
 #include "platform/audio/AudioOutput.h"
@@ -85,8 +85,9 @@ protected:
     // Enters VINTARO and answers its bundle request.
     void EnterVintaro()
     {
-        facade->SendNotification(AudioNotes::SEGMENT_CHANGED, Segment("Vintaro", Segments::VINTARO));
-        facade->SendNotification(AudioNotes::SEGMENT_MUSIC_ASSETS_RESULT, Result("vintaro/assets", VintaroBundle()));
+        facade->SendNotification(ApplicationNotes::SEGMENT_CHANGED, Segment("Vintaro", Segments::VINTARO));
+        facade->SendNotification(ApplicationNotes::SEGMENT_MUSIC_ASSETS_RESULT,
+                                 Result("vintaro/assets", VintaroBundle()));
     }
 
     std::vector<std::shared_ptr<AudioFileParams>> FileReports() const
@@ -140,7 +141,7 @@ TEST_F(AudioMediatorTest, AudioOffFadesOutThenStopsAndReleasesEverything)
     AudioContainerBehavior& view = Start();
     facade->SendNotification(CoreNotes::PLAY_SOUND,
                              std::make_shared<SoundPlayParams>("NOISE_WORLDMAP_OVERVIEW", false, "", "Music", -1));
-    facade->SendNotification(AudioNotes::AUDIO_OPTION_CHANGED, false);
+    facade->SendNotification(ApplicationNotes::AUDIO_OPTION_CHANGED, false);
     EXPECT_TRUE(view.GetIsMuted());
     StepSeconds(0.8);
     EXPECT_TRUE(Source(view, "NOISE_WORLDMAP_OVERVIEW")->IsPlaying()) << "still fading";
@@ -160,12 +161,12 @@ TEST_F(AudioMediatorTest, AudioOnInTheWorldMapReplaysTheMusicAskedForWhileMuted)
     AudioContainerBehavior& view = Start(false);
     EXPECT_TRUE(view.GetIsMuted());
     facade->SendNotification(
-        AudioNotes::CROSSFADE_SOUND,
+        ApplicationNotes::CROSSFADE_SOUND,
         std::make_shared<SoundPlayParams>("MUSIC_WORLDMAP_OVERVIEW", false, "Overview", "Music", -1));
     StepSeconds(1.2);
     EXPECT_EQ(view.lastMusic, "MUSIC_WORLDMAP_OVERVIEW");
     EXPECT_FALSE(Source(view, "MUSIC_WORLDMAP_OVERVIEW")->GetClip()) << "released once the master was silent";
-    facade->SendNotification(AudioNotes::AUDIO_OPTION_CHANGED, true);
+    facade->SendNotification(ApplicationNotes::AUDIO_OPTION_CHANGED, true);
     EXPECT_FALSE(view.GetIsMuted());
     Audio::AudioSource* overview = Source(view, "MUSIC_WORLDMAP_OVERVIEW");
     EXPECT_TRUE(overview->GetClip());
@@ -185,9 +186,9 @@ TEST_F(AudioMediatorTest, OnlyTheCitysEnvironmentLoadedAttachesTheEffects)
     for (const Case& c : {Case{std::string("Vintaro"), 0}, Case{std::nullopt, 1}}) {
         logs.clear();
         if (c.Body) {
-            facade->SendNotification(AudioNotes::ENVIRONMENT_LOADED, *c.Body);
+            facade->SendNotification(ApplicationNotes::ENVIRONMENT_LOADED, *c.Body);
         } else {
-            facade->SendNotification(AudioNotes::ENVIRONMENT_LOADED);
+            facade->SendNotification(ApplicationNotes::ENVIRONMENT_LOADED);
         }
         EXPECT_EQ(std::count(logs.begin(), logs.end(), "AttachSFXToWorldMapComponents"), c.Attaches);
     }
@@ -196,7 +197,7 @@ TEST_F(AudioMediatorTest, OnlyTheCitysEnvironmentLoadedAttachesTheEffects)
 TEST_F(AudioMediatorTest, SegmentMusicComesFromTheSegmentsBundle)
 {
     AudioContainerBehavior& view = Start();
-    facade->SendNotification(AudioNotes::SEGMENT_CHANGED, Segment("Vintaro", Segments::VINTARO));
+    facade->SendNotification(ApplicationNotes::SEGMENT_CHANGED, Segment("Vintaro", Segments::VINTARO));
     ASSERT_EQ(recorder->Count(AssetManagerNotes::ADD_REQUEST), 1);
     auto request = std::shared_ptr<AssetManagerRequest>();
     for (const auto& note : recorder->GetNotifications()) {
@@ -209,7 +210,7 @@ TEST_F(AudioMediatorTest, SegmentMusicComesFromTheSegmentsBundle)
     EXPECT_EQ(request->AssetBundleNames, std::vector<std::string>{"vintaro/assets"});
     EXPECT_EQ(request->CompleteNotification->GetName(), "ViewNotes.SegmentMusicAssetsResult");
 
-    facade->SendNotification(AudioNotes::SEGMENT_MUSIC_ASSETS_RESULT, Result("vintaro/assets", VintaroBundle()));
+    facade->SendNotification(ApplicationNotes::SEGMENT_MUSIC_ASSETS_RESULT, Result("vintaro/assets", VintaroBundle()));
     Audio::AudioSource* music = Source(view, "MUSIC");
     ASSERT_TRUE(music->GetClip());
     EXPECT_EQ(music->GetClip()->GetName(), "vintaro_music");
@@ -219,7 +220,7 @@ TEST_F(AudioMediatorTest, SegmentMusicComesFromTheSegmentsBundle)
     EXPECT_FLOAT_EQ(Level(view, "SegmentMusic Music Volume"), 0.0f);
 
     // Back to the world map: the segment music goes, the bundle is forgotten.
-    facade->SendNotification(AudioNotes::SEGMENT_CHANGED, Segment("", Segments::NONE));
+    facade->SendNotification(ApplicationNotes::SEGMENT_CHANGED, Segment("", Segments::NONE));
     EXPECT_FALSE(music->GetClip());
     EXPECT_FALSE(mediator->GetSceneAssets());
 }
@@ -227,13 +228,13 @@ TEST_F(AudioMediatorTest, SegmentMusicComesFromTheSegmentsBundle)
 TEST_F(AudioMediatorTest, ALateResultOfAnEarlierSegmentIsNotTaken)
 {
     AudioContainerBehavior& view = Start();
-    facade->SendNotification(AudioNotes::SEGMENT_CHANGED, Segment("Vintaro", Segments::VINTARO));
-    facade->SendNotification(AudioNotes::SEGMENT_CHANGED, Segment("Circuita", Segments::CIRCUITA));
-    facade->SendNotification(AudioNotes::SEGMENT_MUSIC_ASSETS_RESULT, Result("vintaro/assets", VintaroBundle()));
+    facade->SendNotification(ApplicationNotes::SEGMENT_CHANGED, Segment("Vintaro", Segments::VINTARO));
+    facade->SendNotification(ApplicationNotes::SEGMENT_CHANGED, Segment("Circuita", Segments::CIRCUITA));
+    facade->SendNotification(ApplicationNotes::SEGMENT_MUSIC_ASSETS_RESULT, Result("vintaro/assets", VintaroBundle()));
     EXPECT_FALSE(mediator->GetSceneAssets());
     EXPECT_FALSE(Source(view, "MUSIC")->GetClip());
     // The segment's own result follows and is taken.
-    facade->SendNotification(AudioNotes::SEGMENT_MUSIC_ASSETS_RESULT,
+    facade->SendNotification(ApplicationNotes::SEGMENT_MUSIC_ASSETS_RESULT,
                              Result("circuita/assets", VintaroBundle("circuita/assets")));
     EXPECT_TRUE(mediator->GetSceneAssets());
     EXPECT_FALSE(Source(view, "MUSIC")->GetClip()) << "that bundle has no circuita_music";
@@ -246,7 +247,7 @@ TEST_F(AudioMediatorTest, NoBundleIsRequestedForASceneThatIsNotOnTheDevice)
 {
     Start();
     mediator->SceneAvailable = false;
-    facade->SendNotification(AudioNotes::SEGMENT_CHANGED, Segment("Vintaro", Segments::VINTARO));
+    facade->SendNotification(ApplicationNotes::SEGMENT_CHANGED, Segment("Vintaro", Segments::VINTARO));
     EXPECT_EQ(recorder->Count(AssetManagerNotes::ADD_REQUEST), 0);
 }
 
@@ -311,7 +312,7 @@ TEST_F(AudioMediatorTest, CrossfadesAreHeardInTheRecordedMix)
     Audio::AudioOutput::Start();
     Start();
     auto crossfade = [&](const std::string& aKey, const std::string& aChannel) {
-        facade->SendNotification(AudioNotes::CROSSFADE_SOUND,
+        facade->SendNotification(ApplicationNotes::CROSSFADE_SOUND,
                                  std::make_shared<SoundPlayParams>(aKey, false, aChannel, "Music", -1));
     };
     crossfade("MUSIC_WORLDMAP_OVERVIEW", "Overview");
@@ -348,7 +349,7 @@ TEST_F(AudioMediatorTest, StopAllSoundsStopsEveryKey)
         facade->SendNotification(CoreNotes::PLAY_SOUND, std::make_shared<SoundPlayParams>(key, false, "", "Music", -1));
         EXPECT_TRUE(Source(view, key)->IsPlaying());
     }
-    facade->SendNotification(AudioNotes::STOP_ALL_SOUNDS);
+    facade->SendNotification(ApplicationNotes::STOP_ALL_SOUNDS);
     for (const char* key : {"MUSIC_WORLDMAP_VINTARO", "NOISE_WORLDMAP_VINTARO", "CITY_ZOOM"}) {
         EXPECT_FALSE(Source(view, key)->IsPlaying()) << key;
     }

@@ -12,6 +12,7 @@
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/MessageBoxNotes.h"
 #include "src/services/AnalyticsTrackerProxy.h"
+#include "src/services/auth/AccountNotes.h"
 #include "src/services/auth/HandleEngineMessageReceivedCommand.h"
 #include "src/services/auth/SocialLoginVO.h"
 #include "src/shared/MessageBoxParams.h"
@@ -44,7 +45,7 @@ protected:
         SessionTest::SetUp();
         LoginMediator::StartupLogin = false;
         _facade->RegisterCommand<Bikeloft::LoginStatusCompleteCommand>(BikeloftNotes::LOGIN_STATUS_COMPLETE);
-        _facade->RegisterCommand<Bikeloft::LoginStatusChangedCommand>(BikeloftNotes::LOGIN_STATUS);
+        _facade->RegisterCommand<Bikeloft::LoginStatusChangedCommand>(AccountNotes::LOGIN_STATUS);
         _facade->RegisterCommand<HandleEngineMessageReceivedCommand>(CoreNotes::ENGINE_MESSAGE_RECEIVED);
         if (!_facade->Retrieve<LocalizationProxy>()) {
             _facade->RegisterProxy(std::make_shared<LocalizationProxy>());

@@ -11,6 +11,7 @@
 #include "src/catalogue/LocaleVO.h"
 #include "src/core/notes/LocalizationNotes.h"
 #include "src/services/OfflineStorageStatusParams.h"
+#include "src/services/ServiceNotes.h"
 #include "src/services/ServicesRuntime.h"
 #include "src/services/UserProfileProxy.h"
 #include "src/services/WebApiProxy.h"
@@ -366,7 +367,7 @@ TEST_F(MainMenuMediatorTest, TheOfflineButtonFollowsTheQueueStatusWhileSignedIn)
         return params;
     };
     // Nobody sees it while signed out, whatever the queue says.
-    facade->SendNotification(BikeloftNotes::OFFLINE_QUEUE_CHANGED, status(2, false, false, true));
+    facade->SendNotification(ServiceNotes::OFFLINE_QUEUE_CHANGED, status(2, false, false, true));
     EXPECT_FALSE(menu->OfflineStorageButton->GetGameObject()->IsActiveSelf());
     EXPECT_FALSE(menu->CheckForUpdates->IsActiveSelf());
 
@@ -387,7 +388,7 @@ TEST_F(MainMenuMediatorTest, TheOfflineButtonFollowsTheQueueStatusWhileSignedIn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        facade->SendNotification(BikeloftNotes::OFFLINE_QUEUE_CHANGED, c.Status);
+        facade->SendNotification(ServiceNotes::OFFLINE_QUEUE_CHANGED, c.Status);
         EXPECT_TRUE(menu->OfflineStorageButton->GetGameObject()->IsActiveSelf());
         EXPECT_EQ(menu->OfflineStorageButton->GetButtonText()->GetText(), c.Label);
         EXPECT_EQ(menu->OfflineStorageButton->GetButton()->GetInteractableFlag(), c.Enabled);

@@ -16,6 +16,7 @@
 #include "src/catalogue/SegmentVO.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/core/ComponentTypes.h"
+#include "src/core/notes/ApplicationNotes.h"
 #include "src/core/CoreRuntime.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/LoadingProgressVO.h"
@@ -23,7 +24,6 @@
 #include "src/shared/MessageBoxParams.h"
 #include "src/services/web/WebViewBehavior.h"
 #include "src/services/web/WebViewMediator.h"
-#include "src/services/web/WebViewNotes.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/src/services/web/WebFixture.h"
@@ -38,6 +38,8 @@
 #include <thread>
 
 namespace {
+
+using Bikeloft::AppStateVO;
 
 // The platform web view as the mediator's tests drive it: loads and
 // evaluations are recorded, the page's side is played by the test.
@@ -211,7 +213,7 @@ protected:
 
     void EnterState(const std::string& aState, const std::string& aSubState = "default")
     {
-        _facade->SendNotification(WebViewNotes::APPLICATION_STATE_UPDATED,
+        _facade->SendNotification(ApplicationNotes::APPLICATION_STATE_UPDATED,
                                   std::make_shared<AppStateVO>(aState, aSubState));
     }
 
@@ -259,7 +261,7 @@ protected:
     {
         std::shared_ptr<AppStateVO> found;
         for (const auto& note : _recorder->GetNotifications()) {
-            if (note.GetName() == WebViewNotes::REQUEST_APPLICATION_STATE_CHANGE)
+            if (note.GetName() == ApplicationNotes::REQUEST_APPLICATION_STATE_CHANGE)
                 found = note.GetBody().Record<AppStateVO>();
         }
         return found;
@@ -277,7 +279,7 @@ TEST_F(WebViewMediatorTest, EachPageStateOpensThePackagedPageAndSelectsItsView)
 {
     _mediator->hasLocationChecked = true;
     _services->LoggedIn = false;
-    _facade->SendNotification(WebViewNotes::SHOW_WEB_VIEW, [] {
+    _facade->SendNotification(ApplicationNotes::SHOW_WEB_VIEW, [] {
         auto params = std::make_shared<WebViewParams>();
         params->Data["partId"] = "P-77";
         return params;
@@ -290,13 +292,13 @@ TEST_F(WebViewMediatorTest, EachPageStateOpensThePackagedPageAndSelectsItsView)
     };
     for (const auto& [state, page] : cases) {
         SCOPED_TRACE(state);
-        const int menuButtons = _recorder->Count(WebViewNotes::SHOW_MENU_BUTTON);
+        const int menuButtons = _recorder->Count(ApplicationNotes::SHOW_MENU_BUTTON);
         OpenLoaded(state);
         EXPECT_EQ(_fake->Schemes, std::vector<std::string>{"webbridge"});
         EXPECT_EQ(_fake->Loads.back(), "bikeloft-app://app/index.html?segment=Vintaro");
         EXPECT_TRUE(_fake->Visible);
         EXPECT_TRUE(Called("openPage", page));
-        EXPECT_EQ(_recorder->Count(WebViewNotes::SHOW_MENU_BUTTON), menuButtons + 1);
+        EXPECT_EQ(_recorder->Count(ApplicationNotes::SHOW_MENU_BUTTON), menuButtons + 1);
         // A later load within the page selects nothing again.
         const std::size_t scripts = _fake->Scripts.size();
         _fake->FinishLoad();
@@ -328,7 +330,7 @@ TEST_F(WebViewMediatorTest, ReturnGoesToTheBackStateOrHome)
         _services->Record = std::make_shared<AppStateVO>("Register", "default");
         _services->Record->PreviousState = c.Previous;
         OpenLoaded("Register");
-        _facade->SendNotification(WebViewNotes::FIND_DEALERS_BACK_STATE_SET,
+        _facade->SendNotification(ApplicationNotes::FIND_DEALERS_BACK_STATE_SET,
                                   c.BackStateSet ? std::make_shared<AppStateVO>("BikeSelect", "list") : nullptr);
         _fake->PageSends("webbridge://goBack");
         auto request = LastStateRequest();
@@ -339,6 +341,20 @@ TEST_F(WebViewMediatorTest, ReturnGoesToTheBackStateOrHome)
         if (c.Expected == "BikeSelect/list") {
             EXPECT_FALSE(_mediator->GetBackState());
         }
+    }
+}
+
+TEST_F(WebViewMediatorTest, TheMenuStateOfTheStateMachineHidesThePageWhenTheMenuOpens)
+{
+    _mediator->hasLocationChecked = true;
+    OpenLoaded("Impressions");
+    _facade->SendNotification(ApplicationNotes::MENU_STATE_UPDATED, MenuState::Close);
+    EXPECT_TRUE(_behaviour->Initialized());
+    for (MenuState open : {MenuState::Open, MenuState::OpenSettings}) {
+        SCOPED_TRACE(MenuStates::Name(open));
+        OpenLoaded("Impressions");
+        _facade->SendNotification(ApplicationNotes::MENU_STATE_UPDATED, open);
+        EXPECT_FALSE(_behaviour->Initialized());
     }
 }
 
@@ -491,10 +507,10 @@ TEST_F(WebViewMediatorTest, DealerSearchPollsRequestsAndSelects)
         OpenLoaded("FindDealers");
         _recorder = std::make_unique<NotificationRecorder>(*_facade);
         _fake->PageSends("webbridge://selectDealer?dealerId=" + id);
-        ASSERT_EQ(_recorder->Count(WebViewNotes::DEALER_SELECTED_FROM_MAP), 1);
+        ASSERT_EQ(_recorder->Count(ApplicationNotes::DEALER_SELECTED_FROM_MAP), 1);
         std::shared_ptr<DealerInfoVO> dealer;
         for (const auto& note : _recorder->GetNotifications()) {
-            if (note.GetName() == WebViewNotes::DEALER_SELECTED_FROM_MAP)
+            if (note.GetName() == ApplicationNotes::DEALER_SELECTED_FROM_MAP)
                 dealer = note.GetBody().Record<DealerInfoVO>();
         }
         EXPECT_EQ(dealer ? dealer->name : "", name);
@@ -534,11 +550,11 @@ TEST_F(WebViewMediatorTest, LocationCheckOpensTheDealerPageAfterSuccessOrFailure
         std::string Page;
     };
     const std::vector<Case> cases = {
-        {false, 0.0, WebViewNotes::LOCATION_NOT_ENABLED, "findDealers/False/0/0"},
-        {true, 100.0, WebViewNotes::LOCATION_INITIALIZATION_TIMEOUT, "findDealers/False/0/0"},
+        {false, 0.0, ApplicationNotes::LOCATION_NOT_ENABLED, "findDealers/False/0/0"},
+        {true, 100.0, ApplicationNotes::LOCATION_INITIALIZATION_TIMEOUT, "findDealers/False/0/0"},
         // Ready at the last count is still a time-out.
-        {true, 14.5, WebViewNotes::LOCATION_INITIALIZATION_TIMEOUT, "findDealers/False/0/0"},
-        {true, 3.5, WebViewNotes::LOCATION_UPDATED, "findDealers/False/52.37/4.9"},
+        {true, 14.5, ApplicationNotes::LOCATION_INITIALIZATION_TIMEOUT, "findDealers/False/0/0"},
+        {true, 3.5, ApplicationNotes::LOCATION_UPDATED, "findDealers/False/52.37/4.9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Note + " " + std::to_string(c.ReadyAfter));
@@ -563,7 +579,7 @@ TEST_F(WebViewMediatorTest, LocationCheckOpensTheDealerPageAfterSuccessOrFailure
         EXPECT_EQ(_fake->Loads.back(), "bikeloft-app://app/index.html?segment=Vintaro");
         _fake->FinishLoad();
         EXPECT_TRUE(Called("openPage", c.Page));
-        EXPECT_EQ(_mediator->hasLocationChecked, c.Note == WebViewNotes::LOCATION_UPDATED);
+        EXPECT_EQ(_mediator->hasLocationChecked, c.Note == ApplicationNotes::LOCATION_UPDATED);
         EnterState("Home");
     }
 }

@@ -1,8 +1,11 @@
+#include "src/assets/preload/SwitchSceneVO.h"
 #include "src/catalogue/CameraTargetParams.h"
+#include "src/catalogue/Segments.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/core/notes/AssetManagerNotes.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/ModelNotes.h"
+#include "src/core/notes/SegmentSceneNotes.h"
 #include "src/utilities/devtools/AssetManagerTestComponent.h"
 #include "src/utilities/devtools/CameraTargetTestComponent.h"
 #include "src/utilities/devtools/ModelLoaderTestComponent.h"
@@ -115,11 +118,11 @@ TEST_F(RequestComponentsTest, SceneLoaderLoadsSwitchesOrLoadsAll)
 
     tool->startRequest = true;
     Step();
-    ASSERT_EQ(recorder->Count(SceneLoaderTestComponent::LOAD_SEGMENT_SCENE), 7);
+    ASSERT_EQ(recorder->Count(SegmentSceneNotes::LOAD_SEGMENT_SCENE), 7);
     ASSERT_EQ(events.size(), 14u);
     for (std::size_t i = 0; i < names.size(); ++i) {
         EXPECT_EQ(events[2 * i], "log|EnvironmentLoaderTestComponent -> Request Load Environment: " + names[i]);
-        EXPECT_EQ(events[2 * i + 1], std::string(SceneLoaderTestComponent::LOAD_SEGMENT_SCENE) + "|" + names[i]);
+        EXPECT_EQ(events[2 * i + 1], std::string(SegmentSceneNotes::LOAD_SEGMENT_SCENE) + "|" + names[i]);
     }
 
     recorder->Clear();
@@ -127,14 +130,17 @@ TEST_F(RequestComponentsTest, SceneLoaderLoadsSwitchesOrLoadsAll)
     tool->selectedIndex = 2;
     tool->startRequest = true;
     Step();
-    ASSERT_EQ(recorder->GetNames(), std::vector<std::string>{SceneLoaderTestComponent::SWITCH_SEGMENT_SCENE});
-    EXPECT_EQ(*recorder->GetNotifications()[0].GetBody().As<std::string>(), "Circuita");
+    ASSERT_EQ(recorder->GetNames(), std::vector<std::string>{SegmentSceneNotes::SWITCH_SEGMENT_SCENE});
+    const auto sceneSwitch = recorder->GetNotifications()[0].GetBody().Record<SwitchSceneVO>();
+    ASSERT_TRUE(sceneSwitch);
+    EXPECT_EQ(sceneSwitch->SceneName, "Circuita");
+    EXPECT_EQ(sceneSwitch->Segment, Segments::CIRCUITA);
 
     recorder->Clear();
     tool->loadAllScenes = true;
     tool->startRequest = true;
     Step();
-    ASSERT_EQ(recorder->GetNames(), std::vector<std::string>{SceneLoaderTestComponent::LOAD_ALL_SEGMENT_SCENES});
+    ASSERT_EQ(recorder->GetNames(), std::vector<std::string>{SegmentSceneNotes::LOAD_ALL_SEGMENT_SCENES});
     EXPECT_TRUE(recorder->GetNotifications()[0].GetBody().IsNone());
 
     // Out of range does nothing; a negative index asks for no switch.

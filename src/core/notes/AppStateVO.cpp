@@ -1,4 +1,4 @@
-#include "src/app/model/AppStateVO.h"
+#include "src/core/notes/AppStateVO.h"
 
 namespace Bikeloft {
 

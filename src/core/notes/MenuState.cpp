@@ -1,4 +1,4 @@
-#include "src/app/model/MenuState.h"
+#include "src/core/notes/MenuState.h"
 
 #include <array>
 
