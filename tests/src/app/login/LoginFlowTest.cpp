@@ -42,7 +42,6 @@ protected:
     void SetUp() override
     {
         SessionTest::SetUp();
-        LoginMediator::StartupLogin = false;
         _facade->RegisterCommand<Bikeloft::LoginStatusCompleteCommand>(BikeloftNotes::LOGIN_STATUS_COMPLETE);
         _facade->RegisterCommand<Bikeloft::LoginStatusChangedCommand>(BikeloftNotes::LOGIN_STATUS);
         _facade->RegisterCommand<HandleEngineMessageReceivedCommand>(CoreNotes::ENGINE_MESSAGE_RECEIVED);
@@ -58,7 +57,6 @@ protected:
     void TearDown() override
     {
         _flow.reset();
-        LoginMediator::StartupLogin = false;
         SessionTest::TearDown();
     }
 
