@@ -43,14 +43,24 @@ function(bikeloft_library NAME)
   target_link_libraries(${NAME} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# bikeloft_test(<name> [DEPS <targets...>])
+# bikeloft_test(<name> [DEPS <targets...>] [RUNTIME <src/.../XRuntime>])
 # A GoogleTest executable of every .cpp below the current folder, registered
-# with CTest test by test.
+# with CTest test by test. RUNTIME names an application's runtime class by
+# its header's path without ".h" (src/app/ConsumerRuntime): its AddLayers
+# runs on the test runtime before any fixture's layers.
 function(bikeloft_test NAME)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "RUNTIME" "DEPS" ${ARGN})
   _bikeloft_module_sources(_src)
-  # Every test program runs on the one test runtime (tests/support/TestRuntime.h).
-  add_executable(${NAME} ${_src} ${CMAKE_SOURCE_DIR}/tests/support/TestRuntime.cpp)
+  # Every test program runs on the one test runtime (tests/support/TestRuntime.h),
+  # with the application's layers when it names a RUNTIME.
+  set(_runtime ${CMAKE_SOURCE_DIR}/tests/support/TestRuntime.cpp)
+  if(ARG_RUNTIME)
+    get_filename_component(_class ${ARG_RUNTIME} NAME)
+    set(_runtime ${CMAKE_CURRENT_BINARY_DIR}/${NAME}_TestRuntime.cpp)
+    file(CONFIGURE OUTPUT ${_runtime} CONTENT
+         "#define BIKELOFT_TEST_RUNTIME ${_class}\n#define BIKELOFT_TEST_RUNTIME_HEADER \"${ARG_RUNTIME}.h\"\n#include \"tests/support/TestRuntime.cpp\"\n")
+  endif()
+  add_executable(${NAME} ${_src} ${_runtime})
   target_include_directories(${NAME} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${NAME} PRIVATE ${ARG_DEPS} platform_runtime GTest::gtest GTest::gmock GTest::gtest_main)
   if(BIKELOFT_SANITIZE)

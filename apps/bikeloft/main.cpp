@@ -14,7 +14,7 @@
 #include "src/catalogue/BuildInfoVO.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/core/ComponentTypes.h"
-#include "src/services/ServicesRuntime.h"
+#include "src/app/ConsumerRuntime.h"
 #include "src/services/auth/AuthReplySocket.h"
 #include "src/utilities/ApplicationOptions.h"
 #include "src/utilities/effects/ProductShaders.h"
@@ -312,7 +312,7 @@ int main(int aArgc, char** aArgv)
         runtimeOptions.InstallUi = true;
     }
     Engine::Runtime runtime(runtimeOptions);
-    ServicesRuntime::AddLayers(runtime);
+    ConsumerRuntime::AddLayers(runtime);
     if (!runtime.Start()) {
         std::cerr << "bikeloft: the runtime could not start\n";
         return 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/app/model/MobileShaderCap.h"
 #include "src/catalogue/BuildInfoVO.h"
 #include "src/core/CoreBehaviour.h"
 
@@ -9,7 +10,7 @@
 // The consumer app's application behaviour, one in the main scene: caps the
 // shader level of detail for mobile devices, registers the consumer tables and
 // start-up macro, lets the core start, then fixes the culture to "en-US".
-class BikeloftBehaviour : public CoreBehaviour {
+class BikeloftBehaviour : public CoreBehaviour, public MobileShaderCap {
 public:
     static constexpr int MOBILE_SHADER_LOD = 400;
     static constexpr int NO_SHADER_LOD_CAP = 2147483647;
@@ -25,9 +26,9 @@ public:
     // The asset root until the app-settings document names one.
     std::optional<std::string> AssetsUrl;
 
-    bool GetUseMobileShaders() const { return _useMobileShaders; }
+    bool GetUseMobileShaders() const override { return _useMobileShaders; }
     // The photo studio switches the cap off while it is shown.
-    void SetUseMobileShaders(bool aUse);
+    void SetUseMobileShaders(bool aUse) override;
     void UpdateFallback();
 
 protected:

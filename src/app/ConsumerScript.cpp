@@ -7,7 +7,7 @@
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/BikeloftNotes.h"
 #include "src/app/model/MenuState.h"
-#include "src/browsing/CompareParams.h"
+#include "src/app/model/CompareParams.h"
 #include "src/browsing/CompareProxy.h"
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/ModelVO.h"

@@ -4,7 +4,7 @@
 #include "src/app/model/ApplicationState.h"
 #include "src/app/model/ApplicationSubState.h"
 #include "src/app/model/BikeloftNotes.h"
-#include "src/browsing/CompareParams.h"
+#include "src/app/model/CompareParams.h"
 #include "src/browsing/CompareProxy.h"
 #include "src/browsing/components/SelectCompareBikeBehavior.h"
 #include "src/catalogue/LocalizationProxy.h"

@@ -14,7 +14,7 @@
 #include "src/core/notes/MessageBoxNotes.h"
 #include "src/core/notes/ModelNotes.h"
 #include "src/garage/SaveConfigurationCommand.h"
-#include "src/garage/UpdateGarageParams.h"
+#include "src/app/model/UpdateGarageParams.h"
 #include "src/services/SaveConfigurationParams.h"
 #include "src/services/ServiceNotes.h"
 #include "src/services/StoreFailedApiParams.h"

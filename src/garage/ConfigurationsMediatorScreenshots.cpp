@@ -12,7 +12,7 @@
 #include "src/core/ApplicationProxy.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/LoadingProgressVO.h"
-#include "src/garage/UpdateGarageParams.h"
+#include "src/app/model/UpdateGarageParams.h"
 #include "src/garage/components/CameraStudioController.h"
 #include "src/services/UserProfileProxy.h"
 #include "src/utilities/logging/AppLogger.h"

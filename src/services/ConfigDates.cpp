@@ -1,6 +1,6 @@
 #include "src/services/ConfigDates.h"
 
-#include "src/garage/components/ConfigDateText.h"
+#include "src/services/ConfigDateText.h"
 #include "src/utilities/formatting/FormatUtil.h"
 
 DateTime ConfigDates::Parse(const std::string& aText)

@@ -2,9 +2,9 @@
 
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/Segments.h"
-#include "src/configurator/components/ConfiguratorSettingsAccess.h"
-#include "src/garage/components/GarageProfileAccess.h"
-#include "src/menu/audio/AudioSettingAccess.h"
+#include "src/services/ConfiguratorSettingsAccess.h"
+#include "src/services/GarageProfileAccess.h"
+#include "src/services/AudioSettingAccess.h"
 #include "src/services/UserSettingsVO.h"
 
 #include "platform/engine/Routine.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/catalogue/Segments.h"
-#include "src/configurator/components/ConfiguratorAccountAccess.h"
+#include "src/services/ConfiguratorAccountAccess.h"
 #include "src/services/APIService.h"
 #include "src/services/WebDownload.h"
 #include "src/services/auth/LoginState.h"

@@ -1,5 +1,12 @@
 #include "tests/support/TestRuntime.h"
 
+// A test program of an application's code names that application's runtime
+// (bikeloft_test(... RUNTIME src/app/ConsumerRuntime)): its layers are added
+// before any fixture's, so every fixture runs on them.
+#ifdef BIKELOFT_TEST_RUNTIME_HEADER
+#include BIKELOFT_TEST_RUNTIME_HEADER
+#endif
+
 #include <gtest/gtest.h>
 
 namespace Engine::Testing {
@@ -22,7 +29,13 @@ public:
 // that is gone by then. The environment stops it before.
 Runtime& TestRuntime::Get()
 {
-    static Runtime& runtime = *new Runtime();
+    static Runtime& runtime = [] () -> Runtime& {
+        Runtime* made = new Runtime();
+#ifdef BIKELOFT_TEST_RUNTIME
+        BIKELOFT_TEST_RUNTIME::AddLayers(*made);
+#endif
+        return *made;
+    }();
     return runtime;
 }
 

@@ -40,7 +40,7 @@
 #include "src/app/settings/SettingsProxy.h"
 #include "src/configurator/components/ColorWheelBehavior.h"
 #include "src/configurator/components/ColorWheelViewBehavior.h"
-#include "src/configurator/components/ConfiguratorAccountAccess.h"
+#include "src/services/ConfiguratorAccountAccess.h"
 #include "src/configurator/views/ColorWheelViewMediator.h"
 #include "src/shared/widgets/BigIconButtonBehavior.h"
 #include "src/configurator/views/AccessoryBundleConfiguratorViewMediator.h"

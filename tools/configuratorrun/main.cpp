@@ -5,7 +5,7 @@
 #include "tools/configuratorrun/ConfiguratorRun.h"
 
 #include "src/core/ComponentTypes.h"
-#include "src/services/ServicesRuntime.h"
+#include "src/app/ConsumerRuntime.h"
 #include "src/utilities/ApplicationOptions.h"
 #include "src/utilities/effects/ProductShaders.h"
 #include "src/utilities/resources/ResourceLoader.h"
@@ -117,7 +117,7 @@ int main(int aArgc, char** aArgv)
     runtimeOptions.InstallRenderer = true;
     runtimeOptions.InstallUi = true;
     Engine::Runtime runtime(runtimeOptions);
-    ServicesRuntime::AddLayers(runtime);
+    ConsumerRuntime::AddLayers(runtime);
     if (!runtime.Start()) {
         std::cerr << "configurator-run: the runtime could not start\n";
         return 1;

@@ -9,7 +9,7 @@
 #include "src/app/views/AppButtonsViewMediator.h"
 #include "src/app/views/BackgroundViewMediator.h"
 #include "src/app/views/BlockerViewMediator.h"
-#include "src/app/views/StandInViewMediator.h"
+#include "src/app/StandInViewMediator.h"
 #include "src/app/views/WebAppServices.h"
 #include "src/app/login/LoginMediator.h"
 #include "src/browsing/BikeOverviewMediator.h"

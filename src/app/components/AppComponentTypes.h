@@ -1,6 +1,7 @@
 #pragma once
 
-// The consumer shell's view components, listed from ComponentTypes::RegisterAll.
+// The consumer shell's view components, listed by the shell's runtime layer
+// (ShellRuntime).
 namespace AppComponentTypes {
 void Register();
 }

@@ -4,7 +4,7 @@
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/ModelVO.h"
 #include "src/core/ApplicationFacade.h"
-#include "src/garage/components/GarageProfileAccess.h"
+#include "src/services/GarageProfileAccess.h"
 #include "src/shared/themes/ColorThemeVO.h"
 #include "src/shared/themes/LabelThemer.h"
 #include "src/shared/themes/SpriteThemer.h"

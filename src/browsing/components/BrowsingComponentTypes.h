@@ -1,7 +1,7 @@
 #pragma once
 
-// Range browsing's view components by their template names;
-// ComponentTypes::RegisterAll calls it.
+// Range browsing's view components by their template names; its runtime
+// layer (BrowsingRuntime) calls it.
 class BrowsingComponentTypes {
 public:
     static void Register();

@@ -1,10 +1,10 @@
 #include "src/browsing/components/SelectCompareBikeBehavior.h"
 
 #include "src/assets/SpriteLoaderUtility.h"
-#include "src/browsing/CompareParams.h"
+#include "src/app/model/CompareParams.h"
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/core/ApplicationFacade.h"
-#include "src/garage/components/GarageProfileAccess.h"
+#include "src/services/GarageProfileAccess.h"
 #include "src/shared/themes/ColorThemeVO.h"
 #include "src/shared/themes/LabelThemer.h"
 #include "src/shared/themes/SpriteThemer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-// The configurator's view components by their template names;
-// ComponentTypes::RegisterAll calls it.
+// The configurator's view components by their template names; its runtime
+// layer (ConfiguratorRuntime) calls it.
 class ConfiguratorComponentTypes {
 public:
     static void Register();

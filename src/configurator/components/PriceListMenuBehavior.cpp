@@ -18,7 +18,7 @@
 #include "src/catalogue/ModelVO.h"
 #include "src/catalogue/PartColorDetailsVO.h"
 #include "src/catalogue/PartVO.h"
-#include "src/configurator/components/ConfiguratorSettingsAccess.h"
+#include "src/services/ConfiguratorSettingsAccess.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/shared/themes/ButtonThemer.h"
 #include "src/shared/themes/LabelThemer.h"

@@ -9,7 +9,7 @@
 #include "src/catalogue/SegmentVO.h"
 #include "src/configurator/ConfiguratorProxy.h"
 #include "src/configurator/ConfiguratorTexts.h"
-#include "src/configurator/components/ConfiguratorAccountAccess.h"
+#include "src/services/ConfiguratorAccountAccess.h"
 #include "src/configurator/components/PriceListMenuBehavior.h"
 #include "src/configurator/views/EditWheelMediator.h"
 #include "src/configurator/views/EditWheelViewLookup.h"

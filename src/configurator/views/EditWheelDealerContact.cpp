@@ -11,7 +11,7 @@
 #include "src/configurator/ConfiguratorAnalytics.h"
 #include "src/configurator/ConfiguratorProxy.h"
 #include "src/configurator/components/BasicOverviewMenuBehavior.h"
-#include "src/configurator/components/ConfiguratorAccountAccess.h"
+#include "src/services/ConfiguratorAccountAccess.h"
 #include "src/configurator/components/PriceListMenuBehavior.h"
 #include "src/configurator/views/EditWheelMediator.h"
 #include "src/core/ApplicationProxy.h"

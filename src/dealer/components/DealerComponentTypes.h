@@ -1,7 +1,7 @@
 #pragma once
 
-// The dealer forms' view components by their template names;
-// ComponentTypes::RegisterAll calls it.
+// The dealer forms' view components by their template names; their runtime
+// layer (DealerRuntime) calls it.
 class DealerComponentTypes {
 public:
     static void Register();

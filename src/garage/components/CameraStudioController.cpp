@@ -3,7 +3,7 @@
 #include "src/assets/ModelLoaderProxy.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/garage/capture/CameraScreenShotController.h"
-#include "src/garage/components/GarageProfileAccess.h"
+#include "src/services/GarageProfileAccess.h"
 #include "src/utilities/logging/AppLogger.h"
 
 #include "platform/content/Resources.h"

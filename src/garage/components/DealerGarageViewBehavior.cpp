@@ -1,7 +1,7 @@
 #include "src/garage/components/DealerGarageViewBehavior.h"
 
 #include "src/garage/components/GarageViewParts.h"
-#include "src/garage/components/ConfigDateText.h"
+#include "src/services/ConfigDateText.h"
 #include "src/garage/components/ConfigListRows.h"
 #include "src/shared/themes/LabelThemer.h"
 #include "src/shared/themes/SpriteThemer.h"

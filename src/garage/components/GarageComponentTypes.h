@@ -1,6 +1,6 @@
 #pragma once
 
-// The garage's component types, listed by ComponentTypes::RegisterAll.
+// The garage's component types, listed by its runtime layer (GarageRuntime).
 class GarageComponentTypes {
 public:
     static void Register();

@@ -7,7 +7,7 @@
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/ModelVO.h"
 #include "src/core/ApplicationFacade.h"
-#include "src/garage/components/GarageProfileAccess.h"
+#include "src/services/GarageProfileAccess.h"
 #include "src/shared/animations/BlinkAnimation.h"
 #include "src/shared/animations/FadeInOutAnimation.h"
 #include "src/shared/frame/BackgroundViewBehavior.h"

@@ -5,7 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/text/Trim.h"
 #include "platform/ui/InputField.h"
-#include "src/app/BikeloftBehaviour.h"
+#include "src/app/model/MobileShaderCap.h"
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/ApplicationState.h"
 #include "src/app/model/ApplicationSubState.h"
@@ -22,6 +22,7 @@
 #include "src/catalogue/SegmentVO.h"
 #include "src/configurator/ConfiguratorProxy.h"
 #include "src/core/ApplicationFacade.h"
+#include "src/core/CoreBehaviour.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/SoundPlayParams.h"
 #include "src/services/SaveConfigurationParams.h"
@@ -36,10 +37,10 @@ namespace {
 
 constexpr const char* SEGMENT_COLOR_THEME = "SEGMENT_COLOR_THEME";
 
-BikeloftBehaviour* Behaviour(Mvc::Facade* aFacade)
+MobileShaderCap* Behaviour(Mvc::Facade* aFacade)
 {
     auto* facade = dynamic_cast<ApplicationFacade*>(aFacade);
-    return facade ? dynamic_cast<BikeloftBehaviour*>(facade->GetAppBehavior()) : nullptr;
+    return facade ? dynamic_cast<MobileShaderCap*>(facade->GetAppBehavior()) : nullptr;
 }
 
 } // namespace
@@ -69,7 +70,7 @@ nlohmann::json PhotoStudioMediator::Describe() const
                              {"overlay", nullptr},
                              {"name", nullptr},
                              {"firstShare", nullptr}};
-    if (const BikeloftBehaviour* behaviour = Behaviour(GetFacade())) {
+    if (const MobileShaderCap* behaviour = Behaviour(GetFacade())) {
         report["mobileShaders"] = behaviour->GetUseMobileShaders();
     }
     if (const PhotoStudioBehavior* view = _PhotoStudioView.Get()) {
@@ -199,7 +200,7 @@ void PhotoStudioMediator::EnterStudio()
         return;
     }
     EnableOrbitCamera(false);
-    if (BikeloftBehaviour* behaviour = Behaviour(facade); behaviour && behaviour->GetUseMobileShaders()) {
+    if (MobileShaderCap* behaviour = Behaviour(facade); behaviour && behaviour->GetUseMobileShaders()) {
         behaviour->SetUseMobileShaders(false);
         _hasShaderFallback = true;
     }
@@ -235,7 +236,7 @@ void PhotoStudioMediator::EndPhotoMode()
         view->SetLightingObject(nullptr);
     }
     if (_hasShaderFallback) {
-        if (BikeloftBehaviour* behaviour = Behaviour(GetFacade())) {
+        if (MobileShaderCap* behaviour = Behaviour(GetFacade())) {
             behaviour->SetUseMobileShaders(true);
         }
         _hasShaderFallback = false;

@@ -1,6 +1,7 @@
 #pragma once
 
-// The handover popups' view components, listed from ComponentTypes::RegisterAll.
+// The handover popups' view components, listed by its runtime layer
+// (HandoverRuntime).
 class HandoverComponentTypes {
 public:
     static void Register();

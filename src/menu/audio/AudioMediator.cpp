@@ -10,7 +10,7 @@
 #include "src/core/notes/SoundPlayParams.h"
 #include "src/menu/audio/AudioContainerBehavior.h"
 #include "src/core/notes/ApplicationNotes.h"
-#include "src/menu/audio/AudioSettingAccess.h"
+#include "src/services/AudioSettingAccess.h"
 #include "src/utilities/logging/AppLogger.h"
 
 #include "platform/content/AssetBundle.h"

@@ -5,8 +5,7 @@
 #include <string>
 
 // What the world map's components need of its data proxy (DataProxy, which
-// implements this): they are listed with the core's components and cannot
-// name the proxy itself.
+// implements this).
 class SegmentColourAccess {
 public:
     static constexpr const char* PROXY_NAME = "DataProxy";

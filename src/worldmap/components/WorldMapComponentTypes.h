@@ -1,7 +1,7 @@
 #pragma once
 
 // The world map's components (camera rig and overlay) in the engine's
-// component registry; compiled into bikeloft_core with the other listings.
+// component registry; its runtime layer (WorldMapRuntime) calls it.
 class WorldMapComponentTypes {
 public:
     static void Register();

@@ -13,7 +13,6 @@
 #include "src/core/notes/ModelNotes.h"
 #include "src/services/UserProfileProxy.h"
 #include "src/shared/MessageBoxParams.h"
-#include "src/app/manifest/LoadManifestDataCommand.h"
 #include "src/core/ComponentTypes.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "tools/contentstub/ContentStub.h"
@@ -96,8 +95,6 @@ protected:
     {
         ConsumerAppFixture::SetUp();
         ComponentTypes::RegisterAll();
-        DeepLinkService::Instance().Reset();
-        Bikeloft::LoadManifestDataCommand::skipUpdate = false;
         _stub = std::make_unique<ContentStub>(std::filesystem::path(APP_TEST_BINARY_DIR) / "content/assetbundles");
         ASSERT_TRUE(_stub->Start());
         StartApp([this](BikeloftBehaviour& aBehaviour) { aBehaviour.FeedsUrl = _stub->BaseUrl(); });
@@ -106,7 +103,6 @@ protected:
     }
     void TearDown() override
     {
-        DeepLinkService::Instance().Reset();
         _stub->Stop();
         ConsumerAppFixture::TearDown();
     }

@@ -16,7 +16,7 @@
 #include "src/app/views/AppButtonsViewMediator.h"
 #include "src/app/views/BackgroundViewMediator.h"
 #include "src/app/views/BlockerViewMediator.h"
-#include "src/app/views/StandInViewMediator.h"
+#include "src/app/StandInViewMediator.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/catalogue/Segments.h"

@@ -2,7 +2,6 @@
 
 #include "tests/src/app/ConsumerAppFixture.h"
 
-#include "src/app/manifest/LoadManifestDataCommand.h"
 #include "src/core/ComponentTypes.h"
 #include "src/services/UserProfileProxy.h"
 #include "tools/contentstub/ContentStub.h"
@@ -18,7 +17,6 @@ protected:
     {
         ConsumerAppFixture::SetUp();
         ComponentTypes::RegisterAll();
-        Bikeloft::LoadManifestDataCommand::skipUpdate = false;
         _stub = std::make_unique<ContentStub>(std::filesystem::path(APP_TEST_BINARY_DIR) / "content/assetbundles");
         ASSERT_TRUE(_stub->Start());
         StartApp([this](BikeloftBehaviour& aBehaviour) { aBehaviour.FeedsUrl = _stub->BaseUrl(); });

@@ -1,6 +1,5 @@
 #include "tests/src/app/ConsumerAppFixture.h"
 
-#include "src/app/manifest/LoadManifestDataCommand.h"
 #include "src/app/model/SettingsNotes.h"
 #include "src/app/settings/SettingsProxy.h"
 #include "src/assets/AssetManagerProxy.h"
@@ -37,8 +36,6 @@ protected:
     void SetUp() override
     {
         ConsumerAppFixture::SetUp();
-        // Set by the first manifest failure of a run; earlier tests of this program may have failed one.
-        Bikeloft::LoadManifestDataCommand::skipUpdate = false;
         _stub = std::make_unique<ContentStub>(std::filesystem::path(APP_TEST_BINARY_DIR) / "content/assetbundles");
         ASSERT_TRUE(_stub->Start());
     }

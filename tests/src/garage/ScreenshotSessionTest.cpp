@@ -9,7 +9,7 @@
 #include "src/core/notes/ModelNotes.h"
 #include "src/app/model/AppStateVO.h"
 #include "src/garage/GarageViewMediator.h"
-#include "src/garage/UpdateGarageParams.h"
+#include "src/app/model/UpdateGarageParams.h"
 #include "src/garage/components/CameraStudioController.h"
 #include "src/utilities/effects/ProductShaders.h"
 #include "tests/platform/render/SceneBuilder.h"

@@ -7,7 +7,7 @@
 #include "src/core/notes/AudioFileParams.h"
 #include "src/menu/audio/AudioContainerBehavior.h"
 #include "src/menu/audio/AudioMediator.h"
-#include "src/menu/audio/AudioSettingAccess.h"
+#include "src/services/AudioSettingAccess.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/RuntimeTest.h"

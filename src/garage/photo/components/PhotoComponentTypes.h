@@ -1,7 +1,7 @@
 #pragma once
 
-// The photo mode's view components by their template names;
-// ComponentTypes::RegisterAll calls it.
+// The photo mode's view components by their template names; the garage's
+// runtime layer (GarageRuntime) calls it.
 class PhotoComponentTypes {
 public:
     static void Register();

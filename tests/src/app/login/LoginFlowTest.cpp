@@ -43,7 +43,6 @@ protected:
     void SetUp() override
     {
         SessionTest::SetUp();
-        LoginMediator::StartupLogin = false;
         _facade->RegisterCommand<Bikeloft::LoginStatusCompleteCommand>(BikeloftNotes::LOGIN_STATUS_COMPLETE);
         _facade->RegisterCommand<Bikeloft::LoginStatusChangedCommand>(AccountNotes::LOGIN_STATUS);
         _facade->RegisterCommand<HandleEngineMessageReceivedCommand>(CoreNotes::ENGINE_MESSAGE_RECEIVED);
@@ -59,7 +58,6 @@ protected:
     void TearDown() override
     {
         _flow.reset();
-        LoginMediator::StartupLogin = false;
         SessionTest::TearDown();
     }
 

@@ -1,4 +1,4 @@
-#include "src/garage/components/ConfigDateText.h"
+#include "src/services/ConfigDateText.h"
 
 #include "src/utilities/formatting/CultureInfo.h"
 #include "src/utilities/formatting/DateTimePattern.h"

@@ -1,4 +1,4 @@
-#include "src/app/views/StandInViewMediator.h"
+#include "src/app/StandInViewMediator.h"
 
 #include "src/app/views/BackgroundViewMediator.h"
 

@@ -5,8 +5,7 @@
 #include <string>
 
 // The account queries the configurator's screens make, as they find them on
-// the proxy registered as "WebApiProxy" (the web services implement it; the
-// configurator comes before them).
+// the proxy registered as "WebApiProxy" (the web services implement it).
 class ConfiguratorAccountAccess {
 public:
     static constexpr const char* PROXY_NAME = "WebApiProxy";

@@ -4,7 +4,7 @@
 
 // The user settings the configurator's screens read and write, as they find
 // them on the proxy registered as "UserProfileProxy" (the settings store of
-// the services implements it; the configurator comes before it).
+// the services implements it).
 class ConfiguratorSettingsAccess {
 public:
     static constexpr const char* PROXY_NAME = "UserProfileProxy";

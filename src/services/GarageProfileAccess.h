@@ -12,7 +12,7 @@ class ModelConfigVO;
 
 // What the garage's view components need of the profile store, as they find
 // it on the proxy registered as "UserProfileProxy" (the services' settings
-// store implements it; these components are listed with the core's).
+// store implements it).
 class GarageProfileAccess {
 public:
     static constexpr const char* PROXY_NAME = "UserProfileProxy";

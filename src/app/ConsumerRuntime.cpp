@@ -1,0 +1,31 @@
+#include "src/app/ConsumerRuntime.h"
+
+#include "src/app/campaign/DeepLinkService.h"
+#include "src/app/instore/InStoreKiosk.h"
+#include "src/app/login/LoginMediator.h"
+#include "src/app/manifest/LoadManifestDataCommand.h"
+#include "src/browsing/BrowsingRuntime.h"
+#include "src/handover/HandoverRuntime.h"
+#include "src/menu/MenuRuntime.h"
+
+#include "platform/runtime/Runtime.h"
+
+namespace {
+
+void ResetShellStatics()
+{
+    Bikeloft::LoadManifestDataCommand::skipUpdate = false;
+    Bikeloft::LoginMediator::StartupLogin = false;
+    Bikeloft::InStoreKiosk::Reset();
+    DeepLinkService::Instance().Reset();
+}
+
+} // namespace
+
+void ConsumerRuntime::AddLayers(Engine::Runtime& aRuntime)
+{
+    BrowsingRuntime::AddLayers(aRuntime);
+    HandoverRuntime::AddLayers(aRuntime);
+    MenuRuntime::AddLayers(aRuntime);
+    aRuntime.AddLayer({"consumer", {}, &ResetShellStatics, &ResetShellStatics});
+}
