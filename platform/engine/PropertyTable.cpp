@@ -252,12 +252,12 @@ nlohmann::json PropertyList::Write(const Component& aComponent) const
     return properties;
 }
 
-std::vector<std::string> PropertyList::Copy(const Component& aOriginal, Component& aCopy) const
+std::vector<std::string> PropertyList::Copy(const Component& aOriginal, Component& aCopy, const ObjectMap& aMap) const
 {
     std::vector<std::string> missing;
     for (const PropertyEntry& entry : _entries) {
         if (entry.copy) {
-            entry.copy(aOriginal, aCopy);
+            entry.copy(aOriginal, aCopy, aMap);
         } else {
             missing.push_back(entry.name);
         }

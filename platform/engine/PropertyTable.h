@@ -42,9 +42,9 @@ struct PropertyEntry {
     // False and a problem for a value it cannot use, leaving the property as it was.
     std::function<bool(Component&, const nlohmann::json&, PropertyContext&, std::string&)> read;
     std::function<void(const Component&, nlohmann::json&)> write;
-    // Gives a copy made by Instantiate the original's value (references as
-    // they are: remap then points them into the copy).
-    std::function<void(const Component& aOriginal, Component& aCopy)> copy;
+    // Gives a copy made by Instantiate the original's value; references into
+    // the copied tree (aMap: original -> copy) point at the copy's objects.
+    std::function<void(const Component& aOriginal, Component& aCopy, const ObjectMap& aMap)> copy;
     // Points references into an instantiated original at the copy's objects.
     std::function<void(Component&, const ObjectMap&)> remap;
     // References only: what they point at, and setting one (false when the
@@ -72,9 +72,10 @@ public:
     // resolve to nothing, with an error.
     void Read(Component& aComponent, const nlohmann::json& aProperties, const Warn& aWarn) const;
     nlohmann::json Write(const Component& aComponent) const;
-    // Every property of aOriginal into aCopy (of the same type); the names of
-    // the properties that cannot be copied (a Custom one without its member).
-    std::vector<std::string> Copy(const Component& aOriginal, Component& aCopy) const;
+    // Every property of aOriginal into aCopy (of the same type), in the
+    // table's order like a reader; the names of the properties that cannot be
+    // copied (a Custom one without its member, an asset without a getter).
+    std::vector<std::string> Copy(const Component& aOriginal, Component& aCopy, const ObjectMap& aMap) const;
     void Remap(Component& aComponent, const ObjectMap& aMap) const;
 
 private:
@@ -114,7 +115,7 @@ template <class T, class B, class V>
 auto CopyMember(V B::*aMember)
 {
     static_assert(std::is_base_of_v<B, T>);
-    return [aMember](const Component& aOriginal, Component& aCopy) {
+    return [aMember](const Component& aOriginal, Component& aCopy, const ObjectMap&) {
         static_cast<T&>(aCopy).*aMember = static_cast<const T&>(aOriginal).*aMember;
     };
 }
@@ -122,7 +123,7 @@ auto CopyMember(V B::*aMember)
 template <class T, class G, class S>
 auto CopyThrough(G aGetter, S aSetter)
 {
-    return [aGetter, aSetter](const Component& aOriginal, Component& aCopy) {
+    return [aGetter, aSetter](const Component& aOriginal, Component& aCopy, const ObjectMap&) {
         auto value = std::invoke(aGetter, static_cast<const T&>(aOriginal));
         std::invoke(aSetter, static_cast<T&>(aCopy), std::move(value));
     };
@@ -394,7 +395,7 @@ public:
     }
 
 private:
-    void SetCopy(const char* aName, std::function<void(const Component&, Component&)> aCopy)
+    void SetCopy(const char* aName, std::function<void(const Component&, Component&, const ObjectMap&)> aCopy)
     {
         for (const PropertyEntry& entry : _list.GetEntries()) {
             if (entry.name == aName) {
@@ -415,8 +416,7 @@ private:
         PropertyEntry entry;
         entry.name = aName;
         entry.kind = aKind;
-        // The member itself, not the setter: remap then points it into the copy.
-        entry.copy = detail::CopyMember<T>(aMember);
+
         if (aKind == PropertyEntry::Kind::Reference) {
             entry.read = [aMember, aSetter](Component& aComponent, const nlohmann::json& aJson,
                                             PropertyContext& aContext, std::string& aProblem) {
@@ -470,6 +470,13 @@ private:
             } else {
                 detail::RemapOne(object.*aMember, aMap);
             }
+        };
+        // The member itself, not the setter (which may act on its target),
+        // already pointing into the copy for the setters copied after it.
+        entry.copy = [aMember, remap = entry.remap](const Component& aOriginal, Component& aCopy,
+                                                    const ObjectMap& aMap) {
+            static_cast<T&>(aCopy).*aMember = static_cast<const T&>(aOriginal).*aMember;
+            remap(aCopy, aMap);
         };
         entry.targets = [aMember](const Component& aComponent) {
             const T& object = static_cast<const T&>(aComponent);

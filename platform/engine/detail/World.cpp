@@ -592,9 +592,9 @@ GameObject* World::Instantiate(GameObject* aOriginal, Transform* aParent, Object
             Log::Warning("Instantiate: " + TypeName(*original) +
                          " is copied by its property table but not registered; the copy keeps its defaults");
         }
-        SafeCall("CopyProperties", copy, [original = original, copy = copy, entry] {
+        SafeCall("CopyProperties", copy, [original = original, copy = copy, entry, &aMap] {
             if (entry) {
-                for (const std::string& name : entry->properties->Copy(*original, *copy)) {
+                for (const std::string& name : entry->properties->Copy(*original, *copy, aMap)) {
                     Log::Warning("Instantiate: property '" + name + "' of " + TypeName(*original) +
                                  " cannot be copied");
                 }

@@ -197,6 +197,14 @@ public:
     const std::vector<std::shared_ptr<Tint>>& GetPalette() const { return _palette; }
     void SetPalette(std::vector<std::shared_ptr<Tint>> aPalette) { _palette = std::move(aPalette); }
     std::vector<std::string> calls;
+    // Its setter acts on the target (declared before it).
+    int GetMark() const { return _mark; }
+    void SetMark(int aMark)
+    {
+        _mark = aMark;
+        markedTarget = target.Get();
+    }
+    GameObject* markedTarget = nullptr;
     // Left to Awake or the owner.
     int kept = 0;
     int fresh = 0;
@@ -213,6 +221,7 @@ public:
             .Reference("target", &Sampler::target)
             .Reference("targetProbe", &Sampler::targetProbe)
             .Reference("targets", &Sampler::targets)
+            .Field("mark", &Sampler::GetMark, &Sampler::SetMark)
             .Reference("outside", &Sampler::outside)
             .Reference("viaSetter", &Sampler::viaSetter,
                        [](Sampler& aSampler, Transform* aTarget) {
@@ -223,8 +232,7 @@ public:
             .Asset("tint", &Sampler::tint)
             .Asset<Tint>("look", &Sampler::GetLook, &Sampler::SetLook)
             .AssetList<Tint>("palette", &Sampler::GetPalette, &Sampler::SetPalette)
-            .Custom(
-                "calls", &Sampler::calls, [](Sampler&, const nlohmann::json&, std::string&) { return true; });
+            .Custom("calls", &Sampler::calls, [](Sampler&, const nlohmann::json&, std::string&) { return true; });
     }
 
 protected:
@@ -241,6 +249,7 @@ private:
     Mode _gear = Mode::Idle;
     std::vector<std::shared_ptr<Tint>> _palette;
     std::shared_ptr<Tint> _look;
+    int _mark = 0;
 };
 
 class ObjectCopyTest : public ObjectTest {
@@ -307,6 +316,7 @@ TEST_F(ObjectCopyTest, ReferencesIntoTheTemplatePointAtTheCopysOwnChildren)
     sampler->targets = {Ref<GameObject>(wheel), Ref<GameObject>(outside), Ref<GameObject>(original)};
     sampler->viaSetter = wheel->GetTransform();
     sampler->internal = wheel->GetTransform();
+    sampler->SetMark(1);
 
     GameObject* copy = Instantiate(original);
     auto* copied = copy->GetComponent<Sampler>();
@@ -321,6 +331,7 @@ TEST_F(ObjectCopyTest, ReferencesIntoTheTemplatePointAtTheCopysOwnChildren)
     EXPECT_EQ(copied->viaSetter.Get(), copiedWheel->GetTransform());
     EXPECT_TRUE(copied->calls.empty()) << "a reference is copied as it is, not through its setter";
     EXPECT_EQ(copied->internal.Get(), copiedWheel->GetTransform());
+    EXPECT_EQ(copied->markedTarget, copiedWheel) << "a setter copied after a reference sees the copy's target";
     EXPECT_EQ(sampler->target.Get(), wheel);
 }
 
