@@ -26,8 +26,8 @@ public:
     static constexpr const char* INPUT_KEYBOARD_RETURN_PRESSED = "Bikeloft.InputKeyboardReturnPressed";
 
     VirtualKeyboardLauncher();
-    // A copy has its own (not yet started) keyboard.
-    VirtualKeyboardLauncher(const VirtualKeyboardLauncher& aOther);
+    // Copied by its property table (Instantiate): a copy has its own (not yet started) keyboard.
+    VirtualKeyboardLauncher(const VirtualKeyboardLauncher&) = delete;
     ~VirtualKeyboardLauncher() override;
 
     // Scene settings: the keyboard program and its arguments.
