@@ -9,6 +9,11 @@
 
 namespace Render {
 
+MeshRenderer::MeshRenderer(const MeshRenderer& aOther)
+    : Engine::ComponentT<MeshRenderer, Engine::Component>(aOther), _enabled(aOther._enabled),
+      _materials(aOther._materials), _owned(aOther._materials.size(), false), _block(aOther._block)
+{}
+
 void MeshRenderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> aMaterials)
 {
     _materials = std::move(aMaterials);
@@ -87,7 +92,7 @@ void MeshRenderer::DescribeProperties(Engine::PropertyTable<MeshRenderer> aTable
 {
     aTable.Field("enabled", &MeshRenderer::IsEnabled, &MeshRenderer::SetEnabled)
         .Field("castShadows", &MeshRenderer::GetCastShadows, &MeshRenderer::SetCastShadows)
-        .AssetList<Material>("materials", &MeshRenderer::GetSharedMaterials, &MeshRenderer::SetSharedMaterials);
+        .AssetList<Material>("materials", &MeshRenderer::SetSharedMaterials);
 }
 
 } // namespace Render

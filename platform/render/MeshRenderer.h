@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/engine/CopyMembers.h"
 #include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/render/Bounds.h"
@@ -22,9 +21,8 @@ class MeshRenderer : public Engine::ComponentT<MeshRenderer, Engine::Component> 
 public:
     static void DescribeProperties(Engine::PropertyTable<MeshRenderer> aTable);
     MeshRenderer() = default;
-    // Copied by its property table (Instantiate): a copy shares the materials and gets its own instances on
-    // demand.
-    MeshRenderer(const MeshRenderer&) = delete;
+    // A copy shares the materials and gets its own instances on demand.
+    MeshRenderer(const MeshRenderer& aOther);
 
     bool IsEnabled() const { return _enabled; }
     void SetEnabled(bool aEnabled) { _enabled = aEnabled; }
@@ -65,14 +63,6 @@ private:
     std::vector<std::shared_ptr<Material>> _materials;
     std::vector<bool> _owned;
     MaterialPropertyBlock _block;
-
-protected:
-    // A copy shares the materials (owning none) and keeps the property block.
-    void CopyState(const Engine::Component& aOriginal) override
-    {
-        ComponentT::CopyState(aOriginal);
-        Engine::CopyMembers(aOriginal, *this, &MeshRenderer::_block);
-    }
 };
 
 } // namespace Render

@@ -2,7 +2,6 @@
 #include "SceneBuilder.h"
 
 #include "platform/render/Cubemap.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/render/Shader.h"
 
 namespace RenderTest {
@@ -70,8 +69,6 @@ TEST_F(RenderMaterialTest, RendererInstancesItsMaterialsOnceAndCopiesShareThem)
     renderer->GetPropertyBlock(read);
     EXPECT_FLOAT_EQ(read.GetFloat("_X"), 2.0f) << "the renderer keeps a copy of the block";
 
-    // A renderer is copied by its registered property table, as the runtime registers it.
-    Render::RenderComponents::Register();
     auto* copy = Engine::Instantiate(other->GetGameObject());
     auto* copied = copy->GetComponent<Render::MeshRenderer>();
     ASSERT_TRUE(copied);
