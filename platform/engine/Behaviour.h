@@ -18,6 +18,8 @@ protected:
     Behaviour(const Behaviour&) = default;
 
     bool IsEnabledInLifecycle() const override { return _enabled; }
+    // The flag of an original on its fresh copy (before the copy is attached).
+    static void CopyEnabled(const Behaviour& aOriginal, Behaviour& aCopy) { aCopy._enabled = aOriginal._enabled; }
 
 private:
     bool _enabled = true;

@@ -52,8 +52,11 @@ public:
     // The copy Instantiate makes; ComponentT<Derived> provides it. Null means
     // the component is left out of copies (with a warning).
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+    // True when Clone gives a fresh component that takes the original's values
+    // from the type's property table (ComponentRegistry), then CopyState.
     // References into the original tree are pointed at the copy's objects by
-    // the type's property table (ComponentRegistry, PropertyTable::Reference).
+    // the table (PropertyTable::Reference, InternalReference) either way.
+    virtual bool IsCopiedByTable() const { return false; }
 
     // Whether Destroy or DestroyImmediate has started on it.
     bool IsDestroying() const { return _destroying; }
@@ -67,6 +70,11 @@ protected:
     Component();
     // A copy belongs to no object and has run no hook yet.
     Component(const Component& aOther);
+
+    // A component copied by its table takes here what a copy keeps besides its
+    // properties (runtime state that is not declared); an override calls its
+    // base's first. Runs on the attached copy, before references are remapped.
+    virtual void CopyState(const Component& aOriginal) { (void)aOriginal; }
 
     // Whether OnEnable is due while the object is active; Behaviour answers its flag.
     virtual bool IsEnabledInLifecycle() const { return true; }

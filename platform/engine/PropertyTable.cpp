@@ -252,6 +252,19 @@ nlohmann::json PropertyList::Write(const Component& aComponent) const
     return properties;
 }
 
+std::vector<std::string> PropertyList::Copy(const Component& aOriginal, Component& aCopy, const ObjectMap& aMap) const
+{
+    std::vector<std::string> missing;
+    for (const PropertyEntry& entry : _entries) {
+        if (entry.copy) {
+            entry.copy(aOriginal, aCopy, aMap);
+        } else {
+            missing.push_back(entry.name);
+        }
+    }
+    return missing;
+}
+
 void PropertyList::Remap(Component& aComponent, const ObjectMap& aMap) const
 {
     for (const PropertyEntry& entry : _entries) {

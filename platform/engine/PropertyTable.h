@@ -42,6 +42,9 @@ struct PropertyEntry {
     // False and a problem for a value it cannot use, leaving the property as it was.
     std::function<bool(Component&, const nlohmann::json&, PropertyContext&, std::string&)> read;
     std::function<void(const Component&, nlohmann::json&)> write;
+    // Gives a copy made by Instantiate the original's value; references into
+    // the copied tree (aMap: original -> copy) point at the copy's objects.
+    std::function<void(const Component& aOriginal, Component& aCopy, const ObjectMap& aMap)> copy;
     // Points references into an instantiated original at the copy's objects.
     std::function<void(Component&, const ObjectMap&)> remap;
     // References only: what they point at, and setting one (false when the
@@ -51,7 +54,7 @@ struct PropertyEntry {
 };
 
 // The declared properties of one component type: they read it from
-// documents, write it back and remap its references on Instantiate.
+// documents, write it back, and copy it and remap its references on Instantiate.
 class PropertyList {
 public:
     using Warn = std::function<void(const std::string& aProperty, const std::string& aProblem)>;
@@ -69,6 +72,10 @@ public:
     // resolve to nothing, with an error.
     void Read(Component& aComponent, const nlohmann::json& aProperties, const Warn& aWarn) const;
     nlohmann::json Write(const Component& aComponent) const;
+    // Every property of aOriginal into aCopy (of the same type), in the
+    // table's order like a reader; the names of the properties that cannot be
+    // copied (a Custom one without its member, an asset without a getter).
+    std::vector<std::string> Copy(const Component& aOriginal, Component& aCopy, const ObjectMap& aMap) const;
     void Remap(Component& aComponent, const ObjectMap& aMap) const;
 
 private:
@@ -102,6 +109,24 @@ C* ResolveReference(const nlohmann::json& aValue, PropertyContext& aContext)
         return dynamic_cast<C*>(aContext.ResolveComponent(
             aValue, [](const Component* aComponent) { return dynamic_cast<const C*>(aComponent) != nullptr; }));
     }
+}
+
+template <class T, class B, class V>
+auto CopyMember(V B::*aMember)
+{
+    static_assert(std::is_base_of_v<B, T>);
+    return [aMember](const Component& aOriginal, Component& aCopy, const ObjectMap&) {
+        static_cast<T&>(aCopy).*aMember = static_cast<const T&>(aOriginal).*aMember;
+    };
+}
+
+template <class T, class G, class S>
+auto CopyThrough(G aGetter, S aSetter)
+{
+    return [aGetter, aSetter](const Component& aOriginal, Component& aCopy, const ObjectMap&) {
+        auto value = std::invoke(aGetter, static_cast<const T&>(aOriginal));
+        std::invoke(aSetter, static_cast<T&>(aCopy), std::move(value));
+    };
 }
 
 template <class C>
@@ -149,13 +174,16 @@ public:
             [aMember](T& aObject, V aValue) { aObject.*aMember = std::move(aValue); });
     }
 
-    // A value behind a getter and a setter (member functions or callables).
+    // A value behind a getter and a setter (member functions or callables);
+    // a copy gets the original's value through them.
+
     template <class G, class S>
     PropertyTable& Field(const char* aName, G aGetter, S aSetter)
     {
         using V = std::decay_t<std::invoke_result_t<G, const T&>>;
         PropertyEntry entry;
         entry.name = aName;
+        entry.copy = detail::CopyThrough<T>(aGetter, aSetter);
         entry.read = [aGetter, aSetter](Component& aComponent, const nlohmann::json& aJson, PropertyContext&,
                                         std::string& aProblem) {
             T& object = static_cast<T&>(aComponent);
@@ -196,6 +224,7 @@ public:
         }
         PropertyEntry entry;
         entry.name = aName;
+        entry.copy = detail::CopyThrough<T>(aGetter, aSetter);
         entry.read = [aSetter, names, expected](Component& aComponent, const nlohmann::json& aJson, PropertyContext&,
                                                 std::string& aProblem) {
             if (aJson.is_string()) {
@@ -247,14 +276,23 @@ public:
     }
 
     // An asset ({"asset": name}) held by a std::shared_ptr member or behind a
-    // setter. Assets are shared, so copies keep the same one.
+    // getter and a setter. Assets are shared, so copies keep the same one.
     template <class B, class A>
     PropertyTable& Asset(const char* aName, std::shared_ptr<A> B::*aMember)
     {
         static_assert(std::is_base_of_v<B, T>);
-        return Asset<A>(aName,
-                        [aMember](T& aObject, std::shared_ptr<A> aAsset) { aObject.*aMember = std::move(aAsset); });
+        return Asset<A>(
+            aName, [aMember](const T& aObject) { return aObject.*aMember; },
+            [aMember](T& aObject, std::shared_ptr<A> aAsset) { aObject.*aMember = std::move(aAsset); });
     }
+    template <class A, class G, class S>
+    PropertyTable& Asset(const char* aName, G aGetter, S aSetter)
+    {
+        Asset<A>(aName, aSetter);
+        SetCopy(aName, detail::CopyThrough<T>(aGetter, aSetter));
+        return *this;
+    }
+    // Behind a setter only: a copy cannot take it over (Copy names it).
     template <class A, class S>
     PropertyTable& Asset(const char* aName, S aSetter)
     {
@@ -281,7 +319,15 @@ public:
         return *this;
     }
 
-    // A list of assets ([{"asset": name}, ...]) behind a setter.
+    // A list of assets ([{"asset": name}, ...]) behind a getter and a setter,
+    // or a setter only (which a copy cannot take over).
+    template <class A, class G, class S>
+    PropertyTable& AssetList(const char* aName, G aGetter, S aSetter)
+    {
+        AssetList<A>(aName, aSetter);
+        SetCopy(aName, detail::CopyThrough<T>(aGetter, aSetter));
+        return *this;
+    }
     template <class A, class S>
     PropertyTable& AssetList(const char* aName, S aSetter)
     {
@@ -311,7 +357,19 @@ public:
     }
 
     // Anything else: its own reader (false and a problem for a value it cannot
-    // use) and, where it has them, its writer and remapping.
+    // use) and, where it has them, its writer and remapping. The member that
+    // holds the value is what a copy takes over.
+    template <class B, class V>
+    PropertyTable& Custom(const char* aName, V B::*aMember,
+                          std::function<bool(T&, const nlohmann::json&, std::string&)> aRead,
+                          std::function<void(const T&, nlohmann::json&)> aWrite = {},
+                          std::function<void(T&, const ObjectMap&)> aRemap = {})
+    {
+        Custom(aName, std::move(aRead), std::move(aWrite), std::move(aRemap));
+        SetCopy(aName, detail::CopyMember<T>(aMember));
+        return *this;
+    }
+    // Without a member: a value a copy cannot take over (Copy names it).
     PropertyTable& Custom(const char* aName, std::function<bool(T&, const nlohmann::json&, std::string&)> aRead,
                           std::function<void(const T&, nlohmann::json&)> aWrite = {},
                           std::function<void(T&, const ObjectMap&)> aRemap = {})
@@ -337,6 +395,18 @@ public:
     }
 
 private:
+    void SetCopy(const char* aName, std::function<void(const Component&, Component&, const ObjectMap&)> aCopy)
+    {
+        for (const PropertyEntry& entry : _list.GetEntries()) {
+            if (entry.name == aName) {
+                PropertyEntry changed = entry;
+                changed.copy = std::move(aCopy);
+                _list.Add(std::move(changed));
+                return;
+            }
+        }
+    }
+
     template <class B, class R, class S>
     PropertyTable& AddReference(const char* aName, R B::*aMember, PropertyEntry::Kind aKind, S aSetter)
     {
@@ -346,6 +416,7 @@ private:
         PropertyEntry entry;
         entry.name = aName;
         entry.kind = aKind;
+
         if (aKind == PropertyEntry::Kind::Reference) {
             entry.read = [aMember, aSetter](Component& aComponent, const nlohmann::json& aJson,
                                             PropertyContext& aContext, std::string& aProblem) {
@@ -399,6 +470,13 @@ private:
             } else {
                 detail::RemapOne(object.*aMember, aMap);
             }
+        };
+        // The member itself, not the setter (which may act on its target),
+        // already pointing into the copy for the setters copied after it.
+        entry.copy = [aMember, remap = entry.remap](const Component& aOriginal, Component& aCopy,
+                                                    const ObjectMap& aMap) {
+            static_cast<T&>(aCopy).*aMember = static_cast<const T&>(aOriginal).*aMember;
+            remap(aCopy, aMap);
         };
         entry.targets = [aMember](const Component& aComponent) {
             const T& object = static_cast<const T&>(aComponent);

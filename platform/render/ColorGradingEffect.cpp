@@ -7,11 +7,6 @@
 
 namespace Render {
 
-ColorGradingEffect::ColorGradingEffect(const ColorGradingEffect& aOther)
-    : Engine::ComponentT<ColorGradingEffect, ImageEffect>(aOther), _lookupTexture(aOther._lookupTexture),
-      _amount(aOther._amount)
-{}
-
 void ColorGradingEffect::OnRenderImage(const std::shared_ptr<RenderTexture>& aSource,
                                        const std::shared_ptr<RenderTexture>& aDestination)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/ComponentT.h"
+#include "platform/engine/CopyMembers.h"
 #include "platform/render/ImageEffect.h"
 
 #include <memory>
@@ -16,7 +17,8 @@ class Texture2D;
 class ColorGradingEffect : public Engine::ComponentT<ColorGradingEffect, ImageEffect> {
 public:
     ColorGradingEffect() = default;
-    ColorGradingEffect(const ColorGradingEffect& aOther);
+    // Copied by its property table (Instantiate).
+    ColorGradingEffect(const ColorGradingEffect&) = delete;
 
     const std::shared_ptr<Texture2D>& GetLookupTexture() const { return _lookupTexture; }
     void SetLookupTexture(std::shared_ptr<Texture2D> aTexture) { _lookupTexture = std::move(aTexture); }
@@ -30,6 +32,14 @@ private:
     std::shared_ptr<Texture2D> _lookupTexture;
     float _amount = 1.0f;
     std::shared_ptr<Material> _material;
+
+protected:
+    // A copy keeps its look-up texture and amount (it has no properties).
+    void CopyState(const Engine::Component& aOriginal) override
+    {
+        ComponentT::CopyState(aOriginal);
+        Engine::CopyMembers(aOriginal, *this, &ColorGradingEffect::_lookupTexture, &ColorGradingEffect::_amount);
+    }
 };
 
 } // namespace Render

@@ -54,10 +54,6 @@ void main()
 
 } // namespace
 
-EdgeSmoothingEffect::EdgeSmoothingEffect(const EdgeSmoothingEffect& aOther)
-    : Engine::ComponentT<EdgeSmoothingEffect, ImageEffect>(aOther)
-{}
-
 void EdgeSmoothingEffect::RegisterShader()
 {
     RegisterOnce(SHADER_NAME, ShaderDefinition{Shader::kQueueOverlay,

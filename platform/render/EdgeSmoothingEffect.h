@@ -20,7 +20,8 @@ public:
     static constexpr const char* SHADER_NAME = "Hidden/EdgeSmoothing";
 
     EdgeSmoothingEffect() = default;
-    EdgeSmoothingEffect(const EdgeSmoothingEffect& aOther);
+    // Copied by its property table (Instantiate).
+    EdgeSmoothingEffect(const EdgeSmoothingEffect&) = delete;
 
     void OnRenderImage(const std::shared_ptr<RenderTexture>& aSource,
                        const std::shared_ptr<RenderTexture>& aDestination) override;

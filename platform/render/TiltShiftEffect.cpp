@@ -50,11 +50,6 @@ void TiltShiftEffect::DescribeProperties(Engine::PropertyTable<TiltShiftEffect> 
     aTable.Field("blurArea", &TiltShiftEffect::blurArea).Field("maxBlurSize", &TiltShiftEffect::maxBlurSize);
 }
 
-TiltShiftEffect::TiltShiftEffect(const TiltShiftEffect& aOther)
-    : Engine::ComponentT<TiltShiftEffect, ImageEffect>(aOther), blurArea(aOther.blurArea),
-      maxBlurSize(aOther.maxBlurSize)
-{}
-
 void TiltShiftEffect::RegisterShader()
 {
     RegisterOnce(SHADER_NAME, ShaderDefinition{Shader::kQueueOverlay,

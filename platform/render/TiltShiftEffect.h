@@ -21,7 +21,8 @@ public:
     static void DescribeProperties(Engine::PropertyTable<TiltShiftEffect> aTable);
 
     TiltShiftEffect() = default;
-    TiltShiftEffect(const TiltShiftEffect& aOther);
+    // Copied by its property table (Instantiate).
+    TiltShiftEffect(const TiltShiftEffect&) = delete;
 
     // Half the height of the sharp band, as a share of half the picture (0..1).
     float blurArea = 0.35f;

@@ -141,13 +141,6 @@ bool ApplyProperty(Engine::GameObject& aObject, const std::string& aProperty, fl
 
 } // namespace
 
-Animator::Animator(const Animator& aOther)
-    : Engine::ComponentT<Animator>(aOther), _controller(aOther._controller), _controllerPath(aOther._controllerPath),
-      _speed(aOther._speed)
-{
-    ResetToDefaults();
-}
-
 void Animator::SetController(std::shared_ptr<AnimatorController> aController)
 {
     _controller = std::move(aController);
@@ -506,7 +499,7 @@ bool ReadController(Animator& aAnimator, const nlohmann::json& aJson, std::strin
 void Animator::DescribeProperties(Engine::PropertyTable<Animator> aTable)
 {
     aTable
-        .Custom("controller", &ReadController,
+        .Custom("controller", &Animator::_controllerPath, &ReadController,
                 [](const Animator& aAnimator, nlohmann::json& aJson) {
                     // No controller reads back as null, not as a path that names none.
                     const std::string& path = aAnimator.GetControllerPath();

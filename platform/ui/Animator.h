@@ -29,7 +29,8 @@ public:
     };
 
     Animator() = default;
-    Animator(const Animator& aOther);
+    // Copied by its property table (Instantiate).
+    Animator(const Animator&) = delete;
 
     const std::shared_ptr<AnimatorController>& GetController() const { return _controller; }
     void SetController(std::shared_ptr<AnimatorController> aController);
@@ -82,6 +83,14 @@ private:
     float _time = 0.0f;
     bool _freshState = true;
     std::set<std::string> _reported;
+
+protected:
+    // The loaded controller goes with its path; a copy starts in its default state.
+    void CopyState(const Engine::Component& aOriginal) override
+    {
+        ComponentT::CopyState(aOriginal);
+        SetController(static_cast<const Animator&>(aOriginal)._controller);
+    }
 };
 
 } // namespace UI

@@ -31,7 +31,7 @@ void Button::DescribeProperties(Engine::PropertyTable<Button> aTable)
 {
     Selectable::DescribeProperties(aTable);
     aTable.Custom(
-        "onClick",
+        "onClick", &Button::_persistentOnClick,
         [](Button& aButton, const nlohmann::json& aJson, std::string& aProblem) {
             return TemplateMethods::Read(aJson, aButton._persistentOnClick, aProblem);
         },

@@ -15,9 +15,8 @@ class Button : public Engine::ComponentT<Button, Selectable>, public IPointerCli
 public:
     static void DescribeProperties(Engine::PropertyTable<Button> aTable);
     Button() = default;
-    Button(const Button& aOther)
-        : Engine::ComponentT<Button, Selectable>(aOther), _persistentOnClick(aOther._persistentOnClick)
-    {}
+    // Copied by its property table (Instantiate).
+    Button(const Button&) = delete;
 
     // Code listeners, and the template's calls (added on creation, so
     // RemoveAllListeners removes those too).

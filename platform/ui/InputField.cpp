@@ -25,12 +25,6 @@ bool IsLetter(char32_t c)
 
 } // namespace
 
-InputField::InputField(const InputField& aOther)
-    : Engine::ComponentT<InputField, Selectable>(aOther), _text(aOther._text), _chars(aOther._chars),
-      _textComponent(aOther._textComponent), _placeholder(aOther._placeholder), _characterLimit(aOther._characterLimit),
-      _contentType(aOther._contentType), _lineType(aOther._lineType), _readOnly(aOther._readOnly)
-{}
-
 void InputField::Start()
 {
     UpdateLabel();

@@ -35,7 +35,8 @@ public:
     enum class LineType { SingleLine, MultiLineSubmit, MultiLineNewline };
 
     InputField() = default;
-    InputField(const InputField& aOther);
+    // Copied by its property table (Instantiate).
+    InputField(const InputField&) = delete;
 
     const std::string& GetText() const { return _text; }
     // Cut to the character limit (and to one line for single-line fields).

@@ -34,14 +34,6 @@ float SmoothDamp(float aCurrent, float aTarget, float& aVelocity, float aSmoothT
 
 } // namespace
 
-ScrollRect::ScrollRect(const ScrollRect& aOther)
-    : Engine::ComponentT<ScrollRect>(aOther), _content(aOther._content), _viewport(aOther._viewport),
-      _horizontal(aOther._horizontal), _vertical(aOther._vertical), _movementType(aOther._movementType),
-      _elasticity(aOther._elasticity), _inertia(aOther._inertia), _decelerationRate(aOther._decelerationRate),
-      _scrollSensitivity(aOther._scrollSensitivity), _persistentBeginDrag(aOther._persistentBeginDrag),
-      _persistentEndDrag(aOther._persistentEndDrag)
-{}
-
 void ScrollRect::SetPersistentDragCalls(std::vector<PersistentCall> aBegin, std::vector<PersistentCall> aEnd)
 {
     _persistentBeginDrag = std::move(aBegin);
@@ -416,8 +408,10 @@ void ScrollRect::DescribeProperties(Engine::PropertyTable<ScrollRect> aTable)
         .Field("inertia", &ScrollRect::GetInertia, &ScrollRect::SetInertia)
         .Field("decelerationRate", &ScrollRect::GetDecelerationRate, &ScrollRect::SetDecelerationRate)
         .Field("scrollSensitivity", &ScrollRect::GetScrollSensitivity, &ScrollRect::SetScrollSensitivity)
-        .Custom("onBeginDrag", calls(&ScrollRect::_persistentBeginDrag), {}, remap(&ScrollRect::_persistentBeginDrag))
-        .Custom("onEndDrag", calls(&ScrollRect::_persistentEndDrag), {}, remap(&ScrollRect::_persistentEndDrag));
+        .Custom("onBeginDrag", &ScrollRect::_persistentBeginDrag, calls(&ScrollRect::_persistentBeginDrag), {},
+                remap(&ScrollRect::_persistentBeginDrag))
+        .Custom("onEndDrag", &ScrollRect::_persistentEndDrag, calls(&ScrollRect::_persistentEndDrag), {},
+                remap(&ScrollRect::_persistentEndDrag));
 }
 
 } // namespace UI

@@ -30,7 +30,8 @@ public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     ScrollRect() = default;
-    ScrollRect(const ScrollRect& aOther);
+    // Copied by its property table (Instantiate).
+    ScrollRect(const ScrollRect&) = delete;
 
     RectTransform* GetContent() const { return _content.Get(); }
     void SetContent(RectTransform* aContent);

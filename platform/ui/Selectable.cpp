@@ -11,12 +11,6 @@
 
 namespace UI {
 
-Selectable::Selectable(const Selectable& aOther)
-    : Engine::MonoBehaviour(aOther), _interactable(aOther._interactable), _transition(aOther._transition),
-      _targetGraphic(aOther._targetGraphic), _colors(aOther._colors), _spriteState(aOther._spriteState),
-      _navigable(aOther._navigable)
-{}
-
 bool Selectable::IsInteractable() const
 {
     return _interactable && CanvasGroup::IsInteractableAt(GetGameObject());
@@ -303,8 +297,8 @@ void Selectable::DescribeProperties(Engine::PropertyTable<Selectable> aTable)
     aTable.Field("interactable", &Selectable::GetInteractableFlag, &Selectable::SetInteractable)
         .Enum("transition", &Selectable::GetTransition, &Selectable::SetTransition, kTransitionNames)
         .Reference("targetGraphic", &Selectable::_targetGraphic, &Selectable::SetTargetGraphic)
-        .Custom("colors", &ReadColors, &WriteColors)
-        .Custom("spriteState", &ReadSpriteState)
+        .Custom("colors", &Selectable::_colors, &ReadColors, &WriteColors)
+        .Custom("spriteState", &Selectable::_spriteState, &ReadSpriteState)
         .Field("navigable", &Selectable::GetNavigable, &Selectable::SetNavigable);
 }
 

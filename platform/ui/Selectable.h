@@ -88,7 +88,8 @@ public:
 
 protected:
     Selectable() = default;
-    Selectable(const Selectable& aOther);
+    // Copied by its property table (Instantiate).
+    Selectable(const Selectable&) = delete;
 
     // Applies the state to the target; derived widgets add their own looks.
     virtual void DoStateTransition(SelectionState aState);
@@ -107,6 +108,17 @@ private:
     bool _lastInteractable = true;
     SelectionState _lastState = SelectionState::Normal;
     bool _stateApplied = false;
+
+protected:
+    // A copy starts with no state shown: the setters its table copied
+    // through have run it once on the copy.
+    void CopyState(const Engine::Component& aOriginal) override
+    {
+        Engine::MonoBehaviour::CopyState(aOriginal);
+        _lastInteractable = true;
+        _lastState = SelectionState::Normal;
+        _stateApplied = false;
+    }
 };
 
 } // namespace UI

@@ -9,12 +9,6 @@
 
 namespace UI {
 
-Slider::Slider(const Slider& aOther)
-    : Engine::ComponentT<Slider, Selectable>(aOther), _minValue(aOther._minValue), _maxValue(aOther._maxValue),
-      _wholeNumbers(aOther._wholeNumbers), _direction(aOther._direction), _value(aOther._value),
-      _fillRect(aOther._fillRect), _handleRect(aOther._handleRect)
-{}
-
 void Slider::Start()
 {
     UpdateVisuals();

@@ -19,7 +19,8 @@ public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     Slider() = default;
-    Slider(const Slider& aOther);
+    // Copied by its property table (Instantiate).
+    Slider(const Slider&) = delete;
 
     float GetMinValue() const { return _minValue; }
     void SetMinValue(float aValue);

@@ -6,11 +6,6 @@
 
 namespace UI {
 
-Toggle::Toggle(const Toggle& aOther)
-    : Engine::ComponentT<Toggle, Selectable>(aOther), _isOn(aOther._isOn), _graphic(aOther._graphic),
-      _group(aOther._group)
-{}
-
 Toggle::~Toggle() = default;
 
 void Toggle::SetIsOn(bool aOn)

@@ -15,7 +15,8 @@ class Toggle : public Engine::ComponentT<Toggle, Selectable>, public IPointerCli
 public:
     static void DescribeProperties(Engine::PropertyTable<Toggle> aTable);
     Toggle() = default;
-    Toggle(const Toggle& aOther);
+    // Copied by its property table (Instantiate).
+    Toggle(const Toggle&) = delete;
     ~Toggle() override;
 
     bool IsOn() const { return _isOn; }

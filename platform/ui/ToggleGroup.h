@@ -15,9 +15,8 @@ class ToggleGroup : public Engine::ComponentT<ToggleGroup, Engine::Behaviour> {
 public:
     static void DescribeProperties(Engine::PropertyTable<ToggleGroup> aTable);
     ToggleGroup() = default;
-    ToggleGroup(const ToggleGroup& aOther)
-        : Engine::ComponentT<ToggleGroup, Engine::Behaviour>(aOther), _allowSwitchOff(aOther._allowSwitchOff)
-    {}
+    // Copied by its property table (Instantiate).
+    ToggleGroup(const ToggleGroup&) = delete;
 
     bool GetAllowSwitchOff() const { return _allowSwitchOff; }
     void SetAllowSwitchOff(bool aAllow) { _allowSwitchOff = aAllow; }

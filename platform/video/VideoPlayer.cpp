@@ -142,11 +142,6 @@ void VideoPlayer::DescribeProperties(Engine::PropertyTable<VideoPlayer> aTable)
 
 VideoPlayer::VideoPlayer() = default;
 
-VideoPlayer::VideoPlayer(const VideoPlayer& aOther)
-    : Engine::ComponentT<VideoPlayer>(aOther), _clip(aOther._clip), _clipFile(aOther._clipFile),
-      _looping(aOther._looping)
-{}
-
 VideoPlayer::~VideoPlayer()
 {
     EndWorker();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/ComponentT.h"
+#include "platform/engine/CopyMembers.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/PropertyTableFwd.h"
 
@@ -27,7 +28,8 @@ public:
     static void DescribeProperties(Engine::PropertyTable<VideoPlayer> aTable);
 
     VideoPlayer();
-    VideoPlayer(const VideoPlayer& aOther);
+    // Copied by its property table (Instantiate).
+    VideoPlayer(const VideoPlayer&) = delete;
     ~VideoPlayer() override;
 
     const std::string& GetClip() const { return _clip; }
@@ -85,6 +87,14 @@ private:
     double _length = 0.0;
     double _time = 0.0;
     std::shared_ptr<Render::Texture2D> _texture;
+
+protected:
+    // A copy keeps a clip given as a file, besides its properties.
+    void CopyState(const Engine::Component& aOriginal) override
+    {
+        ComponentT::CopyState(aOriginal);
+        Engine::CopyMembers(aOriginal, *this, &VideoPlayer::_clipFile);
+    }
 };
 
 } // namespace Video

@@ -558,6 +558,8 @@ GameObject* World::Instantiate(GameObject* aOriginal, Transform* aParent, Object
     };
     build(build, aOriginal, nullptr);
 
+    std::vector<std::pair<const Component*, Component*>> byTable;
+
     for (auto& [source, target] : pairs) {
         for (std::size_t i = 1; i < source->_components.size(); ++i) {
             Component* original = source->_components[i].get();
@@ -577,8 +579,28 @@ GameObject* World::Instantiate(GameObject* aOriginal, Transform* aParent, Object
             }
             if (Component* attached = world.AttachComponent(*target, std::move(copy))) {
                 aMap[original] = attached;
+                if (attached->IsCopiedByTable()) {
+                    byTable.emplace_back(original, attached);
+                }
             }
         }
+    }
+    // Like a loader, once every component of the tree is there.
+    for (auto& [original, copy] : byTable) {
+        const ComponentRegistry::Entry* entry = ComponentRegistry::Find(*copy);
+        if (!entry) {
+            Log::Warning("Instantiate: " + TypeName(*original) +
+                         " is copied by its property table but not registered; the copy keeps its defaults");
+        }
+        SafeCall("CopyProperties", copy, [original = original, copy = copy, entry, &aMap] {
+            if (entry) {
+                for (const std::string& name : entry->properties->Copy(*original, *copy, aMap)) {
+                    Log::Warning("Instantiate: property '" + name + "' of " + TypeName(*original) +
+                                 " cannot be copied");
+                }
+            }
+            copy->CopyState(*original);
+        });
     }
     for (auto& [source, target] : pairs) {
         for (auto& component : target->_components) {

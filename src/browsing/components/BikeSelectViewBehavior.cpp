@@ -56,13 +56,6 @@ std::string Value(const WidgetData& aData, const char* aKey)
 
 } // namespace
 
-BikeSelectViewBehavior::BikeSelectViewBehavior(const BikeSelectViewBehavior& aOther)
-    : Engine::ComponentT<BikeSelectViewBehavior, CoreViewBehavior>(aOther),
-      BikesCarouselTemplate(aOther.BikesCarouselTemplate), multiToggle(aOther.multiToggle),
-      TutorialItems(aOther.TutorialItems), InstoreBikeSwipeArrow(aOther.InstoreBikeSwipeArrow),
-      ConfigButtonIdleAnimationTimer(aOther.ConfigButtonIdleAnimationTimer)
-{}
-
 void BikeSelectViewBehavior::DescribeProperties(Engine::PropertyTable<BikeSelectViewBehavior> aTable)
 {
     CoreViewBehavior::DescribeProperties(aTable);

@@ -57,7 +57,8 @@ public:
     };
 
     BikeSelectViewBehavior() = default;
-    BikeSelectViewBehavior(const BikeSelectViewBehavior& aOther);
+    // Copied by its property table (Instantiate).
+    BikeSelectViewBehavior(const BikeSelectViewBehavior&) = delete;
 
     // Template values.
     std::string BikesCarouselTemplate = "Prefabs/Components/BikesCarousel";

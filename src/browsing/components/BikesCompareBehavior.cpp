@@ -58,12 +58,6 @@ GarageProfileAccess* Profile()
 
 } // namespace
 
-BikesCompareBehavior::BikesCompareBehavior(const BikesCompareBehavior& aOther)
-    : Engine::ComponentT<BikesCompareBehavior, CoreViewBehavior>(aOther), leftBike(aOther.leftBike),
-      rightBike(aOther.rightBike), leftBikeLogoName(aOther.leftBikeLogoName),
-      rightBikeLogoName(aOther.rightBikeLogoName)
-{}
-
 void BikesCompareBehavior::DescribeProperties(Engine::PropertyTable<BikesCompareBehavior> aTable)
 {
     CoreViewBehavior::DescribeProperties(aTable);

@@ -30,7 +30,8 @@ public:
     static void DescribeProperties(Engine::PropertyTable<BikesCompareBehavior> aTable);
 
     BikesCompareBehavior() = default;
-    BikesCompareBehavior(const BikesCompareBehavior& aOther);
+    // Copied by its property table (Instantiate).
+    BikesCompareBehavior(const BikesCompareBehavior&) = delete;
 
     FreshOnCopy<std::function<void(const std::string&)>> OnClick;
 

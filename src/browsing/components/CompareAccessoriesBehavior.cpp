@@ -75,13 +75,6 @@ Engine::GameObject* FillRow(Engine::GameObject* aRow, const PartVO& aPart, bool 
 
 } // namespace
 
-CompareAccessoriesBehavior::CompareAccessoriesBehavior(const CompareAccessoriesBehavior& aOther)
-    : Engine::ComponentT<CompareAccessoriesBehavior, CoreViewBehavior>(aOther), SpecsList(aOther.SpecsList),
-      TopFixed(aOther.TopFixed), LeftItemTemplate(aOther.LeftItemTemplate), RightItemTemplate(aOther.RightItemTemplate),
-      LeftBundleIntemTemplate(aOther.LeftBundleIntemTemplate), RightBundleItemTemplate(aOther.RightBundleItemTemplate),
-      Disclaimer(aOther.Disclaimer), SpecsHeaderTemplate(aOther.SpecsHeaderTemplate)
-{}
-
 void CompareAccessoriesBehavior::DescribeProperties(Engine::PropertyTable<CompareAccessoriesBehavior> aTable)
 {
     CoreViewBehavior::DescribeProperties(aTable);

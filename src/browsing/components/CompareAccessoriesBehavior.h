@@ -23,7 +23,8 @@ public:
     static constexpr float COLUMN_DIVISOR = 2.03f;
 
     CompareAccessoriesBehavior() = default;
-    CompareAccessoriesBehavior(const CompareAccessoriesBehavior& aOther);
+    // Copied by its property table (Instantiate).
+    CompareAccessoriesBehavior(const CompareAccessoriesBehavior&) = delete;
 
     // Template values.
     Engine::Ref<Engine::GameObject> SpecsList;

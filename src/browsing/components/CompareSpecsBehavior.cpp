@@ -27,12 +27,6 @@ std::string FirstValue(const ModelSpecsItemVO* aRow)
 
 } // namespace
 
-CompareSpecsBehavior::CompareSpecsBehavior(const CompareSpecsBehavior& aOther)
-    : Engine::ComponentT<CompareSpecsBehavior, CoreViewBehavior>(aOther),
-      SpecsCategoryTemplate(aOther.SpecsCategoryTemplate), SpecsItemTemplate(aOther.SpecsItemTemplate),
-      Content(aOther.Content), TopFixed(aOther.TopFixed), SpecsList(aOther.SpecsList)
-{}
-
 void CompareSpecsBehavior::DescribeProperties(Engine::PropertyTable<CompareSpecsBehavior> aTable)
 {
     CoreViewBehavior::DescribeProperties(aTable);

@@ -22,7 +22,8 @@ public:
     static void DescribeProperties(Engine::PropertyTable<CompareSpecsBehavior> aTable);
 
     CompareSpecsBehavior() = default;
-    CompareSpecsBehavior(const CompareSpecsBehavior& aOther);
+    // Copied by its property table (Instantiate).
+    CompareSpecsBehavior(const CompareSpecsBehavior&) = delete;
 
     // Template values.
     Engine::Ref<Engine::GameObject> SpecsCategoryTemplate;

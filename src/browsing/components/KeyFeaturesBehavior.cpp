@@ -34,15 +34,6 @@ void Raise(const F& aEvent, A&&... aArgs)
 
 } // namespace
 
-KeyFeaturesBehavior::KeyFeaturesBehavior(const KeyFeaturesBehavior& aOther)
-    : Engine::ComponentT<KeyFeaturesBehavior, CoreViewBehavior>(aOther),
-      _keyFeaturesListCmp(aOther._keyFeaturesListCmp), InstoreBikeSwipeArrow(aOther.InstoreBikeSwipeArrow),
-      _title(aOther._title), _titleBaseString(aOther._titleBaseString), keyFeatureLabel(aOther.keyFeatureLabel),
-      keyFeatureDescription(aOther.keyFeatureDescription), keyFeatureContainer(aOther.keyFeatureContainer),
-      ConfigButtonIdleAnimationTimer(aOther.ConfigButtonIdleAnimationTimer),
-      ChangeSelectionLimit(aOther.ChangeSelectionLimit)
-{}
-
 void KeyFeaturesBehavior::DescribeProperties(Engine::PropertyTable<KeyFeaturesBehavior> aTable)
 {
     CoreViewBehavior::DescribeProperties(aTable);

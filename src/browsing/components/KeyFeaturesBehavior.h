@@ -39,7 +39,8 @@ public:
     static constexpr float FADE_SECONDS = 1.0f;
 
     KeyFeaturesBehavior() = default;
-    KeyFeaturesBehavior(const KeyFeaturesBehavior& aOther);
+    // Copied by its property table (Instantiate).
+    KeyFeaturesBehavior(const KeyFeaturesBehavior&) = delete;
 
     // Template values.
     Engine::Ref<KeyFeaturesListMenuBehavior> _keyFeaturesListCmp;

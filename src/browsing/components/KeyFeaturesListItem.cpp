@@ -9,11 +9,6 @@
 
 #include <cmath>
 
-KeyFeaturesListItem::KeyFeaturesListItem(const KeyFeaturesListItem& aOther)
-    : Engine::ComponentT<KeyFeaturesListItem, BaseListItem>(aOther), labelName(aOther.labelName),
-      dashIcon(aOther.dashIcon), tickIcon(aOther.tickIcon)
-{}
-
 void KeyFeaturesListItem::DescribeProperties(Engine::PropertyTable<KeyFeaturesListItem> aTable)
 {
     aTable.Reference("labelName", &KeyFeaturesListItem::labelName)

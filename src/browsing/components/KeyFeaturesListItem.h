@@ -21,7 +21,8 @@ public:
     static constexpr const char* BOLD_FONT = "Fonts/Ubuntu/Ubuntu-Bold";
 
     KeyFeaturesListItem() = default;
-    KeyFeaturesListItem(const KeyFeaturesListItem& aOther);
+    // Copied by its property table (Instantiate).
+    KeyFeaturesListItem(const KeyFeaturesListItem&) = delete;
 
     // Template values.
     Engine::Ref<UI::Text> labelName;

@@ -10,11 +10,6 @@
 #include "src/browsing/components/KeyFeaturesListItem.h"
 #include "src/shared/widgets/WidgetUtility.h"
 
-KeyFeaturesListMenuBehavior::KeyFeaturesListMenuBehavior(const KeyFeaturesListMenuBehavior& aOther)
-    : Engine::ComponentT<KeyFeaturesListMenuBehavior, CoreViewBehavior>(aOther), ContentList(aOther.ContentList),
-      ButtonTemplate(aOther.ButtonTemplate), ButtonSpacing(aOther.ButtonSpacing)
-{}
-
 void KeyFeaturesListMenuBehavior::DescribeProperties(Engine::PropertyTable<KeyFeaturesListMenuBehavior> aTable)
 {
     CoreViewBehavior::DescribeProperties(aTable);

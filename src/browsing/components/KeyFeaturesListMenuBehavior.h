@@ -34,7 +34,8 @@ public:
     using Row = std::map<std::string, std::string>;
 
     KeyFeaturesListMenuBehavior() = default;
-    KeyFeaturesListMenuBehavior(const KeyFeaturesListMenuBehavior& aOther);
+    // Copied by its property table (Instantiate).
+    KeyFeaturesListMenuBehavior(const KeyFeaturesListMenuBehavior&) = delete;
 
     // Template values.
     Engine::Ref<Engine::GameObject> ContentList;

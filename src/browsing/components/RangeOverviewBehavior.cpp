@@ -85,12 +85,6 @@ bool HasLabel(const RangeOverviewBehavior::UIData& aData, const char* aElement)
 
 } // namespace
 
-RangeOverviewBehavior::RangeOverviewBehavior(const RangeOverviewBehavior& aOther)
-    : Engine::ComponentT<RangeOverviewBehavior, CoreViewBehavior>(aOther), ScrollSpeed(aOther.ScrollSpeed),
-      SortSpeed(aOther.SortSpeed), ItemTemplate(aOther.ItemTemplate), ItemList(aOther.ItemList),
-      multiToggle(aOther.multiToggle)
-{}
-
 void RangeOverviewBehavior::DescribeProperties(Engine::PropertyTable<RangeOverviewBehavior> aTable)
 {
     CoreViewBehavior::DescribeProperties(aTable);

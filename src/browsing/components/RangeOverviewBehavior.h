@@ -60,7 +60,8 @@ public:
     };
 
     RangeOverviewBehavior() = default;
-    RangeOverviewBehavior(const RangeOverviewBehavior& aOther);
+    // Copied by its property table (Instantiate).
+    RangeOverviewBehavior(const RangeOverviewBehavior&) = delete;
 
     // Template values.
     float ScrollSpeed = 0.5f;

@@ -53,11 +53,6 @@ std::string Label(const SelectCompareBikeBehavior::UIData& aData, const char* aE
 
 } // namespace
 
-SelectCompareBikeBehavior::SelectCompareBikeBehavior(const SelectCompareBikeBehavior& aOther)
-    : Engine::ComponentT<SelectCompareBikeBehavior, CoreViewBehavior>(aOther), BikeList(aOther.BikeList),
-      ItemTemplate(aOther.ItemTemplate)
-{}
-
 void SelectCompareBikeBehavior::DescribeProperties(Engine::PropertyTable<SelectCompareBikeBehavior> aTable)
 {
     CoreViewBehavior::DescribeProperties(aTable);

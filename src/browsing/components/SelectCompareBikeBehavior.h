@@ -38,7 +38,8 @@ public:
     static constexpr float MISSING_SCREENSHOT_ALPHA = 0.5f;
 
     SelectCompareBikeBehavior() = default;
-    SelectCompareBikeBehavior(const SelectCompareBikeBehavior& aOther);
+    // Copied by its property table (Instantiate).
+    SelectCompareBikeBehavior(const SelectCompareBikeBehavior&) = delete;
 
     FreshOnCopy<std::function<void(const std::string&)>> OnClick;
     FreshOnCopy<std::function<void(const std::shared_ptr<ModelConfigVO>&)>> OnItemClicked;

@@ -39,11 +39,6 @@ void SetText(Engine::GameObject* aParent, const std::string& aPath, const std::s
 
 } // namespace
 
-SpecsViewBehavior::SpecsViewBehavior(const SpecsViewBehavior& aOther)
-    : Engine::ComponentT<SpecsViewBehavior, CoreViewBehavior>(aOther), ChaptersList(aOther.ChaptersList),
-      ChapterTemplate(aOther.ChapterTemplate), SpecItemTemplate(aOther.SpecItemTemplate)
-{}
-
 void SpecsViewBehavior::DescribeProperties(Engine::PropertyTable<SpecsViewBehavior> aTable)
 {
     CoreViewBehavior::DescribeProperties(aTable);

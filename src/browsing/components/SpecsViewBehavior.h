@@ -42,7 +42,8 @@ public:
     using UIData = std::map<std::string, std::map<std::string, std::string>>;
 
     SpecsViewBehavior() = default;
-    SpecsViewBehavior(const SpecsViewBehavior& aOther);
+    // Copied by its property table (Instantiate).
+    SpecsViewBehavior(const SpecsViewBehavior&) = delete;
 
     // Template values.
     Engine::Ref<Engine::GameObject> ChaptersList;

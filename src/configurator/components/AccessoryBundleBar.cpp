@@ -116,14 +116,6 @@ void Wire(Engine::GameObject* aObject, Engine::Ref<AccessoryBundleBar> aBar, voi
 
 } // namespace
 
-AccessoryBundleBar::AccessoryBundleBar(const AccessoryBundleBar& aOther)
-    : Engine::ComponentT<AccessoryBundleBar>(aOther), state(aOther.state), buttonTemplate(aOther.buttonTemplate),
-      bundleItemTemplate(aOther.bundleItemTemplate), buttonsContainer(aOther.buttonsContainer),
-      detailsContainer(aOther.detailsContainer), exploreContainer(aOther.exploreContainer),
-      nextButton(aOther.nextButton), previousButton(aOther.previousButton), priceString(aOther.priceString),
-      originalPriceString(aOther.originalPriceString), ChangeSelectionLimit(aOther.ChangeSelectionLimit)
-{}
-
 void AccessoryBundleBar::DescribeProperties(Engine::PropertyTable<AccessoryBundleBar> aTable)
 {
     static const std::array<std::pair<const char*, STATE>, 3> states = {

@@ -63,7 +63,8 @@ public:
     FreshOnCopy<Engine::Event<const std::string&, const std::string&>> OnSingleItemSelected;
 
     AccessoryBundleBar() = default;
-    AccessoryBundleBar(const AccessoryBundleBar& aOther);
+    // Copied by its property table (Instantiate).
+    AccessoryBundleBar(const AccessoryBundleBar&) = delete;
 
     const std::vector<std::shared_ptr<ModelAccessoryBundleVO>>& GetBundles() const { return _bundles; }
     void SetBundles(std::vector<std::shared_ptr<ModelAccessoryBundleVO>> aBundles);

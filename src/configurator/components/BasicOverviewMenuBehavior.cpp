@@ -27,13 +27,6 @@ void SetVerticalPosition(CategoryListItem* aRow, float aY)
 
 } // namespace
 
-BasicOverviewMenuBehavior::BasicOverviewMenuBehavior(const BasicOverviewMenuBehavior& aOther)
-    : Engine::ComponentT<BasicOverviewMenuBehavior, CoreViewBehavior>(aOther), BackButton(aOther.BackButton),
-      CategoryTitle(aOther.CategoryTitle), ContentList(aOther.ContentList), ButtonTemplate(aOther.ButtonTemplate),
-      SubButtonTemplate(aOther.SubButtonTemplate), ButtonSpacing(aOther.ButtonSpacing),
-      SubButtonSpacing(aOther.SubButtonSpacing), HasColorPanel(aOther.HasColorPanel), _titleLabel(aOther._titleLabel)
-{}
-
 void BasicOverviewMenuBehavior::DescribeProperties(Engine::PropertyTable<BasicOverviewMenuBehavior> aTable)
 {
     CoreViewBehavior::DescribeProperties(aTable);

@@ -71,7 +71,8 @@ public:
     FreshOnCopy<std::function<void()>> OnDeselectCategory;
 
     BasicOverviewMenuBehavior() = default;
-    BasicOverviewMenuBehavior(const BasicOverviewMenuBehavior& aOther);
+    // Copied by its property table (Instantiate).
+    BasicOverviewMenuBehavior(const BasicOverviewMenuBehavior&) = delete;
 
     // The entry "title" gives the title's label.
     void SetUIData(const std::unordered_map<std::string, WidgetData>& aData);

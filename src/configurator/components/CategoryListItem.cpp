@@ -7,12 +7,6 @@
 
 #include <cmath>
 
-CategoryListItem::CategoryListItem(const CategoryListItem& aOther)
-    : Engine::ComponentT<CategoryListItem, BaseListItem>(aOther), labelName(aOther.labelName), isAdded(aOther.isAdded),
-      isSelected(aOther.isSelected), themeColor(aOther.themeColor), defaultColor(aOther.defaultColor),
-      buttonCmp(aOther.buttonCmp)
-{}
-
 void CategoryListItem::DescribeProperties(Engine::PropertyTable<CategoryListItem> aTable)
 {
     aTable.Reference("labelName", &CategoryListItem::labelName)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/ComponentT.h"
+#include "platform/engine/CopyMembers.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/Ref.h"
@@ -30,7 +31,8 @@ public:
     Render::Color defaultColor{1.0f};
 
     CategoryListItem() = default;
-    CategoryListItem(const CategoryListItem& aOther);
+    // Copied by its property table (Instantiate).
+    CategoryListItem(const CategoryListItem&) = delete;
 
     void SetData(const Render::Color& aThemeColor, const std::string& aId, const std::string& aName, bool aAdded);
     void SetInteraction(const std::string& aId);
@@ -46,4 +48,12 @@ public:
 
 protected:
     Engine::Ref<BigIconButtonBehavior> buttonCmp;
+
+protected:
+    // A copy keeps whether its category is added and selected.
+    void CopyState(const Engine::Component& aOriginal) override
+    {
+        ComponentT::CopyState(aOriginal);
+        Engine::CopyMembers(aOriginal, *this, &CategoryListItem::isAdded, &CategoryListItem::isSelected);
+    }
 };

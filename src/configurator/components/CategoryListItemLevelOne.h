@@ -17,6 +17,10 @@ class CategoryListItemLevelOne : public Engine::ComponentT<CategoryListItemLevel
 public:
     static void DescribeProperties(Engine::PropertyTable<CategoryListItemLevelOne> aTable);
 
+    CategoryListItemLevelOne() = default;
+    // Copied by its property table (Instantiate).
+    CategoryListItemLevelOne(const CategoryListItemLevelOne&) = delete;
+
     Engine::Ref<UI::Text> labelPrice;
     Engine::Ref<UI::Image> markerIcon;
     std::shared_ptr<Render::Sprite> iconAdded;

@@ -33,13 +33,6 @@ UI::RectTransform* RectOf(const Engine::GameObject* aObject)
 
 } // namespace
 
-// The swatches made at run time stay with the original; the found parts are remapped to the copy's.
-ColorSelectBar::ColorSelectBar(const ColorSelectBar& aOther)
-    : Engine::ComponentT<ColorSelectBar>(aOther), _colorBarContainer(aOther._colorBarContainer),
-      _colorItemTemplate(aOther._colorItemTemplate), _colorSelection(aOther._colorSelection),
-      _colorSelectionCmp(aOther._colorSelectionCmp), _canvasGroup(aOther._canvasGroup)
-{}
-
 void ColorSelectBar::DescribeProperties(Engine::PropertyTable<ColorSelectBar> aTable)
 {
     aTable.InternalReference("_colorBarContainer", &ColorSelectBar::_colorBarContainer)

@@ -44,7 +44,9 @@ public:
     FreshOnCopy<Engine::Event<const std::string&>> OnColorChanged;
 
     ColorSelectBar() = default;
-    ColorSelectBar(const ColorSelectBar& aOther);
+    // Copied by its property table (Instantiate): the swatches made at run time stay with the original; the
+    // found parts are remapped to the copy's.
+    ColorSelectBar(const ColorSelectBar&) = delete;
 
     STATE GetState() const { return _state; }
     const std::shared_ptr<ColorWheelParams>& GetColorData() const { return _colorData; }

@@ -50,16 +50,6 @@ void RotateZ(Engine::GameObject* aObject, float aDegrees)
 
 } // namespace
 
-EditWheelBehavior::EditWheelBehavior(const EditWheelBehavior& aOther)
-    : Engine::ComponentT<EditWheelBehavior>(aOther), Track(aOther.Track), Rings(aOther.Rings), Dragger(aOther.Dragger),
-      StartDot(aOther.StartDot), DotTemplate(aOther.DotTemplate), ButtonItem(aOther.ButtonItem),
-      CategoryItem(aOther.CategoryItem), CategoriesContainer(aOther.CategoriesContainer),
-      HasColorPanel(aOther.HasColorPanel), CanSelectFirstCategory(aOther.CanSelectFirstCategory),
-      ShowDots(aOther.ShowDots), SnapToItem(aOther.SnapToItem), IdleAnimationTimer(aOther.IdleAnimationTimer),
-      draggerHitArea(aOther.draggerHitArea), _rect(aOther._rect), _draggerRect(aOther._draggerRect),
-      _trackImage(aOther._trackImage), _idleAnimation(aOther._idleAnimation)
-{}
-
 void EditWheelBehavior::DescribeProperties(Engine::PropertyTable<EditWheelBehavior> aTable)
 {
     aTable.Reference("Track", &EditWheelBehavior::Track)

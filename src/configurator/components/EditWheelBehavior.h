@@ -75,7 +75,8 @@ public:
     FreshOnCopy<std::function<void(float, float)>> OnRotationChanged;
 
     EditWheelBehavior() = default;
-    EditWheelBehavior(const EditWheelBehavior& aOther);
+    // Copied by its property table (Instantiate).
+    EditWheelBehavior(const EditWheelBehavior&) = delete;
 
     void SetData(const std::vector<CategoryData>& aCategories, int aInitialSelection, bool aNotify);
     void Clear();

@@ -105,14 +105,6 @@ ConfiguratorSettingsAccess* Settings()
 
 } // namespace
 
-// Rows and tutorials made at run time stay with the original.
-PriceListMenuBehavior::PriceListMenuBehavior(const PriceListMenuBehavior& aOther)
-    : Engine::ComponentT<PriceListMenuBehavior, CoreViewBehavior>(aOther), ItemTemplate(aOther.ItemTemplate),
-      SubItemTemplate(aOther.SubItemTemplate), DisclaimerTemplate(aOther.DisclaimerTemplate), ItemList(aOther.ItemList),
-      TutorialItems(aOther.TutorialItems), _partExcludedString(aOther._partExcludedString),
-      _segmentId(aOther._segmentId)
-{}
-
 void PriceListMenuBehavior::DescribeProperties(Engine::PropertyTable<PriceListMenuBehavior> aTable)
 {
     CoreViewBehavior::DescribeProperties(aTable);

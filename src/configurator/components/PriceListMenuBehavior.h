@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/ComponentT.h"
+#include "platform/engine/CopyMembers.h"
 #include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/render/Color.h"
@@ -69,7 +70,8 @@ public:
     FreshOnCopy<OnChanged> OnSelectionChanged;
 
     PriceListMenuBehavior() = default;
-    PriceListMenuBehavior(const PriceListMenuBehavior& aOther);
+    // Copied by its property table (Instantiate): rows and tutorials made at run time stay with the original.
+    PriceListMenuBehavior(const PriceListMenuBehavior&) = delete;
 
     // Entries with "label" (and "left_label"/"right_label" for "toggleButton"),
     // button data for "closeButton", "tutorialButton_0" and "tutorialButton_1",
@@ -132,4 +134,13 @@ private:
     std::string _partExcludedString = "I ALREADY HAVE THIS ITEM";
     Segments _segmentId = Segments::NONE;
     Engine::Ref<Engine::GameObject> _disclaimer;
+
+protected:
+    // A copy keeps its segment and texts, besides its properties.
+    void CopyState(const Engine::Component& aOriginal) override
+    {
+        ComponentT::CopyState(aOriginal);
+        Engine::CopyMembers(aOriginal, *this, &PriceListMenuBehavior::_partExcludedString,
+                            &PriceListMenuBehavior::_segmentId);
+    }
 };

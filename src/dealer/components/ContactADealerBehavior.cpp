@@ -73,16 +73,6 @@ void ContactADealerBehavior::DescribeProperties(Engine::PropertyTable<ContactADe
         .Reference("CustomInfoDate", &ContactADealerBehavior::CustomInfoDate);
 }
 
-ContactADealerBehavior::ContactADealerBehavior(const ContactADealerBehavior& aOther)
-    : Engine::ComponentT<ContactADealerBehavior, CoreViewBehavior>(aOther), CloseButton(aOther.CloseButton),
-      Title(aOther.Title), ConfigurationList(aOther.ConfigurationList),
-      ConfigurationListLabel(aOther.ConfigurationListLabel), DealerList(aOther.DealerList),
-      DealerListLabel(aOther.DealerListLabel), ActionRadioGroup(aOther.ActionRadioGroup),
-      SubmitButton(aOther.SubmitButton), CustomInfoLabel(aOther.CustomInfoLabel),
-      CustomInfoPhoneNo(aOther.CustomInfoPhoneNo), CustomInfoQuotation(aOther.CustomInfoQuotation),
-      CustomInfoDate(aOther.CustomInfoDate)
-{}
-
 const char* ContactADealerBehavior::ResultName(DEALER_RESULT aResult)
 {
     switch (aResult) {

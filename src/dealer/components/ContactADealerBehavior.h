@@ -105,7 +105,8 @@ public:
     std::function<std::string()> OnAskUserEmail;
 
     ContactADealerBehavior() = default;
-    ContactADealerBehavior(const ContactADealerBehavior& aOther);
+    // Copied by its property table (Instantiate).
+    ContactADealerBehavior(const ContactADealerBehavior&) = delete;
 
     bool GetWaitForDealerData() const { return _waitForDealerData; }
     void SetWaitForDealerData(bool aWait) { _waitForDealerData = aWait; }

@@ -40,15 +40,6 @@ void ContactYourDealerBehavior::DescribeProperties(Engine::PropertyTable<Contact
         .Reference("SubmitButton", &ContactYourDealerBehavior::SubmitButton);
 }
 
-ContactYourDealerBehavior::ContactYourDealerBehavior(const ContactYourDealerBehavior& aOther)
-    : Engine::ComponentT<ContactYourDealerBehavior, CoreViewBehavior>(aOther), Title(aOther.Title),
-      DealerLabel(aOther.DealerLabel), AddressLabel(aOther.AddressLabel), PhoneLabel(aOther.PhoneLabel),
-      MessageLabel(aOther.MessageLabel), RequestTestDriveLabel(aOther.RequestTestDriveLabel),
-      DealerName(aOther.DealerName), DealerAddress(aOther.DealerAddress), DealerPhoneNumber(aOther.DealerPhoneNumber),
-      Message(aOther.Message), RequestTestDriveCheckbox(aOther.RequestTestDriveCheckbox), DateLabel(aOther.DateLabel),
-      DateInput(aOther.DateInput), CloseButton(aOther.CloseButton), SubmitButton(aOther.SubmitButton)
-{}
-
 void ContactYourDealerBehavior::OnStart()
 {
     if (SmallIconButtonBehavior* close = CloseButton.Get())

@@ -45,7 +45,8 @@ public:
     Engine::Ref<BigIconButtonBehavior> SubmitButton;
 
     ContactYourDealerBehavior() = default;
-    ContactYourDealerBehavior(const ContactYourDealerBehavior& aOther);
+    // Copied by its property table (Instantiate).
+    ContactYourDealerBehavior(const ContactYourDealerBehavior&) = delete;
 
     void SetUIData(const nlohmann::json& aTable);
     void SetDealerData(const ContactADealerData* aDealer);

@@ -26,12 +26,6 @@ void DateInput::DescribeProperties(Engine::PropertyTable<DateInput> aTable)
         .Reference("YearButton", &DateInput::YearButton);
 }
 
-DateInput::DateInput(const DateInput& aOther)
-    : Engine::ComponentT<DateInput>(aOther), DayValue(aOther.DayValue), MonthValue(aOther.MonthValue),
-      YearValue(aOther.YearValue), DayButton(aOther.DayButton), MonthButton(aOther.MonthButton),
-      YearButton(aOther.YearButton), _valueColor(aOther._valueColor)
-{}
-
 std::optional<bool> DateInput::IsPlausible(Field aField, std::string_view aText, int aCurrentYear)
 {
     aText = Text::TrimView(aText);

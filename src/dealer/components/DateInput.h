@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/ComponentT.h"
+#include "platform/engine/CopyMembers.h"
 #include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/render/Color.h"
@@ -37,7 +38,8 @@ public:
     static const Render::Color IMPLAUSIBLE_COLOR;
 
     DateInput() = default;
-    DateInput(const DateInput& aOther);
+    // Copied by its property table (Instantiate).
+    DateInput(const DateInput&) = delete;
 
     // None when aText is no decimal integer (blanks around it and a sign
     // allowed); else whether it lies in the field's range: day 1-31 whatever
@@ -66,4 +68,12 @@ private:
     std::string _dayValuePlaceholder;
     std::string _monthValuePlaceholder;
     std::string _yearValuePlaceholder;
+
+protected:
+    // A copy keeps the colour of its values, besides its properties.
+    void CopyState(const Engine::Component& aOriginal) override
+    {
+        ComponentT::CopyState(aOriginal);
+        Engine::CopyMembers(aOriginal, *this, &DateInput::_valueColor);
+    }
 };

@@ -27,13 +27,6 @@ void CameraStudioController::DescribeProperties(Engine::PropertyTable<CameraStud
         .Field("destroyModelOnClose", &CameraStudioController::destroyModelOnClose);
 }
 
-// A copy is a new studio: it finds its own points and cameras on waking.
-CameraStudioController::CameraStudioController(const CameraStudioController& aOther)
-    : ComponentT(aOther), ReferencePointCount(aOther.ReferencePointCount),
-      screenshotMultplier(aOther.screenshotMultplier), destroyModelOnClose(aOther.destroyModelOnClose),
-      _segmentId(aOther._segmentId)
-{}
-
 void CameraStudioController::Awake()
 {
     Engine::Transform* root = GetTransform();

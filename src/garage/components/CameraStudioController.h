@@ -3,6 +3,7 @@
 #include "src/catalogue/Segments.h"
 
 #include "platform/engine/ComponentT.h"
+#include "platform/engine/CopyMembers.h"
 #include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -55,7 +56,9 @@ public:
     bool destroyModelOnClose = false;
 
     CameraStudioController() = default;
-    CameraStudioController(const CameraStudioController& aOther);
+    // Copied by its property table (Instantiate): a copy is a new studio: it finds its own points and cameras
+    // on waking.
+    CameraStudioController(const CameraStudioController&) = delete;
 
     Segments GetSegmentId() const { return _segmentId; }
     void SetSegmentId(Segments aSegment) { _segmentId = aSegment; }
@@ -96,4 +99,12 @@ private:
     bool _compareScreenshotDone = false;
     Segments _segmentId = Segments::NONE;
     int _placementFailures = 0;
+
+protected:
+    // A copy keeps the segment it was set to, besides its properties.
+    void CopyState(const Engine::Component& aOriginal) override
+    {
+        ComponentT::CopyState(aOriginal);
+        Engine::CopyMembers(aOriginal, *this, &CameraStudioController::_segmentId);
+    }
 };

@@ -68,18 +68,6 @@ void DealerGarageViewBehavior::DescribeProperties(Engine::PropertyTable<DealerGa
         .Field("MaxGarageConfigs", &DealerGarageViewBehavior::MaxGarageConfigs);
 }
 
-DealerGarageViewBehavior::DealerGarageViewBehavior(const DealerGarageViewBehavior& aOther)
-    : Engine::ComponentT<DealerGarageViewBehavior, CoreViewBehavior>(aOther), AddNewBikeButton(aOther.AddNewBikeButton),
-      UpdateFavouritesButton(aOther.UpdateFavouritesButton), Title(aOther.Title), TopListLine(aOther.TopListLine),
-      BottomListLine(aOther.BottomListLine), DealerConfigsButton(aOther.DealerConfigsButton),
-      CustomersConfigsButton(aOther.CustomersConfigsButton), DealerConfigsSelection(aOther.DealerConfigsSelection),
-      CustomersConfigsSelection(aOther.CustomersConfigsSelection), FavouritesCount(aOther.FavouritesCount),
-      FavouritesLabel(aOther.FavouritesLabel), FavouritesIcon(aOther.FavouritesIcon), OrderByList(aOther.OrderByList),
-      DealerConfigList(aOther.DealerConfigList), DealerConfigItemTemplate(aOther.DealerConfigItemTemplate),
-      CustomersConfigList(aOther.CustomersConfigList), CustomersConfigItemTemplate(aOther.CustomersConfigItemTemplate),
-      MaxGarageConfigs(aOther.MaxGarageConfigs)
-{}
-
 void DealerGarageViewBehavior::OnStart()
 {
     for (BigIconButtonBehavior* button : {AddNewBikeButton.Get(), UpdateFavouritesButton.Get(),

@@ -64,7 +64,8 @@ public:
     using ConfigList = std::vector<ConfigListItem>;
 
     DealerGarageViewBehavior() = default;
-    DealerGarageViewBehavior(const DealerGarageViewBehavior& aOther);
+    // Copied by its property table (Instantiate).
+    DealerGarageViewBehavior(const DealerGarageViewBehavior&) = delete;
 
     FreshOnCopy<std::function<void(const std::string&)>> OnClick;
     FreshOnCopy<std::function<void(int)>> OnOrderByOptionSelected;

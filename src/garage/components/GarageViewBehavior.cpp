@@ -116,12 +116,6 @@ void GarageViewBehavior::DescribeProperties(Engine::PropertyTable<GarageViewBeha
         .Reference("Background", &GarageViewBehavior::Background);
 }
 
-GarageViewBehavior::GarageViewBehavior(const GarageViewBehavior& aOther)
-    : Engine::ComponentT<GarageViewBehavior, CoreViewBehavior>(aOther), BikeButtons(aOther.BikeButtons),
-      BikeShadowsTemplate(aOther.BikeShadowsTemplate), TutorialItems(aOther.TutorialItems),
-      Background(aOther.Background)
-{}
-
 Engine::GameObject* GarageViewBehavior::Find(const std::string& aPath) const
 {
     return WidgetUtility::FindChild(GetGameObject(), aPath);

@@ -58,7 +58,8 @@ public:
     };
 
     GarageViewBehavior() = default;
-    GarageViewBehavior(const GarageViewBehavior& aOther);
+    // Copied by its property table (Instantiate).
+    GarageViewBehavior(const GarageViewBehavior&) = delete;
 
     // Template values.
     std::vector<Engine::Ref<BigIconButtonBehavior>> BikeButtons;

@@ -26,12 +26,6 @@ void UserConfigListBehavior::DescribeProperties(Engine::PropertyTable<UserConfig
         .Reference("ConfigItemTemplate", &UserConfigListBehavior::ConfigItemTemplate);
 }
 
-UserConfigListBehavior::UserConfigListBehavior(const UserConfigListBehavior& aOther)
-    : Engine::ComponentT<UserConfigListBehavior, CoreViewBehavior>(aOther), CloseButton(aOther.CloseButton),
-      Title(aOther.Title), TopListLine(aOther.TopListLine), BottomListLine(aOther.BottomListLine),
-      ConfigList(aOther.ConfigList), ConfigItemTemplate(aOther.ConfigItemTemplate)
-{}
-
 void UserConfigListBehavior::OnStart()
 {
     if (SmallIconButtonBehavior* close = CloseButton.Get()) {

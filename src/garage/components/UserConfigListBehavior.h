@@ -26,7 +26,8 @@ public:
     using ConfigListItem = DealerGarageViewBehavior::ConfigListItem;
 
     UserConfigListBehavior() = default;
-    UserConfigListBehavior(const UserConfigListBehavior& aOther);
+    // Copied by its property table (Instantiate).
+    UserConfigListBehavior(const UserConfigListBehavior&) = delete;
 
     FreshOnCopy<std::function<void(const std::string&)>> OnClick;
     // (id, slot, missing assets); the id is always empty.

@@ -40,17 +40,6 @@ void EmailConfigurationBehavior::DescribeProperties(Engine::PropertyTable<EmailC
         .Reference("TermsAndConditionsError", &B::TermsAndConditionsError);
 }
 
-EmailConfigurationBehavior::EmailConfigurationBehavior(const EmailConfigurationBehavior& aOther)
-    : Engine::ComponentT<EmailConfigurationBehavior, CoreViewBehavior>(aOther), Title(aOther.Title),
-      SubTitle(aOther.SubTitle), CloseButton(aOther.CloseButton), SendButton(aOther.SendButton),
-      FirstNameLabel(aOther.FirstNameLabel), LastNameLabel(aOther.LastNameLabel),
-      EmailAddressLabel(aOther.EmailAddressLabel), TermsAndConditionsLabel(aOther.TermsAndConditionsLabel),
-      FirstName(aOther.FirstName), LastName(aOther.LastName), EmailAddress(aOther.EmailAddress),
-      TermsAndConditionsCheckbox(aOther.TermsAndConditionsCheckbox), FirstNameError(aOther.FirstNameError),
-      LastNameError(aOther.LastNameError), EmailAddressError(aOther.EmailAddressError),
-      TermsAndConditionsError(aOther.TermsAndConditionsError)
-{}
-
 void EmailConfigurationBehavior::OnStart()
 {
     if (SmallIconButtonBehavior* close = CloseButton.Get()) {

@@ -58,7 +58,8 @@ public:
     using ErrorFlags = std::array<bool, 4>;
 
     EmailConfigurationBehavior() = default;
-    EmailConfigurationBehavior(const EmailConfigurationBehavior& aOther);
+    // Copied by its property table (Instantiate).
+    EmailConfigurationBehavior(const EmailConfigurationBehavior&) = delete;
 
     void SetUIData(const nlohmann::json& aTable);
     FormData GetData() const;

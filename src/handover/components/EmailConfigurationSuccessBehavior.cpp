@@ -18,11 +18,6 @@ void EmailConfigurationSuccessBehavior::DescribeProperties(
         .Reference("OKButton", &EmailConfigurationSuccessBehavior::OKButton);
 }
 
-EmailConfigurationSuccessBehavior::EmailConfigurationSuccessBehavior(const EmailConfigurationSuccessBehavior& aOther)
-    : Engine::ComponentT<EmailConfigurationSuccessBehavior, CoreViewBehavior>(aOther), Title(aOther.Title),
-      Caption(aOther.Caption), CloseButton(aOther.CloseButton), OKButton(aOther.OKButton)
-{}
-
 void EmailConfigurationSuccessBehavior::OnStart()
 {
     if (SmallIconButtonBehavior* close = CloseButton.Get()) {

@@ -31,7 +31,8 @@ public:
     Engine::Ref<BigIconButtonBehavior> OKButton;
 
     EmailConfigurationSuccessBehavior() = default;
-    EmailConfigurationSuccessBehavior(const EmailConfigurationSuccessBehavior& aOther);
+    // Copied by its property table (Instantiate).
+    EmailConfigurationSuccessBehavior(const EmailConfigurationSuccessBehavior&) = delete;
 
     void SetUIData(const nlohmann::json& aTable);
 

@@ -28,12 +28,6 @@ void EnterTransferCodeBehavior::DescribeProperties(Engine::PropertyTable<EnterTr
         .Reference("Separator", &EnterTransferCodeBehavior::Separator);
 }
 
-EnterTransferCodeBehavior::EnterTransferCodeBehavior(const EnterTransferCodeBehavior& aOther)
-    : Engine::ComponentT<EnterTransferCodeBehavior, CoreViewBehavior>(aOther), Title(aOther.Title),
-      SubTitle(aOther.SubTitle), CloseButton(aOther.CloseButton), TransferButton(aOther.TransferButton),
-      TransferCode(aOther.TransferCode), TransferCodeError(aOther.TransferCodeError), Separator(aOther.Separator)
-{}
-
 void EnterTransferCodeBehavior::OnStart()
 {
     if (SmallIconButtonBehavior* close = CloseButton.Get()) {

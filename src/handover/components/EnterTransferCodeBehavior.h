@@ -36,7 +36,8 @@ public:
     Engine::Ref<UI::Image> Separator;
 
     EnterTransferCodeBehavior() = default;
-    EnterTransferCodeBehavior(const EnterTransferCodeBehavior& aOther);
+    // Copied by its property table (Instantiate).
+    EnterTransferCodeBehavior(const EnterTransferCodeBehavior&) = delete;
 
     // An empty, focused input without the error.
     void Init();

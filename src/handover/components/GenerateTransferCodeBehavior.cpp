@@ -46,15 +46,6 @@ void GenerateTransferCodeBehavior::DescribeProperties(Engine::PropertyTable<Gene
         .Reference("TransferCodeValidity", &GenerateTransferCodeBehavior::TransferCodeValidity);
 }
 
-GenerateTransferCodeBehavior::GenerateTransferCodeBehavior(const GenerateTransferCodeBehavior& aOther)
-    : Engine::ComponentT<GenerateTransferCodeBehavior, CoreViewBehavior>(aOther), Title(aOther.Title),
-      SubTitle(aOther.SubTitle), CloseButton(aOther.CloseButton),
-      GenerateTransferCodeButton(aOther.GenerateTransferCodeButton), TransferCodeSubTitle(aOther.TransferCodeSubTitle),
-      TransferCodeLayer(aOther.TransferCodeLayer), TransferCodeContainer(aOther.TransferCodeContainer),
-      TransferCode(aOther.TransferCode), TransferCodeValidityLabel(aOther.TransferCodeValidityLabel),
-      TransferCodeValidity(aOther.TransferCodeValidity)
-{}
-
 void GenerateTransferCodeBehavior::OnStart()
 {
     if (SmallIconButtonBehavior* close = CloseButton.Get()) {

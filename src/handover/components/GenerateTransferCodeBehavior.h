@@ -41,7 +41,8 @@ public:
     Engine::Ref<UI::Text> TransferCodeValidity;
 
     GenerateTransferCodeBehavior() = default;
-    GenerateTransferCodeBehavior(const GenerateTransferCodeBehavior& aOther);
+    // Copied by its property table (Instantiate).
+    GenerateTransferCodeBehavior(const GenerateTransferCodeBehavior&) = delete;
 
     void Init() { SetShowCode(false); }
     // The code block instead of the subtitle and the generate button.

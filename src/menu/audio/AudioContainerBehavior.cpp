@@ -42,10 +42,6 @@ std::string ChannelLabel(const std::string& aChannel, const std::string& aGroup)
 
 } // namespace
 
-AudioContainerBehavior::AudioContainerBehavior(const AudioContainerBehavior& aOther)
-    : ComponentT(aOther), mixer(aOther.mixer)
-{}
-
 void AudioContainerBehavior::DescribeProperties(Engine::PropertyTable<AudioContainerBehavior> aTable)
 {
     CoreViewBehavior::DescribeProperties(aTable);

@@ -34,7 +34,8 @@ public:
     static constexpr float SILENT_LEVEL = -80.0f;
 
     AudioContainerBehavior() = default;
-    AudioContainerBehavior(const AudioContainerBehavior& aOther);
+    // Copied by its property table (Instantiate).
+    AudioContainerBehavior(const AudioContainerBehavior&) = delete;
 
     // Set in the view template.
     std::shared_ptr<Audio::AudioMixer> mixer;

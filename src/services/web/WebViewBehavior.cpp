@@ -40,10 +40,6 @@ void WebViewBehavior::DescribeProperties(Engine::PropertyTable<WebViewBehavior> 
     CoreViewBehavior::DescribeProperties(aTable);
 }
 
-WebViewBehavior::WebViewBehavior(const WebViewBehavior& aOther)
-    : Engine::ComponentT<WebViewBehavior, CoreViewBehavior>(aOther), CreateWebView(aOther.CreateWebView)
-{}
-
 WebViewBehavior::~WebViewBehavior() = default;
 
 std::string WebViewBehavior::Literal(const std::string& aText)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/CopyMembers.h"
 #include "platform/engine/Event.h"
 #include "platform/web/WebView.h"
 #include "src/core/views/CoreViewBehavior.h"
@@ -33,8 +34,8 @@ public:
     using WebViewFactory = std::function<std::unique_ptr<Web::WebView>()>;
 
     WebViewBehavior() = default;
-    // A copy gets no platform web view and no transfers.
-    WebViewBehavior(const WebViewBehavior& aOther);
+    // Copied by its property table (Instantiate): a copy gets no platform web view and no transfers.
+    WebViewBehavior(const WebViewBehavior&) = delete;
     ~WebViewBehavior() override;
 
     std::string URL;
@@ -101,4 +102,12 @@ private:
     bool _Initialized = false;
     bool _LoadCompleted = false;
     bool _CanSendData = true;
+
+protected:
+    // A copy keeps the factory it was given, besides its properties.
+    void CopyState(const Engine::Component& aOriginal) override
+    {
+        ComponentT::CopyState(aOriginal);
+        Engine::CopyMembers(aOriginal, *this, &WebViewBehavior::CreateWebView);
+    }
 };

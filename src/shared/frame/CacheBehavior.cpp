@@ -7,11 +7,6 @@
 
 Engine::Ref<CacheBehavior> CacheBehavior::_Instance;
 
-CacheBehavior::CacheBehavior(const CacheBehavior& aOther) : Engine::ComponentT<CacheBehavior, CoreViewBehavior>(aOther)
-{
-    _lowMemoryListener = 0;
-}
-
 void CacheBehavior::OnAwake()
 {
     Render::Shader::WarmupAllShaders();

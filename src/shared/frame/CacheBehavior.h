@@ -14,7 +14,8 @@ public:
     static constexpr const char* LOW_MEMORY_MESSAGE = "Memory Manager RECEIVED LOW MEMORY WARNING!";
 
     CacheBehavior() = default;
-    CacheBehavior(const CacheBehavior& aOther);
+    // Copied by its property table (Instantiate).
+    CacheBehavior(const CacheBehavior&) = delete;
 
     // The last one created.
     static CacheBehavior* GetInstance() { return _Instance.Get(); }

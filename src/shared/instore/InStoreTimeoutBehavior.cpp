@@ -32,12 +32,6 @@ void InStoreTimeoutBehavior::DescribeProperties(Engine::PropertyTable<InStoreTim
 
 InStoreTimeoutBehavior::InStoreTimeoutBehavior() = default;
 
-InStoreTimeoutBehavior::InStoreTimeoutBehavior(const InStoreTimeoutBehavior& aOther)
-    : Engine::ComponentT<InStoreTimeoutBehavior, CoreViewBehavior>(aOther), Interval(aOther.Interval),
-      videoLayer(aOther.videoLayer), timeoutVideoPlayer(aOther.timeoutVideoPlayer), timeoutImage(aOther.timeoutImage),
-      CTALayer(aOther.CTALayer), touchAnimationTemplate(aOther.touchAnimationTemplate), ctaText(aOther.ctaText)
-{}
-
 InStoreTimeoutBehavior::~InStoreTimeoutBehavior()
 {
     SubscribeGestures(false);

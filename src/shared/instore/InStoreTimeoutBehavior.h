@@ -35,7 +35,8 @@ public:
     static constexpr float TOUCH_HINT_DELAY = 3.0f;
 
     InStoreTimeoutBehavior();
-    InStoreTimeoutBehavior(const InStoreTimeoutBehavior& aOther);
+    // Copied by its property table (Instantiate).
+    InStoreTimeoutBehavior(const InStoreTimeoutBehavior&) = delete;
     ~InStoreTimeoutBehavior() override;
 
     std::function<void(bool)> OnAttractorStateChange;

@@ -13,11 +13,6 @@ void TouchAnimation::DescribeProperties(Engine::PropertyTable<TouchAnimation> aT
         .Field("delay", &TouchAnimation::delay);
 }
 
-TouchAnimation::TouchAnimation(const TouchAnimation& aOther)
-    : Engine::ComponentT<TouchAnimation>(aOther), animationWidth(aOther.animationWidth),
-      animationHeight(aOther.animationHeight), delay(aOther.delay)
-{}
-
 void TouchAnimation::Start()
 {
     animationTime = 0.0f;

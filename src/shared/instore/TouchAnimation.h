@@ -21,7 +21,8 @@ public:
     bool isRunning = false;
 
     TouchAnimation() = default;
-    TouchAnimation(const TouchAnimation& aOther);
+    // Copied by its property table (Instantiate).
+    TouchAnimation(const TouchAnimation&) = delete;
 
     void Start() override;
     void OnDisable() override;

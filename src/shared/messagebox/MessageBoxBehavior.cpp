@@ -48,10 +48,6 @@ void PlaceAt(Engine::GameObject* aObject, float aY)
 
 } // namespace
 
-MessageBoxBehavior::MessageBoxBehavior(const MessageBoxBehavior& aOther)
-    : Engine::ComponentT<MessageBoxBehavior, CoreViewBehavior>(aOther), OptionTemplate(aOther.OptionTemplate)
-{}
-
 void MessageBoxBehavior::FindSections()
 {
     Engine::GameObject* root = GetGameObject();

@@ -83,7 +83,8 @@ public:
     Engine::Ref<Engine::GameObject> OptionTemplate;
 
     MessageBoxBehavior() = default;
-    MessageBoxBehavior(const MessageBoxBehavior& aOther);
+    // Copied by its property table (Instantiate).
+    MessageBoxBehavior(const MessageBoxBehavior&) = delete;
 
     void Init(const MESSAGE_BOX_PARAMS& aData);
     void SetTitle(const std::string& aTitle);

@@ -12,11 +12,6 @@
 #include <climits>
 #include <string>
 
-TestGhosting::TestGhosting(const TestGhosting& aOther)
-    : ComponentT(aOther), GhostingAmount(aOther.GhostingAmount), GhostingSettings(aOther.GhostingSettings),
-      UseFallback(aOther.UseFallback)
-{}
-
 TestGhosting::~TestGhosting()
 {
     if (_panel) {

@@ -16,7 +16,8 @@ public:
     static constexpr int MOBILE_SHADER_LOD = 400;
 
     TestGhosting() = default;
-    TestGhosting(const TestGhosting& aOther);
+    // Copied by its property table (Instantiate).
+    TestGhosting(const TestGhosting&) = delete;
     ~TestGhosting() override;
 
     float GhostingAmount = 0.0f;

@@ -6,7 +6,8 @@
 class TestQualitySettings : public Engine::ComponentT<TestQualitySettings> {
 public:
     TestQualitySettings() = default;
-    TestQualitySettings(const TestQualitySettings& aOther) : ComponentT(aOther) {}
+    // Copied by its (empty) property table (Instantiate): a copy draws its own panel.
+    TestQualitySettings(const TestQualitySettings&) = delete;
     ~TestQualitySettings() override;
 
     void OnEnable() override;

@@ -24,13 +24,6 @@
 
 bool MirrorReflection::_InsideRendering = false;
 
-MirrorReflection::MirrorReflection(const MirrorReflection& aOther)
-    : ComponentT(aOther), DisablePixelLights(aOther.DisablePixelLights), TextureSize(aOther.TextureSize),
-      ClipPlaneOffset(aOther.ClipPlaneOffset), ReflectLayers(aOther.ReflectLayers), ReflectFlares(aOther.ReflectFlares),
-      LocalUp(aOther.LocalUp), BlurShader(aOther.BlurShader), BlurIterations(aOther.BlurIterations),
-      BlurSpread(aOther.BlurSpread)
-{}
-
 MirrorReflection::~MirrorReflection() = default;
 
 void MirrorReflection::OnWillRenderObject()

@@ -26,9 +26,9 @@ class MirrorReflection : public Engine::ComponentT<MirrorReflection> {
 public:
     static void DescribeProperties(Engine::PropertyTable<MirrorReflection> aTable);
     MirrorReflection() = default;
-    // A copy shares the settings only; its textures and cameras come on its
-    // own first rendering.
-    MirrorReflection(const MirrorReflection& aOther);
+    // Copied by its property table (Instantiate): a copy shares the settings only; its textures and cameras
+    // come on its own first rendering.
+    MirrorReflection(const MirrorReflection&) = delete;
     ~MirrorReflection() override;
 
     bool DisablePixelLights = true;

@@ -34,12 +34,6 @@ InputController::InputController()
     : _ObservedKeys(InitialKeys()), _ActiveKeys(_ObservedKeys.size(), false), _LastScreenSize(ScreenSize())
 {}
 
-// A copy starts with its own recognisers and no subscribers.
-InputController::InputController(const InputController& aOther)
-    : Engine::ComponentT<InputController>(aOther), TextfieldHasFocus(aOther.TextfieldHasFocus),
-      _ObservedKeys(aOther._ObservedKeys), _ActiveKeys(_ObservedKeys.size(), false), _LastScreenSize(ScreenSize())
-{}
-
 InputController::~InputController()
 {
     RemoveGestures();

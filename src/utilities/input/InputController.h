@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/ComponentT.h"
+#include "platform/engine/CopyMembers.h"
 #include "platform/engine/Ref.h"
 #include "platform/input/KeyCode.h"
 #include "platform/input/PanGestureRecognizer.h"
@@ -34,7 +35,8 @@ public:
     static constexpr const char* OBJECT_NAME = "Input Controller";
 
     InputController();
-    InputController(const InputController& aOther);
+    // Copied by its property table (Instantiate): a copy starts with its own recognisers and no subscribers.
+    InputController(const InputController&) = delete;
     ~InputController() override;
 
     // The controller of the main scene, or null (logged when it is missing).
@@ -92,4 +94,13 @@ private:
     std::unique_ptr<Input::ScaleGestureRecognizer> ScaleGesture;
     std::unique_ptr<Input::SwipeGestureRecognizer> SwipeGesture;
     std::unique_ptr<Input::TapGestureRecognizer> TapGesture;
+
+protected:
+    // A copy keeps the focus flag and the keys it observes (none of them pressed).
+    void CopyState(const Engine::Component& aOriginal) override
+    {
+        ComponentT::CopyState(aOriginal);
+        Engine::CopyMembers(aOriginal, *this, &InputController::TextfieldHasFocus, &InputController::_ObservedKeys);
+        _ActiveKeys.assign(_ObservedKeys.size(), false);
+    }
 };

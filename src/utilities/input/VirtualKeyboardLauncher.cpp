@@ -12,11 +12,6 @@
 VirtualKeyboardLauncher::VirtualKeyboardLauncher() : _keyboard(std::make_unique<ChildProcess>())
 {}
 
-VirtualKeyboardLauncher::VirtualKeyboardLauncher(const VirtualKeyboardLauncher& aOther)
-    : Engine::ComponentT<VirtualKeyboardLauncher>(aOther), KeyboardProgram(aOther.KeyboardProgram),
-      KeyboardArguments(aOther.KeyboardArguments), _keyboard(std::make_unique<ChildProcess>())
-{}
-
 VirtualKeyboardLauncher::~VirtualKeyboardLauncher() = default;
 
 int VirtualKeyboardLauncher::GetKeyboardPid() const

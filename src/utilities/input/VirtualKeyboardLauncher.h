@@ -25,8 +25,8 @@ public:
     static void DescribeProperties(Engine::PropertyTable<VirtualKeyboardLauncher> aTable);
 
     VirtualKeyboardLauncher();
-    // A copy has its own (not yet started) keyboard.
-    VirtualKeyboardLauncher(const VirtualKeyboardLauncher& aOther);
+    // Copied by its property table (Instantiate): a copy has its own (not yet started) keyboard.
+    VirtualKeyboardLauncher(const VirtualKeyboardLauncher&) = delete;
     ~VirtualKeyboardLauncher() override;
 
     // Scene settings: the keyboard program and its arguments.

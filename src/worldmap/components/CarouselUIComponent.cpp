@@ -29,11 +29,6 @@ Engine::GameObject* Descendant(Engine::Transform* aRoot, const char* aName)
 
 } // namespace
 
-CarouselUIComponent::CarouselUIComponent(const CarouselUIComponent& aOther)
-    : Engine::ComponentT<CarouselUIComponent>(aOther), bikeCode(aOther.bikeCode), modelSKU(aOther.modelSKU),
-      bikeIndex(aOther.bikeIndex), scaleOffset(aOther.scaleOffset)
-{}
-
 float CarouselUIComponent::ScaleAt(float aDistance, float aHeight, float aScaleOffset)
 {
     return std::max(0.7f, 1.0f / (aDistance / (aHeight / (2.0f * aScaleOffset)) + 1.0f));

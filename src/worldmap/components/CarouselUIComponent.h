@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/ComponentT.h"
+#include "platform/engine/CopyMembers.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -31,8 +32,9 @@ public:
     static constexpr const char* TEMPLATE_PATH = "UI/WorldMapView/Carousel Item";
 
     CarouselUIComponent() = default;
-    // A copy keeps the card's identity and size factor; the rest is found again when it wakes.
-    CarouselUIComponent(const CarouselUIComponent& aOther);
+    // Copied by its property table (Instantiate): a copy keeps the card's identity and size factor; the rest
+    // is found again when it wakes.
+    CarouselUIComponent(const CarouselUIComponent&) = delete;
 
     Engine::Event<CarouselUIComponent*> OnButtonClick;
     Engine::Ref<Engine::GameObject> outerCorners;
@@ -78,6 +80,15 @@ public:
 
 private:
     UI::RectTransform* _rt = nullptr;
+
+protected:
+    // A copy keeps the card it shows (its properties are none).
+    void CopyState(const Engine::Component& aOriginal) override
+    {
+        ComponentT::CopyState(aOriginal);
+        Engine::CopyMembers(aOriginal, *this, &CarouselUIComponent::bikeCode, &CarouselUIComponent::modelSKU,
+                            &CarouselUIComponent::bikeIndex, &CarouselUIComponent::scaleOffset);
+    }
 };
 
 } // namespace WorldMapView

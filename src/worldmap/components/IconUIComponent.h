@@ -26,7 +26,8 @@ public:
     static constexpr float CALLBACK_WAIT = 0.25f;
 
     IconUIComponent() = default;
-    IconUIComponent(const IconUIComponent& aOther) : Engine::ComponentT<IconUIComponent>(aOther) {}
+    // Copied by its property table (Instantiate).
+    IconUIComponent(const IconUIComponent&) = delete;
 
     // The canvas's own scale, read when the icon starts.
     float scale = 0.0f;

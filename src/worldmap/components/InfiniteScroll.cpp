@@ -30,9 +30,6 @@ UI::RectTransform* RectOf(Engine::Transform* aTransform)
 
 } // namespace
 
-InfiniteScroll::InfiniteScroll(const InfiniteScroll& aOther) : UI::ScrollRect(aOther), initOnAwake(aOther.initOnAwake)
-{}
-
 UI::RectTransform* InfiniteScroll::t()
 {
     if (!_t) {

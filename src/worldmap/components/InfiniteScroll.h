@@ -34,8 +34,9 @@ public:
     static constexpr const char* ITEM_PREFIX = "Carousel Item #";
 
     InfiniteScroll() = default;
-    // Copies take the scene's settings, not the owner's handlers or state.
-    InfiniteScroll(const InfiniteScroll& aOther);
+    // Copied by its property table (Instantiate): copies take the scene's settings, not the owner's handlers
+    // or state.
+    InfiniteScroll(const InfiniteScroll&) = delete;
 
     Engine::Event<Engine::GameObject*> OnItemAdded;
     Engine::Event<> OnDragStart;

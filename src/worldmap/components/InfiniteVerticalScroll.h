@@ -12,7 +12,8 @@ public:
     static void DescribeProperties(Engine::PropertyTable<InfiniteVerticalScroll> aTable);
 
     InfiniteVerticalScroll() = default;
-    InfiniteVerticalScroll(const InfiniteVerticalScroll&) = default;
+    // Copied by its property table (Instantiate).
+    InfiniteVerticalScroll(const InfiniteVerticalScroll&) = delete;
 
     float GetDimension(glm::vec2 aVector) const override { return aVector.y; }
     float GetDimension(const UI::RectTransform& aRect) const override;

@@ -32,8 +32,8 @@ public:
     static constexpr glm::vec2 LINE_START{200.0f, 25.0f};
 
     InfoUIComponent() = default;
-    // Copies find their parts again when they start.
-    InfoUIComponent(const InfoUIComponent& aOther) : Engine::ComponentT<InfoUIComponent>(aOther) {}
+    // Copied by its property table (Instantiate): copies find their parts again when they start.
+    InfoUIComponent(const InfoUIComponent&) = delete;
 
     // After the panel has started to close.
     Engine::Event<> OnEnterButtonClick;

@@ -161,6 +161,226 @@ TEST_F(ObjectTest, InstantiateCopiesTheTreeWithComponentsAndRemapsReferences)
     EXPECT_EQ(linker->inside.Get(), wheel);
 }
 
+struct Tint {
+    std::string name;
+};
+
+enum class Mode { Idle, Run };
+constexpr std::pair<const char*, Mode> kModes[] = {{"Idle", Mode::Idle}, {"Run", Mode::Run}};
+
+// Copied by its property table: one property of each kind, runtime state the
+// copy keeps (CopyState) and runtime state it starts afresh.
+class Sampler : public Engine::ComponentT<Sampler> {
+public:
+    Sampler() = default;
+    Sampler(const Sampler&) = delete;
+
+    int count = 0;
+    float GetSpeed() const { return _speed; }
+    void SetSpeed(float aSpeed)
+    {
+        _speed = aSpeed;
+        ++speedSets;
+    }
+    Mode mode = Mode::Idle;
+    Mode GetGear() const { return _gear; }
+    void SetGear(Mode aGear) { _gear = aGear; }
+    Ref<GameObject> target;
+    Ref<Probe> targetProbe;
+    std::vector<Ref<GameObject>> targets;
+    Ref<GameObject> outside;
+    Ref<Transform> viaSetter;
+    Ref<Transform> internal;
+    std::shared_ptr<Tint> tint;
+    const std::shared_ptr<Tint>& GetLook() const { return _look; }
+    void SetLook(std::shared_ptr<Tint> aLook) { _look = std::move(aLook); }
+    const std::vector<std::shared_ptr<Tint>>& GetPalette() const { return _palette; }
+    void SetPalette(std::vector<std::shared_ptr<Tint>> aPalette) { _palette = std::move(aPalette); }
+    std::vector<std::string> calls;
+    // Its setter acts on the target (declared before it).
+    int GetMark() const { return _mark; }
+    void SetMark(int aMark)
+    {
+        _mark = aMark;
+        markedTarget = target.Get();
+    }
+    GameObject* markedTarget = nullptr;
+    // Left to Awake or the owner.
+    int kept = 0;
+    int fresh = 0;
+    int speedSets = 0;
+    // Set from outside, and not by templates: a copy keeps it through CopyState.
+    static inline bool keepsState = true;
+
+    static void DescribeProperties(PropertyTable<Sampler> aTable)
+    {
+        aTable.Field("count", &Sampler::count)
+            .Field("speed", &Sampler::GetSpeed, &Sampler::SetSpeed)
+            .Enum("mode", &Sampler::mode, kModes)
+            .Enum("gear", &Sampler::GetGear, &Sampler::SetGear, kModes)
+            .Reference("target", &Sampler::target)
+            .Reference("targetProbe", &Sampler::targetProbe)
+            .Reference("targets", &Sampler::targets)
+            .Field("mark", &Sampler::GetMark, &Sampler::SetMark)
+            .Reference("outside", &Sampler::outside)
+            .Reference("viaSetter", &Sampler::viaSetter,
+                       [](Sampler& aSampler, Transform* aTarget) {
+                           aSampler.viaSetter = aTarget;
+                           aSampler.calls.push_back("viaSetter");
+                       })
+            .InternalReference("internal", &Sampler::internal)
+            .Asset("tint", &Sampler::tint)
+            .Asset<Tint>("look", &Sampler::GetLook, &Sampler::SetLook)
+            .AssetList<Tint>("palette", &Sampler::GetPalette, &Sampler::SetPalette)
+            .Custom("calls", &Sampler::calls, [](Sampler&, const nlohmann::json&, std::string&) { return true; });
+    }
+
+protected:
+    void CopyState(const Component& aOriginal) override
+    {
+        ComponentT::CopyState(aOriginal);
+        if (keepsState) {
+            kept = static_cast<const Sampler&>(aOriginal).kept;
+        }
+    }
+
+private:
+    float _speed = 1.0f;
+    Mode _gear = Mode::Idle;
+    std::vector<std::shared_ptr<Tint>> _palette;
+    std::shared_ptr<Tint> _look;
+    int _mark = 0;
+};
+
+class ObjectCopyTest : public ObjectTest {
+protected:
+    void SetUp() override
+    {
+        ObjectTest::SetUp();
+        ComponentRegistry::Register<Sampler>("Sampler");
+        Sampler::keepsState = true;
+        outside = GameObject::Create("Outside");
+        original = GameObject::Create("Bike");
+        wheel = Child("Wheel", original);
+        AddProbe(wheel, "w", false);
+        sampler = original->AddComponent<Sampler>();
+    }
+
+    GameObject* CopiedWheel(GameObject* aCopy) const { return aCopy->GetTransform()->Find("Wheel")->GetGameObject(); }
+
+    GameObject* outside = nullptr;
+    GameObject* original = nullptr;
+    GameObject* wheel = nullptr;
+    Sampler* sampler = nullptr;
+};
+
+TEST_F(ObjectCopyTest, ACopyByTheTableKeepsEveryKindOfProperty)
+{
+    auto tint = std::make_shared<Tint>(Tint{"red"});
+    auto look = std::make_shared<Tint>(Tint{"matt"});
+    sampler->count = 3;
+    sampler->SetSpeed(2.5f);
+    sampler->mode = Mode::Run;
+    sampler->SetGear(Mode::Run);
+    sampler->outside = outside;
+    sampler->tint = tint;
+    sampler->SetLook(look);
+    sampler->SetPalette({tint, nullptr, look});
+    sampler->calls = {"a", "b"};
+    sampler->SetEnabled(false);
+
+    Testing::EngineLogCapture log;
+    GameObject* copy = Instantiate(original);
+    auto* copied = copy->GetComponent<Sampler>();
+    ASSERT_NE(copied, nullptr);
+    ASSERT_NE(copied, sampler);
+    EXPECT_EQ(copied->count, 3);
+    EXPECT_EQ(copied->GetSpeed(), 2.5f);
+    EXPECT_EQ(copied->speedSets, 1) << "a getter/setter pair is copied through its setter";
+    EXPECT_EQ(copied->mode, Mode::Run);
+    EXPECT_EQ(copied->GetGear(), Mode::Run);
+    EXPECT_EQ(copied->outside.Get(), outside);
+    EXPECT_EQ(copied->tint, tint) << "assets are shared";
+    EXPECT_EQ(copied->GetLook(), look);
+    EXPECT_EQ(copied->GetPalette(), (std::vector<std::shared_ptr<Tint>>{tint, nullptr, look}));
+    EXPECT_EQ(copied->calls, (std::vector<std::string>{"a", "b"}));
+    EXPECT_FALSE(copied->IsEnabled());
+    EXPECT_EQ(log.Count(LogType::Warning), 0);
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+}
+
+TEST_F(ObjectCopyTest, ReferencesIntoTheTemplatePointAtTheCopysOwnChildren)
+{
+    sampler->target = wheel;
+    sampler->targetProbe = wheel->GetComponent<Probe>();
+    sampler->targets = {Ref<GameObject>(wheel), Ref<GameObject>(outside), Ref<GameObject>(original)};
+    sampler->viaSetter = wheel->GetTransform();
+    sampler->internal = wheel->GetTransform();
+    sampler->SetMark(1);
+
+    GameObject* copy = Instantiate(original);
+    auto* copied = copy->GetComponent<Sampler>();
+    ASSERT_NE(copied, nullptr);
+    GameObject* copiedWheel = CopiedWheel(copy);
+    EXPECT_EQ(copied->target.Get(), copiedWheel);
+    EXPECT_EQ(copied->targetProbe.Get(), copiedWheel->GetComponent<Probe>());
+    ASSERT_EQ(copied->targets.size(), 3u);
+    EXPECT_EQ(copied->targets[0].Get(), copiedWheel);
+    EXPECT_EQ(copied->targets[1].Get(), outside);
+    EXPECT_EQ(copied->targets[2].Get(), copy);
+    EXPECT_EQ(copied->viaSetter.Get(), copiedWheel->GetTransform());
+    EXPECT_TRUE(copied->calls.empty()) << "a reference is copied as it is, not through its setter";
+    EXPECT_EQ(copied->internal.Get(), copiedWheel->GetTransform());
+    EXPECT_EQ(copied->markedTarget, copiedWheel) << "a setter copied after a reference sees the copy's target";
+    EXPECT_EQ(sampler->target.Get(), wheel);
+}
+
+TEST_F(ObjectCopyTest, StateOutsideTheTableIsCopiedOnlyByCopyState)
+{
+    sampler->kept = 4;
+    sampler->fresh = 5;
+    EXPECT_EQ(Instantiate(original)->GetComponent<Sampler>()->kept, 4);
+    EXPECT_EQ(Instantiate(original)->GetComponent<Sampler>()->fresh, 0);
+    Sampler::keepsState = false;
+    EXPECT_EQ(Instantiate(original)->GetComponent<Sampler>()->kept, 0);
+}
+
+TEST_F(ObjectCopyTest, AFieldAddedToTheTableIsCopiedWithNothingElseChanged)
+{
+    sampler->count = 3;
+    sampler->fresh = 5;
+    EXPECT_EQ(Instantiate(original)->GetComponent<Sampler>()->fresh, 0);
+
+    // The same type, its table with one more field.
+    ComponentRegistry::Entry entry = *ComponentRegistry::Find("Sampler");
+    auto properties = std::make_shared<PropertyList>(*entry.properties);
+    PropertyTable<Sampler>(*properties).Field("fresh", &Sampler::fresh);
+    entry.properties = properties;
+    ComponentRegistry::Add(entry);
+
+    auto* copied = Instantiate(original)->GetComponent<Sampler>();
+    EXPECT_EQ(copied->fresh, 5);
+    EXPECT_EQ(copied->count, 3);
+}
+
+TEST_F(ObjectCopyTest, APropertyTheTableCannotCopyIsNamed)
+{
+    ComponentRegistry::Entry entry = *ComponentRegistry::Find("Sampler");
+    auto properties = std::make_shared<PropertyList>(*entry.properties);
+    PropertyTable<Sampler>(*properties)
+        .Custom("unheld", [](Sampler&, const nlohmann::json&, std::string&) { return true; })
+        .Asset<Tint>("writeOnly", &Sampler::SetLook);
+    entry.properties = properties;
+    ComponentRegistry::Add(entry);
+    sampler->count = 3;
+
+    Testing::EngineLogCapture log;
+    auto* copied = Instantiate(original)->GetComponent<Sampler>();
+    EXPECT_EQ(copied->count, 3);
+    EXPECT_TRUE(log.Contains(LogType::Warning, "'unheld' of"));
+    EXPECT_TRUE(log.Contains(LogType::Warning, "'writeOnly' of"));
+}
+
 TEST_F(ObjectTest, InstantiateUnderAParentKeepsLocalValuesAndInactiveStaysAsleep)
 {
     GameObject* parent = GameObject::Create("Parent");
