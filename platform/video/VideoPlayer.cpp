@@ -267,7 +267,11 @@ void VideoPlayer::Update()
     bool opened = false;
     std::string error;
     {
-        std::lock_guard lock(_worker->Mutex);
+        std::unique_lock lock(_worker->Mutex);
+        // A fixed-step run waits for the clip to open as it waits for its
+        // pictures: its frames would otherwise outrun the decoder.
+        if (!_prepared && Engine::Time::GetCaptureDeltaTime() > 0.0f)
+            _worker->Changed.wait_for(lock, kFrameWait, [this] { return _worker->Opened || _worker->Ended; });
         failed = _worker->Failed;
         error = _worker->Error;
         opened = _worker->Opened;
@@ -293,8 +297,7 @@ void VideoPlayer::Update()
             // Transparent until the first picture is due.
             _texture->SetPixels32(std::vector<Render::Color32>(static_cast<std::size_t>(_width) * _height));
             if (Render::GraphicsDevice::IsReady())
-                if (Render::GraphicsDevice::IsReady())
-                    _texture->Apply(false);
+                _texture->Apply(false);
         }
         _prepared = true;
         if (_playWhenPrepared) {

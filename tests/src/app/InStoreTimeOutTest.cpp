@@ -83,18 +83,19 @@ protected:
         return hints;
     }
 
-    // Steps aSeconds; the most hints seen at once and every hint seen.
-    std::pair<std::size_t, std::set<Engine::GameObject*>> WatchHints(double aSeconds)
+    // Steps aSeconds; the most hints seen at once and every hint seen, by
+    // instance id: a new hint may take the place in memory of one destroyed.
+    std::pair<std::size_t, std::set<int>> WatchHints(double aSeconds)
     {
         std::size_t most = 0;
-        std::set<Engine::GameObject*> seen;
+        std::set<int> seen;
         const int frames = static_cast<int>(std::ceil(aSeconds * 60.0));
         for (int i = 0; i < frames; ++i) {
             Engine::Player::Step();
             const auto hints = Hints();
             most = std::max(most, hints.size());
             for (Engine::GameObject* hint : hints)
-                if (seen.insert(hint).second)
+                if (seen.insert(hint->GetInstanceID()).second)
                     _places.push_back(hint->GetTransform()->GetPosition());
         }
         return {most, seen};
