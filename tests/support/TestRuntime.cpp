@@ -29,7 +29,7 @@ public:
 // that is gone by then. The environment stops it before.
 Runtime& TestRuntime::Get()
 {
-    static Runtime& runtime = [] () -> Runtime& {
+    static Runtime& runtime = []() -> Runtime& {
         Runtime* made = new Runtime();
 #ifdef BIKELOFT_TEST_RUNTIME
         BIKELOFT_TEST_RUNTIME::AddLayers(*made);

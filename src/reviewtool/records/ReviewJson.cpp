@@ -37,17 +37,20 @@ using Of = std::type_identity<R>;
 
 auto Fields(Of<UserVO>)
 {
-    return std::tuple{Field{"_id", &UserVO::_id},           Field{"fullName", &UserVO::fullName},
-                      Field{"email", &UserVO::email},       Field{"password", &UserVO::password},
-                      Field{"role", &UserVO::role},         Field{"access_token", &UserVO::access_token}};
+    return std::tuple{Field{"_id", &UserVO::_id},     Field{"fullName", &UserVO::fullName},
+                      Field{"email", &UserVO::email}, Field{"password", &UserVO::password},
+                      Field{"role", &UserVO::role},   Field{"access_token", &UserVO::access_token}};
 }
 
 auto Fields(Of<SessionItemDataCameraVO>)
 {
     using C = SessionItemDataCameraVO;
-    return std::tuple{Field{"locked", &C::locked},         Field{"rotXLimits", &C::rotXLimits},
-                      Field{"rotYLimits", &C::rotYLimits}, Field{"zoomLimits", &C::zoomLimits},
-                      Field{"attitude", &C::attitude},     Field{"position", &C::position},
+    return std::tuple{Field{"locked", &C::locked},
+                      Field{"rotXLimits", &C::rotXLimits},
+                      Field{"rotYLimits", &C::rotYLimits},
+                      Field{"zoomLimits", &C::zoomLimits},
+                      Field{"attitude", &C::attitude},
+                      Field{"position", &C::position},
                       Field{"zoom", &C::zoom}};
 }
 
@@ -81,8 +84,8 @@ auto Fields(Of<SessionItemDataVO>)
 auto Fields(Of<SessionItemStatusFileVO>)
 {
     using F = SessionItemStatusFileVO;
-    return std::tuple{Field{"fileName", &F::fileName}, Field{"fileType", &F::fileType},
-                      Field{"filePath", &F::filePath}, Field{"data", &F::data}};
+    return std::tuple{Field{"fileName", &F::fileName}, Field{"fileType", &F::fileType}, Field{"filePath", &F::filePath},
+                      Field{"data", &F::data}};
 }
 
 auto Fields(Of<SessionItemStatusDataVO>)
@@ -179,7 +182,10 @@ auto Fields(Of<SessionsListVO>)
 }
 
 template <class T>
-concept Record = requires { Fields(Of<T>{}); };
+concept Record = requires
+{
+    Fields(Of<T>{});
+};
 
 // Writing a value.
 

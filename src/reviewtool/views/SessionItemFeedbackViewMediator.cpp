@@ -107,8 +107,7 @@ void SessionItemFeedbackViewMediator::InstantiateComponent()
     if (Engine::GameObject* ui = GetUI())
         object->GetTransform()->SetParent(ui->GetTransform(), false);
     object->GetTransform()->SetAsLastSibling();
-    _View = Engine::Ref<SessionItemFeedbackViewBehavior>(
-        FindView<SessionItemFeedbackViewBehavior>());
+    _View = Engine::Ref<SessionItemFeedbackViewBehavior>(FindView<SessionItemFeedbackViewBehavior>());
     SessionItemFeedbackViewBehavior* view = _View.Get();
     if (!view)
         return;

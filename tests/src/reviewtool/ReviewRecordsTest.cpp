@@ -141,10 +141,12 @@ TEST(ReviewRecordsTest, EveryRecordKindWritesBackWhatItRead)
                                R"("updatedDate":"2026-12-01T09:33:00.000Z","closed":true})";
     const std::string item = R"({"_id":"i1","sid":"s1","title":"One","description":"d","data":)" + data +
                              R"(,"createdAt":"2026-12-01T09:30:00.000Z","updatedAt":"2026-12-01T09:31:00.000Z",)"
-                             R"("reviewTime":12.5,"status":[)" + status + R"(]})";
+                             R"("reviewTime":12.5,"status":[)" +
+                             status + R"(]})";
     const std::string session = R"({"_id":"s1","title":"Range","description":"","owner":)" + user +
                                 R"(,"assignee":null,"status":"new","data":{},"createdAt":"2026-12-01T09:30:00.000Z",)"
-                                R"("updatedAt":"2026-12-02T10:00:00.000Z","sessionItems":[)" + item + "]}";
+                                R"("updatedAt":"2026-12-02T10:00:00.000Z","sessionItems":[)" +
+                                item + "]}";
     const std::string bareSession = R"({"_id":"s2","title":"","description":"","owner":null,"assignee":null,)"
                                     R"("status":"","data":null,"createdAt":"2026-01-01T00:00:00.000Z",)"
                                     R"("updatedAt":"2026-01-01T00:00:00.000Z","sessionItems":[]})";
@@ -182,7 +184,8 @@ TEST(ReviewRecordsTest, EveryRecordKindWritesBackWhatItRead)
                  trip(std::type_identity<APIRequestSessionItemEdit>{})},
              Row{"result", R"({"message":"no"})", trip(std::type_identity<APIResultVO>{})},
              Row{"sign-in result", R"({"message":"","user":)" + user + "}", trip(std::type_identity<LoginResultVO>{})},
-             Row{"token result", R"({"message":"","isAccessTokenValid":true})", trip(std::type_identity<AccessTokenVO>{})},
+             Row{"token result", R"({"message":"","isAccessTokenValid":true})",
+                 trip(std::type_identity<AccessTokenVO>{})},
              Row{"session list", R"({"message":"","sessions":[)" + session + "," + bareSession + "]}",
                  trip(std::type_identity<SessionsListVO>{})},
              Row{"session list without sessions", R"({"message":"","sessions":null})",
