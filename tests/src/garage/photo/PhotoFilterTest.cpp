@@ -42,7 +42,7 @@ protected:
         camera->AddComponent<Render::Camera>();
         effect = camera->AddComponent<Render::ColorGradingEffect>();
         effect->SetEnabled(false);
-        RegisterStep();
+        RegisterMediatorUnderTest();
     }
 
     int Sounds(const std::string& aName) const

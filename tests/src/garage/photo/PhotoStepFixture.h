@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tests/src/garage/photo/PhotoScratch.h"
-#include "tests/src/shared/SharedFixture.h"
+#include "tests/src/shared/MediatorFixture.h"
 
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/BikeloftNotes.h"
@@ -19,24 +19,22 @@ namespace SharedTest {
 // own. SetUp makes the scratch folders (named by the tag) and the UI root;
 // the derived fixture adds its texts and proxies, the configurator's and the
 // profile's with AddConfiguratorAndProfile(), and registers the step last
-// with RegisterStep().
+// with RegisterMediatorUnderTest().
 template <class Mediator>
-class PhotoStepFixture : public SharedFixture {
+class PhotoStepFixture : public MediatorFixture<Mediator> {
 protected:
     explicit PhotoStepFixture(std::string aTag) : _tag(std::move(aTag)) {}
 
     void SetUp() override
     {
-        SharedFixture::SetUp();
+        MediatorFixture<Mediator>::SetUp();
         scratch = std::make_unique<PhotoTest::ScratchFolders>(_tag);
-        MakeUiRoot();
+        this->MakeUiRoot();
     }
 
     void TearDown() override
     {
-        recorder.reset();
-        mediator.reset();
-        SharedFixture::TearDown();
+        MediatorFixture<Mediator>::TearDown();
         scratch.reset();
     }
 
@@ -44,31 +42,21 @@ protected:
     // profile over the scratch folders.
     void AddConfiguratorAndProfile()
     {
-        ConfiguratorCommands::RegisterProxy(*facade);
-        facade->RetrieveProxy<ConfiguratorProxy>(ConfiguratorProxy::NAME)
+        ConfiguratorCommands::RegisterProxy(*this->facade);
+        this->facade->template RetrieveProxy<ConfiguratorProxy>(ConfiguratorProxy::NAME)
             ->SetCurrentConfig(std::make_shared<ModelConfigVO>());
         // Its folders are read on registration: the scratch ones.
-        facade->RemoveProxy(UserProfileProxy::NAME);
-        facade->RegisterProxy(std::make_shared<UserProfileProxy>());
-    }
-
-    // The step's mediator, and a recorder of every notification from then on.
-    void RegisterStep()
-    {
-        mediator = std::make_shared<Mediator>();
-        facade->RegisterMediator(mediator);
-        recorder = std::make_unique<NotificationRecorder>(*facade);
+        this->facade->RemoveProxy(UserProfileProxy::NAME);
+        this->facade->RegisterProxy(std::make_shared<UserProfileProxy>());
     }
 
     void State(const std::string& aState)
     {
-        facade->SendNotification(BikeloftNotes::APPLICATION_STATE_UPDATED,
+        this->facade->SendNotification(BikeloftNotes::APPLICATION_STATE_UPDATED,
                                  std::make_shared<Bikeloft::AppStateVO>(aState, "default"));
-        Step(2);
+        this->Step(2);
     }
 
-    std::shared_ptr<Mediator> mediator;
-    std::unique_ptr<NotificationRecorder> recorder;
     std::unique_ptr<PhotoTest::ScratchFolders> scratch;
 
 private:

@@ -70,7 +70,7 @@ protected:
         bike = facade->Retrieve<ModelLoaderProxy>()->LoadDefaultModel("VN1", 2024, true);
         Engine::GameObject* camera = Engine::GameObject::Create("Main Camera");
         camera->AddComponent<Render::Camera>();
-        RegisterStep();
+        RegisterMediatorUnderTest();
     }
 
     int LightsOnBike() const
