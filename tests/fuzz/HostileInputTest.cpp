@@ -1,8 +1,8 @@
 // Every reader of outside data meets a deeply nested and an oversized input
 // and refuses it with a message, before any later step recurses into it.
 
+#include "tests/support/NoAssets.h"
 #include "platform/content/AssetBundleManifest.h"
-#include "platform/content/AssetResolver.h"
 #include "platform/content/AssetTable.h"
 #include "platform/content/BundleArchive.h"
 #include "platform/content/SceneLoadOperation.h"
@@ -43,19 +43,7 @@ namespace {
 using Engine::JsonKind;
 using json = nlohmann::json;
 
-class NoAssets : public Engine::AssetResolver {
-public:
-    std::shared_ptr<void> ResolveShared(std::type_index, const std::string&, std::string& aError) const override
-    {
-        aError = "none";
-        return nullptr;
-    }
-    Engine::GameObject* ResolveTemplate(const std::string&, std::string& aError) const override
-    {
-        aError = "none";
-        return nullptr;
-    }
-};
+using Engine::Testing::NoAssets;
 
 // What the readers said: the system's logger and the platform readers' errors.
 class Messages {

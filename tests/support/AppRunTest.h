@@ -2,6 +2,7 @@
 
 #include "src/services/ServicesRuntime.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/TestFolder.h"
 #include "tests/support/RuntimeTest.h"
 #include "tools/contentstub/ContentStub.h"
 
@@ -37,11 +38,7 @@ protected:
         if (!fs::exists(_program) || !fs::exists(served / "v4.0/appsettings/index.json")) {
             GTEST_SKIP() << "bikeloft or the served demo tree is not built";
         }
-        _folder =
-            fs::temp_directory_path() / (_folderPrefix + "-" + std::to_string(::getpid()) + "-" +
-                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(_folder);
-        fs::create_directories(_folder);
+        _folder = MakeTestFolder(_folderPrefix);
         _stub = std::make_unique<ContentStub>(served);
         ASSERT_TRUE(_stub->Start());
     }

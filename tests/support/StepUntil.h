@@ -23,4 +23,17 @@ bool StepUntil(Pred aDone, double aSeconds = 30.0)
     return true;
 }
 
+// Steps the player until aDone holds, at most aMaxFrames frames, for work
+// that goes on in game time only; aDone decides after the last frame.
+template <typename Pred>
+bool StepFramesUntil(Pred aDone, int aMaxFrames)
+{
+    for (int i = 0; i < aMaxFrames; ++i) {
+        if (aDone())
+            return true;
+        Player::Step();
+    }
+    return aDone();
+}
+
 } // namespace Engine::Testing

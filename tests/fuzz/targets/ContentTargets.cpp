@@ -2,11 +2,11 @@
 // and asset tables, templates, scenes, images, glTF meshes and audio clips.
 
 #include "tests/fuzz/FuzzTargets.h"
+#include "tests/support/NoAssets.h"
 
 #include "platform/audio/DecodedClip.h"
 #include "platform/content/AudioClip.h"
 #include "platform/content/AssetBundleManifest.h"
-#include "platform/content/AssetResolver.h"
 #include "platform/content/AssetTable.h"
 #include "platform/content/BundleArchive.h"
 #include "platform/content/TemplateAsset.h"
@@ -32,18 +32,9 @@ std::string_view Text(const std::uint8_t* aData, std::size_t aSize)
 }
 
 // Every reference names nothing: the reader's own checks are what is fuzzed.
-class NoAssets : public Engine::AssetResolver {
+class NoAssets : public Engine::Testing::NoAssets {
 public:
-    std::shared_ptr<void> ResolveShared(std::type_index, const std::string&, std::string& aError) const override
-    {
-        aError = "no assets while fuzzing";
-        return nullptr;
-    }
-    Engine::GameObject* ResolveTemplate(const std::string&, std::string& aError) const override
-    {
-        aError = "no templates while fuzzing";
-        return nullptr;
-    }
+    NoAssets() : Engine::Testing::NoAssets("no assets while fuzzing", "no templates while fuzzing") {}
 };
 
 void RegisterComponents()

@@ -7,6 +7,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/PropertyTable.h"
 #include "platform/engine/Player.h"
+#include "tests/support/StepUntil.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 
@@ -73,12 +74,7 @@ void Fixture::TearDown()
 
 bool Fixture::StepUntil(const std::function<bool()>& aDone, int aMaxFrames)
 {
-    for (int i = 0; i < aMaxFrames; ++i) {
-        if (aDone())
-            return true;
-        Engine::Player::Step();
-    }
-    return aDone();
+    return Engine::Testing::StepFramesUntil(aDone, aMaxFrames);
 }
 
 bool Fixture::StepUntilDone(const std::function<bool()>& aDone, double aSeconds)

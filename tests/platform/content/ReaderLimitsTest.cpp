@@ -1,8 +1,8 @@
 // Limits of the content readers against data built to exhaust them: long
 // dependency chains, deep object trees and archives that expand enormously.
 
+#include "tests/support/NoAssets.h"
 #include "platform/content/AssetBundleManifest.h"
-#include "platform/content/AssetResolver.h"
 #include "platform/content/BundleArchive.h"
 #include "platform/content/TemplateAsset.h"
 #include "platform/content/TemplateReader.h"
@@ -22,19 +22,7 @@ namespace {
 
 using nlohmann::json;
 
-class NoAssets : public Engine::AssetResolver {
-public:
-    std::shared_ptr<void> ResolveShared(std::type_index, const std::string&, std::string& aError) const override
-    {
-        aError = "none";
-        return nullptr;
-    }
-    Engine::GameObject* ResolveTemplate(const std::string&, std::string& aError) const override
-    {
-        aError = "none";
-        return nullptr;
-    }
-};
+using Engine::Testing::NoAssets;
 
 std::string Name(int aIndex)
 {

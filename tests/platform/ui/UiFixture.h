@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/support/RuntimeTest.h"
+#include "tests/support/UiRuntimeTest.h"
 #include "platform/content/Resources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -26,7 +26,7 @@ namespace UiTest {
 
 // A fresh engine with an 800 x 600 screen, the UI installed, one root
 // canvas "UI" and an event system; warnings and errors are collected.
-class UiFixture : public Engine::Testing::RuntimeTest {
+class UiFixture : public Engine::Testing::UiRuntimeTest {
 protected:
     static constexpr int kWidth = 800;
     static constexpr int kHeight = 600;
@@ -49,12 +49,6 @@ protected:
         UI::Canvas::ForceUpdateCanvases();
     }
 
-    void TearDown() override
-    {
-        driver.reset();
-        RuntimeTest::TearDown();
-    }
-
     // A child object with a rect transform: anchors, pivot, position, size.
     static UI::RectTransform* MakeRect(const std::string& aName, Engine::Transform* aParent, glm::vec2 aAnchorMin,
                                        glm::vec2 aAnchorMax, glm::vec2 aPosition, glm::vec2 aSize,
@@ -74,7 +68,6 @@ protected:
 
     Engine::GameObject* canvasObject = nullptr;
     UI::Canvas* canvas = nullptr;
-    std::unique_ptr<UI::UiDriver> driver;
     std::vector<std::string> errors;
     std::vector<std::string> warnings;
 };

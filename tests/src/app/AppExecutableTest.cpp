@@ -3,6 +3,7 @@
 #include "src/services/ServicesRuntime.h"
 #include "src/utilities/system/HandOverSocket.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/TestFolder.h"
 #include "tests/support/RuntimeTest.h"
 
 #include "platform/os/Files.h"
@@ -35,11 +36,7 @@ protected:
         if (!fs::exists(_program)) {
             GTEST_SKIP() << "bikeloft is not built";
         }
-        _folder =
-            fs::temp_directory_path() / ("bikeloft-app-run-" + std::to_string(::getpid()) + "-" +
-                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(_folder);
-        fs::create_directories(_folder);
+        _folder = Testing::MakeTestFolder("bikeloft-app-run");
     }
     void TearDown() override
     {

@@ -1,4 +1,4 @@
-#include "tests/src/app/ConsumerAppFixture.h"
+#include "tests/src/app/ServedAppFixture.h"
 
 #include "src/app/campaign/CampaignModeMediator.h"
 #include "src/app/campaign/CampaignModeProxy.h"
@@ -89,22 +89,16 @@ TEST(DeepLinkTest, LinksWaitForTheListenerAndReachOnlyTheCurrentOne)
 
 // The consumer app in process against the stand-in serving the demo tree,
 // rested in the city.
-class CampaignModeTest : public ConsumerAppFixture {
+class CampaignModeTest : public ServedContentFixture {
 protected:
     void SetUp() override
     {
-        ConsumerAppFixture::SetUp();
+        ServedContentFixture::SetUp();
         ComponentTypes::RegisterAll();
-        _stub = std::make_unique<ContentStub>(std::filesystem::path(APP_TEST_BINARY_DIR) / "content/assetbundles");
-        ASSERT_TRUE(_stub->Start());
+        ASSERT_TRUE(StartStub());
         StartApp([this](BikeloftBehaviour& aBehaviour) { aBehaviour.FeedsUrl = _stub->BaseUrl(); });
         ASSERT_TRUE(StepUntil([this] { return Current() == "Home:CityOverview"; })) << Current();
         Step(3);
-    }
-    void TearDown() override
-    {
-        _stub->Stop();
-        ConsumerAppFixture::TearDown();
     }
 
     CampaignModeProxy& Campaign() { return *facade->Retrieve<CampaignModeProxy>(); }
@@ -146,7 +140,6 @@ protected:
         return names;
     }
 
-    std::unique_ptr<ContentStub> _stub;
 };
 
 TEST_F(CampaignModeTest, ALinkDownloadsTheMissingShowroomThenOpensTheBikeAndAStoredOneOpensAtOnce)

@@ -1,4 +1,4 @@
-#include "tests/src/app/ConsumerAppFixture.h"
+#include "tests/src/app/ServedAppFixture.h"
 
 #include "src/app/model/SettingsNotes.h"
 #include "src/app/settings/SettingsProxy.h"
@@ -31,18 +31,12 @@ namespace {
 constexpr const char* DOCUMENT = "/v4.0/appsettings/index.json";
 
 // The start flow in process, against the stand-in serving the demo tree.
-class StartFlowTest : public ConsumerAppFixture {
+class StartFlowTest : public ServedContentFixture {
 protected:
     void SetUp() override
     {
-        ConsumerAppFixture::SetUp();
-        _stub = std::make_unique<ContentStub>(std::filesystem::path(APP_TEST_BINARY_DIR) / "content/assetbundles");
-        ASSERT_TRUE(_stub->Start());
-    }
-    void TearDown() override
-    {
-        _stub->Stop();
-        ConsumerAppFixture::TearDown();
+        ServedContentFixture::SetUp();
+        ASSERT_TRUE(StartStub());
     }
 
     void Start(std::optional<SERVER_ENVIRONMENT> aEnvironment, bool aForceFallback)
@@ -76,7 +70,6 @@ protected:
     CachingLoaderProxy& Loader() { return *facade->Retrieve<CachingLoaderProxy>(); }
     WebApiProxy& Web() { return *facade->Retrieve<WebApiProxy>(); }
 
-    std::unique_ptr<ContentStub> _stub;
     std::vector<std::string> logs;
 };
 

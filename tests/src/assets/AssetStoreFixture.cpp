@@ -1,5 +1,7 @@
 #include "AssetStoreFixture.h"
 
+#include "tests/support/StepUntil.h"
+
 #include "src/assets/AssetFileChecks.h"
 #include "src/core/notes/AssetManagerNotes.h"
 #include "src/utilities/logging/AppLogger.h"
@@ -100,15 +102,7 @@ fs::path AssetStoreFixture::ServedFile(const std::string& aBundleName) const
 
 bool AssetStoreFixture::StepUntil(const std::function<bool()>& aDone, double aSeconds)
 {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(aSeconds);
-    while (!aDone()) {
-        if (std::chrono::steady_clock::now() > until) {
-            return false;
-        }
-        Engine::Player::Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    return Engine::Testing::StepUntil(aDone, aSeconds);
 }
 
 void AssetStoreFixture::StepFor(double aRealSeconds)

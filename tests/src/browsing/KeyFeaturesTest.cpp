@@ -3,7 +3,7 @@
 // with wrap, swipes by their length, the list and swipe modes within a run;
 // the ghosting requests and the stepping as tables.
 
-#include "tests/src/shared/SharedFixture.h"
+#include "tests/src/shared/MediatorFixture.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
@@ -116,7 +116,7 @@ TEST(KeyFeaturesRules, EachSelectionGhostsTheShowroomLightsItsPartsAndReleasesTh
     EXPECT_EQ(KeyFeaturesMediator::StepIndex(0, 0, false), -1);
 }
 
-class KeyFeaturesTest : public SharedFixture {
+class KeyFeaturesTest : public MediatorFixture<KeyFeaturesMediator> {
 protected:
     void SetUp() override
     {
@@ -151,17 +151,8 @@ protected:
             part->GetTransform()->SetParent(parent, false);
             part->AddComponent<Render::MeshRenderer>();
         }
-        mediator = std::make_shared<KeyFeaturesMediator>();
-        facade->RegisterMediator(mediator);
-        recorder = std::make_unique<NotificationRecorder>(*facade);
+        RegisterMediatorUnderTest();
         facade->SendNotification(ModelNotes::MODEL_LOADED, std::optional<Engine::Ref<Engine::GameObject>>(bike));
-    }
-
-    void TearDown() override
-    {
-        recorder.reset();
-        mediator.reset();
-        SharedFixture::TearDown();
     }
 
     UserProfileProxy* Profile() { return facade->RetrieveProxy<UserProfileProxy>(UserProfileProxy::NAME); }
@@ -209,8 +200,6 @@ protected:
 
     std::shared_ptr<ModelVO> model;
     Engine::GameObject* bike = nullptr;
-    std::shared_ptr<KeyFeaturesMediator> mediator;
-    std::unique_ptr<NotificationRecorder> recorder;
 };
 
 TEST_F(KeyFeaturesTest, EnteringListsTheFeaturesSelectsTheFirstAndHighlightsThePartsOfEach)

@@ -2,7 +2,7 @@
 // and engine rules, the info popups, the thumb and the ways back to bike
 // select; the placement and ordering rules as tables.
 
-#include "tests/src/shared/SharedFixture.h"
+#include "tests/src/shared/MediatorFixture.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -81,7 +81,7 @@ TEST(RangeOverviewRules, LicencesSplitInMappingOrderAndEachFilterLabelsItsOwnBut
               (std::vector<std::string>{"", "", "", "mid", "big"}));
 }
 
-class RangeOverviewTest : public SharedFixture {
+class RangeOverviewTest : public MediatorFixture<RangeOverviewMediator> {
 protected:
     void SetUp() override
     {
@@ -103,16 +103,7 @@ protected:
         Filter(3, "FILTER_501_TO_1000", {"VN700", "VN900"});
         Filter(4, "FILTER_OVER_1000", {"VN1250"});
         catalogue->SetCurrentSegment(segment);
-        mediator = std::make_shared<RangeOverviewMediator>();
-        facade->RegisterMediator(mediator);
-        recorder = std::make_unique<NotificationRecorder>(*facade);
-    }
-
-    void TearDown() override
-    {
-        recorder.reset();
-        mediator.reset();
-        SharedFixture::TearDown();
+        RegisterMediatorUnderTest();
     }
 
     void Model(const std::string& aCode, std::vector<std::string> aLicences, int aFilter)
@@ -185,8 +176,6 @@ protected:
 
     ProductDataProxy* catalogue = nullptr;
     std::shared_ptr<SegmentVO> segment;
-    std::shared_ptr<RangeOverviewMediator> mediator;
-    std::unique_ptr<NotificationRecorder> recorder;
 };
 
 TEST_F(RangeOverviewTest, TheStripListsTheSegmentReversedWithTheOfferedButtonsOnly)

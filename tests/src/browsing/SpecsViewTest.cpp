@@ -2,7 +2,7 @@
 // nested chapters that move when one opens or closes, the title that keeps
 // the bike's name, the feed arriving while shown and the ways back.
 
-#include "tests/src/shared/SharedFixture.h"
+#include "tests/src/shared/MediatorFixture.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -52,7 +52,7 @@ TEST(SpecsViewRules, TheLeftColumnTakesHalfPlusOneRowsAndValuesGoOneToALine)
     EXPECT_EQ(SpecsViewMediator::JoinValues({}), "");
 }
 
-class SpecsViewTest : public SharedFixture {
+class SpecsViewTest : public MediatorFixture<SpecsViewMediator> {
 protected:
     void SetUp() override
     {
@@ -66,16 +66,7 @@ protected:
         model->ModelDetails = std::make_shared<ModelDetailsVO>();
         model->ModelDetails->ProductName = "Vintaro 1250 Cruiser";
         facade->RetrieveProxy<ConfiguratorProxy>(ConfiguratorProxy::NAME)->SetCurrentModelData(model);
-        mediator = std::make_shared<SpecsViewMediator>();
-        facade->RegisterMediator(mediator);
-        recorder = std::make_unique<NotificationRecorder>(*facade);
-    }
-
-    void TearDown() override
-    {
-        recorder.reset();
-        mediator.reset();
-        SharedFixture::TearDown();
+        RegisterMediatorUnderTest();
     }
 
     void Chapter(const std::string& aTitle, const std::vector<std::pair<std::string, std::vector<std::string>>>& aRows)
@@ -131,8 +122,6 @@ protected:
 
     LocalizationProxy* texts = nullptr;
     std::shared_ptr<ModelVO> model;
-    std::shared_ptr<SpecsViewMediator> mediator;
-    std::unique_ptr<NotificationRecorder> recorder;
 };
 
 TEST_F(SpecsViewTest, TheFirstChapterOpensInTwoColumnsAndClosingItLiftsTheNext)

@@ -1,6 +1,7 @@
 #include "src/renderserver/ServerRuntime.h"
 #include "tests/support/RuntimeTest.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/TestFolder.h"
 #include "tools/contentstub/ContentStub.h"
 
 #include "platform/render/Texture2D.h"
@@ -35,11 +36,7 @@ protected:
         if (!fs::exists(_program)) {
             GTEST_SKIP() << "bikeloft-server is not built";
         }
-        _folder =
-            fs::temp_directory_path() / ("bikeloft-server-run-" + std::to_string(::getpid()) + "-" +
-                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(_folder);
-        fs::create_directories(_folder);
+        _folder = Testing::MakeTestFolder("bikeloft-server-run");
     }
     void TearDown() override
     {

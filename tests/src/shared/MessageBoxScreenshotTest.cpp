@@ -83,18 +83,8 @@ TEST_F(MessageBoxScreenshotTest, ABoxWithTwoButtonsShowsItsHeaderBodyAndBothLabe
     params->ResizeByTextSize = true;
     facade->SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, params);
     StepSeconds(0.5);
-    std::shared_ptr<Render::Texture2D> shot = UI::UiDriver::Screenshot();
+    std::shared_ptr<Render::Texture2D> shot = SaveScreenshot("MessageBoxScreenshot.png");
     ASSERT_TRUE(shot);
-
-    const char* folder = std::getenv("BIKELOFT_BINARY_DIR");
-    const std::filesystem::path file =
-        std::filesystem::path(folder ? folder : std::filesystem::temp_directory_path().string()) /
-        "MessageBoxScreenshot.png";
-    const std::vector<std::uint8_t> png = shot->EncodeToPNG();
-    ASSERT_FALSE(png.empty());
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    EXPECT_TRUE(std::filesystem::exists(file));
 
     const std::string top = "UI/MessageBoxView/BackPanel/TopSection";
     const std::string title = top + "/TitleSection/Title";

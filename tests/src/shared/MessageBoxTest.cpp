@@ -1,4 +1,4 @@
-#include "SharedFixture.h"
+#include "MediatorFixture.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/VerticalLayoutGroup.h"
@@ -51,23 +51,14 @@ std::shared_ptr<PartVO> Part(const std::string& aId, const std::string& aName)
     return part;
 }
 
-class MessageBoxTest : public SharedFixture {
+class MessageBoxTest : public MediatorFixture<MessageBoxMediator> {
 protected:
     void SetUp() override
     {
         SharedFixture::SetUp();
         MakeUiRoot();
         AddApplicationProxy();
-        mediator = std::make_shared<MessageBoxMediator>();
-        facade->RegisterMediator(mediator);
-        recorder = std::make_unique<NotificationRecorder>(*facade);
-    }
-
-    void TearDown() override
-    {
-        recorder.reset();
-        mediator.reset();
-        SharedFixture::TearDown();
+        RegisterMediatorUnderTest();
     }
 
     void Show(const std::shared_ptr<MessageBoxParams>& aParams)
@@ -97,8 +88,6 @@ protected:
         return sounds;
     }
 
-    std::shared_ptr<MessageBoxMediator> mediator;
-    std::unique_ptr<NotificationRecorder> recorder;
 };
 
 TEST_F(MessageBoxTest, ThreeBoxesOpenOneAfterAnotherEachTwoTenthsOfASecondAfterThePreviousClosed)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/core/CoreRuntime.h"
-#include "tests/support/RuntimeTest.h"
+#include "tests/support/UiRuntimeTest.h"
 #include "platform/content/Resources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -48,11 +48,11 @@ protected:
 
 // Engine, UI, the application facade and the source tree's built-in
 // resources per test; the root "UI" is a screen canvas of 800 x 600.
-class SharedFixture : public Engine::Testing::RuntimeTest {
+class SharedFixture : public Engine::Testing::UiRuntimeTest {
 protected:
-    SharedFixture() : RuntimeTest(&CoreRuntime::AddLayers) {}
+    SharedFixture() : UiRuntimeTest(&CoreRuntime::AddLayers) {}
     // Layers beyond the core's (they add the core's themselves).
-    explicit SharedFixture(AddLayersFunction aAddLayers) : RuntimeTest(aAddLayers) {}
+    explicit SharedFixture(AddLayersFunction aAddLayers) : UiRuntimeTest(aAddLayers) {}
 
     void SetUp() override
     {
@@ -81,24 +81,6 @@ protected:
         ComponentTypes::RegisterAll();
         facade = ApplicationFacade::GetInstance();
         driver = std::make_unique<UI::UiDriver>();
-    }
-
-    void TearDown() override
-    {
-        driver.reset();
-        RuntimeTest::TearDown();
-    }
-
-    Engine::GameObject* MakeUiRoot()
-    {
-        Engine::GameObject* ui = Engine::GameObject::Create("UI");
-        ui->AddComponent<UI::RectTransform>();
-        ui->AddComponent<UI::Canvas>();
-        for (const char* name : {"Background", "Hud"}) {
-            Engine::GameObject* child = Engine::GameObject::Create(name);
-            child->AddComponent<UI::RectTransform>()->SetParent(ui->GetTransform(), false);
-        }
-        return ui;
     }
 
     // The application proxy over a behaviour that drains queued routines every frame.
@@ -152,7 +134,6 @@ protected:
     }
 
     ApplicationFacade* facade = nullptr;
-    std::unique_ptr<UI::UiDriver> driver;
     std::vector<std::string> warnings;
     std::vector<std::string> errors;
     std::vector<std::string> engineWarnings;

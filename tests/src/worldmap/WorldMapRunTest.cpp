@@ -1,4 +1,4 @@
-#include "tests/src/app/ConsumerAppFixture.h"
+#include "tests/src/app/ServedAppFixture.h"
 
 #include "src/assets/AssetManagerRequest.h"
 #include "src/core/notes/AssetManagerNotes.h"
@@ -23,19 +23,17 @@ constexpr const char* CIRCUITA_SCENE_BUNDLE = "/v1.2/Linux/circuita/scene";
 
 // The consumer app in process on the demo content the stand-in serves: the
 // real city, its blackout and a segment's showroom.
-class WorldMapRunTest : public ConsumerAppFixture {
+class WorldMapRunTest : public ServedContentFixture {
 protected:
     void SetUp() override
     {
-        ConsumerAppFixture::SetUp();
-        _stub = std::make_unique<ContentStub>(std::filesystem::path(APP_TEST_BINARY_DIR) / "content/assetbundles");
-        ASSERT_TRUE(_stub->Start());
+        ServedContentFixture::SetUp();
+        ASSERT_TRUE(StartStub());
     }
     void TearDown() override
     {
-        _stub->Stop();
         AppLogger::SetLogWarningCallback({});
-        ConsumerAppFixture::TearDown();
+        ServedContentFixture::TearDown();
     }
 
     void StartInTheCity()
@@ -97,7 +95,6 @@ protected:
         Request("BikeSelect");
     }
 
-    std::unique_ptr<ContentStub> _stub;
     std::vector<std::string> warnings;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/content/AssetTypes.h"
 #include "platform/content/Resources.h"
 #include "platform/engine/Player.h"
+#include "tests/support/StepUntil.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/GraphicsDevice.h"
@@ -79,12 +80,7 @@ void Fixture::TearDown()
 
 bool Fixture::StepUntil(const std::function<bool()>& aDone, int aMaxFrames)
 {
-    for (int i = 0; i < aMaxFrames; ++i) {
-        if (aDone())
-            return true;
-        Engine::Player::Step();
-    }
-    return aDone();
+    return Engine::Testing::StepFramesUntil(aDone, aMaxFrames);
 }
 
 } // namespace DemoContentTest

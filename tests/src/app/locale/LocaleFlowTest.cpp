@@ -1,4 +1,4 @@
-#include "tests/src/app/ConsumerAppFixture.h"
+#include "tests/src/app/ServedAppFixture.h"
 
 #include "src/app/model/MenuState.h"
 #include "src/app/model/SettingsNotes.h"
@@ -34,15 +34,12 @@ const std::string EURO = "\xE2\x82\xAC";
 // The consumer app after a start to the city, and the locale requests that
 // follow it. Offline starts use the built-in app settings (EU, DE, FR, IT, NL,
 // BE with fr and nl, SI).
-class LocaleFlowTest : public ConsumerAppFixture {
+class LocaleFlowTest : public ServedContentFixture {
 protected:
     void TearDown() override
     {
-        if (_stub) {
-            _stub->Stop();
-        }
         Engine::Application::SetSystemLanguage("English");
-        ConsumerAppFixture::TearDown();
+        ServedContentFixture::TearDown();
     }
 
     // A start with the internet check refused at once.
@@ -56,8 +53,7 @@ protected:
     // A start against the stand-in serving the demo tree.
     void StartOnline()
     {
-        _stub = std::make_unique<ContentStub>(std::filesystem::path(APP_TEST_BINARY_DIR) / "content/assetbundles");
-        ASSERT_TRUE(_stub->Start());
+        ASSERT_TRUE(StartStub());
         StartApp([this](BikeloftBehaviour& aBehaviour) {
             aBehaviour.FeedsUrl = _stub->BaseUrl();
             aBehaviour.AssetsUrl = _stub->BaseUrl();
@@ -111,7 +107,6 @@ protected:
         return paths;
     }
 
-    std::unique_ptr<ContentStub> _stub;
     std::vector<std::string> warnings;
 };
 

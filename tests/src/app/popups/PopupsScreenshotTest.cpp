@@ -56,19 +56,6 @@ protected:
 
     void TearDown() override { DrawnSharedFixture::TearDown(); }
 
-    static void Save(const std::string& aName)
-    {
-        std::shared_ptr<Render::Texture2D> shot = UI::UiDriver::Screenshot();
-        ASSERT_TRUE(shot);
-        const char* folder = std::getenv("BIKELOFT_BINARY_DIR");
-        const std::filesystem::path file =
-            std::filesystem::path(folder ? folder : std::filesystem::temp_directory_path().string()) / aName;
-        const std::vector<std::uint8_t> png = shot->EncodeToPNG();
-        ASSERT_FALSE(png.empty());
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        EXPECT_TRUE(std::filesystem::exists(file));
-    }
 };
 
 TEST_F(PopupsScreenshotTest, TheCredentialsPopupWithTheEmptyPasswordError)
@@ -82,7 +69,7 @@ TEST_F(PopupsScreenshotTest, TheCredentialsPopupWithTheEmptyPasswordError)
     StepSeconds(0.2);
     ASSERT_TRUE(mediator->GetPopup());
     EXPECT_TRUE(mediator->GetPopup()->PasswordError->GetGameObject()->IsActiveSelf());
-    Save("CredentialsPopup.png");
+    SaveScreenshot("CredentialsPopup.png");
 }
 
 TEST_F(PopupsScreenshotTest, TheAccessCodePopupWithAHalfTypedCode)
@@ -94,7 +81,7 @@ TEST_F(PopupsScreenshotTest, TheAccessCodePopupWithAHalfTypedCode)
     ASSERT_TRUE(mediator->GetPopup());
     mediator->GetPopup()->inputField->SetText("47");
     Step();
-    Save("AccessCodePopup.png");
+    SaveScreenshot("AccessCodePopup.png");
 }
 
 TEST_F(PopupsScreenshotTest, TheChangePasswordPopupWithBothFieldErrors)
@@ -109,7 +96,7 @@ TEST_F(PopupsScreenshotTest, TheChangePasswordPopupWithBothFieldErrors)
     ASSERT_TRUE(driver->Click("UI/ChangePasswordView/Panel/SubmitButton")) << driver->GetLastError();
     Step();
     EXPECT_TRUE(mediator->GetPopup()->RepeatedPasswordError->GetGameObject()->IsActiveSelf());
-    Save("ChangePasswordPopup.png");
+    SaveScreenshot("ChangePasswordPopup.png");
 }
 
 TEST_F(PopupsScreenshotTest, TheFeedbackPopupOfACountryWithAManualLink)
@@ -128,7 +115,7 @@ TEST_F(PopupsScreenshotTest, TheFeedbackPopupOfACountryWithAManualLink)
     facade->SendNotification(Bikeloft::ViewNotes::SHOW_FEEDBACK_FORM_POPUP);
     StepSeconds(0.5);
     ASSERT_TRUE(mediator->GetPopup());
-    Save("FeedbackPopup.png");
+    SaveScreenshot("FeedbackPopup.png");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "src/core/CoreRuntime.h"
 #include "tests/support/RuntimeTest.h"
+#include "tests/support/StepUntil.h"
 #include "ModelTestSupport.h"
 
 #include "src/assets/AssetManagerProxy.h"
@@ -127,15 +128,7 @@ protected:
     // Frames, with real time for the network, until aDone holds.
     static bool StepUntil(const std::function<bool()>& aDone, double aSeconds = 20.0)
     {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(aSeconds);
-        while (!aDone()) {
-            if (std::chrono::steady_clock::now() > until) {
-                return false;
-            }
-            Engine::Player::Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        return Engine::Testing::StepUntil(aDone, aSeconds);
     }
 
     bool LoadAndWait(const std::string& aName, const Mvc::Body& aBody)

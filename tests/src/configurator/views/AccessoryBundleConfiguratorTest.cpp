@@ -1,7 +1,7 @@
 // The accessory bundle screen on its real template: opened by the state
 // update, driven by taps and swipes as a user drives it.
 
-#include "tests/src/shared/SharedFixture.h"
+#include "tests/src/shared/MediatorFixture.h"
 
 #include "platform/input/GestureSystem.h"
 #include "platform/input/InputSystem.h"
@@ -32,7 +32,7 @@ const std::string kExplore = std::string(kBar) + "/ExplorePanel";
 
 using Ids = std::vector<std::string>;
 
-class AccessoryBundleConfiguratorTest : public SharedFixture {
+class AccessoryBundleConfiguratorTest : public MediatorFixture<AccessoryBundleConfiguratorViewMediator> {
 protected:
     void SetUp() override
     {
@@ -58,16 +58,7 @@ protected:
                           Bundle("CITY", "City pack", 120.0f, {{"TOP", "luggage", 70.0f}, {"GRP", "grips", 60.0f}}),
                           Bundle("SOLO", "Solo pack", 40.0f, {{"PAD", "seat", 45.0f}})};
         proxy->SetCurrentModelData(model);
-        mediator = std::make_shared<AccessoryBundleConfiguratorViewMediator>();
-        facade->RegisterMediator(mediator);
-        recorder = std::make_unique<NotificationRecorder>(*facade);
-    }
-
-    void TearDown() override
-    {
-        recorder.reset();
-        mediator.reset();
-        SharedFixture::TearDown();
+        RegisterMediatorUnderTest();
     }
 
     struct PartRow {
@@ -161,8 +152,6 @@ protected:
     Input::ScriptedInput* script = nullptr;
     ConfiguratorProxy* proxy = nullptr;
     std::shared_ptr<ModelVO> model;
-    std::shared_ptr<AccessoryBundleConfiguratorViewMediator> mediator;
-    std::unique_ptr<NotificationRecorder> recorder;
 };
 
 TEST_F(AccessoryBundleConfiguratorTest, OpeningShowsTheFirstBundleAtOnceAndHighlightsIt)

@@ -1,7 +1,7 @@
 // The part configurator's mediator on its view template: part lists in both
 // modes, finishing, the selection reports, the colour wheel and the sound.
 
-#include "tests/src/shared/SharedFixture.h"
+#include "tests/src/shared/MediatorFixture.h"
 
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/BikeloftNotes.h"
@@ -30,7 +30,7 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-class BikePartConfiguratorMediatorTest : public SharedFixture {
+class BikePartConfiguratorMediatorTest : public MediatorFixture<BikePartConfiguratorViewMediator> {
 protected:
     void SetUp() override
     {
@@ -40,16 +40,7 @@ protected:
         ConfiguratorCommands::RegisterProxy(*facade);
         proxy = facade->RetrieveProxy<ConfiguratorProxy>(ConfiguratorProxy::NAME);
         proxy->SetCurrentConfig(std::make_shared<ModelConfigVO>());
-        mediator = std::make_shared<BikePartConfiguratorViewMediator>();
-        facade->RegisterMediator(mediator);
-        recorder = std::make_unique<NotificationRecorder>(*facade);
-    }
-
-    void TearDown() override
-    {
-        recorder.reset();
-        mediator.reset();
-        SharedFixture::TearDown();
+        RegisterMediatorUnderTest();
     }
 
     void Enter()
@@ -101,8 +92,6 @@ protected:
     }
 
     ConfiguratorProxy* proxy = nullptr;
-    std::shared_ptr<BikePartConfiguratorViewMediator> mediator;
-    std::unique_ptr<NotificationRecorder> recorder;
 };
 
 TEST_F(BikePartConfiguratorMediatorTest, AListOpensOnlyOnItsScreenAndTheModeDecidesTheFinish)

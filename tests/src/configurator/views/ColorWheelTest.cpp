@@ -1,7 +1,7 @@
 // The part colour wheel on its view template: opening on the part's colour,
 // turning it by finger, the confirm button, its placement and its closing.
 
-#include "tests/src/shared/SharedFixture.h"
+#include "tests/src/shared/MediatorFixture.h"
 
 #include "platform/engine/Rotation.h"
 #include "platform/ui/EventData.h"
@@ -26,23 +26,14 @@ using Keys = std::vector<std::string>;
 
 constexpr const char* kWheel = "UI/ColorWheelView/ColorWheel";
 
-class ColorWheelTest : public SharedFixture {
+class ColorWheelTest : public MediatorFixture<ColorWheelViewMediator> {
 protected:
     void SetUp() override
     {
         SharedFixture::SetUp();
         MakeUiRoot();
         AddLocalization({});
-        mediator = std::make_shared<ColorWheelViewMediator>();
-        facade->RegisterMediator(mediator);
-        recorder = std::make_unique<NotificationRecorder>(*facade);
-    }
-
-    void TearDown() override
-    {
-        recorder.reset();
-        mediator.reset();
-        SharedFixture::TearDown();
+        RegisterMediatorUnderTest();
     }
 
     static std::shared_ptr<PartVO> Seat(const Keys& aColours, const std::string& aSelected)
@@ -98,8 +89,6 @@ protected:
         return data;
     }
 
-    std::shared_ptr<ColorWheelViewMediator> mediator;
-    std::unique_ptr<NotificationRecorder> recorder;
 };
 
 TEST_F(ColorWheelTest, OpeningSelectsThePartsColourAndSendsIt)

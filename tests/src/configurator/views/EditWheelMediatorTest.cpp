@@ -1,7 +1,7 @@
 // The configurator's main screen on its view template: the category list,
 // the entry, the edit mode and the category a confirmed change re-enters.
 
-#include "tests/src/shared/SharedFixture.h"
+#include "tests/src/shared/MediatorFixture.h"
 
 #include "platform/engine/Application.h"
 #include "src/app/model/AppStateVO.h"
@@ -75,7 +75,7 @@ public:
     std::vector<std::string> requests;
 };
 
-class EditWheelMediatorTest : public SharedFixture {
+class EditWheelMediatorTest : public MediatorFixture<EditWheelMediator> {
 protected:
     void SetUp() override
     {
@@ -92,16 +92,12 @@ protected:
         facade->RegisterProxy(std::make_shared<UserProfileProxy>());
         ConfiguratorCommands::RegisterProxy(*facade);
         proxy = facade->RetrieveProxy<ConfiguratorProxy>(ConfiguratorProxy::NAME);
-        mediator = std::make_shared<EditWheelMediator>();
-        facade->RegisterMediator(mediator);
-        recorder = std::make_unique<NotificationRecorder>(*facade);
+        RegisterMediatorUnderTest();
     }
 
     void TearDown() override
     {
-        recorder.reset();
-        mediator.reset();
-        SharedFixture::TearDown();
+        MediatorFixture::TearDown();
         std::error_code ignored;
         fs::remove_all(_data, ignored);
     }
@@ -186,8 +182,6 @@ protected:
 
     fs::path _data;
     ConfiguratorProxy* proxy = nullptr;
-    std::shared_ptr<EditWheelMediator> mediator;
-    std::unique_ptr<NotificationRecorder> recorder;
 };
 
 TEST_F(EditWheelMediatorTest, TheCategoryListFollowsTheColoursAndBundles)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/core/CoreRuntime.h"
-#include "tests/support/RuntimeTest.h"
+#include "tests/support/UiRuntimeTest.h"
 #include "platform/content/Resources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -89,9 +89,9 @@ public:
 // Engine, UI and a facade of their own per test; the root "UI" is a screen
 // canvas of 800 x 600 with two placeholder children, so views land at
 // sibling index 2.
-class ViewFixture : public Engine::Testing::RuntimeTest {
+class ViewFixture : public Engine::Testing::UiRuntimeTest {
 protected:
-    ViewFixture() : RuntimeTest(&CoreRuntime::AddLayers) {}
+    ViewFixture() : UiRuntimeTest(&CoreRuntime::AddLayers) {}
 
     static constexpr const char* kFacadeKey = "CoreViewTest";
 
@@ -112,24 +112,6 @@ protected:
         driver = std::make_unique<UI::UiDriver>();
     }
 
-    void TearDown() override
-    {
-        driver.reset();
-        RuntimeTest::TearDown();
-    }
-
-    Engine::GameObject* MakeUiRoot()
-    {
-        Engine::GameObject* ui = Engine::GameObject::Create("UI");
-        ui->AddComponent<UI::RectTransform>();
-        ui->AddComponent<UI::Canvas>();
-        for (const char* name : {"Background", "Hud"}) {
-            Engine::GameObject* child = Engine::GameObject::Create(name);
-            child->AddComponent<UI::RectTransform>()->SetParent(ui->GetTransform(), false);
-        }
-        return ui;
-    }
-
     std::shared_ptr<TestViewMediator> Register(const std::string& aName, const std::string& aComponent,
                                                const std::string& aPath = "Prefabs/Views/")
     {
@@ -146,7 +128,6 @@ protected:
     }
 
     Mvc::Facade* facade = nullptr;
-    std::unique_ptr<UI::UiDriver> driver;
     std::vector<std::string> warnings;
     std::vector<std::string> errors;
 };

@@ -1,8 +1,7 @@
 // The photo mode's filter step on its view template: the filters' paths, the
 // main camera's colour grading while the step is shown, done and back.
 
-#include "tests/src/shared/SharedFixture.h"
-#include "tests/src/garage/photo/PhotoScratch.h"
+#include "tests/src/garage/photo/PhotoStepFixture.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
@@ -28,44 +27,22 @@
 namespace SharedTest {
 namespace {
 
-class PhotoFilterTest : public SharedFixture {
+class PhotoFilterTest : public PhotoStepFixture<PhotoFilterMediator> {
 protected:
+    PhotoFilterTest() : PhotoStepFixture("filter") {}
+
     void SetUp() override
     {
-        SharedFixture::SetUp();
-        scratch = std::make_unique<PhotoTest::ScratchFolders>("filter");
-        MakeUiRoot();
+        PhotoStepFixture::SetUp();
         AddLocalization(
             {{"APP_PHOTO_FILTER_0", "Original"}, {"APP_PHOTO_FILTER_3", "Warm"}, {"APP_CONFIGURATOR_DONE", "Done"}});
-        ConfiguratorCommands::RegisterProxy(*facade);
-        facade->RetrieveProxy<ConfiguratorProxy>(ConfiguratorProxy::NAME)
-            ->SetCurrentConfig(std::make_shared<ModelConfigVO>());
-        // Its folders are read on registration: the scratch ones.
-        facade->RemoveProxy(UserProfileProxy::NAME);
-        facade->RegisterProxy(std::make_shared<UserProfileProxy>());
+        AddConfiguratorAndProfile();
         // The main camera as the app sets it up: the grading effect disabled, without a table.
         camera = Engine::GameObject::Create("Main Camera");
         camera->AddComponent<Render::Camera>();
         effect = camera->AddComponent<Render::ColorGradingEffect>();
         effect->SetEnabled(false);
-        mediator = std::make_shared<PhotoFilterMediator>();
-        facade->RegisterMediator(mediator);
-        recorder = std::make_unique<NotificationRecorder>(*facade);
-    }
-
-    void TearDown() override
-    {
-        recorder.reset();
-        mediator.reset();
-        SharedFixture::TearDown();
-        scratch.reset();
-    }
-
-    void State(const std::string& aState)
-    {
-        facade->SendNotification(BikeloftNotes::APPLICATION_STATE_UPDATED,
-                                 std::make_shared<Bikeloft::AppStateVO>(aState, "default"));
-        Step(2);
+        RegisterMediatorUnderTest();
     }
 
     int Sounds(const std::string& aName) const
@@ -81,9 +58,6 @@ protected:
 
     Engine::GameObject* camera = nullptr;
     Render::ColorGradingEffect* effect = nullptr;
-    std::shared_ptr<PhotoFilterMediator> mediator;
-    std::unique_ptr<NotificationRecorder> recorder;
-    std::unique_ptr<PhotoTest::ScratchFolders> scratch;
 };
 
 TEST(PhotoFilterPaths, FiltersOneToFourUseTheTablesZeroToThree)

@@ -1,9 +1,8 @@
 // The photo studio on its view template: the photo mode's one light, the
 // overlay and the tutorials, the bike's name and the way back.
 
-#include "tests/src/shared/SharedFixture.h"
+#include "tests/src/garage/photo/PhotoStepFixture.h"
 #include "tests/src/catalogue/support/CatalogueTestSupport.h"
-#include "tests/src/garage/photo/PhotoScratch.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -34,13 +33,13 @@ namespace {
 
 using Json = nlohmann::json;
 
-class PhotoStudioTest : public SharedFixture {
+class PhotoStudioTest : public PhotoStepFixture<PhotoStudioMediator> {
 protected:
+    PhotoStudioTest() : PhotoStepFixture("studio") {}
+
     void SetUp() override
     {
-        SharedFixture::SetUp();
-        scratch = std::make_unique<PhotoTest::ScratchFolders>("studio");
-        MakeUiRoot();
+        PhotoStepFixture::SetUp();
         AddLocalization({{"APP_BIKE_DEFAULT_NAME", "My bike {0}"}, {"APP_TUTORIAL_PHOTO_MODE_CAMERA", "Pick"}});
         ProductDataProxy* catalogue = AddCatalogue();
         auto segment = Segment("Vintaro");
@@ -50,12 +49,7 @@ protected:
         segment->Models.push_back(model);
         catalogue->GetSegments().push_back(segment);
         catalogue->SetCurrentSegment(segment);
-        ConfiguratorCommands::RegisterProxy(*facade);
-        facade->RetrieveProxy<ConfiguratorProxy>(ConfiguratorProxy::NAME)
-            ->SetCurrentConfig(std::make_shared<ModelConfigVO>());
-        // Its folders are read on registration: the scratch ones.
-        facade->RemoveProxy(UserProfileProxy::NAME);
-        facade->RegisterProxy(std::make_shared<UserProfileProxy>());
+        AddConfiguratorAndProfile();
         profile = facade->Retrieve<UserProfileProxy>();
         facade->RegisterProxy(std::make_shared<CameraDataProxy>());
         // Two photo targets of every segment.
@@ -76,24 +70,7 @@ protected:
         bike = facade->Retrieve<ModelLoaderProxy>()->LoadDefaultModel("VN1", 2024, true);
         Engine::GameObject* camera = Engine::GameObject::Create("Main Camera");
         camera->AddComponent<Render::Camera>();
-        mediator = std::make_shared<PhotoStudioMediator>();
-        facade->RegisterMediator(mediator);
-        recorder = std::make_unique<NotificationRecorder>(*facade);
-    }
-
-    void TearDown() override
-    {
-        recorder.reset();
-        mediator.reset();
-        SharedFixture::TearDown();
-        scratch.reset();
-    }
-
-    void State(const std::string& aState)
-    {
-        facade->SendNotification(BikeloftNotes::APPLICATION_STATE_UPDATED,
-                                 std::make_shared<Bikeloft::AppStateVO>(aState, "default"));
-        Step(2);
+        RegisterMediatorUnderTest();
     }
 
     int LightsOnBike() const
@@ -118,9 +95,6 @@ protected:
 
     Engine::GameObject* bike = nullptr;
     UserProfileProxy* profile = nullptr;
-    std::shared_ptr<PhotoStudioMediator> mediator;
-    std::unique_ptr<NotificationRecorder> recorder;
-    std::unique_ptr<PhotoTest::ScratchFolders> scratch;
 };
 
 TEST(PhotoStudioLight, MovesOnACircleOfRadiusBAtTheGivenHeight)

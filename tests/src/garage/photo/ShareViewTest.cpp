@@ -71,18 +71,6 @@ protected:
         return view && view->IsActiveInHierarchy() && mediator->IsActive;
     }
 
-    static void Save(const std::string& aName)
-    {
-        std::shared_ptr<Render::Texture2D> shot = UI::UiDriver::Screenshot();
-        ASSERT_TRUE(shot);
-        const char* folder = std::getenv("BIKELOFT_BINARY_DIR");
-        const std::filesystem::path file =
-            std::filesystem::path(folder ? folder : std::filesystem::temp_directory_path().string()) / aName;
-        const std::vector<std::uint8_t> png = shot->EncodeToPNG();
-        ASSERT_FALSE(png.empty());
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    }
 
     std::shared_ptr<ShareViewMediator> mediator;
     std::unique_ptr<NotificationRecorder> recorder;
@@ -96,7 +84,7 @@ TEST_F(ShareViewTest, EachShareButtonSendsTheBytesAndThePopupStaysOpenWithoutIts
     EXPECT_TRUE(mediator->GetView()->HasImage());
     EXPECT_EQ(TextAt("UI/ShareView/ContentPanel/Title"), "Share your bike");
     EXPECT_EQ(TextAt("UI/ShareView/ContentPanel/Caption"), "Road King, 2024-VN900-GRN");
-    Save("SharePopup.png");
+    SaveScreenshot("SharePopup.png");
 
     const char* buttons[] = {"FacebookButton", "TwitterButton", "EMailButton", "DownloadButton"};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -111,7 +99,7 @@ TEST_F(ShareViewTest, EachShareButtonSendsTheBytesAndThePopupStaysOpenWithoutIts
         EXPECT_TRUE(Shown()) << buttons[i];
         EXPECT_FALSE(mediator->GetView()->HasImage()) << buttons[i];
     }
-    Save("SharePopupAfterShare.png");
+    SaveScreenshot("SharePopupAfterShare.png");
 
     // Back to the garage asks for it and closes the popup.
     recorder->Clear();

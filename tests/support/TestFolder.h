@@ -1,0 +1,26 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+namespace Testing {
+
+// A folder of the running test's own below the temporary folder, named
+// "<aPrefix>-<process id>-<test name>" so that parallel programs and tests
+// never share one; made empty (what an earlier run left is removed).
+inline std::filesystem::path MakeTestFolder(const std::string& aPrefix)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        (aPrefix + "-" + std::to_string(::getpid()) + "-" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+} // namespace Testing
