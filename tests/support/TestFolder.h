@@ -14,10 +14,9 @@ namespace Testing {
 // never share one; made empty (what an earlier run left is removed).
 inline std::filesystem::path MakeTestFolder(const std::string& aPrefix)
 {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        (aPrefix + "-" + std::to_string(::getpid()) + "-" +
-         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         (aPrefix + "-" + std::to_string(::getpid()) + "-" +
+                                          std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;

@@ -139,7 +139,6 @@ protected:
         }
         return names;
     }
-
 };
 
 TEST_F(CampaignModeTest, ALinkDownloadsTheMissingShowroomThenOpensTheBikeAndAStoredOneOpensAtOnce)

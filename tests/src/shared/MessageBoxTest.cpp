@@ -87,7 +87,6 @@ protected:
         }
         return sounds;
     }
-
 };
 
 TEST_F(MessageBoxTest, ThreeBoxesOpenOneAfterAnotherEachTwoTenthsOfASecondAfterThePreviousClosed)

@@ -55,7 +55,6 @@ protected:
     }
 
     void TearDown() override { DrawnSharedFixture::TearDown(); }
-
 };
 
 TEST_F(PopupsScreenshotTest, TheCredentialsPopupWithTheEmptyPasswordError)

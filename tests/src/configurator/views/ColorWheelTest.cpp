@@ -88,7 +88,6 @@ protected:
         data.position = centre + aRadius * glm::vec2(std::sin(radians), std::cos(radians));
         return data;
     }
-
 };
 
 TEST_F(ColorWheelTest, OpeningSelectsThePartsColourAndSendsIt)

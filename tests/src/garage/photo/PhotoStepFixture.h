@@ -53,7 +53,7 @@ protected:
     void State(const std::string& aState)
     {
         this->facade->SendNotification(BikeloftNotes::APPLICATION_STATE_UPDATED,
-                                 std::make_shared<Bikeloft::AppStateVO>(aState, "default"));
+                                       std::make_shared<Bikeloft::AppStateVO>(aState, "default"));
         this->Step(2);
     }
 

@@ -71,7 +71,6 @@ protected:
         return view && view->IsActiveInHierarchy() && mediator->IsActive;
     }
 
-
     std::shared_ptr<ShareViewMediator> mediator;
     std::unique_ptr<NotificationRecorder> recorder;
 };
