@@ -16,7 +16,7 @@
 #include <array>
 #include <cctype>
 
-std::optional<NumberFormatInfo> LocalizationProxy::NumberFormat;
+std::optional<NumberFormatInfo>& LocalizationProxy::NumberFormat = FormatUtil::PriceFormat;
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "platform/mvc/Proxy.h"
 #include "src/catalogue/FeedTypes.h"
 #include "src/utilities/formatting/CultureInfo.h"
+#include "src/utilities/formatting/FormatUtil.h"
 
 #include <memory>
 #include <optional>
@@ -23,8 +24,10 @@ public:
     static constexpr int MAX_KEY_LENGTH = 50;
 
     // The price format of the whole application; none until a culture update
-    // sets the chosen country's culture with its currency symbol.
-    static std::optional<NumberFormatInfo> NumberFormat;
+    // sets the chosen country's culture with its currency symbol. Kept by the
+    // formatting helpers (FormatUtil::PriceFormat), which stand below the
+    // catalogue.
+    static std::optional<NumberFormatInfo>& NumberFormat;
 
     // A country whose switch is pending; cleared whenever a load completes.
     std::string TrySwitchingToCountryID;

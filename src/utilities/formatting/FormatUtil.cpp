@@ -1,7 +1,6 @@
 #include "src/utilities/formatting/FormatUtil.h"
 
 #include "platform/engine/JsonLimited.h"
-#include "src/catalogue/LocalizationProxy.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "src/utilities/formatting/CultureInfo.h"
 
@@ -13,6 +12,8 @@
 #include <cctype>
 #include <charconv>
 #include <optional>
+
+std::optional<NumberFormatInfo> FormatUtil::PriceFormat;
 
 namespace {
 
@@ -99,8 +100,8 @@ float NotAPrice(const nlohmann::json& aValue)
 std::string FormatUtil::PriceToString(float aPrice, const NumberFormatInfo* aNumberFormat)
 {
     const NumberFormatInfo* format = aNumberFormat;
-    if (!format && LocalizationProxy::NumberFormat) {
-        format = &*LocalizationProxy::NumberFormat;
+    if (!format && PriceFormat) {
+        format = &*PriceFormat;
     }
     if (aPrice == 0.0f) {
         return INVALID_VALUE_FORMAT;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "src/utilities/formatting/CultureInfo.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <optional>
 #include <string>
 
 class DateTime;
-struct NumberFormatInfo;
 
 // Text forms of prices (and, with the rest of the formatting helpers, sizes
 // and dates) shared by every subsystem.
@@ -14,6 +15,11 @@ class FormatUtil {
 public:
     static constexpr const char* DATE_FORMAT = "MM/dd/yyyy HH:mm:ss";
     static constexpr const char* INVALID_VALUE_FORMAT = "N/A";
+
+    // The shared price format of the whole application; none until a culture
+    // update sets the chosen country's culture with its currency symbol. The
+    // catalogue's LocalizationProxy::NumberFormat names the same value.
+    static std::optional<NumberFormatInfo> PriceFormat;
 
     // "N/A" for exactly 0. Otherwise the currency form of aNumberFormat, or of
     // the shared price format when none is given; with neither, "0.00" in the
