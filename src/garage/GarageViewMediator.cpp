@@ -94,11 +94,6 @@ DealerGarageViewBehavior* GarageViewMediator::GetDealerGarageView() const
     return _DealerGarageView.Get();
 }
 
-Segments GarageViewMediator::CurrentSegmentId() const
-{
-    return GetCurrentSegment() ? GetCurrentSegment()->SegmentID : Segments::NONE;
-}
-
 void GarageViewMediator::PlaySound(const char* aName)
 {
     SendNotification(CoreNotes::PLAY_SOUND, std::make_shared<SoundPlayParams>(aName, false, "", "Music", -1.0f));
@@ -228,10 +223,9 @@ void GarageViewMediator::OnStartView()
 
 GarageUIData GarageViewMediator::BuildUIData() const
 {
-    const auto* texts = Retrieve<LocalizationProxy>();
     auto* api = Retrieve<WebApiProxy>();
     GarageUIData data;
-    const auto text = [texts](const char* aKey) { return texts->GetText(aKey, "NA"); };
+    const auto text = [this](const char* aKey) { return TextFor(aKey); };
     data.elements["addNewBikeButton"] = {{"id", "add_new_bike"}, {"label", text("GARAGE_ADD_NEW_BIKE")}};
     data.elements["updateFavouritesButton"] = {{"id", "update_favourites"},
                                                {"label", text("DEALER_GARAGE_UPDATE_FAVOURITES")}};

@@ -84,7 +84,6 @@ protected:
 private:
     using Self = std::weak_ptr<GarageViewMediator>;
 
-    Segments CurrentSegmentId() const;
     void PlaySound(const char* aName);
     void HideTutorial();
     void UnloadEnvironment();

@@ -200,12 +200,6 @@ void MainMenuMediator::HandleProductDataLoaded()
     PopulateSegmentsList();
 }
 
-Segments MainMenuMediator::CurrentSegmentId() const
-{
-    const std::shared_ptr<SegmentVO>& segment = GetCurrentSegment();
-    return segment ? segment->SegmentID : Segments::NONE;
-}
-
 void MainMenuMediator::HandleApplicationStateUpdated(std::shared_ptr<AppStateVO> aState)
 {
     _currentState = std::move(aState);
@@ -461,8 +455,7 @@ void MainMenuMediator::OnEnterTransferCodeClick()
     RequestMenuState(MenuState::Close);
     const Segments segment = CurrentSegmentId();
     if (segment != Segments::NONE && MessageUtility::IsGarageFull(segment)) {
-        auto* texts = Retrieve<LocalizationProxy>();
-        auto text = [texts](const char* aKey) { return texts ? texts->GetText(aKey, "NA") : std::string("NA"); };
+        auto text = [this](const char* aKey) { return TextFor(aKey); };
         auto box = std::make_shared<MessageBoxParams>();
         box->Body = Text::ReplaceAll(text("GARAGE_FULL"), "{0}", std::to_string(GARAGE_FULL_COUNT));
         box->Mode = MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_YES_NO;
@@ -617,10 +610,7 @@ void MainMenuMediator::UpdateUI()
 
 MainMenuBehavior::TextTable MainMenuMediator::BuildTexts() const
 {
-    auto* texts = Retrieve<LocalizationProxy>();
-    auto text = [texts](const char* aKey, const char* aFallback = "NA") {
-        return texts ? texts->GetText(aKey, aFallback) : std::string(aFallback);
-    };
+    auto text = [this](const char* aKey, const char* aFallback = "NA") { return TextFor(aKey, aFallback); };
     auto sides = [&text] {
         return WidgetData{{"leftSideLabel", text("MESSAGE_BOX_YES")}, {"rightSideLabel", text("MESSAGE_BOX_NO")}};
     };

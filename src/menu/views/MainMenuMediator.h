@@ -129,7 +129,6 @@ private:
     // The country's languages as the lists show them.
     std::vector<std::string> LanguageNames(const CountryData* aCountry) const;
     MainMenuBehavior::TextTable BuildTexts() const;
-    Segments CurrentSegmentId() const;
     std::string SignInText(const std::string& aKey) const;
     // An entry's "id", or empty.
     static std::string EntryId(const MainMenuBehavior::Entry& aEntry);

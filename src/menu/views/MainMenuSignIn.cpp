@@ -183,8 +183,7 @@ void MainMenuMediator::OnForgotPasswordBack2Click()
 
 std::string MainMenuMediator::SignInText(const std::string& aKey) const
 {
-    auto* texts = Retrieve<LocalizationProxy>();
-    return texts ? texts->GetText(aKey, "NA") : std::string("NA");
+    return TextFor(aKey);
 }
 
 void MainMenuMediator::HandleKeyboardReturnPressed()

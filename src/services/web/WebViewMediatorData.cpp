@@ -94,10 +94,7 @@ std::string WebViewMediator::LocalizedTexts(const std::string& aView) const
     auto keys = _ViewLocaleMapping.find(aView);
     if (keys == _ViewLocaleMapping.end())
         return "";
-    const LocalizationProxy* localization = Retrieve<LocalizationProxy>();
-    auto textOf = [&](const std::string& aKey) {
-        return localization ? localization->GetText(aKey, "NA") : std::string("NA");
-    };
+    auto textOf = [this](const std::string& aKey) { return TextFor(aKey); };
     nlohmann::json texts = nlohmann::json::object();
     for (const std::string& key : keys->second)
         texts[key] = textOf(key);
