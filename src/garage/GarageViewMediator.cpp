@@ -505,16 +505,15 @@ void GarageViewMediator::OnAddNewBikeClick()
     if (!texts) {
         return;
     }
+    std::shared_ptr<MessageBoxParams> box;
     if (MessageUtility::HasOneConfiguredBike(segment) && !MessageUtility::IsLoggedIn()) {
-        ShowBox(BOX_SECOND_BIKE, texts->GetText("GARAGE_SECOND_BIKE_NOT_LOGGED_IN_2", "NA"), Box::BUTTONS_YES_NO,
-                {{Box::BUTTONS_YES, texts->GetText("LOGIN_OR_REGISTER", "NA")},
-                 {Box::BUTTONS_NO, texts->GetText("MESSAGE_BOX_OK", "NA")}},
-                false);
+        box = SecondBikeSignInBox();
     } else if (MessageUtility::IsGarageFull(segment)) {
-        ShowBox(
-            BOX_GARAGE_FULL,
-            Text::ReplaceAll(texts->GetText("GARAGE_FULL", "NA"), "{0}", std::to_string(UserProfileProxy::MAX_CONFIGS)),
-            Box::BUTTONS_OK, {{Box::BUTTONS_OK, texts->GetText("MESSAGE_BOX_OK", "NA")}}, false);
+        box = GarageFullBox();
+    }
+    if (box) {
+        box->Callback = [this](const std::string& aBoxId, std::uint32_t aCode) { OnMessageBoxResult(aBoxId, aCode); };
+        SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
     } else {
         SendNotification(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE,
                          State(ApplicationState::BIKE_SELECT, ApplicationSubState::DEFAULT));

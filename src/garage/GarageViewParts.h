@@ -24,7 +24,6 @@ using Bikeloft::AppStateVO;
 
 inline constexpr const char* BOX_ASSETS = "assets_not_downloaded";
 inline constexpr const char* BOX_SECOND_BIKE = "second_bike_not_logged_in";
-inline constexpr const char* BOX_GARAGE_FULL = "garage_full";
 
 inline std::shared_ptr<ApplicationProxy> GetApplication(const Mvc::Facade* aFacade)
 {
