@@ -75,10 +75,11 @@ std::optional<RenderRequestVO> Parse(const std::string& aText, std::string& aErr
         {"Options", &RenderRequestVO::Options},
     }};
     for (const auto& [key, value] : document.items()) {
-        const auto text =
-            std::find_if(texts.begin(), texts.end(), [&](const auto& aField) { return key == aField.first; });
-        const auto list =
-            std::find_if(lists.begin(), lists.end(), [&](const auto& aField) { return key == aField.first; });
+        // A name of its own: lambdas cannot capture a structured binding on every compiler we build with.
+        const std::string& name = key;
+        const auto named = [&](const auto& aField) { return name == aField.first; };
+        const auto text = std::find_if(texts.begin(), texts.end(), named);
+        const auto list = std::find_if(lists.begin(), lists.end(), named);
         bool read = false;
         if (text != texts.end()) {
             read = ReadText(value, key, request.*(text->second), aError);

@@ -26,7 +26,10 @@ std::optional<ReviewTime> ParseReviewTime(const std::string& aText)
     if (std::sscanf(aText.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &year, &month, &day, &hour, &minute, &second,
                     &consumed) != 6)
         return std::nullopt;
-    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60)
+    // The clock counts nanoseconds in 64 bits, about 1678 to 2262: a year
+    // outside what it holds would overflow, and no review is dated there.
+    if (year < 1900 || year > 2200 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 ||
+        minute < 0 || minute > 59 || second < 0 || second > 60)
         return std::nullopt;
     long millis = 0;
     std::size_t at = static_cast<std::size_t>(consumed);

@@ -1,6 +1,7 @@
 #include "src/catalogue/CameraTargetVO.h"
 #include "src/reviewtool/api/ReviewManagementProxy.h"
 #include "src/reviewtool/records/ReviewJson.h"
+#include "src/reviewtool/records/ReviewTime.h"
 #include "src/reviewtool/records/SessionItemStatus.h"
 #include "src/reviewtool/records/SessionStatus.h"
 
@@ -235,6 +236,19 @@ TEST(ReviewRecordsTest, WrongValuesInARecordAreLeftOut)
     ASSERT_EQ(list->result->sessions->size(), 1u);
     EXPECT_FALSE(list->result->sessions->front()->owner);
     EXPECT_TRUE(list->result->sessions->front()->sessionItems.empty());
+}
+
+// Dates the clock cannot hold or that are no dates are refused, never wrapped.
+TEST(ReviewRecordsTest, DatesOutsideTheClockAreRefused)
+{
+    for (const char* text :
+         {"4052-12-01T09:00:00.000Z", "9999-12-31T23:59:59Z", "1200-01-01T00:00:00Z", "-999-01-01T00:00:00Z",
+          "2026-01-01T-1:00:00Z", "2026-01-01T00:-5:00Z", "2026-01-01T00:00:-1Z"}) {
+        EXPECT_FALSE(ParseReviewTime(text)) << text;
+    }
+    const auto kept = ParseReviewTime("2200-12-31T23:59:59.500Z");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(FormatReviewTime(*kept), "2200-12-31T23:59:59.500Z");
 }
 
 TEST(ReviewRecordsTest, AddressesThatMayCarryASecret)
