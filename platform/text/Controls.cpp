@@ -1,10 +1,13 @@
 #include "platform/text/Controls.h"
 
 #include "platform/text/Hex.h"
+#include "platform/text/Utf8.h"
 
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace Text {
 
@@ -42,17 +45,8 @@ bool IsControlOrBidi(char32_t aCodePoint)
 
 bool HasControlOrBidi(std::string_view aText)
 {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(aText.data());
-    const auto length = static_cast<int32_t>(aText.size());
-    int32_t offset = 0;
-    while (offset < length) {
-        UChar32 codePoint = 0;
-        U8_NEXT(bytes, offset, length, codePoint);
-        if (codePoint < 0 || IsControlOrBidi(static_cast<char32_t>(codePoint))) {
-            return true;
-        }
-    }
-    return false;
+    const std::optional<std::u32string> codePoints = Utf8::Decode(aText);
+    return !codePoints || std::any_of(codePoints->begin(), codePoints->end(), IsControlOrBidi);
 }
 
 std::string EscapeControls(std::string_view aText)
