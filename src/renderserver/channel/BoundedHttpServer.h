@@ -31,9 +31,11 @@ class BoundedHttpServer : public httplib::Server {
 public:
     struct Limits {
         int MaxConnections = 128;
-        int MaxConnectionsPerClient = 8;
-        // Requests whose heads are in, handled at once.
-        int Workers = 16;
+        // Room for a load balancer's connections, which all come from one address.
+        int MaxConnectionsPerClient = 32;
+        // Requests whose heads are in, handled at once: more than one address
+        // may hold with slow bodies.
+        int Workers = 64;
         int HeaderTimeoutMilliseconds = 5000;
         int BodyTimeoutMilliseconds = 10000;
         int KeepAliveMilliseconds = 1000;

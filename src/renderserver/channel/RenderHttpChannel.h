@@ -45,8 +45,8 @@ public:
         std::string Token;
         int ReplyTimeoutMilliseconds = 5000;
         int MaxConnections = 128;
-        int MaxConnectionsPerClient = 8;
-        int Workers = 16;
+        int MaxConnectionsPerClient = 32;
+        int Workers = 64;
         int HeaderTimeoutMilliseconds = 5000;
         int BodyTimeoutMilliseconds = 10000;
     };

@@ -64,8 +64,9 @@ std::optional<Problem> CheckCamera(const std::string& aCamera)
     if (camera.find('x') == std::string::npos) {
         return std::nullopt;
     }
+    // Fewer than three parts are a preset id to the flow, never numbers.
     const std::vector<std::string> parts = RequestText::Split(camera, 'x');
-    for (std::size_t i = 0; i < parts.size() && i < 3; ++i) {
+    for (std::size_t i = 0; parts.size() >= 3 && i < 3; ++i) {
         if (IsNonFiniteNumber(parts[i])) {
             return Problem{"Camera", "Camera " + Quoted(aCamera) + ": angles and zoom must be finite numbers"};
         }

@@ -409,7 +409,7 @@ TEST_F(RenderChannelHttpTest, SlowClientsOfOneAddressCannotLockOthersOut)
     StartChannel();
     // Each opens a connection, sends half a head or half a body and leaves it open, as a slow-loris client does.
     constexpr int STALLED = 40;
-    constexpr int PER_ADDRESS = 8;
+    constexpr int PER_ADDRESS = 32;
     std::vector<int> stalled;
     for (int i = 0; i < STALLED; ++i) {
         const int socket = ConnectFrom(_port, "127.0.0.1");
@@ -582,6 +582,7 @@ TEST_F(RenderChannelHttpTest, UnusableFieldsAreRefusedNamingTheFieldAndTheReason
         {{{"Format", " 4096x1 "}}, "", ""},
         {{{"Camera", "30x45x2"}}, "", ""},
         {{{"Camera", "front"}}, "", ""},
+        {{{"Camera", "nanx45"}}, "", ""},
         {{{"ImagePath", "K\u00f6ln"}}, "", ""},
     };
     std::size_t taken = 0;
