@@ -1,5 +1,7 @@
 #include "src/renderserver/channel/BoundedHttpServer.h"
 
+#include <nlohmann/json.hpp>
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -94,8 +96,8 @@ const char* ReasonOf(int aStatus)
 
 std::string MessageBody(const std::string& aMessage)
 {
-    // The messages are our own texts, free of quotes and backslashes.
-    return R"({"message":")" + aMessage + "\"}";
+    // A reason may quote what the client sent.
+    return nlohmann::json{{"message", aMessage}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 BoundedHttpServer::Answer Refusal(int aStatus, const std::string& aMessage, int aRetryAfterSeconds = 0)

@@ -503,7 +503,7 @@ TEST_F(RenderChannelHttpTest, BadFramingIsRefusedAtOnceAndNothingHangs)
     const std::vector<Case> cases = {
         {"negative length", post + "Content-Length: -1\r\n\r\n{}", 400},
         {"signed length", post + "Content-Length: +2\r\n\r\n{}", 400},
-        {"length that is no number", post + "Content-Length: 2x\r\n\r\n{}", 400},
+        {"length that is no number", post + "Content-Length: 2\"}x\r\n\r\n{}", 400},
         {"two different lengths", post + "Content-Length: 2\r\nContent-Length: 3\r\n\r\n{}", 400},
         {"length and chunks", post + "Content-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\n{}", 400},
         {"another transfer coding", post + "Transfer-Encoding: gzip\r\n\r\n{}", 400},
@@ -522,7 +522,8 @@ TEST_F(RenderChannelHttpTest, BadFramingIsRefusedAtOnceAndNothingHangs)
         const auto start = std::chrono::steady_clock::now();
         const std::string reply = Exchange(quick.GetPort(), entry.Request);
         EXPECT_EQ(StatusOf(reply), entry.Status) << entry.Name << ": " << reply.substr(0, 200);
-        EXPECT_NE(reply.find("\"message\""), std::string::npos) << entry.Name << ": a clear reason";
+        const Json body = Json::parse(reply.substr(std::min(reply.size(), reply.find("\r\n\r\n") + 4)), nullptr, false);
+        EXPECT_FALSE(body.value("message", "").empty()) << entry.Name << ": a clear reason in JSON";
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << entry.Name;
     }
     EXPECT_TRUE(Queue()->GetRenderRequestList().empty());
