@@ -26,6 +26,8 @@ const std::vector<Target>& GetTargets()
         {"asset-file-manifest", AssetFileManifest},
         {"config-document", ConfigDocument},
         {"render-request", RenderRequest},
+        {"http-request-head", HttpRequestHeadTarget},
+        {"bearer-token", BearerToken},
         {"review-reply", ReviewReply},
         {"app-settings", AppSettings},
         {"configurator-script", ConfiguratorScript},

@@ -50,6 +50,8 @@ void SegmentsFeed(const std::uint8_t* aData, std::size_t aSize);
 void AssetFileManifest(const std::uint8_t* aData, std::size_t aSize);
 void ConfigDocument(const std::uint8_t* aData, std::size_t aSize);
 void RenderRequest(const std::uint8_t* aData, std::size_t aSize);
+void HttpRequestHeadTarget(const std::uint8_t* aData, std::size_t aSize);
+void BearerToken(const std::uint8_t* aData, std::size_t aSize);
 void ConfiguratorScript(const std::uint8_t* aData, std::size_t aSize);
 void DealerInfo(const std::uint8_t* aData, std::size_t aSize);
 void TransferReply(const std::uint8_t* aData, std::size_t aSize);

@@ -1,5 +1,6 @@
 #include "src/renderserver/channel/ImageOutput.h"
 #include "platform/text/Ascii.h"
+#include "platform/text/Controls.h"
 
 #include "src/renderserver/RequestText.h"
 
@@ -35,15 +36,18 @@ std::optional<std::string> FileNameFor(std::string_view aImagePath, const std::s
     if (name.size() > MAX_NAME_LENGTH) {
         return reject("is longer than " + std::to_string(MAX_NAME_LENGTH) + " characters");
     }
-    for (const char c : name) {
-        if (static_cast<unsigned char>(c) < 0x20) {
-            return reject("holds a control character");
-        }
+    // A control or bidi character makes the name read other than it is (U+202E turns "gpj.exe" round).
+    if (Text::HasControlOrBidi(name)) {
+        return reject("holds a control or bidirectional-text character");
     }
     // The same checks as the join below, so a refusal comes before the request
     // is queued; the name as given is checked too, so ".." never becomes "...jpg".
     if ((!aImagePath.empty() && !Os::SafeJoin("/output", aImagePath)) || !Os::SafeJoin("/output", name)) {
         return reject("must be a plain file name inside the output folder (no folders, no \"..\", not absolute)");
+    }
+    // A hidden file is no image a requester can see in the folder.
+    if (name.front() == '.') {
+        return reject("must not start with a dot");
     }
     return name;
 }

@@ -11,7 +11,8 @@ namespace ImageOutput {
 
 // The file name for a request's ImagePath (the default name when empty), with
 // ".jpg" added unless it already ends in ".jpg" or ".jpeg". Nothing when the
-// name is no plain file name; aError then says why.
+// name is no plain file name (a folder, "..", a leading dot, a control or
+// bidi character, no valid UTF-8, over 200 bytes); aError then says why.
 std::optional<std::string> FileNameFor(std::string_view aImagePath, const std::string& aDefaultFileName,
                                        std::string* aError = nullptr);
 

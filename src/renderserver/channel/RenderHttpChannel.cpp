@@ -1,14 +1,15 @@
 #include "src/renderserver/channel/RenderHttpChannel.h"
 
 #include "src/renderserver/channel/BoundedHttpServer.h"
+#include "src/renderserver/channel/HttpRequestHead.h"
 
 #include "src/core/CoreBehaviour.h"
 #include "src/renderserver/channel/RenderRequestJson.h"
 #include "src/renderserver/channel/RenderJobService.h"
 #include "src/utilities/logging/AppLogger.h"
-#include "platform/text/Ascii.h"
 
 #include "platform/engine/RoutineFactory.h"
+#include "platform/engine/Waits.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -27,7 +28,10 @@
 
 namespace {
 
-constexpr const char* BEARER = "bearer ";
+// How long the main thread may be silent before /status is answered from the state it last published.
+constexpr int STATUS_BUSY_MILLISECONDS = 200;
+// How long a /status waits for the main thread before it takes that state all the same.
+constexpr int STATUS_WAIT_MILLISECONDS = 500;
 // Until a refused request is worth trying again.
 constexpr int RETRY_NOT_READY_SECONDS = 5;
 constexpr int RETRY_QUEUE_FULL_SECONDS = 2;
@@ -102,20 +106,87 @@ bool IsLoopbackAddress(const sockaddr* aAddress)
     return false;
 }
 
-// Compares without leaking where the first difference lies (only the length).
-bool SameText(const std::string& aGiven, const std::string& aExpected)
+BoundedHttpServer::Answer AnswerOf(const RenderHttpChannel::Reply& aReply)
 {
-    if (aExpected.empty() || aGiven.size() != aExpected.size()) {
-        return false;
+    BoundedHttpServer::Answer answer;
+    answer.Status = aReply.Status;
+    answer.ContentType = aReply.ContentType;
+    answer.Body = aReply.Body;
+    if (aReply.RetryAfterSeconds > 0) {
+        answer.Headers.emplace("Retry-After", std::to_string(aReply.RetryAfterSeconds));
     }
-    unsigned char difference = 0;
-    for (std::size_t i = 0; i < aGiven.size(); ++i) {
-        difference |= static_cast<unsigned char>(aGiven[i] ^ aExpected[i]);
+    return answer;
+}
+
+std::string StatusBody(const RenderJobService::ServerState& aState)
+{
+    nlohmann::json body = {{"ready", aState.Ready},
+                           {"connected", aState.Connected},
+                           {"rendering", aState.Rendering},
+                           {"queued", aState.Queued},
+                           {"current", nullptr}};
+    if (!aState.CurrentId.empty()) {
+        body["current"] = aState.CurrentId;
     }
-    return difference == 0;
+    if (!aState.Instance.empty()) {
+        body["instance"] = aState.Instance;
+    }
+    nlohmann::json unavailable = nlohmann::json::array();
+    for (const auto& [bikeId, reason] : aState.Unavailable) {
+        unavailable.push_back({{"bike", bikeId}, {"reason", reason}});
+    }
+    body["unavailable"] = unavailable;
+    return Dump(body);
 }
 
 } // namespace
+
+// The server state as the main thread last saw it, for the GET /status the
+// I/O thread answers while the main thread is busy (a long render).
+struct RenderHttpChannel::StatusBoard {
+    std::mutex Lock;
+    std::string Body;
+    std::chrono::steady_clock::time_point SeenAt;
+    RenderJobService* Jobs = nullptr;
+    // False once the channel stops: its per-frame routine ends.
+    bool Open = true;
+
+    // Main thread.
+    void Publish()
+    {
+        if (!Jobs) {
+            return;
+        }
+        std::string body = StatusBody(Jobs->GetServerState());
+        std::lock_guard<std::mutex> guard(Lock);
+        Body = std::move(body);
+        SeenAt = std::chrono::steady_clock::now();
+    }
+
+    // The last state, when the main thread has not answered for longer than aBusy.
+    std::optional<std::string> IfBusy(std::chrono::milliseconds aBusy)
+    {
+        std::lock_guard<std::mutex> guard(Lock);
+        if (std::chrono::steady_clock::now() - SeenAt < aBusy) {
+            return std::nullopt;
+        }
+        return Body;
+    }
+
+    std::string Last()
+    {
+        std::lock_guard<std::mutex> guard(Lock);
+        return Body;
+    }
+
+    static Engine::Routine EachFrame(std::shared_ptr<StatusBoard> aBoard)
+    {
+        while (aBoard->Open) {
+            aBoard->Publish();
+            co_await Engine::WaitForNextFrame{};
+        }
+    }
+};
 
 struct RenderHttpChannel::Pending {
     enum class Stage { WAITING, RUNNING, FINISHED, ABANDONED };
@@ -127,6 +198,8 @@ struct RenderHttpChannel::Pending {
     Reply Result;
     // Reached only while the channel runs: a stopped channel leaves no request waiting.
     RenderJobService* Jobs = nullptr;
+    // Told of the state after every answer, so a /status after it sees its effect.
+    std::shared_ptr<StatusBoard> Board;
 
     // Main thread, from the routine queue.
     void Run()
@@ -145,6 +218,9 @@ struct RenderHttpChannel::Pending {
             reply = MessageReply(500, std::string("Internal error: ") + aError.what());
         } catch (...) {
             reply = MessageReply(500, "Internal error");
+        }
+        if (Board) {
+            Board->Publish();
         }
         {
             std::lock_guard<std::mutex> guard(Lock);
@@ -210,6 +286,8 @@ bool RenderHttpChannel::Start()
     }
     BoundedHttpServer::Limits limits;
     limits.MaxConnections = _options.MaxConnections;
+    limits.MaxConnectionsPerClient = _options.MaxConnectionsPerClient;
+    limits.Workers = _options.Workers;
     limits.HeaderTimeoutMilliseconds = _options.HeaderTimeoutMilliseconds;
     limits.BodyTimeoutMilliseconds = _options.BodyTimeoutMilliseconds;
     limits.MaxBodyBytes = MAX_BODY_BYTES;
@@ -229,8 +307,15 @@ bool RenderHttpChannel::Start()
         _server.reset();
         return false;
     }
+    _server->WidenBacklog();
     _port = port;
     _stopping = false;
+    _board = std::make_shared<StatusBoard>();
+    _board->Jobs = &_jobs;
+    _board->Publish();
+    if (_host) {
+        _host->StartSafeCoroutine(Engine::RoutineFactory([board = _board] { return StatusBoard::EachFrame(board); }));
+    }
     _listenEnded = false;
     _thread = std::thread([this, server = _server.get()] {
         server->listen_after_bind();
@@ -261,23 +346,31 @@ void RenderHttpChannel::Stop()
     }
     _server.reset();
     _port = 0;
+    if (_board) {
+        _board->Open = false;
+        _board->Jobs = nullptr;
+        _board.reset();
+    }
 }
 
-bool RenderHttpChannel::IsAuthorized(const httplib::Request& aRequest) const
+void RenderHttpChannel::PublishState()
+{
+    if (_board) {
+        _board->Publish();
+    }
+}
+
+bool RenderHttpChannel::IsAuthorized(const HttpRequestHead& aHead) const
 {
     if (!_needsToken) {
         return true;
     }
-    const std::string header = aRequest.get_header_value("Authorization");
-    const std::size_t schemeLength = std::char_traits<char>::length(BEARER);
-    // The scheme is case-insensitive; the token is not.
-    if (header.size() < schemeLength || Text::ToLowerAscii(header.substr(0, schemeLength)) != BEARER) {
-        return false;
-    }
-    return SameText(header.substr(schemeLength), _options.Token);
+    const std::string* header = aHead.Find("Authorization");
+    return header && HttpAuth::IsBearer(*header, _options.Token);
 }
 
-RenderHttpChannel::Reply RenderHttpChannel::OnMainThread(Work aWork)
+RenderHttpChannel::Reply RenderHttpChannel::OnMainThread(Work aWork, const std::function<Reply()>& aOnTimeout,
+                                                         int aWaitMilliseconds)
 {
     if (_stopping || !_host) {
         return BusyReply("The render server is shutting down");
@@ -285,14 +378,19 @@ RenderHttpChannel::Reply RenderHttpChannel::OnMainThread(Work aWork)
     auto pending = std::make_shared<Pending>();
     pending->Job = std::move(aWork);
     pending->Jobs = &_jobs;
+    pending->Board = _board;
     _host->StartSafeCoroutine(Engine::RoutineFactory([pending] { return Pending::Routine(pending); }));
 
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(1, _options.ReplyTimeoutMilliseconds));
+    const int wait = aWaitMilliseconds > 0 ? std::min(aWaitMilliseconds, _options.ReplyTimeoutMilliseconds)
+                                           : _options.ReplyTimeoutMilliseconds;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(1, wait));
     std::unique_lock<std::mutex> lock(pending->Lock);
     while (pending->State != Pending::Stage::FINISHED) {
         if (pending->State == Pending::Stage::WAITING && (_stopping || std::chrono::steady_clock::now() >= deadline)) {
             pending->State = Pending::Stage::ABANDONED;
+            if (aOnTimeout && !_stopping) {
+                return aOnTimeout();
+            }
             return BusyReply(_stopping ? "The render server is shutting down"
                                        : "The render server did not answer in time");
         }
@@ -313,20 +411,33 @@ void RenderHttpChannel::Answer(httplib::Response& aResponse, const Reply& aReply
 
 void RenderHttpChannel::InstallRoutes()
 {
-    // Before any body is read: the token, then whether the route takes the method.
-    _server->SetGate([this](const httplib::Request& aRequest, httplib::Response& aResponse) {
-        if (!IsAuthorized(aRequest)) {
-            aResponse.set_header("WWW-Authenticate", "Bearer");
-            Answer(aResponse, MessageReply(401, "A valid \"Authorization: Bearer <token>\" header is required"));
-            return httplib::Server::HandlerResponse::Handled;
+    // On the I/O thread as soon as a head is in, before any body is read: the
+    // token, then whether the route takes the method.
+    _server->SetGate([this](const HttpRequestHead& aHead) -> std::optional<BoundedHttpServer::Answer> {
+        if (!IsAuthorized(aHead)) {
+            BoundedHttpServer::Answer answer =
+                AnswerOf(MessageReply(401, "A valid \"Authorization: Bearer <token>\" header is required"));
+            answer.Headers.emplace("WWW-Authenticate", "Bearer");
+            return answer;
         }
-        const char* allowed = AllowedMethods(aRequest.path);
-        if (allowed && !IsAllowed(aRequest.method, allowed)) {
-            aResponse.set_header("Allow", allowed);
-            Answer(aResponse, MessageReply(405, aRequest.method + " is not allowed here; use " + allowed));
-            return httplib::Server::HandlerResponse::Handled;
+        const char* allowed = AllowedMethods(aHead.Path);
+        if (allowed && !IsAllowed(aHead.Method, allowed)) {
+            BoundedHttpServer::Answer answer =
+                AnswerOf(MessageReply(405, aHead.Method + " is not allowed here; use " + allowed));
+            answer.Headers.emplace("Allow", allowed);
+            return answer;
         }
-        return httplib::Server::HandlerResponse::Unhandled;
+        return std::nullopt;
+    });
+    // While the main thread is busy (a long render), /status is the state it last published.
+    _server->SetFastRoute([this](const HttpRequestHead& aHead) -> std::optional<BoundedHttpServer::Answer> {
+        if (aHead.Path != "/status" || !_board) {
+            return std::nullopt;
+        }
+        if (std::optional<std::string> body = _board->IfBusy(std::chrono::milliseconds(STATUS_BUSY_MILLISECONDS))) {
+            return AnswerOf(Reply{200, "application/json", *body});
+        }
+        return std::nullopt;
     });
     // A route whose reply is worked out from the request alone (the gate has let it through).
     auto answered = [this](auto aRoute) {
@@ -336,26 +447,16 @@ void RenderHttpChannel::InstallRoutes()
     };
 
     _server->Get("/status", answered([this](const httplib::Request&) {
-                     return OnMainThread([](RenderJobService& aJobs) {
-                         const RenderJobService::ServerState state = aJobs.GetServerState();
-                         nlohmann::json body = {{"ready", state.Ready},
-                                                {"connected", state.Connected},
-                                                {"rendering", state.Rendering},
-                                                {"queued", state.Queued},
-                                                {"current", nullptr}};
-                         if (!state.CurrentId.empty()) {
-                             body["current"] = state.CurrentId;
-                         }
-                         if (!state.Instance.empty()) {
-                             body["instance"] = state.Instance;
-                         }
-                         nlohmann::json unavailable = nlohmann::json::array();
-                         for (const auto& [bikeId, reason] : state.Unavailable) {
-                             unavailable.push_back({{"bike", bikeId}, {"reason", reason}});
-                         }
-                         body["unavailable"] = unavailable;
-                         return JsonReply(200, body);
-                     });
+                     const std::shared_ptr<StatusBoard> board = _board;
+                     return OnMainThread(
+                         [](RenderJobService& aJobs) {
+                             return Reply{200, "application/json", StatusBody(aJobs.GetServerState())};
+                         },
+                         [board] {
+                             return board ? Reply{200, "application/json", board->Last()}
+                                          : BusyReply("The render server did not answer in time");
+                         },
+                         STATUS_WAIT_MILLISECONDS);
                  }));
 
     _server->Post("/render", [this](const httplib::Request&, httplib::Response& aResponse,
@@ -364,10 +465,15 @@ void RenderHttpChannel::InstallRoutes()
         bool tooLarge = false;
         if (!BoundedHttpServer::ReadBody(aReader, MAX_BODY_BYTES, body, tooLarge) || aResponse.status == 413) {
             BoundedHttpServer::CloseAfterReply(aResponse);
-            Answer(aResponse, tooLarge || aResponse.status == 413
-                                  ? MessageReply(413, "The request body is larger than " +
-                                                          std::to_string(MAX_BODY_BYTES) + " bytes")
-                                  : MessageReply(400, "The request body could not be read"));
+            if (tooLarge || aResponse.status == 413) {
+                Answer(aResponse, MessageReply(413, "The request body is larger than " +
+                                                        std::to_string(MAX_BODY_BYTES) + " bytes"));
+            } else if (BoundedHttpServer::BodyTimedOut()) {
+                Answer(aResponse, MessageReply(408, "The request body did not arrive within " +
+                                                        std::to_string(_options.BodyTimeoutMilliseconds) + " ms"));
+            } else {
+                Answer(aResponse, MessageReply(400, "The request body could not be read"));
+            }
             return;
         }
         Answer(aResponse, Submit(body));
@@ -428,8 +534,22 @@ RenderHttpChannel::Reply RenderHttpChannel::Submit(const std::string& aBody)
     if (!parsed) {
         return JsonReply(400, RenderRequestJson::ErrorToJson(RenderError::RENDER_REQUEST_VALIDATION_ERROR, "", error));
     }
+    const auto refuse = [](const RequestCheck::Problem& aProblem) {
+        AppLogger::LogWarning("RenderHttpChannel -> request refused: {0}", aProblem.Reason);
+        const RenderError code = RenderError::RENDER_REQUEST_VALIDATION_ERROR;
+        return JsonReply(400,
+                         RenderRequestJson::ErrorToJson(code, RenderErrors::GetMessage(code) + ": " + aProblem.Reason,
+                                                        aProblem.Reason, aProblem.Field));
+    };
+    // A requester hears at once what the render flow would replace by a default.
+    if (const std::optional<RequestCheck::Problem> problem = RequestCheck::CheckFields(*parsed)) {
+        return refuse(*problem);
+    }
     auto request = std::make_shared<RenderRequestVO>(std::move(*parsed));
-    return OnMainThread([request](RenderJobService& aJobs) {
+    return OnMainThread([request, refuse](RenderJobService& aJobs) {
+        if (const std::optional<RequestCheck::Problem> problem = aJobs.CheckAgainstCatalogue(*request)) {
+            return refuse(*problem);
+        }
         const RenderJobService::SubmitResult result = aJobs.Submit(request);
         if (!result.Accepted) {
             if (result.Why == RenderJobService::Refusal::NOT_READY ||
@@ -439,7 +559,8 @@ RenderHttpChannel::Reply RenderHttpChannel::Submit(const std::string& aBody)
                                                                                              : RETRY_QUEUE_FULL_SECONDS;
                 return reply;
             }
-            return JsonReply(400, RenderRequestJson::ErrorToJson(result.Error, result.Message, result.Detail));
+            return JsonReply(400,
+                             RenderRequestJson::ErrorToJson(result.Error, result.Message, result.Detail, result.Field));
         }
         return JsonReply(
             202, {{"id", result.Id}, {"position", result.Position}, {"status", RenderJob::StateName(result.State)}});

@@ -8,6 +8,7 @@
 #include <thread>
 
 class BoundedHttpServer;
+struct HttpRequestHead;
 class CoreBehaviour;
 class RenderJobService;
 
@@ -30,8 +31,12 @@ struct Response;
 //   DELETE /render/<id>         cancel one
 //   DELETE /render              cancel all
 // With a token set (a must beyond the loopback interface) every request needs
-// "Authorization: Bearer <token>"; it is checked before any body is read.
-// Slow clients are bounded by the read deadlines and the connection limit.
+// "Authorization: Bearer <token>"; it is checked on the I/O thread as soon as
+// the head is in, before any body is read. Slow clients are bounded by the
+// read deadlines and the connection limits (BoundedHttpServer). GET /status
+// is answered even while the main thread is busy rendering: from the state
+// the main thread last published (after every answer and every frame) once
+// it has been silent for a moment.
 class RenderHttpChannel {
 public:
     struct Options {
@@ -39,7 +44,9 @@ public:
         int Port = 3000;
         std::string Token;
         int ReplyTimeoutMilliseconds = 5000;
-        int MaxConnections = 32;
+        int MaxConnections = 128;
+        int MaxConnectionsPerClient = 32;
+        int Workers = 64;
         int HeaderTimeoutMilliseconds = 5000;
         int BodyTimeoutMilliseconds = 10000;
     };
@@ -73,19 +80,27 @@ public:
     const std::string& GetBindHost() const { return _bindHost; }
     bool NeedsToken() const { return _needsToken; }
 
+    // Main thread: takes the server's state for the /status answered while
+    // the main thread is busy. It is taken after every answer and every frame
+    // anyway; call it after changing the state outside both.
+    void PublishState();
+
     // True when the host resolves, and every address it resolves to is a
     // loopback address (127.0.0.0/8, ::1).
     static bool IsLoopbackHost(const std::string& aHost);
 
 private:
     struct Pending;
+    struct StatusBoard;
     using Work = std::function<Reply(RenderJobService&)>;
 
     void InstallRoutes();
     // POST /render with its body read.
     Reply Submit(const std::string& aBody);
-    bool IsAuthorized(const httplib::Request& aRequest) const;
-    Reply OnMainThread(Work aWork);
+    bool IsAuthorized(const HttpRequestHead& aHead) const;
+    // aWork's answer from the main thread; past the reply time-out (or the
+    // shorter aWaitMilliseconds) aOnTimeout's answer, else 503.
+    Reply OnMainThread(Work aWork, const std::function<Reply()>& aOnTimeout = {}, int aWaitMilliseconds = 0);
     void Answer(httplib::Response& aResponse, const Reply& aReply) const;
 
     CoreBehaviour* _host;
@@ -97,5 +112,6 @@ private:
     std::atomic<bool> _stopping{false};
     std::atomic<bool> _listenEnded{false};
     std::unique_ptr<BoundedHttpServer> _server;
+    std::shared_ptr<StatusBoard> _board;
     std::thread _thread;
 };

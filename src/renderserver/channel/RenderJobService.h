@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/renderserver/channel/RenderJob.h"
+#include "src/renderserver/channel/RequestCheck.h"
 #include "src/renderserver/records/RenderError.h"
 #include "src/renderserver/records/RenderRequestVO.h"
 #include "src/renderserver/records/RenderStatus.h"
@@ -26,6 +27,8 @@ public:
         Refusal Why = Refusal::INVALID;
         // What in the request was wrong, for the requester; empty when not known.
         std::string Detail;
+        // The request field the refusal is about; empty when none is.
+        std::string Field;
         std::string Id;
         // Requests ahead of it; 0 when it renders now or next.
         int Position = 0;
@@ -48,7 +51,12 @@ public:
 
     virtual ~RenderJobService() = default;
 
+    // Queues the request as the render flow takes it: its own fallbacks apply
+    // to what it cannot use (Part sizes, colours, parts and environments).
     virtual SubmitResult Submit(const std::shared_ptr<RenderRequestVO>& aRequest) = 0;
+    // What of a requester's request names nothing the loaded catalogue knows
+    // (RequestCheck::CheckAgainstCatalogue); the transport refuses it.
+    virtual std::optional<RequestCheck::Problem> CheckAgainstCatalogue(const RenderRequestVO& aRequest) const = 0;
     virtual std::optional<RenderJobStatus> GetStatus(const std::string& aId) const = 0;
     // The JPEG of a finished job; nothing when the job is unknown or has no image.
     virtual std::optional<std::vector<std::uint8_t>> GetImage(const std::string& aId) const = 0;

@@ -126,13 +126,17 @@ nlohmann::json StatusToJson(const RenderJobStatus& aStatus)
     return status;
 }
 
-nlohmann::json ErrorToJson(RenderError aError, const std::string& aMessage, const std::string& aDetail)
+nlohmann::json ErrorToJson(RenderError aError, const std::string& aMessage, const std::string& aDetail,
+                           const std::string& aField)
 {
     nlohmann::json error = {{"code", static_cast<int>(aError)},
                             {"name", RenderErrors::GetName(aError)},
                             {"text", aMessage.empty() ? RenderErrors::GetMessage(aError) : aMessage}};
     if (!aDetail.empty()) {
         error["detail"] = aDetail;
+    }
+    if (!aField.empty()) {
+        error["field"] = aField;
     }
     return {{"error", error}};
 }

@@ -19,6 +19,8 @@ std::optional<RenderRequestVO> Parse(const std::string& aText, std::string& aErr
 
 nlohmann::json ToJson(const RenderRequestVO& aRequest);
 nlohmann::json StatusToJson(const RenderJobStatus& aStatus);
-nlohmann::json ErrorToJson(RenderError aError, const std::string& aMessage, const std::string& aDetail = "");
+// With aField, the request field the error is about ("field").
+nlohmann::json ErrorToJson(RenderError aError, const std::string& aMessage, const std::string& aDetail = "",
+                           const std::string& aField = "");
 
 } // namespace RenderRequestJson

@@ -9,15 +9,15 @@ void ErrorLogProxy::LogError(const std::string& aMessage, ErrorLogTypes aType)
 {
     switch (aType) {
     case ErrorLogTypes::WARNING:
-        AppLogger::LogWarning(aMessage);
+        AppLogger::LogWarning("{0}", aMessage);
         break;
     case ErrorLogTypes::ERROR:
-        AppLogger::LogError(aMessage);
+        AppLogger::LogError("{0}", aMessage);
         break;
     case ErrorLogTypes::DEBUG:
     case ErrorLogTypes::INFO:
     default:
-        AppLogger::Log(aMessage);
+        AppLogger::Log("{0}", aMessage);
         break;
     }
 }

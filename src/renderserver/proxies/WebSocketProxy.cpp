@@ -8,6 +8,7 @@
 #include "src/renderserver/ServerClock.h"
 #include "src/renderserver/channel/ImageOutput.h"
 #include "src/renderserver/channel/RenderHttpChannel.h"
+#include "src/renderserver/channel/RequestCheck.h"
 #include "src/renderserver/proxies/RenderRequestProxy.h"
 #include "src/renderserver/proxies/ServerProxy.h"
 #include "src/utilities/logging/AppLogger.h"
@@ -126,6 +127,7 @@ void WebSocketProxy::OnRegister()
         return;
     }
     SetConnected(true);
+    _channel->PublishState();
 }
 
 void WebSocketProxy::OnRemove()
@@ -272,6 +274,7 @@ WebSocketProxy::SubmitResult WebSocketProxy::Submit(const std::shared_ptr<Render
         AppLogger::LogWarning("WebSocketProxy -> request refused: {0}", why);
         result.Message += ": " + why;
         result.Detail = why;
+        result.Field = "ImagePath";
         return result;
     }
     PruneFinished();
@@ -297,6 +300,7 @@ WebSocketProxy::SubmitResult WebSocketProxy::Submit(const std::shared_ptr<Render
             result.Message = "The render queue is full (" + std::to_string(_queueLimit) + " requests)";
         } else if (Text::Trim(aRequest->BikeId).empty()) {
             result.Detail = "BikeId is required";
+            result.Field = "BikeId";
         }
         return result;
     }
@@ -307,6 +311,12 @@ WebSocketProxy::SubmitResult WebSocketProxy::Submit(const std::shared_ptr<Render
     result.State = status ? status->State : RenderJob::State::QUEUED;
     result.Position = status ? std::max(0, status->Position) : 0;
     return result;
+}
+
+std::optional<RequestCheck::Problem> WebSocketProxy::CheckAgainstCatalogue(const RenderRequestVO& aRequest) const
+{
+    const auto* data = GetFacade() ? GetFacade()->Retrieve<ProductDataProxy>() : nullptr;
+    return data ? RequestCheck::CheckAgainstCatalogue(aRequest, *data) : std::nullopt;
 }
 
 std::optional<RenderJobStatus> WebSocketProxy::GetStatus(const std::string& aId) const

@@ -44,6 +44,7 @@ public:
     void SetConnected(bool aConnected);
 
     SubmitResult Submit(const std::shared_ptr<RenderRequestVO>& aRequest) override;
+    std::optional<RequestCheck::Problem> CheckAgainstCatalogue(const RenderRequestVO& aRequest) const override;
     std::optional<RenderJobStatus> GetStatus(const std::string& aId) const override;
     std::optional<std::vector<std::uint8_t>> GetImage(const std::string& aId) const override;
     CancelOutcome Cancel(const std::string& aId, RenderJob::State* aState = nullptr) override;

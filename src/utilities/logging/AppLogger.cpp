@@ -2,6 +2,8 @@
 
 #include "src/utilities/system/IOUtils.h"
 
+#include "platform/text/Controls.h"
+
 #include <atomic>
 #include <ctime>
 #include <cstdio>
@@ -144,6 +146,16 @@ void AppLogger::SetLogWarningCallback(Callback aCallback)
 void AppLogger::SetLogErrorCallback(Callback aCallback)
 {
     SetCallback(&LoggerState::ErrorCallback, std::move(aCallback));
+}
+
+std::string AppLogger::FormatLine(std::string_view aFormat, std::vector<AppLoggerFormat::Argument> aArguments)
+{
+    for (AppLoggerFormat::Argument& argument : aArguments) {
+        if (argument.GetKind() == AppLoggerFormat::Argument::Kind::Text) {
+            argument = AppLoggerFormat::Argument(Text::EscapeControls(argument.ToString()));
+        }
+    }
+    return AppLoggerFormat::Format(aFormat, aArguments);
 }
 
 void AppLogger::Log(const std::string& aText)

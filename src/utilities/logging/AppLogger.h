@@ -43,21 +43,28 @@ public:
     static void LogWarning(const std::string& aText);
     static void LogError(const std::string& aText);
 
+    // The formatted forms put outside text into a line as arguments: each text
+    // argument is written with its control and bidi characters escaped
+    // (FormatLine), so a newline, NUL or ESC in a request never starts a line
+    // of its own or reaches the log raw.
     template <class... A>
     requires(sizeof...(A) > 0) static void Log(std::string_view aFormat, const A&... aArguments)
     {
-        Log(AppLoggerFormat::Format(aFormat, {AppLoggerFormat::Argument(aArguments)...}));
+        Log(FormatLine(aFormat, {AppLoggerFormat::Argument(aArguments)...}));
     }
     template <class... A>
     requires(sizeof...(A) > 0) static void LogWarning(std::string_view aFormat, const A&... aArguments)
     {
-        LogWarning(AppLoggerFormat::Format(aFormat, {AppLoggerFormat::Argument(aArguments)...}));
+        LogWarning(FormatLine(aFormat, {AppLoggerFormat::Argument(aArguments)...}));
     }
     template <class... A>
     requires(sizeof...(A) > 0) static void LogError(std::string_view aFormat, const A&... aArguments)
     {
-        LogError(AppLoggerFormat::Format(aFormat, {AppLoggerFormat::Argument(aArguments)...}));
+        LogError(FormatLine(aFormat, {AppLoggerFormat::Argument(aArguments)...}));
     }
+
+    // Composite formatting with every text argument escaped by Text::EscapeControls.
+    static std::string FormatLine(std::string_view aFormat, std::vector<AppLoggerFormat::Argument> aArguments);
 
     // Closes the log file; the next line opens a new one under a new time.
     static void Close();

@@ -12,7 +12,9 @@
 #include "src/catalogue/PartVO.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
+#include "src/renderserver/channel/HttpRequestHead.h"
 #include "src/renderserver/channel/RenderRequestJson.h"
+#include "src/renderserver/channel/RequestCheck.h"
 #include "tools/configuratorrun/ConfiguratorRun.h"
 #include "src/app/model/ContactADealerData.h"
 #include "src/configurator/views/EditWheelDealerContact.h"
@@ -23,8 +25,10 @@
 #include "src/utilities/formatting/CultureInfo.h"
 
 #include "platform/input/ScriptedInput.h"
+#include "platform/text/Ascii.h"
 #include "platform/runtime/ScriptRunner.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace Fuzz {
@@ -118,7 +122,49 @@ void ConfigDocument(const std::uint8_t* aData, std::size_t aSize)
 void RenderRequest(const std::uint8_t* aData, std::size_t aSize)
 {
     std::string error;
-    RenderRequestJson::Parse(Text(aData, aSize), error);
+    if (const std::optional<RenderRequestVO> request = RenderRequestJson::Parse(Text(aData, aSize), error)) {
+        RequestCheck::CheckFields(*request);
+    }
+}
+
+void HttpRequestHeadTarget(const std::uint8_t* aData, std::size_t aSize)
+{
+    // The render server's I/O thread: a request's line and headers, their body framing and the token check.
+    constexpr std::size_t CAP = 16 * 1024;
+    const std::string bytes = Text(aData, aSize);
+    HttpRequestHead head;
+    std::size_t length = 0;
+    std::string why;
+    if (HttpRequestHead::Parse(bytes, CAP, head, length, why) != HttpRequestHead::Outcome::COMPLETE) {
+        return;
+    }
+    if (length > bytes.size() || length > CAP || head.Target.compare(0, head.Path.size(), head.Path) != 0) {
+        std::abort();
+    }
+    const HttpRequestHead::Body body = head.ReadBody();
+    if (body.Framing == HttpRequestHead::Body::Kind::BAD && body.Why.empty()) {
+        std::abort();
+    }
+    if (const std::string* authorization = head.Find("Authorization")) {
+        HttpAuth::IsBearer(*authorization, "fuzz-token");
+    }
+}
+
+void BearerToken(const std::uint8_t* aData, std::size_t aSize)
+{
+    // The header value, a newline, then the token.
+    const std::string bytes = Text(aData, aSize);
+    const std::size_t split = bytes.find('\n');
+    const std::string value = bytes.substr(0, split);
+    const std::string token = split == std::string::npos ? std::string() : bytes.substr(split + 1);
+    const bool matches = HttpAuth::IsBearer(value, token);
+    // Only "<scheme in any case> <the token exactly>" matches, and never an empty token.
+    const bool expected = !token.empty() && value.size() == token.size() + 7 &&
+                          value.compare(7, token.size(), token) == 0 &&
+                          ::Text::EqualsIgnoringAsciiCase(value.substr(0, 7), "bearer ");
+    if (matches != expected) {
+        std::abort();
+    }
 }
 
 void ConfiguratorScript(const std::uint8_t* aData, std::size_t aSize)

@@ -205,6 +205,34 @@ TEST_F(AppLoggerTest, LogFileIsNamedByItsOpeningTimeAndHoldsOneEntryPerText)
         << lines[3];
 }
 
+TEST_F(AppLoggerTest, OutsideTextInAFormattedLineCannotForgeLinesOrWriteRawControls)
+{
+    AppLogger::SetWriteLogFiles(true);
+    const std::string forged = "bike.jpg\n2026-01-01 00:00:00 - ERROR: forged";
+    const std::string raw("VN\0"
+                          "700\x1b[2J\xE2\x80\xAE",
+                          13);
+    AppLogger::LogWarning("request refused: {0}", forged);
+    AppLogger::Log("bike {0} at {1}", raw, 3);
+    // The caller's own text keeps its line breaks; only what came in as an argument is escaped.
+    AppLogger::Log("own\ntext {0}", "x\ty");
+
+    const std::string file = ReadAll(LogFiles().at(0));
+    EXPECT_EQ(file.find('\0'), std::string::npos);
+    EXPECT_EQ(file.find('\x1b'), std::string::npos);
+    EXPECT_EQ(file.find("\xE2\x80\xAE"), std::string::npos);
+    const auto lines = SplitLines(file);
+    ASSERT_EQ(lines.size(), 4u) << file;
+    EXPECT_TRUE(lines[0].ends_with(" - WARNING: request refused: bike.jpg\\n2026-01-01 00:00:00 - ERROR: forged"))
+        << lines[0];
+    EXPECT_TRUE(lines[1].ends_with(" - LOG: bike VN\\0700\\x1b[2J\\u202e at 3")) << lines[1];
+    EXPECT_TRUE(lines[2].ends_with(" - LOG: own")) << lines[2];
+    EXPECT_EQ(lines[3], "text x\\ty");
+    ASSERT_GE(_seen.size(), 2u);
+    EXPECT_EQ(_seen[0], "warning:request refused: bike.jpg\\n2026-01-01 00:00:00 - ERROR: forged");
+    EXPECT_EQ(AppLogger::GetLastMessage(), "request refused: bike.jpg\\n2026-01-01 00:00:00 - ERROR: forged");
+}
+
 TEST_F(AppLoggerTest, CloseThenANewLineOpensASecondFileUnderTheNewTime)
 {
     AppLogger::SetWriteLogFiles(true);

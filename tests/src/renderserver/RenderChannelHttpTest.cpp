@@ -101,6 +101,45 @@ protected:
         return socket;
     }
 
+    // A plain TCP connection from a chosen source address: every 127.x.y.z reaches the loopback interface,
+    // so each stands for another client.
+    static int ConnectFrom(int aPort, const char* aSource)
+    {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in source{};
+        source.sin_family = AF_INET;
+        ::inet_pton(AF_INET, aSource, &source.sin_addr);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(aPort));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::bind(socket, reinterpret_cast<sockaddr*>(&source), sizeof(source)) != 0 ||
+            ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+            ::close(socket);
+            return -1;
+        }
+        return socket;
+    }
+
+    // Sends aText on a fresh connection from aSource and returns all of the reply.
+    static std::string Exchange(int aPort, const std::string& aText, const char* aSource = "127.0.0.1")
+    {
+        const int socket = ConnectFrom(aPort, aSource);
+        if (socket < 0) {
+            return "";
+        }
+        ::send(socket, aText.data(), aText.size(), MSG_NOSIGNAL);
+        const std::string reply = ReadAll(socket);
+        ::close(socket);
+        return reply;
+    }
+
+    // The status code of a raw reply; 0 for none.
+    static int StatusOf(const std::string& aReply)
+    {
+        return aReply.rfind("HTTP/1.1 ", 0) == 0 && aReply.size() >= 12 ? std::atoi(aReply.substr(9, 3).c_str()) : 0;
+    }
+
     // Everything the server sends until it closes, or until nothing came for aQuietMilliseconds.
     static std::string ReadAll(int aSocket, int aQuietMilliseconds = 5000)
     {
@@ -143,7 +182,7 @@ TEST_F(RenderChannelHttpTest, SubmitStatusImageAndCancelWorkOverHttp)
     EXPECT_TRUE(Queue()->GetRenderRequestList().empty());
 
     MakeReady();
-    const HttpReply first = Submit({{"BikeId", "VN700"}, {"Format", "0X2000"}, {"ImagePath", "first"}});
+    const HttpReply first = Submit({{"BikeId", "VN700"}, {"Format", "1X2000"}, {"ImagePath", "first"}});
     ASSERT_EQ(first.Status, 202) << first.Body;
     EXPECT_EQ(first.AsJson()["position"], 0);
     EXPECT_EQ(first.AsJson()["status"], "rendering");
@@ -318,36 +357,6 @@ TEST_F(RenderChannelHttpTest, MethodsTokensAndHostsAreCheckedAsHttpDefinesThem)
     EXPECT_FALSE(RenderHttpChannel::IsLoopbackHost(""));
 }
 
-TEST_F(RenderChannelHttpTest, SlowClientsHoldUpOnlyTheirOwnConnections)
-{
-    StartChannel();
-    // Each sends half a request and then nothing, as a slow-loris client does.
-    std::vector<int> slow;
-    for (int i = 0; i < 20; ++i) {
-        const int socket = Connect(_port);
-        ASSERT_GE(socket, 0);
-        const std::string partial =
-            i % 2 ? "GET /status HTTP/1.1\r\nHost: x\r\n" : "POST /render HTTP/1.1\r\nContent-Length: 100\r\n\r\n{";
-        ::send(socket, partial.data(), partial.size(), MSG_NOSIGNAL);
-        slow.push_back(socket);
-    }
-    const auto start = std::chrono::steady_clock::now();
-    const HttpReply status = Call("GET", "/status");
-    const auto waited = std::chrono::steady_clock::now() - start;
-    EXPECT_EQ(status.Status, 200);
-    // Held up by them, it would wait for their 5 s header deadline; half of it
-    // leaves room for a loaded machine.
-    EXPECT_LT(waited, std::chrono::milliseconds(2500)) << "answered before the slow clients' deadline";
-
-    // Past the header and body deadlines the server gives up on them.
-    for (const int socket : slow) {
-        const std::string answer = WhileStepping([socket] { return ReadAll(socket, 15000); });
-        EXPECT_EQ(answer.find("202"), std::string::npos) << "a half request is never taken";
-        ::close(socket);
-    }
-    EXPECT_TRUE(Queue()->GetRenderRequestList().empty());
-}
-
 TEST_F(RenderChannelHttpTest, AnyBodyBeyondTheCapIsRefusedWithoutBeingReadWhole)
 {
     StartChannel("s3cret-token");
@@ -393,6 +402,224 @@ TEST_F(RenderChannelHttpTest, AnyBodyBeyondTheCapIsRefusedWithoutBeingReadWhole)
     EXPECT_EQ(declared.Status, 413);
     EXPECT_EQ(Call("POST", "/render", R"({"BikeId": "VN700"})", "s3cret-token").Status, 202);
     EXPECT_EQ(Queue()->GetRenderRequestList().size(), 1u);
+}
+
+TEST_F(RenderChannelHttpTest, SlowClientsOfOneAddressCannotLockOthersOut)
+{
+    StartChannel();
+    // Each opens a connection, sends half a head or half a body and leaves it open, as a slow-loris client does.
+    constexpr int STALLED = 40;
+    constexpr int PER_ADDRESS = 32;
+    std::vector<int> stalled;
+    for (int i = 0; i < STALLED; ++i) {
+        const int socket = ConnectFrom(_port, "127.0.0.1");
+        ASSERT_GE(socket, 0);
+        const std::string partial =
+            i % 2 ? "GET /status HTTP/1.1\r\nHost: x\r\n" : "POST /render HTTP/1.1\r\nContent-Length: 100\r\n\r\n{";
+        ::send(socket, partial.data(), partial.size(), MSG_NOSIGNAL);
+        stalled.push_back(socket);
+    }
+    // Those beyond the per-address limit are refused at once; the others wait for their deadlines.
+    std::set<int> refused;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (static_cast<int>(refused.size()) < STALLED - PER_ADDRESS && std::chrono::steady_clock::now() < until) {
+        for (const int socket : stalled) {
+            char buffer[16] = {};
+            if (!refused.count(socket) && ::recv(socket, buffer, sizeof(buffer) - 1, MSG_DONTWAIT | MSG_PEEK) >= 12 &&
+                StatusOf(buffer) == 429) {
+                refused.insert(socket);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(static_cast<int>(refused.size()), STALLED - PER_ADDRESS);
+
+    // Another client is answered at once.
+    const int port = _port;
+    const auto start = std::chrono::steady_clock::now();
+    const std::string status =
+        WhileStepping([port] { return Exchange(port, "GET /status HTTP/1.1\r\nHost: x\r\n\r\n", "127.0.0.2"); });
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(StatusOf(status), 200) << status;
+    EXPECT_NE(status.find("\"connected\":true"), std::string::npos) << status;
+    // Measured well under a second; held up by the slow ones it would wait for their 5 s header
+    // deadline or get 503. The limit leaves room for a loaded machine.
+    EXPECT_LT(waited, std::chrono::seconds(5));
+
+    // Past the header and body deadlines the server gives up on the others.
+    for (const int socket : stalled) {
+        const std::string answer = WhileStepping([socket] { return ReadAll(socket, 15000); });
+        EXPECT_EQ(answer.find("202"), std::string::npos) << "a half request is never taken";
+        if (!refused.count(socket)) {
+            EXPECT_EQ(StatusOf(answer), 408) << answer.substr(0, 200);
+        }
+        ::close(socket);
+    }
+    EXPECT_TRUE(Queue()->GetRenderRequestList().empty());
+}
+
+TEST_F(RenderChannelHttpTest, StatusIsAnsweredWhileTheMainThreadIsBusyRendering)
+{
+    StartChannel();
+    MakeReady();
+    const HttpReply submitted = Submit({{"BikeId", "VN700"}});
+    ASSERT_EQ(submitted.Status, 202) << submitted.Body;
+    Submit({{"BikeId", "CR500"}});
+    const std::string id = submitted.AsJson()["id"];
+
+    // No frame runs from here on, as during a long render on the main thread.
+    for (int i = 0; i < 3; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        const HttpReply status = Send(_port, "GET", "/status", "", "");
+        const auto waited = std::chrono::steady_clock::now() - start;
+        ASSERT_EQ(status.Status, 200) << status.Body;
+        const Json body = status.AsJson();
+        EXPECT_EQ(body["rendering"], true);
+        EXPECT_EQ(body["current"], id);
+        EXPECT_EQ(body["queued"], 2);
+        // Well under the 5 s the main thread's answer may take; generous for a loaded machine.
+        EXPECT_LT(waited, std::chrono::seconds(5));
+    }
+}
+
+TEST_F(RenderChannelHttpTest, BadFramingIsRefusedAtOnceAndNothingHangs)
+{
+    StartChannel("s3cret-token");
+    // A second channel on the same server, with deadlines short enough to wait for.
+    RenderHttpChannel::Options options;
+    options.Port = 0;
+    options.Token = "s3cret-token";
+    options.HeaderTimeoutMilliseconds = 300;
+    options.BodyTimeoutMilliseconds = 300;
+    RenderHttpChannel quick(_server, *Channel(), options);
+    ASSERT_TRUE(quick.Start());
+    const std::string token = "Authorization: Bearer s3cret-token\r\n";
+    const std::string post = "POST /render HTTP/1.1\r\nHost: x\r\n" + token;
+    struct Case {
+        const char* Name;
+        std::string Request;
+        int Status;
+    };
+    const std::vector<Case> cases = {
+        {"negative length", post + "Content-Length: -1\r\n\r\n{}", 400},
+        {"signed length", post + "Content-Length: +2\r\n\r\n{}", 400},
+        {"length that is no number", post + "Content-Length: 2\"}x\r\n\r\n{}", 400},
+        {"two different lengths", post + "Content-Length: 2\r\nContent-Length: 3\r\n\r\n{}", 400},
+        {"length and chunks", post + "Content-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\n{}", 400},
+        {"another transfer coding", post + "Transfer-Encoding: gzip\r\n\r\n{}", 400},
+        {"length beyond the cap", post + "Content-Length: 1000000000000\r\n\r\n{}", 413},
+        {"length beyond 64 bits", post + "Content-Length: 99999999999999999999999\r\n\r\n{}", 400},
+        {"without the token, whatever the length", "POST /render HTTP/1.1\r\nContent-Length: -1\r\n\r\n", 401},
+        {"body shorter than its length", post + "Content-Length: 100\r\n\r\n{", 408},
+        {"head never finished", "GET /status HTTP/1.1\r\nHost: x\r\n", 408},
+        {"bare LF in a header", "GET /status HTTP/1.1\r\nHost: x\nX-Forged: 1\r\n" + token + "\r\n", 400},
+        {"folded header", "GET /status HTTP/1.1\r\n" + token + " folded\r\n\r\n", 400},
+        {"NUL in the request line", std::string("GET /sta\0tus HTTP/1.1\r\n", 24) + token + "\r\n", 400},
+        {"another protocol", "GET /status HTTP/2.0\r\n" + token + "\r\n", 400},
+        {"head beyond the cap", "GET /status HTTP/1.1\r\nX-Long: " + std::string(20000, 'a') + "\r\n\r\n", 431},
+    };
+    for (const Case& entry : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::string reply = Exchange(quick.GetPort(), entry.Request);
+        EXPECT_EQ(StatusOf(reply), entry.Status) << entry.Name << ": " << reply.substr(0, 200);
+        const Json body = Json::parse(reply.substr(std::min(reply.size(), reply.find("\r\n\r\n") + 4)), nullptr, false);
+        EXPECT_FALSE(body.value("message", "").empty()) << entry.Name << ": a clear reason in JSON";
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << entry.Name;
+    }
+    EXPECT_TRUE(Queue()->GetRenderRequestList().empty());
+    quick.Stop();
+}
+
+TEST_F(RenderChannelHttpTest, AKeptAliveConnectionServesEachOfItsRequestsInTurn)
+{
+    StartChannel();
+    const int port = _port;
+    // Three requests in one send: each is read only after the one before it has been answered.
+    const std::string replies = WhileStepping([port] {
+        return Exchange(port, "GET /render/one HTTP/1.1\r\nHost: x\r\n\r\n"
+                              "DELETE /render/two HTTP/1.1\r\nHost: x\r\n\r\n"
+                              "GET /status HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+    });
+    const std::size_t first = replies.find("HTTP/1.1 404");
+    const std::size_t second = replies.find("HTTP/1.1 404", first + 1);
+    const std::size_t third = replies.find("HTTP/1.1 200", second + 1);
+    ASSERT_NE(first, std::string::npos) << replies;
+    ASSERT_NE(second, std::string::npos) << replies;
+    ASSERT_NE(third, std::string::npos) << replies;
+    EXPECT_NE(replies.find("No render request one"), std::string::npos) << replies;
+    EXPECT_NE(replies.find("No render request two"), std::string::npos) << replies;
+    EXPECT_NE(replies.find("\"connected\":true", third), std::string::npos) << replies;
+}
+
+TEST_F(RenderChannelHttpTest, UnusableFieldsAreRefusedNamingTheFieldAndTheReason)
+{
+    StartChannel();
+    MakeReady();
+    struct Case {
+        Json Fields;
+        std::string Field; // empty: taken
+        std::string Reason;
+    };
+    std::vector<std::string> manyParts;
+    for (int i = 0; i < 300; ++i) {
+        manyParts.push_back(std::string("P").append(std::to_string(i)));
+    }
+    const std::vector<Case> cases = {
+        {{{"Format", "0x0"}}, "Format", "each side must be 1 to 4096"},
+        {{{"Format", "0x2000"}}, "Format", "each side must be 1 to 4096"},
+        {{{"Format", "99999x99999"}}, "Format", "each side must be 1 to 4096"},
+        {{{"Format", "abc"}}, "Format", "<width>x<height>"},
+        {{{"Format", "1280x720x3"}}, "Format", "<width>x<height>"},
+        {{{"Format", "1280x"}}, "Format", "<width>x<height>"},
+        {{{"Camera", "nanx45x2"}}, "Camera", "finite"},
+        {{{"Camera", "30x-infx2"}}, "Camera", "finite"},
+        {{{"Camera", "30X45X1e99"}}, "Camera", "finite"},
+        {{{"ImagePath", ".jpg"}}, "ImagePath", "dot"},
+        {{{"ImagePath", "bike\u202Egpj.exe"}}, "ImagePath", "bidirectional"},
+        {{{"ImagePath", "bike\n2026-01-01 - ERROR: forged"}}, "ImagePath", "control"},
+        {{{"PartIds", manyParts}}, "PartIds", "at most 256"},
+        {{}, "", ""},
+        {{{"Format", "1280X720"}}, "", ""},
+        {{{"Format", " 4096x1 "}}, "", ""},
+        {{{"Camera", "30x45x2"}}, "", ""},
+        {{{"Camera", "front"}}, "", ""},
+        {{{"Camera", "nanx45"}}, "", ""},
+        {{{"ImagePath", "K\u00f6ln"}}, "", ""},
+    };
+    std::size_t taken = 0;
+    for (const Case& entry : cases) {
+        Json request = entry.Fields;
+        request["BikeId"] = "VN700";
+        const HttpReply reply = Submit(request);
+        if (entry.Field.empty()) {
+            EXPECT_EQ(reply.Status, 202) << request.dump() << " " << reply.Body;
+            taken += reply.Status == 202 ? 1 : 0;
+            continue;
+        }
+        EXPECT_EQ(reply.Status, 400) << request.dump();
+        const Json error = reply.AsJson()["error"];
+        EXPECT_EQ(error["code"], 7) << request.dump();
+        EXPECT_EQ(error.value("field", ""), entry.Field) << reply.Body;
+        EXPECT_NE(error.value("detail", "").find(entry.Reason), std::string::npos) << reply.Body;
+    }
+    EXPECT_EQ(Queue()->GetRenderRequestList().size(), taken) << "nothing refused is queued";
+}
+
+TEST_F(RenderChannelHttpTest, RequestTextCannotForgeLogLinesOrWriteRawControls)
+{
+    StartChannel();
+    MakeReady();
+    Submit({{"BikeId", "VN700"}, {"ImagePath", "x\n2026-01-01 00:00:00 - ERROR: forged"}});
+    Submit({{"BikeId", std::string("VN\0\x1b[2J700", 10)}});
+    bool sawImagePath = false;
+    bool sawBikeId = false;
+    for (const std::string& line : Warnings()) {
+        EXPECT_EQ(line.find_first_of(std::string("\n\r\0\x1b", 4)), std::string::npos) << line;
+        sawImagePath = sawImagePath || line.find("x\\n2026-01-01 00:00:00 - ERROR: forged") != std::string::npos;
+        sawBikeId = sawBikeId || line.find("BikeId=VN\\0\\x1b[2J700") != std::string::npos;
+    }
+    EXPECT_TRUE(sawImagePath) << AllLog();
+    EXPECT_TRUE(sawBikeId) << AllLog();
 }
 
 TEST_F(RenderChannelHttpTest, AFullQueueRefusesWithRetryAfterAndDropsNothing)

@@ -77,7 +77,7 @@ TEST(RenderFormatTest, ABikeIdGivesItsYearAndCode)
 TEST(ImageOutputTest, OnlyPlainFileNamesInsideTheOutputFolderAreAccepted)
 {
     for (const std::string& accepted :
-         std::vector<std::string>{"bike.jpg", "bike", "Bike.JPEG", "two.dots.jpg", "..jpg"}) {
+         std::vector<std::string>{"bike.jpg", "bike", "Bike.JPEG", "two.dots.jpg", "K\xC3\xB6ln"}) {
         const auto path = ImageOutput::PathFor("/srv/out", accepted, "image.jpg");
         ASSERT_TRUE(path) << accepted;
         EXPECT_EQ(path->parent_path(), std::filesystem::path("/srv/out")) << accepted;
@@ -87,7 +87,8 @@ TEST(ImageOutputTest, OnlyPlainFileNamesInsideTheOutputFolderAreAccepted)
 
     for (const std::string& refused : std::vector<std::string>{
              "../bike.jpg", "..", ".", "/etc/passwd", "sub/bike.jpg", "sub\\bike.jpg", "a/../../b.jpg",
-             std::string("nul\0.jpg", 8), std::string("tab\t.jpg"), std::string(300, 'a')}) {
+             std::string("nul\0.jpg", 8), std::string("tab\t.jpg"), std::string(300, 'a'), ".jpg", "..jpg", ".hidden",
+             "del\x7f", "rtl\xE2\x80\xAEgpj.exe", "c1\xC2\x9B", "bad\xFFutf8"}) {
         std::string why;
         EXPECT_FALSE(ImageOutput::PathFor("/srv/out", refused, "image.jpg", &why)) << refused;
         EXPECT_NE(why.find("ImagePath"), std::string::npos) << refused;
