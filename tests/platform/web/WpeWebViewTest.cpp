@@ -139,6 +139,27 @@ TEST_F(WpeWebViewTest, MessageNavigationsAreReportedNotLoaded)
     EXPECT_EQ(_view->GetUrl(), "bikeloft-app://app/index.html");
 }
 
+TEST_F(WpeWebViewTest, OnlyFramesOfOurOriginSpeakForTheApp)
+{
+    Engine::Testing::EngineLogCapture log;
+    WritePage("inner.html", "<html><body>inner</body></html>");
+    WritePage("index.html", "<html><body><iframe id='same' src='inner.html'></iframe>"
+                            "<iframe id='boxed' sandbox='allow-scripts' srcdoc=\"<b>x</b>\"></iframe></body></html>");
+    ASSERT_TRUE(LoadAndWait(Web::AppScheme::UrlOf("app/index.html")));
+    StepUntil([] { return false; }, 0.5);
+    Evaluate("location.href = 'webbridge://main'; 1;");
+    ASSERT_TRUE(StepUntil([&] { return _messages.size() >= 1; }));
+    Evaluate("document.getElementById('same').contentWindow.location.href = 'webbridge://same'; 1;");
+    ASSERT_TRUE(StepUntil([&] { return _messages.size() >= 2; }));
+    // The sandboxed frame's document has the origin "null"; its own script sends.
+    Evaluate("document.getElementById('boxed').srcdoc = \"<script>location.href='webbridge://boxed';</script>\"; 1;");
+    StepUntil([] { return false; }, 1.0);
+    ASSERT_EQ(_messages.size(), 2u);
+    EXPECT_EQ(_messages[0].Path, "main");
+    EXPECT_EQ(_messages[1].Path, "same");
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "refused to navigate to about:srcdoc"));
+}
+
 TEST_F(WpeWebViewTest, ShowsNothingButOurPages)
 {
     httplib::Server server;
