@@ -26,22 +26,20 @@ public:
 
     bool Start()
     {
-        return _first.Start(0,
-                            [this](const httplib::Request& aRequest, httplib::Response& aResponse) {
-                                std::lock_guard lock(_mutex);
-                                _firstSeen.push_back(SeenOf(aRequest));
-                                if (aRequest.path == "/target") {
-                                    aResponse.set_content("arrived", "text/plain");
-                                    return;
-                                }
-                                aResponse.status = _status;
-                                aResponse.set_header("Location", _location);
-                            }) &&
-               _other.Start(0, [this](const httplib::Request& aRequest, httplib::Response& aResponse) {
-                   std::lock_guard lock(_mutex);
-                   _otherSeen.push_back(SeenOf(aRequest));
-                   aResponse.set_content("{}", "application/json");
-               });
+        return _first.Start(0, [this](const httplib::Request& aRequest, httplib::Response& aResponse) {
+            std::lock_guard lock(_mutex);
+            _firstSeen.push_back(SeenOf(aRequest));
+            if (aRequest.path == "/target") {
+                aResponse.set_content("arrived", "text/plain");
+                return;
+            }
+            aResponse.status = _status;
+            aResponse.set_header("Location", _location);
+        }) && _other.Start(0, [this](const httplib::Request& aRequest, httplib::Response& aResponse) {
+            std::lock_guard lock(_mutex);
+            _otherSeen.push_back(SeenOf(aRequest));
+            aResponse.set_content("{}", "application/json");
+        });
     }
 
     void Stop()

@@ -35,11 +35,11 @@ TEST_F(RedirectTest, OnlyRedirectsWithinTheOriginAskedAreFollowed)
         const char* Name;
         const char* Method;
         int Status;
-        bool ToOther;         // the Location names the other stand-in
-        bool Relative;        // the Location is a path only
-        bool Follow;          // the request follows redirects
-        bool Arrives;         // the reply of "/target" is the result
-        const char* Refusal;  // part of the error otherwise
+        bool ToOther;        // the Location names the other stand-in
+        bool Relative;       // the Location is a path only
+        bool Follow;         // the request follows redirects
+        bool Arrives;        // the reply of "/target" is the result
+        const char* Refusal; // part of the error otherwise
     };
     const Case cases[] = {
         {"same origin, absolute", "GET", 302, false, false, true, true, ""},
