@@ -1,4 +1,5 @@
 #include "platform/net/CurlTransfer.h"
+#include "platform/net/Url.h"
 #include "platform/text/Ascii.h"
 #include "platform/text/Trim.h"
 
@@ -97,6 +98,7 @@ bool CurlTransfer::Configure()
     Transfer& t = *_transfer;
     auto set = [this](CURLoption aOption, auto aValue) { return curl_easy_setopt(_easy, aOption, aValue) == CURLE_OK; };
 
+    _origin = OriginOf(t.Url).value_or("");
     bool ok = set(CURLOPT_URL, t.Url.c_str());
     ok = ok && set(CURLOPT_PROTOCOLS_STR, "http,https") && set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     ok = ok && set(CURLOPT_NOSIGNAL, 1L) && set(CURLOPT_ERRORBUFFER, _errorBuffer);
@@ -197,7 +199,7 @@ size_t CurlTransfer::OnHeader(char* aData, size_t aSize, size_t aCount, void* aS
         curl_off_t expected = -1;
         if (curl_easy_getinfo(self->_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected) == CURLE_OK)
             t.ExpectedLength.store(expected);
-        return length;
+        return self->AcceptHeaders() ? length : 0;
     }
     auto colon = trimmed.find(':');
     if (colon == std::string::npos)
@@ -208,6 +210,37 @@ size_t CurlTransfer::OnHeader(char* aData, size_t aSize, size_t aCount, void* aS
     if (!added)
         entry->second += ", " + value;
     return length;
+}
+
+bool CurlTransfer::AcceptHeaders()
+{
+    Transfer& t = *_transfer;
+    long code = 0;
+    curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &code);
+    if (code < 200)
+        return true; // an interim answer; the real one follows
+    const auto location = t.ResponseHeaders.find("location");
+    if (code >= 300 && code < 400 && code != 304 && location != t.ResponseHeaders.end()) {
+        // Curl would follow this one next: the request, its body and its
+        // headers (credentials among them) go only where the caller sent them.
+        const char* current = nullptr;
+        curl_easy_getinfo(_easy, CURLINFO_EFFECTIVE_URL, &current);
+        const std::optional<std::string> target = ResolveUrl(current ? current : t.Url, location->second);
+        const std::optional<std::string> origin = target ? OriginOf(*target) : std::nullopt;
+        const std::string where = origin ? *origin : "an address that cannot be read";
+        if (t.MaxRedirects <= 0)
+            t.RedirectRefused = "HTTP " + std::to_string(code) + " redirect to " + where + " not followed";
+        else if (!origin || *origin != _origin)
+            t.RedirectRefused = "HTTP " + std::to_string(code) + " redirect to another origin (" + where + ") refused";
+        return t.RedirectRefused.empty();
+    }
+    const curl_off_t expected = t.ExpectedLength.load();
+    if (t.MaxResponseBytes && t.Method != "HEAD" && expected > 0 &&
+        static_cast<std::uint64_t>(expected) > t.MaxResponseBytes) {
+        t.ResponseTooLarge = true;
+        return false;
+    }
+    return true;
 }
 
 int CurlTransfer::OnProgress(void* aSelf, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
@@ -227,6 +260,12 @@ void CurlTransfer::Finish(CURLcode aCode)
         t.Error = code < 400 ? std::string() : !_statusLine.empty() ? _statusLine : "HTTP " + std::to_string(code);
         if (t.ExpectedLength.load() < 0)
             t.ExpectedLength.store(static_cast<std::int64_t>(t.ResponseBody.size()));
+        return;
+    }
+    if (aCode == CURLE_WRITE_ERROR && !t.RedirectRefused.empty()) {
+        t.Result = WebRequestResult::ConnectionError;
+        t.Failure = FailureKind::ProtocolViolation;
+        t.Error = t.RedirectRefused;
         return;
     }
     if (aCode == CURLE_WRITE_ERROR && t.ResponseTooLarge) {

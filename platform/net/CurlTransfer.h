@@ -33,6 +33,9 @@ public:
 
 private:
     bool Configure();
+    // At the end of a reply's headers: false ends the transfer (a redirect
+    // that may not be followed, a body announced longer than allowed).
+    bool AcceptHeaders();
     static size_t OnWrite(char* aData, size_t aSize, size_t aCount, void* aSelf);
     static size_t OnHeader(char* aData, size_t aSize, size_t aCount, void* aSelf);
     static int OnProgress(void* aSelf, curl_off_t aDownTotal, curl_off_t aDownNow, curl_off_t, curl_off_t);
@@ -43,6 +46,7 @@ private:
     curl_mime* _mime = nullptr;
     char _errorBuffer[CURL_ERROR_SIZE] = {};
     std::string _statusLine;
+    std::string _origin; // of the address asked; redirects stay on it
 };
 
 } // namespace Net

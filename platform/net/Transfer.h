@@ -75,6 +75,8 @@ struct Transfer {
     std::string ResponseBody;
     std::map<std::string, std::string> ResponseHeaders; // names in lower case
     bool ResponseTooLarge = false;
+    // Why a redirect was not followed; the transfer then ends as a connection error.
+    std::string RedirectRefused;
     FailureKind Failure = FailureKind::None;
 
     // Live counters.

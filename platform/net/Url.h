@@ -19,6 +19,14 @@ struct UrlParts {
 // Nothing for a text that is no absolute URL with a scheme and a host.
 std::optional<UrlParts> ParseUrl(std::string_view aText);
 
+// "scheme://host:port" of an absolute URL, the port always written (the
+// scheme's default when the URL names none); nothing for a text ParseUrl refuses.
+std::optional<std::string> OriginOf(std::string_view aUrl);
+
+// aReference (absolute, or relative as in a Location header) read against the
+// absolute URL aBase; nothing when either cannot be read.
+std::optional<std::string> ResolveUrl(std::string_view aBase, std::string_view aReference);
+
 // 127.0.0.0/8, ::1 and "localhost".
 bool IsLoopbackHost(std::string_view aHost);
 

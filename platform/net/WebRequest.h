@@ -45,8 +45,12 @@ public:
     // Replies longer than this fail as connection errors before they fill
     // memory; 0 (the default) accepts any length.
     void SetMaxResponseBytes(std::size_t aBytes);
+    std::size_t GetMaxResponseBytes() const { return _transfer->MaxResponseBytes; }
     // Off: a redirect fails as a connection error instead of being followed
-    // (an address checked before sending stays the one asked).
+    // (an address checked before sending stays the one asked). On, only
+    // redirects to the origin asked (scheme, host and port) are followed; one
+    // to another origin fails the same way, so neither the body nor a
+    // credential header ever reaches a server the caller did not name.
     void SetFollowRedirects(bool aFollow) { _followRedirects = aFollow; }
     // Runs on the main thread once the request is done, unless it was aborted.
     void SetOnComplete(CompletionCallback aCallback);

@@ -74,7 +74,9 @@ std::filesystem::path AppData::GetFolder()
     std::filesystem::path folder = GetOverride();
     if (folder.empty())
         folder = GetDefaultFolder();
-    if (!EnsureFolder(folder))
+    // The user's data: a folder made here is the user's alone from the start.
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec) && !EnsureFolder(folder, PRIVATE_FOLDER))
         return {};
     return folder;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/text/Hex.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -12,6 +13,13 @@
 
 namespace Os {
 namespace {
+
+constexpr std::string_view TEMP_MARK = ".tmp-";
+constexpr std::size_t TEMP_DIGITS = 12;
+
+// Taken when the library is loaded: files last written before it are not
+// this process's.
+const std::filesystem::file_time_type PROCESS_START = std::filesystem::file_time_type::clock::now();
 
 void SetError(std::string* aError, std::string aText)
 {
@@ -27,9 +35,9 @@ std::string ErrnoText(const char* aWhat, const std::filesystem::path& aPath)
 std::string TempSuffix()
 {
     static thread_local std::mt19937_64 generator{std::random_device{}()};
-    std::string suffix = ".tmp-";
+    std::string suffix(TEMP_MARK);
     auto value = generator();
-    for (int i = 0; i < 12; ++i, value >>= 4)
+    for (std::size_t i = 0; i < TEMP_DIGITS; ++i, value >>= 4)
         suffix += Text::HexDigit(static_cast<unsigned>(value & 15));
     return suffix;
 }
@@ -157,9 +165,18 @@ bool EnsureFolder(const std::filesystem::path& aPath, std::string* aError)
 bool EnsureFolder(const std::filesystem::path& aPath, std::filesystem::perms aMode, std::string* aError)
 {
     std::error_code ec;
-    if (!aPath.parent_path().empty() && !EnsureFolder(aPath.parent_path(), aError))
-        return false;
     const auto mode = static_cast<mode_t>(aMode & std::filesystem::perms::mask);
+    // Missing parents are created one by one with the mode, from the top.
+    std::filesystem::path partial;
+    for (const auto& component : aPath.parent_path()) {
+        partial /= component;
+        if (partial == partial.root_path() || std::filesystem::exists(partial, ec))
+            continue;
+        if (::mkdir(partial.c_str(), mode) != 0 && errno != EEXIST) {
+            SetError(aError, ErrnoText("cannot create folder", partial));
+            return false;
+        }
+    }
     // Created with the mode, so it is never open to others in between.
     if (::mkdir(aPath.c_str(), mode) != 0 && errno != EEXIST) {
         SetError(aError, ErrnoText("cannot create folder", aPath));
@@ -174,6 +191,81 @@ bool EnsureFolder(const std::filesystem::path& aPath, std::filesystem::perms aMo
         return false;
     }
     return true;
+}
+
+bool IsAtomicWriteTemp(std::string_view aFileName)
+{
+    if (aFileName.size() <= TEMP_MARK.size() + TEMP_DIGITS)
+        return false;
+    const std::string_view mark = aFileName.substr(aFileName.size() - TEMP_DIGITS - TEMP_MARK.size(), TEMP_MARK.size());
+    const std::string_view digits = aFileName.substr(aFileName.size() - TEMP_DIGITS);
+    return mark == TEMP_MARK && std::all_of(digits.begin(), digits.end(), [](char aChar) {
+               return (aChar >= '0' && aChar <= '9') || (aChar >= 'a' && aChar <= 'f');
+           });
+}
+
+std::size_t RemoveStaleTempFiles(const std::filesystem::path& aFolder, bool aRecursive)
+{
+    std::size_t removed = 0;
+    auto visit = [&removed](const std::filesystem::directory_entry& aEntry) {
+        std::error_code ec;
+        if (!aEntry.is_regular_file(ec) || aEntry.is_symlink(ec) ||
+            !IsAtomicWriteTemp(aEntry.path().filename().string()))
+            return;
+        const auto written = aEntry.last_write_time(ec);
+        if (!ec && written < PROCESS_START && std::filesystem::remove(aEntry.path(), ec))
+            ++removed;
+    };
+    std::error_code ec;
+    if (aRecursive) {
+        for (auto it = std::filesystem::recursive_directory_iterator(
+                 aFolder, std::filesystem::directory_options::skip_permission_denied, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+            visit(*it);
+    } else {
+        for (auto it = std::filesystem::directory_iterator(aFolder, ec);
+             !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+            visit(*it);
+    }
+    return removed;
+}
+
+bool MakePrivate(const std::filesystem::path& aFolder, bool aRecursive, std::string* aError)
+{
+    bool ok = true;
+    auto tighten = [&](const std::filesystem::path& aPath) {
+        struct stat info {};
+        if (::lstat(aPath.c_str(), &info) != 0 || S_ISLNK(info.st_mode))
+            return;
+        mode_t wanted = 0;
+        if (S_ISDIR(info.st_mode))
+            wanted = static_cast<mode_t>(PRIVATE_FOLDER);
+        else if (S_ISREG(info.st_mode))
+            wanted = info.st_mode & 0700;
+        else
+            return;
+        if ((info.st_mode & 07777) != wanted && ::chmod(aPath.c_str(), wanted) != 0 && ok) {
+            SetError(aError, ErrnoText("cannot set the permissions of", aPath));
+            ok = false;
+        }
+    };
+    std::error_code ec;
+    if (!std::filesystem::is_directory(aFolder, ec))
+        return true;
+    tighten(aFolder);
+    if (aRecursive) {
+        for (auto it = std::filesystem::recursive_directory_iterator(
+                 aFolder, std::filesystem::directory_options::skip_permission_denied, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+            tighten(it->path());
+    } else {
+        for (auto it = std::filesystem::directory_iterator(aFolder, ec);
+             !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+            if (!it->is_directory(ec))
+                tighten(it->path());
+        }
+    }
+    return ok;
 }
 
 std::optional<std::filesystem::path> SafeJoin(const std::filesystem::path& aRoot, std::string_view aComponent)

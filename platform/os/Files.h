@@ -1,11 +1,18 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace Os {
+
+// Modes of the user's own data (settings, stored configurations, queues):
+// readable by the user alone.
+inline constexpr std::filesystem::perms PRIVATE_FILE =
+    std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+inline constexpr std::filesystem::perms PRIVATE_FOLDER = std::filesystem::perms::owner_all;
 
 // Writes the whole file or leaves the old one in place: the bytes go to a
 // temporary file in the same folder, are flushed to disk and then renamed over
@@ -22,9 +29,24 @@ std::optional<std::string> ReadFile(const std::filesystem::path& aPath, std::str
 
 // Creates the folder and its parents when missing; true when it exists afterwards.
 bool EnsureFolder(const std::filesystem::path& aPath, std::string* aError = nullptr);
-// The same, and the folder itself (not its parents) gets exactly aMode, also
-// when it existed already with other permissions.
+// The same, and the folder itself gets exactly aMode, also when it existed
+// already with other permissions; parents that were missing are created with
+// aMode too, parents that existed are left as they are.
 bool EnsureFolder(const std::filesystem::path& aPath, std::filesystem::perms aMode, std::string* aError = nullptr);
+
+// True for the name of a temporary file of WriteFileAtomic: the target's
+// name, ".tmp-" and twelve lower-case hex digits.
+bool IsAtomicWriteTemp(std::string_view aFileName);
+// Removes the temporary files of WriteFileAtomic that a killed process left in
+// aFolder (and the folders below it when aRecursive): only files of that
+// naming, last written before this process started, so a write under way now
+// is never touched. Symbolic links are neither followed nor removed. Returns
+// how many were removed; a missing folder removes none.
+std::size_t RemoveStaleTempFiles(const std::filesystem::path& aFolder, bool aRecursive);
+// Tightens existing user data: aFolder gets PRIVATE_FOLDER and its files lose
+// every group and others bit; with aRecursive the same for everything below.
+// Symbolic links are skipped. False (and aError) when a mode cannot be set.
+bool MakePrivate(const std::filesystem::path& aFolder, bool aRecursive, std::string* aError = nullptr);
 
 // aRoot / aComponent for a single plain name from outside. Refuses an empty
 // name, "." and "..", names holding a separator or a NUL, and absolute paths,

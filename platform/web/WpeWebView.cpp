@@ -525,7 +525,11 @@ bool WpeWebView::OnNavigation(const std::string& aUrl, bool aNewWindow)
             Engine::Log::Warning("WpeWebView: dropped a message from a page that is not ours");
         return false;
     }
-    if (aNewWindow || (!IsShownAddress(aUrl) && aUrl != "about:srcdoc")) {
+    // The engine names no sending frame for a navigation, so the frames a
+    // message can come from are held to our own: packaged files and
+    // about:blank. A srcdoc frame's document comes from markup, not from our
+    // files, and a sandboxed one runs with the origin "null".
+    if (aNewWindow || !IsShownAddress(aUrl)) {
         Engine::Log::Warning("WpeWebView: refused to navigate to " + aUrl);
         return false;
     }

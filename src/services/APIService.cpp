@@ -2,6 +2,7 @@
 
 #include "src/utilities/logging/AppLogger.h"
 
+#include "platform/engine/JsonLimits.h"
 #include "platform/text/Percent.h"
 
 #include <nlohmann/json.hpp>
@@ -189,6 +190,11 @@ std::string APIService::MessageOf(const Net::WebRequest& aRequest)
     return "The remote server returned an error: (" + code + ")" + (reason.empty() ? "" : " " + reason) + ".";
 }
 
+std::size_t APIService::ReplyLimit()
+{
+    return Engine::ReaderLimits::Get(Engine::JsonKind::Document).MaxBytes;
+}
+
 std::string APIService::GetApiUrl()
 {
     std::lock_guard lock(State().Mutex);
@@ -358,6 +364,9 @@ std::shared_ptr<Net::WebRequest> APIService::DownloadThread::createRequest()
     }
     if (!postData) {
         request->SetRequestHeader("Content-Type", "application/json");
+    }
+    if (request->GetMaxResponseBytes() == 0) {
+        request->SetMaxResponseBytes(ReplyLimit());
     }
     return request;
 }

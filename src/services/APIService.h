@@ -3,6 +3,7 @@
 #include "platform/net/WebRequest.h"
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -90,7 +91,13 @@ public:
     // percent-encoded, so that an id cannot reach another end point.
     static std::string PathSegment(const std::string& aText);
 
+    // The longest reply body the service clients take: their replies are JSON
+    // documents, read with the document limit, so a longer one is refused
+    // while it arrives instead of after it filled memory.
+    static std::size_t ReplyLimit();
+
     // One request on a thread of its own; its callbacks run on that thread.
+    // A request without a reply limit of its own gets ReplyLimit().
     class DownloadThread : public std::enable_shared_from_this<DownloadThread> {
     public:
         using onDownloadComplete = std::function<void(const std::string& aData)>;

@@ -3,6 +3,8 @@
 #include "src/utilities/formatting/DateTime.h"
 #include "src/utilities/system/IOUtils.h"
 
+#include "platform/os/Files.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -18,8 +20,8 @@ AnalyticsSink::DependencyStatus AnalyticsSink::CheckAndFixDependencies(const Set
         return DependencyStatus::UnavailableDisabled;
     }
     const fs::path folder = aSettings.Folder.empty() ? fs::path(IOUtils::GetAppDataPath()) / FOLDER : aSettings.Folder;
-    std::error_code error;
-    fs::create_directories(folder, error);
+    // The events name the user: the folder and the file are the user's alone.
+    Os::EnsureFolder(folder, Os::PRIVATE_FOLDER);
     auto sink = std::make_shared<AnalyticsSink>(folder / FILE_NAME, aSettings.MaxBytes);
     if (!sink->_out.is_open()) {
         return DependencyStatus::UnavailableOther;
@@ -46,6 +48,9 @@ AnalyticsSink::AnalyticsSink(fs::path aFile, std::size_t aMaxBytes) : _file(std:
     const auto size = fs::file_size(_file, error);
     _written = error ? 0 : static_cast<std::size_t>(size);
     _out.open(_file, std::ios::binary | std::ios::app);
+    if (_out.is_open()) {
+        fs::permissions(_file, Os::PRIVATE_FILE, error);
+    }
 }
 
 void AnalyticsSink::SetAnalyticsCollectionEnabled(bool aEnabled)

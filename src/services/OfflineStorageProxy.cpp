@@ -72,11 +72,14 @@ OfflineStorageProxy::~OfflineStorageProxy()
 
 void OfflineStorageProxy::OnRegister()
 {
-    std::error_code error;
-    std::filesystem::create_directories(GetStoragePath(), error);
-    if (error) {
-        AppLogger::LogWarning("OfflineStorageProxy: cannot create {0}: {1}", GetStoragePath(), error.message());
+    // The queue holds the user's configurations: the folder is the user's
+    // alone, and what a killed write left behind goes.
+    std::string error;
+    if (!Os::EnsureFolder(GetStoragePath(), Os::PRIVATE_FOLDER, &error) ||
+        !Os::MakePrivate(GetStoragePath(), true, &error)) {
+        AppLogger::LogWarning("OfflineStorageProxy: cannot prepare {0}: {1}", GetStoragePath(), error);
     }
+    Os::RemoveStaleTempFiles(GetStoragePath(), false);
     MainThreadQueue::Install();
 }
 
@@ -572,10 +575,9 @@ bool OfflineStorageProxy::SaveStorage()
         file[user] = std::move(entries);
     }
     const std::string path = GetStoragePath() + GetStorageFileName();
-    std::error_code ignored;
-    std::filesystem::create_directories(GetStoragePath(), ignored);
     std::string error;
-    if (!Os::WriteFileAtomic(path, file.dump(), &error)) {
+    if (!Os::EnsureFolder(GetStoragePath(), Os::PRIVATE_FOLDER, &error) ||
+        !Os::WriteFileAtomic(path, file.dump(), Os::PRIVATE_FILE, &error)) {
         // The old file stays whole; the queue in memory is kept.
         AppLogger::LogError("Writing offline storage failed: {0}: {1}", path, error);
         return false;

@@ -16,6 +16,13 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// A profile picture; a longer reply is refused while it arrives.
+constexpr std::size_t MAX_PROFILE_IMAGE_BYTES = 8u << 20;
+
+} // namespace
+
 UserProfileProxy::UserProfileProxy() : Mvc::Proxy(NAME), UserSettings(std::make_shared<UserSettingsVO>())
 {}
 
@@ -29,17 +36,33 @@ void UserProfileProxy::OnRegister()
     }
     _userProfileFolder = appData.string();
     _userConfigFolder = (appData / CONFIG_FOLDER).string() + static_cast<char>(fs::path::preferred_separator);
+    TidyStoredFiles(appData);
     std::error_code error;
     if (!fs::exists(SettingsPath(), error)) {
         SaveSettings(false);
     }
     if (!fs::exists(_userConfigFolder, error)) {
         std::string message;
-        if (!Os::EnsureFolder(_userConfigFolder, &message)) {
+        if (!Os::EnsureFolder(_userConfigFolder, Os::PRIVATE_FOLDER, &message)) {
             AppLogger::LogWarning("UserProfileProxy: the configuration folder cannot be created: {0}", message);
         }
     }
     LoadSettings();
+}
+
+void UserProfileProxy::TidyStoredFiles(const fs::path& aAppData)
+{
+    // Writes cut short by a kill leave their temporary files behind, and
+    // earlier versions stored the files readable by others.
+    const fs::path configs = aAppData / CONFIG_FOLDER;
+    const std::size_t removed = Os::RemoveStaleTempFiles(aAppData, false) + Os::RemoveStaleTempFiles(configs, true);
+    if (removed > 0) {
+        AppLogger::Log("UserProfileProxy: removed {0} unfinished temporary files", removed);
+    }
+    std::string problem;
+    if (!Os::MakePrivate(aAppData, false, &problem) || !Os::MakePrivate(configs, true, &problem)) {
+        AppLogger::LogWarning("UserProfileProxy: the stored files cannot all be made private: {0}", problem);
+    }
 }
 
 fs::path UserProfileProxy::SettingsPath() const
@@ -76,7 +99,7 @@ bool UserProfileProxy::SaveSettings(bool /*aForceSegmentChangeSave*/)
         return false;
     }
     std::string error;
-    if (!Os::WriteFileAtomic(SettingsPath(), text, &error)) {
+    if (!Os::WriteFileAtomic(SettingsPath(), text, Os::PRIVATE_FILE, &error)) {
         AppLogger::LogWarning("UserProfileProxy.SaveSettings: {0} was kept: {1}", SettingsPath().string(), error);
         return false;
     }
@@ -172,6 +195,7 @@ Engine::Routine UserProfileProxy::DownloadProfileImage(UserProfileProxy* aSelf, 
     const std::string url = *aSelf->UserSettings->ProfileImageUrl;
     AppLogger::Log("Downloading profile image: {0}", url);
     std::shared_ptr<Net::WebRequest> request = Net::WebRequest::Get(url);
+    request->SetMaxResponseBytes(MAX_PROFILE_IMAGE_BYTES);
     co_await request->SendWebRequest();
     if (aAlive.expired()) {
         co_return;
@@ -186,7 +210,7 @@ Engine::Routine UserProfileProxy::DownloadProfileImage(UserProfileProxy* aSelf, 
     AppLogger::LogWarning("Saving file to disk: {0} - code: {1}", path, status);
     // Replaced in one step, so a failed store keeps the previous image.
     std::string error;
-    if (!Os::WriteFileAtomic(path, request->GetData(), &error)) {
+    if (!Os::WriteFileAtomic(path, request->GetData(), Os::PRIVATE_FILE, &error)) {
         AppLogger::LogWarning("Error storing file: {0} - error: {1}", path, error);
         co_return;
     }

@@ -152,6 +152,8 @@ public:
 private:
     static Engine::Routine DownloadProfileImage(UserProfileProxy* aSelf, std::weak_ptr<bool> aAlive);
     std::filesystem::path SettingsPath() const;
+    // At start: removes unfinished temporary files and makes the stored files private.
+    static void TidyStoredFiles(const std::filesystem::path& aAppData);
     bool IsSlot(int aIndex) const { return aIndex >= 0 && aIndex < MAX_CONFIGS; }
 
     std::string _userProfileFolder;

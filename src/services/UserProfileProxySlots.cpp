@@ -292,7 +292,7 @@ std::string UserProfileProxy::SaveConfiguration(const std::shared_ptr<ModelConfi
         AddEmptyConfiguration(aIndex, segment);
     }
     std::string error;
-    if (!Os::WriteFileAtomic(GetConfigurationFile(aIndex, segment), document, &error)) {
+    if (!Os::WriteFileAtomic(GetConfigurationFile(aIndex, segment), document, Os::PRIVATE_FILE, &error)) {
         AppLogger::LogWarning("UserProfileProxy.SaveConfiguration: slot {0} was kept: {1}", aIndex, error);
     }
     InvalidateLocalCache(segment);
@@ -303,7 +303,7 @@ bool UserProfileProxy::AddEmptyConfiguration(int aIndex, Segments aSegmentId)
 {
     const std::string folder = GetConfigurationFolder(aIndex, aSegmentId);
     std::string error;
-    if (folder.empty() || !Os::EnsureFolder(folder, &error)) {
+    if (folder.empty() || !Os::EnsureFolder(folder, Os::PRIVATE_FOLDER, &error)) {
         AppLogger::LogWarning("UserProfileProxy.AddEmptyConfiguration: slot {0} has no folder: {1}", aIndex, error);
         return false;
     }
@@ -388,7 +388,7 @@ void UserProfileProxy::EnsureSegmentFoldersAvailable(const ConfigList& aBikes)
             continue;
         }
         std::string error;
-        if (!Os::EnsureFolder(*folder, &error)) {
+        if (!Os::EnsureFolder(*folder, Os::PRIVATE_FOLDER, &error)) {
             AppLogger::LogWarning("UserProfileProxy: segment folder {0} cannot be created: {1}", folder->string(),
                                   error);
         }
@@ -410,7 +410,8 @@ bool UserProfileProxy::SaveBikeScreenshotPosition(int aIndex, Segments aSegmentI
         {"scale", aScale},
     };
     std::string error;
-    if (!Os::WriteFileAtomic(GetFileForBikeScreenshotPositionAndSize(aSegmentId, aIndex), document.dump(), &error)) {
+    if (!Os::WriteFileAtomic(GetFileForBikeScreenshotPositionAndSize(aSegmentId, aIndex), document.dump(),
+                             Os::PRIVATE_FILE, &error)) {
         AppLogger::LogWarning("UserProfileProxy.SaveBikeScreenshotPosition: slot {0} was kept: {1}", aIndex, error);
         return false;
     }

@@ -24,6 +24,7 @@ std::unique_ptr<Net::WebRequest> WebDownload::GetWebRequest(const std::string& a
 {
     auto request = std::make_unique<Net::WebRequest>(aMethod, aAddress);
     request->SetTimeout(std::chrono::milliseconds(Timeout));
+    request->SetMaxResponseBytes(APIService::ReplyLimit());
     request->SetRequestHeader("Cache-Control", "no-cache, no-store");
     request->SetRequestHeader("Pragma", "no-cache");
     if (!ContentType.empty()) {

@@ -42,7 +42,8 @@ public:
 
     void SetCompletionHandler(CompletionHandler aHandler) { _handler = std::move(aHandler); }
 
-    // The request the client sends: no cached answer used or stored, the client's time-out.
+    // The request the client sends: no cached answer used or stored, the
+    // client's time-out, replies up to APIService::ReplyLimit().
     std::unique_ptr<Net::WebRequest> GetWebRequest(const std::string& aMethod, const std::string& aAddress) const;
 
     // Start an operation; false (and no completion) when one is running.

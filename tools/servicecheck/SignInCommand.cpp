@@ -10,6 +10,7 @@
 #include "src/core/notes/CoreNotes.h"
 #include "src/utilities/input/EngineMessageReceiver.h"
 #include "src/utilities/system/UrlOpener.h"
+#include "tools/loopback/BrowserFetch.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -39,11 +40,7 @@ struct SignInValues {
 // Follows the page's redirects as a browser would, down to the loopback reply.
 bool ScriptedBrowser(const std::string& aUrl)
 {
-    std::thread([aUrl] {
-        auto request = Net::WebRequest::Get(aUrl);
-        request->SetTimeout(std::chrono::seconds(30));
-        request->SendBlocking();
-    }).detach();
+    std::thread([aUrl] { FetchAsBrowser(aUrl, std::chrono::seconds(30)); }).detach();
     return true;
 }
 

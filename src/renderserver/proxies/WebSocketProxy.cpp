@@ -100,6 +100,8 @@ void WebSocketProxy::ReadSettings()
 void WebSocketProxy::OnRegister()
 {
     ReadSettings();
+    // Images of an earlier run that was killed mid-write leave temporary files.
+    Os::RemoveStaleTempFiles(_outputFolder, false);
     auto* facade = dynamic_cast<ApplicationFacade*>(GetFacade());
     CoreBehaviour* host = facade ? facade->GetAppBehavior() : nullptr;
     const RenderServerSettings& settings = BikeloftServerBehaviour::GetSettingsOf(host);

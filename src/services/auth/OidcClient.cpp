@@ -190,6 +190,9 @@ OidcClient::TokenResult OidcClient::PostToken(const std::map<std::string, std::s
         form.AddField(name, value);
     }
     auto request = Prepared(Net::WebRequest::Post(TokenEndpoint(), form), _options.Timeout);
+    // The form carries the code, its verifier and the client id: it goes to
+    // the token end point named and nowhere else, not even on the same host.
+    request->SetFollowRedirects(false);
     request->SendBlocking();
     const Json reply = ReadObject(*request, "token reply");
     if (IsTransportFailure(*request) || (request->IsHttpError() && reply.is_null())) {

@@ -4,6 +4,7 @@
 #include "src/utilities/system/ChildProcess.h"
 #include "src/utilities/validation/DataValidationUtility.h"
 
+#include "platform/text/Ascii.h"
 #include "platform/text/Percent.h"
 
 #include <algorithm>
@@ -146,6 +147,31 @@ std::optional<std::string> UrlOpener::MailTo(const std::string& aAddress)
            "@" + Text::PercentEncode(std::string_view(aAddress).substr(at + 1), Text::PercentKeep::Unreserved);
 }
 
+std::string UrlOpener::KeepSubjectAndBody(const std::string& aMailLink)
+{
+    const std::size_t colon = aMailLink.find(':');
+    if (colon == std::string::npos) {
+        return aMailLink;
+    }
+    std::string link = aMailLink.substr(0, aMailLink.find('#'));
+    const std::size_t question = link.find('?');
+    if (question == std::string::npos) {
+        return link;
+    }
+    std::string kept;
+    std::size_t start = question + 1;
+    while (start <= link.size()) {
+        const std::size_t end = std::min(link.find('&', start), link.size());
+        const std::string field = link.substr(start, end - start);
+        const std::string name = Text::ToLowerAscii(field.substr(0, field.find('=')));
+        if (name == "subject" || name == "body") {
+            kept += (kept.empty() ? "?" : "&") + field;
+        }
+        start = end + 1;
+    }
+    return link.substr(0, question) + kept;
+}
+
 bool UrlOpener::OpenMail(const std::string& aAddress)
 {
     const std::optional<std::string> link = MailTo(aAddress);
@@ -173,9 +199,10 @@ bool UrlOpener::Open(const std::string& aUrl)
         AppLogger::Log("UrlOpener: only http, https and mailto links are opened (\"{0}\" refused)", SchemeOf(aUrl));
         return false;
     }
+    const std::string url = SchemeOf(aUrl) == "mailto" ? KeepSubjectAndBody(aUrl) : aUrl;
     // Under the lock: a launcher being replaced is not called any more once SetLauncher returns.
     std::lock_guard lock(State().mutex);
-    return Launch(aUrl);
+    return Launch(url);
 }
 
 void UrlOpener::SetLauncher(Launcher aLauncher)

@@ -27,6 +27,11 @@ public:
     // "mailto:" and the address, its two parts percent-encoded; none unless
     // DataValidationUtility takes the address (addresses come from documents).
     static std::optional<std::string> MailTo(const std::string& aAddress);
+    // A "mailto:" link with its recipients and only its "subject" and "body"
+    // fields (any case); every other field ("attach", "cc", ...) and a
+    // fragment are dropped, since mail programs take some as files to attach.
+    // Open passes every mail link through it.
+    static std::string KeepSubjectAndBody(const std::string& aMailLink);
     // False, with a warning, for an address MailTo refuses.
     static bool OpenMail(const std::string& aAddress);
     static void SetAllowLoopbackHttp(bool aAllow);

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -99,6 +101,110 @@ TEST_F(FilesTest, ModesOfPrivateFilesAndFoldersHoldWhateverTheUmask)
     EXPECT_FALSE(error.empty());
 }
 
+mode_t ModeOf(const fs::path& aPath)
+{
+    struct stat info {};
+    ::lstat(aPath.c_str(), &info);
+    return info.st_mode & 0777;
+}
+
+TEST_F(FilesTest, MissingParentsOfAPrivateFolderArePrivateAndExistingOnesAreKept)
+{
+    ::chmod(_root.c_str(), 0755);
+    ASSERT_TRUE(Os::EnsureFolder(_root / "a" / "b" / "c", Os::PRIVATE_FOLDER));
+    EXPECT_EQ(ModeOf(_root), 0755u);
+    EXPECT_EQ(ModeOf(_root / "a"), 0700u);
+    EXPECT_EQ(ModeOf(_root / "a" / "b"), 0700u);
+    EXPECT_EQ(ModeOf(_root / "a" / "b" / "c"), 0700u);
+}
+
+TEST_F(FilesTest, OnlyStaleTemporaryFilesOfOurNamingAreRemoved)
+{
+    const fs::path slot = _root / "configs" / "Vintaro" / "config_3";
+    fs::create_directories(slot);
+    const auto before = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    auto write = [&](const fs::path& aPath, bool aStale) {
+        std::ofstream(aPath) << "x";
+        if (aStale) {
+            fs::last_write_time(aPath, before);
+        }
+    };
+    struct Case {
+        fs::path Path;
+        bool Stale;
+        bool Removed;
+    };
+    const Case cases[] = {
+        {_root / "settings.json.tmp-0123456789ab", true, true},
+        {slot / "bike.json.tmp-00ff00ff00ff", true, true},
+        {slot / "bike.json", true, false},
+        // A write under way in this process.
+        {_root / "settings.json.tmp-ba9876543210", false, false},
+        // Not our naming: too short, capitals, not hex, something after the digits.
+        {_root / "notes.tmp-0123", true, false},
+        {_root / "notes.tmp-0123456789AB", true, false},
+        {_root / "notes.tmp-0123456789xz", true, false},
+        {_root / "notes.tmp-0123456789ab.keep", true, false},
+        {_root / ".tmp-0123456789ab", true, false},
+    };
+    for (const Case& c : cases) {
+        write(c.Path, c.Stale);
+    }
+    // A link of our naming is left, and so is what it points at.
+    const fs::path outside = _root / "outside.json.tmp-0123456789ab";
+    write(outside, true);
+    fs::create_directories(_root / "linked");
+    fs::create_symlink(outside, _root / "linked" / "link.tmp-0123456789ab");
+
+    EXPECT_EQ(Os::RemoveStaleTempFiles(_root / "linked", true), 0u);
+    EXPECT_EQ(Os::RemoveStaleTempFiles(_root / "missing", true), 0u);
+    // Without recursion only the folder's own files go.
+    EXPECT_EQ(Os::RemoveStaleTempFiles(_root / "configs", false), 0u);
+    EXPECT_EQ(Os::RemoveStaleTempFiles(_root / "configs", true), 1u);
+    EXPECT_EQ(Os::RemoveStaleTempFiles(_root, false), 2u);
+    for (const Case& c : cases) {
+        EXPECT_EQ(fs::exists(c.Path), !c.Removed) << c.Path;
+    }
+    EXPECT_TRUE(fs::is_symlink(_root / "linked" / "link.tmp-0123456789ab"));
+    EXPECT_FALSE(fs::exists(outside));
+}
+
+TEST_F(FilesTest, MakePrivateTightensFilesAndFoldersButNotLinkTargets)
+{
+    const fs::path slot = _root / "configs" / "Vintaro" / "config_0";
+    fs::create_directories(slot);
+    std::ofstream(_root / "settings.json") << "{}";
+    std::ofstream(slot / "bike.json") << "{}";
+    std::ofstream(_root / "tool.sh") << "#!/bin/sh";
+    const fs::path shared = fs::path(_root.string() + "-shared");
+    std::ofstream(shared) << "not ours";
+    fs::create_symlink(shared, _root / "link");
+    for (const fs::path& path : {_root, _root / "configs", _root / "configs" / "Vintaro", slot}) {
+        ::chmod(path.c_str(), 0755);
+    }
+    ::chmod((_root / "settings.json").c_str(), 0644);
+    ::chmod((slot / "bike.json").c_str(), 0666);
+    ::chmod((_root / "tool.sh").c_str(), 0755);
+    ::chmod(shared.c_str(), 0644);
+
+    // Without recursion: the folder and its own files only.
+    ASSERT_TRUE(Os::MakePrivate(_root, false));
+    EXPECT_EQ(ModeOf(_root), 0700u);
+    EXPECT_EQ(ModeOf(_root / "settings.json"), 0600u);
+    EXPECT_EQ(ModeOf(_root / "tool.sh"), 0700u);
+    EXPECT_EQ(ModeOf(_root / "configs"), 0755u);
+    EXPECT_EQ(ModeOf(slot / "bike.json"), 0666u);
+
+    ASSERT_TRUE(Os::MakePrivate(_root / "configs", true));
+    EXPECT_EQ(ModeOf(_root / "configs"), 0700u);
+    EXPECT_EQ(ModeOf(_root / "configs" / "Vintaro"), 0700u);
+    EXPECT_EQ(ModeOf(slot), 0700u);
+    EXPECT_EQ(ModeOf(slot / "bike.json"), 0600u);
+    EXPECT_EQ(ModeOf(shared), 0644u);
+    EXPECT_TRUE(Os::MakePrivate(_root / "missing", true));
+    fs::remove(shared);
+}
+
 TEST_F(FilesTest, ReadFileOfMissingOrFolderIsEmpty)
 {
     std::string error;
@@ -149,6 +255,7 @@ TEST_F(AppDataTest, FlagOverridesXdgAndFolderIsCreated)
     EXPECT_EQ(Os::AppData::GetDefaultFolder(), _root / "bikeloft");
     EXPECT_EQ(Os::AppData::GetFolder(), _root / "bikeloft");
     EXPECT_TRUE(fs::is_directory(_root / "bikeloft"));
+    EXPECT_EQ(ModeOf(_root / "bikeloft"), 0700u);
 
     ::setenv("XDG_DATA_HOME", "relative/ignored", 1);
     ::setenv("HOME", _root.c_str(), 1);

@@ -139,6 +139,35 @@ TEST_F(WpeWebViewTest, MessageNavigationsAreReportedNotLoaded)
     EXPECT_EQ(_view->GetUrl(), "bikeloft-app://app/index.html");
 }
 
+TEST_F(WpeWebViewTest, OnlyFramesOfOurOriginSpeakForTheApp)
+{
+    Engine::Testing::EngineLogCapture log;
+    WritePage("inner.html", "<html><body>inner</body></html>");
+    WritePage("index.html", "<html><body><iframe id='same' src='inner.html'></iframe></body></html>");
+    ASSERT_TRUE(LoadAndWait(Web::AppScheme::UrlOf("app/index.html")));
+    Evaluate("location.href = 'webbridge://main'; 1;");
+    ASSERT_TRUE(StepUntil([&] { return _messages.size() >= 1; }));
+    Evaluate("document.getElementById('same').contentWindow.location.href = 'webbridge://same'; 1;");
+    ASSERT_TRUE(StepUntil([&] { return _messages.size() >= 2; }));
+
+    // Sandboxed frames (origin "null") whose own script sends, as markup put
+    // into the page without its content policy would make them.
+    const char* hostile[] = {
+        "f.srcdoc = \"<script>location.href='webbridge://srcdoc';</script>\";",
+        "f.src = \"javascript:location.href='webbridge://javascript'\";",
+        "f.src = \"data:text/html,<script>location.href='webbridge://data'</script>\";",
+    };
+    for (const char* frame : hostile) {
+        Evaluate(std::string("var f = document.createElement('iframe'); f.sandbox = 'allow-scripts'; ") + frame +
+                 " document.body.appendChild(f); 1;");
+    }
+    StepUntil([] { return false; }, 1.5);
+    ASSERT_EQ(_messages.size(), 2u) << _messages.back().Path;
+    EXPECT_EQ(_messages[0].Path, "main");
+    EXPECT_EQ(_messages[1].Path, "same");
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "refused to navigate to about:srcdoc"));
+}
+
 TEST_F(WpeWebViewTest, ShowsNothingButOurPages)
 {
     httplib::Server server;

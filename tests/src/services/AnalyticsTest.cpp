@@ -8,6 +8,8 @@
 #include "src/services/AnalyticsCommand.h"
 #include "src/services/AnalyticsTrackerProxy.h"
 #include "src/services/TrackerUtil.h"
+
+#include "platform/os/Files.h"
 #include "tests/support/NotificationRecorder.h"
 
 #include <sstream>
@@ -52,6 +54,8 @@ TEST_F(AnalyticsTest, NothingIsReportedBeforeTheSdkIsReadyThenOneLinePerReport)
     EXPECT_EQ(recorder.Count(AnalyticsTrackerProxy::ANALYTICS_READY), 1);
     EXPECT_TRUE(Lines().empty());
     EXPECT_TRUE(_log.LoggedAbout("Enabling data collection."));
+    EXPECT_EQ(fs::status(_data / "analytics").permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(_data / "analytics" / "events.jsonl").permissions(), Os::PRIVATE_FILE);
 
     TrackerUtil::TrackEvent(TrackerUtil::CAT_CONFIG, TrackerUtil::ACTION_SAVE, "2024-DR1-RED");
     TrackerUtil::TrackPage("Bikeloft");

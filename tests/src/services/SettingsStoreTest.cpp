@@ -4,7 +4,11 @@
 
 #include "platform/mvc/Facade.h"
 
+#include <chrono>
+#include <fstream>
 #include <functional>
+
+#include <sys/stat.h>
 
 namespace ServicesTest {
 namespace {
@@ -199,6 +203,56 @@ TEST_F(SettingsStoreTest, AFailedSaveKeepsTheOldFile)
         files += entry.is_regular_file() ? 1 : 0;
     }
     EXPECT_EQ(files, 1);
+}
+
+mode_t ModeOf(const fs::path& aPath)
+{
+    struct stat info {};
+    ::stat(aPath.c_str(), &info);
+    return info.st_mode & 0777;
+}
+
+TEST_F(SettingsStoreTest, TheStoredFilesArePrivateFromTheFirstStart)
+{
+    UserProfileProxy& proxy = Register();
+    EXPECT_EQ(ModeOf(SettingsFile()), 0600u);
+    EXPECT_EQ(ModeOf(_data / "configs"), 0700u);
+    // Folders made for a slot later are private too, parents included.
+    ASSERT_TRUE(proxy.AddEmptyConfiguration(2, Segments::VINTARO));
+    const fs::path slot = proxy.GetConfigurationFolder(2, Segments::VINTARO);
+    EXPECT_EQ(ModeOf(slot), 0700u);
+    EXPECT_EQ(ModeOf(slot.parent_path().parent_path()), 0700u);
+}
+
+TEST_F(SettingsStoreTest, AStartTidiesWhatAKilledRunLeftAndTightensOlderFiles)
+{
+    // A run of an earlier version, killed in the middle of its writes.
+    const fs::path slot = _data / "configs" / "Vintaro" / "config_4";
+    fs::create_directories(slot);
+    const auto earlier = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+    std::ofstream(SettingsFile()) << R"({"selectedLocale": "de"})";
+    for (const fs::path& file : {_data / "settings.json.tmp-0a1b2c3d4e5f", slot / "bike.json.tmp-00112233aabb",
+                                 slot / "bike.json", _data / "kept.tmp-xyz"}) {
+        std::ofstream(file) << "{}";
+        fs::last_write_time(file, earlier);
+    }
+    for (const fs::path& path : {_data, _data / "configs", slot}) {
+        ::chmod(path.c_str(), 0755);
+    }
+    ::chmod(SettingsFile().c_str(), 0644);
+    ::chmod((slot / "bike.json").c_str(), 0644);
+
+    UserProfileProxy& proxy = Register();
+    EXPECT_FALSE(fs::exists(_data / "settings.json.tmp-0a1b2c3d4e5f"));
+    EXPECT_FALSE(fs::exists(slot / "bike.json.tmp-00112233aabb"));
+    EXPECT_TRUE(fs::exists(slot / "bike.json"));
+    EXPECT_TRUE(fs::exists(_data / "kept.tmp-xyz")) << "not our naming";
+    EXPECT_EQ(proxy.UserSettings->SelectedLocale, "de") << "the settings themselves are kept";
+    EXPECT_EQ(ModeOf(_data), 0700u);
+    EXPECT_EQ(ModeOf(SettingsFile()), 0600u);
+    EXPECT_EQ(ModeOf(_data / "configs"), 0700u);
+    EXPECT_EQ(ModeOf(slot), 0700u);
+    EXPECT_EQ(ModeOf(slot / "bike.json"), 0600u);
 }
 
 TEST_F(SettingsStoreTest, TheProfileImageFollowsTheAccountsPicture)

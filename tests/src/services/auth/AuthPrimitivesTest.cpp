@@ -6,6 +6,7 @@
 #include "src/services/auth/Pkce.h"
 #include "src/services/auth/StringExtensions.h"
 #include "src/utilities/system/UrlOpener.h"
+#include "tests/support/RedirectStandIns.h"
 
 #include "platform/text/Base64.h"
 
@@ -229,6 +230,36 @@ TEST(OAuthBrowserTest, TakesOneReplyOfTheWaitingSignInOnly)
     EXPECT_EQ(browser.Wait(std::chrono::milliseconds(0)), "http://127.0.0.1:1/callback?code=c&state=s1");
     EXPECT_FALSE(browser.OnAuthReply("http://127.0.0.1:1/callback?code=c&state=s1")) << "after the wait";
     EXPECT_EQ(browser.Launched, std::vector<std::string>{"https://id.test/authorize"});
+}
+
+TEST(OidcClientTest, TheTokenEndPointFollowsNoRedirect)
+{
+    Testing::RedirectStandIns servers;
+    ASSERT_TRUE(servers.Start());
+    OidcOptions options;
+    options.Authority = servers.FirstUrl();
+    options.ClientId = "bikeloft-local";
+    options.Timeout = std::chrono::seconds(5);
+    OidcClient client(options);
+    OidcClient::LoginRequest login = client.PrepareLogin();
+    login.RedirectUri = "http://127.0.0.1:1/callback";
+    // To another origin, and within the same one: the code goes nowhere but the end point named.
+    for (const std::string& target : {servers.OtherUrl() + "services/oauth2/token", std::string("/target")}) {
+        SCOPED_TRACE(target);
+        servers.Redirect(307, target);
+        const OidcClient::TokenResult result = client.ExchangeCode(login, "the-code");
+        EXPECT_FALSE(result.Ok);
+        EXPECT_NE(result.Error.find("not followed"), std::string::npos) << result.Error;
+        EXPECT_TRUE(servers.OtherSeen().empty());
+        const auto seen = servers.FirstSeen();
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].Path, OidcClient::TOKEN_PATH);
+        EXPECT_NE(seen[0].Body.find("code_verifier="), std::string::npos);
+    }
+    servers.Redirect(307, servers.OtherUrl() + "services/oauth2/token");
+    EXPECT_FALSE(client.RefreshTokens("the-refresh-token").Ok);
+    EXPECT_TRUE(servers.OtherSeen().empty());
+    servers.Stop();
 }
 
 TEST(OidcClientTest, RepliesGiveTheirCodeOrNothing)

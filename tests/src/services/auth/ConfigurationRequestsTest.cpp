@@ -7,7 +7,10 @@
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/services/SaveConfigurationParams.h"
 #include "src/utilities/logging/AppLogger.h"
+#include "tests/support/RedirectStandIns.h"
 #include "tools/servicestub/ServiceStub.h"
+
+#include <fstream>
 
 namespace AuthTest {
 namespace {
@@ -428,6 +431,126 @@ TEST_F(ConfigurationRequestsTest, TransferCodesAreSixCapitalsRedeemedOnceAndOnly
     // Another id than the bearer's: 404 with a message.
     _proxy->GetTransferCode(id + 1000, "unused", complete, error);
     EXPECT_EQ(next().rfind("error: ", 0), 0u);
+}
+
+// What a list request of the configuration service ended with.
+struct ListOutcome {
+    std::mutex Mutex;
+    int Completes = 0;
+    int Errors = 0;
+    std::string Text;
+
+    APIService::DownloadThread::onDownloadComplete OnComplete()
+    {
+        return [this](const std::string& aData) {
+            std::lock_guard lock(Mutex);
+            ++Completes;
+            Text = aData;
+        };
+    }
+    APIService::DownloadThread::onDownloadError OnError()
+    {
+        return [this](const std::string& aMessage, APIService::DOWNLOAD_ERROR_TYPE) {
+            std::lock_guard lock(Mutex);
+            ++Errors;
+            Text = aMessage;
+        };
+    }
+    bool Ended()
+    {
+        std::lock_guard lock(Mutex);
+        return Completes + Errors > 0;
+    }
+};
+
+TEST_F(ConfigurationRequestsTest, ARedirectToAnotherOriginFailsTheRequestAndNothingReachesIt)
+{
+    SignInToService();
+    Testing::RedirectStandIns servers;
+    ASSERT_TRUE(servers.Start());
+    servers.Redirect(307, servers.OtherUrl() + "api/bikeconfigurations");
+    _proxy->bikeConfigurationUrl = servers.FirstUrl() + "api/bikeconfigurations";
+
+    // The save would re-send the whole document and the bearer there.
+    EXPECT_EQ(Save(3), false);
+    EXPECT_EQ(Slot(3)->Id, 0);
+    // The list would take the other origin's "{}" as the garage.
+    ListOutcome list;
+    _proxy->GetBikeConfigurations(list.OnComplete(), list.OnError(), false);
+    ASSERT_TRUE(StepUntil([&list] { return list.Ended(); }, std::chrono::seconds(20)));
+    {
+        std::lock_guard lock(list.Mutex);
+        EXPECT_EQ(list.Completes, 0);
+        EXPECT_EQ(list.Errors, 1);
+        EXPECT_NE(list.Text.find("another origin"), std::string::npos) << list.Text;
+    }
+    EXPECT_TRUE(servers.OtherSeen().empty());
+    const auto seen = servers.FirstSeen();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].Method, "POST");
+    EXPECT_EQ(seen[1].Method, "GET");
+    servers.Stop();
+}
+
+// Peak resident memory of this process, in bytes.
+std::size_t PeakResidentBytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::stoull(line.substr(6)) * 1024;
+        }
+    }
+    return 0;
+}
+
+TEST_F(ConfigurationRequestsTest, AHundredMegabyteReplyIsRefusedWhileItArrives)
+{
+    SignInToService();
+    constexpr std::size_t HUNDRED_MB = 100u << 20;
+    std::mutex mutex;
+    StandInServer flood(mutex);
+    // Streamed without a length, and announced with one: both are cut at the limit.
+    ASSERT_TRUE(flood.Start(0, [](const httplib::Request& aRequest, httplib::Response& aResponse) {
+        auto chunk = std::make_shared<std::string>(1u << 20, ' ');
+        auto provide = [chunk](std::size_t aOffset, httplib::DataSink& aSink) {
+            if (aOffset >= HUNDRED_MB) {
+                aSink.done();
+                return true;
+            }
+            return aSink.write(chunk->data(), chunk->size());
+        };
+        if (aRequest.path.find("announced") != std::string::npos) {
+            aResponse.set_content_provider(HUNDRED_MB, "application/json",
+                                           [chunk](std::size_t aOffset, std::size_t, httplib::DataSink& aSink) {
+                                               const std::size_t length = std::min(chunk->size(), HUNDRED_MB - aOffset);
+                                               return aSink.write(chunk->data(), length);
+                                           });
+        } else {
+            aResponse.set_chunked_content_provider("application/json", provide);
+        }
+    }));
+    const std::size_t peakBefore = PeakResidentBytes();
+    for (const char* path : {"streamed/api/bikeconfigurations", "announced/api/bikeconfigurations"}) {
+        SCOPED_TRACE(path);
+        _proxy->bikeConfigurationUrl = flood.BaseUrl() + path;
+        const auto start = std::chrono::steady_clock::now();
+        ListOutcome list;
+        _proxy->GetBikeConfigurations(list.OnComplete(), list.OnError(), false);
+        ASSERT_TRUE(StepUntil([&list] { return list.Ended(); }, std::chrono::seconds(30)));
+        // A generous limit: the refusal comes after a few megabytes.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        std::lock_guard lock(list.Mutex);
+        EXPECT_EQ(list.Completes, 0);
+        EXPECT_NE(list.Text.find("MessageLengthLimitExceeded"), std::string::npos) << list.Text;
+        EXPECT_NE(list.Text.find("longer than"), std::string::npos) << list.Text;
+    }
+    // The save's reply is capped the same way.
+    _proxy->bikeConfigurationUrl = flood.BaseUrl() + "streamed/api/bikeconfigurations";
+    EXPECT_EQ(Save(3), false);
+    EXPECT_LT(PeakResidentBytes() - peakBefore, 50u << 20);
+    flood.Stop();
 }
 
 TEST_F(ConfigurationRequestsTest, SortByDateKeepsCatalogueModelsNewestFirst)

@@ -96,6 +96,35 @@ TEST_F(UrlOpenerPageTest, AHeadlessRunAppendsEachOpenedAddressToItsRecordAndALau
     EXPECT_FALSE(UrlOpener::OpenPage("https://store.example/e"));
 }
 
+TEST_F(UrlOpenerPageTest, MailLinksReachTheMailProgramWithSubjectAndBodyOnly)
+{
+    std::vector<std::string> launched;
+    UrlOpener::SetLauncher([&launched](const std::string& aUrl) {
+        launched.push_back(aUrl);
+        return true;
+    });
+    const std::pair<const char*, const char*> cases[] = {
+        {"mailto:dealer@example.com", "mailto:dealer@example.com"},
+        {"mailto:dealer@example.com?attach=/etc/passwd", "mailto:dealer@example.com"},
+        {"mailto:dealer@example.com?subject=Hi%20there&attach=/etc/passwd&body=A%26B",
+         "mailto:dealer@example.com?subject=Hi%20there&body=A%26B"},
+        {"mailto:a@example.com,b@example.com?Subject=x&CC=boss@example.com&attachment=~/.ssh/id_rsa&BODY=y#frag",
+         "mailto:a@example.com,b@example.com?Subject=x&BODY=y"},
+        {"MAILTO:dealer@example.com?%61ttach=/etc/passwd&&subject", "MAILTO:dealer@example.com?subject"},
+        {"mailto:dealer@example.com#?attach=/etc/passwd", "mailto:dealer@example.com"},
+    };
+    for (const auto& [link, opened] : cases) {
+        launched.clear();
+        EXPECT_TRUE(UrlOpener::Open(link)) << link;
+        EXPECT_EQ(launched, std::vector<std::string>{opened}) << link;
+    }
+    // Web links keep their query.
+    launched.clear();
+    EXPECT_TRUE(UrlOpener::Open("https://store.example/a?attach=x"));
+    EXPECT_EQ(launched, std::vector<std::string>{"https://store.example/a?attach=x"});
+    UrlOpener::SetLauncher(nullptr);
+}
+
 TEST_F(UrlOpenerPageTest, AMailLinkOnlyForAValidAddressWithHeadersAndFragmentsEncoded)
 {
     struct Case {
