@@ -8,6 +8,7 @@
 // run ("per_model" stays flat where the load grows linearly).
 #include "platform/engine/Application.h"
 #include "platform/engine/JsonLimited.h"
+#include "platform/engine/JsonTape.h"
 #include "platform/engine/Player.h"
 #include "platform/mvc/Facade.h"
 #include "src/assets/AssetMappingProxy.h"
@@ -138,8 +139,8 @@ void Report(benchmark::State& aState, const GeneratedCatalogue& aGenerated)
                              static_cast<std::int64_t>(aGenerated.FeedBytes));
 }
 
-// The parse of the segments feed's bytes alone, with the general reader of
-// outside JSON and its limits.
+// The parse of the segments feed's bytes alone into a tree of values, with
+// the general reader of outside JSON and its limits.
 void BM_ParseSegmentsFeed(benchmark::State& aState)
 {
     const GeneratedCatalogue generated(static_cast<int>(aState.range(0)));
@@ -150,6 +151,21 @@ void BM_ParseSegmentsFeed(benchmark::State& aState)
             break;
         }
         benchmark::DoNotOptimize(document);
+    }
+    Report(aState, generated);
+}
+
+// The same bytes read in place, as the segments feed reader reads them.
+void BM_ReadSegmentsFeedInPlace(benchmark::State& aState)
+{
+    const GeneratedCatalogue generated(static_cast<int>(aState.range(0)));
+    Engine::JsonTape tape;
+    for (auto _ : aState) {
+        if (!tape.Read(generated.FeedText, Engine::JsonKind::Feed, "segments feed") || !tape.Root().is_object()) {
+            aState.SkipWithError("the generated feed did not parse");
+            break;
+        }
+        benchmark::DoNotOptimize(tape.Root());
     }
     Report(aState, generated);
 }
@@ -194,6 +210,7 @@ void BM_LoadAndPostProcessSegmentsFeed(benchmark::State& aState)
 }
 
 BENCHMARK(BM_ParseSegmentsFeed)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ReadSegmentsFeedInPlace)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_LoadAndPostProcessSegmentsFeed)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
