@@ -57,7 +57,8 @@ TEST(JsonTapeTest, ReadsAndRefusesAsTheGeneralReader)
         std::string tapeError = "unset";
         Engine::JsonRefusal generalRefusal = Engine::JsonRefusal::None;
         Engine::JsonRefusal tapeRefusal = Engine::JsonRefusal::TooLong;
-        const json general = Engine::ReadJsonLimited(item.Text, item.Limits, "the feed", &generalError, &generalRefusal);
+        const json general =
+            Engine::ReadJsonLimited(item.Text, item.Limits, "the feed", &generalError, &generalRefusal);
         Engine::JsonTape tape;
         const bool read = tape.Read(item.Text, item.Limits, "the feed", &tapeError, &tapeRefusal);
         EXPECT_EQ(read, !general.is_discarded());

@@ -61,9 +61,8 @@ json ModelRecord(const ModelVO& aModel)
         record["parts"].push_back(PartRecord(*part));
     }
     for (const auto& bundle : aModel.Bundles) {
-        record["bundles"].push_back(
-            {bundle->ID, bundle->Name, bundle->Description, bundle->Price, bundle->DefaultPart, bundle->PartIDs,
-             Ids(bundle->Parts)});
+        record["bundles"].push_back({bundle->ID, bundle->Name, bundle->Description, bundle->Price, bundle->DefaultPart,
+                                     bundle->PartIDs, Ids(bundle->Parts)});
     }
     for (const auto& feature : aModel.KeyFeatures) {
         record["features"].push_back(
@@ -221,8 +220,8 @@ TEST_F(FeedReadingTest, AModelAlreadyReadWithTheSameStockAndYearIsSkipped)
         json streetax = item.Streetax;
         streetax.push_back(model("Z", 2024, "z"));
         Segments["Segment"] = {{{"Key", "vintaro"}, {"Models", vintaro}}, {{"Key", "streetax"}, {"Models", streetax}}};
-        BikeMapping = json::array({MapEntry("A", {0, 2024, 2025}), MapEntry("B", {2024}), MapEntry("Y", {2024}),
-                                   MapEntry("Z", {2024})});
+        BikeMapping = json::array(
+            {MapEntry("A", {0, 2024, 2025}), MapEntry("B", {2024}), MapEntry("Y", {2024}), MapEntry("Z", {2024})});
         WriteContent();
         if (!_facade) {
             Boot();
