@@ -98,11 +98,10 @@ bool ReadFloat(Value aObject, std::string_view aKey, float& aTarget)
 // A whole number as the record readers take one (JsonRead::IntValue).
 bool ReadIntValue(Value aValue, int& aTarget)
 {
-    if (Is(aValue, Type::STRING) || Is(aValue, Type::INT64) || Is(aValue, Type::DOUBLE)) {
-        return JsonRead::IntValue(Engine::ToJson(aValue), aTarget);
+    if (Is(aValue, Type::OBJECT) || Is(aValue, Type::ARRAY)) {
+        return false;
     }
-    // Above the signed 64-bit range: no 32-bit number.
-    return false;
+    return JsonRead::IntValue(Engine::ToJson(aValue), aTarget);
 }
 
 std::string AsText(Value aValue)
