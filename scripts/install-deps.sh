@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential g++ cmake ninja-build pkg-config git curl
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libicu-dev
+  nlohmann-json3-dev libsimdjson-dev libcurl4-openssl-dev libssl-dev libicu-dev
   libpng-dev libjpeg62-turbo-dev libturbojpeg0-dev libzip-dev zipcmp zipmerge ziptool
   libtinygltf-dev libdraco-dev libstb-dev libglm-dev libfreetype-dev fonts-dejavu-core
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libgbm1

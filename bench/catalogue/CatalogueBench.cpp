@@ -1,8 +1,14 @@
 // Time to load and post-process a segments feed of about 5 MB: the demo
 // catalogue's models copied under new codes until the feed is that large,
 // read from a built-in copy through the caching loader, the segments reader
-// and the post-processing, as a language change does.
+// and the post-processing, as a language change does. The same feed is also
+// generated at twice and four times the models (argument: the factor), and
+// the parse of the same bytes alone is timed next to the whole load, so the
+// reader's own share and the growth with the number of models show in one
+// run ("per_model" stays flat where the load grows linearly).
 #include "platform/engine/Application.h"
+#include "platform/engine/JsonLimited.h"
+#include "platform/engine/JsonTape.h"
 #include "platform/engine/Player.h"
 #include "platform/mvc/Facade.h"
 #include "src/assets/AssetMappingProxy.h"
@@ -56,9 +62,12 @@ struct GeneratedCatalogue {
     std::size_t FeedBytes = 0;
     std::size_t Models = 0;
 
-    GeneratedCatalogue()
+    std::string FeedText;
+
+    explicit GeneratedCatalogue(int aFactor)
     {
-        Root = fs::temp_directory_path() / ("bench-catalogue-" + std::to_string(::getpid()));
+        Root = fs::temp_directory_path() /
+               ("bench-catalogue-" + std::to_string(::getpid()) + "-" + std::to_string(aFactor));
         json segments = ReadResource("fallback/v4.0/zor-prod-eu/en/segments/index");
         json mapping = ReadResource("fallback/v4.0/app/bikemapping");
         const json appData = ReadResource("appdata");
@@ -70,7 +79,8 @@ struct GeneratedCatalogue {
         for (const auto& segment : originals) {
             modelBytes += segment["Models"].dump().size();
         }
-        const int copies = static_cast<int>((kTargetFeedBytes - std::min(kTargetFeedBytes, baseBytes)) / modelBytes);
+        const std::size_t target = kTargetFeedBytes * static_cast<std::size_t>(aFactor);
+        const int copies = static_cast<int>((target - std::min(target, baseBytes)) / modelBytes);
         for (int copy = 1; copy <= copies; ++copy) {
             const std::string suffix = "-" + std::to_string(copy);
             for (std::size_t s = 0; s < originals.size(); ++s) {
@@ -90,6 +100,7 @@ struct GeneratedCatalogue {
             Models += segment["Models"].size();
         }
         FeedBytes = text.size();
+        FeedText = text;
         const fs::path data = Root / kData;
         WriteFile(data / "appdata.json", appData.dump());
         WriteFile(data / "fallback/v4.0/zor-prod-eu/en/segments/index.json", text);
@@ -106,7 +117,7 @@ struct GeneratedCatalogue {
     }
 };
 
-void BM_LoadAndPostProcessSegmentsFeed(benchmark::State& aState)
+void QuietLogger()
 {
     AppLogger::Reset();
     AppLogger::SetThrowWarnings(false);
@@ -114,8 +125,55 @@ void BM_LoadAndPostProcessSegmentsFeed(benchmark::State& aState)
     AppLogger::SetLogCallback(nullptr);
     AppLogger::SetLogWarningCallback(nullptr);
     AppLogger::SetLogErrorCallback(nullptr);
+}
 
-    const GeneratedCatalogue generated;
+// Feed size, models and the time per model of a run over aGenerated.
+void Report(benchmark::State& aState, const GeneratedCatalogue& aGenerated)
+{
+    aState.counters["feed_MB"] = static_cast<double>(aGenerated.FeedBytes) / (1024.0 * 1024.0);
+    aState.counters["models"] = static_cast<double>(aGenerated.Models);
+    aState.counters["per_model"] =
+        benchmark::Counter(static_cast<double>(aGenerated.Models),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    aState.SetBytesProcessed(static_cast<std::int64_t>(aState.iterations()) *
+                             static_cast<std::int64_t>(aGenerated.FeedBytes));
+}
+
+// The parse of the segments feed's bytes alone into a tree of values, with
+// the general reader of outside JSON and its limits.
+void BM_ParseSegmentsFeed(benchmark::State& aState)
+{
+    const GeneratedCatalogue generated(static_cast<int>(aState.range(0)));
+    for (auto _ : aState) {
+        auto document = Engine::ReadJsonLimited(generated.FeedText, Engine::JsonKind::Feed, "segments feed");
+        if (!document.is_object()) {
+            aState.SkipWithError("the generated feed did not parse");
+            break;
+        }
+        benchmark::DoNotOptimize(document);
+    }
+    Report(aState, generated);
+}
+
+// The same bytes read in place, as the segments feed reader reads them.
+void BM_ReadSegmentsFeedInPlace(benchmark::State& aState)
+{
+    const GeneratedCatalogue generated(static_cast<int>(aState.range(0)));
+    Engine::JsonTape tape;
+    for (auto _ : aState) {
+        if (!tape.Read(generated.FeedText, Engine::JsonKind::Feed, "segments feed") || !tape.Root().is_object()) {
+            aState.SkipWithError("the generated feed did not parse");
+            break;
+        }
+        benchmark::DoNotOptimize(tape.Root());
+    }
+    Report(aState, generated);
+}
+
+void BM_LoadAndPostProcessSegmentsFeed(benchmark::State& aState)
+{
+    QuietLogger();
+    const GeneratedCatalogue generated(static_cast<int>(aState.range(0)));
     Engine::Application::SetPersistentDataPath((generated.Root / "appdata").string());
     ResourceLoader::SetContentRoot(generated.Root);
 
@@ -142,17 +200,18 @@ void BM_LoadAndPostProcessSegmentsFeed(benchmark::State& aState)
             break;
         }
     }
-    aState.counters["feed_MB"] = static_cast<double>(generated.FeedBytes) / (1024.0 * 1024.0);
-    aState.counters["models"] = static_cast<double>(catalogue->GetModels(true).size());
-    aState.SetBytesProcessed(static_cast<std::int64_t>(aState.iterations()) *
-                             static_cast<std::int64_t>(generated.FeedBytes));
+    const std::size_t loaded = catalogue->GetModels(true).size();
+    Report(aState, generated);
+    aState.counters["models"] = static_cast<double>(loaded);
 
     Mvc::Facade::RemoveCore(ApplicationFacade::KEY);
     ResourceLoader::SetContentRoot({});
     AppLogger::Reset();
 }
 
-BENCHMARK(BM_LoadAndPostProcessSegmentsFeed)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ParseSegmentsFeed)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ReadSegmentsFeedInPlace)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_LoadAndPostProcessSegmentsFeed)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 

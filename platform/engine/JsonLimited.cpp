@@ -111,17 +111,32 @@ std::string ApplyReaderLimitSettings(const nlohmann::json& aSettings)
     return problems;
 }
 
+std::string DescribeJsonOfSize(nlohmann::json::value_t aType, std::size_t aSize)
+{
+    switch (aType) {
+    case nlohmann::json::value_t::object:
+        return "an object of " + Count(aSize, "member", "members");
+    case nlohmann::json::value_t::array:
+        return "a list of " + Count(aSize, "entry", "entries");
+    case nlohmann::json::value_t::string:
+        return "a text of " + Count(aSize, "byte", "bytes");
+    case nlohmann::json::value_t::binary:
+        return "binary data of " + Count(aSize, "byte", "bytes");
+    default:
+        return "a value";
+    }
+}
+
 std::string DescribeJson(const nlohmann::json& aValue)
 {
     switch (aValue.type()) {
     case nlohmann::json::value_t::object:
-        return "an object of " + Count(aValue.size(), "member", "members");
     case nlohmann::json::value_t::array:
-        return "a list of " + Count(aValue.size(), "entry", "entries");
+        return DescribeJsonOfSize(aValue.type(), aValue.size());
     case nlohmann::json::value_t::string:
-        return "a text of " + Count(aValue.get_ref<const std::string&>().size(), "byte", "bytes");
+        return DescribeJsonOfSize(aValue.type(), aValue.get_ref<const std::string&>().size());
     case nlohmann::json::value_t::binary:
-        return "binary data of " + Count(aValue.get_binary().size(), "byte", "bytes");
+        return DescribeJsonOfSize(aValue.type(), aValue.get_binary().size());
     case nlohmann::json::value_t::boolean:
         return aValue.get<bool>() ? "true" : "false";
     case nlohmann::json::value_t::number_integer:

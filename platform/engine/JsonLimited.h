@@ -36,5 +36,8 @@ std::string ApplyReaderLimitSettings(const nlohmann::json& aSettings);
 // 3 members", "a text of 12 bytes"), numbers and true/false by value. Never
 // the content, which may be huge, deep, not UTF-8 or private.
 std::string DescribeJson(const nlohmann::json& aValue);
+// The same for an object, list, text or binary value of aSize members,
+// entries or bytes.
+std::string DescribeJsonOfSize(nlohmann::json::value_t aType, std::size_t aSize);
 
 } // namespace Engine

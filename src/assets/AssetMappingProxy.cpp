@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace {
 
@@ -217,7 +218,15 @@ void AssetMappingProxy::OnDataLoaded(const std::string&, FeedTypes, const std::s
     std::vector<std::shared_ptr<AssetMapVO>> maps;
     ReadFeed(
         "bikemapping", aObj, [&maps](const json& aEntry) { maps.push_back(ReadBikeMap(aEntry)); },
-        [this, &maps] { _AssetMaps = std::move(maps); });
+        [this, &maps] {
+            _AssetMaps = std::move(maps);
+            _mapsByModel.clear();
+            for (std::size_t at = 0; at < _AssetMaps.size(); ++at) {
+                if (_AssetMaps[at]->Model) {
+                    _mapsByModel[*_AssetMaps[at]->Model].push_back(at);
+                }
+            }
+        });
 }
 
 void AssetMappingProxy::OnAudioDataLoaded(const std::string&, FeedTypes, const std::string& aObj)
@@ -225,7 +234,15 @@ void AssetMappingProxy::OnAudioDataLoaded(const std::string&, FeedTypes, const s
     std::vector<std::shared_ptr<AssetAudioMapVO>> rows;
     ReadFeed(
         "audiomapping", aObj, [&rows](const json& aEntry) { rows.push_back(ReadAudioRow(aEntry)); },
-        [this, &rows] { _AssetAudioMaps = std::move(rows); });
+        [this, &rows] {
+            _AssetAudioMaps = std::move(rows);
+            _audioRowsByModel.clear();
+            for (std::size_t at = 0; at < _AssetAudioMaps.size(); ++at) {
+                const auto& row = *_AssetAudioMaps[at];
+                _audioRowsByModel[{row.ModelCode, row.ModelYear}].emplace_back(
+                    Text::ToLowerAscii(row.DefaultPart ? row.PartCategory : row.PartNumber), at);
+            }
+        });
 }
 
 void AssetMappingProxy::OnSupersededMappingLoaded(const std::string&, FeedTypes, const std::string& aObj)
@@ -246,9 +263,13 @@ void AssetMappingProxy::OnSupersededMappingLoaded(const std::string&, FeedTypes,
 
 std::shared_ptr<AssetMapVO> AssetMappingProxy::GetAssetMapOfBike(const std::string& aModel, int aModelYear) const
 {
-    for (const auto& map : _AssetMaps) {
-        if (map->Model && *map->Model == aModel &&
-            std::find(map->ModelYears.begin(), map->ModelYears.end(), aModelYear) != map->ModelYears.end()) {
+    const auto found = _mapsByModel.find(aModel);
+    if (found == _mapsByModel.end()) {
+        return nullptr;
+    }
+    for (const std::size_t at : found->second) {
+        const auto& map = _AssetMaps[at];
+        if (std::find(map->ModelYears.begin(), map->ModelYears.end(), aModelYear) != map->ModelYears.end()) {
             return map;
         }
     }
@@ -259,14 +280,14 @@ std::shared_ptr<AssetAudioMapVO> AssetMappingProxy::GetAudioAssetMapOfBike(const
                                                                            int aModelYear,
                                                                            const std::string& aIdentifier) const
 {
+    const auto found = _audioRowsByModel.find({aModelCode, aModelYear});
+    if (found == _audioRowsByModel.end()) {
+        return nullptr;
+    }
     const std::string identifier = Text::ToLowerAscii(aIdentifier);
-    for (const auto& row : _AssetAudioMaps) {
-        if (row->ModelCode != aModelCode || row->ModelYear != aModelYear) {
-            continue;
-        }
-        const std::string& key = row->DefaultPart ? row->PartCategory : row->PartNumber;
-        if (Text::ToLowerAscii(key) == identifier) {
-            return row;
+    for (const auto& [key, at] : found->second) {
+        if (key == identifier) {
+            return _AssetAudioMaps[at];
         }
     }
     return nullptr;
@@ -280,6 +301,15 @@ std::string AssetMappingProxy::GetSupersededMapOfPart(const std::string& aPartID
 
 void AssetMappingProxy::DoSupersededMapping(const std::vector<std::shared_ptr<PartVO>>& aParts)
 {
+    if (_AssetSupersededMaps.empty()) {
+        return;
+    }
+    std::unordered_set<std::string> known;
+    for (const auto& part : aParts) {
+        if (part) {
+            known.insert(part->ID);
+        }
+    }
     for (const auto& map : _AssetMaps) {
         for (const auto& part : map->ConfigParts) {
             if (!part->ID) {
@@ -289,11 +319,8 @@ void AssetMappingProxy::DoSupersededMapping(const std::vector<std::shared_ptr<Pa
             if (found == _AssetSupersededMaps.end()) {
                 continue;
             }
-            const std::string& successor = found->second;
-            const bool known = std::any_of(aParts.begin(), aParts.end(),
-                                           [&successor](const auto& aPart) { return aPart && aPart->ID == successor; });
-            if (known) {
-                part->ID = successor;
+            if (known.contains(found->second)) {
+                part->ID = found->second;
             }
         }
     }

@@ -6,6 +6,8 @@
 #include "src/catalogue/FeedTypes.h"
 
 #include <map>
+#include <unordered_map>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,4 +52,9 @@ private:
     std::vector<std::shared_ptr<AssetMapVO>> _AssetMaps;
     std::vector<std::shared_ptr<AssetAudioMapVO>> _AssetAudioMaps;
     std::map<std::string, std::string> _AssetSupersededMaps;
+    // Built with each reading of a feed, for the look-ups made per model and
+    // part: the positions of the bike maps per model code, and the audio rows
+    // per model code and year with their keys in lower case, in feed order.
+    std::unordered_map<std::string, std::vector<std::size_t>> _mapsByModel;
+    std::map<std::pair<std::string, int>, std::vector<std::pair<std::string, std::size_t>>> _audioRowsByModel;
 };

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 void ProductDataLoadedCommand::Execute()
@@ -73,6 +75,12 @@ bool ProductDataLoadedCommand::PrepareModel(const AssetMappingProxy& aMapping, c
         aModel->DefaultModelColor = aModel->ColorDetails.front()->Key;
     }
 
+    std::unordered_set<std::string_view> templates;
+    for (const auto& entry : map->ConfigParts) {
+        if (entry->ID) {
+            templates.insert(*entry->ID);
+        }
+    }
     for (const auto& part : aModel->Parts) {
         const std::string& key = part->DefaultPart ? part->PartCategory : part->ID;
         const auto sound = aMapping.GetAudioAssetMapOfBike(aModel->Code, year, key);
@@ -80,9 +88,7 @@ bool ProductDataLoadedCommand::PrepareModel(const AssetMappingProxy& aMapping, c
         if (part->DefaultPart) {
             continue;
         }
-        const bool hasTemplate = std::any_of(map->ConfigParts.begin(), map->ConfigParts.end(),
-                                             [&part](const auto& aEntry) { return aEntry->ID == part->ID; });
-        if (!hasTemplate) {
+        if (!templates.contains(part->ID)) {
             part->NonVisiblePart = true;
         }
     }

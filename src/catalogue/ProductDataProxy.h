@@ -170,7 +170,7 @@ public:
     void OnSegmentDataLoaded(const std::string& aId, FeedTypes aType, const std::string& aObj);
 
     // A part of the segments feed's global list; null for an entry without
-    // "PartCode". Throws nlohmann::json exceptions for an entry it cannot read.
+    // "PartCode". Throws std::exception for an entry it cannot read.
     static std::shared_ptr<PartVO> ParsePartVO(const nlohmann::json& aEntry);
     // "#RRGGBB", "0xRRGGBB" or "RRGGBB" (either case), opaque; black when empty.
     static Render::Color32 GetColorOfHEX(const std::string& aHexColor);
@@ -181,6 +181,9 @@ public:
     void MakeModelAccessoryTree(const std::shared_ptr<ModelVO>& aModel) const;
 
 protected:
+    // The segments feed reader (ProductDataProxySegments.cpp) fills the lists.
+    friend class SegmentsFeedReader;
+
     // Counters of the running stage and the stage flags.
     std::int32_t _feedsToLoad = 0;
     std::int32_t _feedsCompleted = 0;
@@ -200,11 +203,6 @@ private:
     void OnCameraDataLoaded(const std::string& aId, FeedTypes aType, const std::string& aObj);
     void OnMappingLoaded(const std::string& aId, FeedTypes aType, const std::string& aObj);
     void ClearSegmentData();
-    void ReadSegmentsFeed(const nlohmann::json& aDocument);
-    void ReadSegmentEntry(const nlohmann::json& aEntry, SegmentVO& aSegment);
-    // The model of one entry, or null when the entry is skipped.
-    std::shared_ptr<ModelVO> ReadModel(const nlohmann::json& aEntry, const SegmentVO& aSegment) const;
-    void ReadModelParts(const nlohmann::json& aCategories, ModelVO& aModel) const;
     void ApplyModelFilters();
 
     void ReadBuildInfo(const nlohmann::json& aBuildInfo);

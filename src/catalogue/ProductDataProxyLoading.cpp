@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -284,28 +286,33 @@ void ProductDataProxy::OnMappingLoaded(const std::string& aId, FeedTypes aType, 
 
 void ProductDataProxy::ApplyModelFilters()
 {
+    // Model code -> the first filter selecting it, in filter order.
+    std::unordered_map<std::string, std::size_t> firstFilter;
+    for (std::size_t at = 0; at < _modelFilters.size(); ++at) {
+        for (const auto& code : _modelFilters[at]->ModelCodes) {
+            firstFilter.try_emplace(code, at);
+        }
+    }
     for (const auto& segment : _segments) {
         if (!segment) {
             continue;
         }
         for (const auto& model : segment->Models) {
-            for (const auto& filter : _modelFilters) {
-                const auto& codes = filter->ModelCodes;
-                if (std::find(codes.begin(), codes.end(), model->Code) != codes.end()) {
-                    model->FilterIndex = filter->Index;
-                    break;
-                }
+            const auto found = firstFilter.find(model->Code);
+            if (found != firstFilter.end()) {
+                model->FilterIndex = _modelFilters[found->second]->Index;
             }
         }
         // The segment's filter buttons: the filters that select one of its models.
+        std::unordered_set<std::string> codes;
+        for (const auto& model : segment->Models) {
+            codes.insert(model->Code);
+        }
         segment->ModelFilterMap.clear();
         for (const auto& filter : _modelFilters) {
-            const bool selectsOne =
-                std::any_of(segment->Models.begin(), segment->Models.end(), [&filter](const auto& aModel) {
-                    return std::find(filter->ModelCodes.begin(), filter->ModelCodes.end(), aModel->Code) !=
-                           filter->ModelCodes.end();
-                });
-            if (selectsOne) {
+            const bool any = std::any_of(filter->ModelCodes.begin(), filter->ModelCodes.end(),
+                                         [&codes](const std::string& aCode) { return codes.contains(aCode); });
+            if (any) {
                 segment->ModelFilterMap.push_back(filter);
             }
         }

@@ -4,6 +4,9 @@
 #include "src/assets/AssetMappingProxy.h"
 #include "platform/text/Ascii.h"
 
+#include <algorithm>
+#include <vector>
+
 void ProductDataProxy::DoSupersededMapping()
 {
     Mvc::Facade* facade = GetFacade();
@@ -33,7 +36,14 @@ void ProductDataProxy::MakeModelAccessoryTree(const std::shared_ptr<ModelVO>& aM
     }
     aModel->PartsTree.clear();
     aModel->CategoryTree.clear();
+    // Each part's category in lower case, taken once.
+    std::vector<std::string> categories;
+    categories.reserve(aModel->Parts.size());
     for (const auto& part : aModel->Parts) {
+        categories.push_back(Text::ToLowerAscii(part->PartCategory));
+    }
+    for (std::size_t at = 0; at < aModel->Parts.size(); ++at) {
+        const auto& part = aModel->Parts[at];
         auto& list = aModel->PartsTree[Text::ToLowerAscii(part->PartType)];
         if (!list) {
             list = std::make_shared<ModelVO::PartListVO>();
@@ -42,14 +52,27 @@ void ProductDataProxy::MakeModelAccessoryTree(const std::shared_ptr<ModelVO>& aM
         if (part->PartCategory.empty()) {
             continue;
         }
-        const std::string category = Text::ToLowerAscii(part->PartCategory);
-        auto& entry = aModel->CategoryTree[category];
+        auto& entry = aModel->CategoryTree[categories[at]];
         if (!entry) {
             entry = std::make_shared<ModelVO::CategoryListVO>();
         }
         entry->key = part->PartCategory;
         entry->title = part->PartCategoryTranslated;
-        entry->partCount = aModel->GetPartCountOfCategory(category);
-        entry->partTypes = GetPartTypesOfCategory(aModel, category);
+    }
+    // Per category: the parts other than standard ones (GetPartCountOfCategory)
+    // and the distinct part types in order (GetPartTypesOfCategory).
+    for (std::size_t at = 0; at < aModel->Parts.size(); ++at) {
+        const auto found = aModel->CategoryTree.find(categories[at]);
+        if (found == aModel->CategoryTree.end()) {
+            continue;
+        }
+        const auto& part = aModel->Parts[at];
+        auto& entry = *found->second;
+        if (!part->DefaultPart) {
+            ++entry.partCount;
+        }
+        if (std::find(entry.partTypes.begin(), entry.partTypes.end(), part->PartType) == entry.partTypes.end()) {
+            entry.partTypes.push_back(part->PartType);
+        }
     }
 }

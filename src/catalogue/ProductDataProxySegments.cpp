@@ -1,6 +1,7 @@
 #include "src/catalogue/ProductDataProxy.h"
 
 #include "platform/engine/JsonLimited.h"
+#include "platform/engine/JsonTape.h"
 #include "platform/mvc/Facade.h"
 #include "platform/text/Hex.h"
 #include "src/catalogue/CachingLoaderProxy.h"
@@ -11,120 +12,242 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
 using json = nlohmann::json;
+using Value = Engine::JsonTape::Value;
+using Type = simdjson::dom::element_type;
 
-const json& EmptyList()
+bool Is(Value aValue, Type aType)
 {
-    static const json empty = json::array();
-    return empty;
+    return aValue.type() == aType;
+}
+
+bool IsNumber(Value aValue)
+{
+    return Is(aValue, Type::INT64) || Is(aValue, Type::UINT64) || Is(aValue, Type::DOUBLE);
+}
+
+std::optional<Value> Member(Value aObject, std::string_view aKey)
+{
+    Value found;
+    return Engine::Member(aObject, aKey, found) ? std::optional<Value>(found) : std::nullopt;
 }
 
 // A list member; a missing member or one of another kind reads as empty.
-const json& ListMember(const json& aObject, const char* aKey)
+simdjson::dom::array ListMember(Value aObject, std::string_view aKey)
 {
-    const json* value = JsonRead::Member(aObject, aKey);
-    return value && value->is_array() ? *value : EmptyList();
+    const auto value = Member(aObject, aKey);
+    return simdjson::dom::array(value && Is(*value, Type::ARRAY) ? *value : Engine::EmptyJsonList());
 }
 
-std::string AsText(const json& aValue)
+std::string_view TextOf(Value aValue)
 {
-    if (aValue.is_string()) {
-        return aValue.get<std::string>();
+    return std::string_view(aValue);
+}
+
+bool ReadString(Value aObject, std::string_view aKey, std::string& aTarget)
+{
+    const auto value = Member(aObject, aKey);
+    if (!value || !Is(*value, Type::STRING)) {
+        return false;
     }
-    return aValue.is_null() ? std::string() : aValue.dump();
+    aTarget.assign(TextOf(*value));
+    return true;
 }
 
-std::string TextMember(const json& aObject, const char* aKey)
+bool ReadBool(Value aObject, std::string_view aKey, bool& aTarget)
 {
-    const json* value = JsonRead::Member(aObject, aKey);
+    const auto value = Member(aObject, aKey);
+    if (!value || !Is(*value, Type::BOOL)) {
+        return false;
+    }
+    aTarget = bool(*value);
+    return true;
+}
+
+float FloatOf(Value aNumber)
+{
+    switch (aNumber.type()) {
+    case Type::INT64:
+        return static_cast<float>(std::int64_t(aNumber));
+    case Type::UINT64:
+        return static_cast<float>(std::uint64_t(aNumber));
+    default:
+        return static_cast<float>(double(aNumber));
+    }
+}
+
+bool ReadFloat(Value aObject, std::string_view aKey, float& aTarget)
+{
+    const auto value = Member(aObject, aKey);
+    if (!value || !IsNumber(*value)) {
+        return false;
+    }
+    aTarget = FloatOf(*value);
+    return true;
+}
+
+// A whole number as the record readers take one (JsonRead::IntValue).
+bool ReadIntValue(Value aValue, int& aTarget)
+{
+    if (Is(aValue, Type::OBJECT) || Is(aValue, Type::ARRAY)) {
+        return false;
+    }
+    return JsonRead::IntValue(Engine::ToJson(aValue), aTarget);
+}
+
+std::string AsText(Value aValue)
+{
+    if (Is(aValue, Type::STRING)) {
+        return std::string(TextOf(aValue));
+    }
+    return Is(aValue, Type::NULL_VALUE) ? std::string() : Engine::ToJson(aValue).dump();
+}
+
+std::string TextMember(Value aObject, std::string_view aKey)
+{
+    const auto value = Member(aObject, aKey);
     return value ? AsText(*value) : std::string();
 }
 
-// "Assets"."Images"[0]."url" of an entry, or null.
-const json* FirstImageUrl(const json& aEntry)
+// "Assets"."Images"[0]."url" of an entry, or nothing.
+std::optional<Value> FirstImageUrl(Value aEntry)
 {
-    const json* assets = JsonRead::Member(aEntry, "Assets");
+    const auto assets = Member(aEntry, "Assets");
     if (!assets) {
-        return nullptr;
+        return std::nullopt;
     }
-    const json& images = ListMember(*assets, "Images");
-    if (images.empty()) {
-        return nullptr;
+    const auto images = ListMember(*assets, "Images");
+    if (images.begin() == images.end()) {
+        return std::nullopt;
     }
-    return JsonRead::Member(images[0], "url");
+    return Member(*images.begin(), "url");
 }
 
 // The feed's price reader: a price present with some text, else none (0).
-float PriceMember(const json& aObject, const char* aKey)
+float PriceMember(Value aObject, std::string_view aKey)
 {
-    const json* value = JsonRead::Member(aObject, aKey);
-    if (!value || (value->is_string() && value->get_ref<const std::string&>().empty())) {
+    const auto value = Member(aObject, aKey);
+    if (!value || (Is(*value, Type::STRING) && TextOf(*value).empty())) {
         return 0.0f;
     }
-    return FormatUtil::PriceParse(*value);
+    if (IsNumber(*value)) {
+        return FloatOf(*value);
+    }
+    return FormatUtil::PriceParse(Engine::ToJson(*value));
 }
 
-std::shared_ptr<PartColorDetailsVO> ReadPartColor(const json& aEntry, const std::string& aPartId)
+std::shared_ptr<PartColorDetailsVO> ReadPartColor(Value aEntry, const std::string& aPartId)
 {
     auto color = std::make_shared<PartColorDetailsVO>();
-    JsonRead::String(aEntry, "ID", color->Key);
-    JsonRead::String(aEntry, "Name", color->Name);
-    if (const json* url = FirstImageUrl(aEntry); url && url->is_string()) {
-        color->Image = url->get<std::string>();
+    ReadString(aEntry, "ID", color->Key);
+    ReadString(aEntry, "Name", color->Name);
+    if (const auto url = FirstImageUrl(aEntry); url && Is(*url, Type::STRING)) {
+        color->Image = std::string(TextOf(*url));
     }
-    JsonRead::String(aEntry, "Variant", color->VariationPartCode);
+    ReadString(aEntry, "Variant", color->VariationPartCode);
     color->VariationPrice = PriceMember(aEntry, "Price");
     std::string hex;
-    JsonRead::String(aEntry, "HEX", hex);
+    ReadString(aEntry, "HEX", hex);
     color->ColorValue = ProductDataProxy::GetColorOfHEX(hex);
     color->IsMainVariation = color->VariationPartCode == aPartId;
     return color;
 }
 
-std::shared_ptr<ModelColorDetailsVO> ReadModelColor(const json& aEntry)
+std::shared_ptr<ModelColorDetailsVO> ReadModelColor(Value aEntry)
 {
     auto color = std::make_shared<ModelColorDetailsVO>();
-    JsonRead::String(aEntry, "ID", color->Key);
-    JsonRead::String(aEntry, "Key", color->KeywordId);
-    JsonRead::String(aEntry, "Variant", color->Variant);
-    JsonRead::String(aEntry, "Name", color->Name);
+    ReadString(aEntry, "ID", color->Key);
+    ReadString(aEntry, "Key", color->KeywordId);
+    ReadString(aEntry, "Variant", color->Variant);
+    ReadString(aEntry, "Name", color->Name);
     std::string hex;
-    JsonRead::String(aEntry, "HEX", hex);
+    ReadString(aEntry, "HEX", hex);
     color->ColorValue = ProductDataProxy::GetColorOfHEX(hex);
     color->Price = PriceMember(aEntry, "Price");
     return color;
 }
 
+json MemberAsJson(Value aObject, std::string_view aKey)
+{
+    const auto value = Member(aObject, aKey);
+    return value ? Engine::ToJson(*value) : json();
+}
+
 // The accessory gallery's view of a part.
-json AccessorySummary(const json& aEntry, const PartVO& aPart)
+json AccessorySummary(Value aEntry, const PartVO& aPart)
 {
     json summary = json::object();
     summary["Title"] = TextMember(aEntry, "Title");
-    const json* image = FirstImageUrl(aEntry);
-    summary["MainImage"] = image ? *image : json();
-    summary["PartCode"] = aEntry.at("PartCode");
+    const auto image = FirstImageUrl(aEntry);
+    summary["MainImage"] = image ? Engine::ToJson(*image) : json();
+    summary["PartCode"] = MemberAsJson(aEntry, "PartCode");
     summary["FormattedPrice"] = aPart.GetPriceString();
-    const json* usps = JsonRead::Member(aEntry, "Usps");
-    summary["Usps"] = usps && !usps->is_null() ? *usps : json::array();
+    const auto usps = Member(aEntry, "Usps");
+    summary["Usps"] = usps && !Is(*usps, Type::NULL_VALUE) ? Engine::ToJson(*usps) : json::array();
     summary["Disclaimer"] = TextMember(aEntry, "Disclaimer");
     summary["Note"] = TextMember(aEntry, "Note");
-    const json* price = JsonRead::Member(aEntry, "Price");
-    summary["Price"] = price && !price->is_null() ? *price : json("");
+    const auto price = Member(aEntry, "Price");
+    summary["Price"] = price && !Is(*price, Type::NULL_VALUE) ? Engine::ToJson(*price) : json("");
     json colour = json::object();
-    for (const json& entry : ListMember(aEntry, "Colors")) {
-        if (!entry.is_null()) {
-            const json* key = JsonRead::Member(entry, "Key");
-            const json* name = JsonRead::Member(entry, "Name");
-            colour["Key"] = key ? *key : json();
-            colour["Name"] = name ? *name : json();
+    for (const Value entry : ListMember(aEntry, "Colors")) {
+        if (!Is(entry, Type::NULL_VALUE)) {
+            colour["Key"] = MemberAsJson(entry, "Key");
+            colour["Name"] = MemberAsJson(entry, "Name");
             break;
         }
     }
     summary["Colour"] = colour;
     return summary;
+}
+
+// A part of the global list; null for an entry without "PartCode".
+std::shared_ptr<PartVO> ReadPart(Value aEntry)
+{
+    const auto code = Member(aEntry, "PartCode");
+    if (!code) {
+        return nullptr;
+    }
+    // A code that is no text cannot be looked up: the entry is not read.
+    if (!Is(*code, Type::STRING)) {
+        throw std::runtime_error("\"PartCode\" holds " + Engine::DescribeJson(*code) + ", not a text");
+    }
+    auto part = std::make_shared<PartVO>();
+    part->ID = std::string(TextOf(*code));
+    ReadString(aEntry, "ParentCode", part->ParentID);
+    ReadString(aEntry, "SKU", part->SKU);
+    ReadString(aEntry, "Title", part->Name);
+    ReadString(aEntry, "Description", part->Description);
+    part->Price = PriceMember(aEntry, "Price");
+    if (const auto logic = Member(aEntry, "Logic"); logic && Is(*logic, Type::OBJECT)) {
+        part->Logic = std::make_shared<const json>(Engine::ToJson(*logic));
+    }
+    bool visible = false;
+    if (ReadBool(aEntry, "Visible", visible)) {
+        part->VisibilityType = visible ? PartVO::PartVisibilityType::VISIBLE : PartVO::PartVisibilityType::NOT_VISIBLE;
+    }
+    for (const Value color : ListMember(aEntry, "Colors")) {
+        if (Is(color, Type::OBJECT)) {
+            part->Colors.push_back(ReadPartColor(color, part->ID));
+        }
+    }
+    return part;
+}
+
+// A list member of the nlohmann form; a missing member or one of another kind reads as empty.
+const json& JsonListMember(const json& aObject, const char* aKey)
+{
+    static const json empty = json::array();
+    const json* value = JsonRead::Member(aObject, aKey);
+    return value && value->is_array() ? *value : empty;
 }
 
 void AddUnique(std::vector<std::shared_ptr<PartVO>>& aList, const std::shared_ptr<PartVO>& aPart)
@@ -145,7 +268,7 @@ void ResolveLogic(PartVO& aPart, const ModelVO& aModel)
         return;
     }
     auto partsOf = [&](const char* aKey, auto&& aUse) {
-        for (const json& id : ListMember(*aPart.Logic, aKey)) {
+        for (const json& id : JsonListMember(*aPart.Logic, aKey)) {
             if (!id.is_string()) {
                 continue;
             }
@@ -165,24 +288,24 @@ void ResolveLogic(PartVO& aPart, const ModelVO& aModel)
 }
 
 // An accessory bundle of a model: its parts are the model's own parts.
-std::shared_ptr<ModelAccessoryBundleVO> ReadBundle(const json& aEntry, const ModelVO& aModel)
+std::shared_ptr<ModelAccessoryBundleVO> ReadBundle(Value aEntry, const ModelVO& aModel)
 {
     auto bundle = std::make_shared<ModelAccessoryBundleVO>();
-    if (!JsonRead::String(aEntry, "BundleCode", bundle->ID) || bundle->ID.empty()) {
+    if (!ReadString(aEntry, "BundleCode", bundle->ID) || bundle->ID.empty()) {
         return nullptr;
     }
-    JsonRead::String(aEntry, "Title", bundle->Name);
-    JsonRead::String(aEntry, "Description", bundle->Description);
+    ReadString(aEntry, "Title", bundle->Name);
+    ReadString(aEntry, "Description", bundle->Description);
     bundle->Price = PriceMember(aEntry, "Price");
-    JsonRead::Bool(aEntry, "Default", bundle->DefaultPart);
-    for (const json& id : ListMember(aEntry, "Parts")) {
-        if (!id.is_string()) {
+    ReadBool(aEntry, "Default", bundle->DefaultPart);
+    for (const Value id : ListMember(aEntry, "Parts")) {
+        if (!Is(id, Type::STRING)) {
             continue;
         }
-        const std::string code = id.get<std::string>();
+        const std::string_view code = TextOf(id);
         for (const auto& part : aModel.Parts) {
             if (part->ID == code) {
-                bundle->PartIDs.push_back(code);
+                bundle->PartIDs.emplace_back(code);
                 bundle->Parts.push_back(part);
                 break;
             }
@@ -202,7 +325,374 @@ std::uint8_t HexByte(const std::string& aText, std::size_t aAt)
     return high < 0 || low < 0 ? 0 : static_cast<std::uint8_t>(high * 16 + low);
 }
 
+int YearOf(const ModelVO& aModel)
+{
+    return aModel.ModelDetails ? aModel.ModelDetails->ProductModelYear : 0;
+}
+
+// GetSegmentModelByCode over one model list, by key: the position of the
+// first model each look-up would meet.
+class ModelListIndex {
+public:
+    void Add(const ModelVO& aModel, std::size_t aAt)
+    {
+        _byCode.try_emplace(aModel.Code, aAt);
+        if (YearOf(aModel) > 0) {
+            _byProductCodeAndYear.try_emplace({aModel.ModelDetails->ProductModelCode, YearOf(aModel)}, aAt);
+        } else {
+            _byCodeWithoutYear.try_emplace(aModel.Code, aAt);
+        }
+    }
+    std::optional<std::size_t> Find(const std::string& aCode, int aYear) const
+    {
+        if (aYear == 0) {
+            return At(_byCode, aCode);
+        }
+        const auto withYear = At(_byProductCodeAndYear, std::pair<std::string, int>(aCode, aYear));
+        const auto withoutYear = At(_byCodeWithoutYear, aCode);
+        if (withYear && withoutYear) {
+            return std::min(*withYear, *withoutYear);
+        }
+        return withYear ? withYear : withoutYear;
+    }
+
+private:
+    template <class Map, class Key>
+    static std::optional<std::size_t> At(const Map& aMap, const Key& aKey)
+    {
+        const auto found = aMap.find(aKey);
+        return found == aMap.end() ? std::nullopt : std::optional<std::size_t>(found->second);
+    }
+
+    std::unordered_map<std::string, std::size_t> _byCode;
+    std::unordered_map<std::string, std::size_t> _byCodeWithoutYear;
+    std::map<std::pair<std::string, int>, std::size_t> _byProductCodeAndYear;
+};
+
 } // namespace
+
+// Reads one segments feed into the proxy's records. What the reading looks up
+// (parts by id, models by code) is kept in maps built once for the feed, as
+// the models come in, and answers as the proxy's linear look-ups do.
+class SegmentsFeedReader {
+public:
+    explicit SegmentsFeedReader(ProductDataProxy& aProxy) : _proxy(aProxy)
+    {
+        for (const auto& part : _proxy._parts) {
+            AddPart(part);
+        }
+        for (const auto& segment : _proxy._segments) {
+            if (!segment) {
+                continue;
+            }
+            auto& lists = _models[segment.get()];
+            for (std::size_t at = 0; at < segment->Models.size(); ++at) {
+                if (segment->Models[at]) {
+                    lists.InStock.Add(*segment->Models[at], at);
+                }
+            }
+            for (std::size_t at = 0; at < segment->OutOfStockModels.size(); ++at) {
+                if (segment->OutOfStockModels[at]) {
+                    lists.OutOfStock.Add(*segment->OutOfStockModels[at], at);
+                }
+            }
+        }
+    }
+
+    void Read(Value aDocument)
+    {
+        std::vector<json> summaries;
+        for (const Value entry : ListMember(aDocument, "Parts")) {
+            if (!Is(entry, Type::OBJECT)) {
+                continue;
+            }
+            try {
+                if (auto part = ReadPart(entry)) {
+                    summaries.push_back(AccessorySummary(entry, *part));
+                    _proxy._parts.push_back(part);
+                    AddPart(part);
+                }
+            } catch (const std::exception& aError) {
+                AppLogger::LogWarning("Error Parsing PartVO! {0} - {1}", aError.what(), Engine::DescribeJson(entry));
+            }
+        }
+        auto& accessories = _proxy._accessoryData;
+        accessories.insert(accessories.end(), std::make_move_iterator(summaries.begin()),
+                           std::make_move_iterator(summaries.end()));
+
+        for (const Value entry : ListMember(aDocument, "Segment")) {
+            std::string key;
+            if (!ReadString(entry, "Key", key)) {
+                continue;
+            }
+            const auto segment = _proxy.GetSegmentByKey(key);
+            if (!segment) {
+                continue;
+            }
+            ReadSegmentEntry(entry, *segment);
+        }
+        _proxy.ApplyModelFilters();
+    }
+
+private:
+    struct SegmentModels {
+        ModelListIndex InStock;
+        ModelListIndex OutOfStock;
+    };
+
+    void AddPart(const std::shared_ptr<PartVO>& aPart)
+    {
+        if (aPart) {
+            _partsById.try_emplace(aPart->ID, aPart);
+        }
+    }
+
+    std::shared_ptr<PartVO> PartById(std::string_view aId) const
+    {
+        const auto found = _partsById.find(std::string(aId));
+        return found == _partsById.end() ? nullptr : found->second;
+    }
+
+    // ProductDataProxy::GetSegmentModelByCode.
+    std::shared_ptr<ModelVO> SegmentModelByCode(const std::shared_ptr<SegmentVO>& aSegment, const std::string& aCode,
+                                                int aYear) const
+    {
+        const auto lists = aSegment ? _models.find(aSegment.get()) : _models.end();
+        if (lists == _models.end()) {
+            return nullptr;
+        }
+        if (const auto at = lists->second.InStock.Find(aCode, aYear)) {
+            return aSegment->Models[*at];
+        }
+        if (const auto at = lists->second.OutOfStock.Find(aCode, aYear)) {
+            return aSegment->OutOfStockModels[*at];
+        }
+        return nullptr;
+    }
+
+    // ProductDataProxy::GetModelByCode: the current segment first.
+    std::shared_ptr<ModelVO> ModelByCode(const std::string& aCode, int aYear) const
+    {
+        if (auto model = SegmentModelByCode(_proxy._currentSegment, aCode, aYear)) {
+            return model;
+        }
+        for (const auto& segment : _proxy._segments) {
+            if (auto model = SegmentModelByCode(segment, aCode, aYear)) {
+                return model;
+            }
+        }
+        return nullptr;
+    }
+
+    void ReadSegmentEntry(Value aEntry, SegmentVO& aSegment)
+    {
+        ReadString(aEntry, "ID", aSegment.ID);
+        if (ReadString(aEntry, "Title", aSegment.Title) && aSegment.OverrideTitle) {
+            aSegment.CityMapTitle = aSegment.Title;
+        }
+        auto& index = _models[&aSegment];
+        for (const Value entry : ListMember(aEntry, "Models")) {
+            std::shared_ptr<ModelVO> model;
+            try {
+                model = ReadModel(entry, aSegment);
+            } catch (const std::exception& aError) {
+                // One broken model must not cost the rest of the range.
+                AppLogger::LogWarning("Error Parsing ModelVO! {0} - {1}", aError.what(), Engine::DescribeJson(entry));
+            }
+            if (!model) {
+                continue;
+            }
+            auto& list = model->OutOfStock ? aSegment.OutOfStockModels : aSegment.Models;
+            list.push_back(model);
+            (model->OutOfStock ? index.OutOfStock : index.InStock).Add(*model, list.size() - 1);
+        }
+
+        aSegment.Bundles.clear();
+        std::unordered_set<std::string> bundleIds;
+        for (const auto* list : {&aSegment.Models, &aSegment.OutOfStockModels}) {
+            for (const auto& model : *list) {
+                for (const auto& bundle : model->Bundles) {
+                    if (bundleIds.insert(bundle->ID).second) {
+                        aSegment.Bundles.push_back(bundle);
+                    }
+                }
+            }
+        }
+        std::unordered_set<std::string> licenseCodes(aSegment.LicenseCodes.begin(), aSegment.LicenseCodes.end());
+        for (const auto& model : aSegment.Models) {
+            for (const auto& code : model->LicenseCodes) {
+                if (licenseCodes.insert(code).second) {
+                    aSegment.LicenseCodes.push_back(code);
+                }
+            }
+        }
+
+        Mvc::Facade* facade = _proxy.GetFacade();
+        if (auto* loader = facade ? facade->Retrieve<CachingLoaderProxy>() : nullptr) {
+            loader->SetCurrentSegmentFolder(aSegment.ServerPath);
+        }
+        aSegment.IsLoaded = true;
+    }
+
+    // The model of one entry, or null when the entry is skipped.
+    std::shared_ptr<ModelVO> ReadModel(Value aEntry, const SegmentVO& aSegment) const
+    {
+        if (!Is(aEntry, Type::OBJECT)) {
+            AppLogger::LogWarning("Skipping a model entry that is no object: {0}", Engine::DescribeJson(aEntry));
+            return nullptr;
+        }
+        auto model = std::make_shared<ModelVO>();
+        auto details = std::make_shared<ModelDetailsVO>();
+        model->ModelDetails = details;
+        ReadString(aEntry, "ProductModelCode", details->ProductModelCode);
+        if (!ReadString(aEntry, "ProductModelID", model->Code)) {
+            model->Code = details->ProductModelCode;
+        }
+        if (model->Code.empty()) {
+            AppLogger::LogWarning("Skipping a model without ProductModelID or ProductModelCode: {0}",
+                                  Engine::DescribeJson(aEntry));
+            return nullptr;
+        }
+        ReadString(aEntry, "ID", model->ID);
+        ReadBool(aEntry, "OutOfStock", model->OutOfStock);
+        ReadString(aEntry, "DefaultColor", model->DefaultModelColor);
+        if (const auto year = Member(aEntry, "ProductModelYear");
+            year && !ReadIntValue(*year, details->ProductModelYear)) {
+            AppLogger::LogWarning("Model {0}: ProductModelYear holds {1}, no whole number; read as no year",
+                                  model->Code, Engine::DescribeJson(*year));
+        }
+        ReadString(aEntry, "ProductName", details->ProductName);
+        ReadString(aEntry, "ProductNameShort", details->ProductNameShort);
+        ReadString(aEntry, "ProductType", details->ProductType);
+        ReadString(aEntry, "OverviewHeader", details->OverviewHeader);
+        ReadString(aEntry, "ShortIntro", details->IntroShort);
+        ReadString(aEntry, "ProductStoryHeader", details->ProductStoryHeader);
+        ReadString(aEntry, "Disclaimer", details->Disclaimer);
+        ReadFloat(aEntry, "Power", model->Power);
+        ReadFloat(aEntry, "EngineSize", model->EngineSize);
+        model->SegmentFolder = aSegment.Name;
+        model->SegmentID = aSegment.SegmentID;
+
+        if (const auto existing = ModelByCode(model->Code, details->ProductModelYear);
+            existing && existing->OutOfStock == model->OutOfStock && existing->ModelDetails &&
+            existing->ModelDetails->ProductModelYear == details->ProductModelYear) {
+            AppLogger::LogWarning("Model with Code: {0} already exists; skip parsing.", model->Code);
+            return nullptr;
+        }
+
+        if (const auto price = Member(aEntry, "Price")) {
+            if (Is(*price, Type::OBJECT)) {
+                model->PriceDetails = std::make_shared<ModelPriceDetailsVO>();
+                model->PriceDetails->FirstCurrencyPrice = PriceMember(*price, "FirstCurrencyPrice");
+                ReadString(*price, "ModelDescription", model->PriceDetails->Description);
+            } else {
+                AppLogger::LogWarning("Model {0}: Price holds {1}, no price object; read as no price", model->Code,
+                                      Engine::DescribeJson(*price));
+            }
+        }
+        ReadModelParts(ListMember(aEntry, "PartCategories"), *model);
+        model->PremiereBike = model->Parts.empty();
+        for (const auto& part : model->Parts) {
+            ResolveLogic(*part, *model);
+        }
+        for (const Value bundle : ListMember(aEntry, "Bundles")) {
+            if (auto read = Is(bundle, Type::OBJECT) ? ReadBundle(bundle, *model) : nullptr) {
+                model->Bundles.push_back(read);
+            }
+        }
+
+        for (const Value color : ListMember(aEntry, "Colors")) {
+            if (Is(color, Type::OBJECT)) {
+                model->ColorDetails.push_back(ReadModelColor(color));
+            }
+        }
+        for (const Value feature : ListMember(aEntry, "Features")) {
+            if (!Is(feature, Type::OBJECT)) {
+                continue;
+            }
+            auto item = std::make_shared<ModelKeyFeaturesItemVO>();
+            ReadString(feature, "Key", item->ID);
+            ReadString(feature, "Title", item->Label);
+            ReadString(feature, "Description", item->Description);
+            model->KeyFeatures.push_back(item);
+        }
+        for (const Value code : ListMember(aEntry, "LicenseCodes")) {
+            if (Is(code, Type::STRING)) {
+                model->LicenseCodes.emplace_back(TextOf(code));
+            }
+        }
+
+        // Gallery and specifications belong to the model of this entry, also
+        // when another model of the range has the same code.
+        if (const auto assets = Member(aEntry, "Assets")) {
+            for (const Value image : ListMember(*assets, "Images")) {
+                std::string url;
+                if (ReadString(image, "url", url)) {
+                    auto asset = std::make_shared<ModelAssetVO>();
+                    asset->AssetType = ModelAssetVO::ASSET_TYPE::IMAGE;
+                    asset->URL = std::move(url);
+                    model->Assets.push_back(asset);
+                }
+            }
+            for (const Value video : ListMember(*assets, "Videos")) {
+                std::string id;
+                if (ReadString(video, "id", id)) {
+                    auto asset = std::make_shared<ModelAssetVO>();
+                    asset->AssetType = ModelAssetVO::ASSET_TYPE::VIDEO;
+                    asset->URL = std::move(id);
+                    model->Assets.push_back(asset);
+                }
+            }
+        }
+        for (const Value group : ListMember(aEntry, "TechSpecifications")) {
+            auto specs = std::make_shared<ModelSpecsVO>();
+            ReadString(group, "Description", specs->Description);
+            for (const Value value : ListMember(group, "TechSpecsValues")) {
+                auto item = std::make_shared<ModelSpecsItemVO>();
+                ReadString(value, "Label", item->Label);
+                if (const auto text = Member(value, "Value")) {
+                    item->Values.push_back(AsText(*text));
+                }
+                specs->Specs.push_back(item);
+            }
+            model->Specs.push_back(specs);
+        }
+        return model;
+    }
+
+    void ReadModelParts(simdjson::dom::array aCategories, ModelVO& aModel) const
+    {
+        for (const Value category : aCategories) {
+            const std::string categoryKey = TextMember(category, "Key");
+            const std::string categoryTitle = TextMember(category, "Title");
+            for (const Value subCategory : ListMember(category, "SubCategories")) {
+                const auto ids = Member(subCategory, "Parts");
+                if (!ids || !Is(*ids, Type::ARRAY)) {
+                    continue;
+                }
+                std::string type = TextMember(subCategory, "Key");
+                if (type.empty()) {
+                    type = TextMember(subCategory, "Title");
+                }
+                for (const Value id : simdjson::dom::array(*ids)) {
+                    const auto global = Is(id, Type::STRING) ? PartById(TextOf(id)) : nullptr;
+                    if (!global) {
+                        continue;
+                    }
+                    auto part = std::make_shared<PartVO>(*global);
+                    part->PartCategory = categoryKey;
+                    part->PartCategoryTranslated = categoryTitle;
+                    part->PartType = type;
+                    aModel.Parts.push_back(part);
+                }
+            }
+        }
+    }
+
+    ProductDataProxy& _proxy;
+    std::unordered_map<std::string, std::shared_ptr<PartVO>> _partsById;
+    std::unordered_map<const SegmentVO*, SegmentModels> _models;
+};
 
 Render::Color32 ProductDataProxy::GetColorOfHEX(const std::string& aHexColor)
 {
@@ -224,274 +714,29 @@ Render::Color32 ProductDataProxy::GetColorOfHEX(const std::string& aHexColor)
 
 std::shared_ptr<PartVO> ProductDataProxy::ParsePartVO(const json& aEntry)
 {
-    if (!aEntry.is_object() || !aEntry.contains("PartCode")) {
+    if (!aEntry.is_object()) {
         return nullptr;
     }
-    auto part = std::make_shared<PartVO>();
-    // A code that is no text cannot be looked up: the entry is not read.
-    part->ID = aEntry.at("PartCode").get<std::string>();
-    JsonRead::String(aEntry, "ParentCode", part->ParentID);
-    JsonRead::String(aEntry, "SKU", part->SKU);
-    JsonRead::String(aEntry, "Title", part->Name);
-    JsonRead::String(aEntry, "Description", part->Description);
-    part->Price = PriceMember(aEntry, "Price");
-    if (const json* logic = JsonRead::Member(aEntry, "Logic"); logic && logic->is_object()) {
-        part->Logic = std::make_shared<const json>(*logic);
+    Engine::JsonTape tape;
+    if (!tape.Read(aEntry.dump(), Engine::JsonKind::Feed, "part entry")) {
+        return nullptr;
     }
-    bool visible = false;
-    if (JsonRead::Bool(aEntry, "Visible", visible)) {
-        part->VisibilityType = visible ? PartVO::PartVisibilityType::VISIBLE : PartVO::PartVisibilityType::NOT_VISIBLE;
-    }
-    for (const json& color : ListMember(aEntry, "Colors")) {
-        if (color.is_object()) {
-            part->Colors.push_back(ReadPartColor(color, part->ID));
-        }
-    }
-    return part;
+    return ReadPart(tape.Root());
 }
 
 void ProductDataProxy::OnSegmentDataLoaded(const std::string&, FeedTypes, const std::string& aObj)
 {
     std::string error;
     Engine::JsonRefusal refusal = Engine::JsonRefusal::None;
-    const json document = Engine::ReadJsonLimited(aObj, Engine::JsonKind::Feed, "segments feed", &error, &refusal);
+    Engine::JsonTape tape;
+    const bool read = tape.Read(aObj, Engine::JsonKind::Feed, "segments feed", &error, &refusal);
     if (refusal == Engine::JsonRefusal::TooLong || refusal == Engine::JsonRefusal::TooDeep) {
         AppLogger::LogWarning("{0}; its models and parts are not read", error);
-    } else if (document.is_object()) {
-        ReadSegmentsFeed(document);
+    } else if (read && Is(tape.Root(), Type::OBJECT)) {
+        SegmentsFeedReader(*this).Read(tape.Root());
         SendNotification(CoreNotes::ADDITIONAL_DATA_LOADED, FeedTypes::ASSETS);
         SendNotification(CoreNotes::ADDITIONAL_DATA_LOADED, FeedTypes::SPECIFICATIONS);
         SendNotification(CoreNotes::ADDITIONAL_DATA_LOADED, FeedTypes::KEY_FEATURES);
     }
     CountCompletedFeed();
-}
-
-void ProductDataProxy::ReadSegmentsFeed(const json& aDocument)
-{
-    std::vector<json> summaries;
-    for (const json& entry : ListMember(aDocument, "Parts")) {
-        try {
-            if (auto part = ParsePartVO(entry)) {
-                summaries.push_back(AccessorySummary(entry, *part));
-                _parts.push_back(part);
-            }
-        } catch (const std::exception& aError) {
-            AppLogger::LogWarning("Error Parsing PartVO! {0} - {1}", aError.what(), Engine::DescribeJson(entry));
-        }
-    }
-    _accessoryData.insert(_accessoryData.end(), summaries.begin(), summaries.end());
-
-    for (const json& entry : ListMember(aDocument, "Segment")) {
-        std::string key;
-        if (!JsonRead::String(entry, "Key", key)) {
-            continue;
-        }
-        const auto segment = GetSegmentByKey(key);
-        if (!segment) {
-            continue;
-        }
-        ReadSegmentEntry(entry, *segment);
-    }
-    ApplyModelFilters();
-}
-
-void ProductDataProxy::ReadSegmentEntry(const json& aEntry, SegmentVO& aSegment)
-{
-    JsonRead::String(aEntry, "ID", aSegment.ID);
-    if (JsonRead::String(aEntry, "Title", aSegment.Title) && aSegment.OverrideTitle) {
-        aSegment.CityMapTitle = aSegment.Title;
-    }
-    for (const json& entry : ListMember(aEntry, "Models")) {
-        std::shared_ptr<ModelVO> model;
-        try {
-            model = ReadModel(entry, aSegment);
-        } catch (const std::exception& aError) {
-            // One broken model must not cost the rest of the range.
-            AppLogger::LogWarning("Error Parsing ModelVO! {0} - {1}", aError.what(), Engine::DescribeJson(entry));
-        }
-        if (model) {
-            (model->OutOfStock ? aSegment.OutOfStockModels : aSegment.Models).push_back(model);
-        }
-    }
-
-    aSegment.Bundles.clear();
-    for (const auto* list : {&aSegment.Models, &aSegment.OutOfStockModels}) {
-        for (const auto& model : *list) {
-            for (const auto& bundle : model->Bundles) {
-                const bool known = std::any_of(aSegment.Bundles.begin(), aSegment.Bundles.end(),
-                                               [&bundle](const auto& aKnown) { return aKnown->ID == bundle->ID; });
-                if (!known) {
-                    aSegment.Bundles.push_back(bundle);
-                }
-            }
-        }
-    }
-    for (const auto& model : aSegment.Models) {
-        for (const auto& code : model->LicenseCodes) {
-            if (std::find(aSegment.LicenseCodes.begin(), aSegment.LicenseCodes.end(), code) ==
-                aSegment.LicenseCodes.end()) {
-                aSegment.LicenseCodes.push_back(code);
-            }
-        }
-    }
-
-    Mvc::Facade* facade = GetFacade();
-    if (auto* loader = facade ? facade->Retrieve<CachingLoaderProxy>() : nullptr) {
-        loader->SetCurrentSegmentFolder(aSegment.ServerPath);
-    }
-    aSegment.IsLoaded = true;
-}
-
-std::shared_ptr<ModelVO> ProductDataProxy::ReadModel(const json& aEntry, const SegmentVO& aSegment) const
-{
-    if (!aEntry.is_object()) {
-        AppLogger::LogWarning("Skipping a model entry that is no object: {0}", Engine::DescribeJson(aEntry));
-        return nullptr;
-    }
-    auto model = std::make_shared<ModelVO>();
-    auto details = std::make_shared<ModelDetailsVO>();
-    model->ModelDetails = details;
-    JsonRead::String(aEntry, "ProductModelCode", details->ProductModelCode);
-    if (!JsonRead::String(aEntry, "ProductModelID", model->Code)) {
-        model->Code = details->ProductModelCode;
-    }
-    if (model->Code.empty()) {
-        AppLogger::LogWarning("Skipping a model without ProductModelID or ProductModelCode: {0}",
-                              Engine::DescribeJson(aEntry));
-        return nullptr;
-    }
-    JsonRead::String(aEntry, "ID", model->ID);
-    JsonRead::Bool(aEntry, "OutOfStock", model->OutOfStock);
-    JsonRead::String(aEntry, "DefaultColor", model->DefaultModelColor);
-    if (const json* year = JsonRead::Member(aEntry, "ProductModelYear");
-        year && !JsonRead::IntValue(*year, details->ProductModelYear)) {
-        AppLogger::LogWarning("Model {0}: ProductModelYear holds {1}, no whole number; read as no year", model->Code,
-                              Engine::DescribeJson(*year));
-    }
-    JsonRead::String(aEntry, "ProductName", details->ProductName);
-    JsonRead::String(aEntry, "ProductNameShort", details->ProductNameShort);
-    JsonRead::String(aEntry, "ProductType", details->ProductType);
-    JsonRead::String(aEntry, "OverviewHeader", details->OverviewHeader);
-    JsonRead::String(aEntry, "ShortIntro", details->IntroShort);
-    JsonRead::String(aEntry, "ProductStoryHeader", details->ProductStoryHeader);
-    JsonRead::String(aEntry, "Disclaimer", details->Disclaimer);
-    JsonRead::Float(aEntry, "Power", model->Power);
-    JsonRead::Float(aEntry, "EngineSize", model->EngineSize);
-    model->SegmentFolder = aSegment.Name;
-    model->SegmentID = aSegment.SegmentID;
-
-    if (const auto existing = GetModelByCode(model->Code, details->ProductModelYear);
-        existing && existing->OutOfStock == model->OutOfStock && existing->ModelDetails &&
-        existing->ModelDetails->ProductModelYear == details->ProductModelYear) {
-        AppLogger::LogWarning("Model with Code: {0} already exists; skip parsing.", model->Code);
-        return nullptr;
-    }
-
-    if (const json* price = JsonRead::Member(aEntry, "Price")) {
-        if (price->is_object()) {
-            model->PriceDetails = std::make_shared<ModelPriceDetailsVO>();
-            model->PriceDetails->FirstCurrencyPrice = PriceMember(*price, "FirstCurrencyPrice");
-            JsonRead::String(*price, "ModelDescription", model->PriceDetails->Description);
-        } else {
-            AppLogger::LogWarning("Model {0}: Price holds {1}, no price object; read as no price", model->Code,
-                                  Engine::DescribeJson(*price));
-        }
-    }
-    ReadModelParts(ListMember(aEntry, "PartCategories"), *model);
-    model->PremiereBike = model->Parts.empty();
-    for (const auto& part : model->Parts) {
-        ResolveLogic(*part, *model);
-    }
-    for (const json& bundle : ListMember(aEntry, "Bundles")) {
-        if (auto read = bundle.is_object() ? ReadBundle(bundle, *model) : nullptr) {
-            model->Bundles.push_back(read);
-        }
-    }
-
-    for (const json& color : ListMember(aEntry, "Colors")) {
-        if (color.is_object()) {
-            model->ColorDetails.push_back(ReadModelColor(color));
-        }
-    }
-    for (const json& feature : ListMember(aEntry, "Features")) {
-        if (!feature.is_object()) {
-            continue;
-        }
-        auto item = std::make_shared<ModelKeyFeaturesItemVO>();
-        JsonRead::String(feature, "Key", item->ID);
-        JsonRead::String(feature, "Title", item->Label);
-        JsonRead::String(feature, "Description", item->Description);
-        model->KeyFeatures.push_back(item);
-    }
-    for (const json& code : ListMember(aEntry, "LicenseCodes")) {
-        if (code.is_string()) {
-            model->LicenseCodes.push_back(code.get<std::string>());
-        }
-    }
-
-    // Gallery and specifications belong to the model of this entry, also
-    // when another model of the range has the same code.
-    if (const json* assets = JsonRead::Member(aEntry, "Assets")) {
-        for (const json& image : ListMember(*assets, "Images")) {
-            std::string url;
-            if (JsonRead::String(image, "url", url)) {
-                auto asset = std::make_shared<ModelAssetVO>();
-                asset->AssetType = ModelAssetVO::ASSET_TYPE::IMAGE;
-                asset->URL = url;
-                model->Assets.push_back(asset);
-            }
-        }
-        for (const json& video : ListMember(*assets, "Videos")) {
-            std::string id;
-            if (JsonRead::String(video, "id", id)) {
-                auto asset = std::make_shared<ModelAssetVO>();
-                asset->AssetType = ModelAssetVO::ASSET_TYPE::VIDEO;
-                asset->URL = id;
-                model->Assets.push_back(asset);
-            }
-        }
-    }
-    for (const json& group : ListMember(aEntry, "TechSpecifications")) {
-        auto specs = std::make_shared<ModelSpecsVO>();
-        JsonRead::String(group, "Description", specs->Description);
-        for (const json& value : ListMember(group, "TechSpecsValues")) {
-            auto item = std::make_shared<ModelSpecsItemVO>();
-            JsonRead::String(value, "Label", item->Label);
-            if (const json* text = JsonRead::Member(value, "Value")) {
-                item->Values.push_back(AsText(*text));
-            }
-            specs->Specs.push_back(item);
-        }
-        model->Specs.push_back(specs);
-    }
-    return model;
-}
-
-void ProductDataProxy::ReadModelParts(const json& aCategories, ModelVO& aModel) const
-{
-    for (const json& category : aCategories) {
-        const std::string categoryKey = TextMember(category, "Key");
-        const std::string categoryTitle = TextMember(category, "Title");
-        for (const json& subCategory : ListMember(category, "SubCategories")) {
-            const json* ids = JsonRead::Member(subCategory, "Parts");
-            if (!ids || !ids->is_array()) {
-                continue;
-            }
-            std::string type = TextMember(subCategory, "Key");
-            if (type.empty()) {
-                type = TextMember(subCategory, "Title");
-            }
-            for (const json& id : *ids) {
-                const auto global = id.is_string() ? GetPartById(id.get<std::string>()) : nullptr;
-                if (!global) {
-                    continue;
-                }
-                auto part = std::make_shared<PartVO>(*global);
-                part->PartCategory = categoryKey;
-                part->PartCategoryTranslated = categoryTitle;
-                part->PartType = type;
-                aModel.Parts.push_back(part);
-            }
-        }
-    }
 }
