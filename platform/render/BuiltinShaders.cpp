@@ -20,6 +20,7 @@ in vec3 a_Normal;
 in vec2 a_UV;
 in vec4 a_Color;
 in vec2 a_UV2;
+in vec4 a_Tangent;
 uniform mat4 u_Model;
 uniform mat4 u_View;
 uniform mat4 u_Projection;
@@ -33,6 +34,8 @@ out vec2 v_UV2;
 out vec4 v_Color;
 out vec4 v_ClipPos;
 out float v_ViewDepth;
+out vec3 v_Tangent;
+out vec3 v_Bitangent;
 void main()
 {
     vec4 world = u_Model * vec4(a_Position, 1.0);
@@ -43,6 +46,10 @@ void main()
     v_UV0 = a_UV;
     v_UV2 = a_UV2;
     v_Color = a_Color;
+    // Directions in the surface move with the model matrix, mirrored nodes
+    // included; a zero tangent (none) stays zero.
+    v_Tangent = mat3(u_Model) * a_Tangent.xyz;
+    v_Bitangent = mat3(u_Model) * (cross(a_Normal, a_Tangent.xyz) * a_Tangent.w);
     v_ViewDepth = -view.z;
     gl_Position = u_Projection * view;
     v_ClipPos = gl_Position;
@@ -58,6 +65,8 @@ in vec2 v_UV2;
 in vec4 v_Color;
 in vec4 v_ClipPos;
 in float v_ViewDepth;
+in vec3 v_Tangent;
+in vec3 v_Bitangent;
 out vec4 o_Color;
 )";
 
@@ -369,23 +378,49 @@ vec3 EnvironmentBrdf(vec3 f0, float roughness, float nv)
     return f0 * ab.x + ab.y;
 }
 
+// The normal map's x runs along the tangent (increasing u), y along the
+// bitangent (increasing v, up the texture), z along the normal. "normal" is
+// already turned towards the viewer; on a back face the whole frame turns
+// with it, so a bump seen from behind is a dent.
 vec3 MappedNormal(vec3 normal, vec3 position, vec2 uv)
 {
     vec3 mapped = texture(_BumpMap, uv).xyz * 2.0 - 1.0;
     mapped.xy *= _BumpScale;
-    vec3 dp1 = dFdx(position);
-    vec3 dp2 = dFdy(position);
-    vec2 duv1 = dFdx(uv);
-    vec2 duv2 = dFdy(uv);
-    vec3 dp2perp = cross(dp2, normal);
-    vec3 dp1perp = cross(normal, dp1);
-    vec3 t = dp2perp * duv1.x + dp1perp * duv2.x;
-    vec3 b = dp2perp * duv1.y + dp1perp * duv2.y;
-    float size = max(dot(t, t), dot(b, b));
-    if (size < 1e-20)
-        return normal;
-    float scale = inversesqrt(size);
-    return normalize(mat3(t * scale, b * scale, normal) * mapped);
+    float facing = gl_FrontFacing ? 1.0 : -1.0;
+    vec3 t;
+    vec3 b;
+    if (dot(v_Tangent, v_Tangent) > 1e-12) {
+        // The mesh's tangents: made perpendicular to the interpolated normal,
+        // the bitangent's side (the handedness) kept.
+        t = v_Tangent * facing;
+        t = t - normal * dot(normal, t);
+        if (dot(t, t) < 1e-12)
+            return normal;
+        t = normalize(t);
+        vec3 side = cross(normal, t);
+        b = dot(side, v_Bitangent * facing) < 0.0 ? -side : side;
+    } else {
+        // No tangents: the gradients of u and v across the surface from the
+        // screen-space derivatives. The products below are those gradients
+        // times the signed screen area of the surface, whose sign flips with
+        // the winding on screen; taking it out keeps the handedness.
+        vec3 dp1 = dFdx(position);
+        vec3 dp2 = dFdy(position);
+        vec2 duv1 = dFdx(uv);
+        vec2 duv2 = dFdy(uv);
+        vec3 dp2perp = cross(dp2, normal);
+        vec3 dp1perp = cross(normal, dp1);
+        t = dp2perp * duv1.x + dp1perp * duv2.x;
+        b = dp2perp * duv1.y + dp1perp * duv2.y;
+        float size = max(dot(t, t), dot(b, b));
+        if (size < 1e-20)
+            return normal;
+        float orientation = dot(dp1perp, dp2) < 0.0 ? -facing : facing;
+        float scale = inversesqrt(size) * orientation;
+        t *= scale;
+        b *= scale;
+    }
+    return normalize(mat3(t, b, normal) * mapped);
 }
 
 vec3 ToneMap(vec3 c)
@@ -500,6 +535,11 @@ void main()
     vec3 rim = SurfaceRim(normal, toEye, dot(diffuseLight, vec3(0.3333)));
     color += ToLinear(rim);
     float alpha = SurfaceAlpha(base.a, rim);
+#ifdef OPAQUE_OUTPUT
+    // Opaque and alpha-tested surfaces cover what is behind them: their
+    // alpha (after the cutoff) is not written into the picture.
+    alpha = 1.0;
+#endif
     o_Color = vec4(ApplyFog(ToneMap(color), v_ViewDepth), alpha);
 }
 )";
@@ -723,10 +763,12 @@ std::string Source(std::initializer_list<const char*> aParts, const std::string&
 }
 
 // The lit shaders take the surface functions from the "Surface" include.
+// Without blending, OPAQUE_OUTPUT is defined.
 ShaderVariant MeshVariant(int aLod, const std::string& aDefines, const char* aFragment, ShaderRenderState aState = {})
 {
+    const std::string defines = aState.blend == BlendMode::Off ? aDefines + "#define OPAQUE_OUTPUT\n" : aDefines;
     return {aLod, Source({kMeshVertex}),
-            Source({kMeshInputs, kSceneCommon, "#include \"Surface\"\n", aFragment}, aDefines), aState};
+            Source({kMeshInputs, kSceneCommon, "#include \"Surface\"\n", aFragment}, defines), aState};
 }
 
 ShaderVariant UnlitVariant(const std::string& aDefines, ShaderRenderState aState = {})
