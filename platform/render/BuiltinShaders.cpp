@@ -286,9 +286,9 @@ void main()
 // Metallic-roughness shading in linear light: GGX specular with Smith
 // visibility, diffuse scaled by what the specular leaves, colour textures
 // and light colours decoded from sRGB, the result exposed, tone mapped
-// (filmic curve) and encoded to sRGB. Normal maps use a tangent frame made
-// from the screen-space derivatives of position and uv, so meshes need no
-// tangents. The cube map (best one from CubemapFilter) lights by reflection
+// (linear below a knee, a shoulder above) and encoded to sRGB. Normal maps
+// use the mesh's tangents (handedness in w) or, without them, a frame made
+// from the screen-space derivatives of position and uv. The cube map (best one from CubemapFilter) lights by reflection
 // at the level of the roughness and, at its coarsest level, diffusely.
 // "_Color" is linear like glTF's factor; "_Roughness" below 0 takes the
 // roughness from the legacy "_Shininess"; the "Surface" include applies as
@@ -423,11 +423,19 @@ vec3 MappedNormal(vec3 normal, vec3 position, vec2 uv)
     return normalize(mat3(t, b, normal) * mapped);
 }
 
+// Linear light to the picture: straight through up to a knee (so dark and
+// mid tones keep their steps and colours), then a shoulder that meets white
+// smoothly; a colour is scaled as a whole, so it keeps its hue.
 vec3 ToneMap(vec3 c)
 {
-    c *= _Exposure;
-    c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
-    return pow(c, vec3(1.0 / 2.2));
+    c = max(c * _Exposure, vec3(0.0));
+    const float knee = 0.8;
+    float peak = max(c.r, max(c.g, c.b));
+    if (peak > knee) {
+        const float rest = 1.0 - knee;
+        c *= (1.0 - rest * rest / (peak + rest - knee)) / peak;
+    }
+    return pow(clamp(c, 0.0, 1.0), vec3(1.0 / 2.2));
 }
 
 void main()
@@ -945,23 +953,17 @@ std::vector<ShaderProperty> PbrMapProperties(float aMetallic)
 {
     using B = BuiltinShaders;
     const glm::vec4 unturned(1.0f, 0.0f, 0.0f, 0.0f);
-    return {B::VectorProperty("_MainTex_UV", unturned),
-            B::VectorProperty("_MetallicRoughnessTex_UV", unturned),
-            B::VectorProperty("_BumpMap_UV", unturned),
-            B::VectorProperty("_OcclusionTex_UV", unturned),
-            B::VectorProperty("_EmissionTex_UV", unturned),
-            B::FloatProperty("_Metallic", aMetallic),
-            B::FloatProperty("_Roughness", -1.0f),
-            B::TextureProperty("_MetallicRoughnessTex"),
-            B::TextureProperty("_BumpMap", "bump"),
-            B::FloatProperty("_BumpScale", 1.0f),
-            B::TextureProperty("_OcclusionTex"),
-            B::FloatProperty("_OcclusionStrength", 1.0f),
-            B::ColorProperty("_EmissionColor", glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)),
-            B::TextureProperty("_EmissionTex"),
+    return {B::VectorProperty("_MainTex_UV", unturned), B::VectorProperty("_MetallicRoughnessTex_UV", unturned),
+            B::VectorProperty("_BumpMap_UV", unturned), B::VectorProperty("_OcclusionTex_UV", unturned),
+            B::VectorProperty("_EmissionTex_UV", unturned), B::FloatProperty("_Metallic", aMetallic),
+            B::FloatProperty("_Roughness", -1.0f), B::TextureProperty("_MetallicRoughnessTex"),
+            B::TextureProperty("_BumpMap", "bump"), B::FloatProperty("_BumpScale", 1.0f),
+            B::TextureProperty("_OcclusionTex"), B::FloatProperty("_OcclusionStrength", 1.0f),
+            B::ColorProperty("_EmissionColor", glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)), B::TextureProperty("_EmissionTex"),
             B::FloatProperty("_AlphaCutoff", 0.0f),
-            B::FloatProperty("_Exposure", 1.0f),
-            B::FloatProperty("_ClearCoat", 0.0f),
+            // With the tone curve linear below its knee, a little more than
+            // unit exposure keeps mid tones as bright as a filmic curve's.
+            B::FloatProperty("_Exposure", 1.2f), B::FloatProperty("_ClearCoat", 0.0f),
             B::FloatProperty("_ClearCoatRoughness", 0.03f)};
 }
 
