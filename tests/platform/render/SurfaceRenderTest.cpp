@@ -3,6 +3,8 @@
 #include "TexturedQuad.h"
 
 #include "platform/engine/Player.h"
+#include "platform/render/Cubemap.h"
+#include "platform/render/EnvironmentCapture.h"
 #include "platform/render/GltfLoader.h"
 #include "platform/render/GltfSceneBuilder.h"
 #include "platform/render/Light.h"
@@ -82,7 +84,8 @@ std::shared_ptr<Render::Texture2D> DomeNormalMap()
             if (x * x + y * y < 0.8f)
                 n = glm::vec3(x, y, std::sqrt(1.0f - x * x - y * y));
             const glm::vec3 encoded = (n * 0.5f + 0.5f) * 255.0f;
-            pixels.emplace_back(static_cast<std::uint8_t>(encoded.x + 0.5f), static_cast<std::uint8_t>(encoded.y + 0.5f),
+            pixels.emplace_back(static_cast<std::uint8_t>(encoded.x + 0.5f),
+                                static_cast<std::uint8_t>(encoded.y + 0.5f),
                                 static_cast<std::uint8_t>(encoded.z + 0.5f), 255);
         }
     }
@@ -147,7 +150,8 @@ TEST_F(RenderSurfaceTest, NormalMapsKeepTheirHandednessOnBothUVOrientations)
             }
             if (frame == Frame::PerPixel)
                 mesh->SetTangents({});
-            Engine::GameObject* object = Render::GltfSceneBuilder::Instantiate(*model, "square", Render::GltfSceneBuilder::kPbr);
+            Engine::GameObject* object =
+                Render::GltfSceneBuilder::Instantiate(*model, "square", Render::GltfSceneBuilder::kPbr);
             ASSERT_TRUE(object);
             auto image = RenderScreen();
             const Slope slope = SlopeOf(*image, kWidth, kHeight, 9);
@@ -180,8 +184,8 @@ TEST_F(RenderSurfaceTest, SamplerWrapModesActPerAxis)
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(1.0f);
     auto texels = Render::Texture2D::Create(2, 2);
-    texels->SetPixels32({Color32(0, 0, 0, 255), Color32(255, 0, 0, 255), Color32(0, 255, 0, 255),
-                         Color32(255, 255, 0, 255)});
+    texels->SetPixels32(
+        {Color32(0, 0, 0, 255), Color32(255, 0, 0, 255), Color32(0, 255, 0, 255), Color32(255, 255, 0, 255)});
 
     struct Mode {
         int gltf;
@@ -206,8 +210,8 @@ TEST_F(RenderSurfaceTest, SamplerWrapModesActPerAxis)
             SCOPED_TRACE(std::string("wrapS ") + s.name + ", wrapT " + t.name);
             TexturedQuad quad;
             quad.material = R"("pbrMetallicRoughness":{"baseColorTexture":{"index":0}})";
-            quad.sampler = R"({"magFilter":9728,"minFilter":9728,"wrapS":)" + std::to_string(s.gltf) +
-                           R"(,"wrapT":)" + std::to_string(t.gltf) + "}";
+            quad.sampler = R"({"magFilter":9728,"minFilter":9728,"wrapS":)" + std::to_string(s.gltf) + R"(,"wrapT":)" +
+                           std::to_string(t.gltf) + "}";
             auto model = Load(quad.Write(*texels));
             ASSERT_TRUE(model) << (errors.empty() ? "" : errors.front());
             const auto texture = model->materials.at(0).baseColorTexture;
@@ -290,6 +294,73 @@ TEST_F(RenderSurfaceTest, OpaqueAndMaskedSurfacesWriteFullAlpha)
         EXPECT_LE(seen.a, c.maxAlpha);
         EXPECT_EQ(seen.r > 20, c.drawn) << int(seen.r);
     }
+}
+
+// A room captured around a point: its faces show what surrounds the point
+// (a green wall on +X), the object that will reflect it is left out (a part
+// on -X), and a polished metal sphere lit by the capture reflects the room:
+// the same sphere in a red room and in a blue one looks red and blue. The
+// cache makes one capture per key and anchor.
+TEST_F(RenderSurfaceTest, ReflectionsShowTheCapturedRoom)
+{
+    Render::Camera* camera = MakeCamera(Color(1.0f, 0.0f, 0.0f, 1.0f));
+    Render::RenderSettings::SetAmbientLight(Color(0.0f));
+    auto* wall = MakeObject("Wall", Render::Mesh::CreateQuad(20.0f, 20.0f), UnlitColor(Color(0.0f, 1.0f, 0.0f, 1.0f)),
+                            {4.0f, 0.0f, 0.0f});
+    wall->GetTransform()->SetEulerAngles({0.0f, 90.0f, 0.0f});
+    auto* part = MakeObject("Part", Render::Mesh::CreateQuad(3.0f, 3.0f), UnlitColor(Color(1.0f, 1.0f, 1.0f, 1.0f)),
+                            {-1.0f, 0.0f, 0.0f});
+    part->GetTransform()->SetEulerAngles({0.0f, -90.0f, 0.0f});
+
+    Render::GltfModel::Material chrome;
+    chrome.baseColor = Color(1.0f);
+    chrome.metallic = 1.0f;
+    chrome.roughness = 0.05f;
+    Render::GltfModel model;
+    model.materials = {chrome};
+    auto material = Render::GltfSceneBuilder::CreateMaterials(model, Render::GltfSceneBuilder::kPbr).front();
+    auto* sphere = MakeObject("Sphere", Render::Mesh::CreateSphere(1.0f, 48, 32), material);
+    const std::vector<Render::MeshRenderer*> bike = {sphere, part};
+
+    Render::EnvironmentCapture::Options options;
+    options.like = camera;
+    options.size = 16;
+    Render::EnvironmentCapture cache;
+    const auto red = cache.Get("red room", glm::vec3(0.0f), bike, options);
+    ASSERT_TRUE(red);
+    EXPECT_TRUE(sphere->IsEnabled() && part->IsEnabled()) << "left out only while captured";
+    auto faceCentre = [](const Render::Cubemap& aCube, Render::CubemapFace aFace) {
+        return Color32(aCube.GetPixel(aFace, aCube.GetWidth() / 2, aCube.GetWidth() / 2));
+    };
+    EXPECT_TRUE(ColorNear(faceCentre(*red, Render::CubemapFace::PositiveX), Color32(0, 255, 0, 255), 8))
+        << "the wall on +X";
+    EXPECT_TRUE(ColorNear(faceCentre(*red, Render::CubemapFace::NegativeX), Color32(255, 0, 0, 255), 8))
+        << "the part is left out";
+    EXPECT_TRUE(ColorNear(faceCentre(*red, Render::CubemapFace::PositiveY), Color32(255, 0, 0, 255), 8));
+    EXPECT_EQ(cache.Get("red room", glm::vec3(0.0f, 0.0f, 0.0001f), bike, options), red) << "cached";
+    EXPECT_EQ(cache.GetCaptureCount(), 1);
+
+    part->SetEnabled(false);
+    auto centre = [&](const std::shared_ptr<Render::Cubemap>& aRoom) {
+        Render::MaterialPropertyBlock block;
+        block.SetTexture("_Cube", aRoom);
+        sphere->SetPropertyBlock(block);
+        return RenderScreen()->GetPixel32(kWidth / 2, kHeight / 2);
+    };
+    const Color32 inRed = centre(red);
+    camera->SetBackgroundColor(Color(0.0f, 0.0f, 1.0f, 1.0f));
+    part->SetEnabled(true);
+    const auto blue = cache.Get("blue room", glm::vec3(0.0f), bike, options);
+    ASSERT_TRUE(blue);
+    EXPECT_EQ(cache.GetCaptureCount(), 2);
+    part->SetEnabled(false);
+    const Color32 inBlue = centre(blue);
+    EXPECT_GT(inRed.r, inRed.b + 60) << int(inRed.r) << "," << int(inRed.b);
+    EXPECT_GT(inBlue.b, inBlue.r + 60) << int(inBlue.r) << "," << int(inBlue.b);
+    // Where the sphere's side faces the wall, it reflects green.
+    const int side = kWidth / 2 + static_cast<int>(0.4f * kHeight * 1.0f / (5.0f * std::tan(glm::radians(20.0f))));
+    const Color32 rim = RenderScreen()->GetPixel32(std::min(side, kWidth - 1), kHeight / 2);
+    EXPECT_GT(rim.g, rim.b) << int(rim.r) << "," << int(rim.g) << "," << int(rim.b);
 }
 
 } // namespace
