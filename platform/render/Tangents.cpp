@@ -63,8 +63,8 @@ void GenerateTangents(const std::vector<glm::vec3>& aPositions, const std::vecto
         u /= uLength;
         v /= vLength;
         for (int k = 0; k < 3; ++k) {
-            const float weight = CornerAngle(aPositions[corner[k]], aPositions[corner[(k + 1) % 3]],
-                                             aPositions[corner[(k + 2) % 3]]);
+            const float weight =
+                CornerAngle(aPositions[corner[k]], aPositions[corner[(k + 1) % 3]], aPositions[corner[(k + 2) % 3]]);
             uSum[corner[k]] += u * weight;
             vSum[corner[k]] += v * weight;
         }
