@@ -961,8 +961,8 @@ std::vector<ShaderProperty> PbrMapProperties(float aMetallic)
             B::TextureProperty("_OcclusionTex"), B::FloatProperty("_OcclusionStrength", 1.0f),
             B::ColorProperty("_EmissionColor", glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)), B::TextureProperty("_EmissionTex"),
             B::FloatProperty("_AlphaCutoff", 0.0f),
-            // With the tone curve linear below its knee, a little more than
-            // unit exposure keeps mid tones as bright as a filmic curve's.
+            // The tone curve is linear below its knee: a little more than
+            // unit exposure lifts the mid tones, and the darks with them.
             B::FloatProperty("_Exposure", 1.2f), B::FloatProperty("_ClearCoat", 0.0f),
             B::FloatProperty("_ClearCoatRoughness", 0.03f)};
 }
