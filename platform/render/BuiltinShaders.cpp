@@ -151,11 +151,12 @@ float MainLightShadow(vec3 position, vec3 normal)
     float depth = min(c.z, 1.0) - 0.0005;
     if (u_ShadowParams.x < 1.5)
         return texture(u_ShadowMap, c.xy).r < depth ? 0.0 : 1.0;
-    // Soft: a 4 x 4 grid of tests over two and a half texels.
+    // Soft: a 4 x 4 grid of tests over six texels, a penumbra wide enough
+    // for a large soft key light.
     float lit = 0.0;
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 4; ++x) {
-            vec2 offset = (vec2(float(x), float(y)) - 1.5) * u_ShadowParams.y * 0.85;
+            vec2 offset = (vec2(float(x), float(y)) - 1.5) * u_ShadowParams.y * 2.0;
             lit += texture(u_ShadowMap, c.xy + offset).r < depth ? 0.0 : 1.0;
         }
     }
