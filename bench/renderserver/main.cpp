@@ -138,8 +138,10 @@ double BarePipelineSeconds(int aFrames)
 }
 
 // The last request's frame drawn and read back under each anti-aliasing
-// choice: seconds per frame and the edge-contrast measure (squared steps
-// between neighbouring pixels; lower is smoother).
+// choice the server offers (--anti-aliasing edge|off|2|4|8): seconds per
+// frame, beside the edge filter's (measured first) as a ratio, and the
+// edge-contrast measure (squared steps between neighbouring pixels; lower is
+// smoother).
 void CompareAntiAliasing(int aFrames)
 {
     Render::Camera* camera = Render::Camera::GetMain();
@@ -159,7 +161,9 @@ void CompareAntiAliasing(int aFrames)
         int Samples;
         bool Edge;
     };
-    for (const Mode mode : {Mode{"off", 1, false}, Mode{"msaa2", 2, false}, Mode{"edge_filter", 1, true}}) {
+    double edgeSeconds = 0.0;
+    for (const Mode mode : {Mode{"edge_filter", 1, true}, Mode{"off", 1, false}, Mode{"msaa2", 2, false},
+                            Mode{"msaa4", 4, false}, Mode{"msaa8", 8, false}}) {
         auto target = Render::RenderTexture::Make(width, height, 24, mode.Samples);
         if (!target || !target->Create()) {
             std::cout << "aa_" << mode.Name << ": no render target\n";
@@ -174,7 +178,14 @@ void CompareAntiAliasing(int aFrames)
             image->ReadPixels(0, 0, width, height, 0, 0);
         }
         const double seconds = (ServerClockSeconds() - start) / aFrames;
-        std::cout << "aa_" << mode.Name << "_seconds_per_frame: " << seconds << "\n"
+        if (mode.Edge) {
+            edgeSeconds = seconds;
+        }
+        std::cout << "aa_" << mode.Name << "_seconds_per_frame: " << seconds;
+        if (!mode.Edge && edgeSeconds > 0.0) {
+            std::cout << " (edge filter " << edgeSeconds << ", x" << seconds / edgeSeconds << ")";
+        }
+        std::cout << "\n"
                   << "aa_" << mode.Name << "_edge_contrast: "
                   << Render::EdgeSmoothingEffect::EdgeContrast(image->GetPixels32(), width, height) << "\n";
         camera->SetTargetTexture(nullptr);

@@ -20,6 +20,7 @@ in vec3 a_Normal;
 in vec2 a_UV;
 in vec4 a_Color;
 in vec2 a_UV2;
+in vec4 a_Tangent;
 uniform mat4 u_Model;
 uniform mat4 u_View;
 uniform mat4 u_Projection;
@@ -33,6 +34,8 @@ out vec2 v_UV2;
 out vec4 v_Color;
 out vec4 v_ClipPos;
 out float v_ViewDepth;
+out vec3 v_Tangent;
+out vec3 v_Bitangent;
 void main()
 {
     vec4 world = u_Model * vec4(a_Position, 1.0);
@@ -43,6 +46,10 @@ void main()
     v_UV0 = a_UV;
     v_UV2 = a_UV2;
     v_Color = a_Color;
+    // Directions in the surface move with the model matrix, mirrored nodes
+    // included; a zero tangent (none) stays zero.
+    v_Tangent = mat3(u_Model) * a_Tangent.xyz;
+    v_Bitangent = mat3(u_Model) * (cross(a_Normal, a_Tangent.xyz) * a_Tangent.w);
     v_ViewDepth = -view.z;
     gl_Position = u_Projection * view;
     v_ClipPos = gl_Position;
@@ -58,6 +65,8 @@ in vec2 v_UV2;
 in vec4 v_Color;
 in vec4 v_ClipPos;
 in float v_ViewDepth;
+in vec3 v_Tangent;
+in vec3 v_Bitangent;
 out vec4 o_Color;
 )";
 
@@ -142,11 +151,12 @@ float MainLightShadow(vec3 position, vec3 normal)
     float depth = min(c.z, 1.0) - 0.0005;
     if (u_ShadowParams.x < 1.5)
         return texture(u_ShadowMap, c.xy).r < depth ? 0.0 : 1.0;
-    // Soft: a 4 x 4 grid of tests over two and a half texels.
+    // Soft: a 4 x 4 grid of tests over six texels, a penumbra wide enough
+    // for a large soft key light.
     float lit = 0.0;
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 4; ++x) {
-            vec2 offset = (vec2(float(x), float(y)) - 1.5) * u_ShadowParams.y * 0.85;
+            vec2 offset = (vec2(float(x), float(y)) - 1.5) * u_ShadowParams.y * 2.0;
             lit += texture(u_ShadowMap, c.xy + offset).r < depth ? 0.0 : 1.0;
         }
     }
@@ -277,9 +287,9 @@ void main()
 // Metallic-roughness shading in linear light: GGX specular with Smith
 // visibility, diffuse scaled by what the specular leaves, colour textures
 // and light colours decoded from sRGB, the result exposed, tone mapped
-// (filmic curve) and encoded to sRGB. Normal maps use a tangent frame made
-// from the screen-space derivatives of position and uv, so meshes need no
-// tangents. The cube map (best one from CubemapFilter) lights by reflection
+// (linear below a knee, a shoulder above) and encoded to sRGB. Normal maps
+// use the mesh's tangents (handedness in w) or, without them, a frame made
+// from the screen-space derivatives of position and uv. The cube map (best one from CubemapFilter) lights by reflection
 // at the level of the roughness and, at its coarsest level, diffusely.
 // "_Color" is linear like glTF's factor; "_Roughness" below 0 takes the
 // roughness from the legacy "_Shininess"; the "Surface" include applies as
@@ -369,30 +379,64 @@ vec3 EnvironmentBrdf(vec3 f0, float roughness, float nv)
     return f0 * ab.x + ab.y;
 }
 
+// The normal map's x runs along the tangent (increasing u), y along the
+// bitangent (increasing v, up the texture), z along the normal. "normal" is
+// already turned towards the viewer; on a back face the whole frame turns
+// with it, so a bump seen from behind is a dent.
 vec3 MappedNormal(vec3 normal, vec3 position, vec2 uv)
 {
     vec3 mapped = texture(_BumpMap, uv).xyz * 2.0 - 1.0;
     mapped.xy *= _BumpScale;
-    vec3 dp1 = dFdx(position);
-    vec3 dp2 = dFdy(position);
-    vec2 duv1 = dFdx(uv);
-    vec2 duv2 = dFdy(uv);
-    vec3 dp2perp = cross(dp2, normal);
-    vec3 dp1perp = cross(normal, dp1);
-    vec3 t = dp2perp * duv1.x + dp1perp * duv2.x;
-    vec3 b = dp2perp * duv1.y + dp1perp * duv2.y;
-    float size = max(dot(t, t), dot(b, b));
-    if (size < 1e-20)
-        return normal;
-    float scale = inversesqrt(size);
-    return normalize(mat3(t * scale, b * scale, normal) * mapped);
+    float facing = gl_FrontFacing ? 1.0 : -1.0;
+    vec3 t;
+    vec3 b;
+    if (dot(v_Tangent, v_Tangent) > 1e-12) {
+        // The mesh's tangents: made perpendicular to the interpolated normal,
+        // the bitangent's side (the handedness) kept.
+        t = v_Tangent * facing;
+        t = t - normal * dot(normal, t);
+        if (dot(t, t) < 1e-12)
+            return normal;
+        t = normalize(t);
+        vec3 side = cross(normal, t);
+        b = dot(side, v_Bitangent * facing) < 0.0 ? -side : side;
+    } else {
+        // No tangents: the gradients of u and v across the surface from the
+        // screen-space derivatives. The products below are those gradients
+        // times the signed screen area of the surface, whose sign flips with
+        // the winding on screen; taking it out keeps the handedness.
+        vec3 dp1 = dFdx(position);
+        vec3 dp2 = dFdy(position);
+        vec2 duv1 = dFdx(uv);
+        vec2 duv2 = dFdy(uv);
+        vec3 dp2perp = cross(dp2, normal);
+        vec3 dp1perp = cross(normal, dp1);
+        t = dp2perp * duv1.x + dp1perp * duv2.x;
+        b = dp2perp * duv1.y + dp1perp * duv2.y;
+        float size = max(dot(t, t), dot(b, b));
+        if (size < 1e-20)
+            return normal;
+        float orientation = dot(dp1perp, dp2) < 0.0 ? -facing : facing;
+        float scale = inversesqrt(size) * orientation;
+        t *= scale;
+        b *= scale;
+    }
+    return normalize(mat3(t, b, normal) * mapped);
 }
 
+// Linear light to the picture: straight through up to a knee (so dark and
+// mid tones keep their steps and colours), then a shoulder that meets white
+// smoothly; a colour is scaled as a whole, so it keeps its hue.
 vec3 ToneMap(vec3 c)
 {
-    c *= _Exposure;
-    c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
-    return pow(c, vec3(1.0 / 2.2));
+    c = max(c * _Exposure, vec3(0.0));
+    const float knee = 0.8;
+    float peak = max(c.r, max(c.g, c.b));
+    if (peak > knee) {
+        const float rest = 1.0 - knee;
+        c *= (1.0 - rest * rest / (peak + rest - knee)) / peak;
+    }
+    return pow(clamp(c, 0.0, 1.0), vec3(1.0 / 2.2));
 }
 
 void main()
@@ -500,6 +544,11 @@ void main()
     vec3 rim = SurfaceRim(normal, toEye, dot(diffuseLight, vec3(0.3333)));
     color += ToLinear(rim);
     float alpha = SurfaceAlpha(base.a, rim);
+#ifdef OPAQUE_OUTPUT
+    // Opaque and alpha-tested surfaces cover what is behind them: their
+    // alpha (after the cutoff) is not written into the picture.
+    alpha = 1.0;
+#endif
     o_Color = vec4(ApplyFog(ToneMap(color), v_ViewDepth), alpha);
 }
 )";
@@ -723,10 +772,12 @@ std::string Source(std::initializer_list<const char*> aParts, const std::string&
 }
 
 // The lit shaders take the surface functions from the "Surface" include.
+// Without blending, OPAQUE_OUTPUT is defined.
 ShaderVariant MeshVariant(int aLod, const std::string& aDefines, const char* aFragment, ShaderRenderState aState = {})
 {
+    const std::string defines = aState.blend == BlendMode::Off ? aDefines + "#define OPAQUE_OUTPUT\n" : aDefines;
     return {aLod, Source({kMeshVertex}),
-            Source({kMeshInputs, kSceneCommon, "#include \"Surface\"\n", aFragment}, aDefines), aState};
+            Source({kMeshInputs, kSceneCommon, "#include \"Surface\"\n", aFragment}, defines), aState};
 }
 
 ShaderVariant UnlitVariant(const std::string& aDefines, ShaderRenderState aState = {})
@@ -903,23 +954,17 @@ std::vector<ShaderProperty> PbrMapProperties(float aMetallic)
 {
     using B = BuiltinShaders;
     const glm::vec4 unturned(1.0f, 0.0f, 0.0f, 0.0f);
-    return {B::VectorProperty("_MainTex_UV", unturned),
-            B::VectorProperty("_MetallicRoughnessTex_UV", unturned),
-            B::VectorProperty("_BumpMap_UV", unturned),
-            B::VectorProperty("_OcclusionTex_UV", unturned),
-            B::VectorProperty("_EmissionTex_UV", unturned),
-            B::FloatProperty("_Metallic", aMetallic),
-            B::FloatProperty("_Roughness", -1.0f),
-            B::TextureProperty("_MetallicRoughnessTex"),
-            B::TextureProperty("_BumpMap", "bump"),
-            B::FloatProperty("_BumpScale", 1.0f),
-            B::TextureProperty("_OcclusionTex"),
-            B::FloatProperty("_OcclusionStrength", 1.0f),
-            B::ColorProperty("_EmissionColor", glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)),
-            B::TextureProperty("_EmissionTex"),
+    return {B::VectorProperty("_MainTex_UV", unturned), B::VectorProperty("_MetallicRoughnessTex_UV", unturned),
+            B::VectorProperty("_BumpMap_UV", unturned), B::VectorProperty("_OcclusionTex_UV", unturned),
+            B::VectorProperty("_EmissionTex_UV", unturned), B::FloatProperty("_Metallic", aMetallic),
+            B::FloatProperty("_Roughness", -1.0f), B::TextureProperty("_MetallicRoughnessTex"),
+            B::TextureProperty("_BumpMap", "bump"), B::FloatProperty("_BumpScale", 1.0f),
+            B::TextureProperty("_OcclusionTex"), B::FloatProperty("_OcclusionStrength", 1.0f),
+            B::ColorProperty("_EmissionColor", glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)), B::TextureProperty("_EmissionTex"),
             B::FloatProperty("_AlphaCutoff", 0.0f),
-            B::FloatProperty("_Exposure", 1.0f),
-            B::FloatProperty("_ClearCoat", 0.0f),
+            // The tone curve is linear below its knee: a little more than
+            // unit exposure lifts the mid tones, and the darks with them.
+            B::FloatProperty("_Exposure", 1.2f), B::FloatProperty("_ClearCoat", 0.0f),
             B::FloatProperty("_ClearCoatRoughness", 0.03f)};
 }
 

@@ -72,7 +72,8 @@ Cubemap::Cubemap(int aSize)
 {
     _width = aSize;
     _height = aSize;
-    _wrapMode = TextureWrapMode::Clamp;
+    _wrapModeU = TextureWrapMode::Clamp;
+    _wrapModeV = TextureWrapMode::Clamp;
     for (auto& face : _faces)
         face.assign(static_cast<std::size_t>(aSize) * static_cast<std::size_t>(aSize), Color32(0, 0, 0, 255));
 }

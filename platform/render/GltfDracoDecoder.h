@@ -26,6 +26,8 @@ public:
         std::vector<glm::vec2> uvs;
         std::vector<glm::vec2> uvs2;
         std::vector<glm::vec4> colors;
+        // TANGENT (xyz, handedness in w); never compressed here.
+        std::vector<glm::vec4> tangents;
         std::vector<std::uint32_t> indices;
     };
 

@@ -5,6 +5,7 @@
 #include "platform/render/ImageFile.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderLog.h"
+#include "platform/render/Tangents.h"
 #include "platform/render/Texture2D.h"
 
 #include "platform/render/TinyGltfConfig.h"
@@ -306,8 +307,14 @@ std::map<int, int> VariantMappings(const tinygltf::Model& aModel, const tinygltf
     return result;
 }
 
-// Reads a primitive's streams from its accessors. aWhy names what is wrong.
-bool ReadPrimitive(const tinygltf::Model& aModel, const tinygltf::Primitive& aPrimitive,
+std::string TexCoordName(int aSet)
+{
+    return "TEXCOORD_" + std::to_string(aSet);
+}
+
+// Reads a primitive's streams from its accessors, TEXCOORD_<aSecondSet> as
+// the second set. aWhy names what is wrong.
+bool ReadPrimitive(const tinygltf::Model& aModel, const tinygltf::Primitive& aPrimitive, int aSecondSet,
                    GltfDracoDecoder::Primitive& aOut, std::string& aWhy)
 {
     std::string why;
@@ -318,8 +325,9 @@ bool ReadPrimitive(const tinygltf::Model& aModel, const tinygltf::Primitive& aPr
     const std::size_t count = aOut.positions.size();
     const int normalAccessor = AttributeOf(aPrimitive, "NORMAL");
     const int uvAccessor = AttributeOf(aPrimitive, "TEXCOORD_0");
-    const int uv2Accessor = AttributeOf(aPrimitive, "TEXCOORD_1");
+    const int uv2Accessor = AttributeOf(aPrimitive, TexCoordName(aSecondSet).c_str());
     const int colorAccessor = AttributeOf(aPrimitive, "COLOR_0");
+    const int tangentAccessor = AttributeOf(aPrimitive, "TANGENT");
     if (normalAccessor >= 0 &&
         (!ReadVectors<3>(aModel, normalAccessor, aOut.normals, why) || aOut.normals.size() != count)) {
         aWhy = "unreadable normals " + why;
@@ -331,6 +339,11 @@ bool ReadPrimitive(const tinygltf::Model& aModel, const tinygltf::Primitive& aPr
     }
     if (uv2Accessor >= 0 && (!ReadVectors<2>(aModel, uv2Accessor, aOut.uvs2, why) || aOut.uvs2.size() != count)) {
         aWhy = "unreadable second texture coordinates " + why;
+        return false;
+    }
+    if (tangentAccessor >= 0 &&
+        (!ReadVectors<4>(aModel, tangentAccessor, aOut.tangents, why) || aOut.tangents.size() != count)) {
+        aWhy = "unreadable tangents " + why;
         return false;
     }
     if (colorAccessor >= 0) {
@@ -360,7 +373,7 @@ bool ReadPrimitive(const tinygltf::Model& aModel, const tinygltf::Primitive& aPr
 
 // Reads a KHR_draco_mesh_compression primitive: its streams come from the
 // compressed buffer view, not from its accessors.
-bool ReadDracoPrimitive(const tinygltf::Model& aModel, const tinygltf::Value& aExtension,
+bool ReadDracoPrimitive(const tinygltf::Model& aModel, const tinygltf::Value& aExtension, int aSecondSet,
                         GltfDracoDecoder::Primitive& aOut, std::string& aWhy)
 {
     const tinygltf::Value& view = aExtension.Get("bufferView");
@@ -378,6 +391,14 @@ bool ReadDracoPrimitive(const tinygltf::Model& aModel, const tinygltf::Value& aE
         }
         ids[key] = id.Get<int>();
     }
+    // The decoder fills the second set from "TEXCOORD_1".
+    if (aSecondSet != 1) {
+        ids.erase("TEXCOORD_1");
+        if (auto it = ids.find(TexCoordName(aSecondSet)); it != ids.end()) {
+            ids["TEXCOORD_1"] = it->second;
+            ids.erase(it);
+        }
+    }
     const int viewIndex = view.Get<int>();
     std::string why;
     std::size_t length = 0;
@@ -391,36 +412,104 @@ bool ReadDracoPrimitive(const tinygltf::Model& aModel, const tinygltf::Value& aE
     return GltfDracoDecoder::Decode(bytes, length, ids, kMaxElements, aOut, aWhy);
 }
 
-bool ConvertMesh(const tinygltf::Model& aModel, const tinygltf::Mesh& aSource, Mesh& aMesh,
-                 std::vector<int>& aMaterials, std::vector<std::map<int, int>>& aVariants, std::size_t aVariantCount,
-                 std::string& aError)
+// Triangle lists from strips and fans, each triangle wound as the first one;
+// triangles with a repeated corner (strip restarts) are left out.
+std::vector<std::uint32_t> ToTriangleList(const std::vector<std::uint32_t>& aIndices, int aMode)
+{
+    std::vector<std::uint32_t> triangles;
+    if (aIndices.size() < 3)
+        return triangles;
+    triangles.reserve((aIndices.size() - 2) * 3);
+    for (std::size_t i = 0; i + 2 < aIndices.size(); ++i) {
+        std::uint32_t a;
+        std::uint32_t b;
+        std::uint32_t c;
+        if (aMode == TINYGLTF_MODE_TRIANGLE_FAN) {
+            a = aIndices[0];
+            b = aIndices[i + 1];
+            c = aIndices[i + 2];
+        } else if (i % 2 == 0) {
+            a = aIndices[i];
+            b = aIndices[i + 1];
+            c = aIndices[i + 2];
+        } else {
+            a = aIndices[i + 1];
+            b = aIndices[i];
+            c = aIndices[i + 2];
+        }
+        if (a == b || b == c || a == c)
+            continue;
+        triangles.insert(triangles.end(), {a, b, c});
+    }
+    return triangles;
+}
+
+const char* NonTriangleKind(int aMode)
+{
+    switch (aMode) {
+    case TINYGLTF_MODE_POINTS:
+        return "points";
+    case TINYGLTF_MODE_LINE:
+    case TINYGLTF_MODE_LINE_LOOP:
+    case TINYGLTF_MODE_LINE_STRIP:
+        return "lines";
+    default:
+        return "an unknown mode";
+    }
+}
+
+bool ConvertMesh(const tinygltf::Model& aModel, const tinygltf::Mesh& aSource,
+                 const std::vector<GltfModel::Material>& aSourceMaterials, Mesh& aMesh, std::vector<int>& aMaterials,
+                 std::vector<std::map<int, int>>& aVariants, std::size_t aVariantCount, std::string& aError)
 {
     std::vector<glm::vec3> vertices;
     std::vector<glm::vec3> normals;
     std::vector<glm::vec2> uvs;
     std::vector<glm::vec2> uvs2;
     std::vector<glm::vec4> colors;
+    std::vector<glm::vec4> tangents;
     std::vector<std::vector<std::uint32_t>> submeshes;
+    // Per submesh: tangents to make once the normals are final, from the
+    // second uv set or the first.
+    struct TangentWork {
+        bool make = false;
+        bool secondSet = false;
+    };
+    std::vector<TangentWork> tangentWork;
     bool anyNormals = false;
     bool anyUVs = false;
     bool anyUVs2 = false;
     bool anyColors = false;
+    bool anyTangents = false;
+    int skipped = 0;
     const std::string name = "mesh " + aSource.name + ": ";
 
     for (const tinygltf::Primitive& primitive : aSource.primitives) {
-        if (primitive.mode != -1 && primitive.mode != TINYGLTF_MODE_TRIANGLES) {
-            LogWarning("Render: glTF " + name + "a primitive that is not a triangle list is skipped");
+        const int mode = primitive.mode == -1 ? TINYGLTF_MODE_TRIANGLES : primitive.mode;
+        if (mode != TINYGLTF_MODE_TRIANGLES && mode != TINYGLTF_MODE_TRIANGLE_STRIP &&
+            mode != TINYGLTF_MODE_TRIANGLE_FAN) {
+            LogWarning("Render: glTF " + name + "a primitive of " + NonTriangleKind(mode) +
+                       " is not drawn (only triangles are)");
+            ++skipped;
             continue;
         }
+        const GltfModel::Material* material =
+            primitive.material >= 0 && static_cast<std::size_t>(primitive.material) < aSourceMaterials.size()
+                ? &aSourceMaterials[static_cast<std::size_t>(primitive.material)]
+                : nullptr;
+        const int secondSet = material ? material->secondTexCoord : 1;
         GltfDracoDecoder::Primitive data;
         std::string why;
         const auto draco = primitive.extensions.find("KHR_draco_mesh_compression");
-        const bool read = draco != primitive.extensions.end() ? ReadDracoPrimitive(aModel, draco->second, data, why)
-                                                              : ReadPrimitive(aModel, primitive, data, why);
+        const bool read = draco != primitive.extensions.end()
+                              ? ReadDracoPrimitive(aModel, draco->second, secondSet, data, why)
+                              : ReadPrimitive(aModel, primitive, secondSet, data, why);
         if (!read) {
             aError = name + why;
             return false;
         }
+        if (mode != TINYGLTF_MODE_TRIANGLES)
+            data.indices = ToTriangleList(data.indices, mode);
         const std::vector<glm::vec3>& positions = data.positions;
         const std::vector<glm::vec3>& primitiveNormals = data.normals;
         const std::vector<glm::vec2>& primitiveUVs = data.uvs;
@@ -449,17 +538,31 @@ bool ConvertMesh(const tinygltf::Model& aModel, const tinygltf::Mesh& aSource, M
             uvs2.push_back(primitiveUVs2.empty() ? glm::vec2(0.0f)
                                                  : glm::vec2(primitiveUVs2[i].x, 1.0f - primitiveUVs2[i].y));
             colors.push_back(primitiveColors.empty() ? glm::vec4(1.0f) : primitiveColors[i]);
+            // Mirroring X turns the handedness: glTF's bitangent is
+            // cross(n, t) * w there, cross(n', t') * -w here.
+            tangents.push_back(data.tangents.empty() ? glm::vec4(0.0f)
+                                                     : glm::vec4(MirrorX(glm::vec3(data.tangents[i])),
+                                                                 data.tangents[i].w < 0.0f ? 1.0f : -1.0f));
         }
         anyNormals = anyNormals || !primitiveNormals.empty();
         anyUVs = anyUVs || !primitiveUVs.empty();
         anyUVs2 = anyUVs2 || !primitiveUVs2.empty();
         anyColors = anyColors || !primitiveColors.empty();
+        // Normal maps without supplied tangents get generated ones.
+        TangentWork work;
+        work.make = data.tangents.empty() && material && material->normalTexture;
+        work.secondSet = material && material->normalMapping.texCoord == 1 && !primitiveUVs2.empty();
+        if (work.make && (work.secondSet ? primitiveUVs2.empty() : primitiveUVs.empty()))
+            work.make = false;
+        anyTangents = anyTangents || !data.tangents.empty() || work.make;
+        tangentWork.push_back(work);
         submeshes.push_back(std::move(indices));
         aMaterials.push_back(primitive.material);
         aVariants.push_back(VariantMappings(aModel, primitive, aVariantCount));
     }
     if (submeshes.empty()) {
-        aError = name + "no triangles";
+        aError = name + "no triangles" +
+                 (skipped > 0 ? " (" + std::to_string(skipped) + " primitive(s) of points or lines)" : "");
         return false;
     }
 
@@ -477,6 +580,15 @@ bool ConvertMesh(const tinygltf::Model& aModel, const tinygltf::Mesh& aSource, M
         aMesh.SetNormals(std::move(normals));
     else
         aMesh.RecalculateNormals();
+    if (anyTangents) {
+        for (std::size_t i = 0; i < submeshes.size(); ++i) {
+            if (tangentWork[i].make)
+                GenerateTangents(aMesh.GetVertices(), aMesh.GetNormals(),
+                                 tangentWork[i].secondSet ? aMesh.GetUV2s() : aMesh.GetUVs(),
+                                 aMesh.GetTriangles(static_cast<int>(i)), tangents);
+        }
+        aMesh.SetTangents(std::move(tangents));
+    }
     return true;
 }
 
@@ -574,6 +686,20 @@ bool RefuseWrite(std::string*, const std::string&, const std::vector<unsigned ch
     return false;
 }
 
+// A sampler's wrap value (unknown ones repeat, glTF's default). The engine's
+// flipped rows do not change the mode: mirroring and clamping are symmetric.
+TextureWrapMode WrapModeOf(int aWrap)
+{
+    switch (aWrap) {
+    case TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE:
+        return TextureWrapMode::Clamp;
+    case TINYGLTF_TEXTURE_WRAP_MIRRORED_REPEAT:
+        return TextureWrapMode::Mirror;
+    default:
+        return TextureWrapMode::Repeat;
+    }
+}
+
 // Decodes textures on first use; one texture per image and sampler.
 class TextureCache {
 public:
@@ -601,7 +727,8 @@ public:
             return nullptr;
         }
         FilterMode filter = FilterMode::Trilinear;
-        TextureWrapMode wrap = TextureWrapMode::Repeat;
+        TextureWrapMode wrapU = TextureWrapMode::Repeat;
+        TextureWrapMode wrapV = TextureWrapMode::Repeat;
         if (sampler >= 0) {
             const tinygltf::Sampler& source = _model.samplers[static_cast<std::size_t>(sampler)];
             if (source.minFilter == TINYGLTF_TEXTURE_FILTER_NEAREST ||
@@ -609,10 +736,8 @@ public:
                 filter = FilterMode::Point;
             else if (source.minFilter == TINYGLTF_TEXTURE_FILTER_LINEAR)
                 filter = FilterMode::Bilinear;
-            // The engine wraps both axes alike: clamp only when both clamp.
-            if (source.wrapS == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE &&
-                source.wrapT == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE)
-                wrap = TextureWrapMode::Clamp;
+            wrapU = WrapModeOf(source.wrapS);
+            wrapV = WrapModeOf(source.wrapT);
         }
         auto result =
             Texture2D::Create(data.width, data.height, TextureFormat::RGBA32, filter == FilterMode::Trilinear);
@@ -626,7 +751,8 @@ public:
         if (!result->SetPixels32(pixels))
             return nullptr;
         result->SetFilterMode(filter);
-        result->SetWrapMode(wrap);
+        result->SetWrapModeU(wrapU);
+        result->SetWrapModeV(wrapV);
         result->SetName(image.name.empty() ? texture.name : image.name);
         made = std::move(result);
         return made;
@@ -656,7 +782,7 @@ template <typename TInfo>
 GltfModel::TextureMapping MappingOf(const TInfo& aInfo)
 {
     GltfModel::TextureMapping mapping;
-    mapping.texCoord = aInfo.texCoord == 1 ? 1 : 0;
+    mapping.texCoord = std::max(aInfo.texCoord, 0);
     const auto it = aInfo.extensions.find("KHR_texture_transform");
     if (it == aInfo.extensions.end())
         return mapping;
@@ -676,7 +802,7 @@ GltfModel::TextureMapping MappingOf(const TInfo& aInfo)
         value.IsNumber() && std::isfinite(value.GetNumberAsDouble()))
         rotation = static_cast<float>(value.GetNumberAsDouble());
     if (const tinygltf::Value& set = it->second.Get("texCoord"); set.IsInt())
-        mapping.texCoord = set.Get<int>() == 1 ? 1 : 0;
+        mapping.texCoord = std::max(set.Get<int>(), 0);
     const float c = std::cos(rotation);
     const float sine = std::sin(rotation);
     mapping.scale = scale;
@@ -684,6 +810,43 @@ GltfModel::TextureMapping MappingOf(const TInfo& aInfo)
     // Where the engine's (0, 0), glTF's (0, 1), lands, flipped back.
     mapping.offset = glm::vec2(offset.x + sine * scale.y, 1.0f - offset.y - c * scale.y);
     return mapping;
+}
+
+// Meshes carry two texture coordinate slots: TEXCOORD_0 and one other set,
+// the one the material's normal map reads (its tangents are made from it),
+// else the lowest other set a map names. The mappings then name the slot
+// (0 or 1); a map naming a third set reads the first, with a warning.
+void AssignTextureSlots(GltfModel::Material& aMaterial, const std::string& aModelName)
+{
+    const std::pair<const std::shared_ptr<Texture2D>*, GltfModel::TextureMapping*> maps[] = {
+        {&aMaterial.normalTexture, &aMaterial.normalMapping},
+        {&aMaterial.baseColorTexture, &aMaterial.baseColorMapping},
+        {&aMaterial.metallicRoughnessTexture, &aMaterial.metallicRoughnessMapping},
+        {&aMaterial.occlusionTexture, &aMaterial.occlusionMapping},
+        {&aMaterial.emissiveTexture, &aMaterial.emissiveMapping}};
+    int second = 0;
+    if (aMaterial.normalTexture && aMaterial.normalMapping.texCoord > 0) {
+        second = aMaterial.normalMapping.texCoord;
+    } else {
+        for (const auto& [texture, mapping] : maps) {
+            if (*texture && mapping->texCoord > 0)
+                second = second == 0 ? mapping->texCoord : std::min(second, mapping->texCoord);
+        }
+    }
+    aMaterial.secondTexCoord = second > 0 ? second : 1;
+    for (const auto& [texture, mapping] : maps) {
+        if (mapping->texCoord == 0)
+            continue;
+        if (mapping->texCoord == aMaterial.secondTexCoord) {
+            mapping->texCoord = 1;
+            continue;
+        }
+        if (*texture)
+            LogWarning("Render: glTF " + aModelName + ": material " + aMaterial.name + " names TEXCOORD_" +
+                       std::to_string(mapping->texCoord) + " beside TEXCOORD_" +
+                       std::to_string(aMaterial.secondTexCoord) + "; that map reads TEXCOORD_0");
+        mapping->texCoord = 0;
+    }
 }
 
 GltfModel::Material ConvertMaterial(const tinygltf::Material& aSource, TextureCache& aTextures,
@@ -728,6 +891,7 @@ GltfModel::Material ConvertMaterial(const tinygltf::Material& aSource, TextureCa
         converted.alphaMode = GltfAlphaMode::Blend;
     converted.alphaCutoff = static_cast<float>(aSource.alphaCutoff);
     converted.doubleSided = aSource.doubleSided;
+    AssignTextureSlots(converted, aModelName);
     return converted;
 }
 
@@ -930,7 +1094,8 @@ std::shared_ptr<GltfModel> GltfLoader::Load(const std::vector<std::uint8_t>& aBy
         std::vector<int> materials;
         std::vector<std::map<int, int>> variants;
         std::string meshError;
-        if (!ConvertMesh(source, sourceMesh, *mesh, materials, variants, model->variants.size(), meshError)) {
+        if (!ConvertMesh(source, sourceMesh, model->materials, *mesh, materials, variants, model->variants.size(),
+                         meshError)) {
             if (static_cast<int>(i) == aRequiredMesh) {
                 LogError("Render: glTF " + aName + " could not be read: " + meshError);
                 return nullptr;

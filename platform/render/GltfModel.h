@@ -22,8 +22,8 @@ enum class GltfAlphaMode { Opaque, Mask, Blend };
 // What a glTF file holds, in the engine's space: meshes (one submesh per
 // primitive), their materials and the node tree.
 struct GltfModel {
-    // Where a texture is read: the coordinate set (0: TEXCOORD_0, 1:
-    // TEXCOORD_1) and KHR_texture_transform in the engine's flipped rows,
+    // Where a texture is read: the mesh's coordinate slot (0: TEXCOORD_0, 1:
+    // the material's secondTexCoord) and KHR_texture_transform in the engine's flipped rows,
     // uv' = rotate(uv * scale, rotation) + offset, the rotation counter-
     // clockwise in radians with v upwards.
     struct TextureMapping {
@@ -64,6 +64,9 @@ struct GltfModel {
         // normal are not read).
         float clearcoat = 0.0f;
         float clearcoatRoughness = 0.0f;
+        // The glTF set (TEXCOORD_n, n >= 1) its primitives' second slot
+        // holds: the normal map's, else the lowest other one a map names.
+        int secondTexCoord = 1;
     };
 
     struct Node {

@@ -4,6 +4,7 @@
 #include "platform/render/GlHeaders.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/RenderLog.h"
+#include "platform/render/Tangents.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
@@ -22,6 +23,7 @@ struct Vertex {
     glm::vec2 uv;
     glm::vec4 color;
     glm::vec2 uv2;
+    glm::vec4 tangent;
 };
 
 // Front faces wind counter-clockwise on screen, which in the engine's
@@ -181,6 +183,8 @@ void Mesh::SetVertices(std::vector<glm::vec3> aVertices)
         _uvs2.clear();
     if (!IsStreamValid(_colors.size()))
         _colors.clear();
+    if (!IsStreamValid(_tangents.size()))
+        _tangents.clear();
     RecalculateBounds();
     _dirty = true;
 }
@@ -212,6 +216,30 @@ void Mesh::SetUV2s(std::vector<glm::vec2> aUVs)
         return;
     }
     _uvs2 = std::move(aUVs);
+    _dirty = true;
+}
+
+void Mesh::SetTangents(std::vector<glm::vec4> aTangents)
+{
+    if (!IsStreamValid(aTangents.size())) {
+        LogError("Render: Mesh " + _name + ": tangent count does not match the vertex count");
+        return;
+    }
+    _tangents = std::move(aTangents);
+    _dirty = true;
+}
+
+void Mesh::RecalculateTangents()
+{
+    if (_normals.empty() || _uvs.empty()) {
+        _tangents.clear();
+        _dirty = true;
+        return;
+    }
+    std::vector<glm::vec4> tangents(_vertices.size(), glm::vec4(0.0f));
+    for (const auto& submesh : _submeshes)
+        GenerateTangents(_vertices, _normals, _uvs, submesh, tangents);
+    _tangents = std::move(tangents);
     _dirty = true;
 }
 
@@ -314,6 +342,7 @@ void Mesh::Clear()
     _uvs.clear();
     _uvs2.clear();
     _colors.clear();
+    _tangents.clear();
     _submeshes.assign(1, {});
     _bounds = Bounds{};
     _dirty = true;
@@ -334,6 +363,7 @@ bool Mesh::Upload()
         vertices[i].color = _colors.empty() ? glm::vec4(1.0f) : _colors[i];
         // Without a second set, meshes read the first one there.
         vertices[i].uv2 = !_uvs2.empty() ? _uvs2[i] : vertices[i].uv;
+        vertices[i].tangent = _tangents.empty() ? glm::vec4(0.0f) : _tangents[i];
     }
     std::vector<std::uint32_t> indices;
     indices.reserve(GetIndexCount());
@@ -371,6 +401,9 @@ bool Mesh::Upload()
     glEnableVertexAttribArray(kUV2Location);
     glVertexAttribPointer(kUV2Location, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, uv2)));
+    glEnableVertexAttribArray(kTangentLocation);
+    glVertexAttribPointer(kTangentLocation, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, tangent)));
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     _dirty = false;

@@ -46,6 +46,14 @@ public:
     void SetUVs(std::vector<glm::vec2> aUVs);
     void SetColors(std::vector<glm::vec4> aColors);
     void SetUV2s(std::vector<glm::vec2> aUVs);
+    // Tangents for normal maps: xyz along increasing u, w the handedness, so
+    // that the bitangent (towards increasing v, the normal map's green) is
+    // glm::cross(normal, tangent) * w in the engine's coordinates. Empty, or a
+    // zero tangent: the shaders derive a frame per pixel instead.
+    const std::vector<glm::vec4>& GetTangents() const { return _tangents; }
+    void SetTangents(std::vector<glm::vec4> aTangents);
+    // Per-vertex tangents from positions, normals and the first uv set.
+    void RecalculateTangents();
 
     int GetSubMeshCount() const { return static_cast<int>(_submeshes.size()); }
     void SetSubMeshCount(int aCount);
@@ -61,7 +69,8 @@ public:
     void Clear();
 
     // Draws one submesh with the vertex attributes at the shader's fixed
-    // locations (0 position, 1 normal, 2 uv, 3 colour, 4 second uv). Uploads first.
+    // locations (0 position, 1 normal, 2 uv, 3 colour, 4 second uv, 5
+    // tangent). Uploads first.
     bool DrawSubMesh(int aSubMesh);
     bool Upload();
 
@@ -71,6 +80,7 @@ public:
     static constexpr unsigned kUVLocation = 2;
     static constexpr unsigned kColorLocation = 3;
     static constexpr unsigned kUV2Location = 4;
+    static constexpr unsigned kTangentLocation = 5;
 
 private:
     explicit Mesh(std::string aName) : _name(std::move(aName)) {}
@@ -82,6 +92,7 @@ private:
     std::vector<glm::vec2> _uvs;
     std::vector<glm::vec2> _uvs2;
     std::vector<glm::vec4> _colors;
+    std::vector<glm::vec4> _tangents;
     std::vector<std::vector<std::uint32_t>> _submeshes{1};
     Bounds _bounds;
 

@@ -86,7 +86,8 @@ RenderTexture::RenderTexture(int aWidth, int aHeight, int aDepth, int aAntiAlias
 {
     _width = aWidth;
     _height = aHeight;
-    _wrapMode = TextureWrapMode::Clamp;
+    _wrapModeU = TextureWrapMode::Clamp;
+    _wrapModeV = TextureWrapMode::Clamp;
 }
 
 RenderTexture::~RenderTexture() = default;

@@ -63,6 +63,7 @@ std::unique_ptr<ShaderProgram> ShaderProgram::Build(const std::string& aName, co
     glBindAttribLocation(name, Mesh::kUVLocation, "a_UV");
     glBindAttribLocation(name, Mesh::kColorLocation, "a_Color");
     glBindAttribLocation(name, Mesh::kUV2Location, "a_UV2");
+    glBindAttribLocation(name, Mesh::kTangentLocation, "a_Tangent");
     glLinkProgram(name);
     glDeleteShader(vertex);
     glDeleteShader(fragment);

@@ -12,9 +12,38 @@ void Texture::SetFilterMode(FilterMode aMode)
 
 void Texture::SetWrapMode(TextureWrapMode aMode)
 {
-    _samplerDirty = _samplerDirty || aMode != _wrapMode;
-    _wrapMode = aMode;
+    SetWrapModeU(aMode);
+    SetWrapModeV(aMode);
 }
+
+void Texture::SetWrapModeU(TextureWrapMode aMode)
+{
+    _samplerDirty = _samplerDirty || aMode != _wrapModeU;
+    _wrapModeU = aMode;
+}
+
+void Texture::SetWrapModeV(TextureWrapMode aMode)
+{
+    _samplerDirty = _samplerDirty || aMode != _wrapModeV;
+    _wrapModeV = aMode;
+}
+
+namespace {
+
+GLint GlWrap(TextureWrapMode aMode)
+{
+    switch (aMode) {
+    case TextureWrapMode::Repeat:
+        return GL_REPEAT;
+    case TextureWrapMode::Mirror:
+        return GL_MIRRORED_REPEAT;
+    case TextureWrapMode::Clamp:
+        break;
+    }
+    return GL_CLAMP_TO_EDGE;
+}
+
+} // namespace
 
 void Texture::ApplySampler(unsigned aTarget, bool aHasMipmaps)
 {
@@ -33,13 +62,12 @@ void Texture::ApplySampler(unsigned aTarget, bool aHasMipmaps)
         break;
     }
     // Cube maps always clamp, or their seams show.
-    const GLint wrap = (_wrapMode == TextureWrapMode::Repeat && !IsCube()) ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(aTarget, GL_TEXTURE_MIN_FILTER, minFilter);
     glTexParameteri(aTarget, GL_TEXTURE_MAG_FILTER, magFilter);
-    glTexParameteri(aTarget, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(aTarget, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(aTarget, GL_TEXTURE_WRAP_S, IsCube() ? GL_CLAMP_TO_EDGE : GlWrap(_wrapModeU));
+    glTexParameteri(aTarget, GL_TEXTURE_WRAP_T, IsCube() ? GL_CLAMP_TO_EDGE : GlWrap(_wrapModeV));
     if (IsCube())
-        glTexParameteri(aTarget, GL_TEXTURE_WRAP_R, wrap);
+        glTexParameteri(aTarget, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
     _samplerDirty = false;
 }
 

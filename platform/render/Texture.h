@@ -7,7 +7,9 @@
 namespace Render {
 
 enum class FilterMode { Point, Bilinear, Trilinear };
-enum class TextureWrapMode { Repeat, Clamp };
+// What a coordinate outside 0..1 reads: the texture again, its edge texel,
+// or the texture mirrored at every whole coordinate (glTF's MIRRORED_REPEAT).
+enum class TextureWrapMode { Repeat, Clamp, Mirror };
 
 // Base of everything a shader can sample: 2D textures, cube maps and render
 // textures. Shared by std::shared_ptr; identity is the object itself.
@@ -24,8 +26,14 @@ public:
 
     FilterMode GetFilterMode() const { return _filterMode; }
     void SetFilterMode(FilterMode aMode);
-    TextureWrapMode GetWrapMode() const { return _wrapMode; }
+    // Both axes; GetWrapMode is the U axis's (the one most textures share).
+    TextureWrapMode GetWrapMode() const { return _wrapModeU; }
     void SetWrapMode(TextureWrapMode aMode);
+    // Each axis on its own (U across, V up the rows); cube maps always clamp.
+    TextureWrapMode GetWrapModeU() const { return _wrapModeU; }
+    TextureWrapMode GetWrapModeV() const { return _wrapModeV; }
+    void SetWrapModeU(TextureWrapMode aMode);
+    void SetWrapModeV(TextureWrapMode aMode);
 
     virtual bool IsCube() const { return false; }
     // The GL name ready for sampling (uploaded or resolved first); 0 when the
@@ -41,7 +49,8 @@ protected:
     int _width = 0;
     int _height = 0;
     FilterMode _filterMode = FilterMode::Bilinear;
-    TextureWrapMode _wrapMode = TextureWrapMode::Repeat;
+    TextureWrapMode _wrapModeU = TextureWrapMode::Repeat;
+    TextureWrapMode _wrapModeV = TextureWrapMode::Repeat;
     bool _samplerDirty = true;
 };
 

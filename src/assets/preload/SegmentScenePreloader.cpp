@@ -38,7 +38,8 @@ std::shared_ptr<Render::Texture2D> CopyTexture(const Render::Texture2D& aSource)
         return nullptr;
     }
     copy->SetFilterMode(aSource.GetFilterMode());
-    copy->SetWrapMode(aSource.GetWrapMode());
+    copy->SetWrapModeU(aSource.GetWrapModeU());
+    copy->SetWrapModeV(aSource.GetWrapModeV());
     copy->Apply();
     return copy;
 }

@@ -4,12 +4,45 @@
 #include "src/utilities/logging/AppLogger.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/render/Bounds.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Cubemap.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/EdgeSmoothingEffect.h"
+#include "platform/render/Material.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture2D.h"
 
+#include <algorithm>
 #include <cstring>
+
+namespace {
+
+// A brighter room (mean linear brightness) is dimmed to this for the bike's
+// reflection and light, so a white room does not wash the paint out.
+constexpr float MAX_ROOM_BRIGHTNESS = 0.3f;
+
+// Metal (chrome, polished and brushed parts) mirrors its surroundings; paint,
+// rubber and plastics keep the scene's own reflection maps. Without a
+// metalness the metallic-roughness shaders take a strong specular colour
+// for metal.
+bool IsMetal(const Render::Material& aMaterial)
+{
+    if (!aMaterial.HasProperty("_Cube")) {
+        return false;
+    }
+    const float metallic = aMaterial.HasProperty("_Metallic") ? aMaterial.GetFloat("_Metallic") : -1.0f;
+    if (metallic >= 0.0f) {
+        return metallic >= 0.5f;
+    }
+    if (!aMaterial.HasProperty("_SpecColor")) {
+        return false;
+    }
+    const Render::Color specular = aMaterial.GetColor("_SpecColor");
+    return (specular.r + specular.g + specular.b) / 3.0f >= 0.6f;
+}
+
+} // namespace
 
 RenderCapture::~RenderCapture()
 {
@@ -24,6 +57,39 @@ void RenderCapture::Release()
     }
     AARenderTexture.reset();
     Screenshot.reset();
+}
+
+void RenderCapture::ReflectRoom(Engine::GameObject* aBike, const std::string& aSceneKey)
+{
+    if (!aBike) {
+        return;
+    }
+    std::vector<Render::MeshRenderer*> renderers = aBike->GetComponentsInChildren<Render::MeshRenderer>();
+    if (renderers.empty()) {
+        return;
+    }
+    Render::Bounds bounds = renderers.front()->GetBounds();
+    for (const Render::MeshRenderer* renderer : renderers) {
+        bounds.Encapsulate(renderer->GetBounds());
+    }
+    Render::EnvironmentCapture::Options options;
+    options.like = Render::Camera::GetMain();
+    options.maxBrightness = MAX_ROOM_BRIGHTNESS;
+    const std::shared_ptr<Render::Cubemap> room = Rooms.Get(aSceneKey, bounds.center, renderers, options);
+    if (!room) {
+        return;
+    }
+    for (Render::MeshRenderer* renderer : renderers) {
+        const auto& materials = renderer->GetSharedMaterials();
+        if (std::none_of(materials.begin(), materials.end(),
+                         [](const auto& aMaterial) { return aMaterial && IsMetal(*aMaterial); })) {
+            continue;
+        }
+        Render::MaterialPropertyBlock block;
+        renderer->GetPropertyBlock(block);
+        block.SetTexture("_Cube", room);
+        renderer->SetPropertyBlock(block);
+    }
 }
 
 std::optional<Render::ImageData> RenderCapture::Take(int aWidth, int aHeight, int aAntiAliasing)

@@ -177,6 +177,8 @@ void RenderFlow::OnModelLoaded(Engine::GameObject* aBike)
         return;
     }
     _stage = Stage::SWITCHING_SCENE;
+    _bike = Engine::Ref<Engine::GameObject>(aBike);
+    _sceneKey = ProductDataProxy::GetSegmentNameByEnum(segment);
     SendNotification(
         BikeloftServerNotes::SWITCH_SEGMENT_SCENE,
         std::make_shared<SwitchSceneVO>(segment, ProductDataProxy::GetSegmentNameByEnum(segment), aBike->GetName()));
@@ -224,6 +226,7 @@ Engine::Routine RenderFlow::Capture(std::weak_ptr<RenderFlow> aFlow, int aAntiAl
     if (!flow || flow->_stage != Stage::CAPTURING) {
         co_return;
     }
+    flow->_capture->ReflectRoom(flow->_bike.Get(), flow->_sceneKey);
     std::optional<Render::ImageData> image =
         flow->_capture->Take(flow->Width * flow->Upscale, flow->Height * flow->Upscale, aAntiAliasing);
     if (!image) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/Ref.h"
+
 #include "src/renderserver/records/RenderError.h"
 #include "src/renderserver/records/RenderRequestVO.h"
 
@@ -81,6 +83,10 @@ private:
     Stage _stage = Stage::NONE;
     // The model code of the bike the render waits for from the model loader.
     std::string _expectedModelCode;
+    // The assembled bike and the scene it is shown in (the key of the room
+    // it reflects).
+    Engine::Ref<Engine::GameObject> _bike;
+    std::string _sceneKey;
     std::string _errorDetail;
     double _startTime = 0.0;
 };

@@ -1,3 +1,5 @@
+#include "GlbFixture.h"
+#include "TexturedQuad.h"
 #include "RenderFixture.h"
 
 #include "platform/engine/GameObject.h"
@@ -43,45 +45,9 @@ protected:
     std::vector<std::string> warnings;
 };
 
-void Put32(std::vector<std::uint8_t>& aBytes, std::uint32_t aValue)
-{
-    for (int i = 0; i < 4; ++i)
-        aBytes.push_back(static_cast<std::uint8_t>(aValue >> (8 * i)));
-}
-
-// A binary glTF of the given JSON and binary chunk.
-std::vector<std::uint8_t> Glb(std::string aJson, std::vector<std::uint8_t> aBinary = {})
-{
-    while (aJson.size() % 4 != 0)
-        aJson += ' ';
-    while (aBinary.size() % 4 != 0)
-        aBinary.push_back(0);
-    std::vector<std::uint8_t> bytes = {'g', 'l', 'T', 'F', 2, 0, 0, 0};
-    Put32(bytes, static_cast<std::uint32_t>(12 + 8 + aJson.size() + (aBinary.empty() ? 0 : 8 + aBinary.size())));
-    Put32(bytes, static_cast<std::uint32_t>(aJson.size()));
-    Put32(bytes, 0x4E4F534Au);
-    bytes.insert(bytes.end(), aJson.begin(), aJson.end());
-    if (!aBinary.empty()) {
-        Put32(bytes, static_cast<std::uint32_t>(aBinary.size()));
-        Put32(bytes, 0x004E4942u);
-        bytes.insert(bytes.end(), aBinary.begin(), aBinary.end());
-    }
-    return bytes;
-}
-
 std::vector<std::uint8_t> Bytes(const std::string& aText)
 {
     return {aText.begin(), aText.end()};
-}
-
-template <typename T>
-void Append(std::vector<std::uint8_t>& aBytes, std::initializer_list<T> aValues)
-{
-    for (T value : aValues) {
-        std::uint8_t raw[sizeof(T)];
-        std::memcpy(raw, &value, sizeof(T));
-        aBytes.insert(aBytes.end(), raw, raw + sizeof(T));
-    }
 }
 
 // One triangle: positions at 0 (36 bytes), uint16 indices at 36 (6 bytes),
@@ -579,6 +545,130 @@ TEST_F(RenderGltfLoaderTest, DracoCompressedMeshesLoadAndHostileOnesAreRefused)
             Render::GltfLoader::LoadFromMemory(DracoGlb(item.data, item.attributes, item.view), "draco.glb", 0));
         EXPECT_TRUE(HasError("mesh quad")) << (errors.empty() ? "no error" : errors.front());
     }
+}
+
+// A square (corners counter-clockwise from the bottom left) in one primitive
+// of the given mode and indices.
+std::vector<std::uint8_t> SquareInMode(int aMode, std::initializer_list<std::uint16_t> aIndices,
+                                       const std::string& aSecondPrimitive = "")
+{
+    std::vector<std::uint8_t> bin;
+    Append<float>(bin, {-1, -1, 0, 1, -1, 0, 1, 1, 0, -1, 1, 0});
+    Append<std::uint16_t>(bin, aIndices);
+    const std::string json =
+        R"({"asset":{"version":"2.0"},"buffers":[{"byteLength":)" + std::to_string(48 + 2 * aIndices.size()) +
+        R"(}],"bufferViews":[{"buffer":0,"byteLength":48},{"buffer":0,"byteOffset":48,"byteLength":)" +
+        std::to_string(2 * aIndices.size()) +
+        R"(}],"accessors":[{"bufferView":0,"componentType":5126,"type":"VEC3","count":4},)"
+        R"({"bufferView":1,"componentType":5123,"type":"SCALAR","count":)" +
+        std::to_string(aIndices.size()) +
+        R"(}],"meshes":[{"name":"square","primitives":[{"attributes":{"POSITION":0},"indices":1,"mode":)" +
+        std::to_string(aMode) + "}" + aSecondPrimitive + R"(]}],"nodes":[{"mesh":0}],"scenes":[{"nodes":[0]}]})";
+    return Glb(json, bin);
+}
+
+// Strips and fans become triangle lists wound like the list of the same
+// square (so they face the same way and are not culled); points and lines
+// are not drawn and say so, naming the mesh, and a mesh of nothing else is
+// refused as having no triangles.
+TEST_F(RenderGltfLoaderTest, StripsAndFansBecomeTrianglesAndPointsAndLinesAreNamed)
+{
+    auto facing = [](const Render::Mesh& aMesh) {
+        std::vector<float> sides;
+        const auto& triangles = aMesh.GetTriangles(0);
+        const auto& vertices = aMesh.GetVertices();
+        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
+            sides.push_back(glm::cross(vertices[triangles[i + 1]] - vertices[triangles[i]],
+                                       vertices[triangles[i + 2]] - vertices[triangles[i]])
+                                .z);
+        return sides;
+    };
+    auto list = Render::GltfLoader::LoadFromMemory(SquareInMode(4, {0, 1, 2, 0, 2, 3}), "list.glb", 0);
+    ASSERT_TRUE(list);
+    const std::vector<float> listSides = facing(*list->meshes[0]);
+    ASSERT_EQ(listSides.size(), 2u);
+    ASSERT_EQ(listSides[0] > 0.0f, listSides[1] > 0.0f);
+
+    struct Case {
+        const char* name;
+        int mode;
+        std::initializer_list<std::uint16_t> indices;
+    };
+    const Case cases[] = {
+        {"strip", 5, {0, 1, 3, 2}},
+        {"fan", 6, {0, 1, 2, 3}},
+        {"strip with a restart (degenerate triangles)", 5, {0, 1, 3, 3, 3, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto model = Render::GltfLoader::LoadFromMemory(SquareInMode(c.mode, c.indices), "modes.glb", 0);
+        ASSERT_TRUE(model) << (errors.empty() ? "" : errors.front());
+        const std::vector<float> sides = facing(*model->meshes[0]);
+        EXPECT_EQ(sides.size(), c.mode == 5 && c.indices.size() > 4 ? 1u : 2u);
+        for (float side : sides) {
+            EXPECT_NE(side, 0.0f) << "no degenerate triangle is kept";
+            EXPECT_EQ(side > 0.0f, listSides[0] > 0.0f) << "wound like the triangle list";
+        }
+    }
+
+    for (const int mode : {0, 1, 2, 3}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        warnings.clear();
+        errors.clear();
+        EXPECT_FALSE(Render::GltfLoader::LoadFromMemory(SquareInMode(mode, {0, 1, 2, 3}), "lines.glb", 0));
+        EXPECT_TRUE(HasWarning("mesh square: a primitive of ")) << (warnings.empty() ? "" : warnings.front());
+        EXPECT_TRUE(HasWarning(mode == 0 ? "points is not drawn" : "lines is not drawn"));
+        EXPECT_TRUE(HasError("no triangles (1 primitive(s) of points or lines)"))
+            << (errors.empty() ? "" : errors.front());
+    }
+    warnings.clear();
+    auto mixed = Render::GltfLoader::LoadFromMemory(
+        SquareInMode(4, {0, 1, 2, 0, 2, 3}, R"(,{"attributes":{"POSITION":0},"mode":1})"), "mixed.glb", 0);
+    ASSERT_TRUE(mixed);
+    EXPECT_EQ(mixed->meshes[0]->GetSubMeshCount(), 1);
+    EXPECT_TRUE(HasWarning("mesh square: a primitive of lines is not drawn"));
+}
+
+// A material's maps may read any TEXCOORD_n: the second slot of its meshes
+// holds the set its normal map reads (else the lowest other one named), its
+// tangents are made from that set, and a map naming yet another set reads
+// the first, with a warning.
+TEST_F(RenderGltfLoaderTest, HigherTextureCoordinateSetsAreReadWhereAMapNamesThem)
+{
+    auto image = Render::Texture2D::Create(2, 2);
+    TexturedQuad quad;
+    quad.extraAttributes = R"(,"TEXCOORD_2":5)";
+    quad.material = R"("normalTexture":{"index":0,"texCoord":2},)"
+                    R"("pbrMetallicRoughness":{"baseColorTexture":{"index":0,"texCoord":2}},)"
+                    R"("emissiveTexture":{"index":0,"texCoord":3})";
+    auto model = Render::GltfLoader::LoadFromMemory(quad.Write(*image), "sets.glb", 0);
+    ASSERT_TRUE(model) << (errors.empty() ? "" : errors.front());
+    const auto& material = model->materials.at(0);
+    EXPECT_EQ(material.secondTexCoord, 2);
+    EXPECT_EQ(material.normalMapping.texCoord, 1);
+    EXPECT_EQ(material.baseColorMapping.texCoord, 1);
+    EXPECT_EQ(material.emissiveMapping.texCoord, 0);
+    EXPECT_TRUE(HasWarning("names TEXCOORD_3 beside TEXCOORD_2"));
+    const auto& mesh = *model->meshes.at(0);
+    ASSERT_EQ(mesh.GetUV2s().size(), 4u);
+    ASSERT_EQ(mesh.GetUVs().size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(mesh.GetUV2s()[i].x, 1.0f - mesh.GetUVs()[i].x) << "TEXCOORD_2 (u mirrored) is the second set";
+        EXPECT_FLOAT_EQ(mesh.GetUV2s()[i].y, mesh.GetUVs()[i].y);
+    }
+    // Tangents follow the normal map's (mirrored) set: along glTF's -X, which
+    // is the engine's +X.
+    ASSERT_EQ(mesh.GetTangents().size(), 4u);
+    EXPECT_NEAR(mesh.GetTangents()[0].x, 1.0f, 1e-5f);
+
+    // Without a normal map the lowest set named goes to the second slot.
+    quad.material = R"("pbrMetallicRoughness":{"baseColorTexture":{"index":0,"texCoord":2}})";
+    model = Render::GltfLoader::LoadFromMemory(quad.Write(*image), "sets.glb", 0);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->materials.at(0).secondTexCoord, 2);
+    EXPECT_EQ(model->materials.at(0).baseColorMapping.texCoord, 1);
+    EXPECT_EQ(model->meshes.at(0)->GetUV2s().size(), 4u);
+    EXPECT_TRUE(model->meshes.at(0)->GetTangents().empty()) << "no normal map, no tangents";
 }
 
 } // namespace

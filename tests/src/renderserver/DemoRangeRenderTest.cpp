@@ -49,10 +49,25 @@ protected:
         return bikes;
     }
 
-    std::shared_ptr<Render::Texture2D> Render(const std::string& aBike)
+    void StartServer()
+    {
+        ServerMainScene::Options options;
+        options.Settings.ChannelEnabled = false;
+        options.Settings.AssetBase = _stub->BaseUrl();
+        options.Settings.OutputFolder = _dataFolder / "renders";
+        options.ForceFallbackFeeds = true;
+        options.DebugLogs = false;
+        options.WriteLogsToFile = false;
+        _runner = std::make_unique<ServerRunner>();
+        _runner->Start(options);
+        ASSERT_TRUE(_runner->WaitUntilReady(300.0)) << AllLog();
+        _runner->GetChannel()->SetConnected(true);
+    }
+
+    std::shared_ptr<Render::Texture2D> Render(const std::string& aBike, const std::string& aFormat = "160x90")
     {
         auto request = MakeRequest(aBike);
-        request->Format = "160x90";
+        request->Format = aFormat;
         const ServerRunner::RenderResult result = _runner->Render(request, 60.0);
         EXPECT_TRUE(result.Done) << aBike << ": " << result.Message;
         const auto bytes = result.Done ? _runner->GetChannel()->GetImage(result.Id) : std::nullopt;
@@ -66,17 +81,7 @@ protected:
 
 TEST_F(DemoRangeRenderTest, EveryBikeOfTheRangeLeavesNoTraceInTheNextImage)
 {
-    ServerMainScene::Options options;
-    options.Settings.ChannelEnabled = false;
-    options.Settings.AssetBase = _stub->BaseUrl();
-    options.Settings.OutputFolder = _dataFolder / "renders";
-    options.ForceFallbackFeeds = true;
-    options.DebugLogs = false;
-    options.WriteLogsToFile = false;
-    _runner = std::make_unique<ServerRunner>();
-    _runner->Start(options);
-    ASSERT_TRUE(_runner->WaitUntilReady(300.0)) << AllLog();
-    _runner->GetChannel()->SetConnected(true);
+    ASSERT_NO_FATAL_FAILURE(StartServer());
 
     const std::vector<std::string> range = Range();
     ASSERT_GT(range.size(), 2u);
@@ -90,6 +95,28 @@ TEST_F(DemoRangeRenderTest, EveryBikeOfTheRangeLeavesNoTraceInTheNextImage)
         EXPECT_LT(MeanDifference(*afterChange, *again), JPEG_NOISE)
             << bike << " after " << range[(i + range.size() - 1) % range.size()];
     }
+}
+
+// The product shot keeps detail in its darkest parts (tyres, seat, engine):
+// in the middle of the picture, where the default view shows the bike, next
+// to no pixel is crushed to black.
+TEST_F(DemoRangeRenderTest, TheProductShotKeepsDetailInItsDarkestParts)
+{
+    ASSERT_NO_FATAL_FAILURE(StartServer());
+    const auto image = Render("2024-VN700", "320x180");
+    ASSERT_TRUE(image);
+    const int width = image->GetWidth();
+    const int height = image->GetHeight();
+    int pixels = 0;
+    int black = 0;
+    for (int y = height / 5; y < height * 4 / 5; ++y) {
+        for (int x = width * 2 / 5; x < width * 13 / 20; ++x) {
+            const Render::Color32 pixel = image->GetPixel32(x, y);
+            ++pixels;
+            black += (pixel.r + pixel.g + pixel.b) / 3 <= 6 ? 1 : 0;
+        }
+    }
+    EXPECT_LT(static_cast<double>(black) / pixels, 0.015) << black << " of " << pixels << " pixels at black";
 }
 
 } // namespace

@@ -18,8 +18,9 @@ using EffectsTest::ColorNear;
 using Render::Color;
 using Render::Color32;
 
-// Red lit by white ambient light alone, through the filmic tone curve.
-const Color32 kLitRed(231, 0, 0, 255);
+// Red lit by white ambient light alone: 1.0 at exposure 1.2 is on the tone
+// curve's shoulder, 0.933, encoded 247.
+const Color32 kLitRed(247, 0, 0, 255);
 
 // A camera looking at the origin, drawing into a target of the screen's size.
 class ProductShadersTest : public EffectsTest::RenderFixture {
@@ -101,8 +102,8 @@ TEST_F(ProductShadersTest, GhostingGlobalsGreyTheSceneAndBlocksTakePrecedence)
 
     image = RenderView();
     // Red at full grey scale is 0.299 grey in linear light, halved by the
-    // tint: 0.15, tone mapped and encoded 127.
-    EXPECT_TRUE(ColorNear(image->GetPixel32(rightPixel.x, rightPixel.y), Color32(127, 127, 127, 255), 3));
+    // tint: 0.15, at exposure 1.2 below the tone curve's knee 0.18, encoded 117.
+    EXPECT_TRUE(ColorNear(image->GetPixel32(rightPixel.x, rightPixel.y), Color32(117, 117, 117, 255), 3));
     EXPECT_TRUE(ColorNear(image->GetPixel32(leftPixel.x, leftPixel.y), kLitRed, 2));
 }
 
@@ -125,8 +126,9 @@ TEST_F(ProductShadersTest, StandardKeepsTheLitPropertiesOnTheMetallicRoughnessMo
     const Color32 dark = centreColour();
     EXPECT_LT(dark.r, 10);
     material->SetTexture("_LightCube", white);
+    // 0.5 red (0.218 linear) in unit light at exposure 1.2 is encoded 139.
     const Color32 lit = centreColour();
-    EXPECT_GT(lit.r, 150);
+    EXPECT_GT(lit.r, 130);
     EXPECT_LT(lit.g, 10);
     material->SetTexture("_LightCube", nullptr);
     material->SetTexture("_Cube", white);
@@ -211,7 +213,7 @@ TEST_F(ProductShadersTest, TheGhostShaderFadesOutAsTheGhostingRises)
     EXPECT_TRUE(ColorNear(RenderView()->GetPixel32(centre.x, centre.y), kLitRed, 2));
     // At full ghosting the surface keeps its alpha of 0.35 over the blue background.
     Render::Shader::SetGlobalFloat("_GhostingAmount", 1.0f);
-    EXPECT_TRUE(ColorNear(RenderView()->GetPixel32(centre.x, centre.y), Color32(81, 0, 166, 255), 3));
+    EXPECT_TRUE(ColorNear(RenderView()->GetPixel32(centre.x, centre.y), Color32(86, 0, 166, 255), 3));
 }
 
 TEST_F(ProductShadersTest, ProductImageBlitCutsTheSubjectOutOfBlackAndWhiteRenders)
