@@ -44,8 +44,8 @@ protected:
     {
         return Testing::RunProgram(_program,
                                    {"--dev", "--script", (_scripts / aScript).string(), "--data-dir",
-                                    (_folder / "data").string(), "--size", "1280x720", "--feeds-url",
-                                    _stub->BaseUrl(), "--assets-url", _stub->BaseUrl()},
+                                    (_folder / "data").string(), "--size", "1280x720", "--feeds-url", _stub->BaseUrl(),
+                                    "--assets-url", _stub->BaseUrl()},
                                    _folder / "stderr.txt", _folder);
     }
 
@@ -100,8 +100,8 @@ TEST_F(JourneyScriptRunTest, ThePackChosenInTheConfiguratorIsSavedAndShownOnEver
     bool asked = false;
     for (const auto& text : required.value("texts", nlohmann::json::array())) {
         const std::string shown = text.value("text", "");
-        asked = asked || (shown.find("Side bags") != std::string::npos &&
-                          shown.find("Side bag holders") != std::string::npos);
+        asked = asked ||
+                (shown.find("Side bags") != std::string::npos && shown.find("Side bag holders") != std::string::npos);
     }
     EXPECT_TRUE(asked) << required.dump();
     EXPECT_EQ(TextAt(Json("configurator-parts.json"), main + "Details/PartCount"), "2");
