@@ -542,6 +542,8 @@ void BikeSelectViewMediator::CloseBikeTutorial()
     auto* profile = Retrieve<UserProfileProxy>();
     if (profile && !profile->WasTutorialShown(TUTORIAL)) {
         profile->SetTutorialShown(TUTORIAL, true);
+        // Written now: left to the next save, a restart brings the tip back.
+        profile->SaveSettings();
     }
 }
 

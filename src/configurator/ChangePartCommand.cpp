@@ -113,7 +113,12 @@ void ChangePartCommand::HandleAddRequest()
     }
 
     if (!part->DefaultPart) {
-        const PartList required = GetRequiredParts(*part, true, true);
+        PartList required = GetRequiredParts(*part, true, true);
+        // A bundle's parts come in one run: what another part of the same
+        // bundle brings needs no asking.
+        if (Bundle) {
+            std::erase_if(required, [this](const PartPtr& aRequired) { return HoldsId(Bundle->Parts, aRequired->ID); });
+        }
         if (!required.empty() && !HasAddedParts(required)) {
             ValidateRequiredParts(required);
             return;

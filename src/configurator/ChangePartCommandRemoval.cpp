@@ -157,6 +157,15 @@ void ChangePartCommand::HandleAddAccessoryBundleRequest(const BundlePtr& aBundle
         HandleRequest(ACTION::ADD, part, aBundle);
     }
     config->Bundle = aBundle;
+    // The bundle's entry stands for it in the part list, which is what a save
+    // stores. A screen that saw the entry while the bundle was not yet set
+    // (after the first change of this run) took it out as a stale leftover.
+    const bool listed = std::any_of(config->Parts.begin(), config->Parts.end(), [&aBundle](const auto& aPart) {
+        return aPart && aPart->PartType == ModelAccessoryBundleVO::BUNDLE_PART_TYPE && aPart->ID == aBundle->ID;
+    });
+    if (!listed) {
+        proxy->AddParts({aBundle->GetBundlePart()});
+    }
 }
 
 void ChangePartCommand::HandleRemoveAccessoryBundleRequest(const BundlePtr& aBundle)

@@ -129,7 +129,10 @@ nlohmann::json GarageReport::Describe(const Mvc::Facade& aFacade)
                                          {"isUserConfig", config->IsUserConfig},
                                          {"isDealerConfig", config->IsDealerConfig},
                                          {"isFavorite", config->IsFavorite}}},
-                                       {"date", config->LastModDate}});
+                                       {"date", config->LastModDate},
+                                       {"price", config->GetPrice(true)},
+                                       {"accessories", config->GetAccessoryCount()},
+                                       {"bundle", config->Bundle ? nlohmann::json(config->Bundle->ID) : nullptr}});
         }
     }
     if (auto* queue = aFacade.Retrieve<OfflineStorageProxy>()) {

@@ -139,6 +139,10 @@ void SaveConfigurationCommand::SaveConfiguration(int aSlotIndex, bool aSendToAPI
         profile->AddEmptyConfiguration(slot, segment);
     }
     config->index = slot;
+    // The stored count is what a list of summaries shows for this bike.
+    if (config->IsPopulated) {
+        config->AccessoryCount = config->GetAccessoryCount();
+    }
     profile->SaveConfiguration(config, slot, segment, true);
     TrackerUtil::TrackEvent(TrackerUtil::CAT_CONFIG, TrackerUtil::ACTION_SAVE, config->GetModelSKU());
 

@@ -10,6 +10,7 @@
 #include "src/utilities/logging/AppLogger.h"
 #include "src/utilities/system/UrlOpener.h"
 
+#include "platform/engine/Application.h"
 #include "platform/text/Percent.h"
 
 #include <algorithm>
@@ -54,6 +55,11 @@ void InAppRatingCommand::RateApp()
         if (count > 1) {
             return;
         }
+    }
+    // The prompt sends the user to the Google Play app; a desktop has none.
+    if (Engine::Application::GetPlatform() != Engine::RuntimePlatform::Android) {
+        AppLogger::Log("InAppRatingCommand: no store app on this platform, no rating prompt");
+        return;
     }
     const auto* texts = Retrieve<LocalizationProxy>();
     auto text = [texts](const char* aKey, const char* aFallback) {

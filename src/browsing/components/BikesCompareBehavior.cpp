@@ -222,7 +222,9 @@ void BikesCompareBehavior::UpdateBikeUI(Engine::GameObject* aObject, Engine::Gam
     }
     if (Engine::GameObject* parts = WidgetUtility::FindChild(aObject, "accessoriesAddedButton")) {
         parts->SetActive(true);
-        SetText(Find<UI::Text>(parts, "accessoriesValue"), std::to_string(aData->Parts.size()));
+        // As the configurator and the garage count them: neither standard parts
+        // nor the entry that stands for a bundle are accessories.
+        SetText(Find<UI::Text>(parts, "accessoriesValue"), std::to_string(aData->GetAccessoryCount()));
     }
 }
 

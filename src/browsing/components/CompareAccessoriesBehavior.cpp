@@ -152,6 +152,9 @@ int CompareAccessoriesBehavior::CreateContentList(Engine::GameObject* aListConte
         return aIndex;
     }
     const bool left = aItemTemplate == LeftItemTemplate.Get() || aItemTemplate == LeftBundleIntemTemplate.Get();
+    // The bundle's row carries the price of the parts listed under it.
+    const bool bundled =
+        aItemTemplate == LeftBundleIntemTemplate.Get() || aItemTemplate == RightBundleItemTemplate.Get();
     const float width = WidgetUtility::GetWidth(aListContent);
     int row = aIndex;
     for (std::size_t i = 0; i < aParts.size(); ++i) {
@@ -171,6 +174,9 @@ int CompareAccessoriesBehavior::CreateContentList(Engine::GameObject* aListConte
             FillLeftItemData(item, *part, last);
         } else {
             FillRightItemData(item, *part, last);
+        }
+        if (bundled) {
+            SetText(item, left ? LEFT_ROW.price : RIGHT_ROW.price, "");
         }
         _partItems.emplace_back(item);
         ++row;

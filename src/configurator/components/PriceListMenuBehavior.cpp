@@ -286,7 +286,10 @@ void PriceListMenuBehavior::Refresh(const std::shared_ptr<ModelConfigVO>& aConfi
             if (!part || part->DefaultPart || part->PartType == kBundleType) {
                 continue;
             }
-            _partItems.push_back(FillItemData(MakeRow(SubItemTemplate.Get(), k, h), part, k, false));
+            Engine::GameObject* row = MakeRow(SubItemTemplate.Get(), k, h);
+            _partItems.push_back(FillItemData(row, part, k, false));
+            // The bundle's row carries the price of all its parts.
+            SetTextAt(row, "PartDescription/PriceLabel", "");
             ++k;
             bundlePartIds.push_back(part->ID);
         }

@@ -34,6 +34,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+#include "platform/os/Files.h"
+
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 using Bikeloft::BikeSelectViewMediator;
@@ -400,6 +404,27 @@ TEST_F(BikeSelectFlowTest, TheCallToActionIdlesOnlyAfterTheFirstStopThenTogglesE
     Step();
     EXPECT_TRUE(animator->GetBool("Play"));
     Engine::Time::SetCaptureDeltaTime(0.0f);
+}
+
+// The tip is dismissed for good: the settings file knows it at once, so the
+// next start of the app does not show it again, even when nothing else saves.
+TEST_F(BikeSelectFlowTest, ADismissedTipIsWrittenToTheSettingsFileAtOnce)
+{
+    Enter();
+    Engine::GameObject* tip = ViewChild("Tutorial_0");
+    ASSERT_TRUE(tip);
+    ASSERT_TRUE(tip->IsActiveInHierarchy()) << "a new user sees the tip";
+    Mediator().OnButtonClick("close_tutorial");
+    EXPECT_FALSE(tip->IsActiveInHierarchy());
+
+    const auto stored = nlohmann::json::parse(Os::ReadFile(_dataFolder / "settings.json").value_or("{}"));
+    bool shown = false;
+    for (const auto& entry : stored.value("tutorialsShown", nlohmann::json::array())) {
+        if (entry.value("name", "") == "TUTORIAL_BIKE_SELECT") {
+            shown = entry.value("shown", false);
+        }
+    }
+    EXPECT_TRUE(shown) << stored.dump();
 }
 
 } // namespace

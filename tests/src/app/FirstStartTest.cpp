@@ -15,6 +15,7 @@
 #include "src/shared/widgets/BigIconButtonBehavior.h"
 #include "src/utilities/system/UrlOpener.h"
 
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/os/Files.h"
 #include "platform/ui/Text.h"
@@ -156,6 +157,10 @@ TEST_F(FirstStartTest, TheNoticeShowsTheRulesTextsAndItsStoreButtonOnlyForAnHttp
 
 TEST_F(FirstStartTest, TheRatingPromptShowsOncePerInstallationAndItsYesOpensTheStorePage)
 {
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
+    struct RestorePlatform {
+        ~RestorePlatform() { Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer); }
+    } restore;
     for (int request = 1; request <= 3; ++request) {
         recorder->Clear();
         facade->SendNotification(BikeloftNotes::RATE_APP);
@@ -187,6 +192,18 @@ TEST_F(FirstStartTest, TheRatingPromptShowsOncePerInstallationAndItsYesOpensTheS
     catalogue.Store = {"play.example", "a b&c"};
     EXPECT_EQ(Bikeloft::InAppRatingCommand::StorePageUrl(&catalogue),
               "https://play.example/store/apps/details?id=a%20b%26c");
+}
+
+// A desktop has no Google Play app: the first milestone is counted as
+// anywhere, but no prompt offers a store that is not there.
+TEST_F(FirstStartTest, OnTheDesktopTheRatingRequestIsCountedWithoutAPrompt)
+{
+    recorder->Clear();
+    facade->SendNotification(BikeloftNotes::RATE_APP);
+    EXPECT_EQ(Settings().InAppRatingRequests, 1);
+    for (const Mvc::Notification& note : recorder->GetNotifications()) {
+        EXPECT_NE(note.GetName(), MessageBoxNotes::SHOW_MESSAGE_BOX.GetName());
+    }
 }
 
 } // namespace

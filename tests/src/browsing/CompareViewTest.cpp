@@ -30,6 +30,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 #include <chrono>
 #include <filesystem>
@@ -430,7 +431,17 @@ TEST_F(CompareViewTest, TheBundleComesFirstWithItsOwnPartsAndNothingTwiceOrLost)
     EXPECT_EQ(mediator->GetAccessoriesList()->GetPartItems().size(), leftColumn.size() + rightColumn.size());
     EXPECT_EQ(left->Parts.size(), 6u) << "the bundle's entry and the parts stay in the configuration";
     EXPECT_EQ(right->Parts.size(), 2u);
-    EXPECT_EQ(TextAt("UI/CompareView/ScrollView/Content/Fixed/LeftBike/accessoriesAddedButton/accessoriesValue"), "6");
+    // P1, P2, P3 and the seat: the standard part and the bundle's entry are no accessories.
+    EXPECT_EQ(TextAt("UI/CompareView/ScrollView/Content/Fixed/LeftBike/accessoriesAddedButton/accessoriesValue"), "4");
+    // The bundle is priced once, on its row; its parts under it carry no price.
+    std::vector<std::string> prices;
+    for (const auto& row : mediator->GetAccessoriesList()->GetPartItems()) {
+        if (auto* price = WidgetUtility::FindChildComponent<UI::Text>(row.Get(), "partAccessorieLeftPrice")) {
+            prices.push_back(price->GetText());
+        }
+    }
+    // (The seat has no price for its chosen variant.)
+    EXPECT_EQ(prices, (std::vector<std::string>{"300.00", "", "", "20.00", "N/A"}));
 
     const float h = WidgetUtility::GetHeight(mediator->GetAccessoriesList()->LeftItemTemplate.Get());
     ASSERT_GT(h, 0.0f);

@@ -4,6 +4,8 @@
 
 #include "ConfiguratorFixture.h"
 
+#include "src/catalogue/ModelConfigJson.h"
+
 #include <sstream>
 
 using namespace ConfiguratorTest;
@@ -105,6 +107,8 @@ protected:
         Requires("TOP", {"HLD"});
         Bundle("TP", {"BAG", "HLD", "SCR"}, 100.0f);
         Bundle("SP", {"S2", "GRD"}, 50.0f);
+        // A bundle whose top case hangs on a holder the bundle does not bring.
+        Bundle("TC", {"TOP", "SCR"}, 80.0f);
         // Parts without a 3D view.
         Part("NV", "nv")->NonVisiblePart = true;
         auto pending = Part("NVP", "nvp");
@@ -224,24 +228,24 @@ const Scenario kScenarios[] = {
     {"RemovalTakesRequiredPartsOthersNeedToo", {"HLD", "BAG", "TOP"}, {"remove BAG", "yes"},
      {"remove BAG?,,also HLD (for BAG) (yes/no)"}, "TOP"},
     {"PlainRemovalNoChangesNothing", {"GRD"}, {"remove GRD", "no"}, {"remove GRD? (yes/no)"}, "GRD", Lines{}},
-    {"BundleYes", {}, {"bundle TP", "yes"}, {"required for BAG: HLD (yes/no)"}, "TP,HLD,SCR,BAG",
-     Lines{"sound", "changed", "added TP", "sound", "changed", "added HLD", "sound", "changed", "added SCR",
-           "sound", "changed", "added BAG"},
+    // The bags' holder comes in the same bundle: nothing to ask.
+    {"BundleBringsWhatItsPartsRequire", {}, {"bundle TP"}, {}, "TP,BAG,HLD,SCR",
+     Lines{"sound", "changed", "added TP", "sound", "changed", "added BAG", "sound", "changed", "added HLD",
+           "sound", "changed", "added SCR"},
      std::nullopt, "TP"},
-    {"BundleDeclinedTakesItOutAndUncharges", {"S1"}, {"bundle TP", "no"}, {"required for BAG: HLD (yes/no)"}, "S1",
+    {"BundleRequirementOutsideItIsAsked", {}, {"bundle TC", "yes"}, {"required for TOP: HLD (yes/no)"},
+     "TC,SCR,TOP,HLD", std::nullopt, std::nullopt, "TC"},
+    {"BundleDeclinedTakesItOutAndUncharges", {"S1"}, {"bundle TC", "no"}, {"required for TOP: HLD (yes/no)"}, "S1",
      std::nullopt, std::nullopt, ""},
-    {"BundleRemovalNoKeepsTheBundle", {}, {"bundle TP", "yes", "unbundle TP", "no"},
-     {"required for BAG: HLD (yes/no)", "remove TP?,,also BAG,HLD,SCR (for TP) (yes/no)"}, "TP,HLD,SCR,BAG",
+    {"BundleRemovalNoKeepsTheBundle", {}, {"bundle TP", "unbundle TP", "no"},
+     {"remove TP?,,also BAG,HLD,SCR (for TP) (yes/no)"}, "TP,BAG,HLD,SCR", std::nullopt, std::nullopt, "TP"},
+    {"BundleRemovalYes", {}, {"bundle TP", "unbundle TP", "yes"}, {"remove TP?,,also BAG,HLD,SCR (for TP) (yes/no)"},
+     "", std::nullopt, std::nullopt, ""},
+    {"RemovingAnotherBundleThanTheChosenOneDoesNothing", {}, {"bundle TP", "unbundle SP"}, {}, "TP,BAG,HLD,SCR",
      std::nullopt, std::nullopt, "TP"},
-    {"BundleRemovalYes", {}, {"bundle TP", "yes", "unbundle TP", "yes"},
-     {"required for BAG: HLD (yes/no)", "remove TP?,,also BAG,HLD,SCR (for TP) (yes/no)"}, "", std::nullopt,
-     std::nullopt, ""},
-    {"RemovingAnotherBundleThanTheChosenOneDoesNothing", {}, {"bundle TP", "yes", "unbundle SP"},
-     {"required for BAG: HLD (yes/no)"}, "TP,HLD,SCR,BAG", std::nullopt, std::nullopt, "TP"},
-    {"BundleSwapRemovesTheOldOneUnasked", {}, {"bundle TP", "yes", "bundle SP"}, {"required for BAG: HLD (yes/no)"},
-     "SP,S2,GRD", std::nullopt, std::nullopt, "SP"},
-    {"ReaddingTheChosenBundleRemovesAndAddsIt", {}, {"bundle TP", "yes", "bundle TP", "yes"},
-     {"required for BAG: HLD (yes/no)", "required for BAG: HLD (yes/no)"}, "TP,HLD,SCR,BAG", std::nullopt,
+    {"BundleSwapRemovesTheOldOneUnasked", {}, {"bundle TP", "bundle SP"}, {}, "SP,S2,GRD", std::nullopt,
+     std::nullopt, "SP"},
+    {"ReaddingTheChosenBundleRemovesAndAddsIt", {}, {"bundle TP", "bundle TP"}, {}, "TP,BAG,HLD,SCR", std::nullopt,
      std::nullopt, "TP"},
     {"NonVisibleBoxOkAdds", {}, {"nonvisible NV", "ok"}, {"not visible (ok)"}, "NV"},
     {"PendingVisibleBox", {}, {"nonvisible NVP", "ok"}, {"pending visible (ok)"}, "NVP"},
@@ -251,3 +255,41 @@ const Scenario kScenarios[] = {
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, PartRulesTest, ::testing::ValuesIn(kScenarios),
                          [](const ::testing::TestParamInfo<Scenario>& aInfo) { return aInfo.param.name; });
+
+class BundleEntryTest : public PartRulesTest {};
+
+// The price list refreshes on every change and takes a bundle entry out of a
+// configuration that has no bundle. During a bundle add the first change (the
+// entry itself) comes before the bundle is set: the entry must still be in the
+// part list at the end, where the save reads it.
+TEST_F(BundleEntryTest, TheEntryOutlivesAScreenThatDropsItWhileTheBundleIsBeingAdded)
+{
+    const int refresher = _facade->AddSendListener([this](const Mvc::Notification& aNote) {
+        if (aNote.GetName() != BikeloftNotes::CONFIG_CHANGED.GetName()) {
+            return;
+        }
+        auto& parts = _proxy->GetCurrentConfig()->Parts;
+        if (!_proxy->GetCurrentConfig()->Bundle) {
+            const auto entry = std::find_if(parts.begin(), parts.end(), [](const auto& aPart) {
+                return aPart->PartType == ModelAccessoryBundleVO::BUNDLE_PART_TYPE;
+            });
+            if (entry != parts.end()) {
+                parts.erase(entry);
+            }
+        }
+    });
+    ASSERT_TRUE(Run("bundle TP"));
+    _facade->RemoveSendListener(refresher);
+    EXPECT_TRUE(_shown.empty()) << Join(_shown);
+    EXPECT_EQ(ConfiguredIds(), "BAG,HLD,SCR,TP");
+    auto config = _proxy->GetCurrentConfig();
+    ASSERT_TRUE(config->Bundle);
+    EXPECT_EQ(config->Bundle->ID, "TP");
+
+    const nlohmann::json document = ModelConfigJson::ToJson(*config, true);
+    std::vector<std::string> stored;
+    for (const auto& item : document.at("items")) {
+        stored.push_back(item.value("type", "") + ":" + item.value("id", ""));
+    }
+    EXPECT_EQ(stored, (std::vector<std::string>{"bag:BAG", "hld:HLD", "scr:SCR", "bundle:TP"}));
+}

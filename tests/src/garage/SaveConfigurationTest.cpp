@@ -181,6 +181,41 @@ TEST_F(SaveConfigurationTest, AConfigurationKeptForUploadIsSentWhenSavedAgainSig
     EXPECT_TRUE(params->ConfigUpdated);
 }
 
+// A bike with an accessory bundle is stored with the bundle's entry and
+// counts, and reads back with the bundle and its one price.
+TEST_F(SaveConfigurationTest, ABundleIsStoredWithItsEntryAndReadsBackAtTheSamePrice)
+{
+    const auto model = _models.at(Segments::VINTARO);
+    const auto bag = CatalogueTest::Part("BAG", 250.0f);
+    const auto holder = CatalogueTest::Part("HLD", 187.5f);
+    const auto screen = CatalogueTest::Part("SCR", 200.0f);
+    model->Parts.insert(model->Parts.end(), {bag, holder, screen});
+    const auto bundle = CatalogueTest::Bundle("TOUR", 569.99f, {bag, holder});
+    model->Bundles.push_back(bundle);
+
+    auto config = NewConfig();
+    config->Parts = {bundle->GetBundlePart(), PartVO::CopyOf(bag), PartVO::CopyOf(holder), PartVO::CopyOf(screen)};
+    config->Bundle = bundle;
+    const std::string price = config->GetPrice(true);
+    ASSERT_TRUE(Save(config)->SaveSuccessful);
+
+    const Json stored = ReadJson(Folder(Segments::VINTARO, 0) / "bike.json");
+    std::vector<std::string> items;
+    for (const auto& item : stored.at("items")) {
+        items.push_back(item.value("type", "") + ":" + item.value("id", ""));
+    }
+    EXPECT_EQ(items, (std::vector<std::string>{"bundle:TOUR", ":BAG", ":HLD", ":SCR"}));
+    EXPECT_EQ(stored.value("accessoriesCount", -1), 3) << "the bundle's entry is no accessory";
+
+    const auto read = Slot(Segments::VINTARO, 0);
+    ASSERT_TRUE(read);
+    ASSERT_TRUE(read->Bundle);
+    EXPECT_EQ(read->Bundle->ID, "TOUR");
+    EXPECT_EQ(read->GetAccessoryCount(), 3);
+    EXPECT_EQ(read->GetPrice(true), price);
+    EXPECT_EQ(read->GetPrice(false), config->GetPrice(false));
+}
+
 TEST_F(SaveConfigurationTest, ARequestWithoutBodyChangesNothing)
 {
     _facade->SendNotification(BikeloftNotes::CONFIG_REQUEST_SAVE, std::shared_ptr<SaveConfigurationParams>());

@@ -104,15 +104,11 @@ load 2024-VN900
 color GRY
 load 2024-VN900
 add-bundle Touring pack
-answer yes
 remove-bundle Touring pack
-answer no
-load 2024-VN900
-add-bundle Touring pack
 answer no
 )",
                            exitCode);
-    ASSERT_EQ(lines.size(), 18u) << Errors();
+    ASSERT_EQ(lines.size(), 14u) << Errors();
     EXPECT_EQ(exitCode, 0) << Errors();
     for (const auto& line : lines) {
         ASSERT_FALSE(line.is_discarded());
@@ -140,15 +136,16 @@ answer no
     EXPECT_EQ(lines[9]["config"]["sku"], "2024-VN900-GRY");
     EXPECT_DOUBLE_EQ(sum(9), 10790.0);
 
-    // The bundle: yes charges it once; declining its removal keeps it charged.
-    EXPECT_EQ(lines[12]["config"]["bundle"], "VN900-PACK-01");
-    EXPECT_DOUBLE_EQ(sum(12), 11059.99);
-    EXPECT_EQ(lines[14]["config"]["bundle"], "VN900-PACK-01");
-    EXPECT_DOUBLE_EQ(sum(14), 11059.99);
-    // Declining its box takes the whole bundle out.
-    EXPECT_TRUE(lines[17]["config"]["bundle"].is_null());
-    EXPECT_TRUE(PartIds(lines[17]).empty());
-    EXPECT_DOUBLE_EQ(sum(17), 10490.0);
+    // The bundle holds the bags' holders, so it asks nothing; it is charged
+    // once and its own entry stays listed; declining its removal keeps it charged.
+    EXPECT_TRUE(lines[11]["box"].is_null()) << lines[11]["box"];
+    EXPECT_EQ(lines[11]["config"]["bundle"], "VN900-PACK-01");
+    Ids bundled = PartIds(lines[11]);
+    std::sort(bundled.begin(), bundled.end());
+    EXPECT_EQ(bundled, (Ids{"VN-BAG-01", "VN-HLD-01", "VN-SCR-01", "VN900-PACK-01"}));
+    EXPECT_DOUBLE_EQ(sum(11), 11059.99);
+    EXPECT_EQ(lines[13]["config"]["bundle"], "VN900-PACK-01");
+    EXPECT_DOUBLE_EQ(sum(13), 11059.99);
 }
 
 TEST_F(ConfiguratorRunTest, BadStepsFailWithAMessage)
@@ -397,7 +394,6 @@ TEST_F(ConfiguratorRunTest, AccessoryBundleScreen)
                            "click " +
                                bar +
                                "/Buy Button\n"
-                               "answer yes\n"
                                "click " +
                                bar +
                                "/Buy Button\n"
@@ -415,7 +411,7 @@ TEST_F(ConfiguratorRunTest, AccessoryBundleScreen)
                                "send ViewNotes.EditWheelCategorySelected bundles ACCESSORY_BUNDLES\n"
                                "send ViewNotes.EditorGoBack\n",
                            exitCode);
-    ASSERT_EQ(lines.size(), 14u) << Errors();
+    ASSERT_EQ(lines.size(), 13u) << Errors();
     EXPECT_EQ(exitCode, 0) << Errors();
     const auto screen = [&lines](std::size_t aLine) { return lines[aLine]["bundles"]; };
     const auto has = [&lines](std::size_t aLine, const std::string& aNote) {
@@ -431,28 +427,29 @@ TEST_F(ConfiguratorRunTest, AccessoryBundleScreen)
     EXPECT_EQ(screen(1)["buy"], "+ 569.99");
     EXPECT_TRUE(has(1, "ViewNotes.EditWheelAccessoryBundleSelected"));
 
-    // Buy adds it (its box answered yes), then offers and asks its removal.
+    // Buy adds it at once (the bags' holders come with it), then offers and asks its removal.
     EXPECT_TRUE(has(2, "Bikeloft.ConfigRequestAddAccessoryBundle"));
-    EXPECT_EQ(lines[3]["config"]["bundle"], "VN900-PACK-01");
-    EXPECT_EQ(screen(3)["buy"], "- 569.99");
-    EXPECT_EQ(screen(3)["buttons"], (Ids{"VN900-PACK-01 (added)", "VN900-PACK-02"}));
-    EXPECT_TRUE(has(4, "Bikeloft.ConfigRequestRemoveAccessoryBundle"));
-    EXPECT_TRUE(lines[5]["config"]["bundle"].is_null());
-    EXPECT_EQ(screen(5)["buy"], "+ 569.99");
+    EXPECT_TRUE(lines[2]["box"].is_null()) << lines[2]["box"];
+    EXPECT_EQ(lines[2]["config"]["bundle"], "VN900-PACK-01");
+    EXPECT_EQ(screen(2)["buy"], "- 569.99");
+    EXPECT_EQ(screen(2)["buttons"], (Ids{"VN900-PACK-01 (added)", "VN900-PACK-02"}));
+    EXPECT_TRUE(has(3, "Bikeloft.ConfigRequestRemoveAccessoryBundle"));
+    EXPECT_TRUE(lines[4]["config"]["bundle"].is_null());
+    EXPECT_EQ(screen(4)["buy"], "+ 569.99");
 
     // Next wraps from the last bundle to the first.
-    EXPECT_EQ(screen(6)["bundle"], "Sport pack");
-    EXPECT_EQ(screen(7)["bundle"], "Touring pack");
+    EXPECT_EQ(screen(5)["bundle"], "Sport pack");
+    EXPECT_EQ(screen(6)["bundle"], "Touring pack");
     // 200 of 1280 pixels is under a fifth of the width: nothing; 400 is next, back is previous.
-    EXPECT_EQ(screen(8)["bundle"], "Touring pack");
-    EXPECT_EQ(screen(9)["bundle"], "Sport pack");
-    EXPECT_EQ(screen(10)["bundle"], "Touring pack");
+    EXPECT_EQ(screen(7)["bundle"], "Touring pack");
+    EXPECT_EQ(screen(8)["bundle"], "Sport pack");
+    EXPECT_EQ(screen(9)["bundle"], "Touring pack");
 
     // Done and back both end editing.
-    EXPECT_TRUE(has(11, "ViewNotes.EditorDoneEditParts"));
-    EXPECT_EQ(lines[11]["flow"]["state"], "Configurator/default");
-    EXPECT_TRUE(lines[11]["bundles"].is_null());
-    EXPECT_EQ(lines[13]["flow"]["state"], "Configurator/default");
+    EXPECT_TRUE(has(10, "ViewNotes.EditorDoneEditParts"));
+    EXPECT_EQ(lines[10]["flow"]["state"], "Configurator/default");
+    EXPECT_TRUE(lines[10]["bundles"].is_null());
+    EXPECT_EQ(lines[12]["flow"]["state"], "Configurator/default");
 }
 
 namespace {
@@ -492,7 +489,7 @@ TEST_F(ConfiguratorRunTest, MainScreenInWheelAndListMode)
     // closed before the wheel is turned. The wheel's centre stands at (1020, 350) with its handle 180 above;
     // 38 degrees on is the colour dot.
     int exitCode = -1;
-    const auto lines = Run("load 2024-VN900\nstate BikeSelect\nstart\nadd-bundle Touring pack\nanswer yes\n"
+    const auto lines = Run("load 2024-VN900\nstate BikeSelect\nstart\nadd-bundle Touring pack\n"
                            "add VN-SEAT-02\nadd VN-EXH-01\nwait 3.5\n"
                            "click UI/EditWheelView/SafeAreaContainer/Tutorial_1/InputButton\n"
                            "click UI/EditWheelView/SafeAreaContainer/AreaButton\nframes 40\nscreenshot " +
@@ -505,7 +502,7 @@ TEST_F(ConfiguratorRunTest, MainScreenInWheelAndListMode)
                                prices.string() + "\n",
                            exitCode);
     ASSERT_EQ(exitCode, 0) << Errors();
-    ASSERT_EQ(lines.size(), 21u);
+    ASSERT_EQ(lines.size(), 20u);
     using Ids = std::vector<std::string>;
     const nlohmann::json& entry = lines[2];
     EXPECT_EQ(entry["flow"]["last-state"], "Configurator/default");
@@ -520,11 +517,11 @@ TEST_F(ConfiguratorRunTest, MainScreenInWheelAndListMode)
                             [](const std::string& aNote) { return aNote.rfind("CoreNotes.PlaySound", 0) == 0; }),
               0)
         << entry["notes"];
-    EXPECT_EQ(lines[6]["main"]["price-rows"].get<Ids>(),
+    EXPECT_EQ(lines[5]["main"]["price-rows"].get<Ids>(),
               (Ids{"VN900-PACK-01", "VN-BAG-01", "VN-HLD-01", "VN-SCR-01", "VN-SEAT-02", "VN-EXH-01"}));
-    EXPECT_EQ(lines[12]["main"]["wheel-index"], 1);
-    EXPECT_EQ(lines[13]["main"]["colour-bar"], "shown");
-    EXPECT_EQ(lines[15]["notes"].get<Ids>().back(), "Bikeloft.ConfiguratorListModeToggle");
+    EXPECT_EQ(lines[11]["main"]["wheel-index"], 1);
+    EXPECT_EQ(lines[12]["main"]["colour-bar"], "shown");
+    EXPECT_EQ(lines[14]["notes"].get<Ids>().back(), "Bikeloft.ConfiguratorListModeToggle");
     std::ifstream settings(_folder / "data" / "settings.json");
     EXPECT_EQ(nlohmann::json::parse(settings, nullptr, false)["editMode"], 1) << "list mode is kept";
     for (const fs::path& picture : {wheel, colour, list, prices}) {

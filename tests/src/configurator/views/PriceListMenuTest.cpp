@@ -153,6 +153,11 @@ TEST_F(PriceListMenuTest, ACompleteBundleListsItselfThenItsPartsThenTheOtherPart
     EXPECT_FALSE(panel->GetPartItems()[1].isBundlePart);
     EXPECT_EQ(Row(0, "PartDescription/NameLabel"), "Touring pack");
     EXPECT_EQ(Row(0, "PartDescription/PriceLabel"), "500.00");
+    // The bundle's parts come under it without a price of their own.
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(Row(i, "PartDescription/PriceLabel"), "") << i;
+    }
+    EXPECT_EQ(Row(4, "PartDescription/PriceLabel"), "120.00");
     EXPECT_EQ(Row(4, "PartDescription/PartNumberLabel"), "SEAT");
     EXPECT_EQ(Row(5, "PartDescription/PriceLabel"), "N/A");
     EXPECT_EQ(Find("UI/PriceListMenu/Scroll/ItemList/Item_0/PartMaskedImage/PartImage")
