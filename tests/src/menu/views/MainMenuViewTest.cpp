@@ -63,6 +63,16 @@ protected:
 
     float X(const Engine::Ref<UI::RectTransform>& aArea) const { return aArea->GetAnchoredPosition().x; }
 
+    // How far an entry's icon and label have faded in.
+    static float ContentAlpha(const Engine::Ref<Engine::GameObject>& aRow)
+    {
+        return aRow->GetTransform()
+            ->Find("Button/Content")
+            ->GetGameObject()
+            ->GetComponent<UI::CanvasGroup>()
+            ->GetAlpha();
+    }
+
     MainMenuBehavior* menu = nullptr;
     MainMenuAnimator* animator = nullptr;
 };
@@ -131,12 +141,7 @@ TEST_F(MainMenuViewTest, EntryLayoutsByCount)
             EXPECT_NEAR(Rect(row)->GetAnchorMax().y, yMax, 1e-4);
             auto* frame = row->GetTransform()->Find("Button/Border")->GetGameObject()->GetComponent<UI::Image>();
             EXPECT_EQ(frame->GetSprite() ? frame->GetSprite()->GetName() : std::string(), border);
-            EXPECT_EQ(row->GetTransform()
-                          ->Find("Button/Content")
-                          ->GetGameObject()
-                          ->GetComponent<UI::CanvasGroup>()
-                          ->GetAlpha(),
-                      0.0f);
+            EXPECT_EQ(ContentAlpha(row), 0.0f);
         }
     }
 }
@@ -257,12 +262,7 @@ TEST_F(MainMenuViewTest, OpeningMovesTheStripOnlyNearTheEndAndFadesTheEntriesInA
         }
         for (const auto& row : menu->GetButtons()) {
             if (animator->GetAnimState() != Animator::ANIM_STATE_IDLE) {
-                EXPECT_EQ(row->GetTransform()
-                              ->Find("Button/Content")
-                              ->GetGameObject()
-                              ->GetComponent<UI::CanvasGroup>()
-                              ->GetAlpha(),
-                          0.0f);
+                EXPECT_EQ(ContentAlpha(row), 0.0f);
             }
         }
     }
@@ -272,9 +272,7 @@ TEST_F(MainMenuViewTest, OpeningMovesTheStripOnlyNearTheEndAndFadesTheEntriesInA
     EXPECT_EQ(X(animator->LoginArea), -I / 2 - animator->GetLoginAreaWidth());
     StepSeconds(1.0);
     for (const auto& row : menu->GetButtons()) {
-        EXPECT_EQ(
-            row->GetTransform()->Find("Button/Content")->GetGameObject()->GetComponent<UI::CanvasGroup>()->GetAlpha(),
-            1.0f);
+        EXPECT_EQ(ContentAlpha(row), 1.0f);
     }
     EXPECT_EQ(animator->LoginLayer->GetComponent<UI::CanvasGroup>()->GetAlpha(), 1.0f);
     EXPECT_TRUE(animator->LoginLayer->GetComponent<UI::CanvasGroup>()->GetBlocksRaycasts());
