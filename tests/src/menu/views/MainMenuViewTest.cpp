@@ -14,7 +14,7 @@
 #include "src/shared/widgets/DropDownListBehavior.h"
 #include "src/shared/widgets/SmallIconButtonBehavior.h"
 #include "src/shared/widgets/ToggleButtonBehavior.h"
-#include "tests/src/shared/SharedFixture.h"
+#include "tests/src/menu/views/MainMenuTemplateFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -30,15 +30,13 @@ namespace {
 using Animator = MainMenuAnimator;
 
 // The built-in "MainMenu" template under an 800 x 600 UI root, started.
-class MainMenuViewTest : public SharedTest::SharedFixture {
+class MainMenuViewTest : public MenuTest::MainMenuTemplateFixture {
 protected:
     void SetUp() override
     {
-        SharedFixture::SetUp();
-        Engine::GameObject* ui = MakeUiRoot();
-        Engine::GameObject* original = Engine::Resources::Load<Engine::GameObject>("Prefabs/Components/MainMenu");
-        ASSERT_TRUE(original);
-        Engine::GameObject* view = Engine::Instantiate(original, ui->GetTransform());
+        MainMenuTemplateFixture::SetUp();
+        Engine::GameObject* view = InstantiateMainMenu();
+        ASSERT_TRUE(view);
         view->SetName("MainMenu");
         menu = view->GetComponent<MainMenuBehavior>();
         animator = view->GetComponent<MainMenuAnimator>();
