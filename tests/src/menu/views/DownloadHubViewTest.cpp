@@ -7,7 +7,7 @@
 #include "src/assets/SegmentAssetsStatusVO.h"
 #include "src/menu/components/DownloadHubBehavior.h"
 #include "src/shared/widgets/SmallIconButtonBehavior.h"
-#include "tests/src/menu/views/MainMenuTemplateFixture.h"
+#include "tests/src/menu/views/MainMenuFixtures.h"
 
 #include <gtest/gtest.h>
 

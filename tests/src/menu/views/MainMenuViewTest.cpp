@@ -14,7 +14,7 @@
 #include "src/shared/widgets/DropDownListBehavior.h"
 #include "src/shared/widgets/SmallIconButtonBehavior.h"
 #include "src/shared/widgets/ToggleButtonBehavior.h"
-#include "tests/src/menu/views/MainMenuTemplateFixture.h"
+#include "tests/src/menu/views/MainMenuFixtures.h"
 
 #include <gtest/gtest.h>
 
