@@ -5,25 +5,38 @@
 namespace Text::Utf8 {
 namespace {
 
-// False at the first ill-formed piece when aLossy is false.
-bool DecodeInto(std::string_view aText, bool aLossy, std::u32string& aResult)
+// Hands aVisit each code point in turn, a negative one for an ill-formed
+// piece; false as soon as aVisit gives false.
+template <typename Visit>
+bool EachCodePoint(std::string_view aText, Visit&& aVisit)
 {
-    aResult.reserve(aText.size());
     const auto* bytes = reinterpret_cast<const uint8_t*>(aText.data());
     const auto length = static_cast<int32_t>(aText.size());
     int32_t offset = 0;
     while (offset < length) {
         UChar32 codePoint = 0;
         U8_NEXT(bytes, offset, length, codePoint);
-        if (codePoint < 0) {
+        if (!aVisit(codePoint)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// False at the first ill-formed piece when aLossy is false.
+bool DecodeInto(std::string_view aText, bool aLossy, std::u32string& aResult)
+{
+    aResult.reserve(aText.size());
+    return EachCodePoint(aText, [aLossy, &aResult](UChar32 aCodePoint) {
+        if (aCodePoint < 0) {
             if (!aLossy) {
                 return false;
             }
-            codePoint = 0xFFFD;
+            aCodePoint = 0xFFFD;
         }
-        aResult.push_back(static_cast<char32_t>(codePoint));
-    }
-    return true;
+        aResult.push_back(static_cast<char32_t>(aCodePoint));
+        return true;
+    });
 }
 
 } // namespace
@@ -46,17 +59,7 @@ std::u32string DecodeLossy(std::string_view aText)
 
 bool IsValid(std::string_view aText)
 {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(aText.data());
-    const auto length = static_cast<int32_t>(aText.size());
-    int32_t offset = 0;
-    while (offset < length) {
-        UChar32 codePoint = 0;
-        U8_NEXT(bytes, offset, length, codePoint);
-        if (codePoint < 0) {
-            return false;
-        }
-    }
-    return true;
+    return EachCodePoint(aText, [](UChar32 aCodePoint) { return aCodePoint >= 0; });
 }
 
 std::string Encode(std::u32string_view aCodePoints)

@@ -89,12 +89,6 @@ bool AppIcons::Write(const std::filesystem::path& aResources, std::string& aErro
         {"compare", Compare}, {"logout", Logout}, {"language", Language}, {"close", Close},
     };
     const std::filesystem::path folder = aResources / FOLDER;
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        aError = folder.string() + ": " + ec.message();
-        return false;
-    }
     for (const auto& [name, draw] : icons) {
         Canvas canvas(SIZE, SIZE, kClear);
         draw(canvas);

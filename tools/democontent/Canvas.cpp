@@ -246,6 +246,12 @@ void TextPainter::Draw(Canvas& aCanvas, const std::string& aText, float aX, floa
 
 bool Canvas::WritePNG(const std::filesystem::path& aFile, std::string& aError) const
 {
+    std::error_code ec;
+    std::filesystem::create_directories(aFile.parent_path(), ec);
+    if (ec) {
+        aError = aFile.parent_path().string() + ": " + ec.message();
+        return false;
+    }
     const std::vector<std::uint8_t> png = ToPNG();
     if (png.empty() ||
         !Os::WriteFileAtomic(aFile, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &aError)) {

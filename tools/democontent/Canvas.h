@@ -41,7 +41,8 @@ public:
 
     std::shared_ptr<Render::Texture2D> ToTexture() const;
     std::vector<std::uint8_t> ToPNG() const;
-    // Written atomically; false with aError naming the file.
+    // Written atomically, its folder made first; false with aError naming the
+    // file or the folder that could not be made.
     bool WritePNG(const std::filesystem::path& aFile, std::string& aError) const;
 
 private:

@@ -282,30 +282,19 @@ Canvas Lock()
     return canvas;
 }
 
-bool WritePng(const Canvas& aCanvas, const fs::path& aFile, std::string& aError)
-{
-    std::error_code ec;
-    fs::create_directories(aFile.parent_path(), ec);
-    if (ec) {
-        aError = aFile.parent_path().string() + ": " + ec.message();
-        return false;
-    }
-    return aCanvas.WritePNG(aFile, aError);
-}
-
 } // namespace
 
 bool CompareContent::Write(const fs::path& aResources, const std::vector<CatalogueSegment>& aSegments,
                            std::string& aError)
 {
     if (!TemplateJson::Write(aResources, VIEW, CompareView(), aError) ||
-        !WritePng(SideButtonIcon(), aResources / AppIcons::FOLDER / "compare2-rv.png", aError) ||
-        !WritePng(Lock(), aResources / (std::string(LOCK) + ".png"), aError)) {
+        !SideButtonIcon().WritePNG(aResources / AppIcons::FOLDER / "compare2-rv.png", aError) ||
+        !Lock().WritePNG(aResources / (std::string(LOCK) + ".png"), aError)) {
         return false;
     }
     for (const CatalogueSegment& segment : aSegments) {
-        if (!WritePng(Background(ThemeOfSegment(segment.Name)), aResources / "Segments" / segment.Name / BACKGROUND,
-                      aError)) {
+        if (!Background(ThemeOfSegment(segment.Name))
+                 .WritePNG(aResources / "Segments" / segment.Name / BACKGROUND, aError)) {
             return false;
         }
     }

@@ -96,12 +96,6 @@ bool WriteCompareIcon(const fs::path& aResources, std::string& aError)
     canvas.Line(25, 39, 39, 39, 3.5f, white);
     canvas.Line(25, 39, 30, 44, 3.5f, white);
     const fs::path folder = aResources / ComparePickerContent::ICON_FOLDER;
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) {
-        aError = folder.string() + ": " + ec.message();
-        return false;
-    }
     return canvas.WritePNG(folder / (std::string(ComparePickerContent::COMPARE_ICON) + ".png"), aError);
 }
 

@@ -39,12 +39,6 @@ bool DealerBackgrounds::Write(const std::filesystem::path& aResources, const std
 {
     for (const CatalogueSegment& segment : aSegments) {
         const std::filesystem::path file = aResources / "Segments" / segment.Name / FILE;
-        std::error_code ec;
-        std::filesystem::create_directories(file.parent_path(), ec);
-        if (ec) {
-            aError = file.parent_path().string() + ": " + ec.message();
-            return false;
-        }
         if (!Draw(ThemeOfSegment(segment.Name)).WritePNG(file, aError)) {
             return false;
         }

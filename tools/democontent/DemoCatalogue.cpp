@@ -84,13 +84,23 @@ double Number(const nlohmann::json& aObject, const char* aKey)
     return 0.0;
 }
 
+bool HasList(const nlohmann::json& aObject, const char* aKey)
+{
+    const auto it = aObject.find(aKey);
+    return it != aObject.end() && it->is_array();
+}
+
+// The list under aKey; an empty one where there is none.
+const nlohmann::json& List(const nlohmann::json& aObject, const char* aKey)
+{
+    static const nlohmann::json kNone = nlohmann::json::array();
+    return HasList(aObject, aKey) ? aObject[aKey] : kNone;
+}
+
 std::vector<std::string> Texts(const nlohmann::json& aObject, const char* aKey)
 {
     std::vector<std::string> result;
-    auto it = aObject.find(aKey);
-    if (it == aObject.end() || !it->is_array())
-        return result;
-    for (const auto& item : *it) {
+    for (const auto& item : List(aObject, aKey)) {
         if (item.is_string())
             result.push_back(item.get<std::string>());
     }
@@ -100,10 +110,7 @@ std::vector<std::string> Texts(const nlohmann::json& aObject, const char* aKey)
 std::vector<CatalogueColour> Colours(const nlohmann::json& aObject)
 {
     std::vector<CatalogueColour> result;
-    auto it = aObject.find("Colors");
-    if (it == aObject.end() || !it->is_array())
-        return result;
-    for (const auto& item : *it) {
+    for (const auto& item : List(aObject, "Colors")) {
         CatalogueColour colour;
         colour.Key = Text(item, "ID");
         if (colour.Key.empty())
@@ -146,63 +153,55 @@ bool DemoCatalogue::Load(const fs::path& aContentDir, std::string& aError)
         !ReadJson(AppFeed(aContentDir, "bikemapping"), mapping, aError))
         return false;
 
-    if (appData.contains("segments") && appData["segments"].is_array()) {
-        for (const auto& item : appData["segments"]) {
-            CatalogueSegment segment;
-            segment.Name = Text(item, "name");
-            segment.Key = Text(item, "key");
-            segment.Short = Text(item, "short");
-            segment.Title = Text(item, "label");
-            if (!segment.Name.empty())
-                _segments.push_back(segment);
-        }
+    for (const auto& item : List(appData, "segments")) {
+        CatalogueSegment segment;
+        segment.Name = Text(item, "name");
+        segment.Key = Text(item, "key");
+        segment.Short = Text(item, "short");
+        segment.Title = Text(item, "label");
+        if (!segment.Name.empty())
+            _segments.push_back(segment);
     }
     if (_segments.empty()) {
         aError = AppData(aContentDir).string() + " names no segments";
         return false;
     }
 
-    if (segments.contains("Segment") && segments["Segment"].is_array()) {
-        for (const auto& item : segments["Segment"]) {
-            const std::string key = Text(item, "Key");
-            auto segment = std::find_if(_segments.begin(), _segments.end(),
-                                        [&](const CatalogueSegment& aSegment) { return aSegment.Key == key; });
-            if (segment == _segments.end())
-                continue;
-            if (!Text(item, "Title").empty())
-                segment->Title = Text(item, "Title");
-            for (const char* list : {"Models", "OutOfStockModels"}) {
-                if (!item.contains(list) || !item[list].is_array())
+    for (const auto& item : List(segments, "Segment")) {
+        const std::string key = Text(item, "Key");
+        auto segment = std::find_if(_segments.begin(), _segments.end(),
+                                    [&](const CatalogueSegment& aSegment) { return aSegment.Key == key; });
+        if (segment == _segments.end())
+            continue;
+        if (!Text(item, "Title").empty())
+            segment->Title = Text(item, "Title");
+        for (const char* list : {"Models", "OutOfStockModels"}) {
+            for (const auto& modelItem : List(item, list)) {
+                CatalogueModel model;
+                model.Code = Text(modelItem, "ProductModelCode");
+                if (model.Code.empty())
                     continue;
-                for (const auto& modelItem : item[list]) {
-                    CatalogueModel model;
-                    model.Code = Text(modelItem, "ProductModelCode");
-                    if (model.Code.empty())
-                        continue;
-                    model.Name = Text(modelItem, "ProductName");
-                    model.ShortName = Text(modelItem, "ProductNameShort");
-                    model.Type = Text(modelItem, "ProductType");
-                    model.DefaultColour = Text(modelItem, "DefaultColor");
-                    model.Year = static_cast<int>(Number(modelItem, "ProductModelYear"));
-                    model.EngineSize = static_cast<int>(Number(modelItem, "EngineSize"));
-                    model.Power = Number(modelItem, "Power");
-                    model.Colours = Colours(modelItem);
-                    model.Segment = segment->Name;
-                    segment->Models.push_back(model.Code);
-                    _models.emplace(model.Code, model);
-                }
+                model.Name = Text(modelItem, "ProductName");
+                model.ShortName = Text(modelItem, "ProductNameShort");
+                model.Type = Text(modelItem, "ProductType");
+                model.DefaultColour = Text(modelItem, "DefaultColor");
+                model.Year = static_cast<int>(Number(modelItem, "ProductModelYear"));
+                model.EngineSize = static_cast<int>(Number(modelItem, "EngineSize"));
+                model.Power = Number(modelItem, "Power");
+                model.Colours = Colours(modelItem);
+                model.Segment = segment->Name;
+                segment->Models.push_back(model.Code);
+                _models.emplace(model.Code, model);
             }
         }
     }
-    if (segments.contains("Parts") && segments["Parts"].is_array()) {
-        for (const auto& item : segments["Parts"]) {
-            CataloguePart part;
-            part.Code = Text(item, "PartCode");
-            part.Title = Text(item, "Title");
-            part.Colours = Colours(item);
-            if (!part.Code.empty())
-                _parts.push_back(part);
-        }
+    for (const auto& item : List(segments, "Parts")) {
+        CataloguePart part;
+        part.Code = Text(item, "PartCode");
+        part.Title = Text(item, "Title");
+        part.Colours = Colours(item);
+        if (!part.Code.empty())
+            _parts.push_back(part);
     }
 
     if (!mapping.is_array()) {
@@ -216,36 +215,30 @@ bool DemoCatalogue::Load(const fs::path& aContentDir, std::string& aError)
             continue;
         entry.DefaultColour = Text(item, "defaultColor");
         entry.Bundles = Texts(item, "assetBundles");
-        if (item.contains("modelYears") && item["modelYears"].is_array()) {
-            for (const auto& year : item["modelYears"]) {
-                if (year.is_number())
-                    entry.Years.push_back(year.get<int>());
-            }
+        for (const auto& year : List(item, "modelYears")) {
+            if (year.is_number())
+                entry.Years.push_back(year.get<int>());
         }
-        if (item.contains("configurableParts") && item["configurableParts"].is_array()) {
-            for (const auto& partItem : item["configurableParts"]) {
-                MappingPart part;
-                part.Id = Text(partItem, "id");
-                part.Prefab = Text(partItem, "prefab");
-                part.Replaces = Texts(partItem, "replaces");
-                part.Parent = Text(partItem, "parent");
-                part.ModelColour = OptionalText(partItem, "modelColor");
-                part.ShowIf = OptionalText(partItem, "showIf");
-                part.HideIf = OptionalText(partItem, "hideIf");
-                part.IsDefault = partItem.value("default", false);
-                if (partItem.contains("colors") && partItem["colors"].is_array()) {
-                    part.HasColours = true;
-                    for (const auto& colourItem : partItem["colors"]) {
-                        MappingColour colour;
-                        colour.Key = Text(colourItem, "id");
-                        colour.Child = Text(colourItem, "child");
-                        colour.Prefab = Text(colourItem, "prefab");
-                        colour.Materials = Texts(colourItem, "materials");
-                        part.Colours.push_back(colour);
-                    }
-                }
-                entry.Parts.push_back(part);
+        for (const auto& partItem : List(item, "configurableParts")) {
+            MappingPart part;
+            part.Id = Text(partItem, "id");
+            part.Prefab = Text(partItem, "prefab");
+            part.Replaces = Texts(partItem, "replaces");
+            part.Parent = Text(partItem, "parent");
+            part.ModelColour = OptionalText(partItem, "modelColor");
+            part.ShowIf = OptionalText(partItem, "showIf");
+            part.HideIf = OptionalText(partItem, "hideIf");
+            part.IsDefault = partItem.value("default", false);
+            part.HasColours = HasList(partItem, "colors");
+            for (const auto& colourItem : List(partItem, "colors")) {
+                MappingColour colour;
+                colour.Key = Text(colourItem, "id");
+                colour.Child = Text(colourItem, "child");
+                colour.Prefab = Text(colourItem, "prefab");
+                colour.Materials = Texts(colourItem, "materials");
+                part.Colours.push_back(colour);
             }
+            entry.Parts.push_back(part);
         }
         _mapping.push_back(entry);
     }

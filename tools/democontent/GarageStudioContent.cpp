@@ -192,7 +192,6 @@ bool GarageStudioContent::Write(const fs::path& aResources, const std::string& a
         FloorPad(canvas, spot.floor, slots == 4 ? 1.6f : 1.05f, Mix(aTheme.Trim, black, 0.35f));
         FloorPad(canvas, spot.floor, slots == 4 ? 1.45f : 0.92f, Mix(aTheme.Floor, black, 0.45f));
     }
-    fs::create_directories(folder / "UI" / "Views", ec);
     return canvas.WritePNG(folder / "UI" / "Views" / "BikeloftBackground.png", aError);
 }
 

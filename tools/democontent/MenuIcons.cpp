@@ -131,14 +131,6 @@ bool MenuIcons::Write(const std::filesystem::path& aResources, std::string& aErr
     };
     const std::pair<std::string_view, Draw> borders[] = {
         {"Square_1", Square1}, {"Square_3", Square3}, {"Square_4", Square4}};
-    for (const std::filesystem::path& folder : {aResources / ICONS, aResources / MISC, aResources / AppIcons::FOLDER}) {
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        if (ec) {
-            aError = folder.string() + ": " + ec.message();
-            return false;
-        }
-    }
     for (const auto& [name, draw] : icons) {
         Canvas canvas(SIZE, SIZE, kClear);
         draw(canvas);
@@ -162,12 +154,6 @@ bool MenuIcons::WriteSegmentIcons(const std::filesystem::path& aResources, const
                                   std::string& aError)
 {
     const std::filesystem::path folder = aResources / SEGMENT_ICONS;
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        aError = folder.string() + ": " + ec.message();
-        return false;
-    }
     constexpr float kCentre = SIZE / 2.0f;
     for (std::size_t i = 0; i < aShortNames.size(); ++i) {
         Canvas canvas(SIZE, SIZE, kClear);

@@ -93,12 +93,6 @@ bool OnboardingPictures::Write(const std::filesystem::path& aResources, const st
         return false;
     }
     const std::filesystem::path folder = aResources / FOLDER;
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        aError = folder.string() + ": " + ec.message();
-        return false;
-    }
     // Each slide shows other showrooms: the city's first, then the next ones.
     const std::pair<std::string_view, int> sets[] = {{"city", 3}, {"showroom", 3}, {"configure", 2}};
     std::size_t next = 0;

@@ -1,5 +1,7 @@
 #include "tools/democontent/StudioRenderer.h"
 
+#include "tools/studio/StudioLights.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
@@ -8,13 +10,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/CameraCapture.h"
 #include "platform/render/Cubemap.h"
-#include "platform/render/GraphicsDevice.h"
-#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/RenderSettings.h"
 #include "platform/render/Texture2D.h"
 
 #include <glm/geometric.hpp>
@@ -22,23 +21,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace DemoContent {
 
 namespace {
-
-Engine::GameObject* AddLight(const char* aName, const glm::vec3& aDirection, float aIntensity,
-                             const Render::Color& aColour)
-{
-    Engine::GameObject* object = Engine::GameObject::Create(aName);
-    object->GetTransform()->LookAt(object->GetTransform()->GetPosition() + aDirection);
-    auto* light = object->AddComponent<Render::Light>();
-    light->SetType(Render::LightType::Directional);
-    light->SetIntensity(aIntensity);
-    light->SetColor(aColour);
-    return object;
-}
 
 // The default showroom's light and reflection cubes (the built-in
 // "Effects/Lighting/Showroom"), handed out by shininess as the showroom
@@ -74,15 +60,7 @@ std::shared_ptr<Render::Texture2D> Capture(Render::Camera* aCamera, int aWidth, 
 
 bool StudioRenderer::Start(std::string& aError)
 {
-    if (Render::GraphicsDevice::IsReady())
-        return true;
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
-    if (!Render::GraphicsDevice::InitHeadless()) {
-        aError = "the headless graphics device (EGL) could not be started";
-        return false;
-    }
-    return true;
+    return Studio::StartHeadless(aError);
 }
 
 std::shared_ptr<Render::Texture2D> StudioRenderer::RenderCutout(const std::vector<StudioItem>& aItems, int aWidth,
@@ -111,16 +89,8 @@ std::shared_ptr<Render::Texture2D> StudioRenderer::RenderCutout(const std::vecto
     if (objects.empty())
         return nullptr;
 
-    const Render::Color ambient = Render::RenderSettings::GetAmbientLight();
-    const bool fog = Render::RenderSettings::GetFog();
-    // Less than the showroom's ambient: the light cube adds the rest.
-    Render::RenderSettings::SetAmbientLight({0.22f, 0.23f, 0.25f, 1.0f});
-    Render::RenderSettings::SetFog(false);
-    std::vector<Engine::GameObject*> lights = {
-        AddLight("Key", {-0.4f, -0.7f, 0.6f}, 1.0f, {1.0f, 0.97f, 0.92f, 1.0f}),
-        AddLight("Fill", {0.6f, -0.3f, -0.5f}, 0.45f, {0.85f, 0.9f, 1.0f, 1.0f}),
-        AddLight("Rim", {-0.2f, -0.4f, -0.9f}, 0.35f, {1.0f, 1.0f, 1.0f, 1.0f}),
-    };
+    // Less ambient light than the showroom's: the light cube adds the rest.
+    const Studio::StudioLights lights({0.22f, 0.23f, 0.25f, 1.0f}, 0.45f);
 
     Engine::GameObject* cameraObject = Engine::GameObject::Create("Studio Camera");
     auto* camera = cameraObject->AddComponent<Render::Camera>();
@@ -182,12 +152,8 @@ std::shared_ptr<Render::Texture2D> StudioRenderer::RenderCutout(const std::vecto
     }
 
     Engine::DestroyImmediate(cameraObject);
-    for (Engine::GameObject* light : lights)
-        Engine::DestroyImmediate(light);
     for (Engine::GameObject* object : objects)
         Engine::DestroyImmediate(object);
-    Render::RenderSettings::SetAmbientLight(ambient);
-    Render::RenderSettings::SetFog(fog);
     return result;
 }
 

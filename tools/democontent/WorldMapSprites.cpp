@@ -63,12 +63,6 @@ void Pencil(Canvas& aCanvas)
 bool WorldMapSprites::Write(const std::filesystem::path& aResources, std::string& aError)
 {
     const std::filesystem::path folder = aResources / FOLDER;
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        aError = folder.string() + ": " + ec.message();
-        return false;
-    }
     const Picture pictures[] = {
         {"SegmentButtonPlate", 280, 56, [](Canvas& c) { c.FillRoundRect(0, 0, 280, 56, 28, kWhite); }},
         {"SegmentMarker", 48, 48, Marker},

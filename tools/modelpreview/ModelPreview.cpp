@@ -1,5 +1,7 @@
 #include "tools/modelpreview/ModelPreview.h"
 
+#include "tools/studio/StudioLights.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -10,12 +12,10 @@
 #include "platform/render/CubemapFilter.h"
 #include "platform/render/GltfLoader.h"
 #include "platform/render/GltfSceneBuilder.h"
-#include "platform/render/GraphicsDevice.h"
 #include "platform/render/ImageFile.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/RenderSettings.h"
 #include "platform/render/Texture2D.h"
 #include "platform/text/Ascii.h"
 
@@ -26,24 +26,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <set>
 
 namespace {
 
 constexpr int kMaxSide = 4096;
-
-Engine::GameObject* AddLight(const char* aName, const glm::vec3& aDirection, float aIntensity,
-                             const Render::Color& aColour)
-{
-    Engine::GameObject* object = Engine::GameObject::Create(aName);
-    object->GetTransform()->LookAt(object->GetTransform()->GetPosition() + aDirection);
-    auto* light = object->AddComponent<Render::Light>();
-    light->SetType(Render::LightType::Directional);
-    light->SetIntensity(aIntensity);
-    light->SetColor(aColour);
-    return object;
-}
 
 bool EndsWith(const std::string& aText, const std::string& aEnd)
 {
@@ -150,21 +137,11 @@ std::shared_ptr<Render::Texture2D> ModelPreview::RenderModel(const Options& aOpt
         return nullptr;
     }
 
-    const Render::Color ambient = Render::RenderSettings::GetAmbientLight();
-    const bool fog = Render::RenderSettings::GetFog();
-    Render::RenderSettings::SetAmbientLight({0.05f, 0.05f, 0.06f, 1.0f});
-    Render::RenderSettings::SetFog(false);
-    std::vector<Engine::GameObject*> objects = {
-        root,
-        AddLight("Key", {-0.4f, -0.7f, 0.6f}, 1.0f, {1.0f, 0.97f, 0.92f, 1.0f}),
-        AddLight("Fill", {0.6f, -0.3f, -0.5f}, 0.4f, {0.85f, 0.9f, 1.0f, 1.0f}),
-        AddLight("Rim", {-0.2f, -0.4f, -0.9f}, 0.35f, {1.0f, 1.0f, 1.0f, 1.0f}),
-    };
+    const Studio::StudioLights lights({0.05f, 0.05f, 0.06f, 1.0f}, 0.4f);
     // The key light shadows the model's parts on one another.
-    objects[1]->GetComponent<Render::Light>()->SetShadows(Render::LightShadows::Soft);
+    lights.Key()->SetShadows(Render::LightShadows::Soft);
 
     Engine::GameObject* cameraObject = Engine::GameObject::Create("Preview Camera");
-    objects.push_back(cameraObject);
     auto* camera = cameraObject->AddComponent<Render::Camera>();
     camera->SetClearFlags(Render::CameraClearFlags::SolidColor);
     camera->SetBackgroundColor({0.33f, 0.34f, 0.36f, 1.0f});
@@ -184,10 +161,8 @@ std::shared_ptr<Render::Texture2D> ModelPreview::RenderModel(const Options& aOpt
     cameraObject->GetTransform()->LookAt(bounds.center);
 
     std::shared_ptr<Render::Texture2D> image = Render::RenderToImage(*camera, aOptions.width, aOptions.height);
-    for (Engine::GameObject* object : objects)
-        Engine::DestroyImmediate(object);
-    Render::RenderSettings::SetAmbientLight(ambient);
-    Render::RenderSettings::SetFog(fog);
+    Engine::DestroyImmediate(cameraObject);
+    Engine::DestroyImmediate(root);
     if (!image)
         aError = "the picture could not be rendered";
     return image;
@@ -238,15 +213,11 @@ int ModelPreview::Run(const std::vector<std::string>& aArguments, std::ostream& 
         return 2;
     }
 
-    if (!Render::GraphicsDevice::IsReady()) {
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        if (!Render::GraphicsDevice::InitHeadless()) {
-            aErrors << "model-preview: the headless graphics device (EGL) could not be started\n";
-            return 1;
-        }
-    }
     std::string error;
+    if (!Studio::StartHeadless(error)) {
+        aErrors << "model-preview: " << error << "\n";
+        return 1;
+    }
     auto image = RenderModel(options, error);
     if (!image) {
         aErrors << "model-preview: " << error << "\n";

@@ -136,13 +136,18 @@ bool WorldMapViewMediator::UnloadWhenHomeWasLeft()
     if (IsHome()) {
         return false;
     }
+    UnloadCity();
+    return true;
+}
+
+void WorldMapViewMediator::UnloadCity()
+{
     SendNotification(Note::REQUEST_UNLOAD_WORLD_MAP_ENVIRONMENT);
     _environment = {};
     _ui = {};
     IsActive = false;
     IsInstantiated = false;
     _ready = false;
-    return true;
 }
 
 void WorldMapViewMediator::OnEnvironmentLoaded(const std::optional<std::string>& aPath)
@@ -239,12 +244,7 @@ void WorldMapViewMediator::HandleApplicationStateUpdated(std::shared_ptr<AppStat
         }
     }
     if (_ready && previousState != ApplicationState::INIT && aState->State != ApplicationState::HOME) {
-        SendNotification(Note::REQUEST_UNLOAD_WORLD_MAP_ENVIRONMENT);
-        _environment = {};
-        _ui = {};
-        IsActive = false;
-        IsInstantiated = false;
-        _ready = false;
+        UnloadCity();
     }
 }
 

@@ -53,6 +53,8 @@ private:
     // The city finished loading after the user had left "Home": unload it
     // again rather than pulling the user back into the city.
     bool UnloadWhenHomeWasLeft();
+    // Asks for the city to be unloaded and forgets its objects.
+    void UnloadCity();
     bool IsHome() const;
     void RequestHome(const char* aSubState);
     void SetSceneObjectActive(const Engine::Ref<Engine::GameObject>& aObject, bool aActive);

@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,39 @@ protected:
         collider->SetSize(aSize);
         return collider;
     }
+
+    // A ray, how far it may go, the object it should hit ("" for none) and
+    // where, with the surface's normal there (zero: not checked).
+    struct RayCase {
+        const char* what;
+        Render::Ray ray;
+        float maxDistance;
+        const char* hit;
+        glm::vec3 point;
+        glm::vec3 normal;
+    };
+
+    // Every case through aCast, one of the two forms of Physics::Raycast.
+    template <class Cast>
+    static void ExpectHits(std::span<const RayCase> aCases, Cast aCast)
+    {
+        for (const RayCase& c : aCases) {
+            Physics::RaycastHit hit;
+            const bool found = aCast(c.ray, c.maxDistance, hit);
+            ASSERT_EQ(found, std::string(c.hit) != "") << c.what;
+            if (!found) {
+                continue;
+            }
+            ASSERT_NE(hit.gameObject, nullptr) << c.what;
+            EXPECT_EQ(hit.gameObject->GetName(), c.hit) << c.what;
+            EXPECT_EQ(hit.collider->GetGameObject(), hit.gameObject) << c.what;
+            EXPECT_NEAR(glm::distance(hit.point, c.point), 0.0f, 1e-4f) << c.what;
+            if (c.normal != glm::vec3(0.0f)) {
+                EXPECT_NEAR(glm::distance(hit.normal, c.normal), 0.0f, 1e-4f) << c.what;
+            }
+            EXPECT_NEAR(hit.distance, glm::distance(c.ray.origin, c.point), 1e-4f) << c.what;
+        }
+    }
 };
 
 TEST_F(PhysicsTest, ARayHitsTheNearestBoxItEntersWithTheFacesNormal)
@@ -66,17 +100,9 @@ TEST_F(PhysicsTest, ARayHitsTheNearestBoxItEntersWithTheFacesNormal)
     scaled->GetTransform()->SetLocalScale({4, 1, 1});
     scaled->SetCenter({0, 0, 0});
 
-    struct Case {
-        const char* what;
-        Render::Ray ray;
-        float maxDistance;
-        const char* hit; // "" for none
-        glm::vec3 point;
-        glm::vec3 normal;
-    };
     const float inf = std::numeric_limits<float>::infinity();
     const float corner = 20.0f - std::sqrt(2.0f);
-    const Case cases[] = {
+    const RayCase cases[] = {
         {"straight at the wall", {{0, 0, 0}, {0, 0, 1}}, inf, "Wall", {0, 0, 9}, {0, 0, -1}},
         {"a direction of any length", {{0, 0, 0}, {0, 0, 5}}, inf, "Wall", {0, 0, 9}, {0, 0, -1}},
         {"from the far side", {{0, 0, 15}, {0, 0, -1}}, inf, "Wall", {0, 0, 11}, {0, 0, 1}},
@@ -87,19 +113,9 @@ TEST_F(PhysicsTest, ARayHitsTheNearestBoxItEntersWithTheFacesNormal)
         {"a scaled box", {{-30, 0, 0}, {1, 0, 0}}, inf, "Scaled", {-22, 0, 0}, {-1, 0, 0}},
     };
     (void)wall;
-    for (const Case& c : cases) {
-        Physics::RaycastHit hit;
-        const bool found = Physics::Raycast(c.ray, hit, c.maxDistance);
-        ASSERT_EQ(found, std::string(c.hit) != "") << c.what;
-        if (!found) {
-            continue;
-        }
-        EXPECT_EQ(hit.collider->GetGameObject()->GetName(), c.hit) << c.what;
-        EXPECT_NEAR(glm::distance(hit.point, c.point), 0.0f, 1e-4f) << c.what;
-        if (c.normal != glm::vec3(0.0f)) {
-            EXPECT_NEAR(glm::distance(hit.normal, c.normal), 0.0f, 1e-4f) << c.what;
-        }
-    }
+    ExpectHits(cases, [](const Render::Ray& aRay, float aMaxDistance, Physics::RaycastHit& aHit) {
+        return Physics::Raycast(aRay, aHit, aMaxDistance);
+    });
 }
 
 TEST_F(PhysicsTest, DisabledCollidersAndInactiveObjectsTakeNoRays)
@@ -191,16 +207,8 @@ TEST_F(PhysicsTest, ARayHitsAMeshsNearestTriangleFromEitherSide)
     front->AddComponent<Physics::MeshCollider>()->SetSharedMesh(Render::Mesh::CreateQuad(2, 2));
     Box("Behind", {0, -5, 8}, {1, 1, 1});
 
-    struct Case {
-        const char* what;
-        Render::Ray ray;
-        float maxDistance;
-        const char* hit; // "" for none
-        glm::vec3 point;
-        glm::vec3 normal;
-    };
     const float inf = std::numeric_limits<float>::infinity();
-    const Case cases[] = {
+    const RayCase cases[] = {
         {"the front face", {{0.5f, 0.5f, 0}, {0, 0, 1}}, inf, "Quad", {0.5f, 0.5f, 10}, {0, 0, -1}},
         {"the back face, normal against the ray", {{0, 0, 20}, {0, 0, -1}}, inf, "Quad", {0, 0, 10}, {0, 0, 1}},
         {"inside the scaled width", {{1.9f, 0, 0}, {0, 0, 1}}, inf, "Quad", {1.9f, 0, 10}, {0, 0, -1}},
@@ -211,20 +219,9 @@ TEST_F(PhysicsTest, ARayHitsAMeshsNearestTriangleFromEitherSide)
         {"a mesh before a box", {{0, -5, 0}, {0, 0, 1}}, inf, "Front", {0, -5, 5}, {0, 0, -1}},
         {"parallel to the plane", {{-5, 0, 10}, {1, 0, 0}}, inf, "", {}, {}},
     };
-    for (const Case& c : cases) {
-        Physics::RaycastHit hit;
-        const bool found = Physics::Raycast(c.ray, c.maxDistance, hit);
-        ASSERT_EQ(found, std::string(c.hit) != "") << c.what;
-        if (!found) {
-            continue;
-        }
-        ASSERT_NE(hit.gameObject, nullptr) << c.what;
-        EXPECT_EQ(hit.gameObject->GetName(), c.hit) << c.what;
-        EXPECT_EQ(hit.collider->GetGameObject(), hit.gameObject) << c.what;
-        EXPECT_NEAR(glm::distance(hit.point, c.point), 0.0f, 1e-4f) << c.what;
-        EXPECT_NEAR(glm::distance(hit.normal, c.normal), 0.0f, 1e-4f) << c.what;
-        EXPECT_NEAR(hit.distance, glm::distance(c.ray.origin, c.point), 1e-4f) << c.what;
-    }
+    ExpectHits(cases, [](const Render::Ray& aRay, float aMaxDistance, Physics::RaycastHit& aHit) {
+        return Physics::Raycast(aRay, aMaxDistance, aHit);
+    });
 
     // No mesh at all, or the collider off: nothing to hit.
     quad->GetComponent<Render::MeshFilter>()->SetMesh(nullptr);

@@ -1,4 +1,5 @@
 #include "tests/src/reviewtool/ReviewToolFixture.h"
+#include "tests/support/HeadlessDevice.h"
 
 #include "src/reviewtool/notes/ViewNotes.h"
 #include "src/reviewtool/records/Session.h"
@@ -16,7 +17,6 @@
 #include "src/reviewtool/records/SessionItemStatusVO.h"
 
 #include "platform/render/Camera.h"
-#include "platform/render/GraphicsDevice.h"
 #include "platform/render/ImageFile.h"
 #include "platform/text/Base64.h"
 
@@ -154,8 +154,7 @@ TEST_F(ReviewFlowTest, AFinishedSessionIsAskedForOnceAndNoSessionAsksNothing)
 
 TEST_F(ReviewFlowTest, AnApprovalIsPostedAtOnceAndARejectionWaitsWithAPictureOfTheView)
 {
-    unsetenv("DISPLAY");
-    ASSERT_TRUE(Render::GraphicsDevice::InitHeadless());
+    ASSERT_TRUE(Testing::StartHeadlessDevice());
     Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
     cameraObject->AddComponent<Render::Camera>()->SetMain(true);
     const auto session = SessionOf("s-tie");

@@ -27,7 +27,6 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/render/Material.h"
 #include "platform/engine/Screen.h"
-#include "platform/render/GraphicsDevice.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "platform/text/Base64.h"
@@ -47,26 +46,16 @@ using Result = MessageBoxBehavior;
 
 // The whole tool on a 1280x720 screen with the source tree's views and the
 // built demo bundles, its client signed in as the lead artist.
-class ReviewPanelsTest : public ReviewToolTest {
+class ReviewPanelsTest : public ReviewScreenTest {
 protected:
+    ReviewPanelsTest() : ReviewScreenTest(true) {}
+
     void SetUp() override
     {
-        ReviewToolTest::SetUp();
-        unsetenv("DISPLAY");
-        ASSERT_TRUE(Render::GraphicsDevice::InitHeadless());
-        Engine::Screen::SetSize(1280, 720);
-        Engine::Resources::SetRoot(std::filesystem::path(REVIEWTOOL_SOURCE_DIR) / "content");
-        UI::UISystem::Install();
-        ComponentTypes::RegisterAll();
-        ReviewTool::ReviewToolComponents::Register();
-        ReviewTool::ReviewToolScene::Create();
-        _driver = std::make_unique<UI::UiDriver>();
-        _content = std::make_unique<ContentStub>(std::filesystem::path(REVIEWTOOL_BINARY_DIR) / "content/assetbundles");
-        ASSERT_TRUE(_content->Start(0));
-        BikeloftReviewToolBehaviour* tool = CreateTool();
-        _object->SetActive(false);
-        tool->Settings.AssetBase = _content->BaseUrl();
-        _object->SetActive(true);
+        ReviewScreenTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        StartToolWithContent();
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(RunUntil("login"));
         _client = _facade->Retrieve<ReviewManagementProxy>();
         _client->SignIn("lead@bikeloft.com", "lead-pass");
@@ -74,15 +63,6 @@ protected:
         ASSERT_TRUE(RunUntil("running", 6000)) << StateNow();
         _sessions = _client->GetSessions();
         _stub.ResetRequests();
-    }
-
-    void TearDown() override
-    {
-        _driver.reset();
-        if (_content)
-            _content->Stop();
-        Engine::Resources::SetRoot({});
-        ReviewToolTest::TearDown();
     }
 
     std::shared_ptr<Session> Open(const std::string& aId)
@@ -180,8 +160,6 @@ protected:
         }
     }
 
-    std::unique_ptr<UI::UiDriver> _driver;
-    std::unique_ptr<ContentStub> _content;
     ReviewManagementProxy* _client = nullptr;
     std::vector<std::shared_ptr<Session>> _sessions;
 };

@@ -1,23 +1,32 @@
 #pragma once
 
 #include "src/core/ApplicationFacade.h"
+#include "src/core/ComponentTypes.h"
 #include "src/reviewtool/BikeloftReviewToolBehaviour.h"
 #include "src/reviewtool/ReviewToolRuntime.h"
 #include "src/reviewtool/api/ReviewManagementProxy.h"
 #include "src/reviewtool/notes/BikeloftReviewToolNotes.h"
+#include "src/reviewtool/scene/ReviewToolScene.h"
 #include "src/reviewtool/state/LoginState.h"
 #include "src/reviewtool/state/ApplicationStateProxy.h"
+#include "src/reviewtool/views/ReviewToolComponents.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "tests/support/EngineLogCapture.h"
+#include "tests/support/HeadlessDevice.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/RuntimeTest.h"
+#include "tools/contentstub/ContentStub.h"
 #include "tools/reviewstub/ReviewStub.h"
 
+#include "platform/content/Resources.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Player.h"
+#include "platform/engine/Screen.h"
 #include "platform/os/Files.h"
+#include "platform/ui/UISystem.h"
+#include "platform/ui/UiDriver.h"
 
 #include <chrono>
 #include <filesystem>
@@ -144,6 +153,55 @@ protected:
     ApplicationFacade* _facade = nullptr;
     Engine::GameObject* _object = nullptr;
     std::unique_ptr<NotificationRecorder> _recorder;
+};
+
+// The review tool's canvas, event system and camera on a 1280x720 screen
+// with the built-in content of the source tree, and a driver for its UI;
+// with aDevice the headless graphics device runs first.
+class ReviewScreenTest : public ReviewToolTest {
+protected:
+    explicit ReviewScreenTest(bool aDevice = false) : _withDevice(aDevice) {}
+
+    void SetUp() override
+    {
+        ReviewToolTest::SetUp();
+        if (_withDevice) {
+            ASSERT_TRUE(Testing::StartHeadlessDevice());
+        }
+        Engine::Screen::SetSize(1280, 720);
+        Engine::Resources::SetRoot(std::filesystem::path(REVIEWTOOL_SOURCE_DIR) / "content");
+        UI::UISystem::Install();
+        ComponentTypes::RegisterAll();
+        ReviewTool::ReviewToolComponents::Register();
+        ReviewTool::ReviewToolScene::Create();
+        _driver = std::make_unique<UI::UiDriver>();
+    }
+
+    void TearDown() override
+    {
+        _driver.reset();
+        if (_content)
+            _content->Stop();
+        Engine::Resources::SetRoot({});
+        ReviewToolTest::TearDown();
+    }
+
+    // The whole tool with the built demo bundles on a content stand-in.
+    void StartToolWithContent()
+    {
+        _content = std::make_unique<ContentStub>(std::filesystem::path(REVIEWTOOL_BINARY_DIR) / "content/assetbundles");
+        ASSERT_TRUE(_content->Start(0));
+        BikeloftReviewToolBehaviour* tool = CreateTool();
+        _object->SetActive(false);
+        tool->Settings.AssetBase = _content->BaseUrl();
+        _object->SetActive(true);
+    }
+
+    std::unique_ptr<UI::UiDriver> _driver;
+    std::unique_ptr<ContentStub> _content;
+
+private:
+    bool _withDevice;
 };
 
 } // namespace ReviewTesting

@@ -59,31 +59,9 @@ using ReviewTool::InputFieldType;
 using ReviewTool::LoginState;
 using ReviewTool::SessionListItemBehaviour;
 
-// The review tool's canvas, event system and camera on a 1280x720 screen,
-// with the built-in content of the source tree.
-class ReviewViewsTest : public ReviewToolTest {
+// The views one mediator at a time, or in the whole tool.
+class ReviewViewsTest : public ReviewScreenTest {
 protected:
-    void SetUp() override
-    {
-        ReviewToolTest::SetUp();
-        Engine::Screen::SetSize(1280, 720);
-        Engine::Resources::SetRoot(std::filesystem::path(REVIEWTOOL_SOURCE_DIR) / "content");
-        UI::UISystem::Install();
-        ComponentTypes::RegisterAll();
-        ReviewTool::ReviewToolComponents::Register();
-        ReviewTool::ReviewToolScene::Create();
-        _driver = std::make_unique<UI::UiDriver>();
-    }
-
-    void TearDown() override
-    {
-        _driver.reset();
-        if (_content)
-            _content->Stop();
-        Engine::Resources::SetRoot({});
-        ReviewToolTest::TearDown();
-    }
-
     // A facade with only the given mediator and a recorder.
     template <class M>
     M* Register()
@@ -95,17 +73,6 @@ protected:
         M* raw = mediator.get();
         _facade->RegisterMediator(std::move(mediator));
         return raw;
-    }
-
-    // The whole tool with the built demo bundles on a content stand-in.
-    void StartToolWithContent()
-    {
-        _content = std::make_unique<ContentStub>(std::filesystem::path(REVIEWTOOL_BINARY_DIR) / "content/assetbundles");
-        ASSERT_TRUE(_content->Start(0));
-        BikeloftReviewToolBehaviour* tool = CreateTool();
-        _object->SetActive(false);
-        tool->Settings.AssetBase = _content->BaseUrl();
-        _object->SetActive(true);
     }
 
     // Frames until the state (sub-state after a slash) is reached and announced.
@@ -151,9 +118,6 @@ protected:
                                ->GetComponent<ReviewTool::SessionListItemBehaviour>());
         return rows;
     }
-
-    std::unique_ptr<UI::UiDriver> _driver;
-    std::unique_ptr<ContentStub> _content;
 };
 
 TEST_F(ReviewViewsTest, EveryViewTypeIsRegisteredAndEveryTemplateLoads)

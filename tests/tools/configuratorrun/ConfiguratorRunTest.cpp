@@ -89,6 +89,13 @@ protected:
 
 using Ids = std::vector<std::string>;
 
+// Whether a step's line names aNote among the notifications sent.
+bool HasNote(const nlohmann::json& aLine, const std::string& aNote)
+{
+    const Ids notes = aLine["notes"].get<Ids>();
+    return std::find(notes.begin(), notes.end(), aNote) != notes.end();
+}
+
 TEST_F(ConfiguratorRunTest, DemoBikeThroughTheRules)
 {
     int exitCode = -1;
@@ -414,10 +421,6 @@ TEST_F(ConfiguratorRunTest, AccessoryBundleScreen)
     ASSERT_EQ(lines.size(), 13u) << Errors();
     EXPECT_EQ(exitCode, 0) << Errors();
     const auto screen = [&lines](std::size_t aLine) { return lines[aLine]["bundles"]; };
-    const auto has = [&lines](std::size_t aLine, const std::string& aNote) {
-        const Ids notes = lines[aLine]["notes"].get<Ids>();
-        return std::find(notes.begin(), notes.end(), aNote) != notes.end();
-    };
 
     // The first bundle at once, with its selection sent for the camera and the highlight.
     EXPECT_EQ(lines[1]["flow"]["state"], "Configurator/AccessoryBundleConfigurator");
@@ -425,15 +428,15 @@ TEST_F(ConfiguratorRunTest, AccessoryBundleScreen)
     EXPECT_EQ(screen(1)["price"], "569.99 for 3 items");
     EXPECT_EQ(screen(1)["original"], "instead of 637.50");
     EXPECT_EQ(screen(1)["buy"], "+ 569.99");
-    EXPECT_TRUE(has(1, "ViewNotes.EditWheelAccessoryBundleSelected"));
+    EXPECT_TRUE(HasNote(lines[1], "ViewNotes.EditWheelAccessoryBundleSelected"));
 
     // Buy adds it at once (the bags' holders come with it), then offers and asks its removal.
-    EXPECT_TRUE(has(2, "Bikeloft.ConfigRequestAddAccessoryBundle"));
+    EXPECT_TRUE(HasNote(lines[2], "Bikeloft.ConfigRequestAddAccessoryBundle"));
     EXPECT_TRUE(lines[2]["box"].is_null()) << lines[2]["box"];
     EXPECT_EQ(lines[2]["config"]["bundle"], "VN900-PACK-01");
     EXPECT_EQ(screen(2)["buy"], "- 569.99");
     EXPECT_EQ(screen(2)["buttons"], (Ids{"VN900-PACK-01 (added)", "VN900-PACK-02"}));
-    EXPECT_TRUE(has(3, "Bikeloft.ConfigRequestRemoveAccessoryBundle"));
+    EXPECT_TRUE(HasNote(lines[3], "Bikeloft.ConfigRequestRemoveAccessoryBundle"));
     EXPECT_TRUE(lines[4]["config"]["bundle"].is_null());
     EXPECT_EQ(screen(4)["buy"], "+ 569.99");
 
@@ -446,7 +449,7 @@ TEST_F(ConfiguratorRunTest, AccessoryBundleScreen)
     EXPECT_EQ(screen(9)["bundle"], "Touring pack");
 
     // Done and back both end editing.
-    EXPECT_TRUE(has(10, "ViewNotes.EditorDoneEditParts"));
+    EXPECT_TRUE(HasNote(lines[10], "ViewNotes.EditorDoneEditParts"));
     EXPECT_EQ(lines[10]["flow"]["state"], "Configurator/default");
     EXPECT_TRUE(lines[10]["bundles"].is_null());
     EXPECT_EQ(lines[12]["flow"]["state"], "Configurator/default");
@@ -649,26 +652,22 @@ TEST_F(ConfiguratorRunTest, ThePartColourWheelInListMode)
     ASSERT_EQ(lines.size(), 17u);
     std::ifstream settings(_folder / "data" / "settings.json");
     EXPECT_EQ(nlohmann::json::parse(settings, nullptr, false)["editMode"], 1);
-    const auto has = [&lines](std::size_t aLine, const std::string& aNote) {
-        const Ids notes = lines[aLine]["notes"].get<Ids>();
-        return std::find(notes.begin(), notes.end(), aNote) != notes.end();
-    };
     const nlohmann::json& added = lines[9];
-    EXPECT_TRUE(has(9, "Bikeloft.ConfigShowColorWheel")) << added["notes"];
-    EXPECT_TRUE(has(9, "Bikeloft.ConfigRequestPartColorChange")) << added["notes"];
+    EXPECT_TRUE(HasNote(lines[9], "Bikeloft.ConfigShowColorWheel")) << added["notes"];
+    EXPECT_TRUE(HasNote(lines[9], "Bikeloft.ConfigRequestPartColorChange")) << added["notes"];
     EXPECT_EQ(added["colour-wheel"]["colours"].get<Ids>(), (Ids{"BLK", "BRN"}));
     EXPECT_EQ(added["colour-wheel"]["selected"], 0);
     const double before = added["config"]["sum"].get<double>();
     // Beside the wheel: nothing.
     EXPECT_EQ(lines[11]["colour-wheel"]["selected"], 0);
-    EXPECT_FALSE(has(11, "Bikeloft.ConfigRequestPartColorChange"));
+    EXPECT_FALSE(HasNote(lines[11], "Bikeloft.ConfigRequestPartColorChange"));
     const nlohmann::json& turned = lines[13];
-    EXPECT_TRUE(has(13, "Bikeloft.ConfigRequestPartColorChange")) << turned["notes"];
+    EXPECT_TRUE(HasNote(lines[13], "Bikeloft.ConfigRequestPartColorChange")) << turned["notes"];
     EXPECT_EQ(turned["colour-wheel"]["selected"], 1);
     EXPECT_EQ(turned["colour-wheel"]["label"], "Brown");
     EXPECT_EQ(turned["config"]["parts"].back()["color"], "BRN");
     EXPECT_NEAR(turned["config"]["sum"].get<double>() - before, 30.0, 1e-6);
-    EXPECT_TRUE(has(16, "Bikeloft.ConfigRequestPartColorChangeOK")) << lines[16]["notes"];
+    EXPECT_TRUE(HasNote(lines[16], "Bikeloft.ConfigRequestPartColorChangeOK")) << lines[16]["notes"];
     // The ring's lower half, beside the indicator (the wheel's centre at 250, 320 from the bottom left), is brown.
     Render::ImageData image;
     ASSERT_TRUE(Render::ImageFile::Load(picture.string(), image, 4));
@@ -676,16 +675,6 @@ TEST_F(ConfiguratorRunTest, ThePartColourWheelInListMode)
     const std::size_t at = (static_cast<std::size_t>(170) * static_cast<std::size_t>(image.width) + 280) * 4;
     EXPECT_GT(image.pixels[at], image.pixels[at + 2] + 40) << int(image.pixels[at]) << " " << int(image.pixels[at + 2]);
 }
-
-namespace {
-
-bool HasNote(const nlohmann::json& aLine, const std::string& aNote)
-{
-    const Ids notes = aLine["notes"].get<Ids>();
-    return std::find(notes.begin(), notes.end(), aNote) != notes.end();
-}
-
-} // namespace
 
 // The part configurator on the demo bike: the seats' 3D carousel beside the
 // bike, a pan to the comfort seat with its colour wheel, done; then the

@@ -1,5 +1,6 @@
 #include "DemoContentFixture.h"
 
+#include "tools/democontent/Canvas.h"
 #include "tools/democontent/MaterialSpec.h"
 #include "tools/democontent/MeshBuilder.h"
 #include "tools/democontent/ModelContent.h"
@@ -8,6 +9,8 @@
 
 #include "platform/render/Mesh.h"
 #include "platform/text/Ascii.h"
+
+#include "tests/support/TestFolder.h"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -155,6 +158,22 @@ TEST(DemoContentColours, HexColoursOfTheFeeds)
               Render::Color(17.0f / 255.0f, 17.0f / 255.0f, 17.0f / 255.0f, 1.0f));
     for (const char* bad : {"", "#12345", "#GG0000", "red", "#1234567"})
         EXPECT_FALSE(DemoContent::ParseHexColour(bad)) << bad;
+}
+
+// Every picture writer leaves the folder to the canvas: the folders are made
+// on the way, and a folder that cannot be made is named in the error.
+TEST(DemoContentCanvas, WritingMakesTheFoldersOrNamesTheOneItCannotMake)
+{
+    const std::filesystem::path folder = Testing::MakeTestFolder("democontent-canvas");
+    const DemoContent::Canvas canvas(4, 4, Render::Color(1.0f));
+    std::string error;
+    ASSERT_TRUE(canvas.WritePNG(folder / "Icons" / "Menu" / "icon.png", error)) << error;
+    EXPECT_GT(std::filesystem::file_size(folder / "Icons" / "Menu" / "icon.png"), 0u);
+
+    std::ofstream(folder / "taken") << "a file where a folder should be";
+    EXPECT_FALSE(canvas.WritePNG(folder / "taken" / "Icons" / "icon.png", error));
+    EXPECT_NE(error.find((folder / "taken" / "Icons").string()), std::string::npos) << error;
+    std::filesystem::remove_all(folder);
 }
 
 std::string ReadFile(const std::filesystem::path& aPath)

@@ -5,13 +5,38 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The "traffic" of a run's report: the page's calls, the bridge's messages
+// and their results, in order.
+struct Traffic {
+    std::vector<std::string> lines;
+
+    // Where aLine stands first; End() when it is not there.
+    std::ptrdiff_t At(const std::string& aLine) const
+    {
+        return std::find(lines.begin(), lines.end(), aLine) - lines.begin();
+    }
+    std::ptrdiff_t End() const { return static_cast<std::ptrdiff_t>(lines.size()); }
+};
+
+::testing::AssertionResult ReadTraffic(const std::string& aOutput, Traffic& aTraffic)
+{
+    const nlohmann::json report = nlohmann::json::parse(aOutput, nullptr, false);
+    if (!report.is_object())
+        return ::testing::AssertionFailure() << "no report in: " << aOutput;
+    aTraffic.lines = report.value("traffic", std::vector<std::string>{});
+    return ::testing::AssertionSuccess();
+}
 
 // bikeloft-services webview as a user runs it: the dealer page on the real
 // engine, a fixed location and the demo dealers.
@@ -47,18 +72,13 @@ TEST_F(WebViewCommandTest, FindDealersPrintsTheTrafficAndDrawsTheDealerList)
     const fs::path png = _folder / "out.png";
     const Testing::RunResult result = Run({"webview", "FindDealers", "--screenshot", png.string()});
     ASSERT_EQ(result.ExitCode, 0) << result.Output;
-    const nlohmann::json report = nlohmann::json::parse(result.Output, nullptr, false);
-    ASSERT_TRUE(report.is_object()) << result.Output;
-    const std::vector<std::string> traffic = report.value("traffic", std::vector<std::string>{});
-    auto at = [&](const std::string& aLine) {
-        return std::find(traffic.begin(), traffic.end(), aLine) - traffic.begin();
-    };
-    const auto end = static_cast<std::ptrdiff_t>(traffic.size());
-    EXPECT_LT(at("call openPage(\"findDealers/False/52.37/4.9\");"), end);
-    EXPECT_LT(at("message webbridge://search"), end);
-    EXPECT_LT(at("result position:NL 52.37 4.9"), at("call startData(\"dealers\");"));
-    EXPECT_LT(at("call startData(\"dealers\");"), at("call endData(\"dealers\");"));
-    EXPECT_LT(at("call endData(\"dealers\");"), end);
+    Traffic traffic;
+    ASSERT_TRUE(ReadTraffic(result.Output, traffic));
+    EXPECT_LT(traffic.At("call openPage(\"findDealers/False/52.37/4.9\");"), traffic.End());
+    EXPECT_LT(traffic.At("message webbridge://search"), traffic.End());
+    EXPECT_LT(traffic.At("result position:NL 52.37 4.9"), traffic.At("call startData(\"dealers\");"));
+    EXPECT_LT(traffic.At("call startData(\"dealers\");"), traffic.At("call endData(\"dealers\");"));
+    EXPECT_LT(traffic.At("call endData(\"dealers\");"), traffic.End());
 
     // The page is not blank: the list's dark dealer names are drawn.
     std::shared_ptr<Render::Texture2D> image = Render::Texture2D::LoadFromFile(png.string());
@@ -73,17 +93,14 @@ TEST_F(WebViewCommandTest, ShopcraftListsTheBuiltInFeed)
 {
     const Testing::RunResult result = Run({"webview", "Shopcraft"});
     ASSERT_EQ(result.ExitCode, 0) << result.Output;
-    const nlohmann::json report = nlohmann::json::parse(result.Output, nullptr, false);
-    ASSERT_TRUE(report.is_object()) << result.Output;
-    const std::vector<std::string> traffic = report.value("traffic", std::vector<std::string>{});
-    auto at = [&](const std::string& aLine) {
-        return std::find(traffic.begin(), traffic.end(), aLine) - traffic.begin();
-    };
+    Traffic traffic;
+    ASSERT_TRUE(ReadTraffic(result.Output, traffic));
     // The list is not empty: a chunk goes before the end.
-    EXPECT_LT(at("message webbridge://requestdata?type=shopCraftsOverview"),
-              at("call onDataDownload(\"shopCraftsOverview\", ..., 0);"));
-    EXPECT_LT(at("call onDataDownload(\"shopCraftsOverview\", ..., 0);"), at("call endData(\"shopCraftsOverview\");"));
-    EXPECT_LT(at("call endData(\"shopCraftsOverview\");"), static_cast<std::ptrdiff_t>(traffic.size()));
+    EXPECT_LT(traffic.At("message webbridge://requestdata?type=shopCraftsOverview"),
+              traffic.At("call onDataDownload(\"shopCraftsOverview\", ..., 0);"));
+    EXPECT_LT(traffic.At("call onDataDownload(\"shopCraftsOverview\", ..., 0);"),
+              traffic.At("call endData(\"shopCraftsOverview\");"));
+    EXPECT_LT(traffic.At("call endData(\"shopCraftsOverview\");"), traffic.End());
 }
 
 TEST_F(WebViewCommandTest, RefusesUnknownStatesAndBadPlaces)

@@ -7,7 +7,7 @@
 #include "src/assets/SegmentAssetsStatusVO.h"
 #include "src/menu/components/DownloadHubBehavior.h"
 #include "src/shared/widgets/SmallIconButtonBehavior.h"
-#include "tests/src/shared/SharedFixture.h"
+#include "tests/src/menu/views/MainMenuFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +20,13 @@ namespace {
 
 // The download hub inside the built-in "MainMenu" template, with texts that
 // show their numbers.
-class DownloadHubViewTest : public SharedTest::SharedFixture {
+class DownloadHubViewTest : public MenuTest::MainMenuTemplateFixture {
 protected:
     void SetUp() override
     {
-        SharedFixture::SetUp();
-        Engine::GameObject* ui = MakeUiRoot();
-        Engine::GameObject* original = Engine::Resources::Load<Engine::GameObject>("Prefabs/Components/MainMenu");
-        ASSERT_TRUE(original);
-        Engine::GameObject* view = Engine::Instantiate(original, ui->GetTransform());
+        MainMenuTemplateFixture::SetUp();
+        Engine::GameObject* view = InstantiateMainMenu();
+        ASSERT_TRUE(view);
         hub = view->GetComponentInChildren<DownloadHubBehavior>(true);
         ASSERT_TRUE(hub);
         hub->GetGameObject()->SetActive(true);

@@ -24,7 +24,7 @@
 #include "platform/ui/Text.h"
 #include "platform/engine/Application.h"
 #include "platform/os/Files.h"
-#include "tests/src/shared/SharedFixture.h"
+#include "tests/src/menu/views/MainMenuFixtures.h"
 #include "tests/support/NotificationRecorder.h"
 
 #include <gtest/gtest.h>
@@ -44,42 +44,23 @@ namespace {
 // The menu's mediator over its built-in view, with the consumer app's state
 // proxy, a web proxy whose user type the test sets and two countries, one
 // with a feedback address.
-class MainMenuMediatorTest : public SharedTest::SharedFixture {
+class MainMenuMediatorTest : public MenuTest::MainMenuMediatorFixture {
 protected:
-    // The services' layer forgets the signed-in account after each test.
-    MainMenuMediatorTest() : SharedFixture(&ServicesRuntime::AddLayers) {}
-
     void SetUp() override
     {
-        SharedFixture::SetUp();
+        MainMenuMediatorFixture::SetUp();
         MakeUiRoot();
         texts = AddLocalization({{"APP_MAIN_MENU_KORVANI_CITY_MAP", "City map"}});
         AddCatalogue();
-        states = std::make_shared<Bikeloft::ApplicationStateProxy>();
-        facade->RegisterProxy(states);
-        facade->RegisterCommand<SetMenuStateCommand>(BikeloftNotes::REQUEST_MENU_STATE_CHANGE);
-        web = WebApiProxy::Instance();
-        facade->RegisterProxy(web);
-        settings = std::make_shared<Bikeloft::SettingsProxy>();
-        facade->RegisterProxy(settings);
-        settings->SetSettingsData(nlohmann::json{
-            {"publications",
-             {{{"countryCode", "GB"}, {"cultureName", "en-GB"}, {"feedbackemailurl", "help@bikeloft.test"}},
-              {{"countryCode", "NL"}, {"cultureName", "nl-NL"}}}}}
-                                      .dump());
-        texts->SetCurrentCountryID("GB|en-GB");
-        mediator = std::make_shared<MainMenuMediator>();
-        facade->RegisterMediator(mediator);
-        facade->SendNotification(CoreNotes::PRODUCT_DATA_COMPLETE);
-        Step();
-        ASSERT_TRUE(mediator->GetMenu());
-        recorder.emplace(*facade);
+        StartMediator(
+            *texts, nlohmann::json::array(
+                        {{{"countryCode", "GB"}, {"cultureName", "en-GB"}, {"feedbackemailurl", "help@bikeloft.test"}},
+                         {{"countryCode", "NL"}, {"cultureName", "nl-NL"}}}));
     }
 
     void TearDown() override
     {
-        recorder.reset();
-        SharedFixture::TearDown();
+        MainMenuMediatorFixture::TearDown();
         if (!data.empty()) {
             std::error_code ignored;
             std::filesystem::remove_all(data, ignored);
@@ -163,11 +144,6 @@ protected:
     }
 
     LocalizationProxy* texts = nullptr;
-    std::shared_ptr<Bikeloft::ApplicationStateProxy> states;
-    std::shared_ptr<WebApiProxy> web;
-    std::shared_ptr<Bikeloft::SettingsProxy> settings;
-    std::shared_ptr<MainMenuMediator> mediator;
-    std::optional<NotificationRecorder> recorder;
 };
 
 TEST_F(MainMenuMediatorTest, EntriesByUserSegmentPlaceAndCountry)

@@ -14,7 +14,7 @@
 #include "src/shared/widgets/DropDownListBehavior.h"
 #include "src/shared/widgets/SmallIconButtonBehavior.h"
 #include "src/shared/widgets/ToggleButtonBehavior.h"
-#include "tests/src/shared/SharedFixture.h"
+#include "tests/src/menu/views/MainMenuFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -30,15 +30,13 @@ namespace {
 using Animator = MainMenuAnimator;
 
 // The built-in "MainMenu" template under an 800 x 600 UI root, started.
-class MainMenuViewTest : public SharedTest::SharedFixture {
+class MainMenuViewTest : public MenuTest::MainMenuTemplateFixture {
 protected:
     void SetUp() override
     {
-        SharedFixture::SetUp();
-        Engine::GameObject* ui = MakeUiRoot();
-        Engine::GameObject* original = Engine::Resources::Load<Engine::GameObject>("Prefabs/Components/MainMenu");
-        ASSERT_TRUE(original);
-        Engine::GameObject* view = Engine::Instantiate(original, ui->GetTransform());
+        MainMenuTemplateFixture::SetUp();
+        Engine::GameObject* view = InstantiateMainMenu();
+        ASSERT_TRUE(view);
         view->SetName("MainMenu");
         menu = view->GetComponent<MainMenuBehavior>();
         animator = view->GetComponent<MainMenuAnimator>();
@@ -62,6 +60,16 @@ protected:
     }
 
     float X(const Engine::Ref<UI::RectTransform>& aArea) const { return aArea->GetAnchoredPosition().x; }
+
+    // How far an entry's icon and label have faded in.
+    static float ContentAlpha(const Engine::Ref<Engine::GameObject>& aRow)
+    {
+        return aRow->GetTransform()
+            ->Find("Button/Content")
+            ->GetGameObject()
+            ->GetComponent<UI::CanvasGroup>()
+            ->GetAlpha();
+    }
 
     MainMenuBehavior* menu = nullptr;
     MainMenuAnimator* animator = nullptr;
@@ -131,12 +139,7 @@ TEST_F(MainMenuViewTest, EntryLayoutsByCount)
             EXPECT_NEAR(Rect(row)->GetAnchorMax().y, yMax, 1e-4);
             auto* frame = row->GetTransform()->Find("Button/Border")->GetGameObject()->GetComponent<UI::Image>();
             EXPECT_EQ(frame->GetSprite() ? frame->GetSprite()->GetName() : std::string(), border);
-            EXPECT_EQ(row->GetTransform()
-                          ->Find("Button/Content")
-                          ->GetGameObject()
-                          ->GetComponent<UI::CanvasGroup>()
-                          ->GetAlpha(),
-                      0.0f);
+            EXPECT_EQ(ContentAlpha(row), 0.0f);
         }
     }
 }
@@ -257,12 +260,7 @@ TEST_F(MainMenuViewTest, OpeningMovesTheStripOnlyNearTheEndAndFadesTheEntriesInA
         }
         for (const auto& row : menu->GetButtons()) {
             if (animator->GetAnimState() != Animator::ANIM_STATE_IDLE) {
-                EXPECT_EQ(row->GetTransform()
-                              ->Find("Button/Content")
-                              ->GetGameObject()
-                              ->GetComponent<UI::CanvasGroup>()
-                              ->GetAlpha(),
-                          0.0f);
+                EXPECT_EQ(ContentAlpha(row), 0.0f);
             }
         }
     }
@@ -272,9 +270,7 @@ TEST_F(MainMenuViewTest, OpeningMovesTheStripOnlyNearTheEndAndFadesTheEntriesInA
     EXPECT_EQ(X(animator->LoginArea), -I / 2 - animator->GetLoginAreaWidth());
     StepSeconds(1.0);
     for (const auto& row : menu->GetButtons()) {
-        EXPECT_EQ(
-            row->GetTransform()->Find("Button/Content")->GetGameObject()->GetComponent<UI::CanvasGroup>()->GetAlpha(),
-            1.0f);
+        EXPECT_EQ(ContentAlpha(row), 1.0f);
     }
     EXPECT_EQ(animator->LoginLayer->GetComponent<UI::CanvasGroup>()->GetAlpha(), 1.0f);
     EXPECT_TRUE(animator->LoginLayer->GetComponent<UI::CanvasGroup>()->GetBlocksRaycasts());

@@ -17,7 +17,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "tests/src/shared/SharedFixture.h"
+#include "tests/src/menu/views/MainMenuFixtures.h"
 #include "tests/support/NotificationRecorder.h"
 
 #include <gtest/gtest.h>
@@ -38,13 +38,11 @@ using Errors = std::vector<std::pair<std::string, std::string>>;
 
 // The menu over its built-in view with the routine queue, two countries and
 // short texts for the error keys, so a shown error names its key and code.
-class SignInPagesTest : public SharedTest::SharedFixture {
+class SignInPagesTest : public MenuTest::MainMenuMediatorFixture {
 protected:
-    SignInPagesTest() : SharedFixture(&ServicesRuntime::AddLayers) {}
-
     void SetUp() override
     {
-        SharedFixture::SetUp();
+        MainMenuMediatorFixture::SetUp();
         MakeUiRoot();
         AddApplicationProxy();
         texts = AddLocalization({{"APP_IN_STORE_EMAIL_CONFIGURATION_VIEW_ERROR_1", "mail-1"},
@@ -61,31 +59,11 @@ protected:
                                  {"APP_FORGOT_PASSWORD_RESULT_ERROR", "mail not sent"},
                                  {"APP_DEVICE_AUTHORIZATION_DESCRIPTION", "Open {0} and type the code ({0})."}});
         AddCatalogue();
-        states = std::make_shared<Bikeloft::ApplicationStateProxy>();
-        facade->RegisterProxy(states);
-        facade->RegisterCommand<SetMenuStateCommand>(BikeloftNotes::REQUEST_MENU_STATE_CHANGE);
-        facade->RegisterProxy(WebApiProxy::Instance());
-        auto settings = std::make_shared<Bikeloft::SettingsProxy>();
-        facade->RegisterProxy(settings);
-        settings->SetSettingsData(
-            nlohmann::json{{"publications",
-                            {{{"countryCode", "GB"}, {"cultureName", "en-GB"}, {"publicationid", 114}},
-                             {{"countryCode", "NL"}, {"cultureName", "nl-NL"}, {"publicationid", 205}}}}}
-                .dump());
-        texts->SetCurrentCountryID("GB|en-GB");
-        mediator = std::make_shared<MainMenuMediator>();
-        facade->RegisterMediator(mediator);
-        facade->SendNotification(CoreNotes::PRODUCT_DATA_COMPLETE);
-        Step();
+        StartMediator(
+            *texts, nlohmann::json::array({{{"countryCode", "GB"}, {"cultureName", "en-GB"}, {"publicationid", 114}},
+                                           {{"countryCode", "NL"}, {"cultureName", "nl-NL"}, {"publicationid", 205}}}));
+        ASSERT_FALSE(HasFatalFailure());
         menu = mediator->GetMenu();
-        ASSERT_TRUE(menu);
-        recorder.emplace(*facade);
-    }
-
-    void TearDown() override
-    {
-        recorder.reset();
-        SharedFixture::TearDown();
     }
 
     void MenuState(MenuState aState) { facade->SendNotification(BikeloftNotes::REQUEST_MENU_STATE_CHANGE, aState); }
@@ -99,10 +77,7 @@ protected:
     std::string Page() const { return menu->GetActiveSignInPage(); }
 
     LocalizationProxy* texts = nullptr;
-    std::shared_ptr<Bikeloft::ApplicationStateProxy> states;
-    std::shared_ptr<MainMenuMediator> mediator;
     MainMenuBehavior* menu = nullptr;
-    std::optional<NotificationRecorder> recorder;
 };
 
 TEST_F(SignInPagesTest, InputChecksShowTheirCodesAndSendOnlyValidInput)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/core/CoreRuntime.h"
+#include "tests/support/HeadlessDevice.h"
 #include "tests/support/RuntimeTest.h"
 #include "tests/platform/render/SceneBuilder.h"
 
@@ -14,7 +15,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Color.h"
 #include "platform/render/GlCheck.h"
-#include "platform/render/GraphicsDevice.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -65,9 +65,7 @@ protected:
 
     void SetUp() override
     {
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        ASSERT_TRUE(Render::GraphicsDevice::InitHeadless());
+        ASSERT_TRUE(Testing::StartHeadlessDevice());
         EngineFixture::SetUp();
         Engine::Screen::SetSize(kWidth, kHeight);
         Engine::Log::SetSink(Engine::LogType::Error, [this](const std::string& aText) { errors.push_back(aText); });
