@@ -16,9 +16,11 @@ struct RunResult {
 };
 
 // Runs the program with an argument vector (no shell) and collects its
-// standard output; standard error goes to aErrorFile when one is given.
+// standard output; standard error goes to aErrorFile when one is given. It
+// runs in aWorkingFolder when one is given (a script's relative file names).
 inline RunResult RunProgram(const std::filesystem::path& aProgram, const std::vector<std::string>& aArguments,
-                            const std::filesystem::path& aErrorFile = {})
+                            const std::filesystem::path& aErrorFile = {},
+                            const std::filesystem::path& aWorkingFolder = {})
 {
     // Everything the child needs is built before the fork: the test process
     // runs threads, and an allocation in the child can wait for good on a lock
@@ -31,6 +33,7 @@ inline RunResult RunProgram(const std::filesystem::path& aProgram, const std::ve
     }
     argv.push_back(nullptr);
     const std::string errorFile = aErrorFile.string();
+    const std::string workingFolder = aWorkingFolder.string();
 
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
@@ -47,6 +50,9 @@ inline RunResult RunProgram(const std::filesystem::path& aProgram, const std::ve
         }
         close(pipeEnds[0]);
         close(pipeEnds[1]);
+        if (!workingFolder.empty() && chdir(workingFolder.c_str()) != 0) {
+            _exit(127);
+        }
         execv(program.c_str(), argv.data());
         _exit(127);
     }
