@@ -86,12 +86,12 @@ inline bool BackgroundUnder(const Render::ImageData& aShot, const Box& aBox, con
     int kept = 0;
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
-            const std::uint8_t* pixel =
-                &aShot.pixels[(static_cast<std::size_t>(y) * aShot.width + x) * static_cast<std::size_t>(aShot.channels)];
+            const std::uint8_t* pixel = &aShot.pixels[(static_cast<std::size_t>(y) * aShot.width + x) *
+                                                      static_cast<std::size_t>(aShot.channels)];
             ++total;
             const std::array<double, 3> colour{pixel[0] / 255.0, pixel[1] / 255.0, pixel[2] / 255.0};
-            const double distance = std::max({std::abs(colour[0] - aText[0]), std::abs(colour[1] - aText[1]),
-                                              std::abs(colour[2] - aText[2])});
+            const double distance = std::max(
+                {std::abs(colour[0] - aText[0]), std::abs(colour[1] - aText[1]), std::abs(colour[2] - aText[2])});
             if (distance < 6.0 / 255.0) {
                 continue;
             }
@@ -108,8 +108,8 @@ inline bool BackgroundUnder(const Render::ImageData& aShot, const Box& aBox, con
         aBackground = aText;
         return true;
     }
-    const auto most =
-        std::max_element(bins.begin(), bins.end(), [](const auto& a, const auto& b) { return a.second.count < b.second.count; });
+    const auto most = std::max_element(bins.begin(), bins.end(),
+                                       [](const auto& a, const auto& b) { return a.second.count < b.second.count; });
     for (std::size_t c = 0; c < 3; ++c) {
         aBackground[c] = most->second.sum[c] / most->second.count;
     }

@@ -118,49 +118,78 @@ TEST_F(LayoutCheckTest, EachFaultIsNamedWithItsScreenPathAndRectangle)
 {
     using Self = LayoutCheckTest;
     const Case cases[] = {
-        {"a readable label and a free button", [](Self& t) {
+        {"a readable label and a free button",
+         [](Self& t) {
              t.Label("Price", {20, 180}, {200, 30}, "329,50 EUR");
              t.MakeButton("Buy", {20, 40}, {120, 40});
-         }, ""},
-        {"lines lost to truncation", [](Self& t) {
+         },
+         ""},
+        {"lines lost to truncation",
+         [](Self& t) {
              t.Label("Warning", {20, 180}, {90, 22}, "Side bags needs holders");
-         }, "shop (Shop/default): UI/Warning (20,180 90x22): \"Side bags needs holders\" is cut: 1 of its"},
-        {"a text wider than its rectangle", [](Self& t) {
-             t.Label("Total", {20, 180}, {40, 30}, "9.559,99 EUR")->SetHorizontalOverflow(UI::HorizontalWrapMode::Overflow);
-         }, "UI/Total (20,180 40x30): \"9.559,99 EUR\" runs out of its rectangle"},
-        {"a text past the screen's edge", [](Self& t) {
+         },
+         "shop (Shop/default): UI/Warning (20,180 90x22): \"Side bags needs holders\" is cut: 1 of its"},
+        {"a text wider than its rectangle",
+         [](Self& t) {
+             t.Label("Total", {20, 180}, {40, 30}, "9.559,99 EUR")
+                 ->SetHorizontalOverflow(UI::HorizontalWrapMode::Overflow);
+         },
+         "UI/Total (20,180 40x30): \"9.559,99 EUR\" runs out of its rectangle"},
+        {"a text past the screen's edge",
+         [](Self& t) {
              t.Label("Edge", {260, 180}, {200, 30}, "Accessory packs");
-         }, "UI/Edge (260,180 200x30): \"Accessory packs\" is cut by the screen's edge"},
-        {"white on cream", [](Self& t) {
+         },
+         "UI/Edge (260,180 200x30): \"Accessory packs\" is cut by the screen's edge"},
+        {"white on cream",
+         [](Self& t) {
              t.Box("Swatch", {10, 170}, {300, 50}, {0.96f, 0.93f, 0.84f, 1});
              t.Label("Name", {20, 180}, {200, 30}, "Cream white", {1, 1, 1, 1});
-         }, "UI/Name (20,180 200x30): \"Cream white\" has 1."},
-        {"a faded text", [](Self& t) {
+         },
+         "UI/Name (20,180 200x30): \"Cream white\" has 1."},
+        {"a faded text",
+         [](Self& t) {
              t.Label("Hint", {20, 180}, {200, 30}, "Tap a part", {0, 0, 0, 0.2f});
-         }, "\"Tap a part\" has "},
-        {"a raw text key", [](Self& t) { t.Label("Title", {20, 180}, {200, 30}, "CONFIG_DONE"); },
+         },
+         "\"Tap a part\" has "},
+        {"a raw text key",
+         [](Self& t) {
+             t.Label("Title", {20, 180}, {200, 30}, "CONFIG_DONE");
+         },
          "UI/Title (20,180 200x30): \"CONFIG_DONE\" is a raw text key"},
-        {"a missing value", [](Self& t) { t.Label("Count", {20, 180}, {200, 30}, "NA parts"); },
+        {"a missing value",
+         [](Self& t) {
+             t.Label("Count", {20, 180}, {200, 30}, "NA parts");
+         },
          "\"NA parts\" is a raw text key or a missing value"},
-        {"a floating button over a price", [](Self& t) {
+        {"a floating button over a price",
+         [](Self& t) {
              t.Label("Price", {20, 180}, {200, 30}, "9.559,99 EUR");
              t.MakeButton("Back", {20, 170}, {40, 50});
-         }, "UI/Price (20,180 200x30): \"9.559,99 EUR\" lies under UI/Back (20,170 40x50)"},
-        {"a square tap area over a neighbour", [](Self& t) {
+         },
+         "UI/Price (20,180 200x30): \"9.559,99 EUR\" lies under UI/Back (20,170 40x50)"},
+        {"a square tap area over a neighbour",
+         [](Self& t) {
              t.MakeButton("Dot", {12, 12}, {16, 16});
              t.MakeButton("Centre", {10, 10}, {100, 100});
-         }, "UI/Dot (12,12 16x16): a tap on it reaches UI/Centre (10,10 100x100)"},
-        {"a round tap area leaves its corners to the neighbour", [](Self& t) {
+         },
+         "UI/Dot (12,12 16x16): a tap on it reaches UI/Centre (10,10 100x100)"},
+        {"a round tap area leaves its corners to the neighbour",
+         [](Self& t) {
              t.MakeButton("Dot", {12, 12}, {16, 16});
              t.MakeButton("Centre", {10, 10}, {100, 100})->GetGameObject()->AddComponent<UI::EllipseHitArea>();
-         }, ""},
-        {"a popup's blocker is a modal layer", [](Self& t) {
+         },
+         ""},
+        {"a popup's blocker is a modal layer",
+         [](Self& t) {
              t.MakeButton("Buy", {20, 40}, {120, 40});
              t.Box("Blocker", {0, 0}, {320, 240}, {0, 0, 0, 0.5f})->GetGameObject()->AddComponent<UI::Button>();
-         }, ""},
-        {"a list row scrolled away is not seen", [](Self& t) {
+         },
+         ""},
+        {"a list row scrolled away is not seen",
+         [](Self& t) {
              t.Label("Gone", {20, -100}, {200, 30}, "Luggage");
-         }, ""},
+         },
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

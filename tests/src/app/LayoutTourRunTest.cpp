@@ -68,12 +68,20 @@ TEST_P(LayoutTourRunTest, EveryScreenPassesTheLayoutCheck)
     for (const std::string& problem : Testing::CheckLayoutFolder(shots)) {
         report += problem + "\n";
     }
+    // The screens stay for a look after the run (the scratch folder goes).
+    const fs::path kept = _program.parent_path().parent_path().parent_path() / "Testing" / "layout" /
+                          (std::string(GetParam().size) + "_" + GetParam().language);
+    std::error_code error;
+    fs::remove_all(kept, error);
+    fs::create_directories(kept.parent_path(), error);
+    fs::copy(shots, kept, fs::copy_options::recursive, error);
     EXPECT_TRUE(report.empty()) << GetParam().size << " " << GetParam().language << ":\n" << report;
 }
 
 INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, LayoutTourRunTest,
                          ::testing::Values(Look{"1280x720", "en", "en_GB.UTF-8"}, Look{"1024x768", "en", "en_GB.UTF-8"},
-                                           Look{"1280x720", "de", "de_DE.UTF-8"}, Look{"1024x768", "de", "de_DE.UTF-8"}),
+                                           Look{"1280x720", "de", "de_DE.UTF-8"},
+                                           Look{"1024x768", "de", "de_DE.UTF-8"}),
                          [](const ::testing::TestParamInfo<Look>& aInfo) {
                              return std::string(aInfo.param.size) + "_" + aInfo.param.language;
                          });
