@@ -201,8 +201,11 @@ inline std::vector<std::string> CheckLayout(const std::string& aScreen, const nl
         if (IsRawKey(content)) {
             report(path, rect, quoted + " is a raw text key or a missing value");
         }
+        // Behind a modal layer (a popup's or a tip's dimming blocker) a text
+        // is dimmed on purpose and read once the layer goes.
+        const bool behindModal = text.contains("coveredBy") && IsModalLayer(BoxOf(text["coveredBy"]["rect"]), screen);
         const nlohmann::json colour = text.value("color", nlohmann::json::array());
-        if (aShot && colour.size() == 4 && seen.width >= 2.0f && seen.height >= 2.0f) {
+        if (aShot && !behindModal && colour.size() == 4 && seen.width >= 2.0f && seen.height >= 2.0f) {
             const std::array<double, 3> own{colour[0].get<double>(), colour[1].get<double>(), colour[2].get<double>()};
             const double alpha = std::clamp(colour[3].get<double>(), 0.0, 1.0);
             std::array<double, 3> background{};

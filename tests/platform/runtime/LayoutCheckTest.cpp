@@ -182,6 +182,8 @@ TEST_F(LayoutCheckTest, EachFaultIsNamedWithItsScreenPathAndRectangle)
         {"a popup's blocker is a modal layer",
          [](Self& t) {
              t.MakeButton("Buy", {20, 40}, {120, 40});
+             // Grey on white reads at 2.8:1 only, dimmed below the blocker on purpose.
+             t.Label("Hint", {20, 180}, {200, 30}, "Tap a part", {0.6f, 0.6f, 0.6f, 1});
              t.Box("Blocker", {0, 0}, {320, 240}, {0, 0, 0, 0.5f})->GetGameObject()->AddComponent<UI::Button>();
          },
          ""},
