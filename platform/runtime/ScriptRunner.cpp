@@ -38,6 +38,14 @@ nlohmann::json RectJson(const Engine::Rect& aRect)
     return {{"x", aRect.x}, {"y", aRect.y}, {"width", aRect.width}, {"height", aRect.height}};
 }
 
+// What takes a tap meant for the object, when something else does.
+void AddCover(const UI::UiDriver::Node& aNode, nlohmann::json& aEntry)
+{
+    if (!aNode.coveredBy.empty()) {
+        aEntry["coveredBy"] = {{"path", aNode.coveredBy}, {"rect", RectJson(aNode.coverRect)}};
+    }
+}
+
 bool WantArgs(const ScriptRunner::Line& aLine, std::size_t aMin, std::size_t aMax, std::string& aError)
 {
     if (aLine.words.size() < aMin || aLine.words.size() > aMax) {
@@ -358,6 +366,7 @@ nlohmann::json ScriptRunner::BuildDump() const
 {
     nlohmann::json dump;
     dump["state"] = GetState();
+    dump["screen"] = {{"width", Engine::Screen::GetWidth()}, {"height", Engine::Screen::GetHeight()}};
     nlohmann::json views = nlohmann::json::array();
     nlohmann::json texts = nlohmann::json::array();
     nlohmann::json buttons = nlohmann::json::array();
@@ -369,11 +378,27 @@ nlohmann::json ScriptRunner::BuildDump() const
             views.push_back(node.path.substr(node.path.find('/') + 1));
         }
         if (node.hasText) {
-            texts.push_back({{"path", node.path}, {"text", node.text}, {"rect", RectJson(node.screenRect)}});
+            nlohmann::json text = {{"path", node.path}, {"text", node.text}, {"rect", RectJson(node.screenRect)}};
+            text["shown"] = node.textShown;
+            if (node.textShown) {
+                const Render::Color& c = node.textColor;
+                text["color"] = {c.r, c.g, c.b, c.a};
+                text["glyphs"] = RectJson(node.glyphRect);
+                text["lines"] = node.lines;
+                text["totalLines"] = node.totalLines;
+                if (node.clipped) {
+                    text["clip"] = RectJson(node.clipRect);
+                }
+                AddCover(node, text);
+            }
+            texts.push_back(std::move(text));
         }
         if (node.isButton) {
-            buttons.push_back(
-                {{"path", node.path}, {"interactable", node.interactable}, {"rect", RectJson(node.screenRect)}});
+            nlohmann::json button = {
+                {"path", node.path}, {"interactable", node.interactable}, {"rect", RectJson(node.screenRect)}};
+            button["alpha"] = node.alpha;
+            AddCover(node, button);
+            buttons.push_back(std::move(button));
         }
     }
     dump["views"] = std::move(views);

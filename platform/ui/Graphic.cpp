@@ -2,6 +2,7 @@
 #include "platform/engine/PropertyTable.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/EllipseHitArea.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/MeshModifier.h"
 #include "platform/ui/RectTransform.h"
@@ -45,6 +46,14 @@ bool Graphic::Raycast(glm::vec2 aLocalPoint) const
         return false;
     }
     const Engine::Rect r = rect->GetRect();
+    const EllipseHitArea* ellipse = GetGameObject() ? GetGameObject()->GetComponent<EllipseHitArea>() : nullptr;
+    if (ellipse && ellipse->IsEnabled()) {
+        if (r.width <= 0.0f || r.height <= 0.0f) {
+            return false;
+        }
+        const glm::vec2 offset = (aLocalPoint - r.GetCenter()) / (r.GetSize() * 0.5f);
+        return offset.x * offset.x + offset.y * offset.y <= 1.0f;
+    }
     return aLocalPoint.x >= r.GetXMin() && aLocalPoint.x <= r.GetXMax() && aLocalPoint.y >= r.GetYMin() &&
            aLocalPoint.y <= r.GetYMax();
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
+#include "platform/ui/EllipseHitArea.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Shadow.h"
@@ -42,6 +43,7 @@ void RegisterComponents()
     ComponentRegistry::Register<Shadow>("Shadow");
     ComponentRegistry::Register<Mask>("Mask");
     ComponentRegistry::Register<RectMask2D>("RectMask2D");
+    ComponentRegistry::Register<EllipseHitArea>("EllipseHitArea");
     ComponentRegistry::Register<Button>("Button");
     ComponentRegistry::Register<Toggle>("Toggle");
     ComponentRegistry::Register<ToggleGroup>("ToggleGroup");

@@ -18,6 +18,7 @@
 #include "platform/ui/UISystem.h"
 
 #include <cmath>
+#include <unordered_map>
 #include <sstream>
 
 namespace UI {
@@ -33,7 +34,114 @@ std::string PathOf(const Engine::GameObject& aObject)
     return path;
 }
 
-void Collect(Engine::GameObject& aObject, std::vector<UiDriver::Node>& aNodes)
+bool IsSelfOrAncestor(const Engine::GameObject* aAncestor, const Engine::GameObject* aObject)
+{
+    for (const Engine::GameObject* object = aObject; object; object = object->GetParentObject()) {
+        if (object == aAncestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The object on top at a screen point when it is not aObject or one of its
+// children (which pass a tap on to the object's handlers).
+Engine::GameObject* TopOtherThan(const Engine::GameObject& aObject, glm::vec2 aPoint)
+{
+    const auto hits = Raycaster::RaycastAll(aPoint);
+    if (hits.empty()) {
+        return nullptr;
+    }
+    Engine::GameObject* top = hits.front().gameObject.Get();
+    return IsSelfOrAncestor(&aObject, top) ? nullptr : top;
+}
+
+// A button drawn over a text at aPoint: the top graphic there when it is
+// visible (an invisible tap area hides nothing) and is a button or inside
+// one that is not the text's own.
+const Engine::GameObject* ControlOver(const Engine::GameObject& aText, glm::vec2 aPoint)
+{
+    const auto hits = Raycaster::RaycastAll(aPoint);
+    if (hits.empty()) {
+        return nullptr;
+    }
+    const Engine::GameObject* top = hits.front().gameObject.Get();
+    const Graphic* graphic = hits.front().graphic.Get();
+    if (!top || !graphic || IsSelfOrAncestor(&aText, top) || IsSelfOrAncestor(top, &aText) ||
+        graphic->GetColor().a * graphic->GetDrawColor().a * CanvasGroup::GetEffectiveAlpha(top) <= 0.05f) {
+        return nullptr;
+    }
+    for (const Engine::GameObject* object = top; object; object = object->GetParentObject()) {
+        if (object->GetComponent<Button>()) {
+            return IsSelfOrAncestor(object, &aText) ? nullptr : object;
+        }
+    }
+    return nullptr;
+}
+
+// The screen box of a text's glyphs, from its layout in local units.
+Engine::Rect GlyphRect(const Text& aText, const TextLayout& aLayout, const Engine::Rect& aScreenRect)
+{
+    const RectTransform* transform = aText.GetRectTransform();
+    if (!transform || aLayout.quads.empty()) {
+        return {};
+    }
+    const Engine::Rect local = transform->GetRect();
+    glm::vec2 min = aLayout.quads.front().min;
+    glm::vec2 max = aLayout.quads.front().max;
+    for (const GlyphQuad& quad : aLayout.quads) {
+        min = glm::min(min, glm::min(quad.min, quad.max));
+        max = glm::max(max, glm::max(quad.min, quad.max));
+    }
+    const glm::vec2 scale(local.width > 0.0f ? aScreenRect.width / local.width : 1.0f,
+                          local.height > 0.0f ? aScreenRect.height / local.height : 1.0f);
+    const glm::vec2 screenMin = aScreenRect.GetMin() + (min - local.GetMin()) * scale;
+    const glm::vec2 screenMax = aScreenRect.GetMin() + (max - local.GetMin()) * scale;
+    return Engine::Rect::MinMax(screenMin.x, screenMin.y, screenMax.x, screenMax.y);
+}
+
+bool IsBlank(const std::string& aText)
+{
+    return aText.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+void DescribeText(const Engine::GameObject& aObject, const Text& aText,
+                  const std::unordered_map<const Graphic*, CanvasItem>& aDrawn, UiDriver::Node& aNode)
+{
+    aNode.hasText = true;
+    aNode.text = aText.GetText();
+    const auto drawn = aDrawn.find(&aText);
+    if (drawn == aDrawn.end() || !drawn->second.visible) {
+        return;
+    }
+    Render::Color color = aText.GetColor() * aText.GetDrawColor();
+    color.a *= drawn->second.alpha;
+    aNode.textColor = color;
+    aNode.clipped = drawn->second.clipped;
+    aNode.clipRect = drawn->second.clipRect;
+    const TextLayout layout = aText.GetLayout();
+    aNode.lines = layout.lineCount;
+    aNode.totalLines = layout.totalLineCount;
+    aNode.glyphRect = GlyphRect(aText, layout, aNode.screenRect);
+    aNode.textShown = color.a > 0.05f && !IsBlank(aText.GetDisplayedText()) && aNode.glyphRect.width > 0.0f;
+    if (!aNode.textShown) {
+        return;
+    }
+    const Engine::Rect& box = aNode.glyphRect;
+    const glm::vec2 points[] = {box.GetCenter(),
+                                {box.x + box.width * 0.2f, box.y + box.height * 0.5f},
+                                {box.x + box.width * 0.8f, box.y + box.height * 0.5f}};
+    for (const glm::vec2 point : points) {
+        if (const Engine::GameObject* control = ControlOver(aObject, point)) {
+            aNode.coveredBy = PathOf(*control);
+            aNode.coverRect = UiDriver::ScreenRectOf(*control);
+            return;
+        }
+    }
+}
+
+void Collect(Engine::GameObject& aObject, const std::unordered_map<const Graphic*, CanvasItem>& aDrawn,
+             std::vector<UiDriver::Node>& aNodes)
 {
     UiDriver::Node node;
     node.path = PathOf(aObject);
@@ -41,18 +149,23 @@ void Collect(Engine::GameObject& aObject, std::vector<UiDriver::Node>& aNodes)
     node.activeInHierarchy = aObject.IsActiveInHierarchy();
     node.screenRect = UiDriver::ScreenRectOf(aObject);
     if (const Text* text = aObject.GetComponent<Text>()) {
-        node.hasText = true;
-        node.text = text->GetText();
+        DescribeText(aObject, *text, aDrawn, node);
     }
     node.alpha = CanvasGroup::GetEffectiveAlpha(&aObject);
     if (const Button* button = aObject.GetComponent<Button>()) {
         node.isButton = true;
         node.interactable = button->IsInteractable();
+        if (node.activeInHierarchy) {
+            if (const Engine::GameObject* top = TopOtherThan(aObject, node.screenRect.GetCenter())) {
+                node.coveredBy = PathOf(*top);
+                node.coverRect = UiDriver::ScreenRectOf(*top);
+            }
+        }
     }
     aNodes.push_back(node);
     Engine::Transform* transform = aObject.GetTransform();
     for (int i = 0; i < transform->GetChildCount(); ++i) {
-        Collect(*transform->GetChild(i)->GetGameObject(), aNodes);
+        Collect(*transform->GetChild(i)->GetGameObject(), aDrawn, aNodes);
     }
 }
 
@@ -236,10 +349,15 @@ int UiDriver::StepSeconds(double aSeconds)
 std::vector<UiDriver::Node> UiDriver::Snapshot(const std::string& aRoot)
 {
     Canvas::ForceUpdateCanvases();
+    // Every graphic as drawn, with the alpha and clipping its parents impose.
+    std::unordered_map<const Graphic*, CanvasItem> drawn;
+    for (Canvas* canvas : Canvas::GetRootCanvases()) {
+        CanvasTraversal::Visit(*canvas, [&](const CanvasItem& aItem) { drawn[aItem.graphic] = aItem; });
+    }
     std::vector<Node> nodes;
     if (!aRoot.empty()) {
         if (Engine::GameObject* root = Find(aRoot)) {
-            Collect(*root, nodes);
+            Collect(*root, drawn, nodes);
         }
         return nodes;
     }
@@ -251,7 +369,7 @@ std::vector<UiDriver::Node> UiDriver::Snapshot(const std::string& aRoot)
         return true;
     });
     for (Engine::GameObject* root : roots) {
-        Collect(*root, nodes);
+        Collect(*root, drawn, nodes);
     }
     return nodes;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Rect.h"
+#include "platform/render/Color.h"
 #include "platform/ui/EventInterfaces.h"
 
 #include <glm/vec2.hpp>
@@ -35,6 +36,22 @@ public:
         float alpha = 1.0f; // effective canvas-group alpha
         bool isButton = false;
         bool interactable = false; // a button that takes clicks now
+        // What a buyer sees of a text: drawn at all (active, enabled, not
+        // faded out, not blank), its colour as drawn (tint and canvas-group
+        // alpha applied), the box its glyphs fill on screen, the mask's
+        // rectangle clipping it, and the lines it shows of the lines it has.
+        bool textShown = false;
+        Render::Color textColor{1.0f};
+        Engine::Rect glyphRect;
+        bool clipped = false;
+        Engine::Rect clipRect;
+        int lines = 0;
+        int totalLines = 0;
+        // The control that takes a tap meant for this object: for a button
+        // what a tap on its centre reaches instead of it, for a text a
+        // button that takes taps over its glyphs. Empty when nothing does.
+        std::string coveredBy;
+        Engine::Rect coverRect;
     };
 
     // Makes sure an event system exists and stops the input layer's frame

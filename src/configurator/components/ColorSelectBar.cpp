@@ -6,6 +6,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/ColorContrast.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -123,6 +124,8 @@ void ColorSelectBar::AddColorItem(const ColorWheelParams::ColorWheelColor& aColo
     }
     if (UI::Text* text = item.colorNameCmp.Get()) {
         text->SetText(aColor.colorName);
+        // The name stays readable on its swatch: a light colour takes a dark label.
+        text->SetColor(Render::ReadableOn(aColor.colorValue.ToColor(), text->GetColor()));
     }
     if (auto* button = swatch->GetComponent<UI::Button>()) {
         const Engine::Ref<ColorSelectBar> bar(this);

@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PropertyTable.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/ColorContrast.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -117,8 +118,16 @@ void PartsCarousel2DVerticalItem::UpdateUI()
     Show(ItemAction, isSelected || isAdded);
     if (Engine::GameObject* action = ItemAction.Get()) {
         Engine::Transform* background = action->GetTransform()->Find("Background");
+        const Render::Color backing = isSelected ? white : Render::Color{0.0f, 0.0f, 0.0f, 230.0f / 255.0f};
         if (auto* image = background ? background->GetGameObject()->GetComponent<UI::Image>() : nullptr) {
-            image->SetColor(isSelected ? white : Render::Color{0.0f, 0.0f, 0.0f, 230.0f / 255.0f});
+            image->SetColor(backing);
+        }
+        // The add and remove signs stay readable on the white backing of the selected part.
+        for (const char* sign : {"Add", "Remove"}) {
+            Engine::Transform* child = action->GetTransform()->Find(sign);
+            if (auto* text = child ? child->GetGameObject()->GetComponent<UI::Text>() : nullptr) {
+                text->SetColor(Render::ReadableOn(backing, white));
+            }
         }
     }
     Show(ItemSelectedBackground, isSelected);

@@ -1,0 +1,228 @@
+#include "tests/platform/ui/UiFixture.h"
+#include "tests/support/LayoutCheck.h"
+
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture2D.h"
+#include "platform/runtime/ScriptRunner.h"
+#include "platform/runtime/WindowHost.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EllipseHitArea.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIRenderer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace UiTest {
+namespace {
+
+// A small screen drawn headless, its dump built as a script's "dump" builds
+// it and its pixels read back as a script's "screenshot" writes them, then
+// the layout check over both.
+class LayoutCheckTest : public UiFixture {
+protected:
+    static constexpr int kScreenW = 320;
+    static constexpr int kScreenH = 240;
+
+    void SetUp() override
+    {
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        ASSERT_TRUE(Render::GraphicsDevice::InitHeadless());
+        UiFixture::SetUp();
+        Render::Renderer::Reset();
+        Render::Renderer::Install();
+        UI::UISystem::Install();
+        Engine::Screen::SetSize(kScreenW, kScreenH);
+        host = std::make_unique<Engine::WindowHost>();
+        runner = host->MakeRunner({.State = [] { return "Shop/default"; }});
+        Box("Background", {0, 0}, {kScreenW, kScreenH}, {1, 1, 1, 1});
+    }
+
+    void TearDown() override
+    {
+        runner.reset();
+        host.reset();
+        UI::UIRenderer::ReleaseResources();
+        Render::Renderer::Reset();
+        UiFixture::TearDown();
+    }
+
+public:
+    UI::Image* Box(const std::string& aName, glm::vec2 aMin, glm::vec2 aSize, Render::Color aColor)
+    {
+        UI::RectTransform* rect = MakeRect(aName, Root(), {0, 0}, {0, 0}, aMin, aSize, {0, 0});
+        auto* image = rect->GetGameObject()->AddComponent<UI::Image>();
+        image->SetColor(aColor);
+        return image;
+    }
+
+    UI::Button* MakeButton(const std::string& aName, glm::vec2 aMin, glm::vec2 aSize)
+    {
+        UI::Image* image = Box(aName, aMin, aSize, {0.1f, 0.1f, 0.1f, 1});
+        return image->GetGameObject()->AddComponent<UI::Button>();
+    }
+
+    UI::Text* Label(const std::string& aName, glm::vec2 aMin, glm::vec2 aSize, const std::string& aText,
+                    Render::Color aColor = {0, 0, 0, 1})
+    {
+        UI::RectTransform* rect = MakeRect(aName, Root(), {0, 0}, {0, 0}, aMin, aSize, {0, 0});
+        auto* text = rect->GetGameObject()->AddComponent<UI::Text>();
+        text->SetFont(UI::Font::GetDefault());
+        text->SetFontSize(16);
+        text->SetText(aText);
+        text->SetColor(aColor);
+        text->SetRaycastTarget(false);
+        return text;
+    }
+
+    std::vector<std::string> Check()
+    {
+        const nlohmann::json dump = runner->BuildDump();
+        const std::shared_ptr<Render::Texture2D> shot = UI::UiDriver::Screenshot();
+        EXPECT_TRUE(shot);
+        const Render::ImageData image = shot ? shot->ToImage(3) : Render::ImageData{};
+        return Testing::CheckLayout("shop", dump, shot ? &image : nullptr);
+    }
+
+    static std::string Joined(const std::vector<std::string>& aProblems)
+    {
+        std::string all;
+        for (const std::string& problem : aProblems) {
+            all += problem + "\n";
+        }
+        return all;
+    }
+
+    std::unique_ptr<Engine::WindowHost> host;
+    std::unique_ptr<Engine::ScriptRunner> runner;
+};
+
+struct Case {
+    const char* name;
+    std::function<void(LayoutCheckTest&)> build;
+    // The one problem expected, as a part of its line; empty: none.
+    const char* problem;
+};
+
+TEST_F(LayoutCheckTest, EachFaultIsNamedWithItsScreenPathAndRectangle)
+{
+    using Self = LayoutCheckTest;
+    const Case cases[] = {
+        {"a readable label and a free button",
+         [](Self& t) {
+             t.Label("Price", {20, 180}, {200, 30}, "329,50 EUR");
+             t.MakeButton("Buy", {20, 40}, {120, 40});
+         },
+         ""},
+        {"lines lost to truncation",
+         [](Self& t) {
+             t.Label("Warning", {20, 180}, {90, 22}, "Side bags needs holders");
+         },
+         "shop (Shop/default): UI/Warning (20,180 90x22): \"Side bags needs holders\" is cut: 1 of its"},
+        {"a text wider than its rectangle",
+         [](Self& t) {
+             t.Label("Total", {20, 180}, {40, 30}, "9.559,99 EUR")
+                 ->SetHorizontalOverflow(UI::HorizontalWrapMode::Overflow);
+         },
+         "UI/Total (20,180 40x30): \"9.559,99 EUR\" runs out of its rectangle"},
+        {"a text past the screen's edge",
+         [](Self& t) {
+             t.Label("Edge", {260, 180}, {200, 30}, "Accessory packs");
+         },
+         "UI/Edge (260,180 200x30): \"Accessory packs\" is cut by the screen's edge"},
+        {"white on cream",
+         [](Self& t) {
+             t.Box("Swatch", {10, 170}, {300, 50}, {0.96f, 0.93f, 0.84f, 1});
+             t.Label("Name", {20, 180}, {200, 30}, "Cream white", {1, 1, 1, 1});
+         },
+         "UI/Name (20,180 200x30): \"Cream white\" has 1."},
+        {"a faded text",
+         [](Self& t) {
+             t.Label("Hint", {20, 180}, {200, 30}, "Tap a part", {0, 0, 0, 0.2f});
+         },
+         "\"Tap a part\" has "},
+        {"a raw text key",
+         [](Self& t) {
+             t.Label("Title", {20, 180}, {200, 30}, "CONFIG_DONE");
+         },
+         "UI/Title (20,180 200x30): \"CONFIG_DONE\" is a raw text key"},
+        {"a missing value",
+         [](Self& t) {
+             t.Label("Count", {20, 180}, {200, 30}, "NA parts");
+         },
+         "\"NA parts\" is a raw text key or a missing value"},
+        {"a floating button over a price",
+         [](Self& t) {
+             t.Label("Price", {20, 180}, {200, 30}, "9.559,99 EUR");
+             t.MakeButton("Back", {20, 170}, {40, 50});
+         },
+         "UI/Price (20,180 200x30): \"9.559,99 EUR\" lies under UI/Back (20,170 40x50)"},
+        {"a square tap area over a neighbour",
+         [](Self& t) {
+             t.MakeButton("Dot", {12, 12}, {16, 16});
+             t.MakeButton("Centre", {10, 10}, {100, 100});
+         },
+         "UI/Dot (12,12 16x16): a tap on it reaches UI/Centre (10,10 100x100)"},
+        {"a round tap area leaves its corners to the neighbour",
+         [](Self& t) {
+             t.MakeButton("Dot", {12, 12}, {16, 16});
+             t.MakeButton("Centre", {10, 10}, {100, 100})->GetGameObject()->AddComponent<UI::EllipseHitArea>();
+         },
+         ""},
+        {"a popup's blocker is a modal layer",
+         [](Self& t) {
+             t.MakeButton("Buy", {20, 40}, {120, 40});
+             // Grey on white reads at 2.8:1 only, dimmed below the blocker on purpose.
+             t.Label("Hint", {20, 180}, {200, 30}, "Tap a part", {0.6f, 0.6f, 0.6f, 1});
+             t.Box("Blocker", {0, 0}, {320, 240}, {0, 0, 0, 0.5f})->GetGameObject()->AddComponent<UI::Button>();
+         },
+         ""},
+        {"a list row scrolled away is not seen",
+         [](Self& t) {
+             t.Label("Gone", {20, -100}, {200, 30}, "Luggage");
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Everything but the background goes between cases.
+        for (int i = Root()->GetChildCount() - 1; i >= 1; --i) {
+            Engine::DestroyImmediate(Root()->GetChild(i)->GetGameObject());
+        }
+        c.build(*this);
+        const std::vector<std::string> problems = Check();
+        if (std::string(c.problem).empty()) {
+            EXPECT_TRUE(problems.empty()) << Joined(problems);
+        } else {
+            ASSERT_EQ(problems.size(), 1u) << Joined(problems);
+            EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
+        }
+    }
+}
+
+TEST_F(LayoutCheckTest, AFolderOfDumpsIsCheckedScreenByScreen)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("layoutcheck-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    Label("Title", {20, 180}, {200, 30}, "PRICE_LIST");
+    std::ofstream(folder / "b-list.json") << runner->BuildDump().dump();
+    std::ofstream(folder / "a-settings.json") << R"({"firstStartup": false})";
+    const std::vector<std::string> problems = Testing::CheckLayoutFolder(folder);
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(problems.size(), 1u) << Joined(problems);
+    EXPECT_EQ(problems[0].rfind("b-list (Shop/default): UI/Title", 0), 0u) << problems[0];
+}
+
+} // namespace
+} // namespace UiTest

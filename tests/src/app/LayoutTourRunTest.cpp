@@ -1,0 +1,89 @@
+#include "tests/support/AppRunTest.h"
+#include "tests/support/LayoutCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Look {
+    const char* size;
+    const char* language; // the name the test takes
+    const char* locale;   // LANG: the app picks country and language from it
+};
+
+// The configurator and garage tour of tests/scripts/layout as a new user
+// takes it, headless, at a screen size and in a language; every screen it
+// dumps and shoots passes the layout check.
+class LayoutTourRunTest : public Testing::AppRunTest, public ::testing::WithParamInterface<Look> {
+protected:
+    LayoutTourRunTest() : AppRunTest("bikeloft-layout") {}
+
+    void SetUp() override
+    {
+        AppRunTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        fs::create_directories(_folder / "data");
+        std::ofstream(_folder / "data" / "settings.json") << R"({"firstStartup": false})";
+    }
+};
+
+TEST_P(LayoutTourRunTest, EveryScreenPassesTheLayoutCheck)
+{
+    const char* source = std::getenv("BIKELOFT_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const fs::path tour = fs::path(source) / "tests/scripts/layout/tour.txt";
+    const fs::path shots = _folder / "shots";
+    fs::create_directories(shots);
+    // The child takes the test's environment.
+    const char* before = std::getenv("LANG");
+    const std::string saved = before ? before : "";
+    setenv("LANG", GetParam().locale, 1);
+    const auto run = Testing::RunProgram(_program,
+                                         {"--dev", "--script", tour.string(), "--data-dir", (_folder / "data").string(),
+                                          "--feeds-url", _stub->BaseUrl(), "--assets-url", _stub->BaseUrl(), "--size",
+                                          GetParam().size},
+                                         _folder / "stderr.txt", shots);
+    if (before) {
+        setenv("LANG", saved.c_str(), 1);
+    } else {
+        unsetenv("LANG");
+    }
+    ASSERT_EQ(run.ExitCode, 0) << Errors();
+    int screens = 0;
+    for (const auto& entry : fs::directory_iterator(shots)) {
+        screens += entry.path().extension() == ".png" ? 1 : 0;
+    }
+    EXPECT_GE(screens, 5) << "the tour shoots every screen it visits";
+    std::string report;
+    for (const std::string& problem : Testing::CheckLayoutFolder(shots)) {
+        report += problem + "\n";
+    }
+    // The screens stay for a look after the run (the scratch folder goes).
+    const fs::path kept = _program.parent_path().parent_path().parent_path() / "Testing" / "layout" /
+                          (std::string(GetParam().size) + "_" + GetParam().language);
+    std::error_code error;
+    fs::remove_all(kept, error);
+    fs::create_directories(kept.parent_path(), error);
+    fs::copy(shots, kept, fs::copy_options::recursive, error);
+    EXPECT_TRUE(report.empty()) << GetParam().size << " " << GetParam().language << ":\n" << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, LayoutTourRunTest,
+                         ::testing::Values(Look{"1280x720", "en", "en_GB.UTF-8"}, Look{"1024x768", "en", "en_GB.UTF-8"},
+                                           Look{"1280x720", "de", "de_DE.UTF-8"},
+                                           Look{"1024x768", "de", "de_DE.UTF-8"}),
+                         [](const ::testing::TestParamInfo<Look>& aInfo) {
+                             return std::string(aInfo.param.size) + "_" + aInfo.param.language;
+                         });
+
+} // namespace

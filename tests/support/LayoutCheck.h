@@ -1,0 +1,273 @@
+#pragma once
+
+#include "platform/render/ColorContrast.h"
+#include "platform/render/ImageFile.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace Testing {
+
+// What a buyer meets on a screen, read from an app script's dump (the UI tree
+// with rectangles, glyph boxes, colours and hit results, see
+// platform/runtime/README.md) and the screenshot taken with it:
+// - no shown text cut (lines lost to truncation), running out of its
+//   rectangle, or cut by the screen's edge;
+// - no button or text under another control that takes the tap there (a
+//   full-screen blocker behind a popup is a modal layer and does not count);
+// - no text below 3:1 contrast against the pixels drawn behind it;
+// - no raw text key ("CONFIG_DONE") or "NA" shown.
+// Each problem names the screen, its state, the element's path and rectangle.
+namespace LayoutCheckDetail {
+
+struct Box {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+
+    float XMax() const { return x + width; }
+    float YMax() const { return y + height; }
+    float Area() const { return std::max(0.0f, width) * std::max(0.0f, height); }
+};
+
+inline Box BoxOf(const nlohmann::json& aRect)
+{
+    if (!aRect.is_object()) {
+        return {};
+    }
+    return {aRect.value("x", 0.0f), aRect.value("y", 0.0f), aRect.value("width", 0.0f), aRect.value("height", 0.0f)};
+}
+
+inline Box Intersect(const Box& a, const Box& b)
+{
+    const float x = std::max(a.x, b.x);
+    const float y = std::max(a.y, b.y);
+    return {x, y, std::max(0.0f, std::min(a.XMax(), b.XMax()) - x), std::max(0.0f, std::min(a.YMax(), b.YMax()) - y)};
+}
+
+inline std::string Describe(const Box& aBox)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.0f,%.0f %.0fx%.0f)", aBox.x, aBox.y, aBox.width, aBox.height);
+    return text;
+}
+
+// The colour most of the box shows once pixels of the text's own colour are
+// left out (the glyphs themselves and their antialiased cores): the
+// background the text is read against. Rows of the image run bottom up, as
+// the dump's rectangles do. False when the box holds no pixel.
+inline bool BackgroundUnder(const Render::ImageData& aShot, const Box& aBox, const std::array<double, 3>& aText,
+                            std::array<double, 3>& aBackground)
+{
+    const int x0 = std::max(0, static_cast<int>(std::floor(aBox.x)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(aBox.y)));
+    const int x1 = std::min(aShot.width, static_cast<int>(std::ceil(aBox.XMax())));
+    const int y1 = std::min(aShot.height, static_cast<int>(std::ceil(aBox.YMax())));
+    if (x1 <= x0 || y1 <= y0 || aShot.channels < 3) {
+        return false;
+    }
+    struct Bin {
+        int count = 0;
+        std::array<double, 3> sum{};
+    };
+    std::map<int, Bin> bins;
+    int total = 0;
+    int kept = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const std::uint8_t* pixel = &aShot.pixels[(static_cast<std::size_t>(y) * aShot.width + x) *
+                                                      static_cast<std::size_t>(aShot.channels)];
+            ++total;
+            const std::array<double, 3> colour{pixel[0] / 255.0, pixel[1] / 255.0, pixel[2] / 255.0};
+            const double distance = std::max(
+                {std::abs(colour[0] - aText[0]), std::abs(colour[1] - aText[1]), std::abs(colour[2] - aText[2])});
+            if (distance < 6.0 / 255.0) {
+                continue;
+            }
+            ++kept;
+            Bin& bin = bins[(pixel[0] >> 3) << 10 | (pixel[1] >> 3) << 5 | (pixel[2] >> 3)];
+            ++bin.count;
+            for (int c = 0; c < 3; ++c) {
+                bin.sum[static_cast<std::size_t>(c)] += colour[static_cast<std::size_t>(c)];
+            }
+        }
+    }
+    // Nearly every pixel in the text's colour: the text is drawn on its own colour.
+    if (kept * 10 < total) {
+        aBackground = aText;
+        return true;
+    }
+    const auto most = std::max_element(bins.begin(), bins.end(),
+                                       [](const auto& a, const auto& b) { return a.second.count < b.second.count; });
+    for (std::size_t c = 0; c < 3; ++c) {
+        aBackground[c] = most->second.sum[c] / most->second.count;
+    }
+    return true;
+}
+
+inline bool IsRawKey(const std::string& aText)
+{
+    static const std::regex key("^[A-Z][A-Z0-9]*(_[A-Z0-9]+)+$");
+    static const std::regex notAvailable("(^|[^A-Za-z0-9])NA([^A-Za-z0-9]|$)");
+    const std::size_t first = aText.find_first_not_of(" \t\r\n");
+    const std::size_t last = aText.find_last_not_of(" \t\r\n");
+    if (first == std::string::npos) {
+        return false;
+    }
+    const std::string trimmed = aText.substr(first, last - first + 1);
+    return std::regex_match(trimmed, key) || std::regex_search(trimmed, notAvailable);
+}
+
+// A control that covers most of the screen is the blocker of a modal layer.
+inline bool IsModalLayer(const Box& aCover, const Box& aScreen)
+{
+    return aCover.Area() >= aScreen.Area() * 0.5f;
+}
+
+} // namespace LayoutCheckDetail
+
+// The problems of one screen; without a screenshot (aShot null) the
+// contrast rule is left out.
+inline std::vector<std::string> CheckLayout(const std::string& aScreen, const nlohmann::json& aDump,
+                                            const Render::ImageData* aShot)
+{
+    using namespace LayoutCheckDetail;
+    std::vector<std::string> problems;
+    const std::string state = aDump.value("state", "");
+    const nlohmann::json size = aDump.value("screen", nlohmann::json::object());
+    const Box screen{0.0f, 0.0f, aShot ? static_cast<float>(aShot->width) : size.value("width", 0.0f),
+                     aShot ? static_cast<float>(aShot->height) : size.value("height", 0.0f)};
+    const auto report = [&](const std::string& aPath, const Box& aRect, const std::string& aWhat) {
+        problems.push_back(aScreen + " (" + state + "): " + aPath + " " + Describe(aRect) + ": " + aWhat);
+    };
+    const auto covered = [&](const nlohmann::json& aEntry) {
+        const auto cover = aEntry.find("coveredBy");
+        if (cover == aEntry.end()) {
+            return std::string();
+        }
+        const Box coverRect = BoxOf((*cover)["rect"]);
+        if (IsModalLayer(coverRect, screen)) {
+            return std::string();
+        }
+        return (*cover)["path"].get<std::string>() + " " + Describe(coverRect);
+    };
+
+    for (const nlohmann::json& text : aDump.value("texts", nlohmann::json::array())) {
+        if (!text.value("shown", false)) {
+            continue;
+        }
+        const std::string path = text.value("path", "");
+        const std::string content = text.value("text", "");
+        const Box rect = BoxOf(text["rect"]);
+        const Box glyphs = BoxOf(text["glyphs"]);
+        Box seen = Intersect(glyphs, screen);
+        if (text.contains("clip")) {
+            seen = Intersect(seen, BoxOf(text["clip"]));
+        }
+        // Scrolled out of its list, or off the screen: nobody sees it.
+        if (seen.Area() <= 0.0f) {
+            continue;
+        }
+        const std::string quoted = "\"" + content + "\"";
+        const int lines = text.value("lines", 0);
+        const int totalLines = text.value("totalLines", 0);
+        if (totalLines > lines) {
+            report(path, rect,
+                   quoted + " is cut: " + std::to_string(lines) + " of its " + std::to_string(totalLines) +
+                       " lines fit");
+        }
+        constexpr float kSlack = 2.0f;
+        if (glyphs.x < rect.x - kSlack || glyphs.XMax() > rect.XMax() + kSlack || glyphs.y < rect.y - kSlack ||
+            glyphs.YMax() > rect.YMax() + kSlack) {
+            report(path, rect, quoted + " runs out of its rectangle: its glyphs fill " + Describe(glyphs));
+        }
+        if (seen.width < glyphs.width - kSlack || seen.height < glyphs.height - kSlack) {
+            report(path, rect, quoted + " is cut by the screen's edge: " + Describe(seen) + " of " + Describe(glyphs));
+        }
+        if (const std::string cover = covered(text); !cover.empty()) {
+            report(path, rect, quoted + " lies under " + cover);
+        }
+        if (IsRawKey(content)) {
+            report(path, rect, quoted + " is a raw text key or a missing value");
+        }
+        // Behind a modal layer (a popup's or a tip's dimming blocker) a text
+        // is dimmed on purpose and read once the layer goes.
+        const bool behindModal = text.contains("coveredBy") && IsModalLayer(BoxOf(text["coveredBy"]["rect"]), screen);
+        const nlohmann::json colour = text.value("color", nlohmann::json::array());
+        if (aShot && !behindModal && colour.size() == 4 && seen.width >= 2.0f && seen.height >= 2.0f) {
+            const std::array<double, 3> own{colour[0].get<double>(), colour[1].get<double>(), colour[2].get<double>()};
+            const double alpha = std::clamp(colour[3].get<double>(), 0.0, 1.0);
+            std::array<double, 3> background{};
+            if (BackgroundUnder(*aShot, seen, own, background)) {
+                std::array<double, 3> drawn{};
+                for (std::size_t c = 0; c < 3; ++c) {
+                    drawn[c] = own[c] * alpha + background[c] * (1.0 - alpha);
+                }
+                const double ratio =
+                    Render::ContrastRatio(Render::RelativeLuminance(drawn[0], drawn[1], drawn[2]),
+                                          Render::RelativeLuminance(background[0], background[1], background[2]));
+                if (ratio < 3.0) {
+                    char what[160];
+                    std::snprintf(what, sizeof what, " has %.2f:1 contrast against #%02X%02X%02X behind it", ratio,
+                                  static_cast<int>(std::lround(background[0] * 255)),
+                                  static_cast<int>(std::lround(background[1] * 255)),
+                                  static_cast<int>(std::lround(background[2] * 255)));
+                    report(path, rect, quoted + what);
+                }
+            }
+        }
+    }
+
+    for (const nlohmann::json& button : aDump.value("buttons", nlohmann::json::array())) {
+        const Box rect = BoxOf(button["rect"]);
+        if (!button.value("interactable", false) || button.value("alpha", 1.0f) <= 0.05f ||
+            Intersect(rect, screen).Area() <= 0.0f) {
+            continue;
+        }
+        if (const std::string cover = covered(button); !cover.empty()) {
+            report(button.value("path", ""), rect, "a tap on it reaches " + cover);
+        }
+    }
+    return problems;
+}
+
+// Every NAME.json in aFolder that is a dump (it has "texts"), with NAME.png
+// beside it when there is one; the screen is NAME.
+inline std::vector<std::string> CheckLayoutFolder(const std::filesystem::path& aFolder)
+{
+    std::vector<std::string> problems;
+    std::vector<std::filesystem::path> dumps;
+    for (const auto& entry : std::filesystem::directory_iterator(aFolder)) {
+        if (entry.path().extension() == ".json") {
+            dumps.push_back(entry.path());
+        }
+    }
+    std::sort(dumps.begin(), dumps.end());
+    for (const std::filesystem::path& file : dumps) {
+        std::ifstream in(file);
+        const nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
+        if (!dump.is_object() || !dump.contains("texts")) {
+            continue;
+        }
+        std::filesystem::path shotFile = file;
+        shotFile.replace_extension(".png");
+        Render::ImageData shot;
+        const bool hasShot = std::filesystem::exists(shotFile) && Render::ImageFile::Load(shotFile.string(), shot, 3);
+        const std::vector<std::string> found = CheckLayout(file.stem().string(), dump, hasShot ? &shot : nullptr);
+        problems.insert(problems.end(), found.begin(), found.end());
+    }
+    return problems;
+}
+
+} // namespace Testing
