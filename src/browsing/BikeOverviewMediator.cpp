@@ -1,6 +1,6 @@
 #include "src/browsing/BikeOverviewMediator.h"
 
-#include "src/core/views/ButtonRoutes.h"
+#include "src/toolkit/views/ButtonRoutes.h"
 
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/ApplicationState.h"
@@ -25,7 +25,7 @@
 #include "src/services/WebApiProxy.h"
 #include "src/shared/MessageBoxParams.h"
 #include "src/shared/messagebox/MessageBoxBehavior.h"
-#include "src/utilities/camera/CameraMotionBehavior.h"
+#include "src/toolkit/camera/CameraMotionBehavior.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/mvc/Facade.h"

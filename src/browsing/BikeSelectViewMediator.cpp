@@ -1,6 +1,6 @@
 #include "src/browsing/BikeSelectViewMediator.h"
 
-#include "src/core/views/ButtonRoutes.h"
+#include "src/toolkit/views/ButtonRoutes.h"
 
 #include "src/app/campaign/CampaignModeProxy.h"
 #include "src/app/login/LoginCredentialsVO.h"
@@ -34,7 +34,7 @@
 #include "src/shared/themes/ColorThemeVO.h"
 #include "src/shared/themes/ThemesProxy.h"
 #include "src/shared/widgets/MultiToggleButtonBehavior.h"
-#include "src/utilities/camera/CameraMotionBehavior.h"
+#include "src/toolkit/camera/CameraMotionBehavior.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "src/utilities/system/Memory.h"
 

@@ -8,7 +8,7 @@
 #include "src/browsing/components/BikesCompareBehavior.h"
 #include "src/browsing/components/CompareAccessoriesBehavior.h"
 #include "src/browsing/components/CompareSpecsBehavior.h"
-#include "src/catalogue/FeedTypes.h"
+#include "src/core/notes/FeedTypes.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/ModelVO.h"

@@ -1,6 +1,6 @@
 #include "src/browsing/KeyFeaturesMediator.h"
 
-#include "src/core/views/ButtonRoutes.h"
+#include "src/toolkit/views/ButtonRoutes.h"
 
 #include "src/app/login/LoginCredentialsVO.h"
 #include "src/app/model/AppStateVO.h"
@@ -12,7 +12,7 @@
 #include "src/browsing/components/KeyFeaturesListMenuBehavior.h"
 #include "src/catalogue/CameraDataProxy.h"
 #include "src/catalogue/CameraTargetVO.h"
-#include "src/catalogue/FeedTypes.h"
+#include "src/core/notes/FeedTypes.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/ModelDetailsVO.h"
@@ -31,8 +31,8 @@
 #include "src/shared/themes/BaseThemer.h"
 #include "src/shared/widgets/KeyFeaturesToggleButtonBehavior.h"
 #include "src/shared/widgets/WidgetUtility.h"
-#include "src/utilities/effects/GhostingParams.h"
-#include "src/utilities/input/InputBlocker.h"
+#include "src/toolkit/effects/GhostingParams.h"
+#include "src/toolkit/input/InputBlocker.h"
 #include "src/utilities/logging/AppLogger.h"
 
 #include "platform/engine/Object.h"

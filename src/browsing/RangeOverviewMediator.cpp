@@ -16,7 +16,7 @@
 #include "src/shared/themes/ColorThemeVO.h"
 #include "src/shared/themes/ThemesProxy.h"
 #include "src/shared/widgets/MultiToggleButtonBehavior.h"
-#include "src/utilities/camera/CameraMotionBehavior.h"
+#include "src/toolkit/camera/CameraMotionBehavior.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"

@@ -1,13 +1,13 @@
 #include "src/browsing/SpecsViewMediator.h"
 
-#include "src/core/views/ButtonRoutes.h"
+#include "src/toolkit/views/ButtonRoutes.h"
 
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/ApplicationState.h"
 #include "src/app/model/ApplicationSubState.h"
 #include "src/app/model/BikeloftNotes.h"
 #include "src/browsing/components/SpecsViewBehavior.h"
-#include "src/catalogue/FeedTypes.h"
+#include "src/core/notes/FeedTypes.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ModelDetailsVO.h"
 #include "src/catalogue/ModelVO.h"

@@ -1,6 +1,6 @@
 #include "src/dealer/ContactADealerMediator.h"
 
-#include "src/core/views/ButtonRoutes.h"
+#include "src/toolkit/views/ButtonRoutes.h"
 
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/ApplicationState.h"
@@ -27,7 +27,7 @@
 #include "src/services/web/WebAppRecords.h"
 #include "src/shared/MessageBoxParams.h"
 #include "src/shared/messagebox/MessageBoxBehavior.h"
-#include "src/utilities/camera/CameraMotionBehavior.h"
+#include "src/toolkit/camera/CameraMotionBehavior.h"
 #include "src/utilities/logging/AppLogger.h"
 
 #include "platform/content/Resources.h"

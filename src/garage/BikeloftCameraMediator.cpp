@@ -7,8 +7,8 @@
 #include "src/catalogue/CameraDataProxy.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/garage/BikeloftCameraViewState.h"
-#include "src/utilities/camera/CameraMotionBehavior.h"
-#include "src/utilities/input/DPIUtility.h"
+#include "src/toolkit/camera/CameraMotionBehavior.h"
+#include "src/toolkit/input/DPIUtility.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/mvc/Facade.h"

@@ -3,7 +3,7 @@
 
 #include "src/garage/GarageViewParts.h"
 
-#include "src/core/views/ButtonRoutes.h"
+#include "src/toolkit/views/ButtonRoutes.h"
 
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/ApplicationState.h"
@@ -39,7 +39,7 @@
 #include "src/shared/messagebox/MessageBoxBehavior.h"
 #include "src/shared/themes/ColorThemeVO.h"
 #include "src/shared/themes/ThemesProxy.h"
-#include "src/utilities/camera/CameraMotionBehavior.h"
+#include "src/toolkit/camera/CameraMotionBehavior.h"
 #include "src/utilities/formatting/CultureInfo.h"
 #include "src/utilities/formatting/DateTimePattern.h"
 #include "src/utilities/logging/AppLogger.h"

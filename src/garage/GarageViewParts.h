@@ -8,7 +8,7 @@
 #include "src/core/ApplicationProxy.h"
 #include "src/services/SaveConfigurationParams.h"
 #include "src/shared/messagebox/MessageBoxBehavior.h"
-#include "src/utilities/camera/CameraMotionBehavior.h"
+#include "src/toolkit/camera/CameraMotionBehavior.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "src/handover/EnterTransferCodeMediator.h"
 
-#include "src/core/views/ButtonRoutes.h"
+#include "src/toolkit/views/ButtonRoutes.h"
 
 #include "src/app/model/BikeloftNotes.h"
 #include "src/app/model/ViewNotes.h"

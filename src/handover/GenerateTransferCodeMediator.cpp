@@ -1,6 +1,6 @@
 #include "src/handover/GenerateTransferCodeMediator.h"
 
-#include "src/core/views/ButtonRoutes.h"
+#include "src/toolkit/views/ButtonRoutes.h"
 
 #include "src/app/model/ViewNotes.h"
 #include "src/catalogue/LocalizationProxy.h"

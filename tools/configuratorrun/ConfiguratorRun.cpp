@@ -3,7 +3,7 @@
 
 #include "src/assets/AssetManagerProxy.h"
 #include "src/assets/AssetManagerRequest.h"
-#include "src/assets/AssetMappingProxy.h"
+#include "src/catalogue/AssetMappingProxy.h"
 #include "src/assets/ModelLoaderProxy.h"
 #include "src/catalogue/CachingLoaderProxy.h"
 #include "src/catalogue/LocalizationProxy.h"
@@ -19,7 +19,7 @@
 #include "src/configurator/ConfiguratorNoteNames.h"
 #include "src/configurator/ConfiguratorProxy.h"
 #include "src/configurator/EditPartsParams.h"
-#include "src/utilities/effects/GhostingParams.h"
+#include "src/toolkit/effects/GhostingParams.h"
 #include "src/configurator/PartTypesParam.h"
 #include "src/app/model/AppStateVO.h"
 #include "src/catalogue/CameraDataProxy.h"
@@ -56,8 +56,8 @@
 #include "src/configurator/components/PartsCarousel3D.h"
 #include "src/configurator/components/ReplaceablePartUI.h"
 #include "src/configurator/views/BikePartConfiguratorViewMediator.h"
-#include "src/utilities/effects/GhostingBehavior.h"
-#include "src/utilities/input/InputController.h"
+#include "src/toolkit/effects/GhostingBehavior.h"
+#include "src/toolkit/input/InputController.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"

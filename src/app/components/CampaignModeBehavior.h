@@ -3,7 +3,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/PropertyTableFwd.h"
 #include "src/app/campaign/DeepLinkProgress.h"
-#include "src/core/views/CoreViewBehavior.h"
+#include "src/toolkit/views/CoreViewBehavior.h"
 #include "src/shared/widgets/FreshOnCopy.h"
 
 #include <string>

@@ -24,7 +24,7 @@
 #include "src/shared/widgets/SmallIconButtonBehavior.h"
 #include "src/utilities/formatting/FormatUtil.h"
 #include "src/utilities/formatting/StringUtility.h"
-#include "src/utilities/input/InputController.h"
+#include "src/toolkit/input/InputController.h"
 #include "src/utilities/logging/AppLogger.h"
 
 #include <glm/geometric.hpp>

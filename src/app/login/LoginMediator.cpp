@@ -18,7 +18,7 @@
 #include "src/services/auth/SocialLoginVO.h"
 #include "src/shared/MessageBoxParams.h"
 #include "src/shared/messagebox/MessageBoxBehavior.h"
-#include "src/utilities/input/GoogleAuthComponent.h"
+#include "src/toolkit/input/GoogleAuthComponent.h"
 #include "src/utilities/logging/AppLogger.h"
 
 #include "platform/engine/RoutineFactory.h"

@@ -1,6 +1,6 @@
 #include "src/app/onboarding/FirstLoginWelcomeMediator.h"
 
-#include "src/core/views/ButtonRoutes.h"
+#include "src/toolkit/views/ButtonRoutes.h"
 
 #include "src/app/components/FirstLoginWelcomeBehavior.h"
 #include "src/app/model/AppStateVO.h"

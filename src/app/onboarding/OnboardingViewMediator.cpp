@@ -1,6 +1,6 @@
 #include "src/app/onboarding/OnboardingViewMediator.h"
 
-#include "src/core/views/ButtonRoutes.h"
+#include "src/toolkit/views/ButtonRoutes.h"
 
 #include "src/app/campaign/CampaignModeProxy.h"
 #include "src/app/components/OnboardingViewBehavior.h"

@@ -1,6 +1,6 @@
 #include "src/app/views/AppButtonsViewMediator.h"
 
-#include "src/core/views/ButtonRoutes.h"
+#include "src/toolkit/views/ButtonRoutes.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RoutineFactory.h"

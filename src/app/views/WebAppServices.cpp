@@ -11,7 +11,7 @@
 #include "src/services/WebApiProxy.h"
 #include "src/services/auth/AccountSession.h"
 #include "src/services/web/WebAppRecords.h"
-#include "src/utilities/input/DPIUtility.h"
+#include "src/toolkit/input/DPIUtility.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "src/utilities/system/UrlOpener.h"
 

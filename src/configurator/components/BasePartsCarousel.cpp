@@ -1,7 +1,7 @@
 #include "src/configurator/components/BasePartsCarousel.h"
 
 #include "platform/input/GestureRecognizer.h"
-#include "src/utilities/input/InputController.h"
+#include "src/toolkit/input/InputController.h"
 
 BasePartsCarousel::BasePartsCarousel(const BasePartsCarousel& aOther)
     : Engine::MonoBehaviour(aOther), _selected(aOther._selected)

@@ -1,6 +1,6 @@
 #include "src/configurator/views/BikePartConfiguratorViewMediator.h"
 
-#include "src/core/views/ButtonRoutes.h"
+#include "src/toolkit/views/ButtonRoutes.h"
 #include "platform/ui/RectTransform.h"
 
 #include "platform/engine/GameObject.h"

@@ -1,7 +1,7 @@
 #include "src/configurator/views/EditWheelMediator.h"
 
 #include "src/configurator/views/EditWheelViewLookup.h"
-#include "src/core/views/ButtonRoutes.h"
+#include "src/toolkit/views/ButtonRoutes.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -48,7 +48,7 @@
 #include "src/assets/ModelLoaderProxy.h"
 #include "src/core/ApplicationProxy.h"
 #include "src/core/notes/LoadingProgressVO.h"
-#include "src/utilities/camera/CameraMotionBehavior.h"
+#include "src/toolkit/camera/CameraMotionBehavior.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "platform/engine/JsonLimited.h"
 #include "platform/engine/Routine.h"

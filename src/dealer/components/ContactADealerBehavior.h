@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/catalogue/Segments.h"
-#include "src/core/views/CoreViewBehavior.h"
+#include "src/toolkit/views/CoreViewBehavior.h"
 #include "src/app/model/ContactADealerData.h"
 #include "src/services/DealerInfoVO.h"
 

@@ -22,7 +22,7 @@
 #include "src/garage/photo/ShareImageParams.h"
 #include "src/garage/photo/components/PhotoFilterBehavior.h"
 #include "src/services/UserProfileProxy.h"
-#include "src/utilities/camera/CameraMotionBehavior.h"
+#include "src/toolkit/camera/CameraMotionBehavior.h"
 
 PhotoFilterMediator::PhotoFilterMediator() : BaseViewMediator(NAME, VIEW_NAME)
 {}

@@ -31,7 +31,7 @@
 #include "src/services/WebApiProxy.h"
 #include "src/shared/themes/ColorThemeVO.h"
 #include "src/shared/themes/ThemesProxy.h"
-#include "src/utilities/camera/CameraMotionBehavior.h"
+#include "src/toolkit/camera/CameraMotionBehavior.h"
 
 namespace {
 

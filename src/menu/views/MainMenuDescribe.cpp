@@ -1,7 +1,7 @@
 // The dumps' "menu".
 #include "src/menu/views/MainMenuMediator.h"
 
-#include "src/core/views/ButtonRoutes.h"
+#include "src/toolkit/views/ButtonRoutes.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/JsonLimited.h"

@@ -1,7 +1,7 @@
 // The main menu's download hub: the segment cards and their download and delete buttons.
 #include "src/menu/views/MainMenuMediator.h"
 
-#include "src/core/views/ButtonRoutes.h"
+#include "src/toolkit/views/ButtonRoutes.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/JsonLimited.h"

@@ -1,7 +1,7 @@
 // The main menu's settings panel: its buttons and switches, the country and language lists, the update and offline queue buttons.
 #include "src/menu/views/MainMenuMediator.h"
 
-#include "src/core/views/ButtonRoutes.h"
+#include "src/toolkit/views/ButtonRoutes.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/JsonLimited.h"

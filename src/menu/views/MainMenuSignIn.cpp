@@ -1,7 +1,7 @@
 // The main menu's sign-in pages: the login form, the account and reset pages, the device page, their checks and answers.
 #include "src/menu/views/MainMenuMediator.h"
 
-#include "src/core/views/ButtonRoutes.h"
+#include "src/toolkit/views/ButtonRoutes.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/JsonLimited.h"

@@ -26,7 +26,7 @@
 #include "src/services/TrackerUtil.h"
 #include "src/services/UserProfileProxy.h"
 #include "src/shared/widgets/MultiToggleButtonBehavior.h"
-#include "src/utilities/input/DPIUtility.h"
+#include "src/toolkit/input/DPIUtility.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "src/utilities/resources/TransformFindRecursiveExtension.h"
 

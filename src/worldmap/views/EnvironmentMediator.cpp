@@ -18,7 +18,7 @@
 #include "src/configurator/ConfiguratorProxy.h"
 #include "src/core/notes/AssetManagerNotes.h"
 #include "src/core/notes/ModelNotes.h"
-#include "src/utilities/effects/GhostingBehavior.h"
+#include "src/toolkit/effects/GhostingBehavior.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "src/utilities/system/Memory.h"
 

@@ -5,8 +5,8 @@
 #include "src/worldmap/notes/GestureNote.h"
 #include "src/worldmap/notes/WorldMapViewNote.h"
 
-#include "src/utilities/input/GoogleAuthComponent.h"
-#include "src/utilities/input/InputController.h"
+#include "src/toolkit/input/GoogleAuthComponent.h"
+#include "src/toolkit/input/InputController.h"
 
 #include "platform/engine/Object.h"
 #include "platform/input/GestureRecognizer.h"

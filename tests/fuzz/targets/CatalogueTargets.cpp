@@ -4,7 +4,7 @@
 #include "tests/fuzz/FuzzTargets.h"
 
 #include "src/assets/AssetFileManifestReader.h"
-#include "src/assets/AssetMappingProxy.h"
+#include "src/catalogue/AssetMappingProxy.h"
 #include "src/catalogue/CameraDataProxy.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ModelConfigJson.h"

@@ -11,7 +11,7 @@
 #include "src/browsing/components/BikeOverviewBehavior.h"
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/ProductDataProxy.h"
-#include "src/core/ComponentTypes.h"
+#include "src/startup/ComponentTypes.h"
 #include "src/core/notes/MessageBoxNotes.h"
 #include "src/services/UserProfileProxy.h"
 #include "src/shared/MessageBoxParams.h"

@@ -14,7 +14,7 @@
 #include "platform/engine/Transform.h"
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/ProductDataProxy.h"
-#include "src/core/ComponentTypes.h"
+#include "src/startup/ComponentTypes.h"
 #include "src/core/notes/MessageBoxNotes.h"
 #include "src/core/notes/ModelNotes.h"
 #include "src/services/UserProfileProxy.h"

@@ -13,7 +13,7 @@
 #include "src/core/notes/ModelNotes.h"
 #include "src/services/UserProfileProxy.h"
 #include "src/shared/MessageBoxParams.h"
-#include "src/core/ComponentTypes.h"
+#include "src/startup/ComponentTypes.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "tools/contentstub/ContentStub.h"
 

@@ -8,7 +8,7 @@
 #include "src/app/model/ApplicationStateProxy.h"
 #include "src/app/model/BikeloftNotes.h"
 #include "src/core/ApplicationFacade.h"
-#include "src/core/ComponentTypes.h"
+#include "src/startup/ComponentTypes.h"
 #include "src/services/ServicesRuntime.h"
 
 #include "platform/engine/Application.h"

@@ -1,6 +1,6 @@
 #include "tests/src/app/ConsumerAppFixture.h"
 
-#include "src/core/ComponentTypes.h"
+#include "src/startup/ComponentTypes.h"
 
 #include "src/app/components/MigrationBehavior.h"
 #include "src/app/model/ViewNotes.h"

@@ -7,7 +7,7 @@
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/core/ApplicationFacade.h"
-#include "src/core/ComponentTypes.h"
+#include "src/startup/ComponentTypes.h"
 #include "src/services/ServicesRuntime.h"
 #include "src/services/UserProfileProxy.h"
 #include "src/services/UserSettingsVO.h"

@@ -26,7 +26,7 @@
 #include "src/core/ApplicationFacade.h"
 #include "src/core/ApplicationProxy.h"
 #include "src/core/CoreBehaviour.h"
-#include "src/core/ComponentTypes.h"
+#include "src/startup/ComponentTypes.h"
 #include "platform/ui/Image.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/MessageBoxNotes.h"

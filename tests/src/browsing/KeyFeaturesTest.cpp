@@ -25,8 +25,8 @@
 #include "src/services/UserProfileProxy.h"
 #include "src/shared/widgets/KeyFeaturesToggleButtonBehavior.h"
 #include "src/shared/widgets/WidgetUtility.h"
-#include "src/utilities/effects/GhostingParams.h"
-#include "src/utilities/input/InputBlocker.h"
+#include "src/toolkit/effects/GhostingParams.h"
+#include "src/toolkit/input/InputBlocker.h"
 
 namespace SharedTest {
 namespace {

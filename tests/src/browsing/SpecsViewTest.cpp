@@ -13,7 +13,7 @@
 #include "src/app/model/BikeloftNotes.h"
 #include "src/browsing/SpecsViewMediator.h"
 #include "src/browsing/components/SpecsViewBehavior.h"
-#include "src/catalogue/FeedTypes.h"
+#include "src/core/notes/FeedTypes.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ModelDetailsVO.h"
 #include "src/catalogue/ModelVO.h"

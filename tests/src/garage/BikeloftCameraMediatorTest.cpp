@@ -5,8 +5,8 @@
 #include "src/catalogue/CameraDataProxy.h"
 #include "src/catalogue/CameraTargetVO.h"
 #include "src/garage/BikeloftCameraMediator.h"
-#include "src/utilities/camera/CameraMotionBehavior.h"
-#include "src/utilities/input/DPIUtility.h"
+#include "src/toolkit/camera/CameraMotionBehavior.h"
+#include "src/toolkit/input/DPIUtility.h"
 #include "tests/support/NotificationRecorder.h"
 
 #include "platform/engine/Screen.h"

@@ -3,7 +3,7 @@
 #include "tests/src/worldmap/WorldMapFixture.h"
 #include "tests/support/EngineLogCapture.h"
 
-#include "src/utilities/input/InputController.h"
+#include "src/toolkit/input/InputController.h"
 #include "src/worldmap/components/CameraComponent.h"
 #include "src/worldmap/components/CameraPanComponent.h"
 #include "src/worldmap/notes/WorldMapViewNote.h"

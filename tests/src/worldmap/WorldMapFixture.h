@@ -7,7 +7,7 @@
 #include "src/app/model/ApplicationStateProxy.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/core/ApplicationFacade.h"
-#include "src/core/ComponentTypes.h"
+#include "src/startup/ComponentTypes.h"
 #include "src/services/ServicesRuntime.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "src/worldmap/CameraProxy.h"

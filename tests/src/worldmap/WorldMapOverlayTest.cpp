@@ -3,7 +3,7 @@
 #include "src/app/model/BikeloftNotes.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/shared/themes/ThemesProxy.h"
-#include "src/utilities/input/GoogleAuthComponent.h"
+#include "src/toolkit/input/GoogleAuthComponent.h"
 #include "src/worldmap/components/MenuButtonUIComponent.h"
 #include "src/worldmap/components/TitleUIComponent.h"
 #include "src/worldmap/notes/CameraNote.h"

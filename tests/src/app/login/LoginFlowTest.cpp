@@ -16,8 +16,8 @@
 #include "src/services/auth/HandleEngineMessageReceivedCommand.h"
 #include "src/services/auth/SocialLoginVO.h"
 #include "src/shared/MessageBoxParams.h"
-#include "src/utilities/input/EngineMessageReceiver.h"
-#include "src/utilities/input/GoogleAuthComponent.h"
+#include "src/toolkit/input/EngineMessageReceiver.h"
+#include "src/toolkit/input/GoogleAuthComponent.h"
 #include "src/utilities/validation/MD5HashUtility.h"
 
 #include <sstream>

@@ -21,7 +21,7 @@
 #include "src/configurator/views/AccessoryBundleConfiguratorViewMediator.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/SoundPlayParams.h"
-#include "src/utilities/input/InputController.h"
+#include "src/toolkit/input/InputController.h"
 
 namespace SharedTest {
 namespace {

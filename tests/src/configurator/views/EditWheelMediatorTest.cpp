@@ -25,7 +25,7 @@
 #include "src/core/notes/LoadingProgressVO.h"
 #include "src/app/model/UpdateGarageParams.h"
 #include "src/services/UserSettingsVO.h"
-#include "src/utilities/camera/CameraMotionBehavior.h"
+#include "src/toolkit/camera/CameraMotionBehavior.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"

@@ -12,7 +12,7 @@
 #include "src/app/model/AppStateVO.h"
 #include "src/app/model/BikeloftNotes.h"
 #include "src/app/model/ViewNotes.h"
-#include "src/assets/AssetMappingProxy.h"
+#include "src/catalogue/AssetMappingProxy.h"
 #include "src/assets/ModelLoaderProxy.h"
 #include "src/catalogue/CameraDataProxy.h"
 #include "src/catalogue/ModelConfigVO.h"

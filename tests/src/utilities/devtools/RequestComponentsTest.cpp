@@ -6,12 +6,12 @@
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/ModelNotes.h"
 #include "src/core/notes/SegmentSceneNotes.h"
-#include "src/utilities/devtools/AssetManagerTestComponent.h"
-#include "src/utilities/devtools/CameraTargetTestComponent.h"
-#include "src/utilities/devtools/ModelLoaderTestComponent.h"
-#include "src/utilities/devtools/SceneLoaderTestComponent.h"
-#include "src/utilities/devtools/SocketConnectionTestComponent.h"
-#include "tests/src/utilities/effects/EffectsFixtures.h"
+#include "src/startup/devtools/AssetManagerTestComponent.h"
+#include "src/startup/devtools/CameraTargetTestComponent.h"
+#include "src/startup/devtools/ModelLoaderTestComponent.h"
+#include "src/startup/devtools/SceneLoaderTestComponent.h"
+#include "src/startup/devtools/SocketConnectionTestComponent.h"
+#include "tests/src/toolkit/effects/EffectsFixtures.h"
 #include "tests/support/NotificationRecorder.h"
 
 #include <memory>

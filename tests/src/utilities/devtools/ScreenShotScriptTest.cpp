@@ -1,8 +1,8 @@
-#include "src/utilities/devtools/ScreenShotScript.h"
+#include "src/startup/devtools/ScreenShotScript.h"
 
 #include "platform/render/ImageFile.h"
 #include "platform/render/GraphicsDevice.h"
-#include "tests/src/utilities/effects/EffectsFixtures.h"
+#include "tests/src/toolkit/effects/EffectsFixtures.h"
 #include "tests/support/EngineLogCapture.h"
 
 #include <png.h>

@@ -1,9 +1,9 @@
-#include "src/utilities/effects/GhostingBehavior.h"
+#include "src/toolkit/effects/GhostingBehavior.h"
 
-#include "src/core/ComponentTypes.h"
-#include "src/utilities/camera/CameraMotionBehavior.h"
-#include "src/utilities/effects/GhostingSettings.h"
-#include "tests/src/utilities/effects/EffectsFixtures.h"
+#include "src/startup/ComponentTypes.h"
+#include "src/toolkit/camera/CameraMotionBehavior.h"
+#include "src/toolkit/effects/GhostingSettings.h"
+#include "tests/src/toolkit/effects/EffectsFixtures.h"
 
 #include <filesystem>
 

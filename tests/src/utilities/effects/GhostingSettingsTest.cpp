@@ -1,8 +1,8 @@
-#include "src/utilities/effects/GhostingSettings.h"
+#include "src/toolkit/effects/GhostingSettings.h"
 
 #include "platform/render/Cubemap.h"
 #include "platform/render/Shader.h"
-#include "tests/src/utilities/effects/EffectsFixtures.h"
+#include "tests/src/toolkit/effects/EffectsFixtures.h"
 
 #include <glm/gtc/epsilon.hpp>
 

@@ -1,8 +1,8 @@
-#include "src/utilities/effects/LightingSettings.h"
+#include "src/toolkit/effects/LightingSettings.h"
 
 #include "platform/render/Cubemap.h"
 #include "platform/render/Material.h"
-#include "tests/src/utilities/effects/EffectsFixtures.h"
+#include "tests/src/toolkit/effects/EffectsFixtures.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "src/utilities/effects/ProductShaders.h"
-#include "src/utilities/effects/LightingSettings.h"
+#include "src/toolkit/effects/ProductShaders.h"
+#include "src/toolkit/effects/LightingSettings.h"
 
 #include "platform/render/Cubemap.h"
 #include "platform/render/DrawCall.h"
@@ -7,7 +7,7 @@
 #include "platform/render/MaterialPropertyBlock.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Shader.h"
-#include "tests/src/utilities/effects/EffectsFixtures.h"
+#include "tests/src/toolkit/effects/EffectsFixtures.h"
 
 #include <algorithm>
 #include <climits>
