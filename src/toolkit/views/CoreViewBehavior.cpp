@@ -28,12 +28,6 @@ float SmoothStep(float aFrom, float aTo, float aT)
 
 } // namespace
 
-CoreViewBehavior::CoreViewBehavior(const CoreViewBehavior& aOther)
-    : Engine::ComponentT<CoreViewBehavior>(aOther), UseAnimator(aOther.UseAnimator),
-      BackgroundImage(aOther.BackgroundImage), SegmentFolder(aOther.SegmentFolder), _FadeDuration(aOther._FadeDuration),
-      _DestroyOnClose(aOther._DestroyOnClose)
-{}
-
 UI::Animator* CoreViewBehavior::GetAnimator() const
 {
     return _Animator.Get();

@@ -29,7 +29,9 @@ public:
     static constexpr const char* FADE_ROUTINE = "Fade";
 
     CoreViewBehavior() = default;
-    CoreViewBehavior(const CoreViewBehavior& aOther);
+    // Copied by the property table: a copy takes the template values and none
+    // of the original's callbacks or show state.
+    CoreViewBehavior(const CoreViewBehavior&) = delete;
 
     // Template values.
     bool UseAnimator = false;
