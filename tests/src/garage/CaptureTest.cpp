@@ -1,7 +1,7 @@
 #include "src/garage/capture/CameraScreenShotController.h"
 
 #include "tests/platform/render/SceneBuilder.h"
-#include "tests/src/toolkit/effects/EffectsFixtures.h"
+#include "tests/src/utilities/effects/EffectsFixtures.h"
 #include "tests/support/RuntimeTest.h"
 
 #include "platform/engine/Application.h"

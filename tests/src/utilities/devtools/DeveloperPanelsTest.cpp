@@ -6,7 +6,7 @@
 #include "src/startup/devtools/TestGhosting.h"
 #include "src/startup/devtools/TestQualitySettings.h"
 #include "src/toolkit/effects/GhostingSettings.h"
-#include "tests/src/toolkit/effects/EffectsFixtures.h"
+#include "tests/src/utilities/effects/EffectsFixtures.h"
 
 #include <imgui.h>
 

@@ -11,7 +11,7 @@
 #include "src/startup/devtools/ModelLoaderTestComponent.h"
 #include "src/startup/devtools/SceneLoaderTestComponent.h"
 #include "src/startup/devtools/SocketConnectionTestComponent.h"
-#include "tests/src/toolkit/effects/EffectsFixtures.h"
+#include "tests/src/utilities/effects/EffectsFixtures.h"
 #include "tests/support/NotificationRecorder.h"
 
 #include <memory>

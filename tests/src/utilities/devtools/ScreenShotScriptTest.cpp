@@ -2,7 +2,7 @@
 
 #include "platform/render/ImageFile.h"
 #include "platform/render/GraphicsDevice.h"
-#include "tests/src/toolkit/effects/EffectsFixtures.h"
+#include "tests/src/utilities/effects/EffectsFixtures.h"
 #include "tests/support/EngineLogCapture.h"
 
 #include <png.h>

@@ -15,7 +15,7 @@
 #include "src/toolkit/effects/ReflectionProbe.h"
 #include "src/toolkit/effects/SteppedTexture.h"
 #include "src/toolkit/effects/rotateAsset.h"
-#include "tests/src/toolkit/effects/EffectsFixtures.h"
+#include "tests/src/utilities/effects/EffectsFixtures.h"
 
 #include <unistd.h>
 

@@ -3,7 +3,7 @@
 #include "src/startup/ComponentTypes.h"
 #include "src/toolkit/camera/CameraMotionBehavior.h"
 #include "src/toolkit/effects/GhostingSettings.h"
-#include "tests/src/toolkit/effects/EffectsFixtures.h"
+#include "tests/src/utilities/effects/EffectsFixtures.h"
 
 #include <filesystem>
 

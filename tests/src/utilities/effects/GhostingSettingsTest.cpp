@@ -2,7 +2,7 @@
 
 #include "platform/render/Cubemap.h"
 #include "platform/render/Shader.h"
-#include "tests/src/toolkit/effects/EffectsFixtures.h"
+#include "tests/src/utilities/effects/EffectsFixtures.h"
 
 #include <glm/gtc/epsilon.hpp>
 

@@ -1,7 +1,7 @@
 #include "src/toolkit/effects/MirrorReflection.h"
 
 #include "platform/render/Shader.h"
-#include "tests/src/toolkit/effects/EffectsFixtures.h"
+#include "tests/src/utilities/effects/EffectsFixtures.h"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 #include "platform/render/MaterialPropertyBlock.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Shader.h"
-#include "tests/src/toolkit/effects/EffectsFixtures.h"
+#include "tests/src/utilities/effects/EffectsFixtures.h"
 
 #include <algorithm>
 #include <climits>

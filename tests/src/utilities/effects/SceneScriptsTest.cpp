@@ -9,7 +9,7 @@
 #include "src/toolkit/effects/SteppedTexture.h"
 #include "src/toolkit/effects/rotateAsset.h"
 #include "src/toolkit/effects/scrollTexture.h"
-#include "tests/src/toolkit/effects/EffectsFixtures.h"
+#include "tests/src/utilities/effects/EffectsFixtures.h"
 #include "tests/support/EngineLogCapture.h"
 
 #include <glm/gtc/quaternion.hpp>
