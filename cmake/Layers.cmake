@@ -13,7 +13,7 @@
 #   include each other and no longer ring closes (the check names the
 #   folders and one include of each step). BIKELOFT_FOLDER_CYCLE_EXEMPT lists
 #   folders left out of that graph.
-set(BIKELOFT_FOLDER_CYCLE_EXEMPT src/app)
+set(BIKELOFT_FOLDER_CYCLE_EXEMPT "")
 
 # The library targets LIB links, all the way down; a cycle stops the
 # configuration.

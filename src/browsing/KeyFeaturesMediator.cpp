@@ -2,12 +2,12 @@
 
 #include "src/toolkit/views/ButtonRoutes.h"
 
-#include "src/app/login/LoginCredentialsVO.h"
-#include "src/app/model/AppStateVO.h"
-#include "src/app/model/ApplicationState.h"
-#include "src/app/model/ApplicationSubState.h"
-#include "src/app/model/BikeloftNotes.h"
-#include "src/app/utils/MessageUtility.h"
+#include "src/shell/login/LoginCredentialsVO.h"
+#include "src/shell/model/AppStateVO.h"
+#include "src/shell/model/ApplicationState.h"
+#include "src/shell/model/ApplicationSubState.h"
+#include "src/shell/model/BikeloftNotes.h"
+#include "src/shell/utils/MessageUtility.h"
 #include "src/browsing/components/KeyFeaturesBehavior.h"
 #include "src/browsing/components/KeyFeaturesListMenuBehavior.h"
 #include "src/catalogue/CameraDataProxy.h"

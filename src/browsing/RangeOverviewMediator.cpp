@@ -1,9 +1,9 @@
 #include "src/browsing/RangeOverviewMediator.h"
 
-#include "src/app/model/AppStateVO.h"
-#include "src/app/model/ApplicationState.h"
-#include "src/app/model/ApplicationSubState.h"
-#include "src/app/model/BikeloftNotes.h"
+#include "src/shell/model/AppStateVO.h"
+#include "src/shell/model/ApplicationState.h"
+#include "src/shell/model/ApplicationSubState.h"
+#include "src/shell/model/BikeloftNotes.h"
 #include "src/browsing/BikeSelectViewMediator.h"
 #include "src/browsing/SegmentCategories.h"
 #include "src/browsing/components/RangeOverviewBehavior.h"

@@ -2,10 +2,10 @@
 
 #include "src/toolkit/views/ButtonRoutes.h"
 
-#include "src/app/model/AppStateVO.h"
-#include "src/app/model/ApplicationState.h"
-#include "src/app/model/ApplicationSubState.h"
-#include "src/app/model/BikeloftNotes.h"
+#include "src/shell/model/AppStateVO.h"
+#include "src/shell/model/ApplicationState.h"
+#include "src/shell/model/ApplicationSubState.h"
+#include "src/shell/model/BikeloftNotes.h"
 #include "src/browsing/components/SpecsViewBehavior.h"
 #include "src/core/notes/FeedTypes.h"
 #include "src/catalogue/LocalizationProxy.h"

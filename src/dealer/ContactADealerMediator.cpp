@@ -2,11 +2,11 @@
 
 #include "src/toolkit/views/ButtonRoutes.h"
 
-#include "src/app/model/AppStateVO.h"
-#include "src/app/model/ApplicationState.h"
-#include "src/app/model/ApplicationSubState.h"
-#include "src/app/model/BikeloftNotes.h"
-#include "src/app/settings/SettingsProxy.h"
+#include "src/shell/model/AppStateVO.h"
+#include "src/shell/model/ApplicationState.h"
+#include "src/shell/model/ApplicationSubState.h"
+#include "src/shell/model/BikeloftNotes.h"
+#include "src/shell/settings/SettingsProxy.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/dealer/DealerContactActions.h"
 #include "src/catalogue/ModelConfigVO.h"

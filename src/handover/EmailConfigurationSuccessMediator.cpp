@@ -2,7 +2,7 @@
 
 #include "src/toolkit/views/ButtonRoutes.h"
 
-#include "src/app/model/ViewNotes.h"
+#include "src/shell/model/ViewNotes.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/utilities/logging/AppLoggerFormat.h"
 

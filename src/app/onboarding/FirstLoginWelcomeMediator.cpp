@@ -2,12 +2,12 @@
 
 #include "src/toolkit/views/ButtonRoutes.h"
 
-#include "src/app/components/FirstLoginWelcomeBehavior.h"
-#include "src/app/model/AppStateVO.h"
-#include "src/app/model/ApplicationState.h"
-#include "src/app/model/ApplicationSubState.h"
-#include "src/app/model/BikeloftNotes.h"
-#include "src/app/model/ViewNotes.h"
+#include "src/shell/components/FirstLoginWelcomeBehavior.h"
+#include "src/shell/model/AppStateVO.h"
+#include "src/shell/model/ApplicationState.h"
+#include "src/shell/model/ApplicationSubState.h"
+#include "src/shell/model/BikeloftNotes.h"
+#include "src/shell/model/ViewNotes.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/services/WebApiProxy.h"
 #include "src/services/auth/AccountSession.h"

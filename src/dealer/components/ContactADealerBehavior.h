@@ -2,7 +2,7 @@
 
 #include "src/catalogue/Segments.h"
 #include "src/toolkit/views/CoreViewBehavior.h"
-#include "src/app/model/ContactADealerData.h"
+#include "src/shell/model/ContactADealerData.h"
 #include "src/services/DealerInfoVO.h"
 
 #include "platform/engine/Ref.h"

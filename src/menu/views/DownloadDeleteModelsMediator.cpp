@@ -5,7 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
-#include "src/app/model/ViewNotes.h"
+#include "src/shell/model/ViewNotes.h"
 #include "src/assets/BikeAssetsStatusVO.h"
 #include "src/assets/SegmentAssetsProxy.h"
 #include "src/catalogue/LocalizationProxy.h"

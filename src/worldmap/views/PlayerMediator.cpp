@@ -2,8 +2,8 @@
 
 #include "src/worldmap/commands/LoadEnvironmentCommand.h"
 #include "src/worldmap/components/PlayerComponent.h"
-#include "src/worldmap/notes/GestureNote.h"
-#include "src/worldmap/notes/WorldMapViewNote.h"
+#include "src/shell/worldmap/notes/GestureNote.h"
+#include "src/shell/worldmap/notes/WorldMapViewNote.h"
 
 #include "src/toolkit/input/GoogleAuthComponent.h"
 #include "src/toolkit/input/InputController.h"

@@ -14,7 +14,7 @@
 #include "src/catalogue/SegmentVO.h"
 #include "src/renderserver/channel/RenderRequestJson.h"
 #include "tools/configuratorrun/ConfiguratorRun.h"
-#include "src/app/model/ContactADealerData.h"
+#include "src/shell/model/ContactADealerData.h"
 #include "src/configurator/views/EditWheelDealerContact.h"
 #include "src/handover/EmailConfigurationMediator.h"
 #include "src/handover/GenerateTransferCodeMediator.h"

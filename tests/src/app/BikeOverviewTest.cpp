@@ -6,7 +6,7 @@
 
 #include "src/app/manifest/LoadManifestDataCommand.h"
 #include "src/browsing/BikeOverviewMediator.h"
-#include "src/app/model/CompareParams.h"
+#include "src/shell/model/CompareParams.h"
 #include "src/browsing/CompareProxy.h"
 #include "src/browsing/components/BikeOverviewBehavior.h"
 #include "src/catalogue/ModelConfigVO.h"

@@ -7,7 +7,7 @@
 #include "tests/src/app/ServedAppFixture.h"
 
 #include "src/app/manifest/LoadManifestDataCommand.h"
-#include "src/app/model/ViewNotes.h"
+#include "src/shell/model/ViewNotes.h"
 #include "src/browsing/BikeSelectViewMediator.h"
 #include "src/browsing/components/BikeSelectViewBehavior.h"
 #include "src/browsing/components/BikesCarousel.h"
@@ -21,7 +21,7 @@
 #include "src/shared/MessageBoxParams.h"
 #include "src/shared/messagebox/MessageBoxBehavior.h"
 #include "src/shared/widgets/MultiToggleButtonBehavior.h"
-#include "src/app/model/MenuState.h"
+#include "src/shell/model/MenuState.h"
 #include "src/assets/SegmentAssetsProxy.h"
 #include "src/utilities/system/Memory.h"
 #include "tools/contentstub/ContentStub.h"

@@ -1,9 +1,9 @@
 #include "tests/src/app/ServedAppFixture.h"
 
-#include "src/app/campaign/CampaignModeMediator.h"
-#include "src/app/campaign/CampaignModeProxy.h"
-#include "src/app/campaign/DeepLinkService.h"
-#include "src/app/model/ViewNotes.h"
+#include "src/shell/campaign/CampaignModeMediator.h"
+#include "src/shell/campaign/CampaignModeProxy.h"
+#include "src/shell/campaign/DeepLinkService.h"
+#include "src/shell/model/ViewNotes.h"
 #include "src/app/onboarding/OnboardingViewMediator.h"
 #include "src/browsing/BikeSelectViewMediator.h"
 #include "src/assets/SegmentAssetsProxy.h"

@@ -2,7 +2,7 @@
 
 #include "src/startup/ComponentTypes.h"
 
-#include "src/app/components/OnboardingViewBehavior.h"
+#include "src/shell/components/OnboardingViewBehavior.h"
 #include "src/app/onboarding/OnboardingViewMediator.h"
 #include "src/assets/SegmentAssetsProxy.h"
 #include "src/core/notes/FeedTypes.h"

@@ -1,7 +1,7 @@
 #include "tests/src/services/ServicesTestSupport.h"
 
-#include "src/app/model/AppStateVO.h"
-#include "src/app/model/BikeloftNotes.h"
+#include "src/shell/model/AppStateVO.h"
+#include "src/shell/model/BikeloftNotes.h"
 #include "src/catalogue/CameraDataProxy.h"
 #include "src/catalogue/CameraTargetVO.h"
 #include "src/garage/BikeloftCameraMediator.h"

@@ -1,6 +1,6 @@
 #include "tests/src/garage/GarageTestSupport.h"
 
-#include "src/app/model/AppStateVO.h"
+#include "src/shell/model/AppStateVO.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/startup/ComponentTypes.h"
 #include "src/garage/GarageViewMediator.h"

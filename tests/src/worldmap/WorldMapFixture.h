@@ -3,8 +3,8 @@
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/RuntimeTest.h"
 
-#include "src/app/model/AppStateVO.h"
-#include "src/app/model/ApplicationStateProxy.h"
+#include "src/shell/model/AppStateVO.h"
+#include "src/shell/model/ApplicationStateProxy.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/startup/ComponentTypes.h"
