@@ -2,6 +2,7 @@
 
 #include "src/toolkit/effects/GhostingSettings.h"
 
+#include "platform/engine/CopyMembers.h"
 #include "platform/engine/PropertyTable.h"
 #include "platform/render/RenderSettings.h"
 
@@ -16,22 +17,46 @@ void SetArray(GhostingBehavior& aBehavior, GhostingBehavior::SettingsArray aArra
     aBehavior.*Member = std::move(aArray);
 }
 
+template <GhostingBehavior::SettingsArray GhostingBehavior::*Member>
+const GhostingBehavior::SettingsArray& GetArray(const GhostingBehavior& aBehavior)
+{
+    return aBehavior.*Member;
+}
+
 } // namespace
 
 void GhostingBehavior::DescribeProperties(Engine::PropertyTable<GhostingBehavior> aTable)
 {
     CoreViewBehavior::DescribeProperties(aTable);
-    aTable.AssetList<GhostingSettings>("SettingTypes_Default", &SetArray<&GhostingBehavior::SettingTypes_Default>)
-        .AssetList<GhostingSettings>("SettingTypes_VINTARO", &SetArray<&GhostingBehavior::SettingTypes_VINTARO>)
-        .AssetList<GhostingSettings>("SettingTypes_STREETAX", &SetArray<&GhostingBehavior::SettingTypes_STREETAX>)
-        .AssetList<GhostingSettings>("SettingTypes_MAXIROLLS", &SetArray<&GhostingBehavior::SettingTypes_MAXIROLLS>)
-        .AssetList<GhostingSettings>("SettingTypes_CIRCUITA", &SetArray<&GhostingBehavior::SettingTypes_CIRCUITA>)
-        .AssetList<GhostingSettings>("SettingTypes_LONGHAUL", &SetArray<&GhostingBehavior::SettingTypes_LONGHAUL>)
-        .AssetList<GhostingSettings>("SettingTypes_TRAILWILD", &SetArray<&GhostingBehavior::SettingTypes_TRAILWILD>)
-        .AssetList<GhostingSettings>("SettingTypes_CITIFLUX", &SetArray<&GhostingBehavior::SettingTypes_CITIFLUX>)
-        .AssetList<GhostingSettings>("SettingTypes_DUNERIG", &SetArray<&GhostingBehavior::SettingTypes_DUNERIG>)
-        .AssetList<GhostingSettings>("SettingTypes_WORKRIG", &SetArray<&GhostingBehavior::SettingTypes_WORKRIG>)
-        .AssetList<GhostingSettings>("SettingTypes_RALLYRIG", &SetArray<&GhostingBehavior::SettingTypes_RALLYRIG>);
+    aTable
+        .AssetList<GhostingSettings>("SettingTypes_Default", &GetArray<&GhostingBehavior::SettingTypes_Default>,
+                                     &SetArray<&GhostingBehavior::SettingTypes_Default>)
+        .AssetList<GhostingSettings>("SettingTypes_VINTARO", &GetArray<&GhostingBehavior::SettingTypes_VINTARO>,
+                                     &SetArray<&GhostingBehavior::SettingTypes_VINTARO>)
+        .AssetList<GhostingSettings>("SettingTypes_STREETAX", &GetArray<&GhostingBehavior::SettingTypes_STREETAX>,
+                                     &SetArray<&GhostingBehavior::SettingTypes_STREETAX>)
+        .AssetList<GhostingSettings>("SettingTypes_MAXIROLLS", &GetArray<&GhostingBehavior::SettingTypes_MAXIROLLS>,
+                                     &SetArray<&GhostingBehavior::SettingTypes_MAXIROLLS>)
+        .AssetList<GhostingSettings>("SettingTypes_CIRCUITA", &GetArray<&GhostingBehavior::SettingTypes_CIRCUITA>,
+                                     &SetArray<&GhostingBehavior::SettingTypes_CIRCUITA>)
+        .AssetList<GhostingSettings>("SettingTypes_LONGHAUL", &GetArray<&GhostingBehavior::SettingTypes_LONGHAUL>,
+                                     &SetArray<&GhostingBehavior::SettingTypes_LONGHAUL>)
+        .AssetList<GhostingSettings>("SettingTypes_TRAILWILD", &GetArray<&GhostingBehavior::SettingTypes_TRAILWILD>,
+                                     &SetArray<&GhostingBehavior::SettingTypes_TRAILWILD>)
+        .AssetList<GhostingSettings>("SettingTypes_CITIFLUX", &GetArray<&GhostingBehavior::SettingTypes_CITIFLUX>,
+                                     &SetArray<&GhostingBehavior::SettingTypes_CITIFLUX>)
+        .AssetList<GhostingSettings>("SettingTypes_DUNERIG", &GetArray<&GhostingBehavior::SettingTypes_DUNERIG>,
+                                     &SetArray<&GhostingBehavior::SettingTypes_DUNERIG>)
+        .AssetList<GhostingSettings>("SettingTypes_WORKRIG", &GetArray<&GhostingBehavior::SettingTypes_WORKRIG>,
+                                     &SetArray<&GhostingBehavior::SettingTypes_WORKRIG>)
+        .AssetList<GhostingSettings>("SettingTypes_RALLYRIG", &GetArray<&GhostingBehavior::SettingTypes_RALLYRIG>,
+                                     &SetArray<&GhostingBehavior::SettingTypes_RALLYRIG>);
+}
+
+void GhostingBehavior::CopyState(const Engine::Component& aOriginal)
+{
+    ComponentT::CopyState(aOriginal);
+    Engine::CopyMembers(aOriginal, *this, &GhostingBehavior::CurrentSegment);
 }
 
 void GhostingBehavior::OnAwake()

@@ -66,6 +66,9 @@ public:
     const std::vector<GhostingObject>& GetLocalEffects() const { return _LocalSettings; }
 
 protected:
+    // A copy keeps the segment besides its settings; the running effects stay
+    // with the original, whose renderers they name.
+    void CopyState(const Engine::Component& aOriginal) override;
     void OnAwake() override;
     void OnUpdate() override;
 
