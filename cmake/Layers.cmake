@@ -8,7 +8,12 @@
 #   compiles it, a header to the library of its .cpp, any other file to the
 #   library of its folder (the nearest folder up that has one);
 # - platform/ includes nothing of src/, and neither includes apps/, tools/ or
-#   tests/.
+#   tests/;
+# - the top-level folders of src/ include each other one way only: no two
+#   include each other and no longer ring closes (the check names the
+#   folders and one include of each step). BIKELOFT_FOLDER_CYCLE_EXEMPT lists
+#   folders left out of that graph.
+set(BIKELOFT_FOLDER_CYCLE_EXEMPT "")
 
 # The library targets LIB links, all the way down; a cycle stops the
 # configuration.
@@ -138,6 +143,7 @@ function(bikeloft_check_layers)
     endif()
     string(APPEND _rules "set(BIKELOFT_DIR_${_sid} ${_owner})\n")
   endforeach()
+  string(APPEND _rules "set(BIKELOFT_FOLDER_CYCLE_EXEMPT ${BIKELOFT_FOLDER_CYCLE_EXEMPT})\n")
   file(WRITE ${CMAKE_BINARY_DIR}/layer-rules.cmake "${_rules}")
   add_custom_target(check_layers ALL
     COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR} -DRULES=${CMAKE_BINARY_DIR}/layer-rules.cmake

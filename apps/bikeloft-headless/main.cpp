@@ -2,12 +2,12 @@
 // where its log went.
 
 #include "apps/bikeloft-headless/HeadlessBehaviour.h"
-#include "src/core/ComponentTypes.h"
-#include "src/core/CoreRuntime.h"
+#include "src/startup/ComponentTypes.h"
+#include "src/startup/CoreRuntime.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "src/utilities/ApplicationOptions.h"
 #include "src/utilities/resources/ResourceLoader.h"
-#include "src/utilities/effects/ProductShaders.h"
+#include "src/toolkit/effects/ProductShaders.h"
 
 #include "platform/content/SceneLoadOperation.h"
 #include "platform/content/SceneLoader.h"

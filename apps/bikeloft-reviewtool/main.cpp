@@ -5,7 +5,7 @@
 #include "apps/bikeloft-reviewtool/ReviewToolOptions.h"
 #include "apps/bikeloft-reviewtool/StateDump.h"
 #include "src/core/ApplicationFacade.h"
-#include "src/core/ComponentTypes.h"
+#include "src/startup/ComponentTypes.h"
 #include "src/reviewtool/BikeloftReviewToolBehaviour.h"
 #include "src/reviewtool/ReviewToolRuntime.h"
 #include "src/reviewtool/ReviewToolSettings.h"

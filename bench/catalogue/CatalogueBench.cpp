@@ -11,7 +11,7 @@
 #include "platform/engine/JsonTape.h"
 #include "platform/engine/Player.h"
 #include "platform/mvc/Facade.h"
-#include "src/assets/AssetMappingProxy.h"
+#include "src/catalogue/AssetMappingProxy.h"
 #include "src/catalogue/CachingLoaderProxy.h"
 #include "src/catalogue/CameraDataProxy.h"
 #include "src/catalogue/ProductDataProxy.h"

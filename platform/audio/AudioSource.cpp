@@ -4,6 +4,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/DecodedClip.h"
 #include "platform/content/AudioClip.h"
+#include "platform/engine/CopyMembers.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PropertyTable.h"
 
@@ -27,13 +28,10 @@ AudioSource::AudioSource()
     AudioEngine::Add(this);
 }
 
-AudioSource::AudioSource(const AudioSource& aOther)
-    : Engine::Behaviour(aOther), _clip(aOther._clip), _mixer(aOther._mixer), _outputPath(aOther._outputPath),
-      _output(aOther._output), _volume(aOther._volume), _loop(aOther._loop), _playOnAwake(aOther._playOnAwake),
-      _spatialBlend(aOther._spatialBlend), _minDistance(aOther._minDistance), _maxDistance(aOther._maxDistance),
-      _rolloffMode(aOther._rolloffMode), _customRolloff(aOther._customRolloff)
+void AudioSource::CopyState(const Engine::Component& aOriginal)
 {
-    AudioEngine::Add(this);
+    ComponentT::CopyState(aOriginal);
+    Engine::CopyMembers(aOriginal, *this, &AudioSource::_output);
 }
 
 AudioSource::~AudioSource()
@@ -45,7 +43,8 @@ void AudioSource::DescribeProperties(Engine::PropertyTable<AudioSource> aTable)
 {
     aTable
         .Asset<Engine::AudioClip>(
-            "clip", [](AudioSource& aSource, std::shared_ptr<Engine::AudioClip> aClip) { aSource._clip = aClip; })
+            "clip", &AudioSource::GetClip,
+            [](AudioSource& aSource, std::shared_ptr<Engine::AudioClip> aClip) { aSource._clip = aClip; })
         .Asset("mixer", &AudioSource::_mixer)
         .Field("output", &AudioSource::_outputPath)
         .Field("volume", &AudioSource::GetVolume, &AudioSource::SetVolume)

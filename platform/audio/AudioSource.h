@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioCurve.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/ComponentT.h"
 #include "platform/engine/PropertyTableFwd.h"
 
 #include <memory>
@@ -22,14 +23,15 @@ enum class AudioRolloffMode { Logarithmic = 0, Linear = 1, Custom = 2 };
 // A sound placed on an object: a clip played through a mixer group, heard
 // in 3D as far as its spatial blend says. Its play position advances with the
 // mix whether it is heard or not, so a silent channel keeps its place.
-class AudioSource : public Engine::Behaviour {
+class AudioSource : public Engine::ComponentT<AudioSource, Engine::Behaviour> {
 public:
     static void DescribeProperties(Engine::PropertyTable<AudioSource> aTable);
 
     AudioSource();
-    AudioSource(const AudioSource& aOther);
+    // Copied by the property table; a copy plays to the original's output
+    // group and starts stopped.
+    AudioSource(const AudioSource&) = delete;
     ~AudioSource() override;
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<AudioSource>(*this); }
 
     const std::shared_ptr<Engine::AudioClip>& GetClip() const { return _clip; }
     // A new clip stops the source and rewinds it.
@@ -84,6 +86,9 @@ public:
 
     void Awake() override;
     void OnDisable() override;
+
+protected:
+    void CopyState(const Engine::Component& aOriginal) override;
 
 private:
     bool PrepareSamples();

@@ -1,6 +1,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/engine/PropertyTable.h"
 
+#include "platform/engine/CopyMembers.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Material.h"
@@ -9,10 +10,11 @@
 
 namespace Render {
 
-MeshRenderer::MeshRenderer(const MeshRenderer& aOther)
-    : Engine::ComponentT<MeshRenderer, Engine::Component>(aOther), _enabled(aOther._enabled),
-      _materials(aOther._materials), _owned(aOther._materials.size(), false), _block(aOther._block)
-{}
+void MeshRenderer::CopyState(const Engine::Component& aOriginal)
+{
+    ComponentT::CopyState(aOriginal);
+    Engine::CopyMembers(aOriginal, *this, &MeshRenderer::_block);
+}
 
 void MeshRenderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> aMaterials)
 {
@@ -92,7 +94,7 @@ void MeshRenderer::DescribeProperties(Engine::PropertyTable<MeshRenderer> aTable
 {
     aTable.Field("enabled", &MeshRenderer::IsEnabled, &MeshRenderer::SetEnabled)
         .Field("castShadows", &MeshRenderer::GetCastShadows, &MeshRenderer::SetCastShadows)
-        .AssetList<Material>("materials", &MeshRenderer::SetSharedMaterials);
+        .AssetList<Material>("materials", &MeshRenderer::GetSharedMaterials, &MeshRenderer::SetSharedMaterials);
 }
 
 } // namespace Render

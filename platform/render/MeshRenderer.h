@@ -21,8 +21,9 @@ class MeshRenderer : public Engine::ComponentT<MeshRenderer, Engine::Component> 
 public:
     static void DescribeProperties(Engine::PropertyTable<MeshRenderer> aTable);
     MeshRenderer() = default;
-    // A copy shares the materials and gets its own instances on demand.
-    MeshRenderer(const MeshRenderer& aOther);
+    // Copied by the property table: a copy shares the materials (and gets its
+    // own instances on demand) and keeps the property block.
+    MeshRenderer(const MeshRenderer&) = delete;
 
     bool IsEnabled() const { return _enabled; }
     void SetEnabled(bool aEnabled) { _enabled = aEnabled; }
@@ -56,6 +57,9 @@ public:
     // without a mesh).
     Bounds GetBounds() const;
     int GetLayer() const;
+
+protected:
+    void CopyState(const Engine::Component& aOriginal) override;
 
 private:
     bool _enabled = true;

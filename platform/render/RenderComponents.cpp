@@ -22,6 +22,8 @@ void RenderComponents::Register()
     Engine::ComponentRegistry::Register<ColorGradingEffect>("ColorGradingEffect");
     Engine::ComponentRegistry::Register<EdgeSmoothingEffect>("EdgeSmoothingEffect");
     Engine::ComponentRegistry::Register<TiltShiftEffect>("TiltShiftEffect");
+    Engine::ComponentRegistry::Register<MeshFilter>("MeshFilter");
+    Engine::ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
 }
 
 } // namespace Render

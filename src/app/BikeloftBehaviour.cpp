@@ -2,8 +2,8 @@
 
 #include "src/app/commands/StartUpCommand.h"
 #include "src/app/instore/InStoreKiosk.h"
-#include "src/app/model/BikeloftNotes.h"
-#include "src/app/model/ViewNotes.h"
+#include "src/shell/model/BikeloftNotes.h"
+#include "src/shell/model/ViewNotes.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/utilities/formatting/CultureInfo.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/app/model/MobileShaderCap.h"
+#include "src/shell/model/MobileShaderCap.h"
 #include "src/catalogue/BuildInfoVO.h"
 #include "src/core/CoreBehaviour.h"
 

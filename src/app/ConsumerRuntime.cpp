@@ -1,8 +1,8 @@
 #include "src/app/ConsumerRuntime.h"
 
-#include "src/app/campaign/DeepLinkService.h"
+#include "src/shell/campaign/DeepLinkService.h"
 #include "src/app/instore/InStoreKiosk.h"
-#include "src/app/login/LoginMediator.h"
+#include "src/shell/login/LoginMediator.h"
 #include "src/app/manifest/LoadManifestDataCommand.h"
 #include "src/browsing/BrowsingRuntime.h"
 #include "src/handover/HandoverRuntime.h"

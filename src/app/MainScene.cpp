@@ -9,13 +9,13 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
-#include "src/core/views/CoreViewMediator.h"
+#include "src/toolkit/views/CoreViewMediator.h"
 #include "src/shared/frame/CacheBehavior.h"
 #include "src/shared/frame/SafeAreaController.h"
 #include "src/shared/frame/UIScaleBehavior.h"
 #include "src/services/web/WebViewBehavior.h"
-#include "src/utilities/input/InputController.h"
-#include "src/utilities/input/VirtualKeyboardLauncher.h"
+#include "src/toolkit/input/InputController.h"
+#include "src/toolkit/input/VirtualKeyboardLauncher.h"
 
 namespace Bikeloft {
 

@@ -1,6 +1,6 @@
 #include "src/app/StandInViewMediator.h"
 
-#include "src/app/views/BackgroundViewMediator.h"
+#include "src/shell/views/BackgroundViewMediator.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -9,10 +9,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "src/app/model/AppStateVO.h"
-#include "src/app/model/ApplicationState.h"
-#include "src/app/model/ApplicationSubState.h"
-#include "src/app/model/BikeloftNotes.h"
+#include "src/shell/model/AppStateVO.h"
+#include "src/shell/model/ApplicationState.h"
+#include "src/shell/model/ApplicationSubState.h"
+#include "src/shell/model/BikeloftNotes.h"
 #include "src/browsing/BikeSelectViewMediator.h"
 #include "src/catalogue/ModelDetailsVO.h"
 #include "src/catalogue/ModelVO.h"

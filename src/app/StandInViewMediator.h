@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/Ref.h"
-#include "src/app/views/BaseViewMediator.h"
+#include "src/shell/views/BaseViewMediator.h"
 
 #include <functional>
 #include <memory>

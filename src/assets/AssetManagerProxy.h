@@ -10,7 +10,7 @@
 #include "src/assets/AssetManagerRequestResult.h"
 #include "src/assets/AssetRequestItemVO.h"
 #include "src/assets/CachedAssetBundleVO.h"
-#include "src/catalogue/FeedTypes.h"
+#include "src/core/notes/FeedTypes.h"
 
 #include "platform/content/AssetBundleManifest.h"
 #include "platform/engine/Ref.h"

@@ -3,7 +3,7 @@
 #include "src/assets/AssetManagerProxy.h"
 #include "src/assets/AssetManagerRequest.h"
 #include "src/assets/AssetManagerRequestResult.h"
-#include "src/assets/AssetMappingProxy.h"
+#include "src/catalogue/AssetMappingProxy.h"
 #include "src/assets/ModelLoaderProxy.h"
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/ModelVO.h"

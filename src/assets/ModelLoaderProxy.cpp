@@ -1,9 +1,9 @@
 #include "src/assets/ModelLoaderProxy.h"
 #include "platform/text/Ascii.h"
 
-#include "src/assets/AssetMappingProxy.h"
+#include "src/catalogue/AssetMappingProxy.h"
 #include "src/catalogue/PartVO.h"
-#include "src/utilities/effects/LightingSettings.h"
+#include "src/toolkit/effects/LightingSettings.h"
 #include "src/utilities/logging/AppLogger.h"
 
 #include "platform/content/AssetBundle.h"

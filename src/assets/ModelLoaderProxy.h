@@ -1,7 +1,7 @@
 #pragma once
 
-#include "src/assets/AssetMapVO.h"
-#include "src/assets/AssetPartVO.h"
+#include "src/catalogue/AssetMapVO.h"
+#include "src/catalogue/AssetPartVO.h"
 
 #include "platform/engine/Ref.h"
 #include "platform/mvc/Proxy.h"

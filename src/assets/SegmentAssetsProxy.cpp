@@ -1,7 +1,7 @@
 #include "src/assets/SegmentAssetsProxy.h"
 
 #include "src/assets/AssetManagerProxy.h"
-#include "src/assets/AssetMappingProxy.h"
+#include "src/catalogue/AssetMappingProxy.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/shared/themes/ColorThemeVO.h"

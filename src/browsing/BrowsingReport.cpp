@@ -1,7 +1,7 @@
 #include "src/browsing/BrowsingReport.h"
 
 #include "src/browsing/BikesCompareMediator.h"
-#include "src/app/model/CompareParams.h"
+#include "src/shell/model/CompareParams.h"
 #include "src/browsing/KeyFeaturesMediator.h"
 #include "src/browsing/RangeOverviewMediator.h"
 #include "src/browsing/SelectBikeCompareMediator.h"
@@ -15,7 +15,7 @@
 #include "src/browsing/components/RangeOverviewBehavior.h"
 #include "src/browsing/components/SelectCompareBikeBehavior.h"
 #include "src/browsing/components/SpecsViewBehavior.h"
-#include "src/app/model/CompareParams.h"
+#include "src/shell/model/CompareParams.h"
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/ModelVO.h"
 #include "src/shared/widgets/RadioButtonGroupBehavior.h"

@@ -1,6 +1,6 @@
 #include "src/browsing/CompareProxy.h"
 
-#include "src/app/utils/ProfileUtility.h"
+#include "src/shell/utils/ProfileUtility.h"
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/ModelVO.h"
 #include "src/catalogue/ProductDataProxy.h"

@@ -1,9 +1,9 @@
 #include "src/browsing/RangeOverviewMediator.h"
 
-#include "src/app/model/AppStateVO.h"
-#include "src/app/model/ApplicationState.h"
-#include "src/app/model/ApplicationSubState.h"
-#include "src/app/model/BikeloftNotes.h"
+#include "src/shell/model/AppStateVO.h"
+#include "src/shell/model/ApplicationState.h"
+#include "src/shell/model/ApplicationSubState.h"
+#include "src/shell/model/BikeloftNotes.h"
 #include "src/browsing/BikeSelectViewMediator.h"
 #include "src/browsing/SegmentCategories.h"
 #include "src/browsing/components/RangeOverviewBehavior.h"
@@ -16,7 +16,7 @@
 #include "src/shared/themes/ColorThemeVO.h"
 #include "src/shared/themes/ThemesProxy.h"
 #include "src/shared/widgets/MultiToggleButtonBehavior.h"
-#include "src/utilities/camera/CameraMotionBehavior.h"
+#include "src/toolkit/camera/CameraMotionBehavior.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"

@@ -3,7 +3,7 @@
 #include "platform/mvc/Proxy.h"
 #include "src/catalogue/CameraMapVO.h"
 #include "src/catalogue/CameraTargetVO.h"
-#include "src/catalogue/FeedTypes.h"
+#include "src/core/notes/FeedTypes.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/catalogue/FeedTypes.h"
+#include "src/core/notes/FeedTypes.h"
 
 #include <functional>
 #include <optional>

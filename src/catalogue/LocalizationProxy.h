@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/mvc/Proxy.h"
-#include "src/catalogue/FeedTypes.h"
+#include "src/core/notes/FeedTypes.h"
 #include "src/utilities/formatting/CultureInfo.h"
 #include "src/utilities/formatting/FormatUtil.h"
 

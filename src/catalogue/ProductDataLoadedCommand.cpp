@@ -1,7 +1,7 @@
 #include "src/catalogue/ProductDataLoadedCommand.h"
 
 #include "platform/mvc/Facade.h"
-#include "src/assets/AssetMappingProxy.h"
+#include "src/catalogue/AssetMappingProxy.h"
 #include "src/catalogue/ConfiguratorAccess.h"
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/ProductDataProxy.h"

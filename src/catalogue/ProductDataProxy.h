@@ -3,7 +3,7 @@
 #include "platform/mvc/Proxy.h"
 #include "platform/render/Color.h"
 #include "src/catalogue/BuildInfoVO.h"
-#include "src/catalogue/FeedTypes.h"
+#include "src/core/notes/FeedTypes.h"
 #include "src/catalogue/KeyFeatureMappingVO.h"
 #include "src/catalogue/ModelAccessoryBundleVO.h"
 #include "src/catalogue/ModelFilterVO.h"

@@ -2,7 +2,7 @@
 
 #include "platform/engine/JsonLimited.h"
 #include "platform/mvc/Facade.h"
-#include "src/assets/AssetMappingProxy.h"
+#include "src/catalogue/AssetMappingProxy.h"
 #include "src/catalogue/CachingLoaderProxy.h"
 #include "src/catalogue/CameraDataProxy.h"
 #include "src/catalogue/FeedItemVO.h"

@@ -1,7 +1,7 @@
 #include "src/catalogue/ProductDataProxy.h"
 
 #include "platform/mvc/Facade.h"
-#include "src/assets/AssetMappingProxy.h"
+#include "src/catalogue/AssetMappingProxy.h"
 #include "platform/text/Ascii.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "src/configurator/ConfiguratorFlowCommand.h"
 
-#include "src/assets/AssetMappingProxy.h"
+#include "src/catalogue/AssetMappingProxy.h"
 #include "src/assets/ModelLoaderProxy.h"
 #include "src/catalogue/CameraDataProxy.h"
 #include "src/catalogue/CameraTargetVO.h"
@@ -11,7 +11,7 @@
 #include "src/configurator/ConfiguratorProxy.h"
 #include "src/configurator/ConfiguratorTexts.h"
 #include "src/configurator/EditPartsParams.h"
-#include "src/utilities/effects/GhostingParams.h"
+#include "src/toolkit/effects/GhostingParams.h"
 #include "src/configurator/PartTypesParam.h"
 #include "src/utilities/logging/AppLogger.h"
 

@@ -1,6 +1,6 @@
 #include "src/configurator/ConfiguratorRuntime.h"
 
-#include "src/app/views/ShellRuntime.h"
+#include "src/shell/views/ShellRuntime.h"
 #include "src/configurator/components/ConfiguratorComponentTypes.h"
 
 #include "platform/runtime/Runtime.h"

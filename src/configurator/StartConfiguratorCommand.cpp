@@ -1,6 +1,6 @@
 #include "src/configurator/StartConfiguratorCommand.h"
 
-#include "src/assets/AssetMappingProxy.h"
+#include "src/catalogue/AssetMappingProxy.h"
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/ModelVO.h"
 #include "src/catalogue/ProductDataProxy.h"

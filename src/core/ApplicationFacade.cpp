@@ -1,13 +1,23 @@
 #include "src/core/ApplicationFacade.h"
 
 #include "src/core/CoreBehaviour.h"
-#include "src/core/notes/AssetManagerNotes.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/MessageBoxNotes.h"
-#include "src/core/notes/ModelNotes.h"
 #include "src/utilities/logging/AppLogger.h"
 
+#include <atomic>
 #include <memory>
+
+namespace {
+
+std::atomic<ApplicationFacade::CommandTables> gCommandTables{nullptr};
+
+} // namespace
+
+void ApplicationFacade::SetCommandTables(CommandTables aTables)
+{
+    gCommandTables.store(aTables);
+}
 
 ApplicationFacade* ApplicationFacade::GetInstance()
 {
@@ -32,9 +42,9 @@ CoreBehaviour* ApplicationFacade::GetAppBehavior() const
 void ApplicationFacade::InitializeController()
 {
     Mvc::Facade::InitializeController();
-    CoreNotes::Register(*this);
-    ModelNotes::Register(*this);
-    AssetManagerNotes::Register(*this);
+    if (CommandTables tables = gCommandTables.load()) {
+        tables(*this);
+    }
     MessageBoxNotes::Register(*this);
 }
 

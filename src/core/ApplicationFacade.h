@@ -19,6 +19,13 @@ public:
 
     explicit ApplicationFacade(std::string aKey);
 
+    // The command bindings of the core's notes, which every facade of this
+    // class binds when it is made. The start-up hands them over
+    // (CoreRuntime::AddLayers) before the first facade; until then a facade
+    // binds none.
+    using CommandTables = void (*)(Mvc::Facade&);
+    static void SetCommandTables(CommandTables aTables);
+
     const std::string& GetInstanceKey() const { return _instanceKey; }
 
     // The running application behaviour: host of engine routines and of the scene settings.

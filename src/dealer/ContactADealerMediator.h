@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/app/views/BaseViewMediator.h"
+#include "src/shell/views/BaseViewMediator.h"
 #include "src/dealer/components/ContactADealerBehavior.h"
 #include "src/services/DealerInfoVO.h"
 

@@ -1,11 +1,11 @@
 #include "src/dealer/ContactYourDealerMediator.h"
 
-#include "src/core/views/ButtonRoutes.h"
+#include "src/toolkit/views/ButtonRoutes.h"
 
-#include "src/app/model/AppStateVO.h"
-#include "src/app/model/ApplicationState.h"
-#include "src/app/model/ApplicationSubState.h"
-#include "src/app/model/BikeloftNotes.h"
+#include "src/shell/model/AppStateVO.h"
+#include "src/shell/model/ApplicationState.h"
+#include "src/shell/model/ApplicationSubState.h"
+#include "src/shell/model/BikeloftNotes.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/ProductDataProxy.h"
@@ -22,7 +22,7 @@
 #include "src/services/auth/AccountSession.h"
 #include "src/shared/MessageBoxParams.h"
 #include "src/shared/messagebox/MessageBoxBehavior.h"
-#include "src/utilities/camera/CameraMotionBehavior.h"
+#include "src/toolkit/camera/CameraMotionBehavior.h"
 #include "src/utilities/logging/AppLogger.h"
 
 #include "platform/content/Resources.h"

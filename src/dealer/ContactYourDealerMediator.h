@@ -1,7 +1,7 @@
 #pragma once
 
-#include "src/app/views/BaseViewMediator.h"
-#include "src/app/model/ContactADealerData.h"
+#include "src/shell/views/BaseViewMediator.h"
+#include "src/shell/model/ContactADealerData.h"
 #include "src/dealer/components/ContactYourDealerBehavior.h"
 
 #include "platform/engine/Ref.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/app/model/MenuState.h"
+#include "src/shell/model/MenuState.h"
 
 #include "platform/engine/Ref.h"
 #include "platform/mvc/Mediator.h"

@@ -3,8 +3,8 @@
 // segment's off-screen studio (CameraStudioController).
 #include "src/garage/ConfigurationsMediator.h"
 
-#include "src/app/model/BikeloftNotes.h"
-#include "src/app/utils/ProfileUtility.h"
+#include "src/shell/model/BikeloftNotes.h"
+#include "src/shell/utils/ProfileUtility.h"
 #include "src/assets/SegmentAssetsProxy.h"
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/ModelVO.h"
@@ -12,7 +12,7 @@
 #include "src/core/ApplicationProxy.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/LoadingProgressVO.h"
-#include "src/app/model/UpdateGarageParams.h"
+#include "src/shell/model/UpdateGarageParams.h"
 #include "src/garage/components/CameraStudioController.h"
 #include "src/services/UserProfileProxy.h"
 #include "src/utilities/logging/AppLogger.h"

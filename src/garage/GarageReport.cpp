@@ -12,7 +12,7 @@
 #include "src/shared/widgets/SmallIconButtonBehavior.h"
 #include "src/services/OfflineStorageProxy.h"
 #include "src/services/UserProfileProxy.h"
-#include "src/utilities/camera/CameraMotionBehavior.h"
+#include "src/toolkit/camera/CameraMotionBehavior.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/mvc/Facade.h"

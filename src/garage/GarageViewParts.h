@@ -2,13 +2,13 @@
 
 #include "platform/mvc/Facade.h"
 #include "platform/render/Camera.h"
-#include "src/app/model/AppStateVO.h"
-#include "src/app/model/ApplicationState.h"
-#include "src/app/model/ApplicationSubState.h"
+#include "src/shell/model/AppStateVO.h"
+#include "src/shell/model/ApplicationState.h"
+#include "src/shell/model/ApplicationSubState.h"
 #include "src/core/ApplicationProxy.h"
 #include "src/services/SaveConfigurationParams.h"
 #include "src/shared/messagebox/MessageBoxBehavior.h"
-#include "src/utilities/camera/CameraMotionBehavior.h"
+#include "src/toolkit/camera/CameraMotionBehavior.h"
 
 #include <memory>
 #include <string>

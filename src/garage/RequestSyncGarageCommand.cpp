@@ -1,7 +1,7 @@
 #include "src/garage/RequestSyncGarageCommand.h"
 
-#include "src/app/model/BikeloftNotes.h"
-#include "src/app/utils/ProfileUtility.h"
+#include "src/shell/model/BikeloftNotes.h"
+#include "src/shell/utils/ProfileUtility.h"
 #include "src/services/UserProfileProxy.h"
 #include "src/services/WebApiProxy.h"
 

@@ -1,7 +1,7 @@
 #include "src/garage/SaveConfigurationCommand.h"
 
-#include "src/app/model/BikeloftNotes.h"
-#include "src/app/utils/ProfileUtility.h"
+#include "src/shell/model/BikeloftNotes.h"
+#include "src/shell/utils/ProfileUtility.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/configurator/ConfiguratorProxy.h"

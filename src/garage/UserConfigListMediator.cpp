@@ -1,7 +1,7 @@
 #include "src/garage/UserConfigListMediator.h"
 
-#include "src/app/model/BikeloftNotes.h"
-#include "src/app/model/ViewNotes.h"
+#include "src/shell/model/BikeloftNotes.h"
+#include "src/shell/model/ViewNotes.h"
 #include "src/assets/SegmentAssetsProxy.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ModelConfigVO.h"

@@ -1,8 +1,8 @@
 #include "src/handover/GenerateTransferCodeMediator.h"
 
-#include "src/core/views/ButtonRoutes.h"
+#include "src/toolkit/views/ButtonRoutes.h"
 
-#include "src/app/model/ViewNotes.h"
+#include "src/shell/model/ViewNotes.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/configurator/ConfiguratorProxy.h"

@@ -1,10 +1,10 @@
 #include "src/renderserver/ServerMainScene.h"
 
-#include "src/core/ComponentTypes.h"
+#include "src/startup/ComponentTypes.h"
 #include "src/renderserver/BikeloftServerBehaviour.h"
-#include "src/utilities/camera/CameraMotionBehavior.h"
-#include "src/utilities/input/InputController.h"
-#include "src/utilities/effects/ProductShaders.h"
+#include "src/toolkit/camera/CameraMotionBehavior.h"
+#include "src/toolkit/input/InputController.h"
+#include "src/toolkit/effects/ProductShaders.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"

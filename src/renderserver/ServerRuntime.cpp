@@ -1,6 +1,6 @@
 #include "src/renderserver/ServerRuntime.h"
 
-#include "src/core/CoreRuntime.h"
+#include "src/startup/CoreRuntime.h"
 #include "src/renderserver/commands/ModelBundleProbeCommand.h"
 #include "src/renderserver/commands/ProductDataCompleteCommand.h"
 #include "src/renderserver/commands/RetryManifestsCommand.h"

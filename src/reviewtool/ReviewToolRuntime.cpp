@@ -1,6 +1,6 @@
 #include "src/reviewtool/ReviewToolRuntime.h"
 
-#include "src/core/CoreRuntime.h"
+#include "src/startup/CoreRuntime.h"
 #include "src/reviewtool/ReviewToolBindings.h"
 #include "src/reviewtool/commands/LoadManifestDataCommand.h"
 #include "src/reviewtool/state/ApplicationStateProxy.h"

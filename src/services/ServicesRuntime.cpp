@@ -1,6 +1,6 @@
 #include "src/services/ServicesRuntime.h"
 
-#include "src/core/CoreRuntime.h"
+#include "src/startup/CoreRuntime.h"
 #include "src/services/APIService.h"
 #include "src/services/WebApiProxy.h"
 #include "src/services/auth/MainThreadQueue.h"

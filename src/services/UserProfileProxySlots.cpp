@@ -2,7 +2,7 @@
 
 #include "src/services/UserProfileProxy.h"
 
-#include "src/assets/AssetMappingProxy.h"
+#include "src/catalogue/AssetMappingProxy.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ModelConfigJson.h"
 #include "src/catalogue/ProductDataProxy.h"

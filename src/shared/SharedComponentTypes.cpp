@@ -2,7 +2,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/TemplateMethods.h"
-#include "src/core/views/CoreViewBehavior.h"
+#include "src/toolkit/views/CoreViewBehavior.h"
 #include "src/shared/animations/BlinkAnimation.h"
 #include "src/shared/animations/FadeInOutAnimation.h"
 #include "src/shared/download/DownloadProgressViewBehavior.h"

@@ -1,6 +1,6 @@
 #include "src/worldmap/ChangeSegmentCommand.h"
 
-#include "src/app/model/BikeloftNotes.h"
+#include "src/shell/model/BikeloftNotes.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"

@@ -1,6 +1,6 @@
 #include "src/worldmap/DataProxy.h"
 
-#include "src/worldmap/notes/WorldMapViewNote.h"
+#include "src/shell/worldmap/notes/WorldMapViewNote.h"
 
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ProductDataProxy.h"

@@ -15,7 +15,7 @@
 #include "platform/engine/Transform.h"
 #include "src/app/popups/ChangePasswordMediator.h"
 #include "src/assets/AssetFileManifestReader.h"
-#include "src/assets/AssetMappingProxy.h"
+#include "src/catalogue/AssetMappingProxy.h"
 #include "src/catalogue/CameraDataProxy.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ModelConfigJson.h"

@@ -5,11 +5,11 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Player.h"
 #include "platform/os/CommandLine.h"
-#include "src/assets/AssetMappingProxy.h"
+#include "src/catalogue/AssetMappingProxy.h"
 #include "src/catalogue/CameraDataProxy.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/core/ApplicationFacade.h"
-#include "src/core/OfflineToolBehaviour.h"
+#include "src/startup/OfflineToolBehaviour.h"
 #include "src/core/ToolLogCapture.h"
 #include "src/utilities/resources/ResourceLoader.h"
 

@@ -2,7 +2,7 @@
 
 #include "tools/cataloguesummary/CatalogueSummary.h"
 
-#include "src/core/CoreRuntime.h"
+#include "src/startup/CoreRuntime.h"
 
 #include "platform/runtime/Runtime.h"
 

@@ -4,10 +4,10 @@
 
 #include "tools/configuratorrun/ConfiguratorRun.h"
 
-#include "src/core/ComponentTypes.h"
+#include "src/startup/ComponentTypes.h"
 #include "src/app/ConsumerRuntime.h"
 #include "src/utilities/ApplicationOptions.h"
-#include "src/utilities/effects/ProductShaders.h"
+#include "src/toolkit/effects/ProductShaders.h"
 #include "src/utilities/resources/ResourceLoader.h"
 
 #include "platform/engine/Application.h"

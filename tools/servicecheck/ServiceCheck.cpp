@@ -9,7 +9,7 @@
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/Segments.h"
 #include "src/core/ApplicationFacade.h"
-#include "src/core/OfflineToolBehaviour.h"
+#include "src/startup/OfflineToolBehaviour.h"
 #include "src/core/ToolLogCapture.h"
 #include "src/services/APIService.h"
 #include "src/services/AnalyticsTrackerProxy.h"

@@ -8,7 +8,7 @@
 #include "src/services/auth/HandleEngineMessageReceivedCommand.h"
 #include "src/services/auth/LoginKeyStore.h"
 #include "src/core/notes/CoreNotes.h"
-#include "src/utilities/input/EngineMessageReceiver.h"
+#include "src/toolkit/input/EngineMessageReceiver.h"
 #include "src/utilities/system/UrlOpener.h"
 #include "tools/loopback/BrowserFetch.h"
 

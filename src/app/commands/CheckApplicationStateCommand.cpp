@@ -1,9 +1,9 @@
 #include "src/app/commands/CheckApplicationStateCommand.h"
 
-#include "src/app/model/AppStateVO.h"
-#include "src/app/model/ApplicationState.h"
-#include "src/app/model/ApplicationSubState.h"
-#include "src/app/model/BikeloftNotes.h"
+#include "src/shell/model/AppStateVO.h"
+#include "src/shell/model/ApplicationState.h"
+#include "src/shell/model/ApplicationSubState.h"
+#include "src/shell/model/BikeloftNotes.h"
 #include "src/app/worldmap/OfflineStorageProxy.h"
 #include "src/worldmap/DataProxy.h"
 #include "src/core/notes/CoreNotes.h"

@@ -3,8 +3,8 @@
 #include "src/utilities/system/UrlOpener.h"
 
 #include "src/app/BikeloftBehaviour.h"
-#include "src/app/model/BikeloftNotes.h"
-#include "src/app/settings/SettingsProxy.h"
+#include "src/shell/model/BikeloftNotes.h"
+#include "src/shell/settings/SettingsProxy.h"
 #include "src/assets/AssetManagerProxy.h"
 #include "src/catalogue/CachingLoaderProxy.h"
 #include "src/catalogue/CachingLoaderSettings.h"

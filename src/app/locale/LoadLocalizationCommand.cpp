@@ -1,7 +1,7 @@
 #include "src/app/locale/LoadLocalizationCommand.h"
 
-#include "src/app/model/BikeloftNotes.h"
-#include "src/app/settings/SettingsProxy.h"
+#include "src/shell/model/BikeloftNotes.h"
+#include "src/shell/settings/SettingsProxy.h"
 #include "src/catalogue/CachingLoaderProxy.h"
 #include "src/catalogue/LocaleVO.h"
 #include "src/catalogue/LocalizationProxy.h"

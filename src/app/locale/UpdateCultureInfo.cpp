@@ -1,6 +1,6 @@
 #include "src/app/locale/UpdateCultureInfo.h"
 
-#include "src/app/settings/SettingsProxy.h"
+#include "src/shell/settings/SettingsProxy.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/core/notes/LocalizationNotes.h"
 #include "src/utilities/formatting/CultureInfo.h"

@@ -1,6 +1,6 @@
 #include "src/app/manifest/LoadFeedDataCommand.h"
 
-#include "src/app/model/BikeloftNotes.h"
+#include "src/shell/model/BikeloftNotes.h"
 #include "src/catalogue/ProductDataProxy.h"
 
 #include "platform/mvc/Notification.h"

@@ -1,7 +1,7 @@
 #include "src/app/manifest/LoadManifestDataCommand.h"
 
-#include "src/app/model/BikeloftNotes.h"
-#include "src/app/utils/ProfileUtility.h"
+#include "src/shell/model/BikeloftNotes.h"
+#include "src/shell/utils/ProfileUtility.h"
 #include "src/assets/AssetManagerProxy.h"
 #include "src/assets/AssetManagerRequestError.h"
 #include "src/core/notes/AssetManagerNotes.h"

@@ -1,6 +1,6 @@
 #include "src/app/manifest/ManifestDataLoadedCommand.h"
 
-#include "src/app/model/BikeloftNotes.h"
+#include "src/shell/model/BikeloftNotes.h"
 #include "src/assets/AssetManagerProxy.h"
 #include "src/assets/AssetManagerRequest.h"
 #include "src/assets/AssetManagerRequestResult.h"

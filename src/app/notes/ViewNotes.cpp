@@ -1,4 +1,4 @@
-#include "src/app/model/ViewNotes.h"
+#include "src/shell/model/ViewNotes.h"
 
 #include "src/configurator/ConfiguratorCommands.h"
 

@@ -1,6 +1,6 @@
 #include "src/app/onboarding/CheckFirstStartCommand.h"
 
-#include "src/app/model/ViewNotes.h"
+#include "src/shell/model/ViewNotes.h"
 #include "src/services/UserProfileProxy.h"
 #include "src/services/WebApiProxy.h"
 

@@ -1,6 +1,6 @@
 #include "src/app/onboarding/InAppRatingCommand.h"
 
-#include "src/app/model/BikeloftNotes.h"
+#include "src/shell/model/BikeloftNotes.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/core/notes/MessageBoxNotes.h"

@@ -1,7 +1,7 @@
 #include "src/app/onboarding/MigrationMediator.h"
 
-#include "src/app/components/MigrationBehavior.h"
-#include "src/app/model/ViewNotes.h"
+#include "src/shell/components/MigrationBehavior.h"
+#include "src/shell/model/ViewNotes.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/services/UserProfileProxy.h"
 #include "src/utilities/system/UrlOpener.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/app/views/BaseViewMediator.h"
+#include "src/shell/views/BaseViewMediator.h"
 
 #include "platform/engine/Ref.h"
 

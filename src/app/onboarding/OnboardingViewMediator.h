@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/app/views/BaseViewMediator.h"
+#include "src/shell/views/BaseViewMediator.h"
 
 #include "platform/engine/Ref.h"
 

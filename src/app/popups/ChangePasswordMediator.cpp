@@ -1,13 +1,13 @@
 #include "src/app/popups/ChangePasswordMediator.h"
 
-#include "src/core/views/ButtonRoutes.h"
+#include "src/toolkit/views/ButtonRoutes.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/JsonLimited.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
-#include "src/app/model/ViewNotes.h"
-#include "src/app/settings/SettingsProxy.h"
+#include "src/shell/model/ViewNotes.h"
+#include "src/shell/settings/SettingsProxy.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ModelVO.h"
 #include "src/catalogue/ProductDataProxy.h"

@@ -1,13 +1,13 @@
 #include "src/app/popups/FeedbackFormMediator.h"
 
-#include "src/core/views/ButtonRoutes.h"
+#include "src/toolkit/views/ButtonRoutes.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
-#include "src/app/model/ViewNotes.h"
-#include "src/app/settings/SettingsProxy.h"
-#include "src/app/utils/ProfileUtility.h"
+#include "src/shell/model/ViewNotes.h"
+#include "src/shell/settings/SettingsProxy.h"
+#include "src/shell/utils/ProfileUtility.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/shared/SharedComponentTypes.h"
 #include "src/shared/popups/FeedbackFormBehavior.h"

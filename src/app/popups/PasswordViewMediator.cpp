@@ -1,13 +1,13 @@
 #include "src/app/popups/PasswordViewMediator.h"
 
-#include "src/core/views/ButtonRoutes.h"
+#include "src/toolkit/views/ButtonRoutes.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/InputField.h"
-#include "src/app/model/BikeloftNotes.h"
-#include "src/app/model/ViewNotes.h"
+#include "src/shell/model/BikeloftNotes.h"
+#include "src/shell/model/ViewNotes.h"
 #include "src/shared/SharedComponentTypes.h"
 #include "src/shared/frame/Timer.h"
 #include "src/shared/popups/PasswordViewBehavior.h"

@@ -1,6 +1,6 @@
 #include "src/assets/preload/ModelBundlePreloader.h"
 
-#include "src/assets/AssetMappingProxy.h"
+#include "src/catalogue/AssetMappingProxy.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/core/notes/ModelNotes.h"
 #include "src/utilities/logging/AppLogger.h"

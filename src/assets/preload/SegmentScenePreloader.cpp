@@ -8,8 +8,8 @@
 #include "src/core/ApplicationFacade.h"
 #include "src/core/CoreBehaviour.h"
 #include "src/core/notes/AssetManagerNotes.h"
-#include "src/utilities/effects/EnvironmentProbe.h"
-#include "src/utilities/effects/LightingSettings.h"
+#include "src/toolkit/effects/EnvironmentProbe.h"
+#include "src/toolkit/effects/LightingSettings.h"
 #include "src/utilities/logging/AppLogger.h"
 
 #include "platform/content/SceneLoader.h"

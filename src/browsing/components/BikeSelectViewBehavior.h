@@ -6,7 +6,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/render/Color.h"
 #include "src/catalogue/Segments.h"
-#include "src/core/views/CoreViewBehavior.h"
+#include "src/toolkit/views/CoreViewBehavior.h"
 #include "src/shared/widgets/FreshOnCopy.h"
 #include "src/shared/widgets/WidgetData.h"
 

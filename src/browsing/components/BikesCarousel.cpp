@@ -14,7 +14,7 @@
 #include "platform/ui/EventSystem.h"
 #include "src/assets/SpriteLoaderUtility.h"
 #include "src/catalogue/ModelVO.h"
-#include "src/utilities/input/InputController.h"
+#include "src/toolkit/input/InputController.h"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>

@@ -16,7 +16,7 @@
 #include "src/shared/themes/BaseThemer.h"
 #include "src/shared/widgets/BigIconButtonBehavior.h"
 #include "src/shared/widgets/WidgetUtility.h"
-#include "src/utilities/input/InputController.h"
+#include "src/toolkit/input/InputController.h"
 
 #include <glm/geometric.hpp>
 

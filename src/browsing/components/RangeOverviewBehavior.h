@@ -4,7 +4,7 @@
 #include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/Ref.h"
 #include "src/catalogue/Segments.h"
-#include "src/core/views/CoreViewBehavior.h"
+#include "src/toolkit/views/CoreViewBehavior.h"
 #include "src/shared/widgets/FreshOnCopy.h"
 
 #include <glm/vec2.hpp>

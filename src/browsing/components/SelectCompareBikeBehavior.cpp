@@ -1,7 +1,7 @@
 #include "src/browsing/components/SelectCompareBikeBehavior.h"
 
 #include "src/assets/SpriteLoaderUtility.h"
-#include "src/app/model/CompareParams.h"
+#include "src/shell/model/CompareParams.h"
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/services/GarageProfileAccess.h"

@@ -5,7 +5,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "src/catalogue/Segments.h"
-#include "src/core/views/CoreViewBehavior.h"
+#include "src/toolkit/views/CoreViewBehavior.h"
 #include "src/shared/widgets/FreshOnCopy.h"
 
 #include <functional>

@@ -16,7 +16,7 @@
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/PartVO.h"
 #include "src/shared/themes/BaseThemer.h"
-#include "src/utilities/input/InputController.h"
+#include "src/toolkit/input/InputController.h"
 #include "src/utilities/resources/TransformFindRecursiveExtension.h"
 
 #include <glm/geometric.hpp>

@@ -1,11 +1,14 @@
 #include "src/configurator/components/BasePartsCarousel.h"
 
+#include "platform/engine/CopyMembers.h"
 #include "platform/input/GestureRecognizer.h"
-#include "src/utilities/input/InputController.h"
+#include "src/toolkit/input/InputController.h"
 
-BasePartsCarousel::BasePartsCarousel(const BasePartsCarousel& aOther)
-    : Engine::MonoBehaviour(aOther), _selected(aOther._selected)
-{}
+void BasePartsCarousel::CopyState(const Engine::Component& aOriginal)
+{
+    Engine::MonoBehaviour::CopyState(aOriginal);
+    Engine::CopyMembers(aOriginal, *this, &BasePartsCarousel::_selected);
+}
 
 Engine::GameObject* BasePartsCarousel::GetSelectedBikePart() const
 {

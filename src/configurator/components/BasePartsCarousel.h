@@ -57,8 +57,10 @@ public:
 
 protected:
     BasePartsCarousel() = default;
-    // A copy starts without entries: they belong to the original's objects.
-    BasePartsCarousel(const BasePartsCarousel& aOther);
+    // Copied by the property table; a copy keeps the selection and starts
+    // without entries: they belong to the original's objects.
+    BasePartsCarousel(const BasePartsCarousel&) = delete;
+    void CopyState(const Engine::Component& aOriginal) override;
 
     bool _hasTouched = false;
     int _selected = -1;

@@ -5,7 +5,7 @@
 #include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/Ref.h"
 #include "src/configurator/ColorWheelParams.h"
-#include "src/core/views/CoreViewBehavior.h"
+#include "src/toolkit/views/CoreViewBehavior.h"
 #include "src/shared/widgets/FreshOnCopy.h"
 
 #include <nlohmann/json_fwd.hpp>

@@ -2,7 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "src/app/model/BikeloftNotes.h"
+#include "src/shell/model/BikeloftNotes.h"
 #include "src/catalogue/PartColorDetailsVO.h"
 #include "src/catalogue/PartVO.h"
 #include "src/configurator/ColorChangeParams.h"

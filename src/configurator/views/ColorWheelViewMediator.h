@@ -2,7 +2,7 @@
 
 #include "platform/engine/Ref.h"
 #include "platform/mvc/Note.h"
-#include "src/app/views/BaseViewMediator.h"
+#include "src/shell/views/BaseViewMediator.h"
 
 #include <memory>
 #include <string>

@@ -3,7 +3,7 @@
 #include "platform/mvc/Facade.h"
 #include "platform/text/Ascii.h"
 #include "platform/ui/Animator.h"
-#include "src/app/model/BikeloftNotes.h"
+#include "src/shell/model/BikeloftNotes.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/SegmentVO.h"

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
-#include "src/app/views/BaseViewMediator.h"
+#include "src/shell/views/BaseViewMediator.h"
 #include "src/assets/ModelLoaderProxy.h"
 #include "src/configurator/components/EditWheelBehavior.h"
 #include "src/configurator/views/EditWheelCallToActions.h"

@@ -10,7 +10,7 @@
 #include "src/configurator/components/SlideAnimation.h"
 #include "src/configurator/views/EditWheelMediator.h"
 #include "src/shared/widgets/BigIconButtonBehavior.h"
-#include "src/utilities/camera/CameraMotionBehavior.h"
+#include "src/toolkit/camera/CameraMotionBehavior.h"
 
 #include <algorithm>
 #include <string>

@@ -41,5 +41,7 @@ public:
     static constexpr Mvc::Note<> BUNDLE_DOWNLOAD_FINISHED{"AssetManagerNotesBundleDownloadFinished"};
     static constexpr Mvc::Note<std::string> BUNDLE_DOWNLOAD_ERROR{"AssetManagerNotesBundleDownloadError"};
 
+    // The command bindings; defined by the start-up (src/startup/notes), which
+    // hands them to every ApplicationFacade.
     static void Register(Mvc::Facade& aFacade);
 };

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Ref.h"
 #include "platform/mvc/Note.h"
-#include "src/catalogue/FeedTypes.h"
+#include "src/core/notes/FeedTypes.h"
 
 #include <memory>
 #include <optional>
@@ -66,5 +66,7 @@ public:
     static constexpr Mvc::Note<std::string> ENGINE_MESSAGE_RECEIVED{"CoreNotes.EngineMessageReceived"};
     static constexpr Mvc::Note<bool> APPLICATION_PAUSE_STATUS_CHANGED{"CoreNotes.ApplicationPauseStatusChanged"};
 
+    // The command bindings; defined by the start-up (src/startup/notes), which
+    // hands them to every ApplicationFacade.
     static void Register(Mvc::Facade& aFacade);
 };

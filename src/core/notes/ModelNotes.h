@@ -61,5 +61,7 @@ public:
     static constexpr Mvc::Note<std::shared_ptr<ModelConfigVO>> REQUEST_UPDATE_CONFIGURATION{
         "ModelNotes.UpdateMConfiguration"};
 
+    // The command bindings; defined by the start-up (src/startup/notes), which
+    // hands them to every ApplicationFacade.
     static void Register(Mvc::Facade& aFacade);
 };

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "src/catalogue/Segments.h"
-#include "src/core/views/CoreViewBehavior.h"
-#include "src/app/model/ContactADealerData.h"
+#include "src/toolkit/views/CoreViewBehavior.h"
+#include "src/shell/model/ContactADealerData.h"
 #include "src/services/DealerInfoVO.h"
 
 #include "platform/engine/Ref.h"

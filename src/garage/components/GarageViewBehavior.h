@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/catalogue/Segments.h"
-#include "src/core/views/CoreViewBehavior.h"
+#include "src/toolkit/views/CoreViewBehavior.h"
 #include "src/garage/components/GarageUIData.h"
 #include "src/shared/frame/TutorialItem.h"
 #include "src/shared/widgets/FreshOnCopy.h"

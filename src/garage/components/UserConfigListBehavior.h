@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/core/views/CoreViewBehavior.h"
+#include "src/toolkit/views/CoreViewBehavior.h"
 #include "src/garage/components/DealerGarageViewBehavior.h"
 #include "src/garage/components/GarageUIData.h"
 #include "src/shared/widgets/FreshOnCopy.h"

@@ -7,11 +7,11 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ColorGradingEffect.h"
 #include "platform/render/Texture2D.h"
-#include "src/app/model/AppStateVO.h"
-#include "src/app/model/ApplicationState.h"
-#include "src/app/model/ApplicationSubState.h"
-#include "src/app/model/BikeloftNotes.h"
-#include "src/app/model/ViewNotes.h"
+#include "src/shell/model/AppStateVO.h"
+#include "src/shell/model/ApplicationState.h"
+#include "src/shell/model/ApplicationSubState.h"
+#include "src/shell/model/BikeloftNotes.h"
+#include "src/shell/model/ViewNotes.h"
 #include "src/assets/SpriteLoaderUtility.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ModelConfigVO.h"
@@ -22,7 +22,7 @@
 #include "src/garage/photo/ShareImageParams.h"
 #include "src/garage/photo/components/PhotoFilterBehavior.h"
 #include "src/services/UserProfileProxy.h"
-#include "src/utilities/camera/CameraMotionBehavior.h"
+#include "src/toolkit/camera/CameraMotionBehavior.h"
 
 PhotoFilterMediator::PhotoFilterMediator() : BaseViewMediator(NAME, VIEW_NAME)
 {}

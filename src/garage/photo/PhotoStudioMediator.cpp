@@ -5,12 +5,12 @@
 #include "platform/render/Camera.h"
 #include "platform/text/Trim.h"
 #include "platform/ui/InputField.h"
-#include "src/app/model/MobileShaderCap.h"
-#include "src/app/model/AppStateVO.h"
-#include "src/app/model/ApplicationState.h"
-#include "src/app/model/ApplicationSubState.h"
-#include "src/app/model/BikeloftNotes.h"
-#include "src/app/model/ViewNotes.h"
+#include "src/shell/model/MobileShaderCap.h"
+#include "src/shell/model/AppStateVO.h"
+#include "src/shell/model/ApplicationState.h"
+#include "src/shell/model/ApplicationSubState.h"
+#include "src/shell/model/BikeloftNotes.h"
+#include "src/shell/model/ViewNotes.h"
 #include "src/assets/ModelLoaderProxy.h"
 #include "src/core/notes/ModelNotes.h"
 #include "src/assets/SpriteLoaderUtility.h"
@@ -31,7 +31,7 @@
 #include "src/services/WebApiProxy.h"
 #include "src/shared/themes/ColorThemeVO.h"
 #include "src/shared/themes/ThemesProxy.h"
-#include "src/utilities/camera/CameraMotionBehavior.h"
+#include "src/toolkit/camera/CameraMotionBehavior.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
-#include "src/app/views/BaseViewMediator.h"
+#include "src/shell/views/BaseViewMediator.h"
 
 #include <nlohmann/json.hpp>
 

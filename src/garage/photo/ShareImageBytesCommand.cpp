@@ -1,6 +1,6 @@
 #include "src/garage/photo/ShareImageBytesCommand.h"
 
-#include "src/app/model/BikeloftNotes.h"
+#include "src/shell/model/BikeloftNotes.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/garage/photo/ShareProxy.h"
 #include "src/utilities/logging/AppLogger.h"

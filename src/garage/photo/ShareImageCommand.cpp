@@ -1,6 +1,6 @@
 #include "src/garage/photo/ShareImageCommand.h"
 
-#include "src/app/model/BikeloftNotes.h"
+#include "src/shell/model/BikeloftNotes.h"
 #include "src/assets/SpriteLoaderUtility.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/core/ApplicationProxy.h"

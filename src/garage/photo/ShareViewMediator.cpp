@@ -1,13 +1,13 @@
 #include "src/garage/photo/ShareViewMediator.h"
 
-#include "src/core/views/ButtonRoutes.h"
+#include "src/toolkit/views/ButtonRoutes.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
-#include "src/app/model/AppStateVO.h"
-#include "src/app/model/BikeloftNotes.h"
-#include "src/app/model/ViewNotes.h"
+#include "src/shell/model/AppStateVO.h"
+#include "src/shell/model/BikeloftNotes.h"
+#include "src/shell/model/ViewNotes.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/garage/photo/ShareViewParams.h"
 #include "src/garage/photo/components/ShareViewBehavior.h"

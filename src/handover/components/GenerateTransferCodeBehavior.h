@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/core/views/CoreViewBehavior.h"
+#include "src/toolkit/views/CoreViewBehavior.h"
 
 #include "platform/engine/Ref.h"
 

@@ -1,6 +1,6 @@
 #include "src/menu/audio/AudioContainerBehavior.h"
 
-#include "src/utilities/effects/FadeTexture.h"
+#include "src/toolkit/effects/FadeTexture.h"
 #include "src/utilities/logging/AppLogger.h"
 
 #include "platform/audio/AudioMixer.h"

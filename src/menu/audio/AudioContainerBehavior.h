@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/core/notes/AudioFileParams.h"
-#include "src/core/views/CoreViewBehavior.h"
+#include "src/toolkit/views/CoreViewBehavior.h"
 #include "src/menu/audio/AudioPlayParams.h"
 #include "src/menu/audio/WorldMapSFXData.h"
 

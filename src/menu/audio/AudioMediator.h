@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/catalogue/Segments.h"
-#include "src/core/views/CoreViewMediator.h"
+#include "src/toolkit/views/CoreViewMediator.h"
 
 #include "platform/engine/Ref.h"
 

@@ -1,6 +1,6 @@
 #include "src/menu/commands/RequestShowDownloadModelsCommand.h"
 
-#include "src/app/model/ViewNotes.h"
+#include "src/shell/model/ViewNotes.h"
 #include "src/assets/BikeAssetsStatusVO.h"
 #include "src/assets/SegmentAssetsProxy.h"
 #include "src/catalogue/ModelDetailsVO.h"

@@ -18,7 +18,7 @@
 #include "src/shared/widgets/WidgetUtility.h"
 #include "src/utilities/formatting/FormatUtil.h"
 #include "src/utilities/formatting/StringUtility.h"
-#include "src/utilities/input/DPIUtility.h"
+#include "src/toolkit/input/DPIUtility.h"
 
 #include <algorithm>
 #include <charconv>

@@ -9,7 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "src/shared/animations/FadeInOutAnimation.h"
 #include "src/shared/frame/SafeAreaController.h"
-#include "src/utilities/input/DPIUtility.h"
+#include "src/toolkit/input/DPIUtility.h"
 #include "src/utilities/logging/AppLogger.h"
 
 #include <algorithm>

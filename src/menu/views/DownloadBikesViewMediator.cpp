@@ -1,12 +1,12 @@
 #include "src/menu/views/DownloadBikesViewMediator.h"
 
-#include "src/core/views/ButtonRoutes.h"
+#include "src/toolkit/views/ButtonRoutes.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/mvc/Notification.h"
-#include "src/app/model/ViewNotes.h"
+#include "src/shell/model/ViewNotes.h"
 #include "src/assets/AssetManagerRequest.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ModelVO.h"

@@ -1,11 +1,11 @@
 #include "src/menu/views/DownloadDeleteModelsMediator.h"
 
-#include "src/core/views/ButtonRoutes.h"
+#include "src/toolkit/views/ButtonRoutes.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
-#include "src/app/model/ViewNotes.h"
+#include "src/shell/model/ViewNotes.h"
 #include "src/assets/BikeAssetsStatusVO.h"
 #include "src/assets/SegmentAssetsProxy.h"
 #include "src/catalogue/LocalizationProxy.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/engine/Ref.h"
-#include "src/app/model/MenuState.h"
-#include "src/app/views/BaseViewMediator.h"
+#include "src/shell/model/MenuState.h"
+#include "src/shell/views/BaseViewMediator.h"
 #include "src/catalogue/Segments.h"
 #include "src/menu/components/DownloadHubBehavior.h"
 #include "src/menu/components/MainMenuBehavior.h"

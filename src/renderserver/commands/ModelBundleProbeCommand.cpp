@@ -2,7 +2,7 @@
 
 #include "src/assets/AssetManagerRequest.h"
 #include "src/assets/AssetManagerRequestResult.h"
-#include "src/assets/AssetMappingProxy.h"
+#include "src/catalogue/AssetMappingProxy.h"
 #include "src/assets/ModelLoaderProxy.h"
 #include "src/assets/preload/ModelBundlePreloader.h"
 #include "src/catalogue/ProductDataProxy.h"

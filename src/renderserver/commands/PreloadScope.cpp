@@ -1,6 +1,6 @@
 #include "src/renderserver/commands/PreloadScope.h"
 
-#include "src/assets/AssetMappingProxy.h"
+#include "src/catalogue/AssetMappingProxy.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/renderserver/BikeloftServerBehaviour.h"

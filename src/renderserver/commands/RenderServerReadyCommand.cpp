@@ -1,6 +1,6 @@
 #include "src/renderserver/commands/RenderServerReadyCommand.h"
 
-#include "src/assets/AssetMappingProxy.h"
+#include "src/catalogue/AssetMappingProxy.h"
 #include "src/assets/ModelLoaderProxy.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/core/notes/ModelNotes.h"

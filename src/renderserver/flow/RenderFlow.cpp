@@ -1,6 +1,6 @@
 #include "src/renderserver/flow/RenderFlow.h"
 
-#include "src/assets/AssetMappingProxy.h"
+#include "src/catalogue/AssetMappingProxy.h"
 #include "src/assets/ModelLoaderProxy.h"
 #include "src/assets/preload/SwitchSceneVO.h"
 #include "src/catalogue/CameraDataProxy.h"

@@ -1,8 +1,8 @@
 #include "src/reviewtool/scene/ReviewToolScene.h"
 
-#include "src/core/views/CoreViewMediator.h"
-#include "src/utilities/camera/CameraMotionBehavior.h"
-#include "src/utilities/input/InputController.h"
+#include "src/toolkit/views/CoreViewMediator.h"
+#include "src/toolkit/camera/CameraMotionBehavior.h"
+#include "src/toolkit/input/InputController.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"

@@ -2,7 +2,7 @@
 
 #include "platform/mvc/Proxy.h"
 #include "src/catalogue/CachingLoaderSettings.h"
-#include "src/catalogue/FeedTypes.h"
+#include "src/core/notes/FeedTypes.h"
 #include "src/catalogue/Segments.h"
 #include "src/reviewtool/settings/CountryCode.h"
 #include "src/reviewtool/settings/CountryData.h"

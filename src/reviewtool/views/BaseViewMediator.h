@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/core/views/CoreViewMediator.h"
+#include "src/toolkit/views/CoreViewMediator.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"

@@ -1,6 +1,6 @@
 #include "src/reviewtool/views/BlockerViewMediator.h"
 
-#include "src/core/views/ButtonRoutes.h"
+#include "src/toolkit/views/ButtonRoutes.h"
 
 #include "src/core/notes/LocalizationNotes.h"
 #include "src/reviewtool/notes/ViewNotes.h"

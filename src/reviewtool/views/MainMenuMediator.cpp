@@ -1,6 +1,6 @@
 #include "src/reviewtool/views/MainMenuMediator.h"
 
-#include "src/core/views/ButtonRoutes.h"
+#include "src/toolkit/views/ButtonRoutes.h"
 
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/core/notes/LocalizationNotes.h"

@@ -10,7 +10,7 @@
 #include "src/services/auth/LoginDataCipher.h"
 #include "src/services/auth/MainThreadQueue.h"
 #include "src/services/auth/WebFlowClient.h"
-#include "src/utilities/input/EngineMessageReceiver.h"
+#include "src/toolkit/input/EngineMessageReceiver.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "src/utilities/validation/DataValidationUtility.h"
 #include "src/utilities/validation/MD5HashUtility.h"

@@ -14,7 +14,7 @@ class AppStateVO;
 }
 
 // What the web view mediator needs of the layers above the core.
-// Bikeloft::WebAppServices (src/app/views) answers the state record, the UI
+// Bikeloft::WebAppServices (src/shell/views) answers the state record, the UI
 // scale, the sign-in state, the login record, the countries, the dealer mail,
 // the dealer locator, analytics and the URL opener from the consumer app.
 // Replies may arrive on any thread.

@@ -3,7 +3,7 @@
 #include "platform/engine/CopyMembers.h"
 #include "platform/engine/Event.h"
 #include "platform/web/WebView.h"
-#include "src/core/views/CoreViewBehavior.h"
+#include "src/toolkit/views/CoreViewBehavior.h"
 #include "src/services/web/DataDownload.h"
 
 #include <functional>

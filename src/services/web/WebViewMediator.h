@@ -4,7 +4,7 @@
 #include "platform/engine/Routine.h"
 #include "src/core/notes/AppStateVO.h"
 #include "src/core/notes/MenuState.h"
-#include "src/core/views/CoreViewMediator.h"
+#include "src/toolkit/views/CoreViewMediator.h"
 #include "src/services/web/WebAppRecords.h"
 #include "src/services/web/WebAppServicesStandIn.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/Ref.h"
-#include "src/core/views/CoreViewBehavior.h"
+#include "src/toolkit/views/CoreViewBehavior.h"
 
 // The full-screen background behind the UI, with the home picture that can
 // be shown or hidden at once or after a wait.

@@ -2,7 +2,7 @@
 
 #include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/Ref.h"
-#include "src/core/views/CoreViewBehavior.h"
+#include "src/toolkit/views/CoreViewBehavior.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include "platform/engine/PropertyTable.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/CanvasScaler.h"
-#include "src/utilities/input/DPIUtility.h"
+#include "src/toolkit/input/DPIUtility.h"
 
 void UIScaleBehavior::Awake()
 {

@@ -1,7 +1,7 @@
 #include "src/shared/instore/InStoreTimeoutBehavior.h"
 
 #include "src/shared/instore/TouchAnimation.h"
-#include "src/utilities/input/InputController.h"
+#include "src/toolkit/input/InputController.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"

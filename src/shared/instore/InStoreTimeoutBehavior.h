@@ -2,7 +2,7 @@
 
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/Ref.h"
-#include "src/core/views/CoreViewBehavior.h"
+#include "src/toolkit/views/CoreViewBehavior.h"
 
 #include <nlohmann/json_fwd.hpp>
 

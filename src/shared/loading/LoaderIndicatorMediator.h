@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/Ref.h"
-#include "src/core/views/CoreViewMediator.h"
+#include "src/toolkit/views/CoreViewMediator.h"
 
 #include <memory>
 #include <string>

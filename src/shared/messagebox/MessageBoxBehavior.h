@@ -3,7 +3,7 @@
 #include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/ComponentT.h"
 #include "platform/engine/Ref.h"
-#include "src/core/views/CoreViewBehavior.h"
+#include "src/toolkit/views/CoreViewBehavior.h"
 #include "src/shared/widgets/FreshOnCopy.h"
 
 #include <cstdint>

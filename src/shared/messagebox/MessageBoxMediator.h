@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/core/notes/NotificationParams.h"
-#include "src/core/views/CoreViewMediator.h"
+#include "src/toolkit/views/CoreViewMediator.h"
 #include "src/shared/MessageBoxParams.h"
 
 #include "platform/engine/Ref.h"

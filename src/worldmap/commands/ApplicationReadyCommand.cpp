@@ -1,6 +1,6 @@
 #include "src/worldmap/commands/ApplicationReadyCommand.h"
 
-#include "src/worldmap/notes/WorldMapViewNote.h"
+#include "src/shell/worldmap/notes/WorldMapViewNote.h"
 
 void ApplicationReadyCommand::Execute()
 {

@@ -1,7 +1,7 @@
 #include "src/worldmap/commands/ApplicationResetCommand.h"
 
 #include "src/worldmap/DataProxy.h"
-#include "src/worldmap/notes/WorldMapViewNote.h"
+#include "src/shell/worldmap/notes/WorldMapViewNote.h"
 
 void ApplicationResetCommand::Execute()
 {

@@ -1,7 +1,7 @@
 #include "src/worldmap/commands/BlackoutLayerCommand.h"
 
 #include "src/worldmap/commands/LoadEnvironmentCommand.h"
-#include "src/worldmap/notes/WorldMapViewNote.h"
+#include "src/shell/worldmap/notes/WorldMapViewNote.h"
 
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/core/ApplicationFacade.h"

@@ -1,12 +1,12 @@
 #include "src/worldmap/commands/LoadEnvironmentCommand.h"
 
 #include "src/worldmap/DataProxy.h"
-#include "src/worldmap/notes/WorldMapViewNote.h"
+#include "src/shell/worldmap/notes/WorldMapViewNote.h"
 
-#include "src/app/model/AppStateVO.h"
-#include "src/app/model/ApplicationState.h"
-#include "src/app/model/ApplicationSubState.h"
-#include "src/app/model/BikeloftNotes.h"
+#include "src/shell/model/AppStateVO.h"
+#include "src/shell/model/ApplicationState.h"
+#include "src/shell/model/ApplicationSubState.h"
+#include "src/shell/model/BikeloftNotes.h"
 #include "src/assets/AssetManagerProxy.h"
 #include "src/assets/AssetManagerRequest.h"
 #include "src/assets/AssetManagerRequestResult.h"

@@ -1,7 +1,7 @@
 #include "src/worldmap/commands/LoadUICommand.h"
 
 #include "src/worldmap/DataProxy.h"
-#include "src/worldmap/notes/WorldMapViewNote.h"
+#include "src/shell/worldmap/notes/WorldMapViewNote.h"
 
 #include "src/utilities/logging/AppLogger.h"
 

@@ -4,7 +4,7 @@
 #include "src/worldmap/commands/BlackoutLayerCommand.h"
 #include "src/worldmap/commands/LoadEnvironmentCommand.h"
 #include "src/worldmap/commands/LoadUICommand.h"
-#include "src/worldmap/notes/WorldMapViewNote.h"
+#include "src/shell/worldmap/notes/WorldMapViewNote.h"
 
 #include "platform/mvc/Facade.h"
 

@@ -2,7 +2,7 @@
 
 #include "src/worldmap/components/CameraPanComponent.h"
 
-#include "src/utilities/input/InputController.h"
+#include "src/toolkit/input/InputController.h"
 #include "src/utilities/resources/TransformFindRecursiveExtension.h"
 
 #include "platform/engine/Object.h"

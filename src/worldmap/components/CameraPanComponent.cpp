@@ -1,6 +1,6 @@
 #include "src/worldmap/components/CameraPanComponent.h"
 
-#include "src/utilities/input/InputController.h"
+#include "src/toolkit/input/InputController.h"
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "src/app/views/BaseViewMediator.h"
-#include "src/utilities/effects/GhostingParams.h"
+#include "src/shell/views/BaseViewMediator.h"
+#include "src/toolkit/effects/GhostingParams.h"
 
 #include "platform/content/AssetBundle.h"
 #include "platform/engine/GameObject.h"

@@ -1,14 +1,14 @@
 #include "src/worldmap/views/MenuButtonsUIMediator.h"
 
 #include "src/worldmap/components/MenuButtonUIComponent.h"
-#include "src/worldmap/notes/CameraNote.h"
-#include "src/worldmap/notes/MenuButtonsUINote.h"
-#include "src/worldmap/notes/WorldMapViewNote.h"
+#include "src/shell/worldmap/notes/CameraNote.h"
+#include "src/shell/worldmap/notes/MenuButtonsUINote.h"
+#include "src/shell/worldmap/notes/WorldMapViewNote.h"
 
-#include "src/app/model/AppStateVO.h"
-#include "src/app/model/ApplicationState.h"
-#include "src/app/model/ApplicationSubState.h"
-#include "src/app/model/BikeloftNotes.h"
+#include "src/shell/model/AppStateVO.h"
+#include "src/shell/model/ApplicationState.h"
+#include "src/shell/model/ApplicationSubState.h"
+#include "src/shell/model/BikeloftNotes.h"
 
 #include "platform/engine/GameObject.h"
 

@@ -2,11 +2,11 @@
 
 #include "src/worldmap/commands/LoadEnvironmentCommand.h"
 #include "src/worldmap/components/PlayerComponent.h"
-#include "src/worldmap/notes/GestureNote.h"
-#include "src/worldmap/notes/WorldMapViewNote.h"
+#include "src/shell/worldmap/notes/GestureNote.h"
+#include "src/shell/worldmap/notes/WorldMapViewNote.h"
 
-#include "src/utilities/input/GoogleAuthComponent.h"
-#include "src/utilities/input/InputController.h"
+#include "src/toolkit/input/GoogleAuthComponent.h"
+#include "src/toolkit/input/InputController.h"
 
 #include "platform/engine/Object.h"
 #include "platform/input/GestureRecognizer.h"

@@ -2,12 +2,12 @@
 
 #include "src/worldmap/DataProxy.h"
 #include "src/worldmap/components/TitleUIComponent.h"
-#include "src/worldmap/notes/CameraNote.h"
-#include "src/worldmap/notes/WorldMapViewNote.h"
+#include "src/shell/worldmap/notes/CameraNote.h"
+#include "src/shell/worldmap/notes/WorldMapViewNote.h"
 
-#include "src/app/model/AppStateVO.h"
-#include "src/app/model/ApplicationState.h"
-#include "src/app/model/ApplicationSubState.h"
+#include "src/shell/model/AppStateVO.h"
+#include "src/shell/model/ApplicationState.h"
+#include "src/shell/model/ApplicationSubState.h"
 #include "src/catalogue/LocalizationProxy.h"
 
 #include "src/utilities/logging/AppLogger.h"

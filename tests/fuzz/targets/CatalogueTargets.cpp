@@ -4,7 +4,7 @@
 #include "tests/fuzz/FuzzTargets.h"
 
 #include "src/assets/AssetFileManifestReader.h"
-#include "src/assets/AssetMappingProxy.h"
+#include "src/catalogue/AssetMappingProxy.h"
 #include "src/catalogue/CameraDataProxy.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ModelConfigJson.h"
@@ -16,7 +16,7 @@
 #include "src/renderserver/channel/RenderRequestJson.h"
 #include "src/renderserver/channel/RequestCheck.h"
 #include "tools/configuratorrun/ConfiguratorRun.h"
-#include "src/app/model/ContactADealerData.h"
+#include "src/shell/model/ContactADealerData.h"
 #include "src/configurator/views/EditWheelDealerContact.h"
 #include "src/handover/EmailConfigurationMediator.h"
 #include "src/handover/GenerateTransferCodeMediator.h"

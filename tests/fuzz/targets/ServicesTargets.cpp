@@ -1,7 +1,7 @@
 #include "tests/fuzz/FuzzTargets.h"
 
 #include "src/app/popups/ChangePasswordMediator.h"
-#include "src/app/settings/SettingsProxy.h"
+#include "src/shell/settings/SettingsProxy.h"
 #include "src/catalogue/ModelVO.h"
 #include "src/garage/ConfigurationsMediator.h"
 #include "src/services/OfflineStorageProxy.h"

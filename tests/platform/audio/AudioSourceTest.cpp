@@ -1,5 +1,6 @@
 #include "AudioTestClips.h"
 
+#include "platform/audio/AudioComponents.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixer.h"
@@ -67,6 +68,37 @@ TEST_F(AudioSourceTest, GroupLevelsScaleTheMixAndSilenceIsExactlyZero)
             EXPECT_NEAR(out[1], c.Expected, 1e-3);
         }
     }
+}
+
+// A copy of a playing source takes its settings and its output group set in
+// code, and starts stopped.
+TEST_F(AudioSourceTest, CopiesTakeTheSettingsAndOutputGroupButNotThePlayState)
+{
+    Audio::AudioComponents::Register();
+    std::string error;
+    auto mixer = Audio::AudioMixer::FromBytes(
+        "Mixer", R"({"groups": {"name": "Master", "children": [{"name": "Music"}]}})", error);
+    ASSERT_TRUE(mixer) << error;
+    auto clip = WavClip("dc", Tone(0, 1.0, kRate, 0.5f), kRate);
+    auto* source = MakeSource(clip);
+    source->SetOutputAudioMixerGroup(mixer->FindGroup("Music"));
+    source->SetVolume(0.25f);
+    source->SetLoop(true);
+    source->SetSpatialBlend(0.5f);
+    source->SetMaxDistance(40.0f);
+    source->SetRolloffMode(Audio::AudioRolloffMode::Linear);
+    source->Play();
+
+    auto* copy = Engine::Instantiate(source->GetGameObject())->GetComponent<Audio::AudioSource>();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetClip(), clip);
+    EXPECT_EQ(copy->GetOutputAudioMixerGroup(), mixer->FindGroup("Music"));
+    EXPECT_FLOAT_EQ(copy->GetVolume(), 0.25f);
+    EXPECT_TRUE(copy->GetLoop());
+    EXPECT_FLOAT_EQ(copy->GetSpatialBlend(), 0.5f);
+    EXPECT_FLOAT_EQ(copy->GetMaxDistance(), 40.0f);
+    EXPECT_EQ(copy->GetRolloffMode(), Audio::AudioRolloffMode::Linear);
+    EXPECT_FALSE(copy->IsPlaying());
 }
 
 TEST_F(AudioSourceTest, RolloffAtMinimumHalfAndMaximumDistance)

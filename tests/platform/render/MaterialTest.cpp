@@ -2,6 +2,7 @@
 #include "SceneBuilder.h"
 
 #include "platform/render/Cubemap.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/render/Shader.h"
 
 namespace RenderTest {
@@ -69,6 +70,7 @@ TEST_F(RenderMaterialTest, RendererInstancesItsMaterialsOnceAndCopiesShareThem)
     renderer->GetPropertyBlock(read);
     EXPECT_FLOAT_EQ(read.GetFloat("_X"), 2.0f) << "the renderer keeps a copy of the block";
 
+    Render::RenderComponents::Register();
     auto* copy = Engine::Instantiate(other->GetGameObject());
     auto* copied = copy->GetComponent<Render::MeshRenderer>();
     ASSERT_TRUE(copied);
@@ -76,6 +78,31 @@ TEST_F(RenderMaterialTest, RendererInstancesItsMaterialsOnceAndCopiesShareThem)
     EXPECT_EQ(copy->GetComponent<Render::MeshFilter>()->GetSharedMesh(),
               other->GetComponent<Render::MeshFilter>()->GetSharedMesh());
     EXPECT_NE(copied->GetMaterial(), shared) << "the copy makes its own instance";
+}
+
+// A copy takes every setting of the renderer: a shadow catcher that came out
+// of a copy casting shadows would darken what lies under it.
+TEST_F(RenderMaterialTest, CopiesKeepEveryRendererSetting)
+{
+    Render::RenderComponents::Register();
+    auto shared = UnlitColor(Color(1, 0, 0, 1));
+    auto* renderer = MakeObject("Floor", Render::Mesh::CreateCube(), shared);
+    renderer->SetCastShadows(false);
+    renderer->SetEnabled(false);
+    Render::MaterialPropertyBlock block;
+    block.SetFloat("_X", 2.0f);
+    renderer->SetPropertyBlock(block);
+
+    auto* copied = Engine::Instantiate(renderer->GetGameObject())->GetComponent<Render::MeshRenderer>();
+    ASSERT_TRUE(copied);
+    EXPECT_FALSE(copied->GetCastShadows());
+    EXPECT_FALSE(copied->IsEnabled());
+    ASSERT_TRUE(copied->HasPropertyBlock());
+    EXPECT_FLOAT_EQ(copied->GetPropertyBlockRef().GetFloat("_X"), 2.0f);
+    EXPECT_EQ(copied->GetSharedMaterial(), shared);
+
+    renderer->SetCastShadows(true);
+    EXPECT_FALSE(copied->GetCastShadows()) << "the copy keeps its own flag";
 }
 
 TEST_F(RenderMaterialTest, GlobalValuesAndLevelOfDetailLimits)

@@ -1,4 +1,4 @@
-#include "src/app/campaign/DeepLinkService.h"
+#include "src/shell/campaign/DeepLinkService.h"
 #include "tests/src/app/ConsumerRegistrations.h"
 #include "src/services/ServicesRuntime.h"
 #include "src/utilities/system/HandOverSocket.h"

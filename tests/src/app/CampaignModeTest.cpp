@@ -1,9 +1,9 @@
 #include "tests/src/app/ServedAppFixture.h"
 
-#include "src/app/campaign/CampaignModeMediator.h"
-#include "src/app/campaign/CampaignModeProxy.h"
-#include "src/app/campaign/DeepLinkService.h"
-#include "src/app/model/ViewNotes.h"
+#include "src/shell/campaign/CampaignModeMediator.h"
+#include "src/shell/campaign/CampaignModeProxy.h"
+#include "src/shell/campaign/DeepLinkService.h"
+#include "src/shell/model/ViewNotes.h"
 #include "src/app/onboarding/OnboardingViewMediator.h"
 #include "src/browsing/BikeSelectViewMediator.h"
 #include "src/assets/SegmentAssetsProxy.h"
@@ -13,7 +13,7 @@
 #include "src/core/notes/ModelNotes.h"
 #include "src/services/UserProfileProxy.h"
 #include "src/shared/MessageBoxParams.h"
-#include "src/core/ComponentTypes.h"
+#include "src/startup/ComponentTypes.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "tools/contentstub/ContentStub.h"
 

@@ -4,11 +4,11 @@
 #include "tests/support/RuntimeTest.h"
 
 #include "src/app/BikeloftBehaviour.h"
-#include "src/app/model/AppStateVO.h"
-#include "src/app/model/ApplicationStateProxy.h"
-#include "src/app/model/BikeloftNotes.h"
+#include "src/shell/model/AppStateVO.h"
+#include "src/shell/model/ApplicationStateProxy.h"
+#include "src/shell/model/BikeloftNotes.h"
 #include "src/core/ApplicationFacade.h"
-#include "src/core/ComponentTypes.h"
+#include "src/startup/ComponentTypes.h"
 #include "src/services/ServicesRuntime.h"
 
 #include "platform/engine/Application.h"

@@ -1,9 +1,9 @@
 #include "tests/src/app/ConsumerAppFixture.h"
 
-#include "src/core/ComponentTypes.h"
+#include "src/startup/ComponentTypes.h"
 
-#include "src/app/components/MigrationBehavior.h"
-#include "src/app/model/ViewNotes.h"
+#include "src/shell/components/MigrationBehavior.h"
+#include "src/shell/model/ViewNotes.h"
 #include "src/app/onboarding/InAppRatingCommand.h"
 #include "src/app/onboarding/MigrationMediator.h"
 #include "src/catalogue/ProductDataProxy.h"

@@ -1,11 +1,11 @@
 #include "tests/src/app/ConsumerAppFixture.h"
 
-#include "src/core/ComponentTypes.h"
+#include "src/startup/ComponentTypes.h"
 
-#include "src/app/components/OnboardingViewBehavior.h"
+#include "src/shell/components/OnboardingViewBehavior.h"
 #include "src/app/onboarding/OnboardingViewMediator.h"
 #include "src/assets/SegmentAssetsProxy.h"
-#include "src/catalogue/FeedTypes.h"
+#include "src/core/notes/FeedTypes.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/ModelVO.h"

@@ -6,7 +6,7 @@
 #include "tests/src/app/ServedAppFixture.h"
 
 #include "src/assets/SpriteLoaderUtility.h"
-#include "src/app/model/CompareParams.h"
+#include "src/shell/model/CompareParams.h"
 #include "src/browsing/CompareProxy.h"
 #include "src/browsing/SelectBikeCompareMediator.h"
 #include "src/browsing/components/SelectCompareBikeBehavior.h"

@@ -2,7 +2,7 @@
 
 #include "tests/src/app/ConsumerAppFixture.h"
 
-#include "src/core/ComponentTypes.h"
+#include "src/startup/ComponentTypes.h"
 #include "src/services/UserProfileProxy.h"
 #include "tools/contentstub/ContentStub.h"
 

@@ -1,7 +1,7 @@
 #include "tests/src/app/ServedAppFixture.h"
 
-#include "src/app/model/SettingsNotes.h"
-#include "src/app/settings/SettingsProxy.h"
+#include "src/shell/model/SettingsNotes.h"
+#include "src/shell/settings/SettingsProxy.h"
 #include "src/assets/AssetManagerProxy.h"
 #include "src/assets/AssetManagerRequest.h"
 #include "src/assets/AssetManagerRequestError.h"

@@ -2,7 +2,7 @@
 #include "tests/src/app/ConsumerRegistrations.h"
 
 #include "src/app/commands/SetApplicationStateCommand.h"
-#include "src/app/model/SettingsNotes.h"
+#include "src/shell/model/SettingsNotes.h"
 #include "src/app/worldmap/OfflineStorageProxy.h"
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/ProductDataProxy.h"

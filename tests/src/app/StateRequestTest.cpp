@@ -1,6 +1,6 @@
 #include "tests/src/app/ConsumerAppFixture.h"
 
-#include "src/app/model/SettingsNotes.h"
+#include "src/shell/model/SettingsNotes.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/core/notes/CoreNotes.h"

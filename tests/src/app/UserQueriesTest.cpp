@@ -1,8 +1,8 @@
 #include "tests/src/app/ConsumerAppFixture.h"
 #include "tests/src/catalogue/support/CatalogueTestSupport.h"
 
-#include "src/app/utils/MessageUtility.h"
-#include "src/app/utils/ProfileUtility.h"
+#include "src/shell/utils/MessageUtility.h"
+#include "src/shell/utils/ProfileUtility.h"
 #include "src/catalogue/ModelVO.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"

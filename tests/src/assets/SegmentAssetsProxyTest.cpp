@@ -1,6 +1,6 @@
 #include "AssetStoreFixture.h"
 
-#include "src/assets/AssetMappingProxy.h"
+#include "src/catalogue/AssetMappingProxy.h"
 #include "src/assets/SegmentAssetsProxy.h"
 #include "src/assets/SpriteLoaderUtility.h"
 #include "src/assets/commands/UpdateAssetsCommand.h"

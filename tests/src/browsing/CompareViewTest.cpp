@@ -5,10 +5,10 @@
 
 #include "tests/src/shared/SharedFixture.h"
 
-#include "src/app/model/AppStateVO.h"
-#include "src/app/model/BikeloftNotes.h"
+#include "src/shell/model/AppStateVO.h"
+#include "src/shell/model/BikeloftNotes.h"
 #include "src/browsing/BikesCompareMediator.h"
-#include "src/app/model/CompareParams.h"
+#include "src/shell/model/CompareParams.h"
 #include "src/browsing/components/BikesCompareBehavior.h"
 #include "src/browsing/components/CompareAccessoriesBehavior.h"
 #include "src/browsing/components/CompareSpecsBehavior.h"

@@ -11,8 +11,8 @@
 #include "platform/input/GestureRecognizer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
-#include "src/app/model/AppStateVO.h"
-#include "src/app/model/BikeloftNotes.h"
+#include "src/shell/model/AppStateVO.h"
+#include "src/shell/model/BikeloftNotes.h"
 #include "src/browsing/KeyFeaturesMediator.h"
 #include "src/browsing/components/KeyFeaturesBehavior.h"
 #include "src/browsing/components/KeyFeaturesListItem.h"
@@ -25,8 +25,8 @@
 #include "src/services/UserProfileProxy.h"
 #include "src/shared/widgets/KeyFeaturesToggleButtonBehavior.h"
 #include "src/shared/widgets/WidgetUtility.h"
-#include "src/utilities/effects/GhostingParams.h"
-#include "src/utilities/input/InputBlocker.h"
+#include "src/toolkit/effects/GhostingParams.h"
+#include "src/toolkit/input/InputBlocker.h"
 
 namespace SharedTest {
 namespace {

@@ -1,4 +1,4 @@
-#include "src/core/ComponentTypes.h"
+#include "src/startup/ComponentTypes.h"
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -283,7 +283,7 @@ TEST_F(ComponentTypesTest, TheSceneScriptFixturesHoldEveryEffectAndDevToolType)
     std::set<std::string> listed;
     const std::regex registered(R"re(Register<[^>]+>\("([^"]+)"\))re");
     for (const char* listing :
-         {"src/utilities/effects/EffectsComponents.cpp", "src/utilities/devtools/DevToolsComponents.cpp"}) {
+         {"src/toolkit/effects/EffectsComponents.cpp", "src/startup/devtools/DevToolsComponents.cpp"}) {
         const std::string text = ReadText(source / listing);
         for (std::sregex_iterator it(text.begin(), text.end(), registered), end; it != end; ++it) {
             listed.insert((*it)[1]);

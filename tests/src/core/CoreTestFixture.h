@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/core/CoreRuntime.h"
+#include "src/startup/CoreRuntime.h"
 #include "tests/support/RuntimeTest.h"
 #include "tests/support/EngineLogCapture.h"
 

@@ -2,7 +2,7 @@
 #include "tests/support/NotificationRecorder.h"
 
 #include "src/assets/AssetManagerProxy.h"
-#include "src/assets/AssetMappingProxy.h"
+#include "src/catalogue/AssetMappingProxy.h"
 #include "src/assets/ModelLoaderProxy.h"
 #include "src/assets/SegmentAssetsProxy.h"
 #include "src/catalogue/CachingLoaderProxy.h"
@@ -10,7 +10,7 @@
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/core/ApplicationProxy.h"
 #include "src/core/notes/CoreNotes.h"
-#include "src/utilities/camera/CameraMediator.h"
+#include "src/toolkit/camera/CameraMediator.h"
 
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"

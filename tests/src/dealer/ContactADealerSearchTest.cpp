@@ -1,4 +1,4 @@
-#include "src/app/model/BikeloftNotes.h"
+#include "src/shell/model/BikeloftNotes.h"
 #include "src/dealer/ContactADealerMediator.h"
 #include "src/services/APIService.h"
 #include "src/services/web/WebAppRecords.h"

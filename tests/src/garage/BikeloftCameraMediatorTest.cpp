@@ -1,12 +1,12 @@
 #include "tests/src/services/ServicesTestSupport.h"
 
-#include "src/app/model/AppStateVO.h"
-#include "src/app/model/BikeloftNotes.h"
+#include "src/shell/model/AppStateVO.h"
+#include "src/shell/model/BikeloftNotes.h"
 #include "src/catalogue/CameraDataProxy.h"
 #include "src/catalogue/CameraTargetVO.h"
 #include "src/garage/BikeloftCameraMediator.h"
-#include "src/utilities/camera/CameraMotionBehavior.h"
-#include "src/utilities/input/DPIUtility.h"
+#include "src/toolkit/camera/CameraMotionBehavior.h"
+#include "src/toolkit/input/DPIUtility.h"
 #include "tests/support/NotificationRecorder.h"
 
 #include "platform/engine/Screen.h"

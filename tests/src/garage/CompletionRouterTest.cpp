@@ -1,7 +1,7 @@
 #include "tests/src/garage/GarageTestSupport.h"
 
-#include "src/app/model/AppStateVO.h"
-#include "src/app/model/UpdateGarageParams.h"
+#include "src/shell/model/AppStateVO.h"
+#include "src/shell/model/UpdateGarageParams.h"
 #include "src/services/ServiceNotes.h"
 #include "src/services/StoreFailedApiParams.h"
 #include "src/utilities/logging/AppLogger.h"

@@ -1,8 +1,8 @@
 #include "tests/src/garage/GarageTestSupport.h"
 
-#include "src/app/model/AppStateVO.h"
+#include "src/shell/model/AppStateVO.h"
 #include "src/catalogue/ProductDataProxy.h"
-#include "src/core/ComponentTypes.h"
+#include "src/startup/ComponentTypes.h"
 #include "src/garage/GarageViewMediator.h"
 #include "src/garage/components/DealerGarageViewBehavior.h"
 #include "src/services/UserProfileProxy.h"

@@ -2,7 +2,7 @@
 
 #include "tests/src/services/auth/AuthTestSupport.h"
 
-#include "src/app/model/BikeloftNotes.h"
+#include "src/shell/model/BikeloftNotes.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/configurator/ConfiguratorCommands.h"

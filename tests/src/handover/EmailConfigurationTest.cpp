@@ -1,6 +1,6 @@
 #include "tests/src/handover/HandoverTestSupport.h"
 
-#include "src/app/model/ViewNotes.h"
+#include "src/shell/model/ViewNotes.h"
 #include "src/handover/EmailConfigurationMediator.h"
 #include "src/handover/EmailConfigurationSuccessParams.h"
 #include "src/services/ServiceNotes.h"

@@ -1,4 +1,4 @@
-#include "src/app/model/ViewNotes.h"
+#include "src/shell/model/ViewNotes.h"
 #include "src/handover/GenerateTransferCodeMediator.h"
 #include "src/shared/widgets/BigIconButtonBehavior.h"
 #include "src/utilities/formatting/CultureInfo.h"

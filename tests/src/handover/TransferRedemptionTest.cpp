@@ -1,6 +1,6 @@
 #include "tests/src/handover/HandoverTestSupport.h"
 
-#include "src/app/model/AppStateVO.h"
+#include "src/shell/model/AppStateVO.h"
 #include "src/handover/RequestBikeTransferCommand.h"
 #include "src/shared/MessageBoxParams.h"
 #include "src/shared/messagebox/MessageBoxBehavior.h"

@@ -1,6 +1,6 @@
 #include "AudioFixture.h"
 
-#include "src/utilities/effects/FadeTexture.h"
+#include "src/toolkit/effects/FadeTexture.h"
 
 #include "platform/content/AudioClip.h"
 

@@ -2,8 +2,8 @@
 
 #include "src/catalogue/SegmentVO.h"
 #include "src/core/ApplicationFacade.h"
-#include "src/core/ComponentTypes.h"
-#include "src/core/CoreRuntime.h"
+#include "src/startup/ComponentTypes.h"
+#include "src/startup/CoreRuntime.h"
 #include "src/core/notes/AudioFileParams.h"
 #include "src/menu/audio/AudioContainerBehavior.h"
 #include "src/menu/audio/AudioMediator.h"

@@ -2,7 +2,7 @@
 
 #include "src/core/notes/AssetManagerNotes.h"
 #include "src/core/notes/ModelNotes.h"
-#include "src/utilities/camera/CameraMotionBehavior.h"
+#include "src/toolkit/camera/CameraMotionBehavior.h"
 
 #include "platform/engine/Rotation.h"
 #include "platform/engine/SceneManager.h"

@@ -5,8 +5,8 @@
 #include "src/core/notes/AssetManagerNotes.h"
 #include "src/assets/ModelLoaderProxy.h"
 #include "src/renderserver/commands/LoadSceneCommand.h"
-#include "src/utilities/effects/EnvironmentProbe.h"
-#include "src/utilities/effects/LightingSettings.h"
+#include "src/toolkit/effects/EnvironmentProbe.h"
+#include "src/toolkit/effects/LightingSettings.h"
 
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"

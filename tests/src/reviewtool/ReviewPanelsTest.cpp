@@ -1,6 +1,6 @@
 #include "tests/src/reviewtool/ReviewToolFixture.h"
 
-#include "src/core/ComponentTypes.h"
+#include "src/startup/ComponentTypes.h"
 #include "src/core/notes/MessageBoxNotes.h"
 #include "src/core/notes/ModelNotes.h"
 #include "src/reviewtool/notes/ViewNotes.h"

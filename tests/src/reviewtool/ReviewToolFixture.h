@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/core/ApplicationFacade.h"
-#include "src/core/ComponentTypes.h"
+#include "src/startup/ComponentTypes.h"
 #include "src/reviewtool/BikeloftReviewToolBehaviour.h"
 #include "src/reviewtool/ReviewToolRuntime.h"
 #include "src/reviewtool/api/ReviewManagementProxy.h"

@@ -1,7 +1,7 @@
 #include "tests/src/reviewtool/ReviewToolFixture.h"
 
 #include "src/assets/SegmentAssetsProxy.h"
-#include "src/core/ComponentTypes.h"
+#include "src/startup/ComponentTypes.h"
 #include "src/core/notes/ModelNotes.h"
 #include "src/reviewtool/records/UserVO.h"
 #include "src/reviewtool/notes/ViewNotes.h"

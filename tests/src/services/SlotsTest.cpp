@@ -1,7 +1,7 @@
 #include "ServicesTestSupport.h"
 
-#include "src/assets/AssetMappingProxy.h"
-#include "src/catalogue/FeedTypes.h"
+#include "src/catalogue/AssetMappingProxy.h"
+#include "src/core/notes/FeedTypes.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/services/UserProfileProxy.h"

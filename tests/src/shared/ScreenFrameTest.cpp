@@ -10,7 +10,7 @@
 #include "src/shared/frame/SafeArea.h"
 #include "src/shared/frame/SafeAreaController.h"
 #include "src/shared/frame/UIScaleBehavior.h"
-#include "src/utilities/input/DPIUtility.h"
+#include "src/toolkit/input/DPIUtility.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "tests/src/worldmap/RigFixture.h"
 
-#include "src/app/model/AppStateVO.h"
-#include "src/app/model/BikeloftNotes.h"
+#include "src/shell/model/AppStateVO.h"
+#include "src/shell/model/BikeloftNotes.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/worldmap/components/GyroComponent.h"
-#include "src/worldmap/notes/CameraNote.h"
+#include "src/shell/worldmap/notes/CameraNote.h"
 
 #include "platform/input/Gyroscope.h"
 #include "platform/physics/BoxCollider.h"

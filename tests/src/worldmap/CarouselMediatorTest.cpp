@@ -1,13 +1,13 @@
 #include "tests/src/worldmap/CarouselOverlayFixture.h"
 
-#include "src/app/model/BikeloftNotes.h"
+#include "src/shell/model/BikeloftNotes.h"
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/SoundPlayParams.h"
 #include "src/shared/widgets/MultiToggleButtonBehavior.h"
 #include "src/worldmap/components/CarouselUIComponent.h"
 #include "src/worldmap/components/SpinCountUIComponent.h"
-#include "src/worldmap/notes/CarouselNote.h"
+#include "src/shell/worldmap/notes/CarouselNote.h"
 
 #include "platform/ui/LayoutElement.h"
 

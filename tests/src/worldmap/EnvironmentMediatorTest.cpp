@@ -1,7 +1,7 @@
 #include "tests/src/worldmap/WorldMapFixture.h"
 
-#include "src/app/model/BikeloftNotes.h"
-#include "src/app/model/MenuState.h"
+#include "src/shell/model/BikeloftNotes.h"
+#include "src/shell/model/MenuState.h"
 #include "src/assets/AssetManagerRequestResult.h"
 #include "src/assets/SegmentAssetsProxy.h"
 #include "src/catalogue/SegmentVO.h"

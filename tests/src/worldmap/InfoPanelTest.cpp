@@ -1,6 +1,6 @@
 #include "tests/src/worldmap/CarouselOverlayFixture.h"
 
-#include "src/app/model/ViewNotes.h"
+#include "src/shell/model/ViewNotes.h"
 #include "src/assets/AssetManagerRequestResult.h"
 #include "src/worldmap/components/CarouselUIComponent.h"
 #include "src/worldmap/components/IconUIComponent.h"

@@ -3,10 +3,10 @@
 #include "tests/src/worldmap/WorldMapFixture.h"
 #include "tests/support/EngineLogCapture.h"
 
-#include "src/utilities/input/InputController.h"
+#include "src/toolkit/input/InputController.h"
 #include "src/worldmap/components/CameraComponent.h"
 #include "src/worldmap/components/CameraPanComponent.h"
-#include "src/worldmap/notes/WorldMapViewNote.h"
+#include "src/shell/worldmap/notes/WorldMapViewNote.h"
 #include "src/worldmap/views/WorldMapViewCameraMediator.h"
 
 #include "platform/audio/AudioListener.h"

@@ -1,13 +1,13 @@
 #include "tests/src/worldmap/WorldMapFixture.h"
 
-#include "src/app/model/BikeloftNotes.h"
-#include "src/app/model/MenuState.h"
+#include "src/shell/model/BikeloftNotes.h"
+#include "src/shell/model/MenuState.h"
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/ModelVO.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/services/UserProfileProxy.h"
 #include "src/worldmap/components/SegmentButtonComponent.h"
-#include "src/worldmap/notes/WorldMapViewNote.h"
+#include "src/shell/worldmap/notes/WorldMapViewNote.h"
 #include "src/worldmap/views/SegmentButtonsUIMediator.h"
 
 #include "platform/engine/Application.h"

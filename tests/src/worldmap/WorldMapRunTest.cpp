@@ -6,7 +6,7 @@
 #include "src/utilities/logging/AppLogger.h"
 #include "src/worldmap/DataProxy.h"
 #include "src/worldmap/commands/BlackoutLayerCommand.h"
-#include "src/worldmap/notes/WorldMapViewNote.h"
+#include "src/shell/worldmap/notes/WorldMapViewNote.h"
 
 #include "tools/contentstub/ContentStub.h"
 

@@ -1,10 +1,10 @@
 #include "tests/src/worldmap/WorldMapFixture.h"
 
-#include "src/app/model/BikeloftNotes.h"
+#include "src/shell/model/BikeloftNotes.h"
 #include "src/catalogue/SegmentVO.h"
 #include "src/core/notes/CoreNotes.h"
-#include "src/worldmap/notes/InfoNote.h"
-#include "src/worldmap/notes/WorldMapViewNote.h"
+#include "src/shell/worldmap/notes/InfoNote.h"
+#include "src/shell/worldmap/notes/WorldMapViewNote.h"
 #include "src/worldmap/views/WorldMapViewMediator.h"
 
 #include "platform/engine/GameObject.h"

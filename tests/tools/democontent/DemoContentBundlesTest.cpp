@@ -1,7 +1,7 @@
 #include "DemoContentFixture.h"
 
-#include "src/utilities/effects/EnvironmentProbe.h"
-#include "src/utilities/effects/LightingSettings.h"
+#include "src/toolkit/effects/EnvironmentProbe.h"
+#include "src/toolkit/effects/LightingSettings.h"
 
 #include "tools/bundlebuilder/Sha256.h"
 #include "tools/democontent/ContentGenerator.h"

@@ -1,7 +1,7 @@
 #include "DemoContentFixture.h"
 
-#include "src/utilities/effects/EffectsAssets.h"
-#include "src/utilities/effects/EffectsComponents.h"
+#include "src/toolkit/effects/EffectsAssets.h"
+#include "src/toolkit/effects/EffectsComponents.h"
 
 #include "platform/content/AssetBundle.h"
 #include "platform/content/AssetTypes.h"

@@ -4,9 +4,9 @@
 #include "tools/democontent/ShowroomContent.h"
 
 #include "src/assets/ModelLoaderProxy.h"
-#include "src/utilities/effects/EffectsAssets.h"
-#include "src/utilities/effects/EnvironmentProbe.h"
-#include "src/utilities/effects/LightingSettings.h"
+#include "src/toolkit/effects/EffectsAssets.h"
+#include "src/toolkit/effects/EnvironmentProbe.h"
+#include "src/toolkit/effects/LightingSettings.h"
 
 #include "platform/content/AssetBundle.h"
 #include "platform/content/Resources.h"

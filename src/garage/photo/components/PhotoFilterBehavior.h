@@ -4,7 +4,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/Ref.h"
-#include "src/core/views/CoreViewBehavior.h"
+#include "src/toolkit/views/CoreViewBehavior.h"
 #include "src/shared/widgets/FreshOnCopy.h"
 #include "src/shared/widgets/WidgetData.h"
 

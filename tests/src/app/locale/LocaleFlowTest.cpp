@@ -1,8 +1,8 @@
 #include "tests/src/app/ServedAppFixture.h"
 
-#include "src/app/model/MenuState.h"
-#include "src/app/model/SettingsNotes.h"
-#include "src/app/settings/SettingsProxy.h"
+#include "src/shell/model/MenuState.h"
+#include "src/shell/model/SettingsNotes.h"
+#include "src/shell/settings/SettingsProxy.h"
 #include "src/catalogue/CachingLoaderProxy.h"
 #include "src/catalogue/LocaleVO.h"
 #include "src/catalogue/LocalizationProxy.h"

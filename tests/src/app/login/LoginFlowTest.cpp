@@ -1,11 +1,11 @@
 #include "tests/src/services/auth/AuthTestSupport.h"
 
-#include "src/app/login/LoginCredentialsVO.h"
-#include "src/app/login/LoginMediator.h"
-#include "src/app/login/LoginStatusChangedCommand.h"
-#include "src/app/login/LoginStatusCompleteCommand.h"
-#include "src/app/model/BikeloftNotes.h"
-#include "src/app/settings/SettingsProxy.h"
+#include "src/shell/login/LoginCredentialsVO.h"
+#include "src/shell/login/LoginMediator.h"
+#include "src/shell/login/LoginStatusChangedCommand.h"
+#include "src/shell/login/LoginStatusCompleteCommand.h"
+#include "src/shell/model/BikeloftNotes.h"
+#include "src/shell/settings/SettingsProxy.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/OfflineDealerCredentials.h"
 #include "src/core/ApplicationProxy.h"
@@ -16,8 +16,8 @@
 #include "src/services/auth/HandleEngineMessageReceivedCommand.h"
 #include "src/services/auth/SocialLoginVO.h"
 #include "src/shared/MessageBoxParams.h"
-#include "src/utilities/input/EngineMessageReceiver.h"
-#include "src/utilities/input/GoogleAuthComponent.h"
+#include "src/toolkit/input/EngineMessageReceiver.h"
+#include "src/toolkit/input/GoogleAuthComponent.h"
 #include "src/utilities/validation/MD5HashUtility.h"
 
 #include <sstream>

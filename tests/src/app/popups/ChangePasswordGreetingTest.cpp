@@ -5,9 +5,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
 #include "platform/ui/UiDriver.h"
-#include "src/app/model/ViewNotes.h"
+#include "src/shell/model/ViewNotes.h"
 #include "src/app/popups/ChangePasswordMediator.h"
-#include "src/core/ComponentTypes.h"
+#include "src/startup/ComponentTypes.h"
 #include "tests/src/services/auth/AuthTestSupport.h"
 #include "tools/servicestub/ServiceStub.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/mvc/Facade.h"
 #include "platform/os/Files.h"
-#include "src/app/settings/SettingsProxy.h"
+#include "src/shell/settings/SettingsProxy.h"
 
 #include <gtest/gtest.h>
 

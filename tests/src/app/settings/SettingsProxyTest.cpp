@@ -1,5 +1,5 @@
-#include "src/app/model/SettingsNotes.h"
-#include "src/app/settings/SettingsProxy.h"
+#include "src/shell/model/SettingsNotes.h"
+#include "src/shell/settings/SettingsProxy.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/services/ServicesRuntime.h"
 #include "src/utilities/logging/AppLogger.h"

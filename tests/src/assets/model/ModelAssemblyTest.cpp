@@ -4,7 +4,7 @@
 #include "platform/render/Cubemap.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-#include "src/utilities/effects/LightingSettings.h"
+#include "src/toolkit/effects/LightingSettings.h"
 
 using namespace ModelTest;
 

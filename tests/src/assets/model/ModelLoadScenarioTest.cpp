@@ -2,7 +2,7 @@
 // the fixture bundles from a content-network stand-in, the model-load flow
 // assembles them, and a camera renders what stands on screen.
 
-#include "src/core/CoreRuntime.h"
+#include "src/startup/CoreRuntime.h"
 #include "tests/support/RuntimeTest.h"
 #include "tests/support/StepUntil.h"
 #include "ModelTestSupport.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "src/core/CoreRuntime.h"
+#include "src/startup/CoreRuntime.h"
 #include "tests/support/RuntimeTest.h"
-#include "src/assets/AssetMappingProxy.h"
+#include "src/catalogue/AssetMappingProxy.h"
 #include "src/assets/ModelLoaderProxy.h"
 #include "src/catalogue/PartVO.h"
 #include "src/utilities/logging/AppLogger.h"

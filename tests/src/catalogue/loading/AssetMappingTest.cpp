@@ -1,6 +1,6 @@
-#include "src/core/CoreRuntime.h"
+#include "src/startup/CoreRuntime.h"
 #include "tests/support/RuntimeTest.h"
-#include "src/assets/AssetMappingProxy.h"
+#include "src/catalogue/AssetMappingProxy.h"
 #include "src/catalogue/PartVO.h"
 #include "tests/src/catalogue/support/CatalogueTestSupport.h"
 

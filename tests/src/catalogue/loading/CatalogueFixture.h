@@ -1,12 +1,12 @@
 #pragma once
 
-#include "src/core/CoreRuntime.h"
+#include "src/startup/CoreRuntime.h"
 #include "tests/support/RuntimeTest.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Player.h"
 #include "platform/mvc/Facade.h"
-#include "src/assets/AssetMappingProxy.h"
+#include "src/catalogue/AssetMappingProxy.h"
 #include "src/catalogue/CachingLoaderProxy.h"
 #include "src/catalogue/CameraDataProxy.h"
 #include "src/catalogue/CameraTargetParams.h"

@@ -7,9 +7,9 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/ui/CanvasGroup.h"
-#include "src/app/model/AppStateVO.h"
-#include "src/app/model/BikeloftNotes.h"
-#include "src/app/model/ViewNotes.h"
+#include "src/shell/model/AppStateVO.h"
+#include "src/shell/model/BikeloftNotes.h"
+#include "src/shell/model/ViewNotes.h"
 #include "src/catalogue/ModelAccessoryBundleVO.h"
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/ModelVO.h"
@@ -21,7 +21,7 @@
 #include "src/configurator/views/AccessoryBundleConfiguratorViewMediator.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/SoundPlayParams.h"
-#include "src/utilities/input/InputController.h"
+#include "src/toolkit/input/InputController.h"
 
 namespace SharedTest {
 namespace {

@@ -3,10 +3,10 @@
 
 #include "tests/src/shared/MediatorFixture.h"
 
-#include "src/app/model/AppStateVO.h"
-#include "src/app/model/BikeloftNotes.h"
-#include "src/app/model/MenuState.h"
-#include "src/app/model/ViewNotes.h"
+#include "src/shell/model/AppStateVO.h"
+#include "src/shell/model/BikeloftNotes.h"
+#include "src/shell/model/MenuState.h"
+#include "src/shell/model/ViewNotes.h"
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/PartColorDetailsVO.h"
 #include "src/catalogue/PartVO.h"

@@ -8,6 +8,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "src/configurator/components/ConfiguratorComponentTypes.h"
 #include "src/configurator/components/PartsCarousel3D.h"
 
 namespace SharedTest {
@@ -103,6 +104,26 @@ TEST_F(PartsCarousel3DTest, TheSelectedPartStandsOnItsMountPointAndTheOthersInAR
     Step();
     EXPECT_NEAR(others[1]->GetTransform()->GetPosition().z, -1.0f, 1e-4f);
     EXPECT_NEAR(others[0]->GetTransform()->GetPosition().x, 2.0f, 1e-4f);
+}
+
+// A copy keeps the template values and the selection; the entries are the
+// original's scene objects, so the copy starts without them.
+TEST_F(PartsCarousel3DTest, ACopyKeepsItsSettingsAndSelectionButNotTheEntries)
+{
+    ConfiguratorComponentTypes::Register();
+    carousel->spacing = 1.25f;
+    carousel->speed = 0.5f;
+    const auto parts = Parts(3);
+    carousel->Populate(parts, 2);
+
+    auto* copy = Engine::Instantiate(carousel->GetGameObject())->GetComponent<PartsCarousel3D>();
+    ASSERT_TRUE(copy);
+    EXPECT_FLOAT_EQ(copy->spacing, 1.25f);
+    EXPECT_FLOAT_EQ(copy->speed, 0.5f);
+    EXPECT_EQ(copy->GetSelected(), 2);
+    EXPECT_EQ(copy->GetPartCount(), 0);
+    EXPECT_EQ(copy->GetSelectedBikePart(), nullptr);
+    EXPECT_EQ(carousel->GetSelectedBikePart(), parts[2]);
 }
 
 TEST_F(PartsCarousel3DTest, APanPastTheThresholdStepsTheSelectionElseTheRowEasesBack)

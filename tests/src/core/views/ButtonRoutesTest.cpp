@@ -1,4 +1,4 @@
-#include "src/core/views/ButtonRoutes.h"
+#include "src/toolkit/views/ButtonRoutes.h"
 
 #include <gtest/gtest.h>
 

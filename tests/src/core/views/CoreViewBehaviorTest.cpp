@@ -1,10 +1,10 @@
 #include "ViewFixture.h"
-#include "src/core/ComponentTypes.h"
+#include "src/startup/ComponentTypes.h"
 
 #include "platform/engine/Object.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
-#include "src/core/views/BaseViewBehavior.h"
+#include "src/toolkit/views/BaseViewBehavior.h"
 
 namespace ViewTest {
 namespace {

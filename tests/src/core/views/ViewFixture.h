@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/core/CoreRuntime.h"
+#include "src/startup/CoreRuntime.h"
 #include "tests/support/UiRuntimeTest.h"
 #include "platform/content/Resources.h"
 #include "platform/engine/GameObject.h"
@@ -13,9 +13,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
-#include "src/core/views/BaseViewBehavior.h"
-#include "src/core/views/CoreViewBehavior.h"
-#include "src/core/views/CoreViewMediator.h"
+#include "src/toolkit/views/BaseViewBehavior.h"
+#include "src/toolkit/views/CoreViewBehavior.h"
+#include "src/toolkit/views/CoreViewMediator.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "platform/ui/UiDriver.h"
 

@@ -3,8 +3,8 @@
 #include "tests/src/garage/photo/PhotoScratch.h"
 #include "tests/src/shared/MediatorFixture.h"
 
-#include "src/app/model/AppStateVO.h"
-#include "src/app/model/BikeloftNotes.h"
+#include "src/shell/model/AppStateVO.h"
+#include "src/shell/model/BikeloftNotes.h"
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/configurator/ConfiguratorCommands.h"
 #include "src/configurator/ConfiguratorProxy.h"

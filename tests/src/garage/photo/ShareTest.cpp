@@ -12,7 +12,7 @@
 #include "platform/render/ColorGradingEffect.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Texture2D.h"
-#include "src/app/model/BikeloftNotes.h"
+#include "src/shell/model/BikeloftNotes.h"
 #include "src/core/notes/MessageBoxNotes.h"
 #include "src/garage/capture/CameraScreenShotController.h"
 #include "src/garage/photo/SaveImageToPhotoLibraryCommand.h"

@@ -1,8 +1,8 @@
 #include "tests/src/menu/downloads/DownloadsFixture.h"
 
 #include "platform/engine/Transform.h"
-#include "src/app/model/AppStateVO.h"
-#include "src/app/model/BikeloftNotes.h"
+#include "src/shell/model/AppStateVO.h"
+#include "src/shell/model/BikeloftNotes.h"
 #include "src/core/notes/AssetManagerNotes.h"
 #include "src/menu/components/OneModelViewBehavior.h"
 #include "src/shared/popups/CredentialsViewBehavior.h"

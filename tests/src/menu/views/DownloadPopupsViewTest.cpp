@@ -3,7 +3,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "src/app/model/ViewNotes.h"
+#include "src/shell/model/ViewNotes.h"
 #include "src/assets/AssetManagerRequest.h"
 #include "src/assets/BikeAssetsStatusVO.h"
 #include "src/catalogue/ModelVO.h"

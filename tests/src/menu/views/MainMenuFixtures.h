@@ -1,9 +1,9 @@
 #pragma once
 
-#include "src/app/model/ApplicationStateProxy.h"
-#include "src/app/model/BikeloftNotes.h"
-#include "src/app/model/SetMenuStateCommand.h"
-#include "src/app/settings/SettingsProxy.h"
+#include "src/shell/model/ApplicationStateProxy.h"
+#include "src/shell/model/BikeloftNotes.h"
+#include "src/shell/model/SetMenuStateCommand.h"
+#include "src/shell/settings/SettingsProxy.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/menu/views/MainMenuMediator.h"
 #include "src/services/ServicesRuntime.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "src/core/ComponentTypes.h"
-#include "src/core/CoreRuntime.h"
+#include "src/startup/ComponentTypes.h"
+#include "src/startup/CoreRuntime.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "tests/support/RuntimeTest.h"
 

@@ -2,10 +2,10 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/Shader.h"
-#include "src/utilities/devtools/DevToolsGui.h"
-#include "src/utilities/devtools/TestGhosting.h"
-#include "src/utilities/devtools/TestQualitySettings.h"
-#include "src/utilities/effects/GhostingSettings.h"
+#include "src/startup/devtools/DevToolsGui.h"
+#include "src/startup/devtools/TestGhosting.h"
+#include "src/startup/devtools/TestQualitySettings.h"
+#include "src/toolkit/effects/GhostingSettings.h"
 #include "tests/src/utilities/effects/EffectsFixtures.h"
 
 #include <imgui.h>

@@ -1,4 +1,4 @@
-#include "src/utilities/devtools/ScreenShotScript.h"
+#include "src/startup/devtools/ScreenShotScript.h"
 
 #include "platform/render/ImageFile.h"
 #include "platform/render/GraphicsDevice.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/core/CoreRuntime.h"
+#include "src/startup/CoreRuntime.h"
 #include "tests/support/HeadlessDevice.h"
 #include "tests/support/RuntimeTest.h"
 #include "tests/platform/render/SceneBuilder.h"
@@ -23,7 +23,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture2D.h"
 #include "src/utilities/logging/AppLogger.h"
-#include "src/utilities/effects/ProductShaders.h"
+#include "src/toolkit/effects/ProductShaders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "src/utilities/effects/GhostingBehavior.h"
+#include "src/toolkit/effects/GhostingBehavior.h"
 
-#include "src/core/ComponentTypes.h"
-#include "src/utilities/camera/CameraMotionBehavior.h"
-#include "src/utilities/effects/GhostingSettings.h"
+#include "src/startup/ComponentTypes.h"
+#include "src/toolkit/camera/CameraMotionBehavior.h"
+#include "src/toolkit/effects/GhostingSettings.h"
 #include "tests/src/utilities/effects/EffectsFixtures.h"
 
 #include <filesystem>
@@ -69,6 +69,21 @@ TEST_F(GhostingBehaviorTest, IdleDisablesTheComponent)
     EXPECT_FALSE(ghosting->IsEnabled());
     ghosting->StartEffect();
     EXPECT_FALSE(ghosting->IsEnabled());
+}
+
+// A copied camera ghosts like the original: its copy keeps every segment's
+// settings and the segment, and none of the original's running effects.
+TEST_F(GhostingBehaviorTest, ACopyKeepsTheSettingsAndTheSegment)
+{
+    ghosting->CurrentSegment = Segments::VINTARO;
+    Request(Local(0.0f, 1.0f, 0.1f, {Engine::Ref<Render::MeshRenderer>(renderer)}, false));
+    ASSERT_FALSE(ghosting->GetLocalEffects().empty());
+    auto* copy = Engine::Instantiate(ghosting->GetGameObject())->GetComponent<GhostingBehavior>();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->SettingTypes_Default, ghosting->SettingTypes_Default);
+    EXPECT_EQ(copy->SettingTypes_VINTARO, ghosting->SettingTypes_VINTARO);
+    EXPECT_EQ(copy->CurrentSegment, Segments::VINTARO);
+    EXPECT_TRUE(copy->GetLocalEffects().empty());
 }
 
 TEST_F(GhostingBehaviorTest, GlobalAmountsApproachPerFrameAndSnap)

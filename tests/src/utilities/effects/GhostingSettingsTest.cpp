@@ -1,4 +1,4 @@
-#include "src/utilities/effects/GhostingSettings.h"
+#include "src/toolkit/effects/GhostingSettings.h"
 
 #include "platform/render/Cubemap.h"
 #include "platform/render/Shader.h"

@@ -1,4 +1,4 @@
-#include "src/utilities/effects/LightingSettings.h"
+#include "src/toolkit/effects/LightingSettings.h"
 
 #include "platform/render/Cubemap.h"
 #include "platform/render/Material.h"

@@ -1,4 +1,4 @@
-#include "src/utilities/effects/MirrorReflection.h"
+#include "src/toolkit/effects/MirrorReflection.h"
 
 #include "platform/render/Shader.h"
 #include "tests/src/utilities/effects/EffectsFixtures.h"

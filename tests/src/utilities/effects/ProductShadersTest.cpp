@@ -1,5 +1,5 @@
-#include "src/utilities/effects/ProductShaders.h"
-#include "src/utilities/effects/LightingSettings.h"
+#include "src/toolkit/effects/ProductShaders.h"
+#include "src/toolkit/effects/LightingSettings.h"
 
 #include "platform/render/Cubemap.h"
 #include "platform/render/DrawCall.h"

@@ -8,9 +8,9 @@
 #include "platform/ui/RectTransform.h"
 #include "src/catalogue/CameraTargetVO.h"
 #include "src/core/notes/CoreNotes.h"
-#include "src/utilities/camera/CameraMediator.h"
-#include "src/utilities/camera/CameraMotionBehavior.h"
-#include "src/utilities/camera/FloatAverage.h"
+#include "src/toolkit/camera/CameraMediator.h"
+#include "src/toolkit/camera/CameraMotionBehavior.h"
+#include "src/toolkit/camera/FloatAverage.h"
 
 #include <filesystem>
 #include <fstream>
@@ -310,7 +310,7 @@ TEST(FloatAverageTest, WeightedMeanOfTheNewestSamples)
 } // namespace
 
 #include "platform/engine/ComponentRegistry.h"
-#include "src/core/ComponentTypes.h"
+#include "src/startup/ComponentTypes.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #include "PlayerFixture.h"
 
-#include "src/utilities/input/EngineMessageReceiver.h"
+#include "src/toolkit/input/EngineMessageReceiver.h"
 
 namespace {
 

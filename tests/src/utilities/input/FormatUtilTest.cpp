@@ -1,4 +1,4 @@
-#include "src/core/CoreRuntime.h"
+#include "src/startup/CoreRuntime.h"
 #include "tests/support/RuntimeTest.h"
 #include "src/utilities/formatting/CultureInfo.h"
 #include "src/utilities/formatting/DateTime.h"

@@ -3,7 +3,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/input/ScaleGestureRecognizer.h"
 #include "src/utilities/logging/AppLogger.h"
-#include "src/utilities/input/InputBlocker.h"
+#include "src/toolkit/input/InputBlocker.h"
 
 #include <string>
 #include <vector>

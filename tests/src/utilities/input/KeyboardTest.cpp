@@ -5,9 +5,9 @@
 #include "platform/ui/InputField.h"
 #include "platform/engine/Screen.h"
 #include "src/utilities/logging/AppLogger.h"
-#include "src/utilities/input/DynamicEventSystemThreshold.h"
-#include "src/utilities/input/ViewNavigation.h"
-#include "src/utilities/input/VirtualKeyboardLauncher.h"
+#include "src/toolkit/input/DynamicEventSystemThreshold.h"
+#include "src/toolkit/input/ViewNavigation.h"
+#include "src/toolkit/input/VirtualKeyboardLauncher.h"
 
 #include <csignal>
 #include <sys/wait.h>

@@ -1,5 +1,5 @@
-#include "src/utilities/input/OrderedEventHandler.h"
-#include "src/utilities/input/UIKeyEventArgs.h"
+#include "src/toolkit/input/OrderedEventHandler.h"
+#include "src/toolkit/input/UIKeyEventArgs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/core/CoreRuntime.h"
+#include "src/startup/CoreRuntime.h"
 #include "tests/support/RuntimeTest.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Player.h"
@@ -10,7 +10,7 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/mvc/Facade.h"
 #include "src/core/ApplicationFacade.h"
-#include "src/utilities/input/InputController.h"
+#include "src/toolkit/input/InputController.h"
 
 #include <gtest/gtest.h>
 

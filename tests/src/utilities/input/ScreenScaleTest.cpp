@@ -1,13 +1,13 @@
-#include "src/core/CoreRuntime.h"
+#include "src/startup/CoreRuntime.h"
 #include "tests/support/RuntimeTest.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Player.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
-#include "src/utilities/input/DPIUtility.h"
+#include "src/toolkit/input/DPIUtility.h"
 #include "src/utilities/system/Memory.h"
-#include "src/utilities/input/TouchDragThresholdUtil.h"
+#include "src/toolkit/input/TouchDragThresholdUtil.h"
 #include "src/utilities/resources/TransformFindRecursiveExtension.h"
 
 #include <gtest/gtest.h>

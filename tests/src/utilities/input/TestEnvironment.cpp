@@ -1,4 +1,4 @@
-#include "src/core/CoreRuntime.h"
+#include "src/startup/CoreRuntime.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "tests/support/TestRuntime.h"
 

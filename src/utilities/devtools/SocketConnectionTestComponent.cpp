@@ -1,7 +1,0 @@
-#include "src/utilities/devtools/SocketConnectionTestComponent.h"
-#include "platform/engine/PropertyTable.h"
-
-void SocketConnectionTestComponent::DescribeProperties(Engine::PropertyTable<SocketConnectionTestComponent> aTable)
-{
-    aTable.Field("startRequest", &SocketConnectionTestComponent::startRequest);
-}
