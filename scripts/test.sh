@@ -18,4 +18,6 @@ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBIKELOFT_SANITI
 cmake --build "$BUILD" --parallel "$(nproc)"
 
 cd "$BUILD"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+# The journey and layout-tour tests drive the app headless through whole
+# screens, which takes minutes in a sanitized build.
+ctest --output-on-failure --parallel "$(nproc)" --timeout 1500
