@@ -22,6 +22,22 @@ namespace fs = std::filesystem;
 using namespace ServerTesting;
 using Json = nlohmann::json;
 
+// Sends aRequest again while the server answers that it is busy (503 with
+// Retry-After, as while a render holds its main thread), as a client of the
+// farm does; bounded by the clock.
+template <typename Request>
+httplib::Result UntilServed(Request aRequest)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    httplib::Result result = aRequest();
+    while (result && result->status == 503 && result->has_header("Retry-After") &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        result = aRequest();
+    }
+    return result;
+}
+
 TEST(InstanceNameTest, OnlyNamesThatFitIdsUrlsAndRoutingRules)
 {
     for (const std::string& name : std::vector<std::string>{"s1", "east_2", "A", std::string(32, 'x')}) {
@@ -153,8 +169,9 @@ TEST_F(RenderFarmTest, TwoInstancesBehindHaproxyAnswerForTheirOwnJobs)
 
     std::vector<std::string> ids;
     for (int i = 0; i < 2; ++i) {
-        const auto posted =
-            client.Post("/render", R"({"BikeId": "2024-VN700", "Format": "320x180"})", "application/json");
+        const auto posted = UntilServed([&] {
+            return client.Post("/render", R"({"BikeId": "2024-VN700", "Format": "320x180"})", "application/json");
+        });
         ASSERT_TRUE(posted);
         ASSERT_EQ(posted->status, 202) << posted->body;
         ids.push_back(Json::parse(posted->body)["id"]);
@@ -172,14 +189,14 @@ TEST_F(RenderFarmTest, TwoInstancesBehindHaproxyAnswerForTheirOwnJobs)
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
         while (state != "done" && state != "failed" && std::chrono::steady_clock::now() < deadline) {
             // Every query reaches the job's own instance (another would answer 404).
-            const auto status = client.Get(("/render/" + id).c_str());
+            const auto status = UntilServed([&] { return client.Get(("/render/" + id).c_str()); });
             ASSERT_TRUE(status);
             ASSERT_EQ(status->status, 200) << id << ": " << status->body;
             state = Json::parse(status->body)["status"];
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         EXPECT_EQ(state, "done") << id;
-        const auto image = client.Get(("/render/" + id + "/image").c_str());
+        const auto image = UntilServed([&] { return client.Get(("/render/" + id + "/image").c_str()); });
         ASSERT_TRUE(image);
         EXPECT_EQ(image->status, 200);
         EXPECT_EQ(image->get_header_value("Content-Type"), "image/jpeg");
@@ -256,8 +273,9 @@ TEST_F(RenderFarmTest, PostsGoToTheInstanceWithTheShorterQueue)
     httplib::Client client("127.0.0.1", port);
     client.set_read_timeout(30);
     for (int i = 0; i < 2; ++i) {
-        const auto posted =
-            client.Post("/render", R"({"BikeId": "2024-VN700", "Format": "320x180"})", "application/json");
+        const auto posted = UntilServed([&] {
+            return client.Post("/render", R"({"BikeId": "2024-VN700", "Format": "320x180"})", "application/json");
+        });
         ASSERT_TRUE(posted);
         ASSERT_EQ(posted->status, 202) << posted->body;
         const std::string id = Json::parse(posted->body)["id"];

@@ -549,7 +549,9 @@ TEST_F(ConfigurationRequestsTest, AHundredMegabyteReplyIsRefusedWhileItArrives)
     // The save's reply is capped the same way.
     _proxy->bikeConfigurationUrl = flood.BaseUrl() + "streamed/api/bikeconfigurations";
     EXPECT_EQ(Save(3), false);
-    EXPECT_LT(PeakResidentBytes() - peakBefore, 50u << 20);
+    // Less than one reply's size: a reply held whole would add its 100 MB and
+    // more (the sanitized build's freed-memory quarantine adds some tens).
+    EXPECT_LT(PeakResidentBytes() - peakBefore, HUNDRED_MB);
     flood.Stop();
 }
 
