@@ -215,16 +215,44 @@ TEST_F(RenderFarmTest, PostsGoToTheInstanceWithTheShorterQueue)
     StartFarm(stub.BaseUrl());
     const int port = WaitForFarm();
     ASSERT_GT(port, 0);
-    std::ifstream file(_work / "farm" / "s1" / "stdout.txt");
-    const std::string text{std::istreambuf_iterator<char>(file), {}};
-    std::smatch match;
-    ASSERT_TRUE(std::regex_search(text, match, std::regex(R"(Render server listening on http://127\.0\.0\.1:(\d+)/)")))
-        << text;
+    const auto portOf = [this](const char* aInstance) {
+        std::ifstream file(_work / "farm" / aInstance / "stdout.txt");
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        std::smatch match;
+        return std::regex_search(text, match, std::regex(R"(Render server listening on http://127\.0\.0\.1:(\d+)/)"))
+                   ? std::stoi(match[1])
+                   : 0;
+    };
+    const int s1Port = portOf("s1");
+    const int s2Port = portOf("s2");
+    ASSERT_GT(s1Port, 0);
+    ASSERT_GT(s2Port, 0);
+    // s2 renders one bike first: its first image of the showroom also
+    // captures the room, which holds its main thread for long on a slow build,
+    // and this test is about queues, not that.
+    {
+        httplib::Client warm("127.0.0.1", s2Port);
+        warm.set_read_timeout(30);
+        const auto posted = UntilServed([&] {
+            return warm.Post("/render", R"({"BikeId": "2024-VN700", "Format": "320x180"})", "application/json");
+        });
+        ASSERT_TRUE(posted);
+        ASSERT_EQ(posted->status, 202) << posted->body;
+        const std::string id = Json::parse(posted->body)["id"];
+        std::string state;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (state != "done" && state != "failed" && std::chrono::steady_clock::now() < deadline) {
+            const auto status = UntilServed([&] { return warm.Get(("/render/" + id).c_str()); });
+            ASSERT_TRUE(status);
+            state = Json::parse(status->body, nullptr, false).value("status", "");
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        ASSERT_EQ(state, "done");
+    }
     // Sent side by side, so that most are queued before s1 renders the first.
     // s1 takes requests between renders only: one that came during a render
     // longer than its reply time-out is refused with Retry-After, and sent
     // again as a client would.
-    const int s1Port = std::stoi(match[1]);
     std::atomic<int> accepted{0};
     std::vector<std::thread> senders;
     for (int i = 0; i < 8; ++i) {
