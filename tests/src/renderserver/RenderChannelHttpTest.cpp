@@ -384,17 +384,21 @@ TEST_F(RenderChannelHttpTest, AnyBodyBeyondTheCapIsRefusedWithoutBeingReadWhole)
         ::close(socket);
         return reply;
     };
-    constexpr std::size_t TEN_MB = 10 * 1024 * 1024;
+    // A body read whole would add all its 40 MB; the bound leaves room for
+    // the server's own threads and, in a sanitized build, the allocator's
+    // quarantine.
+    constexpr std::size_t FORTY_MB = 40 * 1024 * 1024;
+    constexpr std::size_t BOUND = 16 * 1024 * 1024;
     const std::size_t before = ResidentBytes();
     std::size_t sent = 0;
-    const std::string tooLarge = WhileStepping([&] { return sendChunked("s3cret-token", TEN_MB, &sent); });
+    const std::string tooLarge = WhileStepping([&] { return sendChunked("s3cret-token", FORTY_MB, &sent); });
     EXPECT_EQ(tooLarge.rfind("HTTP/1.1 413", 0), 0u) << tooLarge.substr(0, 200);
-    EXPECT_LT(ResidentBytes(), before + 8 * 1024 * 1024);
+    EXPECT_LT(ResidentBytes(), before + BOUND);
 
     // Without the token nothing of the body is read at all.
-    const std::string refused = WhileStepping([&] { return sendChunked("", TEN_MB, &sent); });
+    const std::string refused = WhileStepping([&] { return sendChunked("", FORTY_MB, &sent); });
     EXPECT_EQ(refused.rfind("HTTP/1.1 401", 0), 0u) << refused.substr(0, 200);
-    EXPECT_LT(ResidentBytes(), before + 8 * 1024 * 1024);
+    EXPECT_LT(ResidentBytes(), before + BOUND);
 
     // A declared length beyond the cap is refused as well, and a body under it still works.
     const HttpReply declared =
