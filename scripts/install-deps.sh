@@ -7,7 +7,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsimdjson-dev libcurl4-openssl-dev libssl-dev libicu-dev
   libpng-dev libjpeg62-turbo-dev libturbojpeg0-dev libzip-dev zipcmp zipmerge ziptool
-  libtinygltf-dev libdraco-dev libstb-dev libglm-dev libfreetype-dev fonts-dejavu-core
+  libtinygltf-dev libdraco-dev libstb-dev libglm-dev libfreetype-dev libharfbuzz-dev fonts-dejavu-core
+  # every script and emoji drawn: fallback fonts for the text drawer
+  fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libgbm1
   libsdl2-dev libimgui-dev libcpp-httplib-dev libcli11-dev
   libvorbis-dev
