@@ -1,6 +1,7 @@
 #include "platform/render/GraphicsDevice.h"
 
 #include "platform/engine/Screen.h"
+#include "platform/render/DrawOnDemand.h"
 #include "platform/render/GlCheck.h"
 #include "platform/render/GlHeaders.h"
 #include "platform/render/HeadlessContext.h"
@@ -219,6 +220,8 @@ bool GraphicsDevice::BindScreenForReading()
 {
     if (!Require("reading the screen"))
         return false;
+    // A frame skipped while drawing on demand is drawn before it is read.
+    DrawOnDemand::DrawIfStale();
     if (RenderTexture* screen = GetScreenTexture())
         return screen->BindForReading();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
