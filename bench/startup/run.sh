@@ -25,17 +25,9 @@ done
 BUILD="$(cd "$BUILD" && pwd)"
 APP="$BUILD/apps/bikeloft/bikeloft"
 [ -x "$APP" ] || { echo "run.sh: no $APP (build the bikeloft target)" >&2; exit 2; }
-WORK="${TMPDIR:-/tmp}/bench-startup-$$"
-mkdir -p "$WORK"
-export BIKELOFT_RUN_BUILD="$BUILD" BIKELOFT_RUN_OUT="$WORK/run"
-cleanup() {
-  bash "$ROOT/scripts/stand-ins.sh" stop >/dev/null 2>&1 || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-bash "$ROOT/scripts/stand-ins.sh" start >/dev/null
-# shellcheck disable=SC1091
-source "$WORK/run/stand-ins.env"
+NAME=startup
+# shellcheck source=bench/stand-ins.sh
+source "$ROOT/bench/stand-ins.sh"
 printf 'until Home/CityOverview 60\nquit\n' >"$WORK/home.txt"
 
 seed() {

@@ -1,6 +1,7 @@
 #include "platform/render/GraphicsDevice.h"
 
 #include "platform/engine/Screen.h"
+#include "platform/render/DrawOnDemand.h"
 #include "platform/render/GlCheck.h"
 #include "platform/render/GlHeaders.h"
 #include "platform/render/HeadlessContext.h"
@@ -10,6 +11,8 @@
 #include "platform/render/WindowContext.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -23,6 +26,9 @@ struct DeviceState {
     std::uint64_t generation = 0;
     int maxSamples = 1;
     int maxTextureSize = 0;
+    // One fence per presented frame, oldest first: a frame is not started
+    // while more than kMaxFramesInFlight are still being drawn.
+    std::deque<GLsync> frameFences;
 };
 
 // Never destroyed: GL handles released during static destruction still ask
@@ -39,6 +45,13 @@ glm::ivec2 HeadlessScreenSize()
     const int width = std::clamp(Engine::Screen::GetWidth(), 1, GraphicsDevice::kMaxTextureSize);
     const int height = std::clamp(Engine::Screen::GetHeight(), 1, GraphicsDevice::kMaxTextureSize);
     return {width, height};
+}
+
+void DropFrameFences(DeviceState& aState)
+{
+    for (GLsync fence : aState.frameFences)
+        glDeleteSync(fence);
+    aState.frameFences.clear();
 }
 
 } // namespace
@@ -87,6 +100,7 @@ void GraphicsDevice::Shutdown()
     RenderTexture::SetActive(nullptr);
     RenderTexture::ClearTemporaries();
     state.screen.reset();
+    DropFrameFences(state);
     // Every GL name still held elsewhere belongs to this generation and is
     // dropped without a delete once the context is gone.
     state.context.reset();
@@ -137,8 +151,33 @@ int GraphicsDevice::GetMaxSamples()
 
 void GraphicsDevice::Present()
 {
-    if (IsReady())
-        State().context->SwapBuffers();
+    if (!IsReady())
+        return;
+    DeviceState& state = State();
+    state.context->SwapBuffers();
+    // The driver queues a frame's commands and draws them on its own
+    // threads (llvmpipe): without a bound a headless run, which never waits
+    // for a swap, queues frames far ahead of the rasteriser, holding their
+    // memory and making the last ones take seconds to drain at exit.
+    if (GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0))
+        state.frameFences.push_back(fence);
+    while (state.frameFences.size() > static_cast<std::size_t>(kMaxFramesInFlight)) {
+        GLsync oldest = state.frameFences.front();
+        state.frameFences.pop_front();
+        // Flushed so the wait cannot be for commands that never leave the
+        // queue; a second at a time, so a lost context does not hang us.
+        GLenum result = GL_TIMEOUT_EXPIRED;
+        for (int attempt = 0; attempt < 30 && result == GL_TIMEOUT_EXPIRED; ++attempt)
+            result = glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000ull);
+        if (result == GL_WAIT_FAILED)
+            LogError("Render: waiting for a frame failed");
+        glDeleteSync(oldest);
+    }
+}
+
+int GraphicsDevice::GetFramesInFlight()
+{
+    return static_cast<int>(State().frameFences.size());
 }
 
 glm::ivec2 GraphicsDevice::GetScreenSize()
@@ -181,6 +220,8 @@ bool GraphicsDevice::BindScreenForReading()
 {
     if (!Require("reading the screen"))
         return false;
+    // A frame skipped while drawing on demand is drawn before it is read.
+    DrawOnDemand::DrawIfStale();
     if (RenderTexture* screen = GetScreenTexture())
         return screen->BindForReading();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

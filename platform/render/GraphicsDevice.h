@@ -38,8 +38,15 @@ public:
     static std::string GetRendererName();
     static int GetMaxSamples();
 
-    // Presents the window; headless runs have nothing to present.
+    // Frames presented whose commands the driver may still be drawing.
+    static constexpr int kMaxFramesInFlight = 2;
+
+    // Presents the window (headless runs have nothing to present) and ends
+    // the frame: it then waits until at most kMaxFramesInFlight frames are
+    // left unfinished, so the process never runs ahead of the driver.
     static void Present();
+    // Frames presented and not yet known to be finished (tests).
+    static int GetFramesInFlight();
 
     // The screen: its pixel size, and binding it as the draw target.
     static glm::ivec2 GetScreenSize();

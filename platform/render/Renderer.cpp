@@ -8,6 +8,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawCall.h"
+#include "platform/render/DrawOnDemand.h"
 #include "platform/render/GlCheck.h"
 #include "platform/render/GlHeaders.h"
 #include "platform/render/Graphics.h"
@@ -54,6 +55,11 @@ struct RendererState {
     Camera* current = nullptr;
     int frameCount = 0;
     int drawCalls = 0;
+    // Drawing on demand (DrawOnDemand.h).
+    bool drawOnDemand = false;
+    bool screenStale = false;
+    bool drawing = false;
+    int skippedFrames = 0;
     std::function<void(std::shared_ptr<Texture2D>)> capture;
     ShadowMap shadowMap;
     ShadowMap contactMap;
@@ -413,6 +419,7 @@ void Renderer::Uninstall()
     if (state.hookId >= 0)
         Engine::Player::RemoveHook(state.hookId);
     state.hookId = -1;
+    state.screenStale = false;
 }
 
 bool Renderer::IsInstalled()
@@ -441,11 +448,63 @@ bool Renderer::RemoveOverlay(int aId)
     return true;
 }
 
+namespace {
+
+void DrawScreenFrame();
+
+} // namespace
+
+void DrawOnDemand::SetEnabled(bool aEnabled)
+{
+    RendererState& state = State();
+    state.drawOnDemand = aEnabled;
+    state.screenStale = false;
+}
+
+bool DrawOnDemand::IsEnabled()
+{
+    return State().drawOnDemand;
+}
+
+int DrawOnDemand::GetSkippedFrameCount()
+{
+    return State().skippedFrames;
+}
+
+bool DrawOnDemand::IsScreenStale()
+{
+    return State().screenStale;
+}
+
+void DrawOnDemand::DrawIfStale()
+{
+    const RendererState& state = State();
+    if (state.screenStale && !state.drawing && state.hookId >= 0 && GraphicsDevice::IsReady())
+        DrawScreenFrame();
+}
+
 void Renderer::RenderFrame()
 {
     if (!GraphicsDevice::IsReady())
         return;
     RendererState& state = State();
+    if (state.drawOnDemand && !state.capture && GraphicsDevice::IsHeadless()) {
+        // Drawn only when something reads the screen before it is replaced.
+        state.screenStale = true;
+        ++state.skippedFrames;
+        RenderTexture::CollectTemporaries();
+        return;
+    }
+    DrawScreenFrame();
+}
+
+namespace {
+
+void DrawScreenFrame()
+{
+    RendererState& state = State();
+    state.drawing = true;
+    state.screenStale = false;
     ++state.frameCount;
     state.drawCalls = 0;
     RenderTexture::CollectTemporaries();
@@ -464,7 +523,7 @@ void Renderer::RenderFrame()
         cameras.emplace_back(camera);
     for (const auto& camera : cameras) {
         if (camera && camera->IsActiveAndEnabled())
-            RenderCamera(*camera);
+            Renderer::RenderCamera(*camera);
     }
 
     const std::vector<Overlay> overlays = state.overlays;
@@ -481,13 +540,18 @@ void Renderer::RenderFrame()
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     GlCheck("Renderer::RenderFrame");
-    if (state.capture) {
-        auto done = std::move(state.capture);
-        state.capture = nullptr;
-        done(ReadScreen());
-    }
+    std::shared_ptr<Texture2D> captured;
+    std::function<void(std::shared_ptr<Texture2D>)> done = std::move(state.capture);
+    state.capture = nullptr;
+    if (done)
+        captured = ReadScreen();
+    state.drawing = false;
     GraphicsDevice::Present();
+    if (done)
+        done(std::move(captured));
 }
+
+} // namespace
 
 bool Renderer::RenderCamera(Camera& aCamera)
 {
@@ -589,6 +653,9 @@ void Renderer::Reset()
     Uninstall();
     RendererState& state = State();
     state.capture = nullptr;
+    state.drawOnDemand = false;
+    state.drawing = false;
+    state.skippedFrames = 0;
     state.overlays.clear();
     state.current = nullptr;
     RenderSettings::Reset();

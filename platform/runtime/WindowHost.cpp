@@ -8,17 +8,26 @@
 #include "platform/input/InputState.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/SdlInputSource.h"
+#include "platform/net/WebClient.h"
+#include "platform/render/DrawOnDemand.h"
 #include "platform/render/GraphicsDevice.h"
+#include "platform/render/Renderer.h"
+#include "platform/os/Files.h"
 
 #include <SDL.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <iostream>
 #include <thread>
 
 namespace Engine {
 
 namespace {
+
+constexpr std::size_t kMaxFrameTimes = 36000;
 
 double Now()
 {
@@ -35,10 +44,15 @@ WindowHost::WindowHost() : _windowed(Render::GraphicsDevice::IsReady() && !Rende
     Input::InputSystem::Install(std::move(source));
     Input::InputState::SetMouseEmulatesTouch(true);
     Time::SetCaptureDeltaTime(_windowed ? 0.0f : kHeadlessFrameSeconds);
+    // Nobody sees a headless screen: a frame is drawn when a screenshot, a
+    // capture or a pixel read asks for one.
+    _drewOnDemand = Render::DrawOnDemand::IsEnabled();
+    Render::DrawOnDemand::SetEnabled(!_windowed);
 }
 
 WindowHost::~WindowHost()
 {
+    Render::DrawOnDemand::SetEnabled(_drewOnDemand);
     if (Input::InputSystem::GetSource() == _input) {
         Input::InputSystem::Install(nullptr);
     }
@@ -46,11 +60,21 @@ WindowHost::~WindowHost()
 
 void WindowHost::StepFrame()
 {
+    const double start = Now();
     Player::Step();
-    if (!_windowed) {
+    const double now = Now();
+    if (_frameMs.size() >= kMaxFrameTimes) {
+        // A long run without frame-times steps keeps its recent frames only.
+        _frameMs.erase(_frameMs.begin(), _frameMs.begin() + static_cast<std::ptrdiff_t>(kMaxFrameTimes / 2));
+    }
+    _frameMs.push_back((now - start) * 1000.0);
+    // Headless frames run as fast as they are stepped, but not while a
+    // request is out: the outside world answers on the clock, and a time-out
+    // in game time must measure the same wait against it as in a window.
+    if (!_windowed && Net::WebClient::GetRunningCount() == 0) {
+        _nextFrame = now;
         return;
     }
-    const double now = Now();
     _nextFrame = std::max(_nextFrame + kHeadlessFrameSeconds, now);
     if (_nextFrame > now) {
         std::this_thread::sleep_for(std::chrono::duration<double>(_nextFrame - now));
@@ -82,7 +106,45 @@ std::unique_ptr<ScriptRunner> WindowHost::MakeRunner(ScriptRunner::Hooks aHooks)
     if (!aHooks.Resize) {
         aHooks.Resize = [this](int aWidth, int aHeight) { Resize(aWidth, aHeight); };
     }
-    return std::make_unique<ScriptRunner>(_input->Script(), std::move(aHooks));
+    auto runner = std::make_unique<ScriptRunner>(_input->Script(), std::move(aHooks));
+    _frameMs.clear();
+    _drawnAtStart = Render::Renderer::GetFrameCount();
+    _skippedAtStart = Render::DrawOnDemand::GetSkippedFrameCount();
+    runner->AddStep("frame-times", [this](ScriptRunner&, const ScriptRunner::Line& aLine, std::string& aError) {
+        if (aLine.words.size() != 1) {
+            aError = "takes one file name";
+            return false;
+        }
+        return WriteFrameTimes(aLine.words[0], aError);
+    });
+    return runner;
+}
+
+bool WindowHost::WriteFrameTimes(const std::string& aPath, std::string& aError)
+{
+    std::vector<double> sorted = _frameMs;
+    std::sort(sorted.begin(), sorted.end());
+    // The nearest-rank percentile: the smallest time at least that share of
+    // the frames took no longer than.
+    auto percentile = [&sorted](double aShare) {
+        if (sorted.empty()) {
+            return 0.0;
+        }
+        const auto rank = static_cast<std::size_t>(std::ceil(aShare * static_cast<double>(sorted.size())));
+        return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
+    };
+    const nlohmann::json times = {
+        {"frames", sorted.size()},
+        {"drawn", Render::Renderer::GetFrameCount() - _drawnAtStart},
+        {"skipped", Render::DrawOnDemand::GetSkippedFrameCount() - _skippedAtStart},
+        {"medianMs", percentile(0.5)},
+        {"p95Ms", percentile(0.95)},
+        {"maxMs", sorted.empty() ? 0.0 : sorted.back()},
+    };
+    _frameMs.clear();
+    _drawnAtStart = Render::Renderer::GetFrameCount();
+    _skippedAtStart = Render::DrawOnDemand::GetSkippedFrameCount();
+    return Os::WriteFileAtomic(aPath, times.dump(2) + "\n", &aError);
 }
 
 int WindowHost::RunScript(ScriptRunner& aRunner, const std::string& aPath)

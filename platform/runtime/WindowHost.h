@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Input {
 class CombinedInputSource;
@@ -14,7 +15,9 @@ namespace Engine {
 // Runs an application's frames: in its SDL2 window in real time (the mouse
 // drives the UI and, as emulated touch, the gestures; closing the window
 // quits), or headless at a fixed 1/60 s a frame. A script, when given, runs
-// on the same input source as the window.
+// on the same input source as the window. Headless, frames are drawn on
+// demand (Render::DrawOnDemand): only when something reads the screen, so a
+// wait costs frames of game time, not of drawing.
 //
 // Create it after the runtime started (with Graphics::Window for a window)
 // and the renderer and UI were installed.
@@ -37,7 +40,10 @@ public:
     void RunUntilQuit();
 
     // A runner on this host's input and frames; aHooks' StepFrame and
-    // RealTime are filled in.
+    // RealTime are filled in. It has one step more, for benchmarks:
+    // `frame-times FILE.json` writes how long the frames since the last such
+    // step (or the start) took to step and draw: "frames", "drawn", "skipped",
+    // "medianMs", "p95Ms", "maxMs" (the wait for the next 1/60 s left out).
     std::unique_ptr<ScriptRunner> MakeRunner(ScriptRunner::Hooks aHooks);
 
     // Loads and runs the script: 0 when it ran through (a window then stays
@@ -45,9 +51,17 @@ public:
     int RunScript(ScriptRunner& aRunner, const std::string& aPath);
 
 private:
+    bool WriteFrameTimes(const std::string& aPath, std::string& aError);
+
     bool _windowed = false;
     Input::CombinedInputSource* _input = nullptr;
     double _nextFrame = 0.0;
+    bool _drewOnDemand = false;
+    // Since the last frame-times step: each frame's milliseconds, the
+    // renderer's drawn and skipped counts when it began.
+    std::vector<double> _frameMs;
+    int _drawnAtStart = 0;
+    int _skippedAtStart = 0;
 };
 
 } // namespace Engine

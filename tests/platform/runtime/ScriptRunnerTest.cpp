@@ -6,6 +6,9 @@
 #include "platform/ui/UiDriver.h"
 #include "platform/runtime/ScriptRunner.h"
 #include "platform/runtime/WindowHost.h"
+#include "platform/render/DrawOnDemand.h"
+#include "platform/render/Renderer.h"
+#include "tests/support/HeadlessDevice.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -263,6 +266,43 @@ TEST(ScriptRunnerKeys, NamesAndSingleCharacters)
     EXPECT_EQ(Engine::ScriptRunner::KeyByName("7"), Input::KeyCode::Alpha7);
     EXPECT_EQ(Engine::ScriptRunner::KeyByName("ab"), std::nullopt);
     EXPECT_EQ(Engine::ScriptRunner::KeyByName("%"), std::nullopt);
+}
+
+// Headless, a host draws only the frames something reads; frame-times
+// reports the frames since its last use.
+TEST_F(ScriptRunnerTest, HeadlessFramesAreDrawnWhenReadAndFrameTimesCountThem)
+{
+    ASSERT_TRUE(Testing::StartHeadlessDevice());
+    runner.reset();
+    host.reset();
+    host = std::make_unique<Engine::WindowHost>();
+    ASSERT_FALSE(host->IsWindowed());
+    EXPECT_TRUE(Render::DrawOnDemand::IsEnabled());
+    Render::Renderer::Install();
+    runner = host->MakeRunner({});
+    const auto times = [this](const char* aName) {
+        std::ifstream in(scratch / aName);
+        return nlohmann::json::parse(in, nullptr, false);
+    };
+    ASSERT_TRUE(Run("frames 4\nframe-times " + (scratch / "a.json").string() + "\nscreenshot " +
+                    (scratch / "s.png").string() + "\nframe-times " + (scratch / "b.json").string() + "\n"))
+        << runner->GetError();
+    const nlohmann::json a = times("a.json");
+    EXPECT_EQ(a.value("frames", -1), 4) << a.dump();
+    EXPECT_EQ(a.value("drawn", -1), 0) << a.dump();
+    EXPECT_EQ(a.value("skipped", -1), 4) << a.dump();
+    EXPECT_LE(a.value("medianMs", -1.0), a.value("p95Ms", -1.0));
+    EXPECT_LE(a.value("p95Ms", -1.0), a.value("maxMs", -1.0));
+    const nlohmann::json b = times("b.json");
+    EXPECT_EQ(b.value("drawn", -1), 1) << "the screenshot's frame: " << b.dump();
+    EXPECT_EQ(b.value("skipped", -1), 0) << b.dump();
+    EXPECT_TRUE(std::filesystem::exists(scratch / "s.png"));
+
+    EXPECT_FALSE(Run("frame-times\n"));
+    EXPECT_NE(runner->GetError().find("takes one file name"), std::string::npos) << runner->GetError();
+    runner.reset();
+    host.reset();
+    EXPECT_FALSE(Render::DrawOnDemand::IsEnabled()) << "the host puts drawing back as it found it";
 }
 
 } // namespace
