@@ -14,7 +14,9 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
-cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBIKELOFT_SANITIZE=ON
+# Shared libraries: each of the many sanitized test programs would otherwise
+# carry its own copy of the core with its debug data (about 27 GB in all).
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBIKELOFT_SANITIZE=ON -DBIKELOFT_SHARED_LIBS=ON
 cmake --build "$BUILD" --parallel "$(nproc)"
 
 cd "$BUILD"

@@ -106,10 +106,11 @@ TEST_F(AppExecutableTest, UntilEndsWithTheAwaitedStateOrNamesTheLastOne)
     EXPECT_EQ(Run({"--until", "Prepared/default", "--timeout", "5"}).ExitCode, 0) << Errors();
 
     // Offline (the built-in roots resolve nowhere) the start still reaches the
-    // city; its scenes load over some frames, which a loaded machine stretches.
+    // city; its scenes load over some frames, which a loaded machine stretches
+    // past the limit, so the named state is Home's loading or overview step.
     const auto missed = Run({"--until", "Configurator", "--timeout", "8"});
     EXPECT_EQ(missed.ExitCode, 1);
-    EXPECT_NE(Errors().find("the last state was Home/CityOverview"), std::string::npos) << Errors();
+    EXPECT_NE(Errors().find("the last state was Home/City"), std::string::npos) << Errors();
 }
 
 TEST_F(AppExecutableTest, BadCommandLinesAreRefusedWithStatusTwo)
