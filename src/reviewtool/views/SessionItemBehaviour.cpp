@@ -55,11 +55,15 @@ void SessionItemBehaviour::SetData(const std::shared_ptr<SessionItem>& aItem, bo
     if (!aItem)
         return;
     ID = aItem->_id;
-    SetItemText(SessionItemText.Get(), aItem->title);
+    const std::shared_ptr<SessionItemStatusVO> last = aItem->status.empty() ? nullptr : aItem->status.back();
+    const bool notSaved = last && last->postState == SessionItemStatusVO::PostState::Failed;
+    SetItemText(SessionItemText.Get(), notSaved ? aItem->title + NOT_SAVED_SUFFIX : aItem->title);
     UI::Button* comments = CommentsButton.Get();
-    if (!aItem->status.empty() && aItem->status.back()) {
-        const glm::vec4 colour = SessionStatus::getStatusColor(aItem->status.back()->status);
-        SetItemColor(StatusIcon.Get(), Render::Color(colour.r, colour.g, colour.b, colour.a));
+    if (last) {
+        // A verdict the service does not have shows no verdict colour.
+        const glm::vec4 colour = notSaved ? NOT_SAVED_COLOUR : SessionStatus::getStatusColor(last->status);
+        const float alpha = last->postState == SessionItemStatusVO::PostState::Posting ? 0.5f : colour.a;
+        SetItemColor(StatusIcon.Get(), Render::Color(colour.r, colour.g, colour.b, alpha));
         // Plain approvals carry no comment to read.
         const bool commented = std::any_of(aItem->status.begin(), aItem->status.end(), [](const auto& aStatus) {
             return aStatus && aStatus->status != SessionStatus::EXTERNAL_APPROVED &&
@@ -73,9 +77,19 @@ void SessionItemBehaviour::SetData(const std::shared_ptr<SessionItem>& aItem, bo
             comments->GetGameObject()->SetActive(false);
     }
     const auto meta = aItem->data ? aItem->data->metadata : nullptr;
-    SetItemText(ModelText.Get(), meta ? meta->modelcode : std::string());
-    SetItemText(PartText.Get(), meta ? meta->partcode : std::string());
-    SetItemText(ColorText.Get(), meta ? meta->colorcode : std::string());
+    const SessionItem::CatalogueGaps& missing = aItem->missing;
+    const std::string model = meta ? meta->modelcode : std::string();
+    SetItemText(ModelText.Get(), missing.model ? model + " (unknown model)" : model);
+    std::string parts = meta ? meta->partcode : std::string();
+    if (!missing.parts.empty()) {
+        std::string unknown;
+        for (const std::string& part : missing.parts)
+            unknown += (unknown.empty() ? "" : ", ") + part;
+        parts = (parts.empty() ? "" : parts + "; ") + "unknown part " + unknown;
+    }
+    SetItemText(PartText.Get(), parts);
+    const std::string colour = meta ? meta->colorcode : std::string();
+    SetItemText(ColorText.Get(), missing.colour ? colour + " (unknown colour)" : colour);
 }
 
 void SessionItemBehaviour::SetSelected(bool aSelected)

@@ -23,13 +23,17 @@ namespace ReviewTool {
 
 // One item of the review panels: title, status colour, model, part and
 // colour codes, the comments button (pressable on the highlighted row
-// only) and a highlight that follows selection and hover.
+// only) and a highlight that follows selection and hover. A verdict still
+// being posted shows its colour faintly; one whose post failed none.
 class SessionItemBehaviour : public Engine::ComponentT<SessionItemBehaviour>,
                              public UI::IPointerEnterHandler,
                              public UI::IPointerExitHandler {
 public:
     static void DescribeProperties(Engine::PropertyTable<SessionItemBehaviour> aTable);
     static constexpr const char* TEMPLATE = "ReviewTool/Views/SessionItem";
+    // A verdict whose post failed: the title says so and the dot is hollow.
+    static constexpr const char* NOT_SAVED_SUFFIX = " (not saved)";
+    static constexpr glm::vec4 NOT_SAVED_COLOUR{1.0f, 1.0f, 1.0f, 0.25f};
 
     FreshOnCopy<std::function<void(SessionItemBehaviour*, const std::shared_ptr<SessionItem>&)>> OnClick;
     FreshOnCopy<std::function<void(const std::shared_ptr<SessionItem>&)>> OnCommentsClick;

@@ -41,12 +41,12 @@ protected:
         ASSERT_TRUE(RunUntil("login"));
         _client = _facade->Retrieve<ReviewManagementProxy>();
         _client->SetClock([this] { return _now; });
-        _client->SignIn("lead@bikeloft.com", "lead-pass");
+        SignInNow(*_client, "lead@bikeloft.com", "lead-pass");
         ASSERT_TRUE(_client->IsSignedIn());
         // Without content the start-up rests in loadManifest: nothing else moves the state.
         ASSERT_TRUE(RunUntil("loadManifest"));
         _recorder->Clear();
-        _sessions = _client->GetSessions();
+        _sessions = FetchNow(*_client);
         _stub.ResetRequests();
     }
 
@@ -62,7 +62,7 @@ protected:
 
     void WaitForPosts()
     {
-        for (int i = 0; i < 20000 && _client->GetPostsInFlight() > 0; ++i) {
+        for (int i = 0; i < 20000 && _client->GetRequestsInFlight() > 0; ++i) {
             Engine::Player::Step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -145,6 +145,7 @@ TEST_F(ReviewFlowTest, AFinishedSessionIsAskedForOnceAndNoSessionAsksNothing)
 {
     _facade->SendNotification(Notes::REQUEST_SESSION_FINISH, std::shared_ptr<Session>());
     _facade->SendNotification(Notes::REQUEST_SESSION_FINISH, SessionOf("s-final"));
+    ASSERT_TRUE(Settle(*_client));
     int finishes = 0;
     for (const auto& request : _stub.GetRequests())
         finishes += request.Path.rfind("/api/session/finish/", 0) == 0;

@@ -58,10 +58,10 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(RunUntil("login"));
         _client = _facade->Retrieve<ReviewManagementProxy>();
-        _client->SignIn("lead@bikeloft.com", "lead-pass");
+        SignInNow(*_client, "lead@bikeloft.com", "lead-pass");
         ASSERT_TRUE(_client->IsSignedIn());
         ASSERT_TRUE(RunUntil("running", 6000)) << StateNow();
-        _sessions = _client->GetSessions();
+        _sessions = FetchNow(*_client);
         _stub.ResetRequests();
     }
 
@@ -101,7 +101,7 @@ protected:
 
     void WaitForPosts()
     {
-        for (int i = 0; i < 20000 && _client->GetPostsInFlight() > 0; ++i) {
+        for (int i = 0; i < 20000 && _client->GetRequestsInFlight() > 0; ++i) {
             UI::UiDriver::StepFrames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -216,7 +216,7 @@ TEST_F(ReviewPanelsTest, AFailedPostKeepsTheEntryWithItsComment)
 
 TEST_F(ReviewPanelsTest, AReviewerStoresTheExternalForms)
 {
-    _client->SignIn("reviewer@bikeloft.com", "reviewer-pass");
+    SignInNow(*_client, "reviewer@bikeloft.com", "reviewer-pass");
     const auto session = Open("s-tie");
     RejectWith("Too loud");
     Click("UI/SessionItemFeedbackView/Panel/SubmitButton");
