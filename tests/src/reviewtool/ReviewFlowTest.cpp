@@ -141,6 +141,45 @@ TEST_F(ReviewFlowTest, EveryItemPostCarriesThatItemsWholeTimeAndTheLastOneIsPost
     EXPECT_EQ(visibility.back(), "ViewNotes.ChangeReviewUIVisibility|false") << "closing the screen hides the panels";
 }
 
+// Time before the review screen shows an item (the screen and its panels
+// being built, the session list) is no review time.
+TEST_F(ReviewFlowTest, OnlyTimeWithTheItemOnTheReviewScreenCounts)
+{
+    const auto session = SessionOf("s-range");
+    ASSERT_EQ(session->sessionItems.size(), 5u);
+    const auto first = session->sessionItems[0];
+    const auto second = session->sessionItems[1];
+    _facade->SendNotification(Notes::REQUEST_SELECT_SESSION, session);
+    Pass(2);
+    Engine::Player::Step();
+    ASSERT_EQ(StateNow(), "running/review");
+    WaitForPosts();
+    EXPECT_TRUE(ItemPosts().empty()) << "opening the session posts nothing";
+
+    Pass(3);
+    _facade->SendNotification(Notes::REQUEST_SELECT_SESSION_ITEM, second);
+    Pass(1);
+    _facade->SendNotification(Notes::SET_APPLICATION_STATE,
+                              std::make_shared<ReviewTool::AppStateVO>("running", "sessions"));
+    Engine::Player::Step();
+    WaitForPosts();
+    using Post = std::pair<std::string, double>;
+    std::vector<Post> posts = ItemPosts();
+    std::sort(posts.begin(), posts.end());
+    EXPECT_EQ(posts, (std::vector<Post>{{first->_id, 3.0}, {second->_id, 1.0}}));
+
+    // Back to the same session after a while on the list: that while is not the item's.
+    _stub.ResetRequests();
+    Pass(10);
+    _facade->SendNotification(Notes::SET_APPLICATION_STATE,
+                              std::make_shared<ReviewTool::AppStateVO>("running", "review"));
+    Engine::Player::Step();
+    Engine::Player::Step();
+    WaitForPosts();
+    EXPECT_TRUE(ItemPosts().empty());
+    EXPECT_TRUE(_client->IsReviewClockRunning());
+}
+
 TEST_F(ReviewFlowTest, AFinishedSessionIsAskedForOnceAndNoSessionAsksNothing)
 {
     _facade->SendNotification(Notes::REQUEST_SESSION_FINISH, std::shared_ptr<Session>());

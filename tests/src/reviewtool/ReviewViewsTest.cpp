@@ -400,6 +400,37 @@ TEST_F(ReviewViewsTest, SignsInThroughTheFormListsTheSessionsAndLogsOutThroughTh
     EXPECT_NE(UI::UiDriver::Find("UI/ReviewView"), nullptr);
 }
 
+// A list that could not be loaded says so (no "0 Items" as for none), and the
+// menu's Session List asks again.
+TEST_F(ReviewViewsTest, AFailedSessionListSaysSoAndTheMenuAsksAgain)
+{
+    StartToolWithContent();
+    WriteStoredLogin(R"({"ID":"u-lead","Fullname":"Lena Lead","Role":"lead artist","AccessToken":"t-1"})");
+    ASSERT_TRUE(_stub.IssueToken("lead@bikeloft.com", "t-1"));
+    _stub.FailPath("sessions", ReviewStub::FailMode::Hang);
+    _stub.SetHangLimit(std::chrono::milliseconds(600));
+    ASSERT_TRUE(StepUntil("running/sessions")) << StateNow();
+    const std::string message = "UI/SessionOverviewView/ListMessage";
+    EXPECT_EQ(TextAt(message), ReviewTool::SessionOverviewMediator::LOADING_TEXT) << "while the service answers";
+    _stub.FailPath("sessions", ReviewStub::FailMode::ServerError);
+    ASSERT_TRUE(Settle(*_facade->Retrieve<ReviewManagementProxy>()));
+    UI::UiDriver::StepFrames(1);
+    EXPECT_EQ(TextAt(message).rfind(ReviewTool::SessionOverviewMediator::LOAD_FAILED_TEXT, 0), 0u) << TextAt(message);
+    EXPECT_EQ(TextAt("UI/SessionOverviewView/TopBar/TotalItems"), "") << "no count for a list not loaded";
+    EXPECT_TRUE(Rows().empty());
+
+    _stub.FailPath("sessions", ReviewStub::FailMode::None);
+    ASSERT_TRUE(_driver->Click("UI/SessionOverviewView/TopBar/OpenMenuButton")) << _driver->GetLastError();
+    UI::UiDriver::StepFrames(40);
+    ASSERT_TRUE(_driver->Click("UI/MainMenuView/MainMenuArea/sessions")) << _driver->GetLastError();
+    ASSERT_TRUE(Settle(*_facade->Retrieve<ReviewManagementProxy>()));
+    UI::UiDriver::StepFrames(1);
+    EXPECT_EQ(Rows().size(), 5u);
+    EXPECT_EQ(TextAt("UI/SessionOverviewView/TopBar/TotalItems"), "5 Items");
+    const Engine::GameObject* shown = UI::UiDriver::Find(message);
+    EXPECT_TRUE(!shown || !shown->IsActiveSelf()) << "the message is gone with the rows";
+}
+
 TEST_F(ReviewViewsTest, TheImageBundlesReachTheSegmentAssetsAndAFailedRequestHoldsTheManifestState)
 {
     StartToolWithContent();
