@@ -112,7 +112,7 @@ Json Sessions(const std::vector<ReviewStub::User>& aUsers)
     finalA["status"] =
         Json::array({Verdict("v-2", "i-sx125", "external approved", reviewer, "2026-12-05T10:00:00.000Z")});
     Json finalB = Item("i-sx390", "s-final", "SX390 exhaust",
-                       Configuration("2024_SX390", 2024, "BLU", Json::array({Part("SX-EXHAUST-02", "")})), FullCamera(),
+                       Configuration("2024_SX390", 2024, "BLU", Json::array({Part("SX-EXH-02", "")})), FullCamera(),
                        "2026-12-04T11:00:00.000Z");
     finalB["status"] =
         Json::array({Verdict("v-3", "i-sx390", "internal rejected", lead, "2026-12-05T11:00:00.000Z"),

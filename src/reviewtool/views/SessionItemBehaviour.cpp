@@ -57,7 +57,7 @@ void SessionItemBehaviour::SetData(const std::shared_ptr<SessionItem>& aItem, bo
     ID = aItem->_id;
     const std::shared_ptr<SessionItemStatusVO> last = aItem->status.empty() ? nullptr : aItem->status.back();
     const bool notSaved = last && last->postState == SessionItemStatusVO::PostState::Failed;
-    SetItemText(SessionItemText.Get(), notSaved ? aItem->title + NOT_SAVED_SUFFIX : aItem->title);
+    SetItemText(SessionItemText.Get(), notSaved ? NOT_SAVED_PREFIX + aItem->title : aItem->title);
     UI::Button* comments = CommentsButton.Get();
     if (last) {
         // A verdict the service does not have shows no verdict colour.
@@ -78,18 +78,27 @@ void SessionItemBehaviour::SetData(const std::shared_ptr<SessionItem>& aItem, bo
     }
     const auto meta = aItem->data ? aItem->data->metadata : nullptr;
     const SessionItem::CatalogueGaps& missing = aItem->missing;
-    const std::string model = meta ? meta->modelcode : std::string();
-    SetItemText(ModelText.Get(), missing.model ? model + " (unknown model)" : model);
+    const auto marked = [](const std::string& aCode, bool aUnknown) { return aUnknown ? aCode + UNKNOWN_MARK : aCode; };
+    SetCodeText(ModelText.Get(), marked(meta ? meta->modelcode : std::string(), missing.model), missing.model);
+    // The column is narrow: it says how many parts are unknown, the codes are in the log.
+    const std::size_t unknownParts = missing.parts.size();
     std::string parts = meta ? meta->partcode : std::string();
-    if (!missing.parts.empty()) {
-        std::string unknown;
-        for (const std::string& part : missing.parts)
-            unknown += (unknown.empty() ? "" : ", ") + part;
-        parts = (parts.empty() ? "" : parts + "; ") + "unknown part " + unknown;
-    }
-    SetItemText(PartText.Get(), parts);
-    const std::string colour = meta ? meta->colorcode : std::string();
-    SetItemText(ColorText.Get(), missing.colour ? colour + " (unknown colour)" : colour);
+    if (unknownParts == 1)
+        parts = "unknown part";
+    else if (unknownParts > 1)
+        parts = std::to_string(unknownParts) + " unknown parts";
+    SetCodeText(PartText.Get(), parts, unknownParts > 0);
+    SetCodeText(ColorText.Get(), marked(meta ? meta->colorcode : std::string(), missing.colour), missing.colour);
+}
+
+void SessionItemBehaviour::SetCodeText(UI::Text* aText, const std::string& aValue, bool aUnknown)
+{
+    if (!aText)
+        return;
+    if (!_codeColour)
+        _codeColour = aText->GetColor();
+    aText->SetText(aValue);
+    aText->SetColor(aUnknown ? UNKNOWN_COLOUR : *_codeColour);
 }
 
 void SessionItemBehaviour::SetSelected(bool aSelected)

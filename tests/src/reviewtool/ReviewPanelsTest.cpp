@@ -222,7 +222,7 @@ TEST_F(ReviewPanelsTest, AFailedPostKeepsTheEntryWithItsComment)
     const std::string row = "UI/SessionItemListPanel/List/ItemsContainer/SessionItem-" + item->_id;
     auto* shown = Engine::GameObject::Find(row)->GetComponent<ReviewTool::SessionItemBehaviour>();
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->SessionItemText->GetText(), item->title + " (not saved)");
+    EXPECT_EQ(shown->SessionItemText->GetText(), "Not saved: " + item->title);
     EXPECT_EQ(shown->StatusIcon->GetColor(), ReviewTool::SessionItemBehaviour::NOT_SAVED_COLOUR);
     EXPECT_FALSE(_client->GetCurrentSessionFinished());
 
@@ -262,9 +262,13 @@ TEST_F(ReviewPanelsTest, ARowNamesAnUnknownColourOrPart)
         return object ? object->GetComponent<ReviewTool::SessionItemBehaviour>() : nullptr;
     };
     ASSERT_NE(row("i-cr500"), nullptr);
-    EXPECT_EQ(row("i-cr500")->PartText->GetText(), "unknown part XX-UNKNOWN-99");
+    using Row = ReviewTool::SessionItemBehaviour;
+    EXPECT_EQ(row("i-cr500")->PartText->GetText(), "unknown part");
+    EXPECT_EQ(row("i-cr500")->PartText->GetColor(), Row::UNKNOWN_COLOUR);
     EXPECT_EQ(row("i-cr500")->ColorText->GetText(), "WHT") << "a colour the model has";
-    EXPECT_EQ(row("i-cr1000")->ColorText->GetText(), "red (unknown colour)");
+    EXPECT_NE(row("i-cr500")->ColorText->GetColor(), Row::UNKNOWN_COLOUR);
+    EXPECT_EQ(row("i-cr1000")->ColorText->GetText(), "red?");
+    EXPECT_EQ(row("i-cr1000")->ColorText->GetColor(), Row::UNKNOWN_COLOUR);
     EXPECT_EQ(row("i-cr1000")->ModelText->GetText(), "2024-CR1000");
 
     auto* catalogue = _facade->Retrieve<ProductDataProxy>();
@@ -274,6 +278,8 @@ TEST_F(ReviewPanelsTest, ARowNamesAnUnknownColourOrPart)
         for (const auto& item : session->sessionItems) {
             EXPECT_EQ(item->missing.colour, item->_id == "i-cr1000") << item->_id;
             EXPECT_FALSE(item->missing.model) << item->_id;
+            // Only the retired part of the tie session is unknown.
+            EXPECT_EQ(item->missing.parts.size(), item->_id == "i-cr500" ? 1u : 0u) << item->_id;
         }
     }
 }
