@@ -64,6 +64,7 @@ type UI/LoginView/Panel/InputEmail admin@bikeloft.com
 type UI/LoginView/Panel/InputPassword admin-pass
 click UI/LoginView/Panel/LoginButton
 until running/sessions 120
+settle
 frames 30
 screenshot $RUN/review-sessions.png
 dump $RUN/review-sessions.json

@@ -33,7 +33,8 @@ std::optional<int> ReviewToolOptions::Parse(int aArgc, char** aArgv)
     std::string size;
     app.add_option("--size", size, "window size (default 1280x720)")->type_name("WxH");
     app.add_option("--script", Script,
-                   "run the steps of FILE (click, type, key, drag, wait, frames, until, screenshot, dump, quit)")
+                   "run the steps of FILE (click, type, key, drag, wait, frames, until, settle, screenshot, dump, "
+                   "quit)")
         ->type_name("FILE");
     if (const std::optional<int> status = commandLine.Parse(aArgc, aArgv)) {
         return status;

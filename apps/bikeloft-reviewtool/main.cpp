@@ -20,6 +20,7 @@
 #include "platform/engine/Player.h"
 #include "platform/engine/Screen.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/ScriptRunner.h"
 #include "platform/runtime/WindowHost.h"
 
 #include <nlohmann/json.hpp>
@@ -30,19 +31,53 @@
 
 namespace {
 
+// The state the views have answered: a script that waits for "login" finds the
+// login view there.
 std::string CurrentState()
 {
-    const auto& state = ReviewTool::ApplicationStateProxy::State();
+    const auto& state = ReviewTool::ApplicationStateProxy::Announced();
     return state->SubState.empty() ? state->State : state->State + "/" + state->SubState;
 }
 
 bool Reached(const std::string& aUntil)
 {
-    const auto& state = ReviewTool::ApplicationStateProxy::State();
+    const auto& state = ReviewTool::ApplicationStateProxy::Announced();
     const auto slash = aUntil.find('/');
     if (slash == std::string::npos)
         return state->State == aUntil;
     return state->State == aUntil.substr(0, slash) && state->SubState == aUntil.substr(slash + 1);
+}
+
+// "settle [S]": frames until the review service has answered every request
+// (the session list, a sign-in, posts), at most S seconds (30 by default).
+void AddSettleStep(Engine::ScriptRunner& aRunner, ApplicationFacade& aFacade)
+{
+    aRunner.AddStep("settle", [&aFacade](Engine::ScriptRunner& aScript, const Engine::ScriptRunner::Line& aLine,
+                                         std::string& aError) {
+        double seconds = 30;
+        if (aLine.words.size() > 1) {
+            aError = "settle takes at most one number of seconds";
+            return false;
+        }
+        if (aLine.words.size() == 1) {
+            const std::optional<double> value = Engine::ScriptRunner::ParseNumber(aLine.words[0]);
+            if (!value || *value < 0) {
+                aError = "\"" + aLine.words[0] + "\" is not a number of seconds";
+                return false;
+            }
+            seconds = *value;
+        }
+        auto pending = [&aFacade] {
+            auto* client = aFacade.Retrieve<ReviewManagementProxy>();
+            return client ? client->GetRequestsInFlight() : 0;
+        };
+        if (!aScript.StepUntil([&] { return pending() == 0; }, seconds)) {
+            aError = std::to_string(pending()) + " request(s) to the review service still open after " +
+                     std::to_string(static_cast<int>(seconds)) + " s";
+            return false;
+        }
+        return true;
+    });
 }
 
 } // namespace
@@ -104,6 +139,7 @@ int main(int aArgc, char** aArgv)
             {.StepFrame = {}, .RealTime = false, .State = &CurrentState, .Dump = [&dump](nlohmann::json& aDump) {
                  aDump["application"] = nlohmann::json::parse(dump.ToJson());
              }});
+        AddSettleStep(*runner, *facade);
         if (!options.Script.empty()) {
             exitCode = host.RunScript(*runner, options.Script);
         } else {

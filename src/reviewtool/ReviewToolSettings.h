@@ -24,9 +24,9 @@ struct ReviewToolSettings {
 
     // The service's base address followed by "api/".
     std::string ApiUrl = DEFAULT_API_URL;
-    // Sign-in, token check, session list and finish hold the window; the
-    // posts run in the background.
-    std::chrono::milliseconds BlockingTimeout{15000};
+    // Time-outs of sign-in, token check, session list and finish, and of the
+    // verdict and item posts; every request runs in the background.
+    std::chrono::milliseconds RequestTimeout{15000};
     std::chrono::milliseconds PostTimeout{30000};
 
     // aBase + "api/", with the "/" between them added when missing.

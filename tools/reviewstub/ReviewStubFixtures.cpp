@@ -101,38 +101,37 @@ Json Sessions(const std::vector<ReviewStub::User>& aUsers)
     const std::string tie = "2026-12-20T12:00:00.000Z";
 
     Json closedItem =
-        Item("i-vn700", "s-closed", "VN700 in red", Configuration("2024-VN700", 2024, "red", Json::array()),
+        Item("i-vn700", "s-closed", "VN700 in red", Configuration("2024-VN700", 2024, "RED", Json::array()),
              FullCamera(), "2026-12-02T10:00:00.000Z");
     closedItem["status"] =
         Json::array({Verdict("v-1", "i-vn700", "internal approved", lead, "2026-12-03T10:00:00.000Z")});
 
     Json finalA = Item("i-sx125", "s-final", "SX125 seat",
-                       Configuration("SX125", 0, "black", Json::array({Part("SX-SEAT-01", "")})), PartialCamera(),
+                       Configuration("SX125", 0, "BLK", Json::array({Part("SX-SEAT-01", "")})), PartialCamera(),
                        "2026-12-04T10:00:00.000Z");
     finalA["status"] =
         Json::array({Verdict("v-2", "i-sx125", "external approved", reviewer, "2026-12-05T10:00:00.000Z")});
     Json finalB = Item("i-sx390", "s-final", "SX390 exhaust",
-                       Configuration("2024_SX390", 2024, "blue", Json::array({Part("SX-EXHAUST-02", "")})),
-                       FullCamera(), "2026-12-04T11:00:00.000Z");
+                       Configuration("2024_SX390", 2024, "BLU", Json::array({Part("SX-EXH-02", "")})), FullCamera(),
+                       "2026-12-04T11:00:00.000Z");
     finalB["status"] =
         Json::array({Verdict("v-3", "i-sx390", "internal rejected", lead, "2026-12-05T11:00:00.000Z"),
                      Verdict("v-4", "i-sx390", "external approved w changes", reviewer, "2026-12-06T11:00:00.000Z")});
 
     // No "status" array: the item counts as new.
-    Json tieA =
-        Item("i-cr500", "s-tie", "CR500 with a retired part",
-             Configuration("CR500", 2024, "white", Json::array({Part("XX-UNKNOWN-99", "")})), FullCamera(), tie);
-    Json tieB = Item("i-cr1000", "s-tie", "CR1000 front", Configuration("2024-CR1000", 2024, "red", Json::array()),
+    Json tieA = Item("i-cr500", "s-tie", "CR500 with a retired part",
+                     Configuration("CR500", 2024, "WHT", Json::array({Part("XX-UNKNOWN-99", "")})), FullCamera(), tie);
+    Json tieB = Item("i-cr1000", "s-tie", "CR1000 front", Configuration("2024-CR1000", 2024, "RED", Json::array()),
                      PartialCamera(), tie);
     tieB["status"] = Json::array({Verdict("v-5", "i-cr1000", "internal viewed", lead, tie)});
 
     // Three segments in one session, two of five items reviewed.
     Json range = Json::array();
-    const char* rangeBikes[][3] = {{"2024-VN1250", "Vintaro VN1250", "black"},
-                                   {"2024-CR1000", "Circuita CR1000", "red"},
-                                   {"LH1400", "Longhaul LH1400", "blue"},
-                                   {"TW450", "Trailwild TW450", "green"},
-                                   {"SX690", "Streetax SX690", "grey"}};
+    const char* rangeBikes[][3] = {{"2024-VN1250", "Vintaro VN1250", "BLK"},
+                                   {"2024-CR1000", "Circuita CR1000", "RED"},
+                                   {"LH1400", "Longhaul LH1400", "GRY"},
+                                   {"TW450", "Trailwild TW450", "ORG"},
+                                   {"SX690", "Streetax SX690", "WHT"}};
     for (int i = 0; i < 5; ++i) {
         const std::string id = "i-range-" + std::to_string(i + 1);
         Json item = Item(id, "s-range", rangeBikes[i][1],

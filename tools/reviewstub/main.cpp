@@ -2,6 +2,7 @@
 // tests, as the maker's review service would.
 #include "tools/loopback/StandInMain.h"
 #include "tools/reviewstub/ReviewStub.h"
+#include "tools/reviewstub/ReviewStubFixtures.h"
 
 #include "platform/os/CommandLine.h"
 
@@ -15,9 +16,11 @@ int main(int aArgc, char** aArgv)
     std::vector<std::string> tokenValues;
     long hangLimit = -1;
 
-    Os::CommandLine commandLine("reviewstub",
-                                "Serves the review-management API at http://127.0.0.1:N/api/ with fixed users "
-                                "(admin, lead artist, reviewer) and four sessions over the demo range.");
+    // Counted from the fixtures, so the help stays right when they change.
+    const std::size_t sessions = ReviewStubFixtures::Sessions(ReviewStubFixtures::Users()).size();
+    Os::CommandLine commandLine("reviewstub", "Serves the review-management API at http://127.0.0.1:N/api/ with fixed "
+                                              "users (admin, lead artist, reviewer) and " +
+                                                  std::to_string(sessions) + " sessions over the demo range.");
     CLI::App& app = commandLine.Options();
     StandIn::AddPortOption(app, port, "port to listen on (default 3001); 0 picks a free one and prints it");
     app.add_option("--record", record, "append every request as one JSON line (passwords and tokens masked)")

@@ -49,16 +49,23 @@ void CheckLoginStatus::ValidateAccessToken()
         roles.push_back(role->substr(start));
     }
     auto* review = Retrieve<ReviewManagementProxy>();
-    if (token && review && review->ValidateAccessToken(*token)) {
-        auto user = std::make_shared<UserVO>(id.value_or(""), fullName.value_or(""), email.value_or(""), std::string(),
-                                             roles, *token);
-        // The client's requests need the user the stored login names.
-        review->SetUser(user);
-        SendNotification(BikeloftReviewToolNotes::LOGIN_STATUS_CHANGED, LoginState::LOGIN_SUCCESSFUL);
-        SendNotification(BikeloftReviewToolNotes::USER_CHANGED, user);
+    if (!token || !review) {
+        SendNotification(BikeloftReviewToolNotes::LOGIN_STATUS_CHANGED, LoginState::INIT);
         return;
     }
-    SendNotification(BikeloftReviewToolNotes::LOGIN_STATUS_CHANGED, LoginState::INIT);
+    auto user = std::make_shared<UserVO>(id.value_or(""), fullName.value_or(""), email.value_or(""), std::string(),
+                                         roles, *token);
+    // The answer comes in a later frame, from the proxy (this command is gone by then).
+    review->ValidateAccessToken(*token, [review, user](bool aValid) {
+        if (aValid) {
+            // The client's requests need the user the stored login names.
+            review->SetUser(user);
+            review->SendNotification(BikeloftReviewToolNotes::LOGIN_STATUS_CHANGED, LoginState::LOGIN_SUCCESSFUL);
+            review->SendNotification(BikeloftReviewToolNotes::USER_CHANGED, user);
+            return;
+        }
+        review->SendNotification(BikeloftReviewToolNotes::LOGIN_STATUS_CHANGED, LoginState::INIT);
+    });
 }
 
 void CheckLoginStatus::SaveAccessToken(const std::string& aToken)

@@ -1,7 +1,6 @@
 #include "src/reviewtool/api/ReviewManagementProxy.h"
 
 #include "src/core/ApplicationFacade.h"
-#include "src/core/CoreBehaviour.h"
 #include "src/reviewtool/BikeloftReviewToolBehaviour.h"
 #include "src/reviewtool/api/StoredLogin.h"
 #include "src/reviewtool/notes/BikeloftReviewToolNotes.h"
@@ -16,6 +15,7 @@
 #include "platform/text/Hex.h"
 #include "platform/text/Percent.h"
 
+#include <charconv>
 #include <cmath>
 #include <random>
 
@@ -75,27 +75,25 @@ Reply Refused()
 
 ReviewManagementProxy::ReviewManagementProxy()
     : Mvc::Proxy(NAME), API_URL(ReviewToolSettings::DEFAULT_API_URL),
-      _reviewStartTime(std::chrono::system_clock::now()), _blockingTimeout(ReviewToolSettings().BlockingTimeout),
+      _reviewStartTime(std::chrono::system_clock::now()), _requestTimeout(ReviewToolSettings().RequestTimeout),
       _postTimeout(ReviewToolSettings().PostTimeout)
 {}
 
+ReviewManagementProxy::~ReviewManagementProxy() = default;
+
 void ReviewManagementProxy::OnRegister()
 {
-    const ReviewToolSettings& settings = BikeloftReviewToolBehaviour::GetSettingsOf(GetBehaviour());
-    API_URL = settings.ApiUrl;
-    SetTimeouts(settings.BlockingTimeout, settings.PostTimeout);
-}
-
-void ReviewManagementProxy::SetTimeouts(std::chrono::milliseconds aBlocking, std::chrono::milliseconds aPost)
-{
-    _blockingTimeout = aBlocking;
-    _postTimeout = aPost;
-}
-
-CoreBehaviour* ReviewManagementProxy::GetBehaviour() const
-{
     auto* facade = dynamic_cast<ApplicationFacade*>(GetFacade());
-    return facade ? facade->GetAppBehavior() : nullptr;
+    const ReviewToolSettings& settings =
+        BikeloftReviewToolBehaviour::GetSettingsOf(facade ? facade->GetAppBehavior() : nullptr);
+    API_URL = settings.ApiUrl;
+    SetTimeouts(settings.RequestTimeout, settings.PostTimeout);
+}
+
+void ReviewManagementProxy::SetTimeouts(std::chrono::milliseconds aRequest, std::chrono::milliseconds aPost)
+{
+    _requestTimeout = aRequest;
+    _postTimeout = aPost;
 }
 
 bool ReviewManagementProxy::IsAllowedAddress(const std::string& aUrl)
@@ -128,29 +126,53 @@ void ReviewManagementProxy::AnnounceApiError(const std::string& aMessage)
     SendNotification(BikeloftReviewToolNotes::REVIEW_MANAGER_APIERROR, aMessage);
 }
 
-template <class R>
-std::optional<APIResponseVO<R>> ReviewManagementProxy::ReadSuccess(const ReplyMap& aReply)
+ReviewManagementProxy::RequestResult ReviewManagementProxy::Classify(const ReplyMap& aReply)
 {
-    if (auto error = aReply.find(KEY_ERROR); error != aReply.end()) {
-        AnnounceApiError(error->second);
-        return std::nullopt;
-    }
-    auto envelope = ReviewJson::ReadEnvelope<R>(aReply.at(KEY_RESULT));
+    using Outcome = RequestResult::Outcome;
+    const auto code = aReply.find(KEY_RESPONSE_CODE);
+    const std::string codeText = code == aReply.end() ? std::string() : code->second;
+    if (auto error = aReply.find(KEY_ERROR); error != aReply.end())
+        return {codeText == "Timeout" ? Outcome::TimedOut : Outcome::Unreachable, error->second};
+    long httpCode = 0;
+    std::from_chars(codeText.data(), codeText.data() + codeText.size(), httpCode);
+    const auto result = aReply.find(KEY_RESULT);
+    const auto envelope =
+        ReviewJson::ReadEnvelope<APIResultVO>(result == aReply.end() ? std::string() : result->second);
     if (!envelope) {
-        AnnounceApiError(NOT_JSON);
-        return std::nullopt;
+        if (httpCode >= 400)
+            return {httpCode == 401 || httpCode == 403 ? Outcome::Refused : Outcome::ServiceFailed,
+                    StatusName(httpCode)};
+        return {Outcome::ServiceFailed, NOT_JSON};
     }
-    if (envelope->status != "200") {
-        AnnounceApiError(envelope->result ? envelope->result->message : std::string());
-        return std::nullopt;
+    if (envelope->status == "200")
+        return {Outcome::Done, std::string()};
+    const std::string message = envelope->result ? envelope->result->message : std::string();
+    const bool refused = envelope->status == "401" || envelope->status == "403" || httpCode == 401 || httpCode == 403;
+    return {refused ? Outcome::Refused : Outcome::ServiceFailed,
+            message.empty() ? "The review service answered status " + envelope->status : message};
+}
+
+template <class R>
+std::optional<APIResponseVO<R>> ReviewManagementProxy::ReadSuccess(const ReplyMap& aReply, RequestResult* aResult)
+{
+    RequestResult outcome = Classify(aReply);
+    std::optional<APIResponseVO<R>> envelope;
+    if (outcome.Ok()) {
+        envelope = ReviewJson::ReadEnvelope<R>(aReply.at(KEY_RESULT));
+        if (!envelope)
+            outcome = {RequestResult::Outcome::ServiceFailed, NOT_JSON};
     }
-    return envelope;
+    if (!outcome.Ok())
+        AnnounceApiError(outcome.message);
+    if (aResult)
+        *aResult = outcome;
+    return outcome.Ok() ? envelope : std::nullopt;
 }
 
 // --- Transports ---------------------------------------------------------------
 
-void ReviewManagementProxy::Blocking(const std::string& aMethod, const std::string& aUrl, const std::string& aBody,
-                                     const ReplyCallback& aCallback)
+void ReviewManagementProxy::Send(const std::string& aMethod, const std::string& aUrl, const std::string& aBody,
+                                 std::chrono::milliseconds aTimeout, ReplyCallback aCallback)
 {
     if (!IsAllowedAddress(aUrl)) {
         aCallback(Refused());
@@ -159,68 +181,40 @@ void ReviewManagementProxy::Blocking(const std::string& aMethod, const std::stri
     auto request = aMethod == "POST" ? Net::WebRequest::Post(aUrl, aBody, JSON_TYPE) : Net::WebRequest::Get(aUrl);
     if (_user)
         request->SetRequestHeader("Authorization", "Bearer " + _user->access_token);
-    request->SetTimeout(_blockingTimeout);
-    request->SetConnectTimeout(std::min(_blockingTimeout, request->GetConnectTimeout()));
-    request->SendBlocking();
-    if (request->IsNetworkError()) {
-        aCallback({{KEY_RESPONSE_CODE, FailureName(request->GetResult())}, {KEY_ERROR, request->GetError()}});
-        return;
-    }
-    const long code = request->GetResponseCode();
-    if (code == 200)
-        aCallback({{KEY_RESPONSE_CODE, StatusName(code)}, {KEY_RESULT, request->GetText()}});
-    else
-        aCallback({{KEY_RESPONSE_CODE, StatusName(code)}, {KEY_ERROR, StatusName(code)}});
+    request->SetTimeout(aTimeout);
+    request->SetConnectTimeout(std::min(aTimeout, request->GetConnectTimeout()));
+    const std::uint64_t id = ++_nextRequest;
+    // The proxy owns the request, so the callback never runs once the proxy is gone.
+    request->SetOnComplete([this, id, callback = std::move(aCallback)](Net::WebRequest& aDone) {
+        ReplyMap reply;
+        if (aDone.IsNetworkError())
+            reply = {{KEY_RESPONSE_CODE, FailureName(aDone.GetResult())}, {KEY_ERROR, aDone.GetError()}};
+        else
+            reply = {{KEY_RESPONSE_CODE, std::to_string(aDone.GetResponseCode())}, {KEY_RESULT, aDone.GetText()}};
+        // The hand-back lets a callback destroy its request; this one is done.
+        _requests.erase(id);
+        callback(reply);
+    });
+    request->SendWebRequest();
+    _requests.emplace(id, std::move(request));
 }
 
 void ReviewManagementProxy::ExecuteHTTPPostRequest(const std::string& aUrl, const std::string& aBody,
-                                                   const ReplyCallback& aCallback)
+                                                   ReplyCallback aCallback)
 {
-    Blocking("POST", aUrl, aBody, aCallback);
+    Send("POST", aUrl, aBody, _requestTimeout, std::move(aCallback));
 }
 
-void ReviewManagementProxy::ExecuteHTTPGetRequest(const std::string& aUrl, const ReplyCallback& aCallback)
+void ReviewManagementProxy::ExecuteHTTPGetRequest(const std::string& aUrl, ReplyCallback aCallback)
 {
-    Blocking("GET", aUrl, std::string(), aCallback);
+    Send("GET", aUrl, std::string(), _requestTimeout, std::move(aCallback));
 }
 
 void ReviewManagementProxy::ExecutePostRequest(const std::string& aUrl, const std::string& aBody,
                                                ReplyCallback aCallback)
 {
     AppLogger::LogWarning("ExecutePostRequest Start");
-    if (!IsAllowedAddress(aUrl)) {
-        aCallback(Refused());
-        return;
-    }
-    CoreBehaviour* behaviour = GetBehaviour();
-    if (!behaviour) {
-        aCallback({{KEY_RESPONSE_CODE, "0"}, {KEY_ERROR, "no application behaviour to run the request"}});
-        return;
-    }
-    ++_postsInFlight;
-    behaviour->StartCoroutine(AwaitPost(weak_from_this(), aUrl, aBody, _user ? _user->access_token : std::string(),
-                                        _postTimeout, std::move(aCallback)));
-}
-
-Engine::Routine ReviewManagementProxy::AwaitPost(std::weak_ptr<ReviewManagementProxy> aSelf, std::string aUrl,
-                                                 std::string aBody, std::string aToken,
-                                                 std::chrono::milliseconds aTimeout, ReplyCallback aCallback)
-{
-    auto request = Net::WebRequest::Post(aUrl, std::move(aBody), JSON_TYPE);
-    if (!aToken.empty())
-        request->SetRequestHeader("Authorization", "Bearer " + aToken);
-    request->SetTimeout(aTimeout);
-    request->SetConnectTimeout(std::min(aTimeout, request->GetConnectTimeout()));
-    co_await request->SendWebRequest();
-    auto self = aSelf.lock();
-    if (!self)
-        co_return;
-    --self->_postsInFlight;
-    const std::string code = std::to_string(request->GetResponseCode());
-    if (request->IsNetworkError())
-        aCallback({{KEY_RESPONSE_CODE, code}, {KEY_ERROR, request->GetError()}});
-    else
-        aCallback({{KEY_RESPONSE_CODE, code}, {KEY_RESULT, request->GetText()}});
+    Send("POST", aUrl, aBody, _postTimeout, std::move(aCallback));
 }
 
 // --- Requests -----------------------------------------------------------------
@@ -236,31 +230,36 @@ void ReviewManagementProxy::SignIn(const std::string& aEmail, const std::string&
         SendNotification(BikeloftReviewToolNotes::LOGIN_STATUS_CHANGED, LoginState::LOGIN_VALIDATION_EMPTY_PASSWORD);
         return;
     }
+    if (_signingIn)
+        return;
+    _signingIn = true;
+    SendNotification(BikeloftReviewToolNotes::LOGIN_STATUS_CHANGED, LoginState::LOGIN_ASYNC_CALL_IN_PROGRESS);
     const std::string body = ReviewJson::ToJson(APIRequestLogin{aEmail, aPassword}).dump();
     ExecuteHTTPPostRequest(API_URL + "login", body, [this](const ReplyMap& aReply) {
-        auto failed = [this](const std::string& aMessage) {
-            AnnounceApiError(aMessage);
-            SendNotification(BikeloftReviewToolNotes::LOGIN_STATUS_CHANGED, LoginState::LOGIN_UNSUCCESSFUL);
-        };
-        if (auto error = aReply.find(KEY_ERROR); error != aReply.end()) {
-            failed(error->second);
-            return;
-        }
-        const auto envelope = ReviewJson::ReadEnvelope<LoginResultVO>(aReply.at(KEY_RESULT));
-        if (!envelope) {
-            failed(NOT_JSON);
-            return;
-        }
-        if (envelope->status == "200" && !envelope->result)
-            return;
-        if (envelope->status == "200" && envelope->result->user) {
+        _signingIn = false;
+        using Outcome = RequestResult::Outcome;
+        RequestResult outcome;
+        const auto envelope = ReadSuccess<LoginResultVO>(aReply, &outcome);
+        if (envelope && envelope->result && envelope->result->user) {
             _user = envelope->result->user;
             StoreLogin(*_user);
             SendNotification(BikeloftReviewToolNotes::LOGIN_STATUS_CHANGED, LoginState::LOGIN_SUCCESSFUL);
             SendNotification(BikeloftReviewToolNotes::USER_CHANGED, _user);
             return;
         }
-        failed(envelope->result ? envelope->result->message : std::string());
+        LoginState state = LoginState::LOGIN_SERVICE_ERROR;
+        if (envelope) {
+            // "200" without a user: the service did not take the pair.
+            AnnounceApiError(envelope->result ? envelope->result->message : std::string());
+            state = LoginState::LOGIN_UNSUCCESSFUL;
+        } else if (outcome.outcome == Outcome::Refused) {
+            state = LoginState::LOGIN_UNSUCCESSFUL;
+        } else if (outcome.outcome == Outcome::Unreachable) {
+            state = LoginState::NO_INTERNET_CONNECTION;
+        } else if (outcome.outcome == Outcome::TimedOut) {
+            state = LoginState::LOGIN_TIMEOUT;
+        }
+        SendNotification(BikeloftReviewToolNotes::LOGIN_STATUS_CHANGED, state);
     });
 }
 
@@ -277,58 +276,59 @@ void ReviewManagementProxy::StoreLogin(const UserVO& aUser)
     StoredLogin().Write(record);
 }
 
-bool ReviewManagementProxy::ValidateAccessToken(const std::string& aAccessToken)
+void ReviewManagementProxy::ValidateAccessToken(const std::string& aAccessToken, std::function<void(bool)> aDone)
 {
-    if (aAccessToken.empty())
-        return false;
-    bool valid = false;
+    if (aAccessToken.empty()) {
+        if (aDone)
+            aDone(false);
+        return;
+    }
     const std::string body = ReviewJson::ToJson(APIRequestAccessToken{aAccessToken}).dump();
-    ExecuteHTTPPostRequest(API_URL + "login", body, [this, &valid](const ReplyMap& aReply) {
-        if (auto error = aReply.find(KEY_ERROR); error != aReply.end()) {
-            AnnounceApiError(error->second);
-            return;
+    ExecuteHTTPPostRequest(API_URL + "login", body, [this, done = std::move(aDone)](const ReplyMap& aReply) {
+        if (auto result = aReply.find(KEY_RESULT); result != aReply.end()) {
+            // The reply holds only the validity flag and the message.
+            Engine::Log::Info("ValidateAccessToken " + result->second);
         }
-        const std::string& text = aReply.at(KEY_RESULT);
-        // The reply holds only the validity flag and the message.
-        Engine::Log::Info("ValidateAccessToken " + text);
-        const auto envelope = ReviewJson::ReadEnvelope<AccessTokenVO>(text);
-        if (!envelope) {
-            AnnounceApiError(NOT_JSON);
-            return;
-        }
-        if (envelope->status != "200") {
-            AnnounceApiError(envelope->result ? envelope->result->message : std::string());
-            return;
-        }
-        valid = envelope->result && envelope->result->isAccessTokenValid;
+        const auto envelope = ReadSuccess<AccessTokenVO>(aReply);
+        const bool valid = envelope && envelope->result && envelope->result->isAccessTokenValid;
+        if (done)
+            done(valid);
     });
-    return valid;
 }
 
-std::vector<std::shared_ptr<Session>> ReviewManagementProxy::GetSessions()
+void ReviewManagementProxy::FetchSessions(SessionsCallback aDone)
 {
-    std::vector<std::shared_ptr<Session>> sessions;
-    if (!IsSignedIn())
-        return sessions;
-    ExecuteHTTPGetRequest(API_URL + "sessions", [this, &sessions](const ReplyMap& aReply) {
-        const auto envelope = ReadSuccess<SessionsListVO>(aReply);
-        if (!envelope || !envelope->result || !envelope->result->sessions)
-            return;
-        sessions = *envelope->result->sessions;
+    if (!IsSignedIn()) {
+        if (aDone)
+            aDone(RequestResult{}, {});
+        return;
+    }
+    ExecuteHTTPGetRequest(API_URL + "sessions", [this, done = std::move(aDone)](const ReplyMap& aReply) {
+        RequestResult outcome;
+        const auto envelope = ReadSuccess<SessionsListVO>(aReply, &outcome);
+        std::vector<std::shared_ptr<Session>> sessions;
+        if (envelope && envelope->result && envelope->result->sessions)
+            sessions = *envelope->result->sessions;
+        if (done)
+            done(outcome, sessions);
     });
-    return sessions;
 }
 
 void ReviewManagementProxy::SetSessionFinished(const std::shared_ptr<Session>& aSession)
 {
-    if (!IsSignedIn() || !aSession)
+    if (!IsSignedIn() || !aSession || _finishing)
         return;
+    _finishing = true;
     // The id is the service's: one path segment, whatever it holds.
     const std::string url =
         API_URL + "session/finish/" + Text::PercentEncode(aSession->_id, Text::PercentKeep::Unreserved);
     ExecuteHTTPGetRequest(url, [this](const ReplyMap& aReply) {
-        if (ReadSuccess<APIResultVO>(aReply))
+        _finishing = false;
+        RequestResult outcome;
+        if (ReadSuccess<APIResultVO>(aReply, &outcome))
             SendNotification(BikeloftReviewToolNotes::SESSION_FINISHED);
+        else
+            SendNotification(BikeloftReviewToolNotes::SESSION_FINISH_FAILED, outcome.message);
     });
 }
 
@@ -342,12 +342,16 @@ void ReviewManagementProxy::UpdateSessionItemStatus(const std::shared_ptr<Sessio
     request.comment = aStatus->comment;
     if (aStatus->data)
         request.data = *aStatus->data;
-    const std::weak_ptr<ReviewManagementProxy> self = weak_from_this();
+    aStatus->postState = SessionItemStatusVO::PostState::Posting;
     ExecutePostRequest(API_URL + "sessionitemstatus/create", ReviewJson::ToJson(request).dump(),
-                       [self, aStatus](const ReplyMap& aReply) {
-                           auto proxy = self.lock();
-                           if (proxy && proxy->ReadSuccess<APIResultVO>(aReply))
-                               proxy->SendNotification(BikeloftReviewToolNotes::SESSION_ITEM_STATUS_UPDATED, aStatus);
+                       [this, aStatus](const ReplyMap& aReply) {
+                           if (ReadSuccess<APIResultVO>(aReply)) {
+                               aStatus->postState = SessionItemStatusVO::PostState::Stored;
+                               SendNotification(BikeloftReviewToolNotes::SESSION_ITEM_STATUS_UPDATED, aStatus);
+                           } else {
+                               aStatus->postState = SessionItemStatusVO::PostState::Failed;
+                               SendNotification(BikeloftReviewToolNotes::SESSION_ITEM_STATUS_POST_FAILED, aStatus);
+                           }
                        });
 }
 
@@ -369,13 +373,9 @@ void ReviewManagementProxy::UpdateSessionItem(const std::shared_ptr<SessionItem>
     request.description = aItem->description;
     request.reviewTime = aItem->reviewTime;
     request.data = aItem->data;
-    const std::weak_ptr<ReviewManagementProxy> self = weak_from_this();
     ExecutePostRequest(API_URL + "sessionitem/edit", ReviewJson::ToJson(request).dump(),
-                       [self](const ReplyMap& aReply) {
-                           // Success needs nothing further.
-                           if (auto proxy = self.lock())
-                               proxy->ReadSuccess<APIResultVO>(aReply);
-                       });
+                       // Success needs nothing further.
+                       [this](const ReplyMap& aReply) { ReadSuccess<APIResultVO>(aReply); });
 }
 
 std::string ReviewManagementProxy::NewGuid()
@@ -404,6 +404,7 @@ void ReviewManagementProxy::SaveSessionItemStatus(const std::string& aStatus,
     auto status =
         std::make_shared<SessionItemStatusVO>(NewGuid(), _currentSessionItem->_id, std::string(), data, aStatus);
     status->creator = _user;
+    status->postState = SessionItemStatusVO::PostState::Local;
     _currentSessionItem->status.push_back(status);
     SendNotification(BikeloftReviewToolNotes::SESSION_ITEM_STATUS_CREATED, status);
 }
@@ -427,9 +428,15 @@ void ReviewManagementProxy::StoreCurrentItemReviewTime()
 {
     const ReviewTime now = Now();
     const double elapsed = std::chrono::duration<double>(now - _reviewStartTime).count();
-    if (_currentSessionItem && RoundReviewSeconds(elapsed) > 0)
+    if (_reviewClockRunning && _currentSessionItem && RoundReviewSeconds(elapsed) > 0)
         UpdateSessionItem(_currentSessionItem);
     _reviewStartTime = now;
+}
+
+void ReviewManagementProxy::StartReviewClock()
+{
+    _reviewStartTime = Now();
+    _reviewClockRunning = true;
 }
 
 void ReviewManagementProxy::SetReviewStartTime(ReviewTime aTime)
@@ -473,7 +480,10 @@ bool ReviewManagementProxy::GetCurrentSessionFinished() const
         return false;
     std::size_t finals = 0;
     for (const auto& item : _currentSession->sessionItems) {
-        if (item && SessionStatus::IsFinal(item->GetCurrentStatus()))
+        // A verdict the service could not store does not count.
+        const bool unsaved = item && !item->status.empty() && item->status.back() &&
+                             item->status.back()->postState == SessionItemStatusVO::PostState::Failed;
+        if (item && !unsaved && SessionStatus::IsFinal(item->GetCurrentStatus()))
             ++finals;
     }
     return finals == _currentSession->sessionItems.size();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/engine/Routine.h"
 #include "platform/mvc/Proxy.h"
 #include "src/reviewtool/records/APIResponseVO.h"
 #include "src/reviewtool/records/ReviewTime.h"
@@ -8,6 +7,7 @@
 #include "src/reviewtool/records/SessionItemStatusFileVO.h"
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,14 +15,16 @@
 #include <string>
 #include <vector>
 
-class CoreBehaviour;
 class UserVO;
+namespace Net {
+class WebRequest;
+}
 
 // The review tool's client of the review-management service and holder of
 // what the review flow shares: the signed-in user, the current session and
-// item and when the item's review started. Sign-in, token check, session list
-// and finish block until their reply is read; verdict and review-time posts
-// complete in a later frame. Results go out as notifications.
+// item and when the item's review started. Every request runs in the
+// background and completes in a later frame, so the window never waits for
+// the service; results go out as notifications or to the caller's callback.
 //
 // The password and the bearer token only ever go to an https address, or to
 // plain http on 127.0.0.1 (the local stand-in); to any other address nothing
@@ -31,23 +33,57 @@ class ReviewManagementProxy : public Mvc::Proxy, public std::enable_shared_from_
 public:
     static constexpr const char* NAME = "ReviewManagementProxy";
 
-    // "ResponseCode", "Result" (the body), "Error" (the failure text).
+    // "ResponseCode" (the HTTP code, or the failure's name), "Result" (the
+    // body, whatever the HTTP status), "Error" (the failure text, when no
+    // reply came).
     using ReplyMap = std::map<std::string, std::string>;
     using ReplyCallback = std::function<void(const ReplyMap&)>;
 
+    // How a request ended, for the caller that shows it.
+    struct RequestResult {
+        enum class Outcome {
+            Done,
+            Refused,       // the service answered no (HTTP or envelope 401 or 403)
+            ServiceFailed, // an error reply, another envelope status, or no JSON
+            Unreachable,   // no reply: no connection, or an address refused here
+            TimedOut,      // no reply within the time-out
+        };
+        Outcome outcome = Outcome::Done;
+        std::string message;
+        bool Ok() const { return outcome == Outcome::Done; }
+    };
+    using SessionsCallback = std::function<void(const RequestResult&, const std::vector<std::shared_ptr<Session>>&)>;
+
     ReviewManagementProxy();
+    ~ReviewManagementProxy() override;
 
     // Takes the address and time-outs from the review tool's settings.
     void OnRegister() override;
 
     const std::string& GetApiUrl() const { return API_URL; }
     void SetApiUrl(std::string aUrl) { API_URL = std::move(aUrl); }
-    void SetTimeouts(std::chrono::milliseconds aBlocking, std::chrono::milliseconds aPost);
+    // Sign-in, token check, session list and finish; verdict and item posts.
+    void SetTimeouts(std::chrono::milliseconds aRequest, std::chrono::milliseconds aPost);
 
+    // Announces LOGIN_ASYNC_CALL_IN_PROGRESS, then the outcome: success and
+    // the user; LOGIN_UNSUCCESSFUL when the service refuses the pair;
+    // NO_INTERNET_CONNECTION, LOGIN_TIMEOUT or LOGIN_SERVICE_ERROR when it
+    // cannot answer. A second sign-in while one is under way is ignored.
     void SignIn(const std::string& aEmail, const std::string& aPassword);
-    bool ValidateAccessToken(const std::string& aAccessToken);
-    std::vector<std::shared_ptr<Session>> GetSessions();
+    bool IsSigningIn() const { return _signingIn; }
+    // aDone gets whether the service accepts the token (false at once for an
+    // empty one).
+    void ValidateAccessToken(const std::string& aAccessToken, std::function<void(bool)> aDone);
+    // The sessions the signed-in user may see, in reply order; none and no
+    // request without a user. aDone runs in a later frame, unless the proxy
+    // is gone by then.
+    void FetchSessions(SessionsCallback aDone);
+    // "BikeloftReviewToolNotes.SessionFinished" on success, else
+    // "BikeloftReviewToolNotes.SessionFinishFailed" with the reason.
     void SetSessionFinished(const std::shared_ptr<Session>& aSession);
+    bool IsFinishing() const { return _finishing; }
+    // The verdict is Posting until the reply: Stored and "SessionItemStatusUpdated",
+    // or Failed and "SessionItemStatusPostFailed".
     void UpdateSessionItemStatus(const std::shared_ptr<SessionItemStatusVO>& aStatus);
     void UpdateSessionItem(const std::shared_ptr<SessionItem>& aItem);
     void SaveSessionItemStatus(const std::string& aStatus, const std::optional<SessionItemStatusFileVO>& aFile);
@@ -68,10 +104,18 @@ public:
     // The clock of review times (the system clock unless a test sets one).
     void SetClock(std::function<ReviewTime()> aClock) { _clock = std::move(aClock); }
     ReviewTime Now() const { return _clock ? _clock() : std::chrono::system_clock::now(); }
-    // Adds the time since the review start to the current item's own total
-    // and posts it (nothing for less than half a second), then restarts the
-    // clock: every item's post carries its whole time so far, once.
+    // While the review clock runs: adds the time since the review start to
+    // the current item's own total and posts it (nothing for less than half a
+    // second); then restarts the clock. Every item's post carries its whole
+    // time so far, once.
     void StoreCurrentItemReviewTime();
+    // The clock runs from the moment an item is shown on the review screen
+    // until the screen closes or a session is picked, so time spent before
+    // the reviewer saw the item (opening a session, building its panels) is
+    // no review time.
+    void StartReviewClock();
+    void StopReviewClock() { _reviewClockRunning = false; }
+    bool IsReviewClockRunning() const { return _reviewClockRunning; }
 
     int GetCurrentSessionItemIndex() const;
     int GetCurrentSessionTotalItems() const;
@@ -89,23 +133,24 @@ public:
     static double RoundReviewSeconds(double aSeconds);
     // 8-4-4-4-12 lower-case hex digits.
     static std::string NewGuid();
-    // Asynchronous posts not yet completed.
-    int GetPostsInFlight() const { return _postsInFlight; }
+    // Requests sent and not answered yet.
+    int GetRequestsInFlight() const { return static_cast<int>(_requests.size()); }
+
+    // How a reply map ended (the envelope is read as the plain result record).
+    static RequestResult Classify(const ReplyMap& aReply);
 
 private:
-    void ExecuteHTTPPostRequest(const std::string& aUrl, const std::string& aBody, const ReplyCallback& aCallback);
-    void ExecuteHTTPGetRequest(const std::string& aUrl, const ReplyCallback& aCallback);
+    void ExecuteHTTPPostRequest(const std::string& aUrl, const std::string& aBody, ReplyCallback aCallback);
+    void ExecuteHTTPGetRequest(const std::string& aUrl, ReplyCallback aCallback);
     void ExecutePostRequest(const std::string& aUrl, const std::string& aBody, ReplyCallback aCallback);
-    void Blocking(const std::string& aMethod, const std::string& aUrl, const std::string& aBody,
-                  const ReplyCallback& aCallback);
-    static Engine::Routine AwaitPost(std::weak_ptr<ReviewManagementProxy> aSelf, std::string aUrl, std::string aBody,
-                                     std::string aToken, std::chrono::milliseconds aTimeout, ReplyCallback aCallback);
-    CoreBehaviour* GetBehaviour() const;
+    void Send(const std::string& aMethod, const std::string& aUrl, const std::string& aBody,
+              std::chrono::milliseconds aTimeout, ReplyCallback aCallback);
     void AnnounceApiError(const std::string& aMessage);
     // The envelope of a reply with status "200"; none after announcing the
-    // failure (transfer, no JSON, other status) as an API error.
+    // failure (transfer, no JSON, other status) as an API error. aResult,
+    // when given, gets how the request ended.
     template <class R>
-    std::optional<APIResponseVO<R>> ReadSuccess(const ReplyMap& aReply);
+    std::optional<APIResponseVO<R>> ReadSuccess(const ReplyMap& aReply, RequestResult* aResult = nullptr);
     void StoreLogin(const UserVO& aUser);
 
     std::string API_URL;
@@ -114,7 +159,12 @@ private:
     std::shared_ptr<SessionItem> _currentSessionItem;
     std::function<ReviewTime()> _clock;
     ReviewTime _reviewStartTime;
-    std::chrono::milliseconds _blockingTimeout;
+    std::chrono::milliseconds _requestTimeout;
     std::chrono::milliseconds _postTimeout;
-    int _postsInFlight = 0;
+    // Owned here, so a request never outlives the proxy (destroying one aborts it).
+    std::map<std::uint64_t, std::unique_ptr<Net::WebRequest>> _requests;
+    std::uint64_t _nextRequest = 0;
+    bool _signingIn = false;
+    bool _finishing = false;
+    bool _reviewClockRunning = false;
 };

@@ -22,6 +22,8 @@ void SelectSessionItemCommand::Execute(const std::shared_ptr<SessionItem>& aItem
     if (aItem)
         client->SetCurrentSessionItem(aItem);
     SendNotification(BikeloftReviewToolNotes::SELECTED_SESSION_ITEM_CHANGED, client->GetCurrentSessionItem());
+    // The panels show the item now; its time starts here.
+    client->StartReviewClock();
 }
 
 } // namespace ReviewTool

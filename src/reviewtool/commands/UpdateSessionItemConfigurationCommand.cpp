@@ -11,6 +11,7 @@
 #include "src/core/notes/ModelNotes.h"
 #include "src/reviewtool/api/ReviewManagementProxy.h"
 #include "src/reviewtool/notes/BikeloftReviewToolNotes.h"
+#include "src/reviewtool/records/Session.h"
 #include "src/reviewtool/records/SessionItemDataCameraVO.h"
 #include "src/reviewtool/records/SessionItemDataConfigurationVO.h"
 #include "src/reviewtool/records/SessionItemDataVO.h"
@@ -58,6 +59,34 @@ UpdateSessionItemConfigurationCommand::ParseModelCode(const std::string& aModelC
     return result;
 }
 
+std::shared_ptr<ModelVO>
+UpdateSessionItemConfigurationCommand::FindModel(const ProductDataProxy& aCatalogue,
+                                                 const SessionItemDataConfigurationVO& aConfiguration)
+{
+    const ModelCodeAndYear parsed = ParseModelCode(aConfiguration.modelCode, aConfiguration.modelYear);
+    return aCatalogue.GetModelByCode(parsed.code, parsed.year);
+}
+
+void UpdateSessionItemConfigurationCommand::MarkCatalogueGaps(const ProductDataProxy& aCatalogue,
+                                                              const Session& aSession)
+{
+    for (const std::shared_ptr<SessionItem>& item : aSession.sessionItems) {
+        const auto configuration = item && item->data ? item->data->configuration : nullptr;
+        if (!configuration)
+            continue;
+        SessionItem::CatalogueGaps gaps;
+        const std::shared_ptr<ModelVO> model = FindModel(aCatalogue, *configuration);
+        gaps.model = !model;
+        gaps.colour =
+            model && !configuration->modelColor.empty() && !model->GetModelColorOfKey(configuration->modelColor);
+        for (const SessionItemDataPartVO& part : configuration->parts) {
+            if (!aCatalogue.GetPartById(part.partCode))
+                gaps.parts.push_back(part.partCode);
+        }
+        item->missing = std::move(gaps);
+    }
+}
+
 void UpdateSessionItemConfigurationCommand::Execute(const Mvc::Notification& aNotification)
 {
     const std::string& name = aNotification.GetName();
@@ -93,7 +122,7 @@ void UpdateSessionItemConfigurationCommand::LoadItemModel()
                               configuration->modelYear);
         const ModelCodeAndYear parsed = ParseModelCode(configuration->modelCode, configuration->modelYear);
         AppLogger::LogWarning("Load Model and year: {0} - {1}", parsed.code, parsed.year);
-        model = catalogue->GetModelByCode(parsed.code, parsed.year);
+        model = FindModel(*catalogue, *configuration);
         if (!model)
             AppLogger::LogWarning("ModelVO data of {0} is unknown!", configuration->modelCode);
     }
@@ -134,8 +163,7 @@ std::shared_ptr<ModelVO> UpdateSessionItemConfigurationCommand::FindItemModel() 
     const std::shared_ptr<SessionItemDataVO> data = client ? client->GetCurrentSessionItemData() : nullptr;
     if (!catalogue || !data || !data->configuration)
         return nullptr;
-    const ModelCodeAndYear parsed = ParseModelCode(data->configuration->modelCode, data->configuration->modelYear);
-    return catalogue->GetModelByCode(parsed.code, parsed.year);
+    return FindModel(*catalogue, *data->configuration);
 }
 
 void UpdateSessionItemConfigurationCommand::SwitchToItemScene()

@@ -8,7 +8,10 @@
 #include <string>
 
 class ModelVO;
+class ProductDataProxy;
+class Session;
 class SessionItem;
+class SessionItemDataConfigurationVO;
 namespace Engine {
 class GameObject;
 }
@@ -29,6 +32,11 @@ public:
     // are no number keeps its whole text and year 0; shorter codes keep the
     // given year.
     static ModelCodeAndYear ParseModelCode(const std::string& aModelCode, int aModelYear);
+    // The model of a configuration as the catalogue has it (none when it lacks it).
+    static std::shared_ptr<ModelVO> FindModel(const ProductDataProxy& aCatalogue,
+                                              const SessionItemDataConfigurationVO& aConfiguration);
+    // Marks on every item of aSession what the catalogue lacks of its configuration.
+    static void MarkCatalogueGaps(const ProductDataProxy& aCatalogue, const Session& aSession);
 
     void Execute(const Mvc::Notification& aNotification) override;
 

@@ -75,6 +75,11 @@ public:
     static constexpr Mvc::Note<std::shared_ptr<SessionItemStatusVO>> SESSION_ITEM_STATUS_CREATED{
         "BikeloftReviewToolNotes.SessionItemStatusCreated"};
     static constexpr Mvc::Note<> SESSION_FINISHED{"BikeloftReviewToolNotes.SessionFinished"};
+    // Body: why the service did not conclude the session.
+    static constexpr Mvc::Note<std::string> SESSION_FINISH_FAILED{"BikeloftReviewToolNotes.SessionFinishFailed"};
+    // Body: the verdict whose post failed (it stays on its item as not saved).
+    static constexpr Mvc::Note<std::shared_ptr<SessionItemStatusVO>> SESSION_ITEM_STATUS_POST_FAILED{
+        "BikeloftReviewToolNotes.SessionItemStatusPostFailed"};
     static constexpr Mvc::Note<> REQUEST_ARTIST_CAMERA_SELECTED{"BikeloftReviewToolNotes.RequestArtistCameraSelected"};
     // Body: the service's or the transfer's message.
     static constexpr Mvc::Note<std::string> REVIEW_MANAGER_APIERROR{"BikeloftReviewToolNotes.ReviewManagerAPIError"};

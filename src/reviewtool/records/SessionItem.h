@@ -24,6 +24,16 @@ public:
     double reviewTime = 0.0;
     std::vector<std::shared_ptr<SessionItemStatusVO>> status;
 
+    // What of the item's configuration the catalogue lacks, so its row can
+    // say so (found when its session is picked; not part of its JSON).
+    struct CatalogueGaps {
+        bool model = false;
+        bool colour = false;
+        std::vector<std::string> parts;
+        bool Any() const { return model || colour || !parts.empty(); }
+    };
+    CatalogueGaps missing;
+
     // The same values and a list of its own holding the same verdict records.
     std::shared_ptr<SessionItem> Clone() const;
     // The last verdict's status, "new" without one.

@@ -10,6 +10,14 @@
 // One verdict on an item.
 class SessionItemStatusVO {
 public:
+    // Where the verdict stands with the service; not part of its JSON.
+    enum class PostState {
+        Stored,  // read from the service, or its post succeeded
+        Local,   // given here, not sent yet
+        Posting, // its post is under way
+        Failed,  // its post failed: not saved
+    };
+
     SessionItemStatusVO();
     // An empty aId keeps the default id.
     SessionItemStatusVO(const std::string& aId, std::string aItemId, std::string aComment,
@@ -24,4 +32,5 @@ public:
     ReviewTime createdDate;
     ReviewTime updatedDate;
     bool closed = false;
+    PostState postState = PostState::Stored;
 };

@@ -11,16 +11,16 @@
 
 namespace ReviewTool {
 
-namespace {
-
-Engine::Routine AnnounceAtEndOfFrame(std::string aFacadeKey, std::shared_ptr<AppStateVO> aState)
-{
-    co_await Engine::WaitForEndOfFrame{};
-    if (Mvc::Facade* facade = Mvc::Facade::RetrieveCore(aFacadeKey))
-        facade->SendNotification(BikeloftReviewToolNotes::APPLICATION_STATE_UPDATED, aState);
-}
-
-} // namespace
+struct StateAnnouncement {
+    static Engine::Routine AtEndOfFrame(std::string aFacadeKey, std::shared_ptr<AppStateVO> aState)
+    {
+        co_await Engine::WaitForEndOfFrame{};
+        if (Mvc::Facade* facade = Mvc::Facade::RetrieveCore(aFacadeKey)) {
+            ApplicationStateProxy::LastAnnounced() = aState;
+            facade->SendNotification(BikeloftReviewToolNotes::APPLICATION_STATE_UPDATED, aState);
+        }
+    }
+};
 
 std::shared_ptr<AppStateVO>& ApplicationStateProxy::Current()
 {
@@ -29,14 +29,27 @@ std::shared_ptr<AppStateVO>& ApplicationStateProxy::Current()
     return current;
 }
 
+std::shared_ptr<AppStateVO>& ApplicationStateProxy::LastAnnounced()
+{
+    static std::shared_ptr<AppStateVO> announced =
+        std::make_shared<AppStateVO>(ApplicationState::DEFAULT, ApplicationSubState::DEFAULT);
+    return announced;
+}
+
 const std::shared_ptr<AppStateVO>& ApplicationStateProxy::State()
 {
     return Current();
 }
 
+const std::shared_ptr<AppStateVO>& ApplicationStateProxy::Announced()
+{
+    return LastAnnounced();
+}
+
 void ApplicationStateProxy::ResetProcessState()
 {
     Current() = std::make_shared<AppStateVO>(ApplicationState::DEFAULT, ApplicationSubState::DEFAULT);
+    LastAnnounced() = std::make_shared<AppStateVO>(ApplicationState::DEFAULT, ApplicationSubState::DEFAULT);
 }
 
 bool ApplicationStateProxy::isStateChanged(const AppStateVO& aState) const
@@ -57,7 +70,7 @@ void ApplicationStateProxy::SetState(const std::shared_ptr<AppStateVO>& aState)
         AppLogger::LogWarning("ApplicationStateProxy: no application behaviour to announce " + aState->ToString());
         return;
     }
-    behaviour->StartCoroutine(AnnounceAtEndOfFrame(facade->GetMultitonKey(), aState));
+    behaviour->StartCoroutine(StateAnnouncement::AtEndOfFrame(facade->GetMultitonKey(), aState));
 }
 
 } // namespace ReviewTool

@@ -16,6 +16,9 @@ public:
     ApplicationStateProxy() : Mvc::Proxy(NAME) {}
 
     static const std::shared_ptr<AppStateVO>& State();
+    // The state last announced: the one the views have answered (scripts
+    // wait for this one, so the state's views exist when they go on).
+    static const std::shared_ptr<AppStateVO>& Announced();
     std::shared_ptr<AppStateVO> GetApplicationState() const { return State(); }
 
     // The state or sub-state differs from the current one.
@@ -27,6 +30,8 @@ public:
 
 private:
     static std::shared_ptr<AppStateVO>& Current();
+    static std::shared_ptr<AppStateVO>& LastAnnounced();
+    friend struct StateAnnouncement;
 };
 
 } // namespace ReviewTool

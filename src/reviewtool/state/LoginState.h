@@ -30,6 +30,8 @@ enum class LoginState : std::int32_t {
     USER_REGENERATE_NEXT_BIKE = 19,
     USER_REGENERATE_END_ALL_BIKES = 20,
     ACCESS_TOKEN_REFRESH = 21,
+    // The service could not answer a sign-in (an error reply or an unreadable one).
+    LOGIN_SERVICE_ERROR = 22,
 };
 
 // The value's name ("LOGIN_UNSUCCESSFUL"): the login view's error key and text.
@@ -58,6 +60,7 @@ inline std::string LoginStateName(LoginState aState)
         "USER_REGENERATE_NEXT_BIKE",
         "USER_REGENERATE_END_ALL_BIKES",
         "ACCESS_TOKEN_REFRESH",
+        "LOGIN_SERVICE_ERROR",
     };
     const auto index = static_cast<std::size_t>(aState);
     return index < std::size(names) ? names[index] : std::to_string(static_cast<int>(aState));

@@ -4,6 +4,7 @@
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/LocalizationNotes.h"
 #include "src/core/notes/SoundPlayParams.h"
+#include "src/reviewtool/locale/ReviewToolTexts.h"
 #include "src/reviewtool/notes/BikeloftReviewToolNotes.h"
 #include "src/reviewtool/views/ReviewToolComponents.h"
 
@@ -49,6 +50,11 @@ std::string BaseViewMediator::Text(const std::string& aKey, const std::string& a
 {
     auto* locale = Retrieve<LocalizationProxy>();
     return locale ? locale->GetText(aKey, aFallback) : aFallback;
+}
+
+std::string BaseViewMediator::Text(const std::string& aKey) const
+{
+    return Text(aKey, ReviewToolTexts::EnglishOf(aKey));
 }
 
 void BaseViewMediator::PlayGenericButtonSound(bool aBig)

@@ -71,6 +71,8 @@ protected:
     }
     // The locale's text for aKey; aFallback without one or without a locale.
     std::string Text(const std::string& aKey, const std::string& aFallback) const;
+    // The locale's text, else the tool's English one (ReviewToolTexts).
+    std::string Text(const std::string& aKey) const;
 };
 
 } // namespace ReviewTool

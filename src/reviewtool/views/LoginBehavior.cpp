@@ -5,6 +5,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PropertyTable.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace ReviewTool {
@@ -75,13 +76,24 @@ void LoginBehavior::SetErrorMessage(const std::string& aText)
 void LoginBehavior::SetErrorField(bool aError, InputFieldType aType)
 {
     if (aType != InputFieldType::EMAIL && inputPassword) {
-        inputPassword->SwapColors(aError);
+        MarkField(*inputPassword, _passwordColour, aError);
         _passwordMarked = aError;
     }
     if (aType != InputFieldType::PASSWORD && inputEmail) {
-        inputEmail->SwapColors(aError);
+        MarkField(*inputEmail, _emailColour, aError);
         _emailMarked = aError;
     }
+}
+
+void LoginBehavior::MarkField(InputFieldBehavior& aField, std::optional<Render::Color>& aOwnColour, bool aError)
+{
+    UI::Image* background = aField.GetInputSprite();
+    if (!background)
+        return;
+    if (!aOwnColour)
+        aOwnColour = background->GetColor();
+    // A light tint: the placeholder and the typed text stay readable on it.
+    background->SetColor(aError ? ERROR_TINT : *aOwnColour);
 }
 
 bool LoginBehavior::IsMarked(InputFieldType aType) const

@@ -6,6 +6,7 @@
 
 #include "platform/engine/PropertyTableFwd.h"
 #include "platform/engine/Ref.h"
+#include "platform/render/Color.h"
 
 #include <functional>
 #include <optional>
@@ -24,9 +25,13 @@ namespace ReviewTool {
 enum class InputFieldType { ALL = 0, EMAIL = 1, PASSWORD = 2 };
 
 // The sign-in form: e-mail, masked password, the login button (the only
-// submit) and an error line that shows a frame after it was set.
+// submit) and an error line that shows a frame after it was set; a field in
+// error gets a light red background.
 class LoginBehavior : public Engine::ComponentT<LoginBehavior, CoreViewBehavior> {
 public:
+    // The background of a field in error.
+    static constexpr Render::Color ERROR_TINT{1.0f, 0.86f, 0.86f, 1.0f};
+
     static void DescribeProperties(Engine::PropertyTable<LoginBehavior> aTable);
     using OnSubmitDelegate = std::function<void(const std::string&, const std::string&)>;
 
@@ -53,8 +58,13 @@ protected:
     void OnUpdate() override;
 
 private:
+    static void MarkField(InputFieldBehavior& aField, std::optional<Render::Color>& aOwnColour, bool aError);
+
     Engine::Ref<UI::Text> errorText;
     std::optional<std::string> errorUpdate;
+    // Each field's own background, put back when its mark goes.
+    std::optional<Render::Color> _emailColour;
+    std::optional<Render::Color> _passwordColour;
     bool _emailMarked = false;
     bool _passwordMarked = false;
 };

@@ -83,9 +83,9 @@ void LoginMediator::HandleLocaleUpdated()
     if (!Retrieve<LocalizationProxy>() || !view)
         return;
     view->SetUIData({
-        {"title", Text("LOGIN_TITLE_NEW", "REVIEW TOOL")},
-        {"email_placeholder", Text("LOGIN_EMAIL_PLACEHOLDER", "Email Address")},
-        {"password_placeholder", Text("LOGIN_PASSWORD_PLACEHOLDER", "Password")},
+        {"title", Text("LOGIN_TITLE_NEW")},
+        {"email_placeholder", Text("LOGIN_EMAIL_PLACEHOLDER")},
+        {"password_placeholder", Text("LOGIN_PASSWORD_PLACEHOLDER")},
     });
 }
 
@@ -100,8 +100,7 @@ void LoginMediator::HandleLoginStatusChanged(LoginState aState)
     LoginBehavior* view = _View.Get();
     if (!view)
         return;
-    const std::string name = LoginStateName(aState);
-    view->SetErrorMessage(Text(name, name));
+    view->SetErrorMessage(Text(LoginStateName(aState)));
     using enum LoginState;
     if (aState == LOGIN_VALIDATION_EMPTY_EMAIL_PASSWORD || aState == LOGIN_VALIDATION_EMPTY_EMAIL ||
         aState == LOGIN_VALIDATION_INVALID_EMAIL || aState == LOGIN_VALIDATION_INVALID_EMAIL_EMPTY_PASSWORD)

@@ -93,9 +93,9 @@ void MainMenuMediator::HandleLocaleUpdated()
     if (const std::shared_ptr<UserVO> user = client ? client->GetUser() : nullptr)
         data["profileTitle"] = {{"label", user->fullName}};
     if (Retrieve<LocalizationProxy>()) {
-        data["logoutButton"] = {{"id", "logOut"}, {"label", Text("LOGOUT", "Logout")}};
-        data["sessionsButton"] = {{"id", "sessions"}, {"label", Text("SESSIONS", "Session List")}};
-        data["quitButton"] = {{"id", "quit"}, {"label", Text("QUIT", "Close review app")}};
+        data["logoutButton"] = {{"id", "logOut"}, {"label", Text("LOGOUT")}};
+        data["sessionsButton"] = {{"id", "sessions"}, {"label", Text("SESSIONS")}};
+        data["quitButton"] = {{"id", "quit"}, {"label", Text("QUIT")}};
     }
     view->SetUIData(data);
 }
@@ -124,6 +124,12 @@ void MainMenuMediator::OnLogOutClick()
 
 void MainMenuMediator::OnSessionsClick()
 {
+    const std::shared_ptr<AppStateVO>& now = ApplicationStateProxy::State();
+    // On the list already the state stays; the list is asked for again (after a failure, say).
+    if (now && now->State == ApplicationState::RUNNING && now->SubState == ApplicationSubState::SESSIONS) {
+        SendNotification(BikeloftReviewToolNotes::REQUEST_UPDATE_SESSION_DATA);
+        return;
+    }
     if (auto* state = Retrieve<ApplicationStateProxy>())
         state->SetState(std::make_shared<AppStateVO>(ApplicationState::RUNNING, ApplicationSubState::SESSIONS));
 }

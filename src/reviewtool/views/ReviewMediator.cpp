@@ -62,8 +62,10 @@ void ReviewMediator::HandleCloseView()
 {
     // The time on the item shown last belongs to it, however the screen was left.
     if (_View) {
-        if (auto* client = Retrieve<ReviewManagementProxy>())
+        if (auto* client = Retrieve<ReviewManagementProxy>()) {
             client->StoreCurrentItemReviewTime();
+            client->StopReviewClock();
+        }
     }
     Unwire();
     if (ReviewBehaviour* view = _View.Get()) {

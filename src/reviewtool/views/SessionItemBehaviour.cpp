@@ -55,11 +55,15 @@ void SessionItemBehaviour::SetData(const std::shared_ptr<SessionItem>& aItem, bo
     if (!aItem)
         return;
     ID = aItem->_id;
-    SetItemText(SessionItemText.Get(), aItem->title);
+    const std::shared_ptr<SessionItemStatusVO> last = aItem->status.empty() ? nullptr : aItem->status.back();
+    const bool notSaved = last && last->postState == SessionItemStatusVO::PostState::Failed;
+    SetItemText(SessionItemText.Get(), notSaved ? NOT_SAVED_PREFIX + aItem->title : aItem->title);
     UI::Button* comments = CommentsButton.Get();
-    if (!aItem->status.empty() && aItem->status.back()) {
-        const glm::vec4 colour = SessionStatus::getStatusColor(aItem->status.back()->status);
-        SetItemColor(StatusIcon.Get(), Render::Color(colour.r, colour.g, colour.b, colour.a));
+    if (last) {
+        // A verdict the service does not have shows no verdict colour.
+        const glm::vec4 colour = notSaved ? NOT_SAVED_COLOUR : SessionStatus::getStatusColor(last->status);
+        const float alpha = last->postState == SessionItemStatusVO::PostState::Posting ? 0.5f : colour.a;
+        SetItemColor(StatusIcon.Get(), Render::Color(colour.r, colour.g, colour.b, alpha));
         // Plain approvals carry no comment to read.
         const bool commented = std::any_of(aItem->status.begin(), aItem->status.end(), [](const auto& aStatus) {
             return aStatus && aStatus->status != SessionStatus::EXTERNAL_APPROVED &&
@@ -73,9 +77,28 @@ void SessionItemBehaviour::SetData(const std::shared_ptr<SessionItem>& aItem, bo
             comments->GetGameObject()->SetActive(false);
     }
     const auto meta = aItem->data ? aItem->data->metadata : nullptr;
-    SetItemText(ModelText.Get(), meta ? meta->modelcode : std::string());
-    SetItemText(PartText.Get(), meta ? meta->partcode : std::string());
-    SetItemText(ColorText.Get(), meta ? meta->colorcode : std::string());
+    const SessionItem::CatalogueGaps& missing = aItem->missing;
+    const auto marked = [](const std::string& aCode, bool aUnknown) { return aUnknown ? aCode + UNKNOWN_MARK : aCode; };
+    SetCodeText(ModelText.Get(), marked(meta ? meta->modelcode : std::string(), missing.model), missing.model);
+    // The column is narrow: it says how many parts are unknown, the codes are in the log.
+    const std::size_t unknownParts = missing.parts.size();
+    std::string parts = meta ? meta->partcode : std::string();
+    if (unknownParts == 1)
+        parts = "unknown part";
+    else if (unknownParts > 1)
+        parts = std::to_string(unknownParts) + " unknown parts";
+    SetCodeText(PartText.Get(), parts, unknownParts > 0);
+    SetCodeText(ColorText.Get(), marked(meta ? meta->colorcode : std::string(), missing.colour), missing.colour);
+}
+
+void SessionItemBehaviour::SetCodeText(UI::Text* aText, const std::string& aValue, bool aUnknown)
+{
+    if (!aText)
+        return;
+    if (!_codeColour)
+        _codeColour = aText->GetColor();
+    aText->SetText(aValue);
+    aText->SetColor(aUnknown ? UNKNOWN_COLOUR : *_codeColour);
 }
 
 void SessionItemBehaviour::SetSelected(bool aSelected)

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class SessionItem;
@@ -23,13 +24,21 @@ namespace ReviewTool {
 
 // One item of the review panels: title, status colour, model, part and
 // colour codes, the comments button (pressable on the highlighted row
-// only) and a highlight that follows selection and hover.
+// only) and a highlight that follows selection and hover. A verdict still
+// being posted shows its colour faintly; one whose post failed none.
 class SessionItemBehaviour : public Engine::ComponentT<SessionItemBehaviour>,
                              public UI::IPointerEnterHandler,
                              public UI::IPointerExitHandler {
 public:
     static void DescribeProperties(Engine::PropertyTable<SessionItemBehaviour> aTable);
     static constexpr const char* TEMPLATE = "ReviewTool/Views/SessionItem";
+    // A verdict whose post failed: the title says so and the dot is hollow.
+    static constexpr const char* NOT_SAVED_PREFIX = "Not saved: ";
+    static constexpr glm::vec4 NOT_SAVED_COLOUR{1.0f, 1.0f, 1.0f, 0.25f};
+    // A model or colour the catalogue lacks: its code in red with a mark; an
+    // unknown part: "unknown part" in red.
+    static constexpr const char* UNKNOWN_MARK = "?";
+    static constexpr glm::vec4 UNKNOWN_COLOUR{0.8f, 0.1f, 0.1f, 1.0f};
 
     FreshOnCopy<std::function<void(SessionItemBehaviour*, const std::shared_ptr<SessionItem>&)>> OnClick;
     FreshOnCopy<std::function<void(const std::shared_ptr<SessionItem>&)>> OnCommentsClick;
@@ -61,7 +70,11 @@ public:
     void OnPointerExit(UI::PointerEventData& aData) override;
 
 private:
+    void SetCodeText(UI::Text* aText, const std::string& aValue, bool aUnknown);
+
     Engine::Ref<UI::Button> ButtonSelect;
+    // The codes' own colour, back once a code is known again.
+    std::optional<Render::Color> _codeColour;
 };
 
 } // namespace ReviewTool

@@ -6,6 +6,7 @@
 #include "src/reviewtool/notes/ViewNotes.h"
 #include "src/reviewtool/records/Session.h"
 #include "src/reviewtool/state/ApplicationState.h"
+#include "src/reviewtool/views/SessionFinishBehavior.h"
 #include "src/reviewtool/views/SessionItemFinishPanelBehaviour.h"
 #include "src/shared/MessageBoxParams.h"
 #include "src/shared/messagebox/MessageBoxBehavior.h"
@@ -39,12 +40,15 @@ void SessionItemFinishPanelMediator::RegisterHandlers(Handlers& aHandlers)
             [this](const std::shared_ptr<SessionItemStatusVO>&) { HandleSessionItemStatusUpdated(); })
         .On(BikeloftReviewToolNotes::SESSION_ITEM_STATUS_CREATED,
             [this](const std::shared_ptr<SessionItemStatusVO>&) { HandleSessionItemStatusUpdated(); })
-        .On(ViewNotes::SESSION_ITEM_STATUS_WITHDRAWN, [this](const std::shared_ptr<SessionItemStatusVO>&) {
-            // The verdict that finished the session may be the one taken back.
-            IsShowing = IsCurrentSessionFinished();
-            if (!IsShowing)
-                HandleCloseView();
-        });
+        .On(ViewNotes::SESSION_ITEM_STATUS_WITHDRAWN,
+            [this](const std::shared_ptr<SessionItemStatusVO>&) {
+                // The verdict that finished the session may be the one taken back.
+                IsShowing = IsCurrentSessionFinished();
+                if (!IsShowing)
+                    HandleCloseView();
+            })
+        .On(BikeloftReviewToolNotes::SESSION_FINISH_FAILED,
+            [this](const std::string& aReason) { HandleSessionFinishFailed(aReason); });
 }
 
 void SessionItemFinishPanelMediator::OnRemove()
@@ -87,6 +91,28 @@ void SessionItemFinishPanelMediator::HandleShowView()
     view->OnSessionFinish = [this](const std::shared_ptr<Session>& aSession) { OnSessionFinishHandler(aSession); };
     auto* client = Retrieve<ReviewManagementProxy>();
     view->SetData(client ? client->GetCurrentSession() : nullptr);
+    SetFinishEnabled(!(client && client->IsFinishing()));
+}
+
+void SessionItemFinishPanelMediator::SetFinishEnabled(bool aEnabled)
+{
+    SessionItemFinishPanelBehaviour* view = _View.Get();
+    if (ReviewTool::SessionFinishBehavior* button = view ? view->SessionFinishBehavior.Get() : nullptr)
+        button->SetEnabled(aEnabled);
+}
+
+void SessionItemFinishPanelMediator::HandleSessionFinishFailed(const std::string& aReason)
+{
+    // The session stays open and the button usable, so the reviewer can try again.
+    SetFinishEnabled(true);
+    using Buttons = MessageBoxBehavior::MESSAGE_BOX_PARAMS;
+    auto box = std::make_shared<MessageBoxParams>();
+    box->ID = FAILED_BOX_ID;
+    box->Mode = Buttons::BUTTONS_OK;
+    box->ResizeByTextSize = true;
+    box->Body = std::string(FINISH_FAILED_TEXT) + (aReason.empty() ? std::string() : " (" + aReason + ")") +
+                ".\nThe session stays open: press Finish to try again.";
+    SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
 }
 
 void SessionItemFinishPanelMediator::HandleCloseView()
@@ -124,8 +150,9 @@ void SessionItemFinishPanelMediator::OnMessageBoxResultHandler(const std::string
 {
     if (aBoxId != MESSAGE_BOX_ID || aResult != MessageBoxBehavior::RESULT_YES)
         return;
+    // The panel stays, its button off until the service has answered.
+    SetFinishEnabled(false);
     SubmitSessionFinish();
-    HandleCloseView();
 }
 
 void SessionItemFinishPanelMediator::SubmitSessionFinish()

@@ -37,6 +37,10 @@ void SessionItemListPanelMediator::RegisterHandlers(Handlers& aHandlers)
         // The item's status dot and comments button follow its verdicts.
         .On(BikeloftReviewToolNotes::SESSION_ITEM_STATUS_CREATED,
             [this](const std::shared_ptr<SessionItemStatusVO>&) { RedrawRows(); })
+        .On(BikeloftReviewToolNotes::SESSION_ITEM_STATUS_UPDATED,
+            [this](const std::shared_ptr<SessionItemStatusVO>&) { RedrawRows(); })
+        .On(BikeloftReviewToolNotes::SESSION_ITEM_STATUS_POST_FAILED,
+            [this](const std::shared_ptr<SessionItemStatusVO>&) { RedrawRows(); })
         .On(ViewNotes::SESSION_ITEM_STATUS_WITHDRAWN,
             [this](const std::shared_ptr<SessionItemStatusVO>&) { RedrawRows(); });
 }

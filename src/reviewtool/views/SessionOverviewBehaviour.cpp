@@ -27,7 +27,8 @@ void SessionOverviewBehaviour::DescribeProperties(Engine::PropertyTable<SessionO
         .Reference("Date", &SessionOverviewBehaviour::Date)
         .Reference("Reviewer", &SessionOverviewBehaviour::Reviewer)
         .Reference("Owner", &SessionOverviewBehaviour::Owner)
-        .Reference("Reviewed", &SessionOverviewBehaviour::Reviewed);
+        .Reference("Reviewed", &SessionOverviewBehaviour::Reviewed)
+        .Reference("ListMessageText", &SessionOverviewBehaviour::ListMessageText);
 }
 
 void SessionOverviewBehaviour::OnAwake()
@@ -52,6 +53,19 @@ void SessionOverviewBehaviour::Clear()
         header->SetActive(false);
     SetTotalItemsText(0);
     ViewRows::Clear(ItemsContainer.Get());
+    if (UI::Text* message = ListMessageText.Get())
+        message->GetGameObject()->SetActive(false);
+}
+
+void SessionOverviewBehaviour::ShowListMessage(const std::string& aText)
+{
+    Clear();
+    if (UI::Text* count = TotalItemsText.Get())
+        count->SetText("");
+    if (UI::Text* message = ListMessageText.Get()) {
+        message->SetText(aText);
+        message->GetGameObject()->SetActive(true);
+    }
 }
 
 std::size_t SessionOverviewBehaviour::GetRowCount() const

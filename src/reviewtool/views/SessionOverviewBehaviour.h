@@ -41,11 +41,15 @@ public:
     Engine::Ref<Engine::GameObject> Reviewer;
     Engine::Ref<Engine::GameObject> Owner;
     Engine::Ref<Engine::GameObject> Reviewed;
+    // Says what the list shows instead of rows (loading, a failure).
+    Engine::Ref<UI::Text> ListMessageText;
 
     void Clear();
     void SetUserRole(bool aSuperUser);
     void SetSessionData(bool aSuperUser, const std::vector<std::shared_ptr<Session>>* aSessions);
     void SetTotalItemsText(std::size_t aCount);
+    // No rows, no count and the text in their place; SetSessionData hides it.
+    void ShowListMessage(const std::string& aText);
     void AddItem(bool aSuperUser, const std::shared_ptr<Session>& aSession);
     void OnOpenMenuButtonClick();
     void OnOpenItemClick(const std::shared_ptr<Session>& aSession);

@@ -21,7 +21,14 @@ SessionOverviewMediator::SessionOverviewMediator() : BaseViewMediator(NAME)
 
 SessionOverviewMediator::~SessionOverviewMediator()
 {
+    *_alive = false;
     Unwire();
+}
+
+void SessionOverviewMediator::OnRemove()
+{
+    *_alive = false;
+    BaseViewMediator::OnRemove();
 }
 
 void SessionOverviewMediator::RegisterHandlers(Handlers& aHandlers)
@@ -93,11 +100,25 @@ void SessionOverviewMediator::OnSetSessionData()
         return;
     const bool superUser = CheckSuperUser(&user->role);
     view->SetUserRole(superUser);
-    std::vector<std::shared_ptr<Session>> sessions = client->GetSessions();
-    SortSessions(sessions);
-    // The request blocked; the view may have gone meanwhile only if the bus closed it.
-    if (SessionOverviewBehaviour* current = _View.Get())
+    view->ShowListMessage(LOADING_TEXT);
+    // Only the latest request fills the list; an answer after the screen
+    // closed, or after the mediator went, is dropped.
+    const std::uint64_t fetch = ++_fetch;
+    const std::weak_ptr<bool> alive = _alive;
+    client->FetchSessions([this, alive, fetch, superUser](const ReviewManagementProxy::RequestResult& aResult,
+                                                          const std::vector<std::shared_ptr<Session>>& aSessions) {
+        const auto living = alive.lock();
+        SessionOverviewBehaviour* current = living && *living && fetch == _fetch ? _View.Get() : nullptr;
+        if (!current)
+            return;
+        if (!aResult.Ok()) {
+            current->ShowListMessage(std::string(LOAD_FAILED_TEXT) + " (" + aResult.message + ")" + RETRY_HINT);
+            return;
+        }
+        std::vector<std::shared_ptr<Session>> sessions = aSessions;
+        SortSessions(sessions);
         current->SetSessionData(superUser, &sessions);
+    });
 }
 
 void SessionOverviewMediator::OnUserRoleChanged(const std::shared_ptr<UserVO>& aUser)

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Ref.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,11 +17,16 @@ namespace ReviewTool {
 class SessionOverviewBehaviour;
 
 // The session list of state running/sessions: built afresh at every show
-// from the service's list, newest first; a row opens its session.
+// from the service's list, newest first; a row opens its session. While the
+// list comes in the screen says so, and a failed request says that the list
+// could not be loaded (the menu's "Session List" asks again).
 class SessionOverviewMediator : public BaseViewMediator {
 public:
     static constexpr const char* NAME = "SessionOverviewMediator";
     static constexpr const char* VIEW_NAME = "SessionOverviewView";
+    static constexpr const char* LOADING_TEXT = "Loading the review sessions...";
+    static constexpr const char* LOAD_FAILED_TEXT = "The session list could not be loaded";
+    static constexpr const char* RETRY_HINT = ".\nOpen the menu and choose Session List to try again.";
 
     SessionOverviewMediator();
     ~SessionOverviewMediator() override;
@@ -36,6 +42,7 @@ public:
     void OnUserRoleChanged(const std::shared_ptr<UserVO>& aUser);
     void OnMenuClickHandler();
     void OnSesionClickHandler(const std::shared_ptr<Session>& aSession);
+    void OnRemove() override;
 
     SessionOverviewBehaviour* GetView() const { return _View.Get(); }
 
@@ -46,6 +53,9 @@ private:
     void Unwire() override;
 
     Engine::Ref<SessionOverviewBehaviour> _View;
+    std::uint64_t _fetch = 0;
+    // Answers of the service find the mediator through this.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 } // namespace ReviewTool

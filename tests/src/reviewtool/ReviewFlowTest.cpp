@@ -41,12 +41,12 @@ protected:
         ASSERT_TRUE(RunUntil("login"));
         _client = _facade->Retrieve<ReviewManagementProxy>();
         _client->SetClock([this] { return _now; });
-        _client->SignIn("lead@bikeloft.com", "lead-pass");
+        SignInNow(*_client, "lead@bikeloft.com", "lead-pass");
         ASSERT_TRUE(_client->IsSignedIn());
         // Without content the start-up rests in loadManifest: nothing else moves the state.
         ASSERT_TRUE(RunUntil("loadManifest"));
         _recorder->Clear();
-        _sessions = _client->GetSessions();
+        _sessions = FetchNow(*_client);
         _stub.ResetRequests();
     }
 
@@ -62,7 +62,7 @@ protected:
 
     void WaitForPosts()
     {
-        for (int i = 0; i < 20000 && _client->GetPostsInFlight() > 0; ++i) {
+        for (int i = 0; i < 20000 && _client->GetRequestsInFlight() > 0; ++i) {
             Engine::Player::Step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -141,10 +141,50 @@ TEST_F(ReviewFlowTest, EveryItemPostCarriesThatItemsWholeTimeAndTheLastOneIsPost
     EXPECT_EQ(visibility.back(), "ViewNotes.ChangeReviewUIVisibility|false") << "closing the screen hides the panels";
 }
 
+// Time before the review screen shows an item (the screen and its panels
+// being built, the session list) is no review time.
+TEST_F(ReviewFlowTest, OnlyTimeWithTheItemOnTheReviewScreenCounts)
+{
+    const auto session = SessionOf("s-range");
+    ASSERT_EQ(session->sessionItems.size(), 5u);
+    const auto first = session->sessionItems[0];
+    const auto second = session->sessionItems[1];
+    _facade->SendNotification(Notes::REQUEST_SELECT_SESSION, session);
+    Pass(2);
+    Engine::Player::Step();
+    ASSERT_EQ(StateNow(), "running/review");
+    WaitForPosts();
+    EXPECT_TRUE(ItemPosts().empty()) << "opening the session posts nothing";
+
+    Pass(3);
+    _facade->SendNotification(Notes::REQUEST_SELECT_SESSION_ITEM, second);
+    Pass(1);
+    _facade->SendNotification(Notes::SET_APPLICATION_STATE,
+                              std::make_shared<ReviewTool::AppStateVO>("running", "sessions"));
+    Engine::Player::Step();
+    WaitForPosts();
+    using Post = std::pair<std::string, double>;
+    std::vector<Post> posts = ItemPosts();
+    std::sort(posts.begin(), posts.end());
+    EXPECT_EQ(posts, (std::vector<Post>{{first->_id, 3.0}, {second->_id, 1.0}}));
+
+    // Back to the same session after a while on the list: that while is not the item's.
+    _stub.ResetRequests();
+    Pass(10);
+    _facade->SendNotification(Notes::SET_APPLICATION_STATE,
+                              std::make_shared<ReviewTool::AppStateVO>("running", "review"));
+    Engine::Player::Step();
+    Engine::Player::Step();
+    WaitForPosts();
+    EXPECT_TRUE(ItemPosts().empty());
+    EXPECT_TRUE(_client->IsReviewClockRunning());
+}
+
 TEST_F(ReviewFlowTest, AFinishedSessionIsAskedForOnceAndNoSessionAsksNothing)
 {
     _facade->SendNotification(Notes::REQUEST_SESSION_FINISH, std::shared_ptr<Session>());
     _facade->SendNotification(Notes::REQUEST_SESSION_FINISH, SessionOf("s-final"));
+    ASSERT_TRUE(Settle(*_client));
     int finishes = 0;
     for (const auto& request : _stub.GetRequests())
         finishes += request.Path.rfind("/api/session/finish/", 0) == 0;

@@ -36,6 +36,15 @@ TEST(ReviewLoginValidation, FormFaultsInOrder)
         {"first.last-x@bike-loft.de", "pw", std::nullopt},
         // Any password that is there goes to the service, however short.
         {"lead@bikeloft.com", " ", std::nullopt},
+        // Word characters are Unicode's: letters of any script, not symbols.
+        {"jürgen@example.com", "pw", std::nullopt},
+        {"jürgen@bücher.de", "pw", std::nullopt},
+        {"ολγα@παράδειγμα.ελ", "pw", std::nullopt},
+        {"rider🏍@bikeloft.com", "pw", LoginState::LOGIN_VALIDATION_INVALID_EMAIL},
+        {"j\xfcrgen@example.com", "pw", LoginState::LOGIN_VALIDATION_INVALID_EMAIL},
+        {"jürgen@bücher.de", "", LoginState::LOGIN_VALIDATION_EMPTY_PASSWORD},
+        {"@bikeloft.com", "pw", LoginState::LOGIN_VALIDATION_INVALID_EMAIL},
+        {"a@b@bikeloft.com", "pw", LoginState::LOGIN_VALIDATION_INVALID_EMAIL},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.email) + " / " + row.password);
@@ -62,7 +71,9 @@ TEST_F(ReviewLoginTest, AFormFaultSendsNothingAndAWrongPasswordIsRefused)
 
     _recorder->Clear();
     LogIn("lead@bikeloft.com", "wrong");
-    EXPECT_EQ(LoginStates(), std::vector<LoginState>{LoginState::LOGIN_UNSUCCESSFUL});
+    ASSERT_TRUE(Settle(*_facade->Retrieve<ReviewManagementProxy>()));
+    EXPECT_EQ(LoginStates(),
+              (std::vector<LoginState>{LoginState::LOGIN_ASYNC_CALL_IN_PROGRESS, LoginState::LOGIN_UNSUCCESSFUL}));
     ASSERT_EQ(_stub.GetRequests().size(), 1u);
     EXPECT_EQ(_stub.GetRequests()[0].Path, "/api/login");
     EXPECT_FALSE(std::filesystem::exists(_dataFolder / "configs" / "settings.json"));

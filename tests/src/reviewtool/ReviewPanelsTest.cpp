@@ -3,6 +3,8 @@
 #include "src/startup/ComponentTypes.h"
 #include "src/core/notes/MessageBoxNotes.h"
 #include "src/core/notes/ModelNotes.h"
+#include "src/catalogue/ProductDataProxy.h"
+#include "src/reviewtool/commands/UpdateSessionItemConfigurationCommand.h"
 #include "src/reviewtool/notes/ViewNotes.h"
 #include "src/reviewtool/records/Session.h"
 #include "src/reviewtool/records/SessionItem.h"
@@ -11,7 +13,9 @@
 #include "src/reviewtool/records/SessionItemStatusVO.h"
 #include "src/reviewtool/scene/ReviewToolScene.h"
 #include "src/reviewtool/state/AppStateVO.h"
+#include "src/reviewtool/records/SessionStatus.h"
 #include "src/reviewtool/views/ReviewToolComponents.h"
+#include "src/reviewtool/views/SessionItemBehaviour.h"
 #include "src/reviewtool/views/SessionItemFeedbackViewBehavior.h"
 #include "src/reviewtool/views/SessionItemFeedbackViewMediator.h"
 #include "src/reviewtool/views/SessionItemFinishPanelMediator.h"
@@ -30,6 +34,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "platform/text/Base64.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
@@ -58,10 +63,10 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(RunUntil("login"));
         _client = _facade->Retrieve<ReviewManagementProxy>();
-        _client->SignIn("lead@bikeloft.com", "lead-pass");
+        SignInNow(*_client, "lead@bikeloft.com", "lead-pass");
         ASSERT_TRUE(_client->IsSignedIn());
         ASSERT_TRUE(RunUntil("running", 6000)) << StateNow();
-        _sessions = _client->GetSessions();
+        _sessions = FetchNow(*_client);
         _stub.ResetRequests();
     }
 
@@ -101,7 +106,7 @@ protected:
 
     void WaitForPosts()
     {
-        for (int i = 0; i < 20000 && _client->GetPostsInFlight() > 0; ++i) {
+        for (int i = 0; i < 20000 && _client->GetRequestsInFlight() > 0; ++i) {
             UI::UiDriver::StepFrames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -212,11 +217,114 @@ TEST_F(ReviewPanelsTest, AFailedPostKeepsTheEntryWithItsComment)
     ASSERT_EQ(item->status.size(), 1u);
     EXPECT_EQ(item->status.back()->comment, "Mirror scratched");
     EXPECT_EQ(_recorder->Count(ViewNotes::SESSION_ITEM_STATUS_WITHDRAWN), 0) << "it was submitted";
+
+    // The row says the verdict is not saved and shows no verdict colour.
+    const std::string row = "UI/SessionItemListPanel/List/ItemsContainer/SessionItem-" + item->_id;
+    auto* shown = Engine::GameObject::Find(row)->GetComponent<ReviewTool::SessionItemBehaviour>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->SessionItemText->GetText(), "Not saved: " + item->title);
+    EXPECT_EQ(shown->StatusIcon->GetColor(), ReviewTool::SessionItemBehaviour::NOT_SAVED_COLOUR);
+    EXPECT_FALSE(_client->GetCurrentSessionFinished());
+
+    // Retry posts it again once the service is back.
+    const auto box = LastBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->ID, "SessionItemStatusRetry");
+    EXPECT_NE(box->Body.find(item->title), std::string::npos) << box->Body;
+    _stub.FailPath("sessionitemstatus/create", ReviewStub::FailMode::None);
+    Answer("YesButton");
+    WaitForPosts();
+    UI::UiDriver::StepFrames(1);
+    const auto posted = Requests("/api/sessionitemstatus/create");
+    ASSERT_EQ(posted.size(), 2u);
+    EXPECT_EQ(posted[1].Body.value("comment", ""), "Mirror scratched");
+    EXPECT_EQ(item->status.back()->postState, SessionItemStatusVO::PostState::Stored);
+    EXPECT_EQ(shown->SessionItemText->GetText(), item->title);
+    const glm::vec4 rejected = SessionStatus::getStatusColor("internal rejected");
+    EXPECT_EQ(shown->StatusIcon->GetColor(), Render::Color(rejected));
+}
+
+// A row says what of its item the catalogue lacks; the fixtures' own colours are the catalogue's.
+TEST_F(ReviewPanelsTest, ARowNamesAnUnknownColourOrPart)
+{
+    std::shared_ptr<Session> tie;
+    for (const auto& session : _sessions)
+        if (session->_id == "s-tie")
+            tie = session;
+    ASSERT_NE(tie, nullptr);
+    // A colour word, as the service's older sessions wrote them.
+    tie->sessionItems[1]->data->configuration->modelColor = "red";
+    tie->sessionItems[1]->data->metadata->colorcode = "red";
+    Open("s-tie");
+    const auto row = [](const std::string& aId) {
+        Engine::GameObject* object =
+            Engine::GameObject::Find("UI/SessionItemListPanel/List/ItemsContainer/SessionItem-" + aId);
+        return object ? object->GetComponent<ReviewTool::SessionItemBehaviour>() : nullptr;
+    };
+    ASSERT_NE(row("i-cr500"), nullptr);
+    using Row = ReviewTool::SessionItemBehaviour;
+    EXPECT_EQ(row("i-cr500")->PartText->GetText(), "unknown part");
+    EXPECT_EQ(row("i-cr500")->PartText->GetColor(), Row::UNKNOWN_COLOUR);
+    EXPECT_EQ(row("i-cr500")->ColorText->GetText(), "WHT") << "a colour the model has";
+    EXPECT_NE(row("i-cr500")->ColorText->GetColor(), Row::UNKNOWN_COLOUR);
+    EXPECT_EQ(row("i-cr1000")->ColorText->GetText(), "red?");
+    EXPECT_EQ(row("i-cr1000")->ColorText->GetColor(), Row::UNKNOWN_COLOUR);
+    EXPECT_EQ(row("i-cr1000")->ModelText->GetText(), "2024-CR1000");
+
+    auto* catalogue = _facade->Retrieve<ProductDataProxy>();
+    ASSERT_NE(catalogue, nullptr);
+    for (const auto& session : _sessions) {
+        ReviewTool::UpdateSessionItemConfigurationCommand::MarkCatalogueGaps(*catalogue, *session);
+        for (const auto& item : session->sessionItems) {
+            EXPECT_EQ(item->missing.colour, item->_id == "i-cr1000") << item->_id;
+            EXPECT_FALSE(item->missing.model) << item->_id;
+            // Only the retired part of the tie session is unknown.
+            EXPECT_EQ(item->missing.parts.size(), item->_id == "i-cr500" ? 1u : 0u) << item->_id;
+        }
+    }
+}
+
+// A finish the service does not take leaves the session open, says so, and
+// the button works again.
+TEST_F(ReviewPanelsTest, AFailedFinishSaysSoAndTheButtonStaysUsable)
+{
+    const auto session = Open("s-final");
+    const auto finishButton = [] {
+        Engine::GameObject* button = Engine::GameObject::Find("UI/SessionItemFinishPanel/FinishButton");
+        return button ? button->GetComponent<UI::Button>() : nullptr;
+    };
+    ASSERT_NE(finishButton(), nullptr);
+    _stub.SetHangLimit(std::chrono::milliseconds(800));
+    _stub.FailPath("session/finish", ReviewStub::FailMode::Hang);
+    Click("UI/SessionItemFinishPanel/FinishButton");
+    Answer("YesButton");
+    ASSERT_NE(finishButton(), nullptr) << "the panel stays while the service answers";
+    EXPECT_FALSE(finishButton()->IsInteractable());
+    _recorder->Clear();
+    _stub.FailPath("session/finish", ReviewStub::FailMode::ServerError);
+    WaitForPosts();
+    UI::UiDriver::StepFrames(2);
+    EXPECT_EQ(StateNow(), "running/review");
+    const auto box = LastBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->ID, "SessionItemFinishFailed");
+    EXPECT_NE(box->Body.find("could not be concluded"), std::string::npos) << box->Body;
+    ASSERT_NE(finishButton(), nullptr);
+    EXPECT_TRUE(finishButton()->IsInteractable());
+    Answer("OKButton");
+
+    _stub.FailPath("session/finish", ReviewStub::FailMode::None);
+    Click("UI/SessionItemFinishPanel/FinishButton");
+    Answer("YesButton");
+    WaitForPosts();
+    UI::UiDriver::StepFrames(2);
+    EXPECT_EQ(StateNow(), "running/sessions");
+    EXPECT_EQ(Requests("/api/session/finish/s-final").size(), 2u) << "the hung one got no answer";
 }
 
 TEST_F(ReviewPanelsTest, AReviewerStoresTheExternalForms)
 {
-    _client->SignIn("reviewer@bikeloft.com", "reviewer-pass");
+    SignInNow(*_client, "reviewer@bikeloft.com", "reviewer-pass");
     const auto session = Open("s-tie");
     RejectWith("Too loud");
     Click("UI/SessionItemFeedbackView/Panel/SubmitButton");

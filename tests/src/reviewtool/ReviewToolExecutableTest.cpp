@@ -1,12 +1,14 @@
 #include "tests/src/reviewtool/ReviewToolFixture.h"
 #include "tests/support/RunProgram.h"
 #include "tools/contentstub/ContentStub.h"
+#include "tools/reviewstub/ReviewStubFixtures.h"
 
 #include "platform/render/ImageFile.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <sstream>
 
 namespace {
 
@@ -186,6 +188,93 @@ TEST_F(ReviewToolExecutableTest, TheStoredLoginSkipsTheFormUntilTheMenusLogOut)
     EXPECT_EQ(record.find("AccessToken"), std::string::npos) << record;
 
     EXPECT_EQ(runWithContent("until login 60\nquit\n"), 0) << ErrorText();
+}
+
+} // namespace
+
+namespace {
+
+// The indented lines that follow the first line holding aMarker in the
+// tool's README, as written there.
+std::vector<std::string> ReadmeBlock(const std::string& aMarker)
+{
+    const std::string readme =
+        Os::ReadFile(std::filesystem::path(REVIEWTOOL_SOURCE_DIR) / "apps/bikeloft-reviewtool/README.md").value_or("");
+    std::vector<std::string> block;
+    std::istringstream lines(readme);
+    bool found = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (!found) {
+            found = line.find(aMarker) != std::string::npos;
+            continue;
+        }
+        if (line.rfind("    ", 0) == 0)
+            block.push_back(line.substr(4));
+        else if (!block.empty())
+            break;
+    }
+    return block;
+}
+
+// The README's sign-in script runs as it stands there, against the stand-ins,
+// and its screenshot shows the filled list.
+TEST_F(ReviewToolExecutableTest, TheReadmesScriptsRunAsWritten)
+{
+    const std::vector<std::string> script = ReadmeBlock("A sign-in through the form");
+    ASSERT_GE(script.size(), 5u);
+    EXPECT_EQ(script.front(), "until login 60");
+    ContentStub content(std::filesystem::path(REVIEWTOOL_BINARY_DIR) / "content/assetbundles");
+    ASSERT_TRUE(content.Start(0));
+    const auto work = _dataFolder / "work";
+    std::filesystem::create_directories(work);
+    {
+        std::ofstream file(work / "s.txt");
+        for (const std::string& line : script)
+            file << line << "\n";
+    }
+    const auto program = std::filesystem::path(REVIEWTOOL_BINARY_DIR) / "apps/bikeloft-reviewtool/bikeloft-reviewtool";
+    const auto result =
+        Testing::RunProgram(program,
+                            {"--fallback-feeds", "--data-dir", (_dataFolder / "app").string(), "--content",
+                             std::string(REVIEWTOOL_SOURCE_DIR) + "/content", "--assets-url", content.BaseUrl(),
+                             "--review-url", _stub.BaseUrl(), "--script", "s.txt"},
+                            _dataFolder / "stderr.txt", work);
+    ASSERT_EQ(result.ExitCode, 0) << ErrorText();
+    Render::ImageData image;
+    ASSERT_TRUE(Render::ImageFile::Load((work / "sessions.png").string(), image)) << "the script's screenshot";
+    EXPECT_EQ(image.width, 1280);
+    int lists = 0;
+    for (const auto& request : _stub.GetRequests())
+        lists += request.Path == "/api/sessions";
+    EXPECT_EQ(lists, 1);
+
+    // The stand-in's lines: the tool's command with the stand-in's port for P.
+    const std::vector<std::string> standIn = ReadmeBlock("With the stand-in:");
+    ASSERT_EQ(standIn.size(), 2u);
+    EXPECT_EQ(standIn[0].rfind("reviewstub ", 0), 0u);
+    std::istringstream words(standIn[1]);
+    std::vector<std::string> arguments;
+    for (std::string word; words >> word;)
+        arguments.push_back(word == "http://127.0.0.1:P/" ? _stub.BaseUrl() : word);
+    ASSERT_EQ(arguments.front(), "bikeloft-reviewtool");
+    arguments.erase(arguments.begin());
+    arguments.insert(arguments.end(), {"--data-dir", (_dataFolder / "fresh").string()});
+    ASSERT_EQ(Testing::RunProgram(program, arguments, _dataFolder / "stderr.txt", work).ExitCode, 0) << ErrorText();
+    EXPECT_TRUE(std::filesystem::exists(work / "s.json"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ReviewStubHelp, CountsTheSessionsItServes)
+{
+    const auto result =
+        Testing::RunProgram(std::filesystem::path(REVIEWTOOL_BINARY_DIR) / "tools/reviewstub/reviewstub", {"--help"});
+    EXPECT_EQ(result.ExitCode, 0);
+    const std::size_t sessions = ReviewStubFixtures::Sessions(ReviewStubFixtures::Users()).size();
+    EXPECT_EQ(sessions, 5u);
+    EXPECT_NE(result.Output.find(std::to_string(sessions) + " sessions"), std::string::npos) << result.Output;
 }
 
 } // namespace

@@ -30,6 +30,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -85,7 +86,7 @@ protected:
         tool->Settings.FeedBase = "http://127.0.0.1:9/feeds/";
         tool->Settings.AssetBase = "http://127.0.0.1:9/assets/";
         tool->Settings.ApiUrl = ReviewToolSettings::ApiUrlOf(_stub.BaseUrl());
-        tool->Settings.BlockingTimeout = std::chrono::milliseconds(2000);
+        tool->Settings.RequestTimeout = std::chrono::milliseconds(2000);
         tool->Settings.PostTimeout = std::chrono::milliseconds(2000);
         _object->SetActive(true);
         return tool;
@@ -104,6 +105,55 @@ protected:
     }
 
     static std::string StateNow() { return ReviewTool::ApplicationStateProxy::State()->ToString(); }
+
+    // Steps frames until aDone, at most aSeconds on the clock (the service
+    // answers on threads of its own).
+    static bool WaitUntil(const std::function<bool()>& aDone, double aSeconds = 20)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(aSeconds);
+        while (!aDone()) {
+            if (std::chrono::steady_clock::now() >= end)
+                return false;
+            Engine::Player::Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    // Until the client has its every answer.
+    static bool Settle(const ReviewManagementProxy& aClient, double aSeconds = 20)
+    {
+        return WaitUntil([&aClient] { return aClient.GetRequestsInFlight() == 0; }, aSeconds);
+    }
+
+    static void SignInNow(ReviewManagementProxy& aClient, const std::string& aEmail, const std::string& aPassword)
+    {
+        aClient.SignIn(aEmail, aPassword);
+        EXPECT_TRUE(Settle(aClient));
+    }
+
+    // The list as FetchSessions hands it over, and how the request ended.
+    static std::vector<std::shared_ptr<Session>> FetchNow(ReviewManagementProxy& aClient,
+                                                          ReviewManagementProxy::RequestResult* aResult = nullptr)
+    {
+        std::optional<std::vector<std::shared_ptr<Session>>> sessions;
+        aClient.FetchSessions(
+            [&](const ReviewManagementProxy::RequestResult& aDone, const std::vector<std::shared_ptr<Session>>& aList) {
+                sessions = aList;
+                if (aResult)
+                    *aResult = aDone;
+            });
+        EXPECT_TRUE(WaitUntil([&] { return sessions.has_value(); }));
+        return sessions.value_or(std::vector<std::shared_ptr<Session>>{});
+    }
+
+    static bool ValidateNow(ReviewManagementProxy& aClient, const std::string& aToken)
+    {
+        std::optional<bool> valid;
+        aClient.ValidateAccessToken(aToken, [&valid](bool aValid) { valid = aValid; });
+        EXPECT_TRUE(WaitUntil([&] { return valid.has_value(); }));
+        return valid.value_or(false);
+    }
 
     // Steps frames until the state (and its announcement), at most aFrames.
     bool RunUntil(const std::string& aState, int aFrames = 600)

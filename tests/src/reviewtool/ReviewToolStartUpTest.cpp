@@ -87,7 +87,7 @@ TEST_F(ReviewToolStartUpTest, AStoredTokenSignsInAndLoadsTheCatalogue)
 
     // Its requests now carry the stored token.
     _stub.ResetRequests();
-    EXPECT_EQ(client->GetSessions().size(), 5u);
+    EXPECT_EQ(FetchNow(*client).size(), 5u);
     EXPECT_EQ(_stub.GetRequests().at(0).User, "u-lead");
     EXPECT_EQ(AllLog().find("pre-issued"), std::string::npos);
     EXPECT_EQ(_recorder->Dump().find("pre-issued"), std::string::npos);

@@ -10,6 +10,7 @@
 #include "src/core/notes/CoreNotes.h"
 #include "src/reviewtool/records/SessionItemDataConfigurationVO.h"
 #include "src/reviewtool/records/SessionItemDataVO.h"
+#include "src/reviewtool/locale/ReviewToolTexts.h"
 #include "src/reviewtool/views/BlockerViewMediator.h"
 #include "src/reviewtool/views/CameraAngleItemBehaviour.h"
 #include "src/reviewtool/views/CameraAngleSelectorBehaviour.h"
@@ -37,6 +38,7 @@
 #include "tools/contentstub/ContentStub.h"
 
 #include "platform/content/Resources.h"
+#include "platform/ui/Image.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
@@ -51,6 +53,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 
 namespace {
 
@@ -145,6 +148,37 @@ TEST_F(ReviewViewsTest, EveryViewTypeIsRegisteredAndEveryTemplateLoads)
     EXPECT_EQ(AllLog().find("rror"), std::string::npos) << AllLog();
 }
 
+// A key without an English text would show as itself: every key a view asks
+// for, and every login value the tool announces (the login view shows it),
+// has one.
+TEST_F(ReviewViewsTest, EveryKeyTheToolShowsHasAnEnglishText)
+{
+    const std::filesystem::path source = REVIEWTOOL_SOURCE_DIR;
+    const std::regex asked(R"re(\bText\("([A-Z0-9_]+)"\))re");
+    const std::regex announced(R"(LoginState::([A-Z0-9_]+))");
+    // Never shown: no value closes the view, success closes it.
+    const std::set<std::string> silent = {"INIT", "LOGIN_SUCCESSFUL"};
+    std::set<std::string> keys;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(source / "src/reviewtool")) {
+        if (file.path().extension() != ".cpp" && file.path().extension() != ".h")
+            continue;
+        if (file.path().filename() == "LoginState.h")
+            continue;
+        const std::string text = *Os::ReadFile(file.path());
+        for (std::sregex_iterator it(text.begin(), text.end(), asked), end; it != end; ++it)
+            keys.insert((*it)[1]);
+        for (std::sregex_iterator it(text.begin(), text.end(), announced), end; it != end; ++it) {
+            if (!silent.contains((*it)[1]))
+                keys.insert((*it)[1]);
+        }
+    }
+    EXPECT_GE(keys.size(), 15u) << "the scan found the keys";
+    for (const std::string& key : keys)
+        EXPECT_TRUE(ReviewTool::ReviewToolTexts::English().contains(key)) << key << " has no English text";
+    EXPECT_TRUE(keys.contains("LOGIN_VALIDATION_EMPTY_EMAIL_PASSWORD"));
+    EXPECT_TRUE(keys.contains("LOGIN_TITLE_NEW"));
+}
+
 TEST_F(ReviewViewsTest, ALoginValueShowsAFrameLaterAndMarksItsFieldsUntilAFieldIsEdited)
 {
     ReviewTool::LoginMediator* mediator = Register<ReviewTool::LoginMediator>();
@@ -170,21 +204,36 @@ TEST_F(ReviewViewsTest, ALoginValueShowsAFrameLaterAndMarksItsFieldsUntilAFieldI
         {LoginState::LOGIN_VALIDATION_INVALID_PASSWORD, false, true},
         {LoginState::LOGIN_VALIDATION_INVALID_EMAIL_EMPTY_PASSWORD, true, true},
         {LoginState::LOGIN_UNSUCCESSFUL, false, false},
+        {LoginState::LOGIN_SERVICE_ERROR, false, false},
+        {LoginState::LOGIN_ASYNC_CALL_IN_PROGRESS, false, false},
     };
+    UI::Image* emailBackground = view->inputEmail->GetInputSprite();
+    ASSERT_NE(emailBackground, nullptr);
+    const Render::Color ownColour = emailBackground->GetColor();
     for (const Case& c : cases) {
         const std::string name = ReviewTool::LoginStateName(c.value);
+        const std::string english = ReviewTool::ReviewToolTexts::EnglishOf(name);
+        EXPECT_NE(english, name) << name << " has no English text";
         _facade->SendNotification(BikeloftReviewToolNotes::LOGIN_STATUS_CHANGED, c.value);
-        EXPECT_NE(view->GetErrorText()->GetText(), name) << name << ": shown in the same frame";
+        EXPECT_NE(view->GetErrorText()->GetText(), english) << name << ": shown in the same frame";
         UI::UiDriver::StepFrames(1);
-        EXPECT_EQ(view->GetErrorText()->GetText(), name);
+        EXPECT_EQ(view->GetErrorText()->GetText(), english);
         EXPECT_EQ(view->IsMarked(InputFieldType::EMAIL), c.email) << name;
         EXPECT_EQ(view->IsMarked(InputFieldType::PASSWORD), c.password) << name;
+        // A marked field is tinted, not filled: its grey placeholder stays readable.
+        if (c.email) {
+            const Render::Color marked = emailBackground->GetColor();
+            EXPECT_EQ(marked, ReviewTool::LoginBehavior::ERROR_TINT);
+            const Render::Color placeholder = view->inputEmail->GetPlaceholderText()->GetColor();
+            EXPECT_GT(marked.g - placeholder.g, 0.2f) << "placeholder against its background";
+        }
         // Editing either field clears the text and both marks.
         view->inputPassword->OnEndEdit.Invoke("password", "x");
         UI::UiDriver::StepFrames(1);
         EXPECT_EQ(view->GetErrorText()->GetText(), "");
         EXPECT_FALSE(view->IsMarked(InputFieldType::EMAIL));
         EXPECT_FALSE(view->IsMarked(InputFieldType::PASSWORD));
+        EXPECT_EQ(emailBackground->GetColor(), ownColour) << "the field's own colour is back";
     }
 
     _facade->SendNotification(BikeloftReviewToolNotes::LOGIN_STATUS_CHANGED, LoginState::LOGIN_SUCCESSFUL);
@@ -272,9 +321,10 @@ TEST_F(ReviewViewsTest, SignsInThroughTheFormListsTheSessionsAndLogsOutThroughTh
 {
     StartToolWithContent();
     SignIn("admin@bikeloft.com", "wrong-pass");
-    UI::UiDriver::StepFrames(1);
     // The error's key, in the feed's words since the feed has them.
-    EXPECT_EQ(TextAt("UI/LoginView/Panel/ErrorField"), "That did not work. Please try again.");
+    const std::string refused = "That did not work. Please try again.";
+    EXPECT_TRUE(WaitUntil([&] { return TextAt("UI/LoginView/Panel/ErrorField") == refused; }))
+        << TextAt("UI/LoginView/Panel/ErrorField");
     auto* login = UI::UiDriver::Find("UI/LoginView")->GetComponent<ReviewTool::LoginBehavior>();
     EXPECT_FALSE(login->IsMarked(InputFieldType::EMAIL));
     EXPECT_FALSE(login->IsMarked(InputFieldType::PASSWORD));
@@ -286,6 +336,8 @@ TEST_F(ReviewViewsTest, SignsInThroughTheFormListsTheSessionsAndLogsOutThroughTh
     ASSERT_TRUE(StepUntil("running/sessions")) << StateNow();
     EXPECT_EQ(UI::UiDriver::Find("UI/LoginView"), nullptr);
     EXPECT_EQ(UI::UiDriver::Find("UI/StartView"), nullptr);
+    ASSERT_TRUE(Settle(*_facade->Retrieve<ReviewManagementProxy>()));
+    UI::UiDriver::StepFrames(1);
 
     std::vector<std::string> titles;
     for (SessionListItemBehaviour* row : Rows())
@@ -332,6 +384,7 @@ TEST_F(ReviewViewsTest, SignsInThroughTheFormListsTheSessionsAndLogsOutThroughTh
     ASSERT_TRUE(_driver->Type("UI/LoginView/Panel/InputPassword", "lead-pass"));
     ASSERT_TRUE(_driver->Click("UI/LoginView/Panel/LoginButton"));
     ASSERT_TRUE(StepUntil("running/sessions")) << StateNow();
+    ASSERT_TRUE(Settle(*_facade->Retrieve<ReviewManagementProxy>()));
     EXPECT_FALSE(UI::UiDriver::Find("UI/SessionOverviewView/ItemsHeader/Reviewer")->IsActiveSelf());
     ASSERT_FALSE(Rows().empty());
     EXPECT_FALSE(Rows()[0]->Reviewer->IsActiveSelf());
@@ -345,6 +398,37 @@ TEST_F(ReviewViewsTest, SignsInThroughTheFormListsTheSessionsAndLogsOutThroughTh
     EXPECT_EQ(_facade->Retrieve<ReviewManagementProxy>()->GetCurrentSession()->title, "Empty session");
     EXPECT_EQ(UI::UiDriver::Find("UI/SessionOverviewView"), nullptr);
     EXPECT_NE(UI::UiDriver::Find("UI/ReviewView"), nullptr);
+}
+
+// A list that could not be loaded says so (no "0 Items" as for none), and the
+// menu's Session List asks again.
+TEST_F(ReviewViewsTest, AFailedSessionListSaysSoAndTheMenuAsksAgain)
+{
+    StartToolWithContent();
+    WriteStoredLogin(R"({"ID":"u-lead","Fullname":"Lena Lead","Role":"lead artist","AccessToken":"t-1"})");
+    ASSERT_TRUE(_stub.IssueToken("lead@bikeloft.com", "t-1"));
+    _stub.FailPath("sessions", ReviewStub::FailMode::Hang);
+    _stub.SetHangLimit(std::chrono::milliseconds(600));
+    ASSERT_TRUE(StepUntil("running/sessions")) << StateNow();
+    const std::string message = "UI/SessionOverviewView/ListMessage";
+    EXPECT_EQ(TextAt(message), ReviewTool::SessionOverviewMediator::LOADING_TEXT) << "while the service answers";
+    _stub.FailPath("sessions", ReviewStub::FailMode::ServerError);
+    ASSERT_TRUE(Settle(*_facade->Retrieve<ReviewManagementProxy>()));
+    UI::UiDriver::StepFrames(1);
+    EXPECT_EQ(TextAt(message).rfind(ReviewTool::SessionOverviewMediator::LOAD_FAILED_TEXT, 0), 0u) << TextAt(message);
+    EXPECT_EQ(TextAt("UI/SessionOverviewView/TopBar/TotalItems"), "") << "no count for a list not loaded";
+    EXPECT_TRUE(Rows().empty());
+
+    _stub.FailPath("sessions", ReviewStub::FailMode::None);
+    ASSERT_TRUE(_driver->Click("UI/SessionOverviewView/TopBar/OpenMenuButton")) << _driver->GetLastError();
+    UI::UiDriver::StepFrames(40);
+    ASSERT_TRUE(_driver->Click("UI/MainMenuView/MainMenuArea/sessions")) << _driver->GetLastError();
+    ASSERT_TRUE(Settle(*_facade->Retrieve<ReviewManagementProxy>()));
+    UI::UiDriver::StepFrames(1);
+    EXPECT_EQ(Rows().size(), 5u);
+    EXPECT_EQ(TextAt("UI/SessionOverviewView/TopBar/TotalItems"), "5 Items");
+    const Engine::GameObject* shown = UI::UiDriver::Find(message);
+    EXPECT_TRUE(!shown || !shown->IsActiveSelf()) << "the message is gone with the rows";
 }
 
 TEST_F(ReviewViewsTest, TheImageBundlesReachTheSegmentAssetsAndAFailedRequestHoldsTheManifestState)
