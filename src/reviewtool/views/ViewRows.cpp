@@ -4,6 +4,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/LazyRows.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace ReviewTool::ViewRows {
 
@@ -32,6 +36,26 @@ Engine::GameObject* Add(Engine::GameObject* aContainer, const char* aTemplate, c
     row->GetTransform()->SetParent(aContainer->GetTransform(), false);
     row->SetActive(true);
     return row;
+}
+
+UI::ScrollRect* ScrollOf(Engine::GameObject* aContainer)
+{
+    Engine::GameObject* parent = aContainer ? aContainer->GetParentObject() : nullptr;
+    auto* scroll = parent ? parent->GetComponent<UI::ScrollRect>() : nullptr;
+    return scroll && scroll->GetContent() == UI::RectTransform::Of(aContainer) ? scroll : nullptr;
+}
+
+void SetLayoutFromTemplate(UI::LazyRows& aRows, const char* aTemplate)
+{
+    constexpr float kSpacing = 8.0f;
+    float height = 0.0f;
+    if (Engine::GameObject* original = Engine::Resources::Load<Engine::GameObject>(aTemplate)) {
+        if (auto* element = original->GetComponent<UI::LayoutElement>(); element && element->GetPreferredHeight() > 0)
+            height = element->GetPreferredHeight();
+        else if (UI::RectTransform* rect = UI::RectTransform::Of(original))
+            height = rect->GetSizeDelta().y;
+    }
+    aRows.SetLayout(height > 0.0f ? height : 60.0f, kSpacing);
 }
 
 } // namespace ReviewTool::ViewRows

@@ -108,7 +108,7 @@ protected:
     static std::vector<SessionListItemBehaviour*> Rows()
     {
         std::vector<ReviewTool::SessionListItemBehaviour*> rows;
-        Engine::GameObject* container = UI::UiDriver::Find("UI/SessionOverviewView/ItemsContainer");
+        Engine::GameObject* container = UI::UiDriver::Find("UI/SessionOverviewView/ItemsScroll/ItemsContainer");
         if (!container)
             return rows;
         for (int i = 0; i < container->GetTransform()->GetChildCount(); ++i)
