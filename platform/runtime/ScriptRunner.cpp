@@ -397,6 +397,9 @@ nlohmann::json ScriptRunner::BuildDump() const
             nlohmann::json button = {
                 {"path", node.path}, {"interactable", node.interactable}, {"rect", RectJson(node.screenRect)}};
             button["alpha"] = node.alpha;
+            if (node.clipped) {
+                button["clip"] = RectJson(node.clipRect);
+            }
             AddCover(node, button);
             buttons.push_back(std::move(button));
         }
