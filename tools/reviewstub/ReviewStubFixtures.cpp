@@ -177,11 +177,19 @@ Json BulkSessions(const std::vector<ReviewStub::User>& aUsers, int aFirstNumber,
         Json list = Json::array();
         for (int k = 1; k <= items; ++k) {
             const std::string item = "i-bulk-" + number + "-" + std::to_string(k);
-            list.push_back(Item(item, id, "VN700 variant " + std::to_string(k),
-                                Configuration("2024-VN700", 2024, colours[k % 3], Json::array()), FullCamera(), date));
+            // Now and then a title too long for its row.
+            const std::string title = k % 50 == 0 ? "VN700 variant " + std::to_string(k) +
+                                                        " with the touring kit, heated grips, panniers and the tall "
+                                                        "screen of the long-distance package"
+                                                  : "VN700 variant " + std::to_string(k);
+            list.push_back(Item(item, id, title, Configuration("2024-VN700", 2024, colours[k % 3], Json::array()),
+                                FullCamera(), date));
         }
-        sessions.push_back(
-            Session(id, "Bulk session " + number, admin, lead, "internal ready for review", date, std::move(list)));
+        const std::string title = i % 4 == 3 ? "Bulk session " + number +
+                                                   ": every colour of the VN700 for the spring catalogue, "
+                                                   "checked against the showroom lighting"
+                                             : "Bulk session " + number;
+        sessions.push_back(Session(id, title, admin, lead, "internal ready for review", date, std::move(list)));
     }
     return sessions;
 }

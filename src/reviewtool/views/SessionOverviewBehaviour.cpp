@@ -80,6 +80,10 @@ void SessionOverviewBehaviour::SetUserRole(bool aSuperUser)
 {
     if (Engine::GameObject* column = Reviewer.Get())
         column->SetActive(aSuperUser);
+    // The rows pack their cells the same way.
+    ViewRows::PackColumns(
+        {Status.Get(), Title.Get(), Description.Get(), Date.Get(), Reviewer.Get(), Owner.Get(), Reviewed.Get()},
+        Description.Get());
 }
 
 void SessionOverviewBehaviour::SetSessionData(bool aSuperUser, const std::vector<std::shared_ptr<Session>>* aSessions)
