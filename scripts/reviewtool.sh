@@ -68,7 +68,7 @@ settle
 frames 30
 screenshot $RUN/review-sessions.png
 dump $RUN/review-sessions.json
-click UI/SessionOverviewView/ItemsContainer/SessionListItem-s-range
+click UI/SessionOverviewView/ItemsScroll/ItemsContainer/SessionListItem-s-range
 until running/review 10
 frames 120
 screenshot $RUN/review-item-1.png
@@ -84,9 +84,9 @@ type UI/SessionItemFeedbackView/Panel/InputComment Seat too high
 screenshot $RUN/review-feedback.png
 click UI/SessionItemFeedbackView/Panel/SubmitButton
 frames 30
-click UI/SessionItemListPanel/List/ItemsContainer/SessionItem-i-range-5
+click UI/SessionItemListPanel/List/ItemsScroll/ItemsContainer/SessionItem-i-range-5
 frames 120
-click UI/SessionItemListPanel/List/ItemsContainer/SessionItem-i-range-5/CommentsButton
+click UI/SessionItemListPanel/List/ItemsScroll/ItemsContainer/SessionItem-i-range-5/CommentsButton
 frames 60
 screenshot $RUN/review-history.png
 quit

@@ -5,7 +5,12 @@
 #include "src/reviewtool/api/ReviewManagementProxy.h"
 #include "src/reviewtool/notes/BikeloftReviewToolNotes.h"
 #include "src/reviewtool/records/UserVO.h"
+#include "src/reviewtool/scene/ReviewToolScene.h"
 #include "src/reviewtool/state/ApplicationStateProxy.h"
+#include "src/toolkit/camera/CameraMotionBehavior.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 
 #include "platform/mvc/Facade.h"
 #include "platform/os/Files.h"
@@ -63,6 +68,15 @@ std::string StateDump::ToJson() const
         dump["user"] = {{"id", user->_id}, {"name", user->fullName}, {"roles", user->role}};
     else
         dump["user"] = nullptr;
+    // Where the orbit camera is and is heading: yaw and pitch in degrees.
+    Engine::GameObject* cameraObject = Engine::GameObject::Find(ReviewTool::ReviewToolScene::MAIN_CAMERA);
+    if (auto* camera = cameraObject ? cameraObject->GetComponent<CameraMotionBehavior>() : nullptr) {
+        const glm::vec3 position = cameraObject->GetTransform()->GetPosition();
+        dump["camera"] = {{"yaw", camera->x},
+                          {"pitch", camera->y},
+                          {"distance", camera->distance},
+                          {"position", {position.x, position.y, position.z}}};
+    }
     return dump.dump(2);
 }
 

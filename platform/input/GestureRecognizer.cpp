@@ -42,6 +42,7 @@ void GestureRecognizer::Reset()
 {
     _state = GestureRecognizerState::Possible;
     _failedUntilLift = false;
+    _startedOverUI = false;
     _deltaX = _deltaY = 0.0f;
     _velocityX = _velocityY = 0.0f;
     OnReset();
@@ -55,6 +56,15 @@ void GestureRecognizer::Process(const std::vector<Touch>& aTouches, float aTime,
     _time = aTime;
     if (_state == GestureRecognizerState::Ended || _state == GestureRecognizerState::Failed) {
         _state = GestureRecognizerState::Possible;
+    }
+    // Decided before a gesture begins and kept until it is over.
+    if (_state == GestureRecognizerState::Possible) {
+        _startedOverUI = false;
+        for (const Touch& touch : aTouches) {
+            if (aSystem && aSystem->BeganOverUI(touch.fingerId)) {
+                _startedOverUI = true;
+            }
+        }
     }
     if (_failedUntilLift) {
         if (DownCount(aTouches) == 0) {

@@ -61,6 +61,10 @@ public:
     // Began or Executing.
     bool IsUnderWay() const;
 
+    // Whether one of the touches of the current (or just ended) gesture
+    // began on a screen element (`GestureSystem::BeganOverUI`).
+    bool StartedOverUI() const { return _startedOverUI; }
+
     // Back to Possible without reporting, forgetting tracked touches.
     void Reset();
 
@@ -111,6 +115,7 @@ private:
     float _time = 0.0f;
     float _pixelsPerUnit = 96.0f;
     bool _failedUntilLift = false;
+    bool _startedOverUI = false;
 };
 
 } // namespace Input

@@ -31,11 +31,15 @@ bool GestureSystem::IsPassThroughDenied(glm::vec2 aPoint) const
     if (!_hitTest || _denying.empty()) {
         return false;
     }
-    const auto hits = _hitTest(aPoint);
-    if (hits.empty() || !hits.front()) {
+    return Denies(_hitTest(aPoint));
+}
+
+bool GestureSystem::Denies(const std::vector<Engine::GameObject*>& aHits) const
+{
+    if (_denying.empty() || aHits.empty() || !aHits.front()) {
         return false;
     }
-    for (const Engine::GameObject* object = hits.front(); object; object = object->GetParentObject()) {
+    for (const Engine::GameObject* object = aHits.front(); object; object = object->GetParentObject()) {
         for (int i = 0; i < object->GetComponentCount(); ++i) {
             const Engine::Component* component = object->GetComponentAt(i);
             for (const auto& [type, denies] : _denying) {
@@ -62,8 +66,17 @@ void GestureSystem::Process(const std::vector<Touch>& aTouches, float aTime)
     std::vector<Touch> passed;
     passed.reserve(aTouches.size());
     for (const auto& touch : aTouches) {
-        if (touch.phase == TouchPhase::Began && IsPassThroughDenied(touch.position)) {
-            _blockedFingers.insert(touch.fingerId);
+        if (touch.phase == TouchPhase::Began) {
+            _overUiFingers.erase(touch.fingerId);
+            if (_hitTest) {
+                const auto hits = _hitTest(touch.position);
+                if (!hits.empty() && hits.front()) {
+                    _overUiFingers.insert(touch.fingerId);
+                }
+                if (Denies(hits)) {
+                    _blockedFingers.insert(touch.fingerId);
+                }
+            }
         }
         if (_blockedFingers.count(touch.fingerId)) {
             if (!touch.IsDown()) {
@@ -79,6 +92,11 @@ void GestureSystem::Process(const std::vector<Touch>& aTouches, float aTime)
     for (GestureRecognizer* gesture : gestures) {
         if (std::find(_gestures.begin(), _gestures.end(), gesture) != _gestures.end()) {
             gesture->Process(passed, aTime, pixels, this);
+        }
+    }
+    for (const auto& touch : aTouches) {
+        if (!touch.IsDown()) {
+            _overUiFingers.erase(touch.fingerId);
         }
     }
 }
@@ -98,6 +116,7 @@ void GestureSystem::Reset()
     _denying.clear();
     _hitTest = nullptr;
     _blockedFingers.clear();
+    _overUiFingers.clear();
     _pixelsPerUnit = 0.0f;
 }
 

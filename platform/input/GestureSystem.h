@@ -21,7 +21,10 @@ namespace Input {
 // The recognisers of the application, fed with the touches of every frame in
 // the order they were added. A touch that begins on a screen element whose
 // object (or a parent) carries a component of a denying type never reaches
-// them.
+// them. A touch that begins on any screen element is marked as over the UI
+// for as long as it is down (`BeganOverUI`); a recogniser reports whether
+// its gesture started so (`GestureRecognizer::StartedOverUI`), so input
+// meant for the 3D scene can leave out what began on a panel.
 class GestureSystem {
 public:
     // Scene objects under a screen point, front to back (the UI's hit test).
@@ -48,6 +51,9 @@ public:
     void SetHitTest(HitTest aHitTest) { _hitTest = std::move(aHitTest); }
     // True when the front-most element at the point denies pass-through.
     bool IsPassThroughDenied(glm::vec2 aPoint) const;
+    // True while finger aFinger is down after a touch that began on a
+    // screen element (any the hit test finds).
+    bool BeganOverUI(int aFinger) const { return _overUiFingers.count(aFinger) != 0; }
 
     // Pixels per unit (inch); 0, the default, follows the screen density.
     void SetPixelsPerUnit(float aPixels) { _pixelsPerUnit = aPixels; }
@@ -64,10 +70,13 @@ public:
     void Reset();
 
 private:
+    bool Denies(const std::vector<Engine::GameObject*>& aHits) const;
+
     std::vector<GestureRecognizer*> _gestures;
     std::map<std::type_index, ComponentPredicate> _denying;
     HitTest _hitTest;
     std::unordered_set<int> _blockedFingers;
+    std::unordered_set<int> _overUiFingers;
     float _pixelsPerUnit = 0.0f;
 };
 

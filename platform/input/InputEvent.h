@@ -17,6 +17,8 @@ struct TouchEvent {
     int fingerId = 0;
     glm::vec2 position{0.0f};
     bool fromMouse = false;
+    // One of the two fingers the mouse wheel pinches with.
+    bool fromWheel = false;
 };
 
 struct KeyEvent {

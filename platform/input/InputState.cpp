@@ -50,8 +50,13 @@ void ApplyTouch(const TouchEvent& aEvent)
         if (touch) {
             return; // the finger is already down
         }
-        s.touches.push_back(Touch{
-            aEvent.fingerId, aEvent.position, {0.0f, 0.0f}, aEvent.position, TouchPhase::Began, aEvent.fromMouse});
+        s.touches.push_back(Touch{aEvent.fingerId,
+                                  aEvent.position,
+                                  {0.0f, 0.0f},
+                                  aEvent.position,
+                                  TouchPhase::Began,
+                                  aEvent.fromMouse,
+                                  aEvent.fromWheel});
         return;
     case TouchEvent::Kind::Move:
         if (touch) {

@@ -7,8 +7,9 @@ namespace Input {
 void MouseTouchEmulator::PinchTouches(TouchEvent::Kind aKind, glm::vec2 aCentre, glm::vec2 aHalf,
                                       std::vector<TouchEvent>& aTouches)
 {
-    aTouches.push_back(TouchEvent{aKind, FIRST_FINGER, aCentre - aHalf, true});
-    aTouches.push_back(TouchEvent{aKind, SECOND_FINGER, aCentre + aHalf, true});
+    const bool wheel = _mode == Mode::WheelPinch;
+    aTouches.push_back(TouchEvent{aKind, FIRST_FINGER, aCentre - aHalf, true, wheel});
+    aTouches.push_back(TouchEvent{aKind, SECOND_FINGER, aCentre + aHalf, true, wheel});
 }
 
 void MouseTouchEmulator::Translate(const InputEvent& aEvent, bool aPinchModifier, std::vector<TouchEvent>& aTouches)

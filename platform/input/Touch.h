@@ -16,6 +16,9 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
     // Made up from the mouse (the UI gets the mouse itself instead).
     bool fromMouse = false;
+    // One of the wheel's pinch fingers: for the gestures only, the UI gets
+    // the wheel itself as a scroll.
+    bool fromWheel = false;
 
     bool IsDown() const { return phase != TouchPhase::Ended && phase != TouchPhase::Canceled; }
 };

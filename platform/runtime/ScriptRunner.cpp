@@ -397,6 +397,9 @@ nlohmann::json ScriptRunner::BuildDump() const
             nlohmann::json button = {
                 {"path", node.path}, {"interactable", node.interactable}, {"rect", RectJson(node.screenRect)}};
             button["alpha"] = node.alpha;
+            if (node.clipped) {
+                button["clip"] = RectJson(node.clipRect);
+            }
             AddCover(node, button);
             buttons.push_back(std::move(button));
         }
@@ -471,6 +474,25 @@ void ScriptRunner::AddBuiltinSteps()
             return false;
         }
         aRunner._input.Drag(kScriptFinger, {values[0], values[1]}, {values[2], values[3]}, steps);
+        aRunner.FlushInput();
+        return true;
+    });
+    AddStep("wheel", [](ScriptRunner& aRunner, const Line& aLine, std::string& aError) {
+        float values[3] = {};
+        if (!WantArgs(aLine, 3, 3, aError) || !ReadNumbers(aLine, values, aError)) {
+            return false;
+        }
+        const float notches = std::round(values[2]);
+        if (notches == 0.0f || std::abs(notches) > static_cast<float>(kMaxDragSteps)) {
+            aError = "a wheel turn is 1 to " + std::to_string(kMaxDragSteps) + " notches either way";
+            return false;
+        }
+        // The mouse to the point, then one notch a frame, as a hand turns it.
+        aRunner._input.MouseMove({values[0], values[1]}).NextFrame();
+        const float notch = notches > 0.0f ? 1.0f : -1.0f;
+        for (int i = 0; i < static_cast<int>(std::abs(notches)); ++i) {
+            aRunner._input.MouseWheel(notch).NextFrame();
+        }
         aRunner.FlushInput();
         return true;
     });

@@ -3,8 +3,10 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/input/InputState.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/Scrollbar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +34,125 @@ float SmoothDamp(float aCurrent, float aTarget, float& aVelocity, float aSmoothT
     return output;
 }
 
+// The scroll rect last pressed or wheeled: Page Up / Page Down go to it.
+Engine::Ref<ScrollRect>& KeyTarget()
+{
+    static Engine::Ref<ScrollRect> target;
+    return target;
+}
+
+// The frame in which a scroll rect last took a page key, so one key press
+// moves one list.
+int& PageKeyFrame()
+{
+    static int frame = -1;
+    return frame;
+}
+
 } // namespace
+
+void ScrollRect::SetVerticalScrollbar(Scrollbar* aScrollbar)
+{
+    _verticalScrollbar = Engine::Ref<Scrollbar>(aScrollbar);
+}
+
+void ScrollRect::ScrollPages(float aPages)
+{
+    if (!_content || !_vertical) {
+        return;
+    }
+    UpdateBounds();
+    const float hidden = _contentBounds.GetSize().y - _viewBounds.GetSize().y;
+    if (hidden <= 0.0f) {
+        return;
+    }
+    const float current = std::clamp(GetNormalizedAxis(1), 0.0f, 1.0f);
+    const float step = aPages * _viewBounds.GetSize().y / hidden;
+    StopMovement();
+    SetNormalizedAxis(std::clamp(current - step, 0.0f, 1.0f), 1);
+}
+
+void ScrollRect::RevealVertical(float aTop, float aHeight)
+{
+    RectTransform* content = _content.Get();
+    if (!content || !_vertical) {
+        return;
+    }
+    UpdateBounds();
+    // The span in viewport units, from the content's real top edge.
+    const float contentTop = GetContentBounds().max.y;
+    const float spanTop = contentTop - aTop;
+    const float spanBottom = spanTop - aHeight;
+    float shift = 0.0f;
+    if (spanTop > _viewBounds.max.y) {
+        shift = _viewBounds.max.y - spanTop;
+    } else if (spanBottom < _viewBounds.min.y) {
+        shift = std::min(_viewBounds.min.y - spanBottom, _viewBounds.max.y - spanTop);
+    }
+    if (shift != 0.0f) {
+        StopMovement();
+        glm::vec2 position = content->GetAnchoredPosition();
+        position.y += shift;
+        SetContentAnchoredPosition(position);
+    }
+}
+
+bool ScrollRect::IsKeyTarget() const
+{
+    const ScrollRect* target = KeyTarget().Get();
+    if (target && target->IsActiveAndEnabled()) {
+        return target == this;
+    }
+    if (RectTransform* viewport = GetViewport()) {
+        if (RectTransformUtility::RectangleContainsScreenPoint(*viewport, Input::InputState::GetMousePosition())) {
+            return true;
+        }
+    }
+    return PageKeyFrame() != Engine::Time::GetFrameCount();
+}
+
+void ScrollRect::HandlePageKeys()
+{
+    const bool down = Input::InputState::GetKeyDown(Input::KeyCode::PageDown);
+    const bool up = Input::InputState::GetKeyDown(Input::KeyCode::PageUp);
+    if ((!down && !up) || !_vertical || PageKeyFrame() == Engine::Time::GetFrameCount() || !IsKeyTarget()) {
+        return;
+    }
+    PageKeyFrame() = Engine::Time::GetFrameCount();
+    ScrollPages(down ? 1.0f : -1.0f);
+}
+
+void ScrollRect::UpdateScrollbar()
+{
+    Scrollbar* scrollbar = _verticalScrollbar.Get();
+    if (scrollbar && scrollbar != _wiredScrollbar) {
+        // The bar moves this list only while it is still this list's bar.
+        _wiredScrollbar = scrollbar;
+        Engine::Ref<ScrollRect> self(this);
+        Engine::Ref<Scrollbar> bar(scrollbar);
+        scrollbar->GetOnValueChanged().AddListener([self, bar](float aValue) {
+            ScrollRect* scroll = self.Get();
+            if (scroll && bar.Get() && scroll->_verticalScrollbar.Get() == bar.Get()) {
+                KeyTarget() = self;
+                scroll->StopMovement();
+                scroll->SetVerticalNormalizedPosition(aValue);
+            }
+        });
+    }
+    if (!scrollbar) {
+        return;
+    }
+    const float contentSize = _contentBounds.GetSize().y;
+    const float viewSize = _viewBounds.GetSize().y;
+    const bool needed = _vertical && contentSize > viewSize + 0.5f;
+    if (Engine::GameObject* object = scrollbar->GetGameObject(); object && object->IsActiveSelf() != needed) {
+        object->SetActive(needed);
+    }
+    if (needed) {
+        scrollbar->SetSize(viewSize / contentSize);
+        scrollbar->SetValueWithoutNotify(std::clamp(GetNormalizedAxis(1), 0.0f, 1.0f));
+    }
+}
 
 void ScrollRect::SetPersistentDragCalls(std::vector<PersistentCall> aBegin, std::vector<PersistentCall> aEnd)
 {
@@ -239,6 +359,7 @@ void ScrollRect::SetVerticalNormalizedPosition(float aValue)
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& aData)
 {
+    KeyTarget() = Engine::Ref<ScrollRect>(this);
     if (aData.button == PointerEventData::InputButton::Left) {
         _velocity = glm::vec2(0.0f);
     }
@@ -304,6 +425,7 @@ void ScrollRect::OnScroll(PointerEventData& aData)
     if (!IsActiveAndEnabled() || !_content) {
         return;
     }
+    KeyTarget() = Engine::Ref<ScrollRect>(this);
     UpdateBounds();
     glm::vec2 delta = aData.scrollDelta;
     // Wheel "down" is positive; content moving up is positive here.
@@ -328,6 +450,7 @@ void ScrollRect::LateUpdate()
     if (!content) {
         return;
     }
+    HandlePageKeys();
     UpdateBounds();
     const float deltaTime = Engine::Time::GetUnscaledDeltaTime();
     const glm::vec2 offset = CalculateOffset(glm::vec2(0.0f));
@@ -376,6 +499,7 @@ void ScrollRect::LateUpdate()
         _hasPrev = true;
     }
     _scrolling = false;
+    UpdateScrollbar();
 }
 
 namespace {
@@ -408,6 +532,7 @@ void ScrollRect::DescribeProperties(Engine::PropertyTable<ScrollRect> aTable)
         .Field("inertia", &ScrollRect::GetInertia, &ScrollRect::SetInertia)
         .Field("decelerationRate", &ScrollRect::GetDecelerationRate, &ScrollRect::SetDecelerationRate)
         .Field("scrollSensitivity", &ScrollRect::GetScrollSensitivity, &ScrollRect::SetScrollSensitivity)
+        .Reference("verticalScrollbar", &ScrollRect::_verticalScrollbar, &ScrollRect::SetVerticalScrollbar)
         .Custom("onBeginDrag", &ScrollRect::_persistentBeginDrag, calls(&ScrollRect::_persistentBeginDrag), {},
                 remap(&ScrollRect::_persistentBeginDrag))
         .Custom("onEndDrag", &ScrollRect::_persistentEndDrag, calls(&ScrollRect::_persistentEndDrag), {},

@@ -14,11 +14,17 @@
 namespace UI {
 
 class RectTransform;
+class Scrollbar;
 
 // Moves a content rectangle inside a viewport by dragging and scrolling,
 // with inertia after a release and, for elastic movement, a spring back from
 // beyond the edges. The normalised position is 0 at the left/bottom end of
 // the content and 1 at the right/top.
+//
+// A vertical scroll rect also follows Page Up / Page Down (one viewport
+// height) when it is the one last pressed or wheeled, else the one under the
+// mouse, else the first active one to see the key; and it drives an optional
+// vertical `Scrollbar` (hidden while the content fits the view).
 class ScrollRect : public Engine::ComponentT<ScrollRect>,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
@@ -53,6 +59,8 @@ public:
     void SetDecelerationRate(float aRate) { _decelerationRate = aRate; }
     float GetScrollSensitivity() const { return _scrollSensitivity; }
     void SetScrollSensitivity(float aValue) { _scrollSensitivity = aValue; }
+    Scrollbar* GetVerticalScrollbar() const { return _verticalScrollbar.Get(); }
+    void SetVerticalScrollbar(Scrollbar* aScrollbar);
 
     glm::vec2 GetVelocity() const { return _velocity; }
     void SetVelocity(glm::vec2 aVelocity) { _velocity = aVelocity; }
@@ -65,6 +73,13 @@ public:
     void SetHorizontalNormalizedPosition(float aValue);
     float GetVerticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float aValue);
+    // Moves the content by aPages viewport heights, down the content for a
+    // positive count, within its ends; stops any movement.
+    void ScrollPages(float aPages);
+    // Moves the content the least so that the content's vertical span
+    // [aTop, aTop - aHeight] (content units from its top edge, downwards)
+    // shows whole in the viewport.
+    void RevealVertical(float aTop, float aHeight);
 
     Engine::Event<glm::vec2>& GetOnValueChanged() { return _onValueChanged; }
     // Drag begin and end for views that track swipes of the list.
@@ -98,6 +113,9 @@ private:
     void SetNormalizedAxis(float aValue, int aAxis);
     float GetNormalizedAxis(int aAxis) const;
     static float RubberDelta(float aOverStretching, float aViewSize);
+    void UpdateScrollbar();
+    void HandlePageKeys();
+    bool IsKeyTarget() const;
 
     Engine::Ref<RectTransform> _content;
     Engine::Ref<RectTransform> _viewport;
@@ -125,6 +143,9 @@ private:
     Engine::Event<> _onEndDrag;
     std::vector<PersistentCall> _persistentBeginDrag;
     std::vector<PersistentCall> _persistentEndDrag;
+    Engine::Ref<Scrollbar> _verticalScrollbar;
+    // Only compared: the bar a listener was added to.
+    const Scrollbar* _wiredScrollbar = nullptr;
 };
 
 } // namespace UI

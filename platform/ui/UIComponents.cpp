@@ -20,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Shadow.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -50,6 +51,7 @@ void RegisterComponents()
     ComponentRegistry::Register<InputField>("InputField");
     ComponentRegistry::Register<Slider>("Slider");
     ComponentRegistry::Register<ScrollRect>("ScrollRect");
+    ComponentRegistry::Register<Scrollbar>("Scrollbar");
     ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
     ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
     ComponentRegistry::Register<LayoutElement>("LayoutElement");

@@ -91,6 +91,10 @@ void UISystem::ProcessInput()
         return;
     }
     for (const Input::Touch& touch : Input::InputState::GetTouches()) {
+        // The wheel reaches the UI as a scroll (below), not as its pinch.
+        if (touch.fromWheel) {
+            continue;
+        }
         switch (touch.phase) {
         case Input::TouchPhase::Began:
             system->InjectPointer(touch.fingerId, EventSystem::PointerPhase::Down, touch.position);

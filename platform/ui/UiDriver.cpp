@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 #include <sstream>
@@ -155,8 +156,27 @@ void Collect(Engine::GameObject& aObject, const std::unordered_map<const Graphic
     if (const Button* button = aObject.GetComponent<Button>()) {
         node.isButton = true;
         node.interactable = button->IsInteractable();
-        if (node.activeInHierarchy) {
-            if (const Engine::GameObject* top = TopOtherThan(aObject, node.screenRect.GetCenter())) {
+        // A button in a scrolled list shows (and takes taps) only inside its
+        // mask: a tap goes to the middle of that part, none when it is hidden.
+        glm::vec2 probe = node.screenRect.GetCenter();
+        bool hidden = false;
+        if (const Graphic* graphic = aObject.GetComponent<Graphic>()) {
+            const auto drawn = aDrawn.find(graphic);
+            if (drawn != aDrawn.end() && drawn->second.clipped) {
+                node.clipped = true;
+                node.clipRect = drawn->second.clipRect;
+                const Engine::Rect& a = node.screenRect;
+                const Engine::Rect& b = node.clipRect;
+                const float left = std::max(a.x, b.x);
+                const float bottom = std::max(a.y, b.y);
+                const float right = std::min(a.x + a.width, b.x + b.width);
+                const float top = std::min(a.y + a.height, b.y + b.height);
+                hidden = right <= left || top <= bottom;
+                probe = {(left + right) * 0.5f, (bottom + top) * 0.5f};
+            }
+        }
+        if (node.activeInHierarchy && !hidden) {
+            if (const Engine::GameObject* top = TopOtherThan(aObject, probe)) {
                 node.coveredBy = PathOf(*top);
                 node.coverRect = UiDriver::ScreenRectOf(*top);
             }

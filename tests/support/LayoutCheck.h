@@ -235,6 +235,10 @@ inline std::vector<std::string> CheckLayout(const std::string& aScreen, const nl
             Intersect(rect, screen).Area() <= 0.0f) {
             continue;
         }
+        // Scrolled out of its list: nobody taps it.
+        if (button.contains("clip") && Intersect(Intersect(rect, BoxOf(button["clip"])), screen).Area() <= 0.0f) {
+            continue;
+        }
         if (const std::string cover = covered(button); !cover.empty()) {
             report(button.value("path", ""), rect, "a tap on it reaches " + cover);
         }

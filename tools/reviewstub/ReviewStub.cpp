@@ -266,6 +266,17 @@ void ReviewStub::ResetRequests()
     _requests.clear();
 }
 
+bool ReviewStub::AddBulkSessions(int aSessions, int aLastItems)
+{
+    std::lock_guard lock(_mutex);
+    const int held = static_cast<int>(_sessions.size());
+    if (aSessions <= held || aLastItems < 0)
+        return false;
+    for (Json& session : ReviewStubFixtures::BulkSessions(_users, held + 1, aSessions - held, aLastItems))
+        _sessions.push_back(std::move(session));
+    return true;
+}
+
 Json ReviewStub::GetSessions() const
 {
     std::lock_guard lock(_mutex);

@@ -100,6 +100,11 @@ public:
     const std::vector<User>& GetUsers() const { return _users; }
     // The sessions as the service holds them now.
     nlohmann::json GetSessions() const;
+    // Adds generated sessions after the fixtures until the list holds
+    // aSessions (ReviewStubFixtures::BulkSessions), the last of them with
+    // aLastItems items; false (nothing added) when aSessions is not above
+    // the sessions held now.
+    bool AddBulkSessions(int aSessions, int aLastItems);
 
     static std::optional<FailMode> ParseFailMode(const std::string& aText);
     // "login", "session/finish/x": the path below "/api/".

@@ -1,5 +1,7 @@
 #include "tools/reviewstub/ReviewStubFixtures.h"
 
+#include <cstdio>
+
 namespace ReviewStubFixtures {
 
 namespace {
@@ -155,6 +157,40 @@ Json Sessions(const std::vector<ReviewStub::User>& aUsers)
         Session("s-range", "Range review", admin, lead, "internal ready for review", "2026-12-11T11:00:00.000Z",
                 std::move(range)),
     });
+}
+
+Json BulkSessions(const std::vector<ReviewStub::User>& aUsers, int aFirstNumber, int aCount, int aLastItems)
+{
+    const Json admin = UserJson(aUsers.at(0));
+    const Json lead = UserJson(aUsers.at(1));
+    const char* colours[] = {"RED", "BLK", "CRM"};
+    Json sessions = Json::array();
+    for (int i = 0; i < aCount; ++i) {
+        const std::string number = std::to_string(aFirstNumber + i);
+        const std::string id = "s-bulk-" + number;
+        // Older than the fixtures (December), one minute apart, newest first.
+        char date[32];
+        std::snprintf(date, sizeof date, "2026-11-%02dT%02d:%02d:00.000Z", 28 - i / 1440 % 28, 23 - i / 60 % 24,
+                      59 - i % 60);
+        const int items = i + 1 == aCount ? aLastItems : 2;
+        Json list = Json::array();
+        for (int k = 1; k <= items; ++k) {
+            const std::string item = "i-bulk-" + number + "-" + std::to_string(k);
+            // Now and then a title too long for its row.
+            const std::string title = k % 50 == 0 ? "VN700 variant " + std::to_string(k) +
+                                                        " with the touring kit, heated grips, panniers and the tall "
+                                                        "screen of the long-distance package"
+                                                  : "VN700 variant " + std::to_string(k);
+            list.push_back(Item(item, id, title, Configuration("2024-VN700", 2024, colours[k % 3], Json::array()),
+                                FullCamera(), date));
+        }
+        const std::string title = i % 4 == 3 ? "Bulk session " + number +
+                                                   ": every colour of the VN700 for the spring catalogue, "
+                                                   "checked against the showroom lighting"
+                                             : "Bulk session " + number;
+        sessions.push_back(Session(id, title, admin, lead, "internal ready for review", date, std::move(list)));
+    }
+    return sessions;
 }
 
 } // namespace ReviewStubFixtures

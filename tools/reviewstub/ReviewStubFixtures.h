@@ -17,4 +17,12 @@ namespace ReviewStubFixtures {
 std::vector<ReviewStub::User> Users();
 nlohmann::json Sessions(const std::vector<ReviewStub::User>& aUsers);
 
+// aCount generated sessions for long lists ("Bulk session <n>", ids
+// "s-bulk-<n>", n counting on from aFirstNumber), each older than every
+// fixture and than the one before, so a list sorted newest first shows them
+// after the fixtures in this order. Each holds two items; the last (the
+// oldest) holds aLastItems ("i-bulk-<n>-<k>", k from 1). Every fourth
+// session and every fiftieth item has a title too long for two lines.
+nlohmann::json BulkSessions(const std::vector<ReviewStub::User>& aUsers, int aFirstNumber, int aCount, int aLastItems);
+
 } // namespace ReviewStubFixtures

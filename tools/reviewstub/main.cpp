@@ -15,6 +15,8 @@ int main(int aArgc, char** aArgv)
     std::vector<std::string> failValues;
     std::vector<std::string> tokenValues;
     long hangLimit = -1;
+    int sessions = 0;
+    int items = 2;
 
     // Counted from the fixtures, so the help stays right when they change.
     const std::size_t sessions = ReviewStubFixtures::Sessions(ReviewStubFixtures::Users()).size();
@@ -32,6 +34,13 @@ int main(int aArgc, char** aArgv)
     app.add_option("--hang-limit", hangLimit, "how long a hanging request is held (default 30000)")
         ->type_name("MS")
         ->check(Os::CommandLine::Between(0, 3600000));
+    app.add_option("--sessions", sessions,
+                   "serve N sessions: the fixtures, then generated ones, oldest last (for long lists)")
+        ->type_name("N")
+        ->check(Os::CommandLine::Between(6, 1000));
+    app.add_option("--items", items, "the last generated session holds N items (default 2; needs --sessions)")
+        ->type_name("N")
+        ->check(Os::CommandLine::Between(0, 2000));
     app.footer("The chosen port is printed on the first line of the output.");
     if (const std::optional<int> status = commandLine.Parse(aArgc, aArgv))
         return *status;
@@ -50,6 +59,12 @@ int main(int aArgc, char** aArgv)
                                         "\" (USER=TOKEN, USER an id or e-mail of a fixture user)",
                                     std::cerr);
     }
+    if (commandLine.Options().count("--items") && sessions == 0)
+        return commandLine.Fail("--items needs --sessions", std::cerr);
+    if (sessions > 0 && !stub.AddBulkSessions(sessions, items))
+        return commandLine.Fail("--sessions must be above the " + std::to_string(stub.GetSessions().size()) +
+                                    " fixture sessions",
+                                std::cerr);
     if (hangLimit >= 0)
         stub.SetHangLimit(std::chrono::milliseconds(hangLimit));
     if (!record.empty() && !stub.SetRecordFile(record)) {

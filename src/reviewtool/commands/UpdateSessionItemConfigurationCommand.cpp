@@ -1,5 +1,6 @@
 #include "src/reviewtool/commands/UpdateSessionItemConfigurationCommand.h"
 
+#include "src/catalogue/CameraDataProxy.h"
 #include "src/catalogue/CameraTargetParams.h"
 #include "src/catalogue/CameraTargetVO.h"
 #include "src/catalogue/ModelConfigVO.h"
@@ -194,7 +195,8 @@ void UpdateSessionItemConfigurationCommand::ApplyItemCamera()
     auto* client = Retrieve<ReviewManagementProxy>();
     const std::shared_ptr<SessionItemDataVO> data = client ? client->GetCurrentSessionItemData() : nullptr;
     if (data && data->camera) {
-        if (std::shared_ptr<CameraTargetVO> target = data->camera->GetCameraTarget()) {
+        if (std::shared_ptr<CameraTargetVO> target =
+                data->camera->GetCameraTarget(ContentCameraLimits(Retrieve<CameraDataProxy>()).get())) {
             SendNotification(CoreNotes::CAMERA_TARGET_CHANGE, target);
             return;
         }

@@ -1,8 +1,9 @@
 #include "src/reviewtool/records/SessionItemDataCameraVO.h"
 
+#include "src/catalogue/CameraDataProxy.h"
 #include "src/catalogue/CameraTargetVO.h"
 
-std::shared_ptr<CameraTargetVO> SessionItemDataCameraVO::GetCameraTarget() const
+std::shared_ptr<CameraTargetVO> SessionItemDataCameraVO::GetCameraTarget(const CameraTargetVO* aContentLimits) const
 {
     if (position.size() != 3 || attitude.size() != 3 || rotXLimits.size() != 2 || rotYLimits.size() != 2 ||
         zoomLimits.size() != 2)
@@ -15,5 +16,15 @@ std::shared_ptr<CameraTargetVO> SessionItemDataCameraVO::GetCameraTarget() const
     target->ZoomLimits = {zoomLimits[0], zoomLimits[1]};
     target->Zoom = zoom;
     target->IsLocked = locked;
+    if (aContentLimits) {
+        target->RotXLimits = aContentLimits->RotXLimits;
+        target->RotYLimits = aContentLimits->RotYLimits;
+        target->ZoomLimits = aContentLimits->ZoomLimits;
+    }
     return target;
+}
+
+std::shared_ptr<CameraTargetVO> ContentCameraLimits(const CameraDataProxy* aCameraData)
+{
+    return aCameraData ? aCameraData->GetDefaultCameraTarget() : nullptr;
 }

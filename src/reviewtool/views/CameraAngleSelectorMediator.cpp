@@ -1,5 +1,6 @@
 #include "src/reviewtool/views/CameraAngleSelectorMediator.h"
 
+#include "src/catalogue/CameraDataProxy.h"
 #include "src/catalogue/CameraTargetParams.h"
 #include "src/catalogue/CameraTargetVO.h"
 #include "src/core/notes/CoreNotes.h"
@@ -111,7 +112,9 @@ void CameraAngleSelectorMediator::OnCameraButtonClickHandler(const std::string& 
     if (!data)
         return;
     if (aPresetId == ARTIST) {
-        if (std::shared_ptr<CameraTargetVO> target = data->camera ? data->camera->GetCameraTarget() : nullptr)
+        if (std::shared_ptr<CameraTargetVO> target =
+                data->camera ? data->camera->GetCameraTarget(ContentCameraLimits(Retrieve<CameraDataProxy>()).get())
+                             : nullptr)
             SendNotification(CoreNotes::CAMERA_TARGET_CHANGE, target);
         else
             SendNotification(CoreNotes::REQUEST_DEFAULT_CAMERA_TARGET, std::shared_ptr<CameraTargetParams>());

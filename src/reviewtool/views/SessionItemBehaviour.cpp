@@ -1,4 +1,5 @@
 #include "src/reviewtool/views/SessionItemBehaviour.h"
+#include "src/reviewtool/views/ViewRows.h"
 
 #include "src/reviewtool/records/SessionItem.h"
 #include "src/reviewtool/records/SessionItemDataMetaVO.h"
@@ -120,8 +121,8 @@ void SessionItemBehaviour::SetButtonState(float aAlpha)
 
 void SessionItemBehaviour::SetItemText(UI::Text* aText, const std::string& aValue)
 {
-    if (aText)
-        aText->SetText(aValue);
+    // A long value ends in "…" where the cell's lines run out.
+    ViewRows::SetTextFitted(aText, aValue);
 }
 
 void SessionItemBehaviour::SetItemColor(UI::Image* aImage, const Render::Color& aColor)

@@ -23,7 +23,15 @@ void SessionItemListBehaviour::DescribeProperties(Engine::PropertyTable<SessionI
 
 void SessionItemListBehaviour::OnAwake()
 {
+    _rows.Attach(ViewRows::ScrollOf(ItemsContainer.Get()));
+    ViewRows::SetLayoutFromTemplate(_rows, SessionItemBehaviour::TEMPLATE);
     Clear();
+}
+
+void SessionItemListBehaviour::OnUpdate()
+{
+    CoreViewBehavior::OnUpdate();
+    _rows.Refresh();
 }
 
 void SessionItemListBehaviour::OnStart()
@@ -41,6 +49,8 @@ void SessionItemListBehaviour::OnStart()
 void SessionItemListBehaviour::Clear()
 {
     SetTotalItemsText(0);
+    _items.clear();
+    _rows.Clear();
     ViewRows::Clear(ItemsContainer.Get());
 }
 
@@ -50,8 +60,22 @@ void SessionItemListBehaviour::SetData(const std::vector<std::shared_ptr<Session
     if (!aItems)
         return;
     SetTotalItemsText(aItems->size());
-    for (const auto& item : *aItems)
-        AddItem(item);
+    _items = *aItems;
+    Engine::Ref<SessionItemListBehaviour> self(this);
+    _rows.SetRows(_items.size(), [self](std::size_t aIndex, UI::RectTransform&) {
+        SessionItemListBehaviour* view = self.Get();
+        return view ? view->BuildRow(aIndex) : nullptr;
+    });
+}
+
+Engine::GameObject* SessionItemListBehaviour::BuildRow(std::size_t aIndex)
+{
+    if (aIndex >= _items.size())
+        return nullptr;
+    Engine::GameObject* row = AddItem(_items[aIndex]);
+    if (auto* item = row ? row->GetComponent<SessionItemBehaviour>() : nullptr)
+        item->SetSelected(!_selectedId.empty() && item->ID == _selectedId);
+    return row;
 }
 
 void SessionItemListBehaviour::SetTotalItemsText(std::size_t aCount)
@@ -60,15 +84,15 @@ void SessionItemListBehaviour::SetTotalItemsText(std::size_t aCount)
         text->SetText(std::to_string(aCount) + " Items");
 }
 
-void SessionItemListBehaviour::AddItem(const std::shared_ptr<SessionItem>& aItem)
+Engine::GameObject* SessionItemListBehaviour::AddItem(const std::shared_ptr<SessionItem>& aItem)
 {
     Engine::GameObject* row = ViewRows::Add(ItemsContainer.Get(), SessionItemBehaviour::TEMPLATE,
                                             aItem ? "SessionItem-" + aItem->_id : std::string());
     if (!row)
-        return;
+        return nullptr;
     auto* item = row->GetComponent<SessionItemBehaviour>();
     if (!item)
-        return;
+        return row;
     Engine::Ref<SessionItemListBehaviour> self(this);
     item->OnClick = [self](SessionItemBehaviour*, const std::shared_ptr<SessionItem>& aClicked) {
         SessionItemListBehaviour* view = self.Get();
@@ -81,17 +105,15 @@ void SessionItemListBehaviour::AddItem(const std::shared_ptr<SessionItem>& aItem
             view->OnCommentsClick(aClicked);
     };
     item->SetData(aItem, true);
+    return row;
 }
 
 std::vector<SessionItemBehaviour*> SessionItemListBehaviour::GetRows() const
 {
     std::vector<SessionItemBehaviour*> rows;
-    if (Engine::GameObject* container = ItemsContainer.Get()) {
-        for (int i = 0; i < container->GetTransform()->GetChildCount(); ++i) {
-            if (auto* row =
-                    container->GetTransform()->GetChild(i)->GetGameObject()->GetComponent<SessionItemBehaviour>())
-                rows.push_back(row);
-        }
+    for (const auto& [index, object] : _rows.GetBuiltRows()) {
+        if (auto* row = object->GetComponent<SessionItemBehaviour>())
+            rows.push_back(row);
     }
     return rows;
 }
@@ -107,8 +129,15 @@ void SessionItemListBehaviour::RedrawRows()
 
 void SessionItemListBehaviour::SetSessionItem(const std::shared_ptr<SessionItem>& aItem)
 {
+    _selectedId = aItem ? aItem->_id : std::string();
     for (SessionItemBehaviour* row : GetRows())
         row->SetSelected(aItem && row->ID == aItem->_id);
+    for (std::size_t i = 0; aItem && i < _items.size(); ++i) {
+        if (_items[i] && _items[i]->_id == aItem->_id) {
+            _rows.Reveal(i);
+            break;
+        }
+    }
 }
 
 } // namespace ReviewTool

@@ -1,4 +1,5 @@
 #include "src/reviewtool/views/SessionListItemBehaviour.h"
+#include "src/reviewtool/views/ViewRows.h"
 
 #include "src/reviewtool/records/Session.h"
 #include "src/reviewtool/records/SessionItem.h"
@@ -83,6 +84,8 @@ void SessionListItemBehaviour::SetData(bool aSuperUser, const std::shared_ptr<Se
     itemSessionVO = aSession;
     if (!aSession)
         return;
+    // The columns first: the texts fit the cells they end up in.
+    SetUserRole(aSuperUser);
     if (UI::Button* button = ButtonSelect.Get())
         button->SetInteractable(aSession->status != SessionStatus::CLOSED);
     const glm::vec4 colour = SessionStatus::getStatusColor(aSession->status);
@@ -94,7 +97,6 @@ void SessionListItemBehaviour::SetData(bool aSuperUser, const std::shared_ptr<Se
     SetItemText(ReviewerText.Get(), aSession->assignee ? aSession->assignee->fullName : std::string());
     SetItemText(OwnerText.Get(), aSession->owner ? aSession->owner->fullName : std::string());
     SetItemText(ReviewedText.Get(), GetReviewedItems(aSession->sessionItems));
-    SetUserRole(aSuperUser);
 }
 
 void SessionListItemBehaviour::SetItemColor(UI::Image* aImage, const Render::Color& aColor)
@@ -105,8 +107,8 @@ void SessionListItemBehaviour::SetItemColor(UI::Image* aImage, const Render::Col
 
 void SessionListItemBehaviour::SetItemText(UI::Text* aText, const std::string& aValue)
 {
-    if (aText)
-        aText->SetText(aValue);
+    // A long value ends in "…" where the cell's lines run out.
+    ViewRows::SetTextFitted(aText, aValue);
 }
 
 std::string SessionListItemBehaviour::GetReviewedItems(const std::vector<std::shared_ptr<SessionItem>>& aItems)
@@ -123,6 +125,9 @@ void SessionListItemBehaviour::SetUserRole(bool aSuperUser)
 {
     if (Engine::GameObject* cell = Reviewer.Get())
         cell->SetActive(aSuperUser);
+    ViewRows::PackColumns(
+        {Status.Get(), Title.Get(), Description.Get(), Date.Get(), Reviewer.Get(), Owner.Get(), Reviewed.Get()},
+        Description.Get());
 }
 
 void SessionListItemBehaviour::SetItemActive(UI::Text* aText, bool aActive)

@@ -9,6 +9,7 @@
 #include "platform/engine/PropertyTable.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace ReviewTool {
@@ -33,7 +34,15 @@ void SessionOverviewBehaviour::DescribeProperties(Engine::PropertyTable<SessionO
 
 void SessionOverviewBehaviour::OnAwake()
 {
+    _rows.Attach(ViewRows::ScrollOf(ItemsContainer.Get()));
+    ViewRows::SetLayoutFromTemplate(_rows, SessionListItemBehaviour::TEMPLATE);
     Clear();
+}
+
+void SessionOverviewBehaviour::OnUpdate()
+{
+    CoreViewBehavior::OnUpdate();
+    _rows.Refresh();
 }
 
 void SessionOverviewBehaviour::OnStart()
@@ -52,6 +61,8 @@ void SessionOverviewBehaviour::Clear()
     if (Engine::GameObject* header = ItemsHeader.Get())
         header->SetActive(false);
     SetTotalItemsText(0);
+    _sessions.clear();
+    _rows.Clear();
     ViewRows::Clear(ItemsContainer.Get());
     if (UI::Text* message = ListMessageText.Get())
         message->GetGameObject()->SetActive(false);
@@ -74,10 +85,19 @@ std::size_t SessionOverviewBehaviour::GetRowCount() const
     return container ? static_cast<std::size_t>(container->GetTransform()->GetChildCount()) : 0;
 }
 
+Engine::GameObject* SessionOverviewBehaviour::BuildRow(std::size_t aIndex)
+{
+    return aIndex < _sessions.size() ? AddItem(_superUser, _sessions[aIndex]) : nullptr;
+}
+
 void SessionOverviewBehaviour::SetUserRole(bool aSuperUser)
 {
     if (Engine::GameObject* column = Reviewer.Get())
         column->SetActive(aSuperUser);
+    // The rows pack their cells the same way.
+    ViewRows::PackColumns(
+        {Status.Get(), Title.Get(), Description.Get(), Date.Get(), Reviewer.Get(), Owner.Get(), Reviewed.Get()},
+        Description.Get());
 }
 
 void SessionOverviewBehaviour::SetSessionData(bool aSuperUser, const std::vector<std::shared_ptr<Session>>* aSessions)
@@ -88,8 +108,13 @@ void SessionOverviewBehaviour::SetSessionData(bool aSuperUser, const std::vector
     if (Engine::GameObject* header = ItemsHeader.Get())
         header->SetActive(!aSessions->empty());
     SetTotalItemsText(aSessions->size());
-    for (const auto& session : *aSessions)
-        AddItem(aSuperUser, session);
+    _superUser = aSuperUser;
+    _sessions = *aSessions;
+    Engine::Ref<SessionOverviewBehaviour> self(this);
+    _rows.SetRows(_sessions.size(), [self](std::size_t aIndex, UI::RectTransform&) {
+        SessionOverviewBehaviour* view = self.Get();
+        return view ? view->BuildRow(aIndex) : nullptr;
+    });
 }
 
 void SessionOverviewBehaviour::SetTotalItemsText(std::size_t aCount)
@@ -98,22 +123,23 @@ void SessionOverviewBehaviour::SetTotalItemsText(std::size_t aCount)
         text->SetText(std::to_string(aCount) + " Items");
 }
 
-void SessionOverviewBehaviour::AddItem(bool aSuperUser, const std::shared_ptr<Session>& aSession)
+Engine::GameObject* SessionOverviewBehaviour::AddItem(bool aSuperUser, const std::shared_ptr<Session>& aSession)
 {
     // Named after its session, so a script can pick a row.
     Engine::GameObject* row = ViewRows::Add(ItemsContainer.Get(), SessionListItemBehaviour::TEMPLATE,
                                             aSession ? "SessionListItem-" + aSession->_id : std::string());
     if (!row)
-        return;
+        return nullptr;
     auto* item = row->GetComponent<SessionListItemBehaviour>();
     if (!item)
-        return;
+        return row;
     Engine::Ref<SessionOverviewBehaviour> self(this);
     item->OnClick = [self](const std::shared_ptr<Session>& aClicked) {
         if (SessionOverviewBehaviour* view = self.Get())
             view->OnOpenItemClick(aClicked);
     };
     item->SetData(aSuperUser, aSession);
+    return row;
 }
 
 void SessionOverviewBehaviour::OnOpenMenuButtonClick()

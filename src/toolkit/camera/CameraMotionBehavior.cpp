@@ -18,6 +18,7 @@
 #include "src/toolkit/input/InputController.h"
 
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include <algorithm>
 #include <charconv>
@@ -72,6 +73,25 @@ float CameraMotionBehavior::ClampAngle(float aAngle, float aMin, float aMax)
     return std::min(std::max(aAngle, aMin), aMax);
 }
 
+glm::vec2 CameraMotionBehavior::PitchRangeAboveFloor(glm::vec2 aLimits, float aPivotHeight, float aDistance,
+                                                     float aFloorHeight, float aClearance)
+{
+    glm::vec2 range(std::min(aLimits.x, aLimits.y), std::max(aLimits.x, aLimits.y));
+    if (!(aDistance > 0.0f)) {
+        return range;
+    }
+    // The camera's height is pivot + distance * sin(pitch).
+    const float sine = std::clamp((aFloorHeight + aClearance - aPivotHeight) / aDistance, -1.0f, 1.0f);
+    const float lowest = glm::degrees(std::asin(sine));
+    range.x = std::max(range.x, lowest);
+    range.y = std::min(range.y, 180.0f - lowest);
+    if (range.y < range.x) {
+        // Even the floor's own pitch range is outside the limits: stay at the lowest safe pitch.
+        range.y = range.x;
+    }
+    return range;
+}
+
 void CameraMotionBehavior::SetScreenCapture(ScreenCapture aCapture)
 {
     Capture() = std::move(aCapture);
@@ -111,10 +131,11 @@ void CameraMotionBehavior::UpdateOrientation(bool aEase)
     if (!(rotXLimits.x <= 0.0f && rotXLimits.y >= 360.0f)) {
         x = std::min(std::max(x, rotXLimits.x), rotXLimits.y);
     }
-    y = std::min(std::max(y, rotYLimits.x), rotYLimits.y);
     const float low = std::min(zoomLimits.x, zoomLimits.y);
     const float high = std::max(zoomLimits.x, zoomLimits.y);
     distance = std::clamp(distance, low, high);
+    const glm::vec2 pitch = PitchRangeAboveFloor(rotYLimits, cameraPosition.y, distance, floorHeight, floorClearance);
+    y = std::clamp(y, pitch.x, pitch.y);
     targetRotation = Engine::QuaternionFromEuler(glm::vec3(y, x, 0.0f));
     if (!aEase) {
         currentRotation = targetRotation;
@@ -161,18 +182,24 @@ void CameraMotionBehavior::RegisterGestures()
 {
     UnregisterGestures();
     if (InputController* controller = InputController::Instance()) {
-        controller->OnPan.Add(Delegate<Input::GestureRecognizer*>::Bind(this, &CameraMotionBehavior::OnPanGesture));
-        controller->OnTap.Add(Delegate<Input::GestureRecognizer*>::Bind(this, &CameraMotionBehavior::OnTapGesture));
-        controller->OnScale.Add(Delegate<Input::GestureRecognizer*>::Bind(this, &CameraMotionBehavior::OnPinchGesture));
+        // The scene's gestures: none that started on the UI.
+        controller->OnScenePan.Add(
+            Delegate<Input::GestureRecognizer*>::Bind(this, &CameraMotionBehavior::OnPanGesture));
+        controller->OnSceneTap.Add(
+            Delegate<Input::GestureRecognizer*>::Bind(this, &CameraMotionBehavior::OnTapGesture));
+        controller->OnSceneScale.Add(
+            Delegate<Input::GestureRecognizer*>::Bind(this, &CameraMotionBehavior::OnPinchGesture));
     }
 }
 
 void CameraMotionBehavior::UnregisterGestures()
 {
     if (InputController* controller = InputController::Instance()) {
-        controller->OnPan.Remove(Delegate<Input::GestureRecognizer*>::Bind(this, &CameraMotionBehavior::OnPanGesture));
-        controller->OnTap.Remove(Delegate<Input::GestureRecognizer*>::Bind(this, &CameraMotionBehavior::OnTapGesture));
-        controller->OnScale.Remove(
+        controller->OnScenePan.Remove(
+            Delegate<Input::GestureRecognizer*>::Bind(this, &CameraMotionBehavior::OnPanGesture));
+        controller->OnSceneTap.Remove(
+            Delegate<Input::GestureRecognizer*>::Bind(this, &CameraMotionBehavior::OnTapGesture));
+        controller->OnSceneScale.Remove(
             Delegate<Input::GestureRecognizer*>::Bind(this, &CameraMotionBehavior::OnPinchGesture));
     }
 }

@@ -58,6 +58,10 @@ public:
     glm::vec2 zoomLimits{2.5f, 5.0f};
     glm::vec2 zoomRange{1.3f, 5.0f};
     float distance = 4.0f;
+    // The showroom floor's height: the camera keeps floorClearance above it
+    // whatever its pitch limits allow.
+    float floorHeight = 0.0f;
+    float floorClearance = 0.05f;
     float x = 0.0f;
     float y = 0.0f;
     float z = 0.0f;
@@ -103,6 +107,12 @@ public:
     void UnregisterGestures();
 
     static float ClampAngle(float aAngle, float aMin, float aMax);
+    // The pitch range (degrees) that keeps a camera aDistance from a pivot
+    // at aPivotHeight at least aClearance above a floor at aFloorHeight,
+    // inside aLimits: below the lowest pitch it would go under the floor,
+    // above the highest over the top and under it on the far side.
+    static glm::vec2 PitchRangeAboveFloor(glm::vec2 aLimits, float aPivotHeight, float aDistance, float aFloorHeight,
+                                          float aClearance);
 
     // Where turntable screenshots go; the default reads the screen back.
     static void SetScreenCapture(ScreenCapture aCapture);

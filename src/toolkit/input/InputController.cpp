@@ -111,7 +111,7 @@ void InputController::CreateGestures()
     TapGesture = std::make_unique<Input::TapGestureRecognizer>();
     TapGesture->SetMaximumNumberOfTouchesToTrack(1);
     TapGesture->SendBeginState = true;
-    TapGesture->StateUpdated = [this](Input::GestureRecognizer& aGesture) { Forward(OnTap, aGesture); };
+    TapGesture->StateUpdated = [this](Input::GestureRecognizer& aGesture) { Forward(OnTap, OnSceneTap, aGesture); };
     system.AddGesture(TapGesture.get());
 
     SwipeGesture = std::make_unique<Input::SwipeGestureRecognizer>();
@@ -124,13 +124,15 @@ void InputController::CreateGestures()
     PanGesture = std::make_unique<Input::PanGestureRecognizer>();
     PanGesture->SetMaximumNumberOfTouchesToTrack(1);
     PanGesture->ThresholdUnits = 0.0f;
-    PanGesture->StateUpdated = [this](Input::GestureRecognizer& aGesture) { Forward(OnPan, aGesture); };
+    PanGesture->StateUpdated = [this](Input::GestureRecognizer& aGesture) { Forward(OnPan, OnScenePan, aGesture); };
     system.AddGesture(PanGesture.get());
 
     ScaleGesture = std::make_unique<Input::ScaleGestureRecognizer>();
     ScaleGesture->SetMinimumNumberOfTouchesToTrack(2);
     ScaleGesture->ThresholdUnits = 0.0f;
-    ScaleGesture->StateUpdated = [this](Input::GestureRecognizer& aGesture) { Forward(OnScale, aGesture); };
+    ScaleGesture->StateUpdated = [this](Input::GestureRecognizer& aGesture) {
+        Forward(OnScale, OnSceneScale, aGesture);
+    };
     system.AddGesture(ScaleGesture.get());
 
     ScaleGesture->DisallowSimultaneousExecution(PanGesture.get());
@@ -159,6 +161,15 @@ void InputController::Forward(GestureCallbacks& aCallbacks, Input::GestureRecogn
         return;
     }
     aCallbacks.Invoke(&aRecognizer);
+}
+
+void InputController::Forward(GestureCallbacks& aCallbacks, GestureCallbacks& aSceneCallbacks,
+                              Input::GestureRecognizer& aRecognizer)
+{
+    Forward(aCallbacks, aRecognizer);
+    if (!aRecognizer.StartedOverUI()) {
+        Forward(aSceneCallbacks, aRecognizer);
+    }
 }
 
 void InputController::OnDisable()

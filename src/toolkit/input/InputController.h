@@ -64,6 +64,12 @@ public:
     GestureCallbacks OnScale;
     GestureCallbacks OnSwipe;
     GestureCallbacks OnTap;
+    // The same gestures for the 3D scene (its cameras): only those that did
+    // not start on a screen element, so a press on a panel, a list or a
+    // button never turns, zooms or picks in the scene behind it.
+    GestureCallbacks OnScenePan;
+    GestureCallbacks OnSceneScale;
+    GestureCallbacks OnSceneTap;
 
     Input::TapGestureRecognizer* GetTapGesture() const { return TapGesture.get(); }
     Input::SwipeGestureRecognizer* GetSwipeGesture() const { return SwipeGesture.get(); }
@@ -82,6 +88,8 @@ private:
     void CreateGestures();
     void RemoveGestures();
     void Forward(GestureCallbacks& aCallbacks, Input::GestureRecognizer& aRecognizer);
+    void Forward(GestureCallbacks& aCallbacks, GestureCallbacks& aSceneCallbacks,
+                 Input::GestureRecognizer& aRecognizer);
 
     static Engine::Ref<InputController> _Instance;
     static bool _IsActive;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <set>
 
 namespace {
 
@@ -188,6 +189,89 @@ TEST_F(ReviewToolExecutableTest, TheStoredLoginSkipsTheFormUntilTheMenusLogOut)
     EXPECT_EQ(record.find("AccessToken"), std::string::npos) << record;
 
     EXPECT_EQ(runWithContent("until login 60\nquit\n"), 0) << ErrorText();
+}
+
+// 30 sessions and a last one of 200 items: the tool opens the last session
+// and its last item only by scrolling (wheel, then page keys), keeps the rows
+// it builds near the window, and a drag on the item list scrolls the list
+// while the camera stays; a drag on the 3D view turns it, never under the floor.
+TEST_F(ReviewToolExecutableTest, LongListsScrollToTheirLastRowsAndPanelDragsLeaveTheCamera)
+{
+    ASSERT_TRUE(_stub.AddBulkSessions(30, 200));
+    ContentStub content(std::filesystem::path(REVIEWTOOL_BINARY_DIR) / "content/assetbundles");
+    ASSERT_TRUE(content.Start(0));
+    const auto dumpOf = [this](const std::string& aName) { return (_dataFolder / (aName + ".json")).string(); };
+    std::string steps = "until login 60\nframes 10\n"
+                        "type UI/LoginView/Panel/InputEmail admin@bikeloft.com\n"
+                        "type UI/LoginView/Panel/InputPassword admin-pass\n"
+                        "click UI/LoginView/Panel/LoginButton\n"
+                        "until running/sessions 60\nframes 10\ndump " +
+                        dumpOf("sessions") +
+                        "\n"
+                        // Down the list by the wheel, then the oldest session.
+                        "wheel 320 180 -40\nframes 5\n"
+                        "click UI/SessionOverviewView/ItemsScroll/ItemsContainer/SessionListItem-s-bulk-30\n"
+                        "until running/review 30\nframes 20\ndump " +
+                        dumpOf("review") +
+                        "\n"
+                        // A vertical drag on the item list, then one on the 3D view.
+                        "drag 100 75 100 325 10\nframes 10\ndump " +
+                        dumpOf("panel-drag") + "\ndrag 400 100 450 350 10\nframes 10\ndump " + dumpOf("scene-drag") +
+                        "\n";
+    for (int i = 0; i < 30; ++i)
+        steps += "key pagedown\n";
+    steps += "frames 5\nclick UI/SessionItemListPanel/List/ItemsScroll/ItemsContainer/SessionItem-i-bulk-30-200\n"
+             "frames 10\nclick UI/SessionItemListPanel/List/Header/ToggleButton\nframes 20\ndump " +
+             dumpOf("last-item") + "\nquit\n";
+    const auto script = _dataFolder / "s.txt";
+    std::ofstream(script) << steps;
+    const auto result = Testing::RunProgram(
+        std::filesystem::path(REVIEWTOOL_BINARY_DIR) / "apps/bikeloft-reviewtool/bikeloft-reviewtool",
+        {"--fallback-feeds", "--data-dir", (_dataFolder / "app").string(), "--content",
+         std::string(REVIEWTOOL_SOURCE_DIR) + "/content", "--assets-url", content.BaseUrl(), "--review-url",
+         _stub.BaseUrl(), "--script", script.string(), "--size", "640x360"},
+        _dataFolder / "stderr.txt");
+    ASSERT_EQ(result.ExitCode, 0) << ErrorText();
+
+    const auto read = [&](const std::string& aName) { return nlohmann::json::parse(*Os::ReadFile(dumpOf(aName))); };
+    // The rows (objects named aPrefix...) that show a text in the dump.
+    const auto countTexts = [](const nlohmann::json& aDump, const std::string& aPrefix) {
+        std::set<std::string> rows;
+        for (const auto& text : aDump["texts"]) {
+            const std::string path = text["path"].get<std::string>();
+            if (const auto at = path.find(aPrefix); at != std::string::npos)
+                rows.insert(path.substr(at, path.find('/', at + 1) - at));
+        }
+        return static_cast<int>(rows.size());
+    };
+    const auto sessions = read("sessions");
+    const int sessionTexts = countTexts(sessions, "/SessionListItem-");
+    EXPECT_GT(sessionTexts, 3);
+    EXPECT_LT(sessionTexts, 20) << "rows only near the window";
+    EXPECT_EQ(countTexts(sessions, "/SessionListItem-s-bulk-30/"), 0) << "the last row is not built at the top";
+
+    const auto review = read("review");
+    const auto panelDrag = read("panel-drag");
+    const auto sceneDrag = read("scene-drag");
+    ASSERT_TRUE(review["application"].contains("camera")) << review["application"].dump();
+    const auto& before = review["application"]["camera"];
+    const auto& afterPanel = panelDrag["application"]["camera"];
+    const auto& afterScene = sceneDrag["application"]["camera"];
+    EXPECT_EQ(afterPanel["yaw"], before["yaw"]) << "a drag on the list turned the camera";
+    EXPECT_EQ(afterPanel["pitch"], before["pitch"]);
+    EXPECT_EQ(countTexts(panelDrag, "/SessionItem-i-bulk-30-1/"), 0) << "the drag scrolled the list";
+    EXPECT_LT(countTexts(review, "/SessionItem-"), 20) << "rows only near the window";
+    EXPECT_NE(afterScene["yaw"], before["yaw"]) << "a drag on the 3D view turns it";
+    // The content's camera data limits the pitch to [5, 80]; the camera stays above the floor.
+    EXPECT_GE(afterScene["pitch"].get<double>(), 5.0);
+    EXPECT_LE(afterScene["pitch"].get<double>(), 80.0);
+    EXPECT_GT(afterScene["position"][1].get<double>(), 0.0);
+
+    const auto last = read("last-item");
+    bool counter = false;
+    for (const auto& text : last["texts"])
+        counter = counter || text.value("text", "") == "200/200";
+    EXPECT_TRUE(counter) << "the single panel counts the last item";
 }
 
 } // namespace

@@ -34,11 +34,13 @@
 #include "src/reviewtool/records/SessionItem.h"
 #include "src/reviewtool/views/SessionOverviewBehaviour.h"
 #include "src/reviewtool/views/SessionOverviewMediator.h"
+#include "src/reviewtool/views/ViewRows.h"
 #include "src/shared/widgets/InputFieldBehavior.h"
 #include "tools/contentstub/ContentStub.h"
 
 #include "platform/content/Resources.h"
 #include "platform/ui/Image.h"
+#include "platform/text/Utf8.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
@@ -111,7 +113,7 @@ protected:
     static std::vector<SessionListItemBehaviour*> Rows()
     {
         std::vector<ReviewTool::SessionListItemBehaviour*> rows;
-        Engine::GameObject* container = UI::UiDriver::Find("UI/SessionOverviewView/ItemsContainer");
+        Engine::GameObject* container = UI::UiDriver::Find("UI/SessionOverviewView/ItemsScroll/ItemsContainer");
         if (!container)
             return rows;
         for (int i = 0; i < container->GetTransform()->GetChildCount(); ++i)
@@ -642,6 +644,68 @@ TEST_F(ReviewViewsTest, TheAnglesOfferTheArtistsViewOnlyWithACameraAndForgetTheC
                   _recorder->Count(CoreNotes::REQUEST_DEFAULT_CAMERA_TARGET),
               1);
     EXPECT_EQ(_recorder->Count(CoreNotes::REQUEST_CAMERA_TARGET_BY_PRESET_ID), 0);
+}
+
+// Rows' cells: a value too long for its lines ends in an ellipsis and fits;
+// a hidden column's width goes to the flexible one, the same each time, and
+// comes back when the column shows again.
+TEST_F(ReviewViewsTest, LongCellValuesEndInAnEllipsisAndHiddenColumnsLeaveNoGap)
+{
+    Engine::GameObject* ui = ReviewTool::ReviewToolScene::Create();
+    UI::UiDriver::StepFrames(1);
+    Engine::GameObject* row = Engine::GameObject::Create("Row");
+    auto* rowRect = row->AddComponent<UI::RectTransform>();
+    rowRect->SetParent(ui->GetTransform(), false);
+    rowRect->SetSizeDelta({900, 80});
+    std::vector<Engine::GameObject*> columns;
+    const float spans[][2] = {{0.0f, 0.3f}, {0.3f, 0.5f}, {0.5f, 0.7f}, {0.7f, 1.0f}};
+    for (const auto& span : spans) {
+        Engine::GameObject* column = Engine::GameObject::Create("Column");
+        auto* rect = column->AddComponent<UI::RectTransform>();
+        rect->SetParent(rowRect, false);
+        rect->SetAnchors({span[0], 0.0f}, {span[1], 1.0f});
+        rect->SetSizeDelta({0, 0});
+        columns.push_back(column);
+    }
+    const auto anchorsOf = [&] {
+        std::vector<std::pair<float, float>> anchors;
+        for (Engine::GameObject* column : columns) {
+            const auto* rect = UI::RectTransform::Of(column);
+            anchors.emplace_back(rect->GetAnchorMin().x, rect->GetAnchorMax().x);
+        }
+        return anchors;
+    };
+    const auto original = anchorsOf();
+    columns[2]->SetActive(false);
+    ReviewTool::ViewRows::PackColumns(columns, columns[1]);
+    const auto packed = anchorsOf();
+    EXPECT_FLOAT_EQ(packed[1].first, 0.3f);
+    EXPECT_FLOAT_EQ(packed[1].second, 0.7f) << "the flexible column takes the hidden one's width";
+    EXPECT_FLOAT_EQ(packed[3].first, 0.7f);
+    EXPECT_FLOAT_EQ(packed[3].second, 1.0f);
+    ReviewTool::ViewRows::PackColumns(columns, columns[1]);
+    EXPECT_EQ(anchorsOf(), packed) << "packing again changes nothing";
+    columns[2]->SetActive(true);
+    ReviewTool::ViewRows::PackColumns(columns, columns[1]);
+    EXPECT_EQ(anchorsOf(), original);
+
+    auto* text = columns[1]->AddComponent<UI::Text>();
+    text->SetFontSize(22);
+    const std::string longValue =
+        "Grosse Runde: jede Farbe der VN700 f\xC3\xBCr den Fr\xC3\xBChjahrskatalog, gepr\xC3\xBC"
+        "ft im Licht des Showrooms und noch einmal bei Nacht";
+    ReviewTool::ViewRows::SetTextFitted(text, longValue);
+    const UI::TextLayout layout = text->GetLayout();
+    EXPECT_LE(layout.totalLineCount, layout.lineCount);
+    EXPECT_GE(layout.lineCount, 2);
+    const std::string shown = text->GetText();
+    ASSERT_GT(shown.size(), 3u);
+    EXPECT_EQ(shown.substr(shown.size() - 3), "\xE2\x80\xA6");
+    EXPECT_EQ(longValue.rfind(shown.substr(0, shown.size() - 3), 0), 0u) << "a start of the value: " << shown;
+    EXPECT_TRUE(::Text::Utf8::Decode(shown).has_value()) << "cut between characters only";
+    ReviewTool::ViewRows::SetTextFitted(text, "Short");
+    EXPECT_EQ(text->GetText(), "Short");
+    ReviewTool::ViewRows::SetTextFitted(nullptr, "nothing to set");
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "src/toolkit/camera/CameraMotionBehavior.h"
 #include "src/toolkit/camera/FloatAverage.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -97,6 +98,41 @@ TEST_F(CameraTest, LimitsHoldTheYawPitchAndDistance)
     EXPECT_EQ(camera->distance, 5.0f); // limits in the wrong order still clamp
     EXPECT_EQ(CameraMotionBehavior::ClampAngle(400, 0, 360), 400.0f);
     EXPECT_EQ(CameraMotionBehavior::ClampAngle(400, 10, 350), 350.0f);
+}
+
+// Pitch limits that would let the camera under the floor (a half turn either
+// way) are narrowed to the pitches that keep it above, at every distance.
+TEST_F(CameraTest, NoPitchTakesTheCameraUnderTheFloor)
+{
+    struct Case {
+        float pivotHeight;
+        float distance;
+        glm::vec2 limits;
+    };
+    for (const Case& row : {Case{0.6f, 4.0f, {-180, 180}}, Case{0.6f, 6.0f, {-90, 120}}, Case{0.0f, 3.0f, {-30, 90}},
+                            Case{1.0f, 0.5f, {-180, 180}}}) {
+        const glm::vec2 range =
+            CameraMotionBehavior::PitchRangeAboveFloor(row.limits, row.pivotHeight, row.distance, 0.0f, 0.05f);
+        for (float pitch : {range.x, range.y, (range.x + range.y) * 0.5f}) {
+            EXPECT_GE(row.pivotHeight + row.distance * std::sin(glm::radians(pitch)), 0.05f - 1e-4f)
+                << row.pivotHeight << " " << row.distance << " " << pitch;
+        }
+        EXPECT_GE(range.x, row.limits.x);
+        EXPECT_LE(range.y, row.limits.y);
+    }
+    // Limits that keep above the floor stay as they are.
+    EXPECT_EQ(CameraMotionBehavior::PitchRangeAboveFloor({5, 80}, 0.6f, 4.0f, 0.0f, 0.05f), glm::vec2(5, 80));
+
+    // A wide target and a long drag downwards: the camera ends above the floor.
+    CameraTargetTable target = Target({0, 20, 0}, 4, {0, 360}, {-180, 180});
+    target.CameraPosition = {0.0f, 0.6f, 0.0f};
+    camera->SetCameraTarget(target);
+    Settle();
+    script->Drag(0, {400, 100}, {400, 700}, 30);
+    RunScript();
+    Settle();
+    EXPECT_LT(camera->y, 0.0f) << "the drag pitched below the pivot";
+    EXPECT_GE(camera->GetTransform()->GetPosition().y, 0.05f - 1e-3f);
 }
 
 TEST_F(CameraTest, ScriptedPanTurnsAndPinchZoomsWithinTheLimits)

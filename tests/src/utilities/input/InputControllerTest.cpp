@@ -112,6 +112,45 @@ TEST_F(InputControllerTest, TouchesOnABlockedElementReachNoGesture)
     EXPECT_TRUE(swipe.calls.empty());
 }
 
+// The scene's lists hear only gestures that began off the UI; the plain lists
+// hear every gesture (the UI's own carousels pan on the UI).
+TEST_F(InputControllerTest, GesturesThatStartOnTheUIStayOutOfTheScene)
+{
+    AddController();
+    Subscribe();
+    GestureLog scenePan, sceneTap, scenePinch;
+    controller->OnScenePan.Add(GestureDelegate::Bind(&scenePan, &GestureLog::First));
+    controller->OnSceneTap.Add(GestureDelegate::Bind(&sceneTap, &GestureLog::First));
+    controller->OnSceneScale.Add(GestureDelegate::Bind(&scenePinch, &GestureLog::First));
+    Engine::GameObject* panel = Engine::GameObject::Create("SidePanel");
+    Input::GestureSystem::Instance().SetHitTest([panel](glm::vec2 aPoint) {
+        return aPoint.x < 200 ? std::vector<Engine::GameObject*>{panel} : std::vector<Engine::GameObject*>{};
+    });
+
+    // Begun on the panel, ending over the scene: still the panel's.
+    script->Drag(0, {100, 100}, {500, 400}, 4);
+    script->Tap(0, {150, 300});
+    script->Pinch(0, 1, {120, 300}, 40, 120, 4);
+    RunScript();
+    EXPECT_FALSE(pan.calls.empty());
+    EXPECT_FALSE(tap.calls.empty());
+    EXPECT_FALSE(pinch.calls.empty());
+    EXPECT_TRUE(scenePan.calls.empty());
+    EXPECT_TRUE(sceneTap.calls.empty());
+    EXPECT_TRUE(scenePinch.calls.empty());
+
+    // Begun over the scene, crossing the panel: the scene's, start to end.
+    script->Drag(0, {500, 100}, {50, 400}, 4);
+    script->Tap(0, {600, 300});
+    script->Pinch(0, 1, {600, 300}, 40, 120, 4);
+    RunScript();
+    ASSERT_FALSE(scenePan.states.empty());
+    EXPECT_EQ(scenePan.states.front(), GestureRecognizerState::Began);
+    EXPECT_EQ(scenePan.states.back(), GestureRecognizerState::Ended);
+    EXPECT_FALSE(sceneTap.calls.empty());
+    EXPECT_FALSE(scenePinch.calls.empty());
+}
+
 TEST_F(InputControllerTest, InstanceNeedsTheObjectAndTheComponentAndAnActiveController)
 {
     EXPECT_EQ(InputController::Instance(), nullptr);
