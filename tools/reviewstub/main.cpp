@@ -19,10 +19,10 @@ int main(int aArgc, char** aArgv)
     int items = 2;
 
     // Counted from the fixtures, so the help stays right when they change.
-    const std::size_t sessions = ReviewStubFixtures::Sessions(ReviewStubFixtures::Users()).size();
+    const std::size_t fixtureSessions = ReviewStubFixtures::Sessions(ReviewStubFixtures::Users()).size();
     Os::CommandLine commandLine("reviewstub", "Serves the review-management API at http://127.0.0.1:N/api/ with fixed "
                                               "users (admin, lead artist, reviewer) and " +
-                                                  std::to_string(sessions) + " sessions over the demo range.");
+                                                  std::to_string(fixtureSessions) + " sessions over the demo range.");
     CLI::App& app = commandLine.Options();
     StandIn::AddPortOption(app, port, "port to listen on (default 3001); 0 picks a free one and prints it");
     app.add_option("--record", record, "append every request as one JSON line (passwords and tokens masked)")
@@ -37,7 +37,7 @@ int main(int aArgc, char** aArgv)
     app.add_option("--sessions", sessions,
                    "serve N sessions: the fixtures, then generated ones, oldest last (for long lists)")
         ->type_name("N")
-        ->check(Os::CommandLine::Between(6, 1000));
+        ->check(Os::CommandLine::Between(static_cast<int>(fixtureSessions) + 1, 1000));
     app.add_option("--items", items, "the last generated session holds N items (default 2; needs --sessions)")
         ->type_name("N")
         ->check(Os::CommandLine::Between(0, 2000));

@@ -219,10 +219,14 @@ TEST_F(ReviewPanelsTest, AFailedPostKeepsTheEntryWithItsComment)
     EXPECT_EQ(_recorder->Count(ViewNotes::SESSION_ITEM_STATUS_WITHDRAWN), 0) << "it was submitted";
 
     // The row says the verdict is not saved and shows no verdict colour.
-    const std::string row = "UI/SessionItemListPanel/List/ItemsContainer/SessionItem-" + item->_id;
-    auto* shown = Engine::GameObject::Find(row)->GetComponent<ReviewTool::SessionItemBehaviour>();
+    const std::string row = "UI/SessionItemListPanel/List/ItemsScroll/ItemsContainer/SessionItem-" + item->_id;
+    Engine::GameObject* rowObject = Engine::GameObject::Find(row);
+    ASSERT_NE(rowObject, nullptr) << row;
+    auto* shown = rowObject->GetComponent<ReviewTool::SessionItemBehaviour>();
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->SessionItemText->GetText(), "Not saved: " + item->title);
+    // A long title ends in an ellipsis where the row is too narrow.
+    EXPECT_EQ(shown->SessionItemText->GetText().rfind("Not saved: " + item->title.substr(0, 8), 0), 0u)
+        << shown->SessionItemText->GetText();
     EXPECT_EQ(shown->StatusIcon->GetColor(), ReviewTool::SessionItemBehaviour::NOT_SAVED_COLOUR);
     EXPECT_FALSE(_client->GetCurrentSessionFinished());
 
@@ -258,7 +262,7 @@ TEST_F(ReviewPanelsTest, ARowNamesAnUnknownColourOrPart)
     Open("s-tie");
     const auto row = [](const std::string& aId) {
         Engine::GameObject* object =
-            Engine::GameObject::Find("UI/SessionItemListPanel/List/ItemsContainer/SessionItem-" + aId);
+            Engine::GameObject::Find("UI/SessionItemListPanel/List/ItemsScroll/ItemsContainer/SessionItem-" + aId);
         return object ? object->GetComponent<ReviewTool::SessionItemBehaviour>() : nullptr;
     };
     ASSERT_NE(row("i-cr500"), nullptr);
