@@ -29,6 +29,18 @@ std::shared_ptr<RenderRequestVO> Request(const std::string& aBikeId, const std::
 
 class RenderFlowScenarioTest : public ScenarioTest {
 protected:
+    // The stand-in serves the test assets with aBundle (a path below them)
+    // replaced by bytes that are no bundle.
+    void ServeWithDamagedBundle(const std::string& aBundle)
+    {
+        const fs::path assets = _dataFolder / "assets";
+        fs::copy(RENDERSERVER_TEST_ASSETS, assets, fs::copy_options::recursive);
+        std::ofstream(assets / aBundle, std::ios::binary | std::ios::trunc) << "no bundle at all";
+        _stub->Stop();
+        _stub = std::make_unique<ContentStub>(assets);
+        ASSERT_TRUE(_stub->Start());
+    }
+
     // The server starts, cannot become ready and says why, naming aReason.
     void ExpectReadinessFailure(const std::string& aReason)
     {
@@ -270,24 +282,14 @@ TEST_F(RenderFlowScenarioTest, ARefusedSceneBundleFailsTheReadinessAtOnceWithThe
 
 TEST_F(RenderFlowScenarioTest, ADamagedSceneBundleDownloadFailsTheReadinessAtOnceWithTheReason)
 {
-    const fs::path assets = _dataFolder / "assets";
-    fs::copy(RENDERSERVER_TEST_ASSETS, assets, fs::copy_options::recursive);
-    std::ofstream(assets / "v1.2/Linux/vintaro/scene", std::ios::binary | std::ios::trunc) << "no bundle at all";
-    _stub->Stop();
-    _stub = std::make_unique<ContentStub>(assets);
-    ASSERT_TRUE(_stub->Start());
+    ServeWithDamagedBundle("v1.2/Linux/vintaro/scene");
     ExpectReadinessFailure("bundle vintaro/scene: its download failed or has the wrong size");
 }
 
 TEST_F(RenderFlowScenarioTest, OneCorruptModelBundleLeavesTheServerReadyWithTheOthers)
 {
-    const fs::path assets = _dataFolder / "assets";
-    fs::copy(RENDERSERVER_TEST_ASSETS, assets, fs::copy_options::recursive);
     // The first model bundle of the update: its failed download leaves the later ones to fetch.
-    std::ofstream(assets / "v1.2/Linux/vintaro/vn700", std::ios::binary | std::ios::trunc) << "no bundle at all";
-    _stub->Stop();
-    _stub = std::make_unique<ContentStub>(assets);
-    ASSERT_TRUE(_stub->Start());
+    ServeWithDamagedBundle("v1.2/Linux/vintaro/vn700");
     StartReadyServer();
 
     const WebSocketProxy::ServerState state = Channel()->GetServerState();
