@@ -102,8 +102,12 @@ int Run(const ServerOptions& aOptions)
     }
 
     if (!runner.WaitUntilReady(aOptions.ReadyTimeout, &gStop)) {
-        std::cerr << "bikeloft-server: the server did not become ready"
-                  << (gStop ? " before it was stopped" : " in time: scenes or model bundles are missing") << "\n";
+        if (const std::optional<std::string> failure = runner.GetReadinessFailure()) {
+            std::cerr << "bikeloft-server: the server cannot become ready: " << *failure << "\n";
+        } else {
+            std::cerr << "bikeloft-server: the server did not become ready"
+                      << (gStop ? " before it was stopped" : " in time: scenes or model bundles are missing") << "\n";
+        }
         runner.Stop();
         PrintLogFile();
         return 1;

@@ -15,6 +15,9 @@ namespace {
 // Entries are read in steps of this size, so memory follows what an entry
 // really holds, not what its header claims.
 constexpr std::size_t kReadChunk = std::size_t(1) << 20;
+// An archive whose entries add up to no more than this is never refused for
+// how much it expands as a whole.
+constexpr std::uint64_t kSmallArchiveBytes = std::uint64_t(16) << 20;
 
 std::mutex gLimitsMutex;
 BundleArchive::Limits gLimits;
@@ -39,6 +42,8 @@ void BundleArchive::SetLimits(Limits aLimits)
         aLimits.MaxTotalBytes = defaults.MaxTotalBytes;
     if (aLimits.MaxInflateRatio == 0)
         aLimits.MaxInflateRatio = defaults.MaxInflateRatio;
+    if (aLimits.MaxTotalInflateRatio == 0)
+        aLimits.MaxTotalInflateRatio = defaults.MaxTotalInflateRatio;
     std::lock_guard lock(gLimitsMutex);
     gLimits = aLimits;
 }
@@ -52,7 +57,7 @@ std::unique_ptr<BundleArchive> BundleArchive::ReadFile(const std::filesystem::pa
                  std::to_string(GetLimits().MaxTotalBytes);
         return nullptr;
     }
-    std::optional<std::string> bytes = Os::ReadFile(aPath, &aError);
+    std::optional<std::string> bytes = Os::ReadFileLimited(aPath, GetLimits().MaxTotalBytes, &aError);
     if (!bytes) {
         return nullptr;
     }
@@ -85,6 +90,17 @@ std::unique_ptr<BundleArchive> BundleArchive::ReadMemory(std::string aBytes, std
     auto archive = std::unique_ptr<BundleArchive>(new BundleArchive());
     const Limits limits = GetLimits();
     const zip_int64_t count = zip_get_num_entries(zip, 0);
+    // Every entry's size is checked against the headers' claims before any
+    // entry is inflated, so a refused archive costs no memory: each entry
+    // against its packed size, and their sum against the limit and against
+    // the archive's own size (many entries each within the ratio may still
+    // add up to a bomb).
+    struct Entry {
+        zip_uint64_t index;
+        std::string name;
+        zip_uint64_t size;
+    };
+    std::vector<Entry> entries;
     zip_uint64_t total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t stat;
@@ -98,7 +114,6 @@ std::unique_ptr<BundleArchive> BundleArchive::ReadMemory(std::string aBytes, std
         std::string name = stat.name;
         if (!name.empty() && name.back() == '/')
             continue; // folder entries carry nothing
-        // Checked against the header's claims before anything is allocated.
         const zip_uint64_t packed = (stat.valid & ZIP_STAT_COMP_SIZE) ? stat.comp_size : aBytes.size();
         if (stat.size > limits.MaxTotalBytes - total) {
             aError = "archive entries add up to more than the limit of " + std::to_string(limits.MaxTotalBytes) +
@@ -113,14 +128,25 @@ std::unique_ptr<BundleArchive> BundleArchive::ReadMemory(std::string aBytes, std
             zip_discard(zip);
             return nullptr;
         }
-        zip_file_t* file = zip_fopen_index(zip, zip_uint64_t(i), 0);
+        entries.push_back({zip_uint64_t(i), std::move(name), stat.size});
+    }
+    if (total > kSmallArchiveBytes && (total - kSmallArchiveBytes) / limits.MaxTotalInflateRatio > aBytes.size()) {
+        aError = "archive entries add up to " + std::to_string(total) + " bytes, more than " +
+                 std::to_string(limits.MaxTotalInflateRatio) + " times the archive's " + std::to_string(aBytes.size());
+        zip_discard(zip);
+        return nullptr;
+    }
+    for (Entry& entry : entries) {
+        const zip_uint64_t i = entry.index;
+        std::string& name = entry.name;
+        zip_file_t* file = zip_fopen_index(zip, i, 0);
         if (!file) {
             aError = "cannot open archive entry " + name + ": " + zip_strerror(zip);
             zip_discard(zip);
             return nullptr;
         }
         std::string data;
-        zip_uint64_t remaining = stat.size;
+        zip_uint64_t remaining = entry.size;
         bool complete = true;
         while (remaining > 0) {
             const std::size_t want = std::size_t(std::min<zip_uint64_t>(remaining, kReadChunk));

@@ -15,12 +15,16 @@ namespace Engine {
 // here, before anything of it is registered.
 class BundleArchive {
 public:
-    // What one bundle may take in memory: the sum of its entries' sizes, and
-    // how many times an entry may be larger than its compressed form. Settings
+    // What one bundle may take in memory: the sum of its entries' sizes, how
+    // many times an entry may be larger than its compressed form, and how many
+    // times all entries together may be larger than the archive (archives
+    // whose entries add up to 16 MiB or less are not held to that). Settings
     // with defaults far above our own bundles; zero fields keep the default.
+    // All are checked on the headers, before any entry is inflated.
     struct Limits {
         std::uint64_t MaxTotalBytes = std::uint64_t(512) << 20;
         std::uint64_t MaxInflateRatio = 200;
+        std::uint64_t MaxTotalInflateRatio = 20;
     };
     static Limits GetLimits();
     static void SetLimits(Limits aLimits);

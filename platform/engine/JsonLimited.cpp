@@ -17,6 +17,70 @@ std::string Count(std::size_t aCount, const char* aOne, const char* aMany)
     return std::to_string(aCount) + " " + (aCount == 1 ? aOne : aMany);
 }
 
+// Builds the document as the parser reports it, counting the containers
+// around each value: a list or object too deep is dropped at once (its
+// contents are scanned but never stored), so the parse stays flat. Each
+// event costs the same however many entries a container has (the parser's
+// callback form rescans a container after each of its entries ends, which is
+// quadratic in a long list of objects).
+class LimitedBuilder {
+public:
+    using Json = nlohmann::json;
+
+    LimitedBuilder(Json& aDocument, int aMaxDepth) : _builder(aDocument, true), _maxDepth(aMaxDepth) {}
+
+    bool TooDeep() const { return _tooDeep; }
+
+    bool null() { return _skipped > 0 || _builder.null(); }
+    bool boolean(bool aValue) { return _skipped > 0 || _builder.boolean(aValue); }
+    bool number_integer(Json::number_integer_t aValue) { return _skipped > 0 || _builder.number_integer(aValue); }
+    bool number_unsigned(Json::number_unsigned_t aValue) { return _skipped > 0 || _builder.number_unsigned(aValue); }
+    bool number_float(Json::number_float_t aValue, const Json::string_t& aText)
+    {
+        return _skipped > 0 || _builder.number_float(aValue, aText);
+    }
+    bool string(Json::string_t& aValue) { return _skipped > 0 || _builder.string(aValue); }
+    bool binary(Json::binary_t& aValue) { return _skipped > 0 || _builder.binary(aValue); }
+    bool key(Json::string_t& aValue) { return _skipped > 0 || _builder.key(aValue); }
+    bool start_object(std::size_t aSize) { return Open() || _builder.start_object(aSize); }
+    bool end_object() { return Close() || _builder.end_object(); }
+    bool start_array(std::size_t aSize) { return Open() || _builder.start_array(aSize); }
+    bool end_array() { return Close() || _builder.end_array(); }
+    template <class Exception>
+    bool parse_error(std::size_t aPosition, const std::string& aLastToken, const Exception& aError)
+    {
+        return _builder.parse_error(aPosition, aLastToken, aError);
+    }
+
+private:
+    // True when the container is dropped (too deep, or inside a dropped one).
+    bool Open()
+    {
+        if (_skipped == 0 && _depth < _maxDepth) {
+            ++_depth;
+            return false;
+        }
+        _tooDeep = true;
+        ++_skipped;
+        return true;
+    }
+    bool Close()
+    {
+        if (_skipped > 0) {
+            --_skipped;
+            return true;
+        }
+        --_depth;
+        return false;
+    }
+
+    nlohmann::detail::json_sax_dom_parser<Json> _builder;
+    int _maxDepth;
+    int _depth = 0;
+    std::size_t _skipped = 0;
+    bool _tooDeep = false;
+};
+
 } // namespace
 
 nlohmann::json ReadJsonLimited(std::string_view aText, const JsonLimits& aLimits, std::string_view aWhat,
@@ -35,24 +99,14 @@ nlohmann::json ReadJsonLimited(std::string_view aText, const JsonLimits& aLimits
         return refuse(JsonRefusal::TooLong, "is " + std::to_string(aText.size()) + " bytes, more than the limit of " +
                                                 std::to_string(aLimits.MaxBytes));
 
-    // The parser reports each list or object with the number of containers
-    // around it; one too deep is dropped at once (its contents are scanned but
-    // never stored), so the parse stays linear and flat.
-    bool tooDeep = false;
     const int maxDepth = aLimits.MaxDepth;
-    nlohmann::json::parser_callback_t callback = [&tooDeep, maxDepth](int aDepth, nlohmann::json::parse_event_t aEvent,
-                                                                      nlohmann::json&) {
-        if ((aEvent == nlohmann::json::parse_event_t::object_start ||
-             aEvent == nlohmann::json::parse_event_t::array_start) &&
-            aDepth >= maxDepth) {
-            tooDeep = true;
-            return false;
-        }
-        return true;
-    };
     nlohmann::json document;
+    bool tooDeep = false;
     try {
-        document = nlohmann::json::parse(aText.begin(), aText.end(), callback, true, false);
+        LimitedBuilder builder(document, maxDepth);
+        nlohmann::json::sax_parse(aText.begin(), aText.end(), &builder, nlohmann::json::input_format_t::json, true,
+                                  false);
+        tooDeep = builder.TooDeep();
     } catch (const nlohmann::json::parse_error& e) {
         // The position only: the parser's own text quotes input bytes.
         return refuse(JsonRefusal::NotJson, "is not valid JSON (error at byte " + std::to_string(e.byte) + ")");

@@ -152,6 +152,49 @@ std::optional<std::string> ReadFile(const std::filesystem::path& aPath, std::str
     return text;
 }
 
+std::optional<std::string> ReadFileLimited(const std::filesystem::path& aPath, std::size_t aMaxBytes,
+                                           std::string* aError)
+{
+    std::error_code ec;
+    const auto status = std::filesystem::status(aPath, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        SetError(aError, aPath.string() + " does not exist");
+        return std::nullopt;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        SetError(aError,
+                 aPath.string() + (std::filesystem::is_directory(status) ? " is a folder" : " is not a regular file"));
+        return std::nullopt;
+    }
+    const auto tooLarge = [&](std::uintmax_t aSize) {
+        SetError(aError, aPath.string() + " is " + std::to_string(aSize) + " bytes, more than the limit of " +
+                             std::to_string(aMaxBytes));
+        return std::nullopt;
+    };
+    const std::uintmax_t size = std::filesystem::file_size(aPath, ec);
+    if (!ec && size > aMaxBytes)
+        return tooLarge(size);
+    std::ifstream in(aPath, std::ios::binary);
+    if (!in) {
+        SetError(aError, ErrnoText("cannot open", aPath));
+        return std::nullopt;
+    }
+    std::string text;
+    text.reserve(ec ? 0 : static_cast<std::size_t>(size));
+    char buffer[64 * 1024];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (got > aMaxBytes - text.size())
+            return tooLarge(text.size() + got);
+        text.append(buffer, got);
+    }
+    if (in.bad()) {
+        SetError(aError, ErrnoText("cannot read", aPath));
+        return std::nullopt;
+    }
+    return text;
+}
+
 bool EnsureFolder(const std::filesystem::path& aPath, std::string* aError)
 {
     std::error_code ec;

@@ -26,6 +26,12 @@ bool WriteFileAtomic(const std::filesystem::path& aPath, std::string_view aBytes
 
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& aPath, std::string* aError = nullptr);
+// The same for a file from outside: only a regular file (never a folder, a
+// pipe or a device, which could block) of at most aMaxBytes, its size checked
+// before anything is read and again while reading, so a file that is huge,
+// sparse or still growing costs no more than the limit.
+std::optional<std::string> ReadFileLimited(const std::filesystem::path& aPath, std::size_t aMaxBytes,
+                                           std::string* aError = nullptr);
 
 // Creates the folder and its parents when missing; true when it exists afterwards.
 bool EnsureFolder(const std::filesystem::path& aPath, std::string* aError = nullptr);

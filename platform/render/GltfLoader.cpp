@@ -41,6 +41,147 @@ const char* const kSupportedRequired[] = {"KHR_mesh_quantization", "KHR_material
                                           "KHR_materials_clearcoat", "KHR_texture_transform",
                                           "KHR_draco_mesh_compression"};
 
+// What one model may hold. Far above any product model; low enough that a
+// forged file is refused before it costs minutes or gigabytes.
+constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
+constexpr std::size_t kMaxNodes = 100000;
+constexpr std::size_t kMaxMeshes = 10000;
+constexpr std::size_t kMaxPrimitives = 20000;
+constexpr std::size_t kMaxMaterials = 4096;
+constexpr std::size_t kMaxAccessors = 200000;
+constexpr std::uint64_t kMaxVertices = std::uint64_t{1} << 22;
+
+// The data URIs tinygltf decodes; any other "data:" text it would take for a
+// file name.
+const char* const kDataUriHeads[] = {"data:application/octet-stream;base64,",
+                                     "data:application/gltf-buffer;base64,",
+                                     "data:image/png;base64,",
+                                     "data:image/jpeg;base64,",
+                                     "data:image/bmp;base64,",
+                                     "data:image/gif;base64,",
+                                     "data:text/plain;base64,"};
+
+// A glTF file's JSON: the whole text, or a binary file's first chunk. False
+// for a binary file whose chunk does not fit in it.
+bool JsonPart(const std::vector<std::uint8_t>& aBytes, bool& aBinary, std::string_view& aJson)
+{
+    aBinary = aBytes.size() >= 4 && std::memcmp(aBytes.data(), "glTF", 4) == 0;
+    if (!aBinary) {
+        aJson = std::string_view(reinterpret_cast<const char*>(aBytes.data()), aBytes.size());
+        return true;
+    }
+    std::uint32_t length = 0;
+    if (aBytes.size() < 20)
+        return false;
+    std::memcpy(&length, aBytes.data() + 12, 4);
+    if (length > aBytes.size() - 20)
+        return false;
+    aJson = std::string_view(reinterpret_cast<const char*>(aBytes.data()) + 20, length);
+    return true;
+}
+
+std::string CountLimit(const char* aWhat, std::uint64_t aCount, std::uint64_t aLimit)
+{
+    return "it holds " + std::to_string(aCount) + " " + aWhat + ", more than the limit of " + std::to_string(aLimit);
+}
+
+// The checks made on the document before tinygltf sees it: its depth and
+// size through our own reader (tinygltf's conversion of extras and
+// extensions recurses once per level), its version, how much it holds, and
+// data URIs that are no data tinygltf can decode. aError says what is wrong.
+bool CheckDocument(const nlohmann::json& aDocument, std::string& aError)
+{
+    if (!aDocument.is_object()) {
+        aError = "its JSON is not an object";
+        return false;
+    }
+    const auto asset = aDocument.find("asset");
+    if (asset != aDocument.end() && asset->is_object()) {
+        const auto version = asset->find("version");
+        if (version != asset->end()) {
+            const std::string text = version->is_string() ? version->get<std::string>() : std::string();
+            if (text.size() < 3 || text.compare(0, 2, "2.") != 0) {
+                aError = "asset version " + (version->is_string() ? text : Engine::DescribeJson(*version)) +
+                         " is not supported (glTF 2.x only)";
+                return false;
+            }
+        }
+    }
+    const auto list = [&aDocument](const char* aKey) -> const nlohmann::json* {
+        const auto it = aDocument.find(aKey);
+        return it != aDocument.end() && it->is_array() ? &*it : nullptr;
+    };
+    const struct {
+        const char* key;
+        const char* what;
+        std::size_t limit;
+    } counts[] = {{"nodes", "nodes", kMaxNodes},
+                  {"meshes", "meshes", kMaxMeshes},
+                  {"materials", "materials", kMaxMaterials},
+                  {"accessors", "accessors", kMaxAccessors}};
+    for (const auto& count : counts) {
+        if (const nlohmann::json* items = list(count.key); items && items->size() > count.limit) {
+            aError = CountLimit(count.what, items->size(), count.limit);
+            return false;
+        }
+    }
+    const nlohmann::json* accessors = list("accessors");
+    std::uint64_t primitives = 0;
+    std::uint64_t vertices = 0;
+    if (const nlohmann::json* meshes = list("meshes")) {
+        for (const nlohmann::json& mesh : *meshes) {
+            const auto found = mesh.is_object() ? mesh.find("primitives") : mesh.end();
+            if (!mesh.is_object() || found == mesh.end() || !found->is_array())
+                continue;
+            primitives += found->size();
+            if (primitives > kMaxPrimitives) {
+                aError = CountLimit("primitives", primitives, kMaxPrimitives);
+                return false;
+            }
+            for (const nlohmann::json& primitive : *found) {
+                const nlohmann::json* position = nullptr;
+                if (primitive.is_object() && primitive.contains("attributes") && primitive["attributes"].is_object() &&
+                    primitive["attributes"].contains("POSITION"))
+                    position = &primitive["attributes"]["POSITION"];
+                if (!position || !position->is_number_unsigned() || !accessors ||
+                    position->get<std::uint64_t>() >= accessors->size())
+                    continue;
+                // A count above what any accessor may hold is the mesh's own
+                // fault (it is left out, or refused when asked for).
+                const nlohmann::json& accessor = (*accessors)[position->get<std::size_t>()];
+                if (accessor.is_object() && accessor.contains("count") && accessor["count"].is_number_unsigned() &&
+                    accessor["count"].get<std::uint64_t>() <= kMaxElements)
+                    vertices += accessor["count"].get<std::uint64_t>();
+                if (vertices > kMaxVertices) {
+                    aError = "its meshes hold more than the limit of " + std::to_string(kMaxVertices) + " vertices";
+                    return false;
+                }
+            }
+        }
+    }
+    for (const char* key : {"buffers", "images"}) {
+        const nlohmann::json* items = list(key);
+        for (std::size_t i = 0; items && i < items->size(); ++i) {
+            const nlohmann::json& item = (*items)[i];
+            const auto uri = item.is_object() ? item.find("uri") : item.end();
+            if (!item.is_object() || uri == item.end() || !uri->is_string())
+                continue;
+            const std::string& text = uri->get_ref<const std::string&>();
+            if (text.size() < 5 || !std::equal(text.begin(), text.begin() + 5, "data:", [](char aLeft, char aRight) {
+                    return std::tolower(static_cast<unsigned char>(aLeft)) == aRight;
+                }))
+                continue;
+            if (std::none_of(std::begin(kDataUriHeads), std::end(kDataUriHeads),
+                             [&text](const char* aHead) { return text.rfind(aHead, 0) == 0; })) {
+                aError = std::string(key).substr(0, std::strlen(key) - 1) + " " + std::to_string(i) +
+                         " has a data URI that is not base64 data of a supported type";
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 std::size_t ComponentSize(int aType)
 {
     switch (aType) {
@@ -323,6 +464,10 @@ bool ReadPrimitive(const tinygltf::Model& aModel, const tinygltf::Primitive& aPr
         return false;
     }
     const std::size_t count = aOut.positions.size();
+    if (count == 0) {
+        aWhy = "no positions (its POSITION accessor has a count of 0)";
+        return false;
+    }
     const int normalAccessor = AttributeOf(aPrimitive, "NORMAL");
     const int uvAccessor = AttributeOf(aPrimitive, "TEXCOORD_0");
     const int uv2Accessor = AttributeOf(aPrimitive, TexCoordName(aSecondSet).c_str());
@@ -497,6 +642,9 @@ bool ConvertMesh(const tinygltf::Model& aModel, const tinygltf::Mesh& aSource,
             primitive.material >= 0 && static_cast<std::size_t>(primitive.material) < aSourceMaterials.size()
                 ? &aSourceMaterials[static_cast<std::size_t>(primitive.material)]
                 : nullptr;
+        if (primitive.material >= 0 && !material)
+            LogWarning("Render: glTF " + name + "a primitive names material " + std::to_string(primitive.material) +
+                       ", which the file does not hold; it is drawn with the default material");
         const int secondSet = material ? material->secondTexCoord : 1;
         GltfDracoDecoder::Primitive data;
         std::string why;
@@ -517,6 +665,12 @@ bool ConvertMesh(const tinygltf::Model& aModel, const tinygltf::Mesh& aSource,
         const std::vector<glm::vec4>& primitiveColors = data.colors;
         std::vector<std::uint32_t> indices = std::move(data.indices);
         const std::size_t count = positions.size();
+        if (std::any_of(positions.begin(), positions.end(), [](const glm::vec3& aPosition) {
+                return !std::isfinite(aPosition.x) || !std::isfinite(aPosition.y) || !std::isfinite(aPosition.z);
+            })) {
+            aError = name + "a position is not a finite number";
+            return false;
+        }
         if (count > kMaxElements - vertices.size()) {
             aError = name + "too many vertices";
             return false;
@@ -625,6 +779,44 @@ bool KeepImage(tinygltf::Image* aImage, const int aIndex, std::string* aError, s
     return true;
 }
 
+// Reads a file of the model (the model itself or one it names): a regular
+// file within the size limit, checked before anything is read, so a folder,
+// a pipe or a device never blocks or fills memory. aWhy says what is wrong.
+bool ReadModelFile(const std::filesystem::path& aPath, std::vector<unsigned char>& aOut, std::string& aWhy)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(aPath, error);
+    if (error || !std::filesystem::exists(status)) {
+        aWhy = "no such file";
+        return false;
+    }
+    if (std::filesystem::is_directory(status)) {
+        aWhy = "a folder, not a file";
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        aWhy = "not a regular file (a pipe, socket or device)";
+        return false;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(aPath, error);
+    if (error || size > kMaxFileBytes) {
+        aWhy = error ? "unreadable"
+                     : "a file of " + std::to_string(size) + " bytes, more than the limit of " +
+                           std::to_string(kMaxFileBytes);
+        return false;
+    }
+    std::ifstream stream(aPath, std::ios::binary);
+    aOut.resize(static_cast<std::size_t>(size));
+    if (!stream ||
+        (size > 0 && !stream.read(reinterpret_cast<char*>(aOut.data()), static_cast<std::streamsize>(size))) ||
+        stream.peek() != std::ifstream::traits_type::eof()) {
+        aOut.clear();
+        aWhy = "unreadable (or it changed while read)";
+        return false;
+    }
+    return true;
+}
+
 struct FileAccess {
     // Empty: no outside file may be read.
     std::filesystem::path folder;
@@ -658,12 +850,11 @@ bool ReadConfinedFile(std::vector<unsigned char>* aOut, std::string* aError, con
     if (error)
         return refuse("no such file");
     const auto [folderEnd, targetAt] = std::mismatch(folder.begin(), folder.end(), target.begin(), target.end());
-    if (folderEnd != folder.end() || !std::filesystem::is_regular_file(target, error))
+    if (folderEnd != folder.end())
         return refuse("outside the model's folder");
-    std::ifstream stream(target, std::ios::binary);
-    if (!stream)
-        return refuse("unreadable");
-    aOut->assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    std::string why;
+    if (!ReadModelFile(target, *aOut, why))
+        return refuse(why);
     return true;
 }
 
@@ -707,11 +898,19 @@ public:
 
     std::shared_ptr<Texture2D> Get(int aTextureIndex, const std::string& aModelName)
     {
-        if (aTextureIndex < 0 || static_cast<std::size_t>(aTextureIndex) >= _model.textures.size())
+        if (aTextureIndex < 0)
             return nullptr;
+        if (static_cast<std::size_t>(aTextureIndex) >= _model.textures.size()) {
+            LogWarning("Render: glTF " + aModelName + ": a material names texture " + std::to_string(aTextureIndex) +
+                       ", which the file does not hold; it is left out");
+            return nullptr;
+        }
         const tinygltf::Texture& texture = _model.textures[static_cast<std::size_t>(aTextureIndex)];
-        if (texture.source < 0 || static_cast<std::size_t>(texture.source) >= _model.images.size())
+        if (texture.source < 0 || static_cast<std::size_t>(texture.source) >= _model.images.size()) {
+            LogWarning("Render: glTF " + aModelName + ": texture " + std::to_string(aTextureIndex) +
+                       " names no image the file holds; it is left out");
             return nullptr;
+        }
         const int sampler = texture.sampler >= 0 && static_cast<std::size_t>(texture.sampler) < _model.samplers.size()
                                 ? texture.sampler
                                 : -1;
@@ -920,17 +1119,45 @@ void DecomposeMatrix(const std::vector<double>& aMatrix, GltfModel::Node& aNode)
     aNode.scale = scale;
 }
 
+// Why a node's transform cannot place anything (a number that is not finite,
+// a zero scale, a matrix that flattens space); empty when it can.
+std::string DegenerateTransform(const tinygltf::Node& aNode)
+{
+    const auto finite = [](const std::vector<double>& aValues) {
+        return std::all_of(aValues.begin(), aValues.end(), [](double aValue) { return std::isfinite(aValue); });
+    };
+    if (!finite(aNode.matrix) || !finite(aNode.translation) || !finite(aNode.rotation) || !finite(aNode.scale))
+        return "has a transform that is not a finite number";
+    if (aNode.matrix.size() == 16) {
+        glm::dmat3 m(1.0);
+        for (int column = 0; column < 3; ++column) {
+            for (int row = 0; row < 3; ++row)
+                m[column][row] = aNode.matrix[static_cast<std::size_t>(column * 4 + row)];
+        }
+        const auto determinant = static_cast<float>(glm::determinant(m));
+        if (determinant == 0.0f || !std::isfinite(determinant))
+            return "has a matrix that flattens its contents to nothing";
+    } else if (aNode.scale.size() == 3 && (aNode.scale[0] == 0.0 || aNode.scale[1] == 0.0 || aNode.scale[2] == 0.0)) {
+        return "has a scale of zero";
+    }
+    return {};
+}
+
 // Links the nodes into trees in one pass; a node with two parents or a loop
 // makes the file unusable. Nodes not reached from a parentless node lie on a
 // loop.
-bool LinkNodes(const tinygltf::Model& aSource, GltfModel& aModel, std::vector<int>& aParents, std::string& aError)
+bool LinkNodes(const tinygltf::Model& aSource, const std::string& aName, GltfModel& aModel, std::vector<int>& aParents,
+               std::string& aError)
 {
     const std::size_t count = aSource.nodes.size();
     aParents.assign(count, -1);
     for (std::size_t i = 0; i < count; ++i) {
         for (int child : aSource.nodes[i].children) {
-            if (child < 0 || static_cast<std::size_t>(child) >= count)
+            if (child < 0 || static_cast<std::size_t>(child) >= count) {
+                LogWarning("Render: glTF " + aName + ": node " + std::to_string(i) + " names child " +
+                           std::to_string(child) + ", which the file does not hold; it is left out");
                 continue;
+            }
             if (aParents[static_cast<std::size_t>(child)] >= 0 || static_cast<std::size_t>(child) == i) {
                 aError = "node " + std::to_string(child) + " has more than one parent or is its own child";
                 return false;
@@ -962,25 +1189,15 @@ bool LinkNodes(const tinygltf::Model& aSource, GltfModel& aModel, std::vector<in
 // tinygltf refuses a primitive whose index accessor has no buffer view, as
 // every Draco-compressed primitive's has (its indices are in the compressed
 // data). Such primitives lose their index reference before tinygltf reads
-// the file; aOut is the same file otherwise. False when nothing had to change
-// or the file is not readable that way (tinygltf then reports it).
-bool WithoutDracoIndices(const std::vector<std::uint8_t>& aBytes, std::vector<std::uint8_t>& aOut)
+// the file; aOut is the same file otherwise (aDocument, read from aBytes'
+// JSON of aJsonLength bytes). False when nothing had to change.
+bool WithoutDracoIndices(const std::vector<std::uint8_t>& aBytes, bool aBinary, std::size_t aJsonLength,
+                         nlohmann::json& aDocument, std::vector<std::uint8_t>& aOut)
 {
-    const bool binary = aBytes.size() >= 20 && std::memcmp(aBytes.data(), "glTF", 4) == 0;
-    std::size_t jsonStart = 0;
-    std::size_t jsonLength = aBytes.size();
-    if (binary) {
-        std::uint32_t length = 0;
-        std::memcpy(&length, aBytes.data() + 12, 4);
-        if (length > aBytes.size() - 20)
-            return false;
-        jsonStart = 20;
-        jsonLength = length;
-    }
-    const std::string_view json(reinterpret_cast<const char*>(aBytes.data()) + jsonStart, jsonLength);
-    if (json.find("KHR_draco_mesh_compression") == std::string_view::npos)
-        return false;
-    nlohmann::json document = Engine::ReadJsonLimited(json, Engine::JsonKind::Asset, "glTF");
+    const bool binary = aBinary;
+    const std::size_t jsonStart = binary ? 20 : 0;
+    const std::size_t jsonLength = aJsonLength;
+    nlohmann::json& document = aDocument;
     if (!document.is_object() || !document.contains("meshes") || !document["meshes"].is_array())
         return false;
     bool changed = false;
@@ -1027,10 +1244,31 @@ bool WithoutDracoIndices(const std::vector<std::uint8_t>& aBytes, std::vector<st
 std::shared_ptr<GltfModel> GltfLoader::Load(const std::vector<std::uint8_t>& aBytes, const std::string& aName,
                                             const std::string& aFolder, int aRequiredMesh)
 {
-    std::vector<std::uint8_t> rewritten;
-    const std::vector<std::uint8_t>& bytes = WithoutDracoIndices(aBytes, rewritten) ? rewritten : aBytes;
-    tinygltf::Model source;
     std::string error;
+    bool binary = false;
+    std::string_view json;
+    nlohmann::json document;
+    const auto first =
+        std::find_if(aBytes.begin(), aBytes.end(), [](std::uint8_t aByte) { return !std::isspace(aByte); });
+    if (!JsonPart(aBytes, binary, json))
+        error = "its binary header names more JSON than the file holds";
+    else if (!binary && (first == aBytes.end() || *first != '{'))
+        error = "not a glTF file";
+    else
+        document = Engine::ReadJsonLimited(
+            json, Engine::JsonLimits{kMaxFileBytes, Engine::ReaderLimits::Get(Engine::JsonKind::Asset).MaxDepth},
+            "its JSON", &error);
+    if (error.empty() && !CheckDocument(document, error) && error.empty())
+        error = "its JSON is not readable";
+    if (!error.empty()) {
+        LogError("Render: glTF " + aName + " could not be read: " + error);
+        return nullptr;
+    }
+    std::vector<std::uint8_t> rewritten;
+    const std::vector<std::uint8_t>& bytes =
+        WithoutDracoIndices(aBytes, binary, json.size(), document, rewritten) ? rewritten : aBytes;
+    document = nullptr;
+    tinygltf::Model source;
     std::string warning;
     bool loaded = false;
     FileAccess access;
@@ -1045,17 +1283,14 @@ std::shared_ptr<GltfModel> GltfLoader::Load(const std::vector<std::uint8_t>& aBy
         loader.SetImageLoader(&KeepImage, &source);
         loader.SetFsCallbacks({&FileInFolder, &SameName, &ReadConfinedFile, &RefuseWrite, &access});
         const std::string base = access.folder.string();
-        auto first = std::find_if(bytes.begin(), bytes.end(), [](std::uint8_t aByte) { return !std::isspace(aByte); });
-        if (bytes.size() >= 4 && std::memcmp(bytes.data(), "glTF", 4) == 0)
-            loaded = bytes.size() <= UINT32_MAX &&
-                     loader.LoadBinaryFromMemory(&source, &error, &warning, bytes.data(),
+        if (bytes.size() > UINT32_MAX)
+            error = "it is too large";
+        else if (binary)
+            loaded = loader.LoadBinaryFromMemory(&source, &error, &warning, bytes.data(),
                                                  static_cast<unsigned int>(bytes.size()), base);
-        else if (first != bytes.end() && *first == '{')
-            loaded = bytes.size() <= UINT32_MAX &&
-                     loader.LoadASCIIFromString(&source, &error, &warning, reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<unsigned int>(bytes.size()), base);
         else
-            error = "not a glTF file";
+            loaded = loader.LoadASCIIFromString(&source, &error, &warning, reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<unsigned int>(bytes.size()), base);
     } catch (const std::exception& e) {
         error = e.what();
         loaded = false;
@@ -1122,9 +1357,17 @@ std::shared_ptr<GltfModel> GltfLoader::Load(const std::vector<std::uint8_t>& aBy
         LogError("Render: glTF " + aName + " holds no mesh " + std::to_string(aRequiredMesh));
         return nullptr;
     }
-    for (const tinygltf::Node& sourceNode : source.nodes) {
+    for (std::size_t i = 0; i < source.nodes.size(); ++i) {
+        const tinygltf::Node& sourceNode = source.nodes[i];
+        if (const std::string why = DegenerateTransform(sourceNode); !why.empty()) {
+            LogError("Render: glTF " + aName + " could not be read: node " + std::to_string(i) + " " + why);
+            return nullptr;
+        }
         GltfModel::Node node;
         node.name = sourceNode.name;
+        if (sourceNode.mesh >= static_cast<int>(model->meshes.size()))
+            LogWarning("Render: glTF " + aName + ": node " + std::to_string(i) + " names mesh " +
+                       std::to_string(sourceNode.mesh) + ", which the file does not hold; it is left out");
         if (sourceNode.mesh >= 0 && sourceNode.mesh < static_cast<int>(model->meshes.size()) &&
             model->meshes[static_cast<std::size_t>(sourceNode.mesh)])
             node.mesh = sourceNode.mesh;
@@ -1147,7 +1390,7 @@ std::shared_ptr<GltfModel> GltfLoader::Load(const std::vector<std::uint8_t>& aBy
     }
     std::vector<int> parents;
     std::string nodeError;
-    if (!LinkNodes(source, *model, parents, nodeError)) {
+    if (!LinkNodes(source, aName, *model, parents, nodeError)) {
         LogError("Render: glTF " + aName + " could not be read: " + nodeError);
         return nullptr;
     }
@@ -1182,8 +1425,11 @@ std::shared_ptr<GltfModel> GltfLoader::LoadFromMemory(const std::vector<std::uin
 std::shared_ptr<GltfModel> GltfLoader::LoadFromFile(const std::string& aPath, int aRequiredMesh)
 {
     std::vector<std::uint8_t> bytes;
-    if (!ImageFile::ReadBytes(aPath, bytes))
+    std::string why;
+    if (!ReadModelFile(aPath, bytes, why)) {
+        LogError("Render: glTF " + aPath + " could not be read: " + why);
         return nullptr;
+    }
     std::string folder = std::filesystem::path(aPath).parent_path().string();
     return Load(bytes, aPath, folder.empty() ? "." : folder, aRequiredMesh);
 }

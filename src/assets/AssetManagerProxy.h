@@ -145,6 +145,9 @@ public:
     void AddAssetRequest(std::shared_ptr<AssetManagerRequest> aRequest);
     // Aborts the running download and ends every queued request with DOWNLOAD_ABORTED.
     void CancelDownloads();
+    // Why the last bundle that failed to download or to load failed
+    // ("bundle NAME: reason"); empty while none has.
+    const std::string& GetLastLoadError() const { return _lastLoadError; }
 
 private:
     // Manifests
@@ -206,4 +209,5 @@ private:
     Engine::Ref<CoreBehaviour> _behaviour;
     // Routines and feed callbacks check it after each wait: the proxy may be gone by then.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    std::string _lastLoadError;
 };

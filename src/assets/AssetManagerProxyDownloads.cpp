@@ -130,10 +130,12 @@ bool AssetManagerProxy::StoreDownloadedFile(const AssetDownloadItemVO& aItemVO, 
     const AssetFileManifestVO& entry = *aItemVO.AssetFileManifest;
     if (!aRequest.IsDone() || aRequest.IsNetworkError() || aRequest.GetResponseCode() >= 400 ||
         !AssetFileChecks::IsSizeAccepted(aRequest.GetData().size(), entry.Size)) {
+        _lastLoadError = "bundle " + aItemVO.AssetBundleName + ": its download failed or has the wrong size";
         return false;
     }
     if (!AssetFileChecks::IsSameFile(aRequest.GetData(), entry.Size, entry.Hash)) {
         AppLogger::LogWarning("Downloaded file {0} does not match its hash {1}", entry.FilePath, entry.Hash);
+        _lastLoadError = "bundle " + aItemVO.AssetBundleName + ": the downloaded file does not match its hash";
         return false;
     }
     const std::optional<fs::path> folder = GetStoredFilePath(&entry, false);

@@ -196,6 +196,7 @@ Engine::Routine AssetManagerProxy::LoadAssetBundlesFromFile(std::weak_ptr<bool> 
         }
         Engine::AssetBundle* bundle = load->GetAssetBundle();
         if (!bundle) {
+            _lastLoadError = "bundle " + dependency->AssetBundleName + ": " + load->GetError();
             failed = true;
             break;
         }
@@ -216,6 +217,7 @@ Engine::Routine AssetManagerProxy::LoadAssetBundlesFromFile(std::weak_ptr<bool> 
                 AddBundleToCache(bundle, aAssetBundle->AssetBundleName, 1);
                 AddAssetRequestResult(bundle, aAssetBundle->AssetBundleName);
             } else {
+                _lastLoadError = "bundle " + aAssetBundle->AssetBundleName + ": " + load->GetError();
                 failed = true;
             }
         }

@@ -3,6 +3,7 @@
 
 #include "platform/mvc/Facade.h"
 #include "platform/engine/JsonLimited.h"
+#include "platform/engine/JsonTape.h"
 #include "platform/net/WebRequest.h"
 #include "platform/os/Files.h"
 #include "platform/text/Percent.h"
@@ -70,6 +71,24 @@ std::string ReadContentNetworkSetting(const char* aKey, const char* aDefault)
         !settings[aKey].get<std::string>().empty())
         return settings[aKey].get<std::string>();
     return aDefault;
+}
+
+// Whether a downloaded or cached feed text can be handed to its reader: no
+// feed reader accepts JSON longer or deeper than the feed limits, so such a
+// text never reaches a reader or the cache; the item goes on to its next
+// source (download, then the built-in copy, which its reader checks itself),
+// as after a failed download. Any other text is the reader's to judge.
+// aError says why.
+bool IsReadableFeed(const std::string& aText, std::string& aError)
+{
+    Engine::JsonTape tape;
+    Engine::JsonRefusal refusal = Engine::JsonRefusal::None;
+    std::string error;
+    if (tape.Read(aText, Engine::JsonKind::Feed, "the feed", &error, &refusal) ||
+        (refusal != Engine::JsonRefusal::TooLong && refusal != Engine::JsonRefusal::TooDeep))
+        return true;
+    aError = error;
+    return false;
 }
 
 } // namespace
@@ -401,9 +420,16 @@ void CachingLoaderProxy::OnFileLoaded(const std::shared_ptr<FeedItemVO>& aItem, 
             SendProgress(true, static_cast<int>(progress));
         }
         AppLogger::Log("LoadFile: {0}", aItem->URL);
-        aItem->Content = aRequest.GetText();
-        StoreCachedFile(aItem);
-        CompleteItem(aItem);
+        std::string refusal;
+        std::string text = aRequest.GetText();
+        if (IsReadableFeed(text, refusal)) {
+            aItem->Content = std::move(text);
+            StoreCachedFile(aItem);
+            CompleteItem(aItem);
+            return;
+        }
+        AppLogger::LogWarning("LoadFile ERROR: {0} - error: {1}", aItem->URL, refusal);
+        LoadFallback(aItem);
         return;
     }
     AppLogger::LogWarning("LoadFile ERROR: {0} - error: {1}", aItem->URL, aRequest.GetError());
@@ -431,7 +457,14 @@ std::optional<std::string> CachingLoaderProxy::GetCachedFile(const FeedItemVO& a
     if (!file || !std::filesystem::is_regular_file(*file, ec))
         return std::nullopt;
     AppLogger::LogWarning("GetCachedFile: {0}", file->string());
-    return Os::ReadFile(*file);
+    std::string error;
+    std::optional<std::string> text =
+        Os::ReadFileLimited(*file, Engine::ReaderLimits::Get(Engine::JsonKind::Feed).MaxBytes, &error);
+    if (text && !IsReadableFeed(*text, error))
+        text.reset();
+    if (!text)
+        AppLogger::LogWarning("GetCachedFile: {0} is not used: {1}", file->string(), error);
+    return text;
 }
 
 void CachingLoaderProxy::StoreCachedFile(const std::shared_ptr<FeedItemVO>& aItem)

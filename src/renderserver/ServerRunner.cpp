@@ -113,12 +113,19 @@ bool ServerRunner::WaitUntilReady(double aTimeoutSeconds, const std::atomic<bool
 {
     const double deadline = ServerClockSeconds() + aTimeoutSeconds;
     while (!IsReady()) {
-        if (ServerClockSeconds() > deadline || (aStop && aStop->load())) {
+        if (ServerClockSeconds() > deadline || (aStop && aStop->load()) || GetReadinessFailure()) {
             return false;
         }
         Step();
     }
     return true;
+}
+
+std::optional<std::string> ServerRunner::GetReadinessFailure() const
+{
+    Mvc::Facade* facade = Mvc::Facade::RetrieveCore(_facadeKey);
+    const auto* server = facade ? facade->Retrieve<ServerProxy>() : nullptr;
+    return server ? server->GetReadinessFailure() : std::nullopt;
 }
 
 ServerRunner::RenderResult ServerRunner::Render(const std::shared_ptr<RenderRequestVO>& aRequest,

@@ -44,10 +44,13 @@ public:
 
     // One frame; with pacing it sleeps the rest of the target frame time.
     void Step(bool aPaced = true);
-    // Steps until the server is ready (true) or the time runs out or aStop is set.
+    // Steps until the server is ready (true) or the time runs out, aStop is set or
+    // its readiness has failed (GetReadinessFailure).
     bool WaitUntilReady(double aTimeoutSeconds, const std::atomic<bool>* aStop = nullptr);
 
     bool IsReady() const;
+    // Why the server can never become ready (WaitUntilReady then ends at once).
+    std::optional<std::string> GetReadinessFailure() const;
     bool IsConnected() const;
     // The request channel's port; 0 without one.
     int GetChannelPort() const;

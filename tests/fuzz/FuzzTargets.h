@@ -58,6 +58,9 @@ void TransferReply(const std::uint8_t* aData, std::size_t aSize);
 void AccountReply(const std::uint8_t* aData, std::size_t aSize);
 
 void ReviewReply(const std::uint8_t* aData, std::size_t aSize);
+void AuthReply(const std::uint8_t* aData, std::size_t aSize);
+void DeepLink(const std::uint8_t* aData, std::size_t aSize);
+void KeySet(const std::uint8_t* aData, std::size_t aSize);
 void AppSettings(const std::uint8_t* aData, std::size_t aSize);
 
 void UserSettings(const std::uint8_t* aData, std::size_t aSize);

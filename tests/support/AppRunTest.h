@@ -35,6 +35,7 @@ protected:
         const fs::path binary = binaryDir ? fs::path(binaryDir) : fs::path(APP_TEST_BINARY_DIR);
         _program = binary / "apps/bikeloft/bikeloft";
         const fs::path served = binary / "content/assetbundles";
+        _served = served;
         if (!fs::exists(_program) || !fs::exists(served / "v4.0/appsettings/index.json")) {
             GTEST_SKIP() << "bikeloft or the served demo tree is not built";
         }
@@ -57,6 +58,8 @@ protected:
     std::string Errors() const { return Os::ReadFile(_folder / "stderr.txt").value_or(""); }
 
     std::filesystem::path _program;
+    // The demo tree the stand-in serves (feeds beside the built bundles).
+    std::filesystem::path _served;
     std::filesystem::path _folder;
     std::unique_ptr<ContentStub> _stub;
 

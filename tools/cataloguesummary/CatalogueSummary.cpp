@@ -152,7 +152,16 @@ int CatalogueSummary::Run(const std::vector<std::string>& aArguments, std::ostre
     auto* catalogue = facade->Retrieve<ProductDataProxy>();
     auto* mapping = facade->Retrieve<AssetMappingProxy>();
     auto* cameras = facade->Retrieve<CameraDataProxy>();
-    if (catalogue && mapping && cameras && catalogue->isProductDataComplete) {
+    const bool complete = catalogue && mapping && cameras && catalogue->isProductDataComplete;
+    const auto& segments = complete ? catalogue->GetSegments() : ProductDataProxy::SegmentList();
+    const bool anyModel = std::any_of(segments.begin(), segments.end(),
+                                      [](const auto& aSegment) { return aSegment && !aSegment->Models.empty(); });
+    if (complete && !anyModel) {
+        // The load completes without a catalogue when its segments feed was
+        // refused: nothing was read.
+        aErr << "catalogue-summary: the catalogue holds no models (its feeds could not be read); run with "
+                "--warnings to see why\n";
+    } else if (complete) {
         Write(*catalogue, *mapping, *cameras, aOut);
         status = 0;
     } else {

@@ -1,6 +1,11 @@
 #include "src/renderserver/commands/LoadSceneCommand.h"
 
 #include "src/renderserver/BikeloftServerNotes.h"
+#include "src/renderserver/proxies/ServerProxy.h"
+
+#include "src/assets/AssetManagerProxy.h"
+
+#include "platform/mvc/Facade.h"
 
 #include <string>
 
@@ -21,6 +26,19 @@ SegmentScenePreloadConfig LoadSceneCommand::GetPreloadConfig()
     // Product images should show the model's own pictures in the scene.
     config.CaptureMaterialsOnSwitch = true;
     return config;
+}
+
+void LoadSceneCommand::OnSceneBundleResult(const std::shared_ptr<AssetManagerRequestResult>& aResult)
+{
+    Mvc::Facade* facade = GetFacade();
+    auto* server = facade ? facade->Retrieve<ServerProxy>() : nullptr;
+    if (!aResult && server && !server->IsReady()) {
+        const auto* assets = facade->Retrieve<AssetManagerProxy>();
+        const std::string why = assets ? assets->GetLastLoadError() : std::string();
+        server->SetReadinessFailure("a segment scene's bundles could not be loaded" +
+                                    (why.empty() ? std::string(" (downloaded or stored)") : ": " + why));
+    }
+    SegmentSceneCommand<LoadSceneCommand>::OnSceneBundleResult(aResult);
 }
 
 } // namespace Server

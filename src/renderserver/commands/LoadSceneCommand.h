@@ -11,6 +11,10 @@ class LoadSceneCommand : public SegmentSceneCommand<LoadSceneCommand> {
 public:
     static constexpr bool LOAD_ALL_ADDS_SCENES = true;
     static SegmentScenePreloadConfig GetPreloadConfig();
+
+    // A failed scene bundle request (no result) means a scene that never
+    // loads: before readiness, the server's readiness fails with the reason.
+    void OnSceneBundleResult(const std::shared_ptr<AssetManagerRequestResult>& aResult);
 };
 
 } // namespace Server

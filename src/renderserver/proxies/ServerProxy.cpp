@@ -17,6 +17,15 @@ std::optional<std::string> ServerProxy::GetUnavailableReason(const std::string& 
 ServerProxy::ServerProxy() : Mvc::Proxy(NAME)
 {}
 
+void ServerProxy::SetReadinessFailure(const std::string& aReason)
+{
+    if (_isReady || _readinessFailure) {
+        return;
+    }
+    _readinessFailure = aReason;
+    AppLogger::LogWarning("ServerProxy -> the server cannot become ready: {0}", aReason);
+}
+
 void ServerProxy::SetServerReady(bool aReady)
 {
     ChangeFlag(_isReady, aReady, "SetServerReady");

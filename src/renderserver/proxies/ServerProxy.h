@@ -30,11 +30,18 @@ public:
     std::optional<std::string> GetUnavailableReason(const std::string& aBikeId) const;
     const std::map<std::string, std::string>& GetUnavailableModels() const { return _unavailableModels; }
 
+    // Why the server can never become ready (a segment scene whose bundles
+    // do not load): set once, before readiness, and logged; the
+    // start-up gives up at once with it.
+    void SetReadinessFailure(const std::string& aReason);
+    const std::optional<std::string>& GetReadinessFailure() const { return _readinessFailure; }
+
 private:
     // Sets one of the two flags; a change is logged and announces whether the server may render.
     void ChangeFlag(bool& aFlag, bool aValue, const char* aSetter);
 
     std::map<std::string, std::string> _unavailableModels;
+    std::optional<std::string> _readinessFailure;
     bool _isReady = false;
     bool _isConnected = false;
 };

@@ -3,7 +3,9 @@
 #include "platform/content/Resources.h"
 #include "platform/content/TextAsset.h"
 
+#include "platform/engine/JsonLimits.h"
 #include "platform/os/Files.h"
+#include "src/utilities/logging/AppLogger.h"
 
 #include <typeindex>
 
@@ -30,8 +32,16 @@ std::optional<std::string> ResourceLoader::ReadText(const std::string& aPath)
     if (file.empty()) {
         return std::nullopt;
     }
-    std::optional<std::string> text = Os::ReadFile(file);
-    if (!text || text->empty()) {
+    // Every text read here is JSON data (feeds, application data, themes):
+    // one longer than a feed may be is refused before it is read.
+    std::string error;
+    std::optional<std::string> text =
+        Os::ReadFileLimited(file, Engine::ReaderLimits::Get(Engine::JsonKind::Feed).MaxBytes, &error);
+    if (!text) {
+        AppLogger::LogWarning("Resource {0} could not be read: {1}", aPath, error);
+        return std::nullopt;
+    }
+    if (text->empty()) {
         return std::nullopt;
     }
     return text;

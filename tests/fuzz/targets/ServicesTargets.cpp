@@ -4,10 +4,13 @@
 #include "src/shell/settings/SettingsProxy.h"
 #include "src/catalogue/ModelVO.h"
 #include "src/garage/ConfigurationsMediator.h"
+#include "src/shell/campaign/CampaignModeMediator.h"
+#include "src/shell/campaign/DeepLinkService.h"
 #include "src/services/OfflineStorageProxy.h"
 #include "src/services/UserSettingsVO.h"
 #include "src/services/WebApiProxy.h"
 #include "src/services/auth/AccountSession.h"
+#include "src/services/auth/AuthReplySocket.h"
 #include "src/services/auth/IdTokenValidator.h"
 #include "src/services/auth/LoginKeyStore.h"
 #include "src/services/auth/OidcClient.h"
@@ -79,6 +82,41 @@ void SignInReply(const std::uint8_t* aData, std::size_t aSize)
     if (!nlohmann::json::accept(claims)) {
         __builtin_trap(); // the claims JSON must always be valid
     }
+}
+
+void AuthReply(const std::uint8_t* aData, std::size_t aSize)
+{
+    // What the hand-over socket passes on from a second start: only a reply
+    // of the app's own scheme reaches the sign-in.
+    const std::string text(reinterpret_cast<const char*>(aData), aSize);
+    if (text.size() > AuthReplySocket::MAX_REPLY || !AuthReplySocket::IsAppReply(text))
+        return;
+    std::string error;
+    OidcClient::ParseReply(text, &error);
+}
+
+void DeepLink(const std::uint8_t* aData, std::size_t aSize)
+{
+    const std::string url(reinterpret_cast<const char*>(aData), aSize);
+    std::string why;
+    if (!DeepLinkService::IsAcceptable(url, &why))
+        return;
+    DeepLinkService::QueryOf(url);
+    Bikeloft::CampaignModeMediator::SkuOf(url);
+}
+
+void KeySet(const std::uint8_t* aData, std::size_t aSize)
+{
+    // The provider's key set is the outside part; the token names key "k1".
+    static const std::string token =
+        "eyJhbGciOiJSUzI1NiIsImtpZCI6ImsxIn0."
+        "eyJpc3MiOiJodHRwczovL2lkLnRlc3QiLCJhdWQiOiJhcHAiLCJub25jZSI6Im4iLCJleHAiOjE5MDAwMDAwMDAsInN1YiI6IngifQ.c2ln";
+    const nlohmann::json keys = Engine::ReadJsonLimited(std::string_view(reinterpret_cast<const char*>(aData), aSize),
+                                                        Engine::JsonKind::Document, "provider key set");
+    if (keys.is_discarded())
+        return;
+    std::string error;
+    IdTokenValidator::Validate(token, keys, {"https://id.test", "app", "n", 1800000000}, &error);
 }
 
 void LoginData(const std::uint8_t* aData, std::size_t aSize)

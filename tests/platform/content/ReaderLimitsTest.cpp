@@ -246,9 +246,25 @@ TEST_F(ArchiveLimits, AnArchiveOfZerosIsRefusedBeforeItsEntriesAreAllocated)
     EXPECT_NE(error.find("archive entry a.bin expands more than 200 times"), std::string::npos) << error;
 }
 
+TEST_F(ArchiveLimits, EntriesEachWithinTheirRatioMayNotAddUpToABomb)
+{
+    // Two entries of 32 MiB from about 64 KB: each within a ratio of 2000,
+    // together far more than 20 times the archive.
+    Engine::BundleArchive::SetLimits({std::uint64_t(4) << 30, 2000});
+    const std::string archive = ArchiveOfZeros({"a.bin", "b.bin"}, 2);
+    std::string error;
+    EXPECT_EQ(Engine::BundleArchive::ReadMemory(archive, error), nullptr);
+    EXPECT_NE(error.find("archive entries add up to 67108864 bytes, more than 20 times the archive's"),
+              std::string::npos)
+        << error;
+    // Allowed more, the same archive is read.
+    Engine::BundleArchive::SetLimits({std::uint64_t(4) << 30, 2000, 2000});
+    EXPECT_NE(Engine::BundleArchive::ReadMemory(archive, error), nullptr) << error;
+}
+
 TEST_F(ArchiveLimits, EntriesWithinTheLimitsAreReadAndChecked)
 {
-    Engine::BundleArchive::SetLimits({std::uint64_t(64) << 20, 2000});
+    Engine::BundleArchive::SetLimits({std::uint64_t(64) << 20, 2000, 2000});
     std::string error;
     const auto archive = Engine::BundleArchive::ReadMemory(ArchiveOfZeros({"one.bin"}, 2), error);
     ASSERT_NE(archive, nullptr) << error;
@@ -258,7 +274,7 @@ TEST_F(ArchiveLimits, EntriesWithinTheLimitsAreReadAndChecked)
     EXPECT_EQ(entry->find_first_not_of('\0'), std::string::npos);
 
     // The sum counts: two such entries are over a limit of 48 MiB.
-    Engine::BundleArchive::SetLimits({std::uint64_t(48) << 20, 2000});
+    Engine::BundleArchive::SetLimits({std::uint64_t(48) << 20, 2000, 2000});
     EXPECT_EQ(Engine::BundleArchive::ReadMemory(ArchiveOfZeros({"one.bin", "two.bin"}, 2), error), nullptr);
     EXPECT_NE(error.find("at entry two.bin"), std::string::npos) << error;
 }

@@ -18,8 +18,11 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstring>
+#include <limits>
 #include <filesystem>
 #include <fstream>
+
+#include <sys/stat.h>
 
 namespace RenderTest {
 namespace {
@@ -374,6 +377,167 @@ TEST_F(RenderGltfLoaderTest, GltfFilesReadOnlyTheirOwnFolderAndShareTextures)
     errors.clear();
     EXPECT_FALSE(Render::GltfLoader::LoadFromMemory(Bytes(gltf("tri.bin")), "memory.gltf"));
     EXPECT_TRUE(HasError("not allowed"));
+}
+
+std::string Repeated(const std::string& aItem, std::size_t aCount)
+{
+    std::string list;
+    list.reserve((aItem.size() + 1) * aCount);
+    for (std::size_t i = 0; i < aCount; ++i)
+        list += (i ? "," : "") + aItem;
+    return "[" + list + "]";
+}
+
+std::string Replaced(std::string aText, const std::string& aFrom, const std::string& aTo)
+{
+    return aText.replace(aText.find(aFrom), aFrom.size(), aTo);
+}
+
+// The triangle with its one node written as aNode.
+std::string WithNode(const std::string& aNode)
+{
+    return Replaced(TriangleJson(), R"({"mesh":0})", aNode);
+}
+
+std::string Nested(int aDepth)
+{
+    std::string text;
+    for (int i = 0; i < aDepth; ++i)
+        text += R"({"a":)";
+    return text + "1" + std::string(static_cast<std::size_t>(aDepth), '}');
+}
+
+// Hostile documents end in one error that names what is wrong (and the limit
+// it passes), read no further than needed and never reach the parts of the
+// loader that would recurse, allocate or draw without bound.
+TEST_F(RenderGltfLoaderTest, HostileDocumentsAreRefusedWithTheirReason)
+{
+    const std::string head = R"({"asset":{"version":"2.0"},)";
+    std::vector<std::uint8_t> nan = TriangleData();
+    const float notANumber = std::numeric_limits<float>::quiet_NaN();
+    std::memcpy(nan.data() + 12, &notANumber, sizeof notANumber);
+    struct Case {
+        const char* name;
+        std::string json;
+        std::vector<std::uint8_t> bin;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"extras nested 20000 deep", head + R"("extras":)" + Nested(20000) + "}", {}, "nests deeper than"},
+        {"an extension nested 20000 deep",
+         head + R"("nodes":[{"extensions":{"X":)" + Nested(20000) + "}}]}",
+         {},
+         "nests deeper than"},
+        {"asset version 1.0", R"({"asset":{"version":"1.0"}})", {}, "asset version 1.0 is not supported"},
+        {"a version that is no text", R"({"asset":{"version":2}})", {}, "is not supported"},
+        {"too many nodes",
+         head + R"("nodes":)" + Repeated("{}", 100001) + "}",
+         {},
+         "100001 nodes, more than the limit of 100000"},
+        {"too many meshes",
+         head + R"("meshes":)" + Repeated(R"({"primitives":[]})", 10001) + "}",
+         {},
+         "10001 meshes, more than the limit of 10000"},
+        {"too many primitives",
+         head + R"("meshes":[{"primitives":)" + Repeated("{}", 20001) + "}]}",
+         {},
+         "20001 primitives, more than the limit of 20000"},
+        {"too many materials",
+         head + R"("materials":)" + Repeated("{}", 4097) + "}",
+         {},
+         "4097 materials, more than the limit of 4096"},
+        {"too many accessors",
+         head + R"("accessors":)" + Repeated("{}", 200001) + "}",
+         {},
+         "200001 accessors, more than the limit of 200000"},
+        {"too many vertices",
+         head + R"("accessors":[{"componentType":5126,"type":"VEC3","count":3000000}],)" +
+             R"("meshes":[{"primitives":[{"attributes":{"POSITION":0}},{"attributes":{"POSITION":0}}]}]})",
+         {},
+         "more than the limit of 4194304 vertices"},
+        {"a data URI that is no base64",
+         head + R"("buffers":[{"byteLength":5,"uri":"data:,hello"}]})",
+         {},
+         "buffer 0 has a data URI that is not base64"},
+        {"an image data URI of another type",
+         head + R"("images":[{"uri":"DATA:text/html;base64,PGI+"}]})",
+         {},
+         "image 0 has a data URI"},
+        {"a binary header longer than the file", "", {}, "names more JSON than the file holds"},
+        {"NaN positions", TriangleJson(), nan, "mesh tri: a position is not a finite number"},
+        {"no positions", TriangleJson(R"("bufferView":0,"count":0)", R"("bufferView":1,"count":0)"), TriangleData(),
+         "its POSITION accessor has a count of 0"},
+        {"a zero scale", WithNode(R"({"mesh":0,"scale":[1,0,1]})"), TriangleData(), "node 0 has a scale of zero"},
+        {"a zero matrix", WithNode(R"({"mesh":0,"matrix":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]})"), TriangleData(),
+         "node 0 has a matrix that flattens"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors.clear();
+        std::vector<std::uint8_t> bytes = c.json.empty() ? Glb("{}") : Glb(c.json, c.bin);
+        if (c.json.empty())
+            bytes[12] = 0xff; // the JSON chunk's length
+        EXPECT_FALSE(Render::GltfLoader::LoadFromMemory(bytes, "hostile.glb", c.bin.empty() ? -1 : 0));
+        EXPECT_TRUE(HasError(c.error)) << (errors.empty() ? "no error" : errors.front());
+    }
+
+    // Names of what the file does not hold are warned about, and the rest loads.
+    const struct {
+        const char* name;
+        std::string json;
+        const char* warning;
+    } fallbacks[] = {
+        {"a missing material", Replaced(TriangleJson(), R"("indices":1)", R"("indices":1,"material":5)"),
+         "names material 5, which the file does not hold"},
+        {"a missing texture",
+         TriangleJson("\"bufferView\":0,\"count\":3", "\"bufferView\":1,\"count\":3",
+                      R"({"buffer":0,"byteLength":36},{"buffer":0,"byteOffset":36,"byteLength":6})",
+                      R"(,"materials":[{"pbrMetallicRoughness":{"baseColorTexture":{"index":3}}}])"),
+         "names texture 3, which the file does not hold"},
+        {"a missing child", WithNode(R"({"mesh":0,"children":[9]})"), "names child 9, which the file does not hold"},
+        {"a missing mesh", WithNode(R"({"mesh":7})"), "names mesh 7, which the file does not hold"},
+    };
+    for (const auto& c : fallbacks) {
+        SCOPED_TRACE(c.name);
+        warnings.clear();
+        EXPECT_TRUE(Render::GltfLoader::LoadFromMemory(Glb(c.json, TriangleData()), "fallback.glb"));
+        EXPECT_TRUE(HasWarning(c.warning)) << (warnings.empty() ? "no warning" : warnings.front());
+    }
+}
+
+// A model or a file it names that is a folder, a pipe or missing gets its own
+// message, and nothing waits for a pipe's writer.
+TEST_F(RenderGltfLoaderTest, FoldersAndPipesAreNamedAsSuch)
+{
+    const auto root = std::filesystem::path(::testing::TempDir()) / "gltf-special";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "folder.gltf");
+    std::filesystem::create_directories(root / "sub");
+    ASSERT_EQ(::mkfifo((root / "pipe.gltf").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((root / "pipe.bin").c_str(), 0600), 0);
+    auto gltf = [](const std::string& aBufferUri) {
+        return Replaced(TriangleJson(), R"("buffers":[{"byteLength":72}])",
+                        R"("buffers":[{"byteLength":72,"uri":")" + aBufferUri + R"("}])");
+    };
+    WriteFile(root / "names-folder.gltf", gltf("sub"));
+    WriteFile(root / "names-pipe.gltf", gltf("pipe.bin"));
+    const struct {
+        const char* file;
+        const char* error;
+    } cases[] = {
+        {"folder.gltf", "a folder, not a file"},
+        {"pipe.gltf", "not a regular file"},
+        {"missing.gltf", "no such file"},
+        {"names-folder.gltf", "sub is not allowed: a folder, not a file"},
+        {"names-pipe.gltf", "pipe.bin is not allowed: not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        errors.clear();
+        EXPECT_FALSE(Render::GltfLoader::LoadFromFile((root / c.file).string()));
+        EXPECT_TRUE(HasError(c.error)) << (errors.empty() ? "no error" : errors.front());
+    }
+    std::filesystem::remove_all(root);
 }
 
 // TEXCOORD_1 is read (flipped like the first set) and a texture's texCoord

@@ -134,6 +134,28 @@ TEST_F(StartFlowRunTest, WithoutAUsableDocumentTheStartGoesOnFromTheCachedOrBuil
     EXPECT_EQ(Json(_folder / "s.json")["country"], "EU|en-EU");
 }
 
+// A locale feed nested deeper than any reader accepts (100k levels) is
+// refused as it arrives and never cached: the start goes on to the city on
+// the built-in texts.
+TEST_F(StartFlowRunTest, ARefusedLocaleFeedStartsOnTheBuiltInTexts)
+{
+    const fs::path hostile = _folder / "hostile";
+    fs::create_directories(hostile / "v4.0");
+    fs::copy(_served / "v4.0", hostile / "v4.0", fs::copy_options::recursive);
+    const std::string locale = "v4.0/zor-prod-eu/en/locale/index.json";
+    ASSERT_TRUE(Os::WriteFileAtomic(hostile / locale, std::string(100000, '[') + std::string(100000, ']')));
+    ContentStub feeds(hostile);
+    ASSERT_TRUE(feeds.Start());
+
+    const auto run = Run({"--feeds-url", feeds.BaseUrl(), "--assets-url", _stub->BaseUrl()});
+    ASSERT_EQ(run.ExitCode, 0) << Errors();
+    EXPECT_EQ(feeds.GetRequestCount("/" + locale), 1);
+    const auto dump = Json(_folder / "s.json");
+    EXPECT_EQ(dump["language"], "en");
+    EXPECT_EQ(Os::ReadFile(Data() / "cache/zor-prod-eu_en_locale.json").value_or("").find("[[["), std::string::npos)
+        << "the refused feed is not cached";
+}
+
 TEST_F(StartFlowRunTest, TheBuiltInFeedsAreForcedWithoutAnyRequest)
 {
     const auto run = Run({"--feeds-url", _stub->BaseUrl(), "--fallback-feeds"}, "de_DE.UTF-8");

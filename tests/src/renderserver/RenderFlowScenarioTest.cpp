@@ -4,6 +4,7 @@
 #include "src/core/notes/ModelNotes.h"
 #include "src/toolkit/camera/CameraMotionBehavior.h"
 
+#include "platform/content/BundleArchive.h"
 #include "platform/engine/Rotation.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
@@ -28,6 +29,29 @@ std::shared_ptr<RenderRequestVO> Request(const std::string& aBikeId, const std::
 
 class RenderFlowScenarioTest : public ScenarioTest {
 protected:
+    // The stand-in serves the test assets with aBundle (a path below them)
+    // replaced by bytes that are no bundle.
+    void ServeWithDamagedBundle(const std::string& aBundle)
+    {
+        const fs::path assets = _dataFolder / "assets";
+        fs::copy(RENDERSERVER_TEST_ASSETS, assets, fs::copy_options::recursive);
+        std::ofstream(assets / aBundle, std::ios::binary | std::ios::trunc) << "no bundle at all";
+        _stub->Stop();
+        _stub = std::make_unique<ContentStub>(assets);
+        ASSERT_TRUE(_stub->Start());
+    }
+
+    // The server starts, cannot become ready and says why, naming aReason.
+    void ExpectReadinessFailure(const std::string& aReason)
+    {
+        StartServer();
+        ASSERT_TRUE(StepUntil([this] { return Server() && Server()->GetReadinessFailure().has_value(); }, 3000))
+            << AllLog();
+        EXPECT_FALSE(Server()->IsReady());
+        const std::string reason = *Server()->GetReadinessFailure();
+        EXPECT_NE(reason.find(aReason), std::string::npos) << reason;
+    }
+
     // aFailing fails as a bike that cannot be loaded, with a detail naming
     // aNamed; aOther, rendered next, is done and carries nothing of that failure.
     void ExpectModelFailureThenTheNextRenders(const std::string& aFailing, const std::string& aNamed,
@@ -246,15 +270,26 @@ namespace {
 
 using namespace ServerTesting;
 
+// A showroom never loads without its scene bundle: the server says so at once,
+// with the reason, and does not wait for a readiness that cannot come.
+TEST_F(RenderFlowScenarioTest, ARefusedSceneBundleFailsTheReadinessAtOnceWithTheReason)
+{
+    // Every scene bundle holds more than this; the manifest bundle does not.
+    Engine::BundleArchive::SetLimits({4096, 0, 0});
+    ExpectReadinessFailure("/scene: archive entries add up to more than the limit of 4096");
+    Engine::BundleArchive::SetLimits({});
+}
+
+TEST_F(RenderFlowScenarioTest, ADamagedSceneBundleDownloadFailsTheReadinessAtOnceWithTheReason)
+{
+    ServeWithDamagedBundle("v1.2/Linux/vintaro/scene");
+    ExpectReadinessFailure("bundle vintaro/scene: its download failed or has the wrong size");
+}
+
 TEST_F(RenderFlowScenarioTest, OneCorruptModelBundleLeavesTheServerReadyWithTheOthers)
 {
-    const fs::path assets = _dataFolder / "assets";
-    fs::copy(RENDERSERVER_TEST_ASSETS, assets, fs::copy_options::recursive);
     // The first model bundle of the update: its failed download leaves the later ones to fetch.
-    std::ofstream(assets / "v1.2/Linux/vintaro/vn700", std::ios::binary | std::ios::trunc) << "no bundle at all";
-    _stub->Stop();
-    _stub = std::make_unique<ContentStub>(assets);
-    ASSERT_TRUE(_stub->Start());
+    ServeWithDamagedBundle("v1.2/Linux/vintaro/vn700");
     StartReadyServer();
 
     const WebSocketProxy::ServerState state = Channel()->GetServerState();

@@ -92,8 +92,10 @@ TEST_F(CatalogueSummaryTest, DeeplyNestedBuiltInFeedsAreRefusedWithWarnings)
                              "zor-prod-eu/en/segments/index.json"}) {
         std::ofstream(feeds / feed, std::ios::binary | std::ios::trunc) << deep;
     }
-    Run({"--warnings", "--content", copy.string()});
+    // Without its segments nothing of the catalogue was read: that is a failure.
+    EXPECT_EQ(Run({"--warnings", "--content", copy.string()}), 1);
     const std::string said = _err.str();
+    EXPECT_NE(said.find("the catalogue holds no models"), std::string::npos) << said;
     for (const char* reader : {"camera presets: nests deeper than", "bikemapping feed: nests deeper than",
                                "audiomapping feed: nests deeper than", "segments feed: nests deeper than"}) {
         EXPECT_NE(said.find(reader), std::string::npos) << reader << "\n" << said;

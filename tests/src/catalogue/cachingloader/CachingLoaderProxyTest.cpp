@@ -162,6 +162,77 @@ TEST_F(CachingLoaderProxyTest, FailedDownloadFallsBackToTheBuiltInCopyWithinItsT
     EXPECT_EQ(after.text, R"({"filters":"online"})");
 }
 
+// A downloaded or cached feed deeper or longer than any reader accepts is
+// never handed over or cached: the item goes on to its next source, in no
+// more time than a failed download, and a huge file is refused by its size
+// before it is read (a sparse gigabyte costs nothing).
+TEST_F(CachingLoaderProxyTest, FeedsBeyondTheReaderLimitsGoOnToTheNextSource)
+{
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string builtIn = R"({"filters":"built-in"})";
+    const std::string url = "v4.0/app/filters.json";
+    enum Where { Online, Cached, BuiltIn };
+    const struct {
+        const char* name;
+        Where where;
+        bool sparseGigabyte;
+        bool expectBuiltIn;
+    } cases[] = {
+        {"a deep download", Online, false, true},
+        {"a deep cache file", Cached, false, true},
+        {"a sparse gigabyte in the cache", Cached, true, true},
+        {"a sparse gigabyte as the built-in copy", BuiltIn, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        _loader = MakeLoader();
+        Engine::Resources::Clear();
+        fs::remove_all(_root / "appdata" / "cache");
+        _stub->ClearFailures();
+        ServeBuiltIn("app/filters", builtIn);
+        const fs::path builtInFile =
+            _root / "content" / (std::string(CachingLoaderProxy::FALLBACK_RESOURCE_PATH) + "v4.0/app/filters.json");
+        switch (c.where) {
+        case Online:
+            ServeOnline("app/filters.json", deep);
+            _loader->SetNeedsUpdate(true);
+            break;
+        case Cached:
+            WriteFile(CacheFile("app_filters.json"), c.sparseGigabyte ? "" : deep);
+            if (c.sparseGigabyte)
+                fs::resize_file(CacheFile("app_filters.json"), std::uintmax_t(1) << 30);
+            _loader->SetHasInternet(false);
+            break;
+        case BuiltIn:
+            fs::resize_file(builtInFile, std::uintmax_t(1) << 30);
+            _stub->FailPath(url, FailMode::NotFound);
+            _loader->SetNeedsUpdate(true);
+            break;
+        }
+        Outcome outcome;
+        _loader->AddRequest(MakeItem(FeedTypes::FILTERS, outcome));
+        const auto start = Clock::now();
+        _loader->StartLoading();
+        ASSERT_TRUE(RunUntilIdle(5s));
+        EXPECT_LT(Clock::now() - start, 3s);
+        EXPECT_EQ(outcome.successes + outcome.failures, 1) << "the loader completes the item";
+        if (c.expectBuiltIn) {
+            EXPECT_EQ(outcome.text, builtIn);
+        } else {
+            EXPECT_EQ(outcome.failures, 1);
+        }
+        if (c.where == Online)
+            EXPECT_FALSE(fs::exists(CacheFile("app_filters.json"))) << "never cached";
+        const bool named = std::any_of(_warnings.begin(), _warnings.end(), [](const std::string& aLine) {
+            return aLine.find("nests deeper than") != std::string::npos ||
+                   aLine.find("more than the limit of") != std::string::npos;
+        });
+        EXPECT_TRUE(named) << "the refusal says why";
+        _warnings.clear();
+        fs::remove(builtInFile);
+    }
+}
+
 TEST_F(CachingLoaderProxyTest, LoadingIndicatorGetsFeedProgress)
 {
     ServeOnline("app/filters.json", "f");
