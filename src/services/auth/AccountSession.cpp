@@ -312,6 +312,7 @@ void AccountSession::OnFeedbackHandler(const std::string& aKind, const std::any&
     if (aKind != OAuth::KIND_RESULT || !result) {
         return;
     }
+    _noBrowser = result->result != OAuth::AuthorizationResult::LOGGED_IN && result->noBrowser;
     if (result->result != OAuth::AuthorizationResult::LOGGED_IN) {
         AppLogger::Log("OnFeedbackHandler -> Failed state");
         Notify(LoginState::LOGIN_UNSUCCESSFUL);
