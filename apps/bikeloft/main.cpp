@@ -396,6 +396,7 @@ int main(int aArgc, char** aArgv)
         if (options.Dev) {
             ConsumerScript::AddSendStep(*runner, *facade);
             ConsumerScript::AddStateStep(*runner, *facade);
+            ConsumerScript::AddBrowseStep(*runner);
         }
         if (!options.Script.empty()) {
             exitCode = host.RunScript(*runner, options.Script);

@@ -20,17 +20,22 @@
 #include "src/core/notes/ApplicationNotes.h"
 #include "src/services/SaveConfigurationParams.h"
 #include "src/services/UserProfileProxy.h"
+#include "src/utilities/system/UrlOpener.h"
 
 #include "platform/engine/JsonLimited.h"
 #include "platform/mvc/Body.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/net/BrowserFetch.h"
+#include "platform/net/Url.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -451,6 +456,51 @@ void AddLinkStep(Engine::ScriptRunner& aRunner)
                         aScript.StepFrames(1);
                         return true;
                     });
+}
+
+void AddBrowseStep(Engine::ScriptRunner& aRunner)
+{
+    aRunner.AddStep(
+        "browse", [](Engine::ScriptRunner& aScript, const Engine::ScriptRunner::Line& aLine, std::string& aError) {
+            if (aLine.words.size() > 1) {
+                aError = "\"browse\" takes [S]";
+                return false;
+            }
+            double seconds = 30.0;
+            if (aLine.words.size() == 1) {
+                const std::optional<double> value = Engine::ScriptRunner::ParseNumber(aLine.words[0]);
+                if (!value || *value <= 0) {
+                    aError = "\"" + aLine.words[0] + "\" is not a number of seconds";
+                    return false;
+                }
+                seconds = *value;
+            }
+            const std::optional<std::string> address = UrlOpener::LastOpened();
+            const auto url = address ? Net::ParseUrl(*address) : std::nullopt;
+            if (!url) {
+                aError = "the app has opened no address to browse";
+                return false;
+            }
+            if (url->Scheme != "http" || !Net::IsLoopbackHost(url->Host)) {
+                aError = "only loopback http addresses are browsed, not " + url->Scheme + "://" + url->Host;
+                return false;
+            }
+            const auto limit = std::chrono::milliseconds(static_cast<long long>(seconds * 1000.0));
+            // The app answers the last hop (its loopback reply) on its own thread; frames go
+            // on meanwhile so the reply is taken on the main thread.
+            auto fetch =
+                std::async(std::launch::async, [page = *address, limit] { return Net::FetchAsBrowser(page, limit); });
+            aScript.StepUntil([&] { return fetch.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+                              seconds + 5.0);
+            const std::unique_ptr<Net::WebRequest> last = fetch.get();
+            const long code = last ? last->GetResponseCode() : 0;
+            if (code < 200 || code >= 300) {
+                aError = "the page answered " + std::to_string(code) + " at the end of its redirects";
+                return false;
+            }
+            aScript.StepFrames(1);
+            return true;
+        });
 }
 
 } // namespace ConsumerScript

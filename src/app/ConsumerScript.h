@@ -40,6 +40,14 @@ void AddNoteSteps(Engine::ScriptRunner& aRunner, Mvc::Facade& aFacade);
 // refused or redirected request fails the step with the state reached.
 void AddStateStep(Engine::ScriptRunner& aRunner, Mvc::Facade& aFacade);
 
+// "browse [S]" (developers): what a browser would do with the last address
+// the app opened (a headless run writes it down instead): a GET, and each
+// redirect followed, within S seconds (default 30). Loopback addresses only:
+// the sign-in page of the identity-provider stand-in, whose auto-approve
+// then hands the app its reply. Fails without an address, for another host,
+// and for an answer other than 2xx at the end of the redirects.
+void AddBrowseStep(Engine::ScriptRunner& aRunner);
+
 // The body "send" gives a notification for the text after its name; false
 // with the reason when a record's JSON does not fit it.
 bool BodyFor(const std::string& aName, const std::string& aText, Mvc::Body& aBody, std::string& aError);

@@ -10,7 +10,7 @@
 #include "src/core/notes/CoreNotes.h"
 #include "src/toolkit/input/EngineMessageReceiver.h"
 #include "src/utilities/system/UrlOpener.h"
-#include "tools/loopback/BrowserFetch.h"
+#include "platform/net/BrowserFetch.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -40,7 +40,7 @@ struct SignInValues {
 // Follows the page's redirects as a browser would, down to the loopback reply.
 bool ScriptedBrowser(const std::string& aUrl)
 {
-    std::thread([aUrl] { FetchAsBrowser(aUrl, std::chrono::seconds(30)); }).detach();
+    std::thread([aUrl] { Net::FetchAsBrowser(aUrl, std::chrono::seconds(30)); }).detach();
     return true;
 }
 

@@ -17,6 +17,7 @@
 
   document.getElementById("back").addEventListener("click", function () { bridge.send("goBack"); });
   document.getElementById("menu").addEventListener("click", function () { bridge.send("menu"); });
+  document.getElementById("close").addEventListener("click", function () { bridge.send("close"); });
 
   bridge.on("localized", function (data) {
     texts = data || {};

@@ -12,6 +12,7 @@ class AudioFileParams;
 class CameraTargetVO;
 class CoreBehaviour;
 class LoadingProgressVO;
+class NotificationParams;
 class SoundPlayParams;
 struct CameraTargetParams;
 
@@ -40,6 +41,11 @@ public:
     static constexpr Mvc::Note<std::optional<std::string>> LOADING_FINISH{"CoreNotes.LoadingFinish"};
     static constexpr Mvc::Note<std::shared_ptr<LoadingProgressVO>> LOADING_PROGRESS_INFO{
         "CoreNotes.LoadingProgressInfo"};
+    // The open loading indicator offers a cancel (its button and Escape) that
+    // sends the body's notification once; none withdraws the offer. The
+    // offer ends with the indicator.
+    static constexpr Mvc::Note<std::shared_ptr<NotificationParams>> LOADING_CANCEL_OFFER{
+        "CoreNotes.LoadingCancelOffer"};
     static constexpr Mvc::Note<std::shared_ptr<CameraTargetVO>> CAMERA_TARGET_CHANGE{"CoreNotes.CameraTargetChange"};
     static constexpr Mvc::Note<std::shared_ptr<CameraTargetVO>> CAMERA_TARGET_CHANGE_LIMITS{
         "CoreNotes.CameraTargetChangeLimits"};

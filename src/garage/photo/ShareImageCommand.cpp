@@ -3,6 +3,9 @@
 #include "src/shell/model/BikeloftNotes.h"
 #include "src/assets/SpriteLoaderUtility.h"
 #include "src/catalogue/LocalizationProxy.h"
+#include "src/core/notes/MessageBoxNotes.h"
+#include "src/shared/MessageBoxParams.h"
+#include "src/shared/messagebox/MessageBoxBehavior.h"
 #include "src/core/ApplicationProxy.h"
 #include "src/garage/capture/CameraScreenShotController.h"
 #include "src/garage/photo/ShareImageParams.h"
@@ -19,6 +22,31 @@
 #include "platform/render/Texture2D.h"
 
 #include <filesystem>
+
+void ShareImageCommand::ConfirmShare(Mvc::Facade& aFacade, LocalizationProxy& aTexts,
+                                     const IntentShare::Outcome& aOutcome)
+{
+    // A device's sheet shows itself; the desktop says where the picture is,
+    // and either says when nothing took it.
+    if (aOutcome.HandedOver && aOutcome.Where.empty()) {
+        return;
+    }
+    auto box = std::make_shared<MessageBoxParams>();
+    box->ID = SHARE_RESULT_BOX;
+    if (aOutcome.HandedOver) {
+        box->Body = aTexts.GetText("CONFIGURATOR_SHARE_SAVED_TO", "Your picture is ready to share in:\n{0}");
+        const std::size_t at = box->Body.find("{0}");
+        if (at != std::string::npos) {
+            box->Body.replace(at, 3, aOutcome.Where);
+        }
+    } else {
+        box->Body = aTexts.GetText("CONFIGURATOR_SHARE_NOT_SHARED",
+                                   "The picture could not be shared: there is nothing here to share it with.");
+    }
+    box->Mode = MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_OK;
+    box->ResizeByTextSize = true;
+    aFacade.SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
+}
 
 std::pair<int, int> ShareImageCommand::ShareImageSize(int aScreenWidth, int aScreenHeight)
 {
@@ -75,12 +103,15 @@ Engine::Routine ShareImageCommand::ShareRoutine(std::string aFacadeKey, std::str
         AppLogger::LogWarning("ShareImageCommand: the main camera gave no picture");
     }
     auto* locale = facade->Retrieve<LocalizationProxy>();
-    if (locale && image) {
+    if (locale) {
+        IntentShare::Outcome outcome;
         const std::string path = (std::filesystem::path(IOUtils::GetAppDataPath()) / SHARED_FILE).string();
-        if (!CameraScreenShotController::SaveTexture2DToFile(*image, path).empty()) {
-            IntentShare::StartIntentActivity(path, locale->GetText("CONFIGURATOR_SHARE_ANDROID_POPUP_TITLE", "NA"),
-                                             locale->GetText("CONFIGURATOR_SHARE_TITLE", "NA"));
+        if (image && !CameraScreenShotController::SaveTexture2DToFile(*image, path).empty()) {
+            outcome =
+                IntentShare::StartIntentActivity(path, locale->GetText("CONFIGURATOR_SHARE_ANDROID_POPUP_TITLE", "NA"),
+                                                 locale->GetText("CONFIGURATOR_SHARE_TITLE", "NA"));
         }
+        ConfirmShare(*facade, *locale, outcome);
     }
     if (auto* profile = facade->Retrieve<UserProfileProxy>(); profile && profile->UserSettings) {
         if (profile->UserSettings->FirstShare) {

@@ -22,11 +22,9 @@
 #include <cstdio>
 #include <ctime>
 
-#ifndef BIKELOFT_OAUTH_CLIENT_ID
-#define BIKELOFT_OAUTH_CLIENT_ID ""
-#endif
-#ifndef BIKELOFT_OAUTH_CLIENT_ID_STAGING
-#define BIKELOFT_OAUTH_CLIENT_ID_STAGING ""
+// The client ids are settings of the build (src/services/CMakeLists.txt).
+#if !defined(BIKELOFT_OAUTH_CLIENT_ID) || !defined(BIKELOFT_OAUTH_CLIENT_ID_STAGING)
+#error "the build names the OAuth client ids"
 #endif
 #ifndef BIKELOFT_IDENTITY_URL
 #define BIKELOFT_IDENTITY_URL "https://identity.invalid"
@@ -314,6 +312,7 @@ void AccountSession::OnFeedbackHandler(const std::string& aKind, const std::any&
     if (aKind != OAuth::KIND_RESULT || !result) {
         return;
     }
+    _noBrowser = result->result != OAuth::AuthorizationResult::LOGGED_IN && result->noBrowser;
     if (result->result != OAuth::AuthorizationResult::LOGGED_IN) {
         AppLogger::Log("OnFeedbackHandler -> Failed state");
         Notify(LoginState::LOGIN_UNSUCCESSFUL);

@@ -99,6 +99,8 @@ public:
     std::string GetSalesforceApiUrl() const;
     std::string GetClientId() const;
     void SetClientId(std::optional<std::string> aClientId) { _clientId = std::move(aClientId); }
+    // The last browser sign-in failed because no browser could show its page.
+    bool LastSignInFoundNoBrowser() const { return _noBrowser; }
     void SetDefaultAuthority(std::string aAuthority) { _defaultAuthority = std::move(aAuthority); }
     // Replies through the app's own scheme instead of the loopback listener.
     void SetUseCustomScheme(bool aUse) { _useCustomScheme = aUse; }
@@ -147,6 +149,7 @@ private:
     std::int32_t accessTokenValiditySeconds = 43200;
 
     std::optional<std::string> _clientId;
+    bool _noBrowser = false;
     std::string _defaultAuthority;
     bool _useCustomScheme = false;
     std::chrono::milliseconds _requestTimeout{10000};

@@ -26,7 +26,7 @@ bool OAuthBrowser::Relaunch()
         }
         url = _url;
     }
-    return Launch(url);
+    return LaunchAgain(url);
 }
 
 bool OAuthBrowser::OnAuthReply(const std::string& aValue)

@@ -28,6 +28,8 @@ public:
     void Close();
 
     virtual bool Launch(const std::string& aUrl) = 0;
+    // The page opened again (Relaunch, on the main thread); Launch by default.
+    virtual bool LaunchAgain(const std::string& aUrl) { return Launch(aUrl); }
     virtual void Dismiss() {}
 
 private:

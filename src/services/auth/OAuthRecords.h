@@ -37,6 +37,8 @@ struct AuthorizationResultVO {
     // A renewal that failed for want of an answer (no network, a server
     // fault, no reply in time) rather than a refusal; set with FAIL only.
     bool transportFailure = false;
+    // A sign-in whose page no browser could show; set with FAIL only.
+    bool noBrowser = false;
 };
 
 struct DeviceAuthorizationFeedbackRequestVO {

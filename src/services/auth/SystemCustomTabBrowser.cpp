@@ -6,6 +6,12 @@ namespace OAuth {
 
 bool SystemCustomTabBrowser::Launch(const std::string& aUrl)
 {
+    // xdg-open that finds no browser ends at once with an error.
+    return UrlOpener::OpenAndConfirm(aUrl, std::chrono::seconds(3));
+}
+
+bool SystemCustomTabBrowser::LaunchAgain(const std::string& aUrl)
+{
     return UrlOpener::Open(aUrl);
 }
 

@@ -119,7 +119,10 @@ void WebFlowClient::LoginAsync()
     const OidcClient::LoginRequest request = client.PrepareLogin(state);
     if (!_browser->InvokeAsync(request.StartUrl, request.State)) {
         _browser->Wait(std::chrono::milliseconds(0));
-        return fail("the browser cannot be opened");
+        AppLogger::Log("WebFlowClient::Error authenticating: the browser cannot be opened");
+        AuthorizationResultVO noBrowser;
+        noBrowser.noBrowser = true;
+        return Finish(std::move(noBrowser));
     }
     const std::optional<std::string> reply = _browser->Wait(_replyTimeout);
     redirect.Close();

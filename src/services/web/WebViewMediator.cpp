@@ -2,6 +2,7 @@
 
 #include "platform/content/Resources.h"
 #include "platform/engine/GameObject.h"
+#include "platform/input/InputState.h"
 #include "platform/mvc/Facade.h"
 #include "platform/text/Ascii.h"
 #include "platform/web/WebViewMessage.h"
@@ -10,6 +11,8 @@
 #include "src/core/notes/LocalizationNotes.h"
 #include "src/core/notes/MessageBoxNotes.h"
 #include "src/services/web/WebViewBehavior.h"
+#include "src/shared/MessageBoxParams.h"
+#include "src/shared/messagebox/MessageBoxBehavior.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "src/utilities/system/Memory.h"
 
@@ -198,8 +201,12 @@ void WebViewMediator::HandleApplicationStateUpdated(const std::shared_ptr<Bikelo
         _FirstLoad = false;
         AppLogger::Log("Attempt to open a web view: {0}", address);
         SendNotification(ApplicationNotes::SHOW_MENU_BUTTON, false);
-        view->Open(address);
-        ShowLoader(true);
+        if (!view->Open(address)) {
+            PageNotLoaded("the web view cannot open " + address);
+        } else {
+            _LoadDeadline = std::chrono::steady_clock::now() + _LoadTimeLimit;
+            ShowLoader(true);
+        }
     } else {
         HandleHideWebView();
     }
@@ -210,6 +217,12 @@ void WebViewMediator::HandleApplicationStateUpdated(const std::shared_ptr<Bikelo
 
 void WebViewMediator::OnLoadComplete(bool aSuccess)
 {
+    _LoadDeadline.reset();
+    if (!aSuccess && !_FirstLoad) {
+        WebViewBehavior* view = GetWebView();
+        PageNotLoaded(view ? view->ErrorMessage() : std::string());
+        return;
+    }
     ShowLoader(false);
     _Loaded = true;
     if (_FirstLoad)
@@ -223,6 +236,47 @@ void WebViewMediator::OnLoadComplete(bool aSuccess)
     const std::string page = PageViewOf(_CurrentState->State);
     if (!page.empty())
         view->setPageHash(page);
+}
+
+void WebViewMediator::PageNotLoaded(const std::string& aWhy)
+{
+    AppLogger::LogWarning("WebViewMediator: the page did not load: " + aWhy);
+    _LoadDeadline.reset();
+    ShowLoader(false);
+    if (WebViewBehavior* view = GetWebView()) {
+        view->Close();
+        view->Unload();
+    }
+    _Loaded = false;
+    auto box = std::make_shared<MessageBoxParams>();
+    box->ID = NOT_LOADED_BOX;
+    box->Body = TextFor("WEB_VIEW_NOT_LOADED", NOT_LOADED_TEXT);
+    box->Mode = MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_OK;
+    box->ResizeByTextSize = true;
+    std::weak_ptr<bool> alive = _alive;
+    box->Callback = [this, alive](const std::string&, std::uint32_t) {
+        if (alive.lock())
+            Return();
+    };
+    SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, box);
+}
+
+bool WebViewMediator::HandleEscape()
+{
+    if (!_CurrentState || !PageStates().count(_CurrentState->State) ||
+        !Input::InputState::GetKeyDown(Input::KeyCode::Escape))
+        return false;
+    if (!_Loaded) {
+        // Still loading: nothing of it may show up after the way back.
+        _LoadDeadline.reset();
+        ShowLoader(false);
+        if (WebViewBehavior* view = GetWebView()) {
+            view->Close();
+            view->Unload();
+        }
+    }
+    Return();
+    return true;
 }
 
 void WebViewMediator::HandleHideWebView()

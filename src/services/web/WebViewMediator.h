@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -57,6 +58,10 @@ public:
     static constexpr const char* PAGE_SEGMENT = "Vintaro";
     static constexpr int LOCATION_WAITS = 15;
     static constexpr float POSITION_POLL_SECONDS = 2.0f;
+    // A page not loaded by then gives way to an error box and goes back.
+    static constexpr std::chrono::seconds LOAD_TIME_LIMIT{20};
+    static constexpr const char* NOT_LOADED_BOX = "WebViewNotLoaded";
+    static constexpr const char* NOT_LOADED_TEXT = "This page could not be loaded. Please try again later.";
 
     explicit WebViewMediator(std::shared_ptr<WebAppServicesStandIn> aServices);
 
@@ -68,6 +73,9 @@ public:
     void HandleHideWebView();
     // The page view the state selects after its first load (empty for none).
     std::string PageViewOf(const std::string& aState) const;
+
+    // LOAD_TIME_LIMIT unless set (tests).
+    void SetLoadTimeLimit(std::chrono::milliseconds aLimit) { _LoadTimeLimit = aLimit; }
 
     bool hasLocationChecked = false;
     bool isLocationChecking = false;
@@ -91,6 +99,11 @@ private:
     void OnEvalJavaScriptFinished(const std::string& aResult);
     void OnWebViewUpdate();
     void ShowLoader(bool aShow);
+    // The open page did not load (an error or the time limit): closed, and an
+    // error box whose OK goes back.
+    void PageNotLoaded(const std::string& aWhy);
+    // The way back of every page state: Escape goes where the page's close goes.
+    bool HandleEscape();
     void Return();
     void RequestState(const std::string& aState, const std::string& aSubState);
     // Data answers (WebViewMediatorData.cpp).
@@ -124,6 +137,9 @@ private:
     std::shared_ptr<Bikeloft::AppStateVO> _CurrentState;
     bool _FirstLoad = false;
     bool _Loaded = false;
+    // Set while an opened page has not loaded yet.
+    std::optional<std::chrono::steady_clock::time_point> _LoadDeadline;
+    std::chrono::milliseconds _LoadTimeLimit = LOAD_TIME_LIMIT;
     // Reply slots filled on request threads and taken each frame.
     std::shared_ptr<ReplySlot> _DownloadedDealersInfo = std::make_shared<ReplySlot>();
     std::shared_ptr<ReplySlot> _DownloadedDealersLastUpdateDate = std::make_shared<ReplySlot>();

@@ -98,6 +98,12 @@ void WebViewMediator::ContactDealer(const Web::WebViewMessage& aMessage)
 
 void WebViewMediator::OnWebViewUpdate()
 {
+    if (HandleEscape())
+        return;
+    if (_LoadDeadline && std::chrono::steady_clock::now() >= *_LoadDeadline) {
+        PageNotLoaded("no load within " + std::to_string(_LoadTimeLimit.count()) + " ms");
+        return;
+    }
     if (std::optional<std::string> mail = _mailResult->Take()) {
         Answer("contactDealer", std::string("{ \"success\" : \"") + *mail + "\" }");
         if (_services)

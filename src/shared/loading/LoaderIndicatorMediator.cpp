@@ -7,6 +7,7 @@
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/LoadingProgressVO.h"
+#include "src/core/notes/NotificationParams.h"
 #include "src/shared/SharedComponentTypes.h"
 #include "src/shared/loading/LoadProgressBehavior.h"
 
@@ -55,6 +56,7 @@ void LoaderIndicatorMediator::RegisterHandlers(Handlers& aHandlers)
     aHandlers.On(CoreNotes::LOADING_START, &LoaderIndicatorMediator::Show)
         .On(CoreNotes::LOADING_FINISH, &LoaderIndicatorMediator::HandleCloseView)
         .On(CoreNotes::LOADING_PROGRESS_INFO, &LoaderIndicatorMediator::HandleProgress)
+        .On(CoreNotes::LOADING_CANCEL_OFFER, &LoaderIndicatorMediator::HandleCancelOffer)
         .On(CoreNotes::LOADING_START_FORCED, &LoaderIndicatorMediator::Show);
 }
 
@@ -99,6 +101,25 @@ void LoaderIndicatorMediator::HandleProgress(const std::shared_ptr<LoadingProgre
     if (LoadProgressBehavior* progress = _view.Get()) {
         progress->SetText(GetMessage(*aInfo));
     }
+}
+
+void LoaderIndicatorMediator::HandleCancelOffer(const std::shared_ptr<NotificationParams>& aCancel)
+{
+    LoadProgressBehavior* progress = GetViewObject() ? _view.Get() : nullptr;
+    if (!progress) {
+        return;
+    }
+    if (!aCancel) {
+        progress->OfferCancel("", nullptr);
+        return;
+    }
+    NotificationParams cancel = *aCancel;
+    std::weak_ptr<bool> alive = _alive;
+    progress->OfferCancel(TextFor("MESSAGEBOX_CANCEL", "Cancel"), [this, alive, cancel] {
+        if (alive.lock()) {
+            SendNotification(cancel.Name, cancel.Body);
+        }
+    });
 }
 
 std::string LoaderIndicatorMediator::GetMessage(const LoadingProgressVO& aInfo) const

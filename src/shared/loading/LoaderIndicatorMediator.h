@@ -7,12 +7,14 @@
 #include <string>
 
 class LoadingProgressVO;
+class NotificationParams;
 class LoadProgressBehavior;
 
 // The busy overlay above every other view. Any component opens it with
 // "CoreNotes.LoadingStart", closes it with "CoreNotes.LoadingFinish" (the
 // first finish closes it, whoever opened it) and sets its text with
-// "CoreNotes.LoadingProgressInfo".
+// "CoreNotes.LoadingProgressInfo". "CoreNotes.LoadingCancelOffer" adds a
+// cancel to the open indicator, which sends the offer's notification.
 class LoaderIndicatorMediator : public CoreViewMediator {
 public:
     static constexpr const char* NAME = "LoaderIndicatorMediator";
@@ -23,6 +25,7 @@ public:
 
     void Show();
     void HandleProgress(const std::shared_ptr<LoadingProgressVO>& aInfo);
+    void HandleCancelOffer(const std::shared_ptr<NotificationParams>& aCancel);
     void InstantiateComponent() override;
     void HandleCloseView() override;
 
@@ -36,4 +39,6 @@ protected:
 
 private:
     Engine::Ref<LoadProgressBehavior> _view;
+    // A cancel pressed after this mediator is gone sends nothing.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -11,6 +11,7 @@
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/LoadingProgressVO.h"
 #include "src/core/notes/MessageBoxNotes.h"
+#include "src/core/notes/NotificationParams.h"
 #include "src/services/UserProfileProxy.h"
 #include "src/services/WebApiProxy.h"
 #include "src/services/auth/AccountNotes.h"
@@ -90,7 +91,11 @@ void LoginMediator::OnLoginStart(const std::shared_ptr<LoginCredentialsVO>& aCre
                      std::make_shared<LoadingProgressVO>(true, LoadingProgressVO::GENERAL, 0, false));
     const bool typed = aCredentials && !aCredentials->Username.empty() && !aCredentials->Password.empty();
     const LoginState result = typed ? web->login(aCredentials->Username, aCredentials->Password) : web->login();
-    if (result == LoginState::LOGIN_SUCCESSFUL) {
+    if (result == LoginState::LOGIN_ASYNC_CALL_IN_PROGRESS && !typed) {
+        // The buyer may give up waiting for the browser's page.
+        SendNotification(CoreNotes::LOADING_CANCEL_OFFER,
+                         std::make_shared<NotificationParams>(BikeloftNotes::LOGIN_CANCEL.GetName()));
+    } else if (result == LoginState::LOGIN_SUCCESSFUL) {
         // An offline dealer, signed in at once.
         SendNotification(AccountNotes::LOGIN_STATUS, static_cast<int>(result));
     } else if (result != LoginState::LOGIN_ASYNC_CALL_IN_PROGRESS) {
@@ -189,11 +194,15 @@ Engine::Routine LoginMediator::OnLoginError(std::weak_ptr<LoginMediator> aSelf)
         AppLogger::LogWarning("LoginMediator::OnLoginError: state: {0} - StartupLogin: {1}",
                               LoginStateName(self->_loginState), StartupLogin);
         self->FinishLoading();
+        auto* web = self->Retrieve<WebApiProxy>();
+        const bool noBrowser =
+            self->_loginState == LoginState::LOGIN_UNSUCCESSFUL && web && web->GetAccount().LastSignInFoundNoBrowser();
         const char* key = self->_loginState == LoginState::LOGIN_BAD_COMBINATION_EMAIL_PASSWORD
                               ? "LOGIN_BAD_COMBINATION_EMAIL_PASSWORD"
+                          : noBrowser                                           ? "LOGIN_NO_BROWSER"
                           : self->_loginState == LoginState::LOGIN_UNSUCCESSFUL ? "LOGIN_UNSUCCESSFUL"
                                                                                 : "LOGIN_TIMEOUT";
-        self->ShowBox(key, false);
+        self->ShowBox(key, false, noBrowser ? NO_BROWSER_TEXT : "NA");
         StartupLogin = false;
     }
     co_await Engine::WaitForNextFrame{};
@@ -244,14 +253,14 @@ void LoginMediator::FinishLoading()
     SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>(LOADING_TAG));
 }
 
-void LoginMediator::ShowBox(const std::string& aKey, bool aAskForGarageOnClose)
+void LoginMediator::ShowBox(const std::string& aKey, bool aAskForGarageOnClose, const std::string& aFallback)
 {
     auto* texts = Retrieve<LocalizationProxy>();
     if (!texts || StartupLogin) {
         return;
     }
     auto box = std::make_shared<MessageBoxParams>();
-    box->Body = TextFor(aKey);
+    box->Body = TextFor(aKey, aFallback);
     box->Mode = MessageBoxBehavior::MESSAGE_BOX_PARAMS::BUTTONS_OK;
     box->ResizeByTextSize = true;
     if (aAskForGarageOnClose) {

@@ -60,7 +60,10 @@ private:
     void SendLoginEvent(LoginEvent aEvent);
     void FinishLoading();
     // The box of aKey, when the texts are there and no start-up restore runs.
-    void ShowBox(const std::string& aKey, bool aAskForGarageOnClose);
+    void ShowBox(const std::string& aKey, bool aAskForGarageOnClose, const std::string& aFallback = "NA");
+    // Said when no browser could show the sign-in page (xdg-open found none).
+    static constexpr const char* NO_BROWSER_TEXT =
+        "No web browser could be opened for the sign-in. Install one, or sign in on a computer that has one.";
     void OnLoginOK();
 
     LoginState _loginState = LoginState::INIT;

@@ -91,11 +91,14 @@ private:
     std::vector<char*> _argv;
 };
 
-// True once the child has been reaped.
-bool Reap(pid_t aPid, int aOptions)
+// True once the child has been reaped; aStatus gets its wait status.
+bool Reap(pid_t aPid, int aOptions, int* aStatus = nullptr)
 {
     int status = 0;
     const pid_t result = waitpid(aPid, &status, aOptions);
+    if (aStatus) {
+        *aStatus = result == aPid ? status : 0;
+    }
     return result == aPid || (result < 0 && errno == ECHILD);
 }
 
@@ -228,6 +231,23 @@ bool ChildProcess::RunForOutput(const std::string& aProgram, const std::vector<s
         return Fail(aError, aProgram + " failed");
     }
     return true;
+}
+
+std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds aTimeout)
+{
+    const auto until = std::chrono::steady_clock::now() + aTimeout;
+    while (_pid > 0) {
+        int status = 0;
+        if (Reap(_pid, WNOHANG, &status)) {
+            _pid = -1;
+            return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+        }
+        if (std::chrono::steady_clock::now() >= until) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return std::nullopt;
 }
 
 bool ChildProcess::IsRunning()

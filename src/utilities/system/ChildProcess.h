@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -24,6 +25,11 @@ public:
     bool Stop(std::string* aError = nullptr);
 
     bool IsRunning();
+
+    // Waits up to aTimeout for the child to end: its exit status (128 + the
+    // signal for one ended by a signal), or none while it still runs (or
+    // none was started).
+    std::optional<int> WaitForExit(std::chrono::milliseconds aTimeout);
 
     // Runs aProgram to its end and gives its standard output (at most
     // aMaxOutput bytes are kept). False, with aError filled, when it cannot

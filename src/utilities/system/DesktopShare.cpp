@@ -172,16 +172,17 @@ std::optional<std::filesystem::path> DesktopShare::Stage(const std::filesystem::
     return copy;
 }
 
-void DesktopShare::OpenSheet(const IntentShare::Intent& aIntent)
+std::string DesktopShare::OpenSheet(const IntentShare::Intent& aIntent)
 {
     std::optional<std::filesystem::path> staged;
     if (!aIntent.StreamFile.empty()) {
         staged = Stage(aIntent.StreamFile, aIntent.ChooserTitle, aIntent.Text, aIntent.Subject);
         if (!staged) {
-            return;
+            return {};
         }
     }
     Run({XDG_OPEN, {GetOutboxFolder().string()}, staged.value_or(std::filesystem::path()), aIntent.ChooserTitle});
+    return staged ? staged->string() : GetOutboxFolder().string();
 }
 
 bool DesktopShare::Run(const HandOver& aHandOver, std::string* aOutput)

@@ -43,8 +43,9 @@ public:
                                                       const std::optional<std::string>& aSubject);
 
     // The share sheet of IntentShare: the staged image into the outbox, then
-    // the outbox opened.
-    static void OpenSheet(const IntentShare::Intent& aIntent);
+    // the outbox opened. Gives the copy's path; an empty text, when nothing
+    // could be staged, makes it no hand-over.
+    static std::string OpenSheet(const IntentShare::Intent& aIntent);
 
     // Through the runner in force: a test's, the record file of a headless
     // run, or the program itself.

@@ -48,15 +48,15 @@ std::optional<std::filesystem::path> StageForSharing(const std::filesystem::path
 
 } // namespace
 
-void IntentShare::StartIntentActivity(const std::string& aImagePath, const std::string& aIntentTitle,
-                                      const std::optional<std::string>& aTitle,
-                                      const std::optional<std::string>& aSubject)
+IntentShare::Outcome IntentShare::StartIntentActivity(const std::string& aImagePath, const std::string& aIntentTitle,
+                                                      const std::optional<std::string>& aTitle,
+                                                      const std::optional<std::string>& aSubject)
 {
     Intent intent;
     if (!aImagePath.empty()) {
         const auto copy = StageForSharing(aImagePath);
         if (!copy) {
-            return;
+            return {};
         }
         const FileProvider provider(GetPackageName() + ".provider", GetShareFolder());
         intent.GrantReadUriPermission = true;
@@ -68,9 +68,9 @@ void IntentShare::StartIntentActivity(const std::string& aImagePath, const std::
     intent.ChooserTitle = aIntentTitle.empty() ? DEFAULT_CHOOSER_TITLE : aIntentTitle;
     if (!Sheet()) {
         AppLogger::Log("IntentShare: this platform has no share sheet");
-        return;
+        return {};
     }
-    Sheet()(intent);
+    return {true, Sheet()(intent)};
 }
 
 void IntentShare::SetShareSheet(ShareSheet aShareSheet)

@@ -21,15 +21,23 @@ public:
         std::optional<std::string> Subject;
         std::string ChooserTitle;
     };
-    using ShareSheet = std::function<void(const Intent&)>;
+    // Gives where the image went, as the user may look for it (the desktop's
+    // outbox copy), or an empty text when it was handed on (a device's sheet).
+    using ShareSheet = std::function<std::string(const Intent&)>;
+    // What became of a share.
+    struct Outcome {
+        bool HandedOver = false;
+        std::string Where;
+    };
 
     static constexpr const char* SHARE_FOLDER = "share";
     static constexpr const char* DEFAULT_CHOOSER_TITLE = "Share using:";
 
-    // aIntentTitle empty means the default chooser title. Returns at once.
-    static void StartIntentActivity(const std::string& aImagePath, const std::string& aIntentTitle,
-                                    const std::optional<std::string>& aTitle = std::nullopt,
-                                    const std::optional<std::string>& aSubject = std::nullopt);
+    // aIntentTitle empty means the default chooser title. Returns at once;
+    // not handed over when there is no sheet or no image to hand.
+    static Outcome StartIntentActivity(const std::string& aImagePath, const std::string& aIntentTitle,
+                                       const std::optional<std::string>& aTitle = std::nullopt,
+                                       const std::optional<std::string>& aSubject = std::nullopt);
 
     // The platform bridge; without one, sharing is logged as unavailable.
     static void SetShareSheet(ShareSheet aShareSheet);

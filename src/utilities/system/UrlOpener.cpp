@@ -23,6 +23,7 @@ struct OpenerState {
     UrlOpener::Launcher launcher;
     std::filesystem::path recordFile;
     std::atomic<bool> loopbackHttp{false};
+    std::optional<std::string> lastOpened;
     // xdg-open hands the URL on and ends; ended children are reaped on the next open.
     std::vector<std::unique_ptr<ChildProcess>> children;
 };
@@ -45,7 +46,8 @@ std::string SchemeOf(const std::string& aUrl)
     return scheme;
 }
 
-bool RunXdgOpen(const std::string& aUrl)
+// Under the state's lock; none when xdg-open cannot be started.
+std::unique_ptr<ChildProcess> StartXdgOpen(const std::string& aUrl)
 {
     OpenerState& state = State();
     std::erase_if(state.children, [](const std::unique_ptr<ChildProcess>& aChild) { return !aChild->IsRunning(); });
@@ -53,9 +55,18 @@ bool RunXdgOpen(const std::string& aUrl)
     std::string error;
     if (!child->Start(XDG_OPEN, {aUrl}, &error)) {
         AppLogger::Log("UrlOpener: the link cannot be opened: {0}", error);
+        return nullptr;
+    }
+    return child;
+}
+
+bool RunXdgOpen(const std::string& aUrl)
+{
+    auto child = StartXdgOpen(aUrl);
+    if (!child) {
         return false;
     }
-    state.children.push_back(std::move(child));
+    State().children.push_back(std::move(child));
     return true;
 }
 
@@ -81,6 +92,7 @@ bool Record(const std::filesystem::path& aFile, const std::string& aUrl)
 bool Launch(const std::string& aUrl)
 {
     OpenerState& state = State();
+    state.lastOpened = aUrl;
     if (state.launcher) {
         return state.launcher(aUrl);
     }
@@ -203,6 +215,44 @@ bool UrlOpener::Open(const std::string& aUrl)
     // Under the lock: a launcher being replaced is not called any more once SetLauncher returns.
     std::lock_guard lock(State().mutex);
     return Launch(url);
+}
+
+bool UrlOpener::OpenAndConfirm(const std::string& aUrl, std::chrono::milliseconds aWait)
+{
+    if (!IsAllowed(aUrl)) {
+        AppLogger::Log("UrlOpener: only http, https and mailto links are opened (\"{0}\" refused)", SchemeOf(aUrl));
+        return false;
+    }
+    std::unique_ptr<ChildProcess> child;
+    {
+        std::lock_guard lock(State().mutex);
+        if (State().launcher || !State().recordFile.empty()) {
+            return Launch(aUrl);
+        }
+        State().lastOpened = aUrl;
+        child = StartXdgOpen(aUrl);
+    }
+    if (!child) {
+        return false;
+    }
+    const std::optional<int> status = child->WaitForExit(aWait);
+    if (status && *status != 0) {
+        // 3: no program to open it with; 4: the one found failed.
+        AppLogger::LogWarning("UrlOpener: no browser opened the page (xdg-open ended with " + std::to_string(*status) +
+                              ")");
+        return false;
+    }
+    if (!status) {
+        std::lock_guard lock(State().mutex);
+        State().children.push_back(std::move(child));
+    }
+    return true;
+}
+
+std::optional<std::string> UrlOpener::LastOpened()
+{
+    std::lock_guard lock(State().mutex);
+    return State().lastOpened;
 }
 
 void UrlOpener::SetLauncher(Launcher aLauncher)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -19,6 +20,11 @@ public:
     static bool IsAllowed(const std::string& aUrl);
     // False for a refused URL or when the handler cannot be started.
     static bool Open(const std::string& aUrl);
+    // Open for a page the user must see (the sign-in page): also false when
+    // the desktop's handler ends within aWait without success (xdg-open
+    // finding no browser). A handler still running then counts as shown.
+    // Waits on the calling thread: not for the main thread.
+    static bool OpenAndConfirm(const std::string& aUrl, std::chrono::milliseconds aWait);
     // https only; http to 127.0.0.1 as well while loopback pages are allowed
     // (test builds, whose services are stand-ins on this machine).
     static bool IsPageAllowed(const std::string& aUrl);
@@ -35,6 +41,9 @@ public:
     // False, with a warning, for an address MailTo refuses.
     static bool OpenMail(const std::string& aAddress);
     static void SetAllowLoopbackHttp(bool aAllow);
+    // The last address handed on (to a launcher, the record file or
+    // xdg-open); none before the first.
+    static std::optional<std::string> LastOpened();
     // An empty launcher restores xdg-open (or the record file).
     static void SetLauncher(Launcher aLauncher);
     // An empty path restores xdg-open.

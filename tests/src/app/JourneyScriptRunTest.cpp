@@ -5,6 +5,7 @@
 // reads the dumps and the saved file.
 
 #include "tests/support/AppRunTest.h"
+#include "tests/support/LayoutCheck.h"
 
 #include "platform/os/Files.h"
 
@@ -15,6 +16,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,11 +45,15 @@ protected:
     // One script of the journey, run in the test's folder (where it dumps).
     Testing::RunResult Run(const std::string& aScript)
     {
-        return Testing::RunProgram(_program,
-                                   {"--dev", "--script", (_scripts / aScript).string(), "--data-dir",
-                                    (_folder / "data").string(), "--size", "1280x720", "--feeds-url", _stub->BaseUrl(),
-                                    "--assets-url", _stub->BaseUrl()},
-                                   _folder / "stderr.txt", _folder);
+        return Run(aScript, "1280x720", {"--feeds-url", _stub->BaseUrl(), "--assets-url", _stub->BaseUrl()});
+    }
+    Testing::RunResult Run(const std::string& aScript, const std::string& aSize, const std::vector<std::string>& aFlags)
+    {
+        std::vector<std::string> arguments = {
+            "--dev",  "--script", (_scripts / aScript).string(), "--data-dir", (_folder / "data").string(),
+            "--size", aSize};
+        arguments.insert(arguments.end(), aFlags.begin(), aFlags.end());
+        return Testing::RunProgram(_program, arguments, _folder / "stderr.txt", _folder);
     }
 
     nlohmann::json Json(const fs::path& aFile) const
@@ -152,5 +159,113 @@ TEST_F(JourneyScriptRunTest, ThePackChosenInTheConfiguratorIsSavedAndShownOnEver
     EXPECT_EQ(TextAt(Json("overview.json"), "UI/BikeOverviewView/Logo/Background/PriceLabel"), price);
     EXPECT_FALSE(PathsShowing(Json("compare.json"), "UI/CompareView", price).empty()) << "the saved bike's price";
 }
+
+// The signed-in part of the journey as the README runs it: the three
+// stand-ins started by scripts/stand-ins.sh (the demo customer's garage
+// seeded), the app on their flags alone. Sign-in (its wait cancelled once),
+// the garage synced, a dealer contacted, a transfer code, a share and the
+// gallery's way back; every screen passes the layout check at each size.
+class SignedInJourneyRunTest : public JourneyScriptRunTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        JourneyScriptRunTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        const fs::path source = _scripts.parent_path().parent_path().parent_path();
+        _standIns = source / "scripts/stand-ins.sh";
+        const fs::path binary = _program.parent_path().parent_path().parent_path();
+        setenv("BIKELOFT_RUN_BUILD", binary.string().c_str(), 1);
+        setenv("BIKELOFT_RUN_OUT", (_folder / "run").string().c_str(), 1);
+        const auto started = Testing::RunProgram(
+            "/bin/bash", {_standIns.string(), "start", "--seed", (source / "tests/scripts/garage/seed.json").string()},
+            _folder / "stand-ins.txt");
+        _started = started.ExitCode == 0;
+        ASSERT_TRUE(_started) << Os::ReadFile(_folder / "stand-ins.txt").value_or("");
+        // BIKELOFT_FLAGS="..." of the environment file, word by word.
+        const std::string env = Os::ReadFile(_folder / "run" / "stand-ins.env").value_or("");
+        const std::string key = "BIKELOFT_FLAGS=\"";
+        const std::size_t at = env.find(key);
+        ASSERT_NE(at, std::string::npos) << env;
+        std::istringstream words(env.substr(at + key.size(), env.find('"', at + key.size()) - at - key.size()));
+        for (std::string word; words >> word;) {
+            _flags.push_back(word);
+        }
+    }
+
+    void TearDown() override
+    {
+        if (_started) {
+            Testing::RunProgram("/bin/bash", {_standIns.string(), "stop"}, _folder / "stand-ins-stop.txt");
+        }
+        unsetenv("BIKELOFT_RUN_BUILD");
+        unsetenv("BIKELOFT_RUN_OUT");
+        JourneyScriptRunTest::TearDown();
+    }
+
+    Testing::RunResult RunSignedIn(const std::string& aScript, std::vector<std::string> aExtra = {})
+    {
+        aExtra.insert(aExtra.begin(), _flags.begin(), _flags.end());
+        return Run(aScript, GetParam(), aExtra);
+    }
+
+    // The open message box's text, or "<none>".
+    static std::string CaptionOf(const nlohmann::json& aDump)
+    {
+        return TextAt(aDump, "UI/MessageBoxView/BackPanel/TopSection/CaptionSection/Caption");
+    }
+
+    fs::path _standIns;
+    bool _started = false;
+    std::vector<std::string> _flags;
+};
+
+TEST_P(SignedInJourneyRunTest, SignInSyncDealerTransferShareAndGalleryAgainstTheStandIns)
+{
+    ASSERT_EQ(RunSignedIn("signin.txt").ExitCode, 0) << Errors();
+    const std::string loader = "UI/ProgressLoaderInfoView/Panel/";
+    const auto wait = Json("signin-wait.json");
+    EXPECT_EQ(TextAt(wait, loader + "Text"), "Please wait...");
+    EXPECT_EQ(TextAt(wait, loader + "CancelButton/Label"), "Cancel");
+    const auto cancelled = Json("signin-cancelled.json")["views"];
+    EXPECT_EQ(std::find(cancelled.begin(), cancelled.end(), "ProgressLoaderInfoView"), cancelled.end()) << cancelled;
+    EXPECT_EQ(CaptionOf(Json("signin-done.json")), "You are signed in.");
+    // The seeded garage came down: two Vintaro bikes and one SX, stored in their slots.
+    EXPECT_EQ(TextAt(Json("signin-synced.json"), "UI/OnboardingView/Slides/Slide_0/RightSide/ConfigCounter"), "3");
+    for (const char* slot : {"Vintaro/config_0", "Vintaro/config_1", "SX/config_0"}) {
+        const auto stored = Json(fs::path("data/configs") / slot / "bike.json");
+        EXPECT_GT(stored.value("id", 0), 7000) << slot << " " << stored.dump();
+    }
+
+    ASSERT_EQ(RunSignedIn("dealer.txt", {"--location", "48.14,11.58"}).ExitCode, 0) << Errors();
+    // The service took the mail with the session's token: thanks, not "Not sent".
+    EXPECT_EQ(TextAt(Json("dealer-sent.json"), "UI/MessageBoxView/BackPanel/TopSection/TitleSection/Title"),
+              "Thank you");
+    // Six upper-case letters and digits from the service, with its expiry.
+    const auto code = Json("transfer-code.json")["application"]["handover"]["generateTransferCode"];
+    ASSERT_TRUE(code.is_object()) << code;
+    EXPECT_TRUE(std::regex_match(code.value("code", ""), std::regex("[A-Z0-9]{6}"))) << code;
+    EXPECT_FALSE(code.value("validity", "").empty()) << code;
+
+    ASSERT_EQ(RunSignedIn("share.txt").ExitCode, 0) << Errors();
+    const std::string shared = CaptionOf(Json("share-done.json"));
+    const std::string outbox = (_folder / "data" / "outbox").string();
+    EXPECT_EQ(shared.rfind("Your picture is ready to share in:\n" + outbox, 0), 0u) << shared;
+    EXPECT_TRUE(fs::exists(shared.substr(shared.find('\n') + 1))) << shared;
+
+    ASSERT_EQ(RunSignedIn("gallery.txt").ExitCode, 0) << Errors();
+    EXPECT_EQ(Json("gallery.json").value("state", ""), "AccessoriesGallery/default");
+    EXPECT_NE(Json("gallery-back.json").value("state", ""), "AccessoriesGallery/default");
+
+    std::string report;
+    for (const std::string& problem : Testing::CheckLayoutFolder(_folder)) {
+        report += problem + "\n";
+    }
+    EXPECT_TRUE(report.empty()) << GetParam() << ":\n" << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SignedInJourneyRunTest, ::testing::Values("1280x720", "1024x768"),
+                         [](const ::testing::TestParamInfo<const char*>& aInfo) { return std::string(aInfo.param); });
 
 } // namespace

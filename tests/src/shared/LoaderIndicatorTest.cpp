@@ -1,9 +1,11 @@
 #include "SharedFixture.h"
 
 #include "platform/engine/Transform.h"
+#include "platform/mvc/Notification.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/LoadingProgressVO.h"
 #include "src/core/notes/MessageBoxNotes.h"
+#include "src/core/notes/NotificationParams.h"
 #include "src/shared/MessageBoxParams.h"
 #include "src/shared/loading/LoadProgressBehavior.h"
 #include "src/shared/loading/LoaderIndicatorMediator.h"
@@ -125,6 +127,52 @@ TEST_F(LoaderIndicatorTest, AReportWithShowOffClosesItAndEachOpeningStartsWithou
     facade->SendNotification(CoreNotes::LOADING_START);
     Step();
     EXPECT_EQ(TextAt(kText), "");
+}
+
+// A wait the user may give up (a sign-in in the browser): the open
+// indicator offers a cancel that sends its notification once and goes; a
+// withdrawn offer or a closed indicator sends nothing.
+TEST_F(LoaderIndicatorTest, ACancelOfferShowsAButtonThatSendsItsNotificationOnce)
+{
+    const std::string button = std::string(kView) + "/Panel/CancelButton";
+    AddLocalization({{"APP_MESSAGEBOX_CANCEL", "Abbrechen"}});
+    int cancels = 0;
+    facade->AddSendListener(
+        [&cancels](const Mvc::Notification& aNote) { cancels += aNote.GetName() == "Test.Cancel" ? 1 : 0; });
+    auto offer = std::make_shared<NotificationParams>("Test.Cancel");
+
+    // Nothing to offer it on while the indicator is closed.
+    facade->SendNotification(CoreNotes::LOADING_CANCEL_OFFER, offer);
+    EXPECT_EQ(Find(kView), nullptr);
+
+    facade->SendNotification(CoreNotes::LOADING_START, "login");
+    Step();
+    EXPECT_FALSE(ActiveAt(button)) << "no cancel unless offered";
+    facade->SendNotification(CoreNotes::LOADING_CANCEL_OFFER, offer);
+    Step();
+    ASSERT_TRUE(ActiveAt(button));
+    EXPECT_EQ(TextAt(button + "/Label"), "Abbrechen");
+    ASSERT_TRUE(driver->Click(button)) << driver->GetLastError();
+    Step();
+    EXPECT_EQ(cancels, 1);
+    EXPECT_FALSE(ActiveAt(button));
+
+    // Withdrawn: the button goes and nothing is sent.
+    facade->SendNotification(CoreNotes::LOADING_CANCEL_OFFER, offer);
+    facade->SendNotification(CoreNotes::LOADING_CANCEL_OFFER, std::shared_ptr<NotificationParams>());
+    Step();
+    EXPECT_FALSE(ActiveAt(button));
+    EXPECT_FALSE(mediator->GetProgressView()->IsCancelOffered());
+
+    // The offer ends with the indicator.
+    facade->SendNotification(CoreNotes::LOADING_CANCEL_OFFER, offer);
+    facade->SendNotification(CoreNotes::LOADING_FINISH, "login");
+    Step();
+    facade->SendNotification(CoreNotes::LOADING_START, "other");
+    Step();
+    EXPECT_FALSE(ActiveAt(button));
+    EXPECT_EQ(cancels, 1);
+    EXPECT_TRUE(errors.empty());
 }
 
 } // namespace

@@ -95,7 +95,10 @@ protected:
             }
             return runnerWorks;
         });
-        IntentShare::SetShareSheet([this](const IntentShare::Intent& aIntent) { sheets.push_back(aIntent); });
+        IntentShare::SetShareSheet([this](const IntentShare::Intent& aIntent) {
+            sheets.push_back(aIntent);
+            return std::string();
+        });
         recorder = std::make_unique<NotificationRecorder>(*facade);
     }
 
@@ -199,8 +202,9 @@ TEST_F(ShareTest, TheDesktopSheetStagesDatedCopiesKeepsTwentyAndHeadlessRunsWrit
     DesktopShare::SetRecordHandOvers(true);
     const fs::path image = scratch->Data() / "shared.png";
     ASSERT_TRUE(Os::WriteFileAtomic(image, "png bytes"));
+    IntentShare::Outcome outcome;
     for (int i = 0; i < 23; ++i) {
-        IntentShare::StartIntentActivity(image.string(), "Share your bike", std::string("My new bike"));
+        outcome = IntentShare::StartIntentActivity(image.string(), "Share your bike", std::string("My new bike"));
     }
     const fs::path outbox = DesktopShare::GetOutboxFolder();
     std::vector<fs::path> images;
@@ -233,6 +237,9 @@ TEST_F(ShareTest, TheDesktopSheetStagesDatedCopiesKeepsTwentyAndHeadlessRunsWrit
     EXPECT_EQ(lines.back()["arguments"], nlohmann::json::array({outbox.string()}));
     EXPECT_EQ(lines.back().value("file", ""), images.back().string());
     EXPECT_EQ(lines.back().value("title", ""), "Share your bike");
+    // The buyer is told where the last copy is.
+    EXPECT_TRUE(outcome.HandedOver);
+    EXPECT_EQ(outcome.Where, images.back().string());
 }
 
 TEST_F(ShareTest, ThePictureIsTheGradedMainCameraAndOnlyTheFirstShareAsksForARating)

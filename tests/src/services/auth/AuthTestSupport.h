@@ -11,7 +11,7 @@
 #include "src/utilities/system/UrlOpener.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tools/idpstub/IdpStub.h"
-#include "tools/loopback/BrowserFetch.h"
+#include "platform/net/BrowserFetch.h"
 
 #include "platform/net/WebRequest.h"
 #include "platform/os/Files.h"
@@ -35,7 +35,7 @@ public:
         UrlOpener::SetLauncher([this](const std::string& aUrl) {
             std::lock_guard lock(_mutex);
             Opened.push_back(aUrl);
-            _threads.emplace_back([aUrl] { FetchAsBrowser(aUrl, std::chrono::seconds(20)); });
+            _threads.emplace_back([aUrl] { Net::FetchAsBrowser(aUrl, std::chrono::seconds(20)); });
             return true;
         });
     }

@@ -34,6 +34,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
@@ -598,6 +599,54 @@ TEST_F(WebViewMediatorTest, MessageBoxesAndTheMenuCloseThePage)
     EXPECT_EQ(_mediator->GetWebView(), nullptr);
     EnterState("Register");
     EXPECT_EQ(_mediator->GetWebView(), nullptr);
+}
+
+// A page that fails to load, or does not load in time, never leaves the
+// user at the spinner: the page closes, an error box says so and its OK
+// goes back as the page's own close would.
+TEST_F(WebViewMediatorTest, APageNotLoadedInTimeOrFailingGivesAnErrorBoxThatGoesBack)
+{
+    _mediator->hasLocationChecked = true;
+    _mediator->SetLoadTimeLimit(std::chrono::milliseconds(50));
+    for (const bool timesOut : {false, true}) {
+        SCOPED_TRACE(timesOut ? "time limit" : "load error");
+        _recorder->Clear();
+        _services->Record = std::make_shared<AppStateVO>("AccessoriesGallery", "default");
+        _services->Record->PreviousState = std::make_shared<AppStateVO>("Configurator", "default");
+        EnterState("AccessoriesGallery");
+        ASSERT_TRUE(_fake);
+        EXPECT_EQ(_recorder->Count(CoreNotes::LOADING_START_FORCED), 1);
+        Step();
+        EXPECT_EQ(_recorder->Count(MessageBoxNotes::SHOW_MESSAGE_BOX), 0) << "still within the limit";
+        if (timesOut) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(120));
+            Step();
+        } else {
+            _fake->FinishLoad(false);
+        }
+        // Closed, its platform view gone.
+        EXPECT_FALSE(_behaviour->Initialized());
+        _fake = nullptr;
+        EXPECT_GE(_recorder->Count(CoreNotes::LOADING_FINISH), 1);
+        std::shared_ptr<MessageBoxParams> box;
+        for (const auto& note : _recorder->GetNotifications()) {
+            if (note.GetName() == MessageBoxNotes::SHOW_MESSAGE_BOX)
+                box = note.GetBody().Record<MessageBoxParams>();
+        }
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->ID, WebViewMediator::NOT_LOADED_BOX);
+        EXPECT_EQ(box->Body, WebViewMediator::NOT_LOADED_TEXT);
+        EXPECT_EQ(LastStateRequest(), nullptr) << "the box waits for the user";
+        // Nothing more once it has been reported.
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        Step();
+        EXPECT_EQ(_recorder->Count(MessageBoxNotes::SHOW_MESSAGE_BOX), 1);
+        ASSERT_TRUE(box->Callback);
+        box->Callback(box->ID, 1);
+        auto request = LastStateRequest();
+        ASSERT_TRUE(request);
+        EXPECT_EQ(request->State, "Configurator");
+    }
 }
 
 TEST_F(WebViewMediatorTest, ShopcraftOverviewAndDetailsComeFromTheFeedLoadedOnce)

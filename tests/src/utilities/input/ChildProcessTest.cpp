@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <optional>
+#include <string>
+#include <vector>
 
 TEST(ChildProcessTest, StopsOnlyTheChildItStarted)
 {
@@ -54,4 +58,32 @@ TEST(ChildProcessTest, RunForOutputGivesTheOutputOfAProgramThatSucceededInTime)
     // Output beyond the limit is cut.
     ASSERT_TRUE(ChildProcess::RunForOutput("/bin/echo", {"0123456789"}, output, std::chrono::seconds(5), &error, 4));
     EXPECT_EQ(output, "0123");
+}
+
+// How a program ended, as a caller that hands a page to the desktop reads
+// it: the exit status, 128 + the signal, or nothing while it still runs.
+TEST(ChildProcessTest, WaitForExitGivesTheStatusOrNothingWhileTheChildRuns)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::optional<int> status;
+    };
+    const Case cases[] = {
+        {{"-c", "exit 0"}, 0},
+        {{"-c", "exit 3"}, 3},
+        {{"-c", "kill -TERM $$"}, 128 + 15},
+    };
+    for (const Case& test : cases) {
+        ChildProcess child;
+        ASSERT_TRUE(child.Start("/bin/sh", test.arguments)) << test.arguments[1];
+        EXPECT_EQ(child.WaitForExit(std::chrono::seconds(30)), test.status) << test.arguments[1];
+        EXPECT_FALSE(child.IsRunning());
+    }
+    ChildProcess sleeper;
+    ASSERT_TRUE(sleeper.Start("/bin/sleep", {"30"}));
+    EXPECT_EQ(sleeper.WaitForExit(std::chrono::milliseconds(100)), std::nullopt);
+    EXPECT_TRUE(sleeper.IsRunning());
+    EXPECT_TRUE(sleeper.Stop());
+    ChildProcess none;
+    EXPECT_EQ(none.WaitForExit(std::chrono::milliseconds(10)), std::nullopt);
 }

@@ -47,7 +47,10 @@ TEST_F(IntentShareTest, SharesACopyFromAFolderThatHoldsOnlyIt)
     std::ofstream(data / "share" / "old.png") << "old";
 
     std::optional<IntentShare::Intent> seen;
-    IntentShare::SetShareSheet([&](const IntentShare::Intent& aIntent) { seen = aIntent; });
+    IntentShare::SetShareSheet([&](const IntentShare::Intent& aIntent) {
+        seen = aIntent;
+        return std::string();
+    });
     IntentShare::StartIntentActivity((data / "shared.png").string(), "", std::string("Look"));
     ASSERT_TRUE(seen);
     EXPECT_EQ(seen->Action, "android.intent.action.SEND");
@@ -84,11 +87,17 @@ TEST_F(IntentShareTest, TheProviderRefusesFilesOutsideItsFolder)
 TEST_F(IntentShareTest, NothingIsSharedWhenTheImageIsMissing)
 {
     bool called = false;
-    IntentShare::SetShareSheet([&](const IntentShare::Intent&) { called = true; });
-    IntentShare::StartIntentActivity((data / "nothing.png").string(), "Title");
+    IntentShare::SetShareSheet([&](const IntentShare::Intent&) {
+        called = true;
+        return std::string();
+    });
+    EXPECT_FALSE(IntentShare::StartIntentActivity((data / "nothing.png").string(), "Title").HandedOver);
     EXPECT_FALSE(called);
-    IntentShare::StartIntentActivity("", "Title", std::nullopt, std::string("Subject"));
+    EXPECT_TRUE(IntentShare::StartIntentActivity("", "Title", std::nullopt, std::string("Subject")).HandedOver);
     EXPECT_TRUE(called);
+    // Without a sheet nothing takes it, and the caller learns so.
+    IntentShare::SetShareSheet(nullptr);
+    EXPECT_FALSE(IntentShare::StartIntentActivity("", "Title").HandedOver);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -94,6 +95,35 @@ TEST_F(UrlOpenerPageTest, AHeadlessRunAppendsEachOpenedAddressToItsRecordAndALau
     UrlOpener::SetLauncher(nullptr);
     UrlOpener::SetRecordFile(_folder / "missing" / "opened-urls.txt");
     EXPECT_FALSE(UrlOpener::OpenPage("https://store.example/e"));
+}
+
+// A page that must be seen (the sign-in page) goes the same ways as any
+// link, and the last address handed on is known (a script browses it).
+TEST_F(UrlOpenerPageTest, ConfirmedOpensTakeTheLauncherOrRecordAndTheLastAddressIsKept)
+{
+    std::vector<std::string> launched;
+    bool accept = true;
+    UrlOpener::SetLauncher([&](const std::string& aUrl) {
+        launched.push_back(aUrl);
+        return accept;
+    });
+    EXPECT_TRUE(UrlOpener::OpenAndConfirm("http://127.0.0.1:9/authorize?a=1", std::chrono::seconds(5)));
+    EXPECT_EQ(UrlOpener::LastOpened(), "http://127.0.0.1:9/authorize?a=1");
+    accept = false;
+    EXPECT_FALSE(UrlOpener::OpenAndConfirm("https://identity.example/authorize", std::chrono::seconds(5)));
+    // Refused before any hand-over: the last address stays.
+    EXPECT_FALSE(UrlOpener::OpenAndConfirm("file:///etc/passwd", std::chrono::seconds(5)));
+    EXPECT_FALSE(UrlOpener::OpenAndConfirm("https://identity.example/a b", std::chrono::seconds(5)));
+    EXPECT_EQ(launched,
+              (std::vector<std::string>{"http://127.0.0.1:9/authorize?a=1", "https://identity.example/authorize"}));
+    EXPECT_EQ(UrlOpener::LastOpened(), "https://identity.example/authorize");
+
+    UrlOpener::SetLauncher(nullptr);
+    const fs::path record = _folder / "opened-urls.txt";
+    UrlOpener::SetRecordFile(record);
+    EXPECT_TRUE(UrlOpener::OpenAndConfirm("https://identity.example/b", std::chrono::seconds(5)));
+    EXPECT_EQ(Os::ReadFile(record).value_or(""), "https://identity.example/b\n");
+    EXPECT_EQ(UrlOpener::LastOpened(), "https://identity.example/b");
 }
 
 TEST_F(UrlOpenerPageTest, MailLinksReachTheMailProgramWithSubjectAndBodyOnly)

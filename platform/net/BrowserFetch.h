@@ -12,13 +12,15 @@
 // page sends it (the identity provider to the app's loopback reply). The
 // client itself never follows a redirect off its origin; every hop here is a
 // plain GET of its own, without body or credentials. For stand-in browsers of
-// tests and tools; users link platform_net. Returns the last hop's request.
-inline std::unique_ptr<Net::WebRequest> FetchAsBrowser(std::string aUrl, std::chrono::milliseconds aTimeout,
-                                                       int aMaxHops = 10)
+// tests, tools and developer scripts. Returns the last hop's request.
+namespace Net {
+
+inline std::unique_ptr<WebRequest> FetchAsBrowser(std::string aUrl, std::chrono::milliseconds aTimeout,
+                                                  int aMaxHops = 10)
 {
-    std::unique_ptr<Net::WebRequest> request;
+    std::unique_ptr<WebRequest> request;
     for (int hop = 0; hop <= aMaxHops; ++hop) {
-        request = Net::WebRequest::Get(aUrl);
+        request = WebRequest::Get(aUrl);
         request->SetTimeout(aTimeout);
         request->SetFollowRedirects(false);
         request->SendBlocking();
@@ -27,7 +29,7 @@ inline std::unique_ptr<Net::WebRequest> FetchAsBrowser(std::string aUrl, std::ch
         if (location.empty() || code < 300 || code >= 400) {
             break;
         }
-        const auto next = Net::ResolveUrl(aUrl, location);
+        const auto next = ResolveUrl(aUrl, location);
         if (!next) {
             break;
         }
@@ -35,3 +37,5 @@ inline std::unique_ptr<Net::WebRequest> FetchAsBrowser(std::string aUrl, std::ch
     }
     return request;
 }
+
+} // namespace Net
