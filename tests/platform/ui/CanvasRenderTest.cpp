@@ -237,5 +237,33 @@ TEST_F(CanvasRenderTest, AShadowDrawsBehindItsText)
     EXPECT_GT(red, 20);
 }
 
+TEST_F(CanvasRenderTest, EmojiDrawInTheirOwnColoursBesideTintedLetters)
+{
+    if (!HaveFallbackFonts()) {
+        GTEST_SKIP() << "the Noto fonts are not installed";
+    }
+    UI::RectTransform* label = MakeRect("Label", Root(), {0, 0}, {0, 0}, {10, 10}, {140, 100}, {0, 0});
+    auto* text = label->GetGameObject()->AddComponent<UI::Text>();
+    text->SetText("I \xF0\x9F\x8D\x8E"); // I, a red apple
+    text->SetFontSize(50);
+    text->SetAlignment(UI::TextAnchor::MiddleLeft);
+    text->SetColor({0, 1, 0, 1});
+    auto shot = UI::UiDriver::Screenshot();
+    ASSERT_TRUE(shot);
+    Save(*shot, "emoji.png");
+    // The letter takes the text's green; the apple stays red, not green-tinted.
+    int green = 0;
+    int red = 0;
+    for (int y = 10; y < 110; ++y) {
+        for (int x = 10; x < 150; ++x) {
+            const Color32 pixel = shot->GetPixel32(x, y);
+            green += pixel.g > 200 && pixel.r < 60 ? 1 : 0;
+            red += pixel.r > 150 && pixel.g < 90 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(green, 50);
+    EXPECT_GT(red, 200);
+}
+
 } // namespace
 } // namespace UiTest
