@@ -23,6 +23,8 @@ pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(TURBOJPEG REQUIRED IMPORTED_TARGET libturbojpeg)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+# Text shaping of the UI's texts (platform/ui), on FreeType faces.
+pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 # The Secret Service, for the key of the stored login data (src/services/auth).
 pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
@@ -40,3 +42,5 @@ find_path(TINYGLTF_INCLUDE_DIR tiny_gltf.h REQUIRED)
 find_path(STB_INCLUDE_DIR stb_image.h PATHS /usr/include/stb REQUIRED)
 
 set(BIKELOFT_FONT_DIR "/usr/share/fonts/truetype/dejavu" CACHE PATH "Folder of the DejaVu fonts")
+set(BIKELOFT_FALLBACK_FONT_DIRS "/usr/share/fonts/truetype/noto:/usr/share/fonts/opentype/noto"
+    CACHE STRING "Folders of the Noto fallback fonts, separated by ':'")

@@ -101,6 +101,34 @@ void InputField::UpdateLabel()
     if (Graphic* placeholder = _placeholder.Get()) {
         placeholder->SetEnabled(_chars.empty());
     }
+    FollowCaret();
+}
+
+void InputField::FollowCaret()
+{
+    Text* label = _textComponent.Get();
+    if (!label) {
+        return;
+    }
+    // The lines of the whole text, laid out from the top.
+    label->SetFirstLine(0);
+    if (!_focused || _lineType == LineType::SingleLine) {
+        _firstLine = 0;
+        return;
+    }
+    const TextLayout layout = label->GetLayout();
+    if (layout.lineCount >= layout.totalLineCount || layout.lineStarts.empty()) {
+        return;
+    }
+    // The caret among the drawn characters (carriage returns are not drawn).
+    const auto caretEnd = _chars.begin() + std::clamp(_caret, 0, static_cast<int>(_chars.size()));
+    const int caret = static_cast<int>(std::count_if(_chars.begin(), caretEnd, [](char32_t c) { return c != U'\r'; }));
+    const auto after = std::upper_bound(layout.lineStarts.begin(), layout.lineStarts.end(), caret);
+    const int caretLine = std::max(0, static_cast<int>(after - layout.lineStarts.begin()) - 1);
+    const int visible = std::max(1, layout.lineCount);
+    _firstLine = std::clamp(_firstLine, caretLine - visible + 1, caretLine);
+    _firstLine = std::clamp(_firstLine, 0, std::max(0, layout.totalLineCount - visible));
+    label->SetFirstLine(_firstLine);
 }
 
 bool InputField::Accepts(const std::u32string& aText, int aPosition, char32_t aChar) const
@@ -151,6 +179,7 @@ void InputField::ActivateInputField()
     _focused = true;
     _textBeforeEdit = _text;
     _caret = static_cast<int>(_chars.size());
+    FollowCaret();
     if (EventSystem* system = EventSystem::GetCurrent();
         system && system->GetCurrentSelectedGameObject() != GetGameObject()) {
         system->SetSelectedGameObject(GetGameObject());
@@ -163,6 +192,7 @@ void InputField::DeactivateInputField()
         return;
     }
     _focused = false;
+    FollowCaret();
     _onEndEdit.Invoke(_text);
 }
 
@@ -266,6 +296,7 @@ void InputField::OnKeyDown(KeyCode aKey)
     case KeyCode::None:
         break;
     }
+    FollowCaret();
 }
 
 namespace {

@@ -15,7 +15,9 @@ class Text;
 // it; typed text and editing keys reach it through the event system while it
 // is focused; losing focus, Return on a single line or Escape end the edit
 // (Escape restores the text from before). Password and pin fields show
-// asterisks. The placeholder shows while the text is empty.
+// asterisks. The placeholder shows while the text is empty. A multi-line
+// field longer than its box scrolls by lines to keep the caret's line in
+// view while it is focused, and shows its start otherwise.
 class InputField : public Engine::ComponentT<InputField, Selectable>,
                    public IPointerClickHandler,
                    public ITextInputHandler {
@@ -76,6 +78,8 @@ private:
     void Assign(std::u32string aText, bool aNotify);
     bool Accepts(const std::u32string& aText, int aPosition, char32_t aChar) const;
     void UpdateLabel();
+    // Multi-line fields scroll their text so that the caret's line shows.
+    void FollowCaret();
     std::u32string Limit(std::u32string aText) const;
 
     std::string _text;
@@ -88,6 +92,7 @@ private:
     bool _readOnly = false;
     bool _focused = false;
     int _caret = 0;
+    int _firstLine = 0;
     std::string _textBeforeEdit;
     Engine::Event<const std::string&> _onValueChanged;
     Engine::Event<const std::string&> _onEndEdit;

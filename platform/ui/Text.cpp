@@ -104,6 +104,15 @@ void Text::SetResizeTextMaxSize(int aSize)
     SetVerticesDirty();
 }
 
+void Text::SetFirstLine(int aLine)
+{
+    aLine = std::max(0, aLine);
+    if (_firstLine != aLine) {
+        _firstLine = aLine;
+        SetVerticesDirty();
+    }
+}
+
 void Text::SetSupportRichText(bool aRichText)
 {
     _richText = aRichText;
@@ -153,6 +162,7 @@ TextGenerationSettings Text::MakeSettings(float aPixelsPerUnit) const
     settings.resizeTextMinSize = _bestFitMin;
     settings.resizeTextMaxSize = _bestFitMax;
     settings.pixelsPerUnit = aPixelsPerUnit;
+    settings.firstLine = _firstLine;
     if (const RectTransform* rect = GetRectTransform()) {
         settings.rect = rect->GetRect();
     }
@@ -186,11 +196,14 @@ void Text::OnPopulateMesh(VertexHelper& aHelper, float aPixelsPerUnit)
     }
     const TextLayout layout = TextGenerator::Generate(GetDisplayedText(), MakeSettings(aPixelsPerUnit));
     const float size = static_cast<float>(Font::kAtlasSize);
+    const auto color = GetColor();
     for (const GlyphQuad& quad : layout.quads) {
         // Atlas rows run top-down; the texture's run bottom-up.
         const glm::vec2 uvMin(quad.atlasMin.x / size, 1.0f - quad.atlasMax.y / size);
         const glm::vec2 uvMax(quad.atlasMax.x / size, 1.0f - quad.atlasMin.y / size);
-        aHelper.AddQuad(quad.min, quad.max, uvMin, uvMax, GetColor());
+        // Colour glyphs keep their own colours; the text's colour gives only their opacity.
+        aHelper.AddQuad(quad.min, quad.max, uvMin, uvMax,
+                        quad.colour ? Render::Color(1.0f, 1.0f, 1.0f, color.a) : color);
     }
 }
 

@@ -12,7 +12,8 @@
 
 namespace UI {
 
-// A text drawn with a FreeType font in its rectangle: size, style, colour,
+// A text drawn with a FreeType font (and its fallback faces: every script,
+// emoji in colour, a box for a character no face has) in its rectangle: size, style, colour,
 // alignment, wrapping or overflow, truncation of lines that do not fit, and
 // best fit between two sizes. Its preferred width is the unwrapped text's,
 // its preferred height the wrapped text's at the current width.
@@ -51,6 +52,10 @@ public:
     bool GetSupportRichText() const { return _richText; }
     void SetSupportRichText(bool aRichText);
 
+    // Lines scrolled off above the rectangle; an input field follows its caret with it.
+    int GetFirstLine() const { return _firstLine; }
+    void SetFirstLine(int aLine);
+
     // The text as drawn (markup removed when rich text is on).
     std::string GetDisplayedText() const;
     // The layout of the last draw or measure (lines shown, size used).
@@ -82,6 +87,7 @@ private:
     int _bestFitMin = 10;
     int _bestFitMax = 40;
     bool _richText = true;
+    int _firstLine = 0;
 };
 
 } // namespace UI

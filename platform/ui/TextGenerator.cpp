@@ -11,12 +11,15 @@ namespace {
 
 struct Line {
     std::size_t begin = 0;
-    std::size_t end = 0; // one past the last character drawn
-    float width = 0.0f;  // pixels, trailing spaces left out
+    std::size_t end = 0;        // one past the last character drawn
+    float width = 0.0f;         // pixels, trailing spaces left out
+    std::size_t glyphBegin = 0; // the paragraph's shaped glyphs
+    std::size_t glyphEnd = 0;
 };
 
 struct Pass {
     std::vector<Line> lines;
+    std::vector<ShapedGlyph> glyphs;
     FontMetrics metrics;
     int pixelSize = 1;
     float widest = 0.0f;
@@ -25,28 +28,6 @@ struct Pass {
 bool IsSpace(char32_t c)
 {
     return c == U' ' || c == U'\t';
-}
-
-float Advance(Font& aFont, char32_t c, int aPixelSize, FontStyle aStyle)
-{
-    if (c == U'\t') {
-        c = U' ';
-    }
-    const GlyphInfo* glyph = aFont.GetGlyph(c, aPixelSize, aStyle);
-    return glyph ? glyph->advance : 0.0f;
-}
-
-float MeasureTrimmed(Font& aFont, const std::u32string& aText, std::size_t aBegin, std::size_t aEnd, int aPixelSize,
-                     FontStyle aStyle)
-{
-    while (aEnd > aBegin && IsSpace(aText[aEnd - 1])) {
-        --aEnd;
-    }
-    float width = 0.0f;
-    for (std::size_t i = aBegin; i < aEnd; ++i) {
-        width += Advance(aFont, aText[i], aPixelSize, aStyle);
-    }
-    return width;
 }
 
 int PixelSize(int aFontSize, float aPixelsPerUnit)
@@ -63,8 +44,24 @@ Pass BreakLines(const std::u32string& aText, const TextGenerationSettings& aSett
     pass.metrics = font.GetMetrics(pass.pixelSize, style);
     const float maxWidth = aSettings.rect.width * aSettings.pixelsPerUnit;
 
+    // Each character's share of the shaped width: a cluster's advance goes to
+    // its first character; the others of the cluster are not break points.
+    std::vector<float> advances(aText.size(), 0.0f);
+    std::vector<bool> clusterStart(aText.size(), false);
+    std::size_t glyphBegin = 0;
+
+    auto measure = [&](std::size_t aBegin, std::size_t aEnd) {
+        while (aEnd > aBegin && IsSpace(aText[aEnd - 1])) {
+            --aEnd;
+        }
+        float width = 0.0f;
+        for (std::size_t i = aBegin; i < aEnd; ++i) {
+            width += advances[i];
+        }
+        return width;
+    };
     auto push = [&](std::size_t aBegin, std::size_t aEnd) {
-        Line line{aBegin, aEnd, MeasureTrimmed(font, aText, aBegin, aEnd, pass.pixelSize, style)};
+        Line line{aBegin, aEnd, measure(aBegin, aEnd), glyphBegin, pass.glyphs.size()};
         pass.widest = std::max(pass.widest, line.width);
         pass.lines.push_back(line);
     };
@@ -75,6 +72,12 @@ Pass BreakLines(const std::u32string& aText, const TextGenerationSettings& aSett
         if (paragraphEnd == std::u32string::npos) {
             paragraphEnd = aText.size();
         }
+        glyphBegin = pass.glyphs.size();
+        for (ShapedGlyph& glyph : font.Shape(aText, paragraph, paragraphEnd, pass.pixelSize, style)) {
+            advances[glyph.cluster] += glyph.advance;
+            clusterStart[glyph.cluster] = true;
+            pass.glyphs.push_back(glyph);
+        }
         if (!aWrap) {
             push(paragraph, paragraphEnd);
         } else {
@@ -84,14 +87,14 @@ Pass BreakLines(const std::u32string& aText, const TextGenerationSettings& aSett
             std::size_t i = paragraph;
             while (i < paragraphEnd) {
                 const char32_t c = aText[i];
-                const float advance = Advance(font, c, pass.pixelSize, style);
+                const float advance = advances[i];
                 if (IsSpace(c)) {
                     lastSpace = i;
                     width += advance;
                     ++i;
                     continue;
                 }
-                if (width + advance > maxWidth + 0.01f && i > lineBegin) {
+                if (width + advance > maxWidth + 0.01f && i > lineBegin && clusterStart[i]) {
                     std::size_t breakAt = i;
                     std::size_t next = i;
                     if (lastSpace != std::u32string::npos && lastSpace > lineBegin) {
@@ -192,10 +195,12 @@ TextLayout TextGenerator::Generate(const std::string& aText, const TextGeneratio
         layout = TextLayout{};
         layout.fontSizeUsed = fontSize;
         layout.totalLineCount = static_cast<int>(text.empty() ? 0 : pass.lines.size());
-        int shown = layout.totalLineCount;
+        const int first = std::clamp(settings.firstLine, 0, std::max(0, layout.totalLineCount - 1));
+        int shown = layout.totalLineCount - first;
         if (settings.verticalOverflow == VerticalWrapMode::Truncate) {
             shown = std::min(shown, LinesThatFit(pass, settings.rect.height * ppu, settings.lineSpacing));
         }
+        layout.firstLine = first;
         layout.lineCount = shown;
         const float blockHeight = BlockHeight(pass, shown, settings.lineSpacing);
         layout.height = blockHeight / ppu;
@@ -211,8 +216,11 @@ TextLayout TextGenerator::Generate(const std::string& aText, const TextGeneratio
         } else if (row == 2) {
             blockTop = rect.y * ppu + blockHeight;
         }
+        for (int i = 0; i < layout.totalLineCount; ++i) {
+            layout.lineStarts.push_back(static_cast<int>(pass.lines[static_cast<std::size_t>(i)].begin));
+        }
         for (int i = 0; i < shown; ++i) {
-            const Line& line = pass.lines[static_cast<std::size_t>(i)];
+            const Line& line = pass.lines[static_cast<std::size_t>(first + i)];
             layout.width = std::max(layout.width, line.width / ppu);
             const float baseline = std::round(blockTop - pass.metrics.ascender -
                                               static_cast<float>(i) * pass.metrics.lineHeight * settings.lineSpacing);
@@ -223,27 +231,27 @@ TextLayout TextGenerator::Generate(const std::string& aText, const TextGeneratio
                 pen = (rect.x + rect.width) * ppu - line.width;
             }
             pen = std::round(pen);
-            for (std::size_t k = line.begin; k < line.end; ++k) {
-                char32_t c = text[k];
-                if (c == U'\t') {
-                    c = U' ';
-                }
-                const GlyphInfo* glyph = font.GetGlyph(c, pass.pixelSize, settings.fontStyle);
-                if (!glyph) {
+            for (std::size_t k = line.glyphBegin; k < line.glyphEnd; ++k) {
+                const ShapedGlyph& shaped = pass.glyphs[k];
+                if (shaped.cluster < line.begin || shaped.cluster >= line.end) {
                     continue;
                 }
-                if (glyph->width > 0 && glyph->height > 0) {
+                const GlyphInfo& glyph = shaped.glyph;
+                if (glyph.width > 0 && glyph.height > 0) {
                     GlyphQuad quad;
-                    const float left = pen + static_cast<float>(glyph->bearingX);
-                    const float top = baseline + static_cast<float>(glyph->bearingY);
-                    quad.min = glm::vec2(left, top - static_cast<float>(glyph->height)) / ppu;
-                    quad.max = glm::vec2(left + static_cast<float>(glyph->width), top) / ppu;
-                    quad.atlasMin = glm::vec2(static_cast<float>(glyph->atlasX), static_cast<float>(glyph->atlasY));
+                    const float left = pen + shaped.offsetX + static_cast<float>(glyph.bearingX);
+                    const float top = baseline + shaped.offsetY + static_cast<float>(glyph.bearingY);
+                    quad.min = glm::vec2(left, top - static_cast<float>(glyph.height)) / ppu;
+                    quad.max = glm::vec2(left + static_cast<float>(glyph.width), top) / ppu;
+                    quad.atlasMin = glm::vec2(static_cast<float>(glyph.atlasX), static_cast<float>(glyph.atlasY));
                     quad.atlasMax =
-                        quad.atlasMin + glm::vec2(static_cast<float>(glyph->width), static_cast<float>(glyph->height));
+                        quad.atlasMin + glm::vec2(static_cast<float>(glyph.width), static_cast<float>(glyph.height));
+                    quad.cluster = static_cast<int>(shaped.cluster);
+                    quad.colour = glyph.colour;
+                    quad.missing = glyph.missing;
                     layout.quads.push_back(quad);
                 }
-                pen += glyph->advance;
+                pen += shaped.advance;
             }
         }
         layout.atlasGeneration = font.GetAtlasGeneration();

@@ -49,6 +49,8 @@ struct TextGenerationSettings {
     // Device pixels per canvas unit; glyphs are rasterised at that density.
     float pixelsPerUnit = 1.0f;
     Engine::Rect rect; // the text's own rectangle, in its local units
+    // Lines scrolled off above the rectangle (a field following its caret).
+    int firstLine = 0;
 };
 
 // One glyph quad in the rectangle's units; uv in atlas pixels (row 0 at the top).
@@ -57,20 +59,26 @@ struct GlyphQuad {
     glm::vec2 max{0.0f};
     glm::vec2 atlasMin{0.0f};
     glm::vec2 atlasMax{0.0f};
+    int cluster = 0;      // the index of its first character in the decoded text
+    bool colour = false;  // a colour glyph: drawn untinted
+    bool missing = false; // the box of a character no face has
 };
 
 struct TextLayout {
     std::vector<GlyphQuad> quads;
-    int lineCount = 0;      // lines shown
-    int totalLineCount = 0; // lines before truncation
-    float width = 0.0f;     // widest shown line, units
-    float height = 0.0f;    // height of the shown block, units
+    int lineCount = 0;           // lines shown
+    int totalLineCount = 0;      // lines before truncation
+    int firstLine = 0;           // the first line shown
+    std::vector<int> lineStarts; // each line's first character in the decoded text
+    float width = 0.0f;          // widest shown line, units
+    float height = 0.0f;         // height of the shown block, units
     int fontSizeUsed = 0;
     std::uint64_t atlasGeneration = 0;
 };
 
-// Lays a text out in a rectangle: lines broken at '\n' and, when wrapping,
-// at spaces (long words at characters), aligned, optionally truncated to the
+// Lays a text out in a rectangle: each paragraph shaped by the font (with
+// its fallback faces), lines broken at '\n' and, when wrapping, at spaces
+// (long words between characters), aligned, optionally truncated to the
 // lines that fit and optionally shrunk to fit (best fit).
 class TextGenerator {
 public:

@@ -52,9 +52,9 @@
 #include "platform/mvc/Facade.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
-#include "platform/text/Ascii.h"
 #include "platform/text/Replace.h"
 #include "platform/ui/Image.h"
+#include "src/utilities/formatting/UnicodeText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -82,7 +82,7 @@ void GarageViewMediator::OnBikeSelected(int aSlot)
         _configIndexToDownload = aSlot;
         const auto* texts = Retrieve<LocalizationProxy>();
         ShowBox(BOX_ASSETS, texts->GetText("USER_GARAGE_MISSING_ASSETS_MESSAGE_BOX", "NA"), Box::BUTTONS_YES_NO,
-                {{Box::BUTTONS_YES, Text::ToUpperAscii(texts->GetText("DOWNLOAD_DELETE_DOWNLOAD", "NA"))},
+                {{Box::BUTTONS_YES, UnicodeText::ToUpper(texts->GetText("DOWNLOAD_DELETE_DOWNLOAD", "NA"))},
                  {Box::BUTTONS_NO, texts->GetText("MESSAGE_BOX_CANCEL", "NA")}},
                 false);
         return;

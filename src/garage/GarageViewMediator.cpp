@@ -52,10 +52,10 @@
 #include "platform/mvc/Facade.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
-#include "platform/text/Ascii.h"
 #include "platform/text/Replace.h"
 #include "platform/text/Trim.h"
 #include "platform/ui/Image.h"
+#include "src/utilities/formatting/UnicodeText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -234,7 +234,7 @@ GarageUIData GarageViewMediator::BuildUIData() const
     data.elements["customersConfigsButton"] = {{"id", "customers_configs_button"},
                                                {"label", text("DEALER_GARAGE_CUSTOMERS_BIKES")}};
     data.elements["tutorialButton"] = {{"id", "close_tutorial"}};
-    const std::string dealer = Text::ToUpperAscii(api->GetAccount().DealerName());
+    const std::string dealer = UnicodeText::ToUpper(api->GetAccount().DealerName());
     data.elements["title"] = {{"label", dealer.empty() ? text("DEALER_GARAGE_TITLE") : dealer}};
     data.elements["favouritesLabel"] = {{"label", text("DEALER_GARAGE_FAVORITES_SELECTED")}};
     data.elements["accessoryLabel"] = {{"label", text("DEALER_GARAGE_ACCESSORIES")}};

@@ -10,10 +10,10 @@
 #include "src/utilities/formatting/DateTime.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "src/utilities/logging/AppLoggerFormat.h"
+#include "src/utilities/formatting/UnicodeText.h"
 
 #include "platform/engine/JsonLimited.h"
 #include "platform/os/Files.h"
-#include "platform/text/Ascii.h"
 
 #include <nlohmann/json.hpp>
 
@@ -29,16 +29,6 @@ bool FileExists(const std::string& aPath)
 {
     std::error_code ignored;
     return !aPath.empty() && fs::is_regular_file(aPath, ignored);
-}
-
-std::string Upper(std::string aText)
-{
-    for (char& c : aText) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return aText;
 }
 
 } // namespace
@@ -249,10 +239,10 @@ std::string UserProfileProxy::GetBikeName(int aIndex, Segments aSegmentId, bool&
 {
     if (auto config = LoadConfigurationFromFile(aIndex, aSegmentId); config && !config->ModelName.empty()) {
         aIsDefaultValue = false;
-        return Upper(config->ModelName);
+        return UnicodeText::ToUpper(config->ModelName);
     }
     aIsDefaultValue = true;
-    return Upper(GetDefaultBikeName(aIndex));
+    return UnicodeText::ToUpper(GetDefaultBikeName(aIndex));
 }
 
 std::string UserProfileProxy::GetDefaultBikeName(int aIndex) const

@@ -17,7 +17,7 @@
 
 #include "platform/engine/Waits.h"
 #include "platform/mvc/Facade.h"
-#include "platform/text/Ascii.h"
+#include "src/utilities/formatting/UnicodeText.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ std::string AssetBundleDownloadProgressCommand::GetStatusText(const std::string&
         names = segments ? segments->GetSegmentNameOfAssetBundle(aBundleName) : "";
     }
     if (const std::size_t at = status.find("{0}"); !names.empty() && at != std::string::npos) {
-        status.replace(at, 3, Text::ToUpperAscii(names));
+        status.replace(at, 3, UnicodeText::ToUpper(names));
     }
     return status;
 }

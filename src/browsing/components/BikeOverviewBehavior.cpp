@@ -10,11 +10,11 @@
 #include "platform/engine/PropertyTable.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Sprite.h"
-#include "platform/text/Ascii.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "src/utilities/formatting/UnicodeText.h"
 
 #include <cmath>
 
@@ -198,7 +198,7 @@ void BikeOverviewBehavior::InitializeBikeOverview(const std::shared_ptr<ModelCon
 
 void BikeOverviewBehavior::OnBikeNameEditFinished(const std::string& aText)
 {
-    const std::string upper = Text::ToUpperAscii(aText);
+    const std::string upper = UnicodeText::ToUpper(aText);
     if (UI::InputField* field = _bikeNameEdit.Get()) {
         field->SetTextWithoutNotify(upper);
     }

@@ -7,7 +7,6 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Sprite.h"
-#include "platform/text/Ascii.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -25,6 +24,7 @@
 #include "src/shared/widgets/BigIconButtonBehavior.h"
 #include "src/shared/widgets/MultiToggleButtonBehavior.h"
 #include "src/shared/widgets/PaginatorBehavior.h"
+#include "src/utilities/formatting/UnicodeText.h"
 
 #include <algorithm>
 
@@ -325,8 +325,8 @@ void BikeSelectViewBehavior::SetUIData(const UIData& aData)
     const WidgetData& download = element("downloadButton") ? *element("downloadButton") : none;
     const WidgetData& configure = element("configureButton") ? *element("configureButton") : none;
     const WidgetData& keyFeatures = element("keyFeaturesButton") ? *element("keyFeaturesButton") : none;
-    _downloadLabel = Text::ToUpperAscii(Value(download, "label"));
-    _configureLabel = Text::ToUpperAscii(Value(configure, "label"));
+    _downloadLabel = UnicodeText::ToUpper(Value(download, "label"));
+    _configureLabel = UnicodeText::ToUpper(Value(configure, "label"));
     _downloadId = Value(download, "id");
     _configureId = Value(configure, "id");
     _keyFeaturesId = Value(keyFeatures, "id");

@@ -4,11 +4,11 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/PropertyTable.h"
 #include "platform/engine/Transform.h"
-#include "platform/text/Ascii.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "src/browsing/components/KeyFeaturesListItem.h"
 #include "src/shared/widgets/WidgetUtility.h"
+#include "src/utilities/formatting/UnicodeText.h"
 
 void KeyFeaturesListMenuBehavior::DescribeProperties(Engine::PropertyTable<KeyFeaturesListMenuBehavior> aTable)
 {
@@ -71,7 +71,7 @@ KeyFeaturesListMenuBehavior::ButtonItem KeyFeaturesListMenuBehavior::AddItem(con
         rect->SetAnchoredPosition(glm::vec2(0.0f, -step * static_cast<float>(_buttons.size())));
     }
     if (auto* row = copy->GetComponent<KeyFeaturesListItem>()) {
-        row->SetData(currentColorTheme, aKey, Text::ToUpperAscii(aTitle));
+        row->SetData(currentColorTheme, aKey, UnicodeText::ToUpper(aTitle));
         row->OnClick.AddListener([this](const std::string& aId) { OnClickHandler(aId); });
         row->SetSelected(false);
         button.item = row;

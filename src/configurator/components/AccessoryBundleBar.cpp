@@ -1,7 +1,6 @@
 #include "src/configurator/components/AccessoryBundleBar.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/text/Ascii.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/PropertyTable.h"
 #include "platform/engine/Screen.h"
@@ -18,6 +17,7 @@
 #include "src/shared/themes/BaseThemer.h"
 #include "src/toolkit/input/InputController.h"
 #include "src/utilities/resources/TransformFindRecursiveExtension.h"
+#include "src/utilities/formatting/UnicodeText.h"
 
 #include <glm/geometric.hpp>
 
@@ -549,7 +549,7 @@ void AccessoryBundleBar::SetUIData(const std::unordered_map<std::string, WidgetD
     }
     label = LabelOf(aData, "exploreButton", found);
     if (found) {
-        SetFirstText(Child(detailsContainer.Get(), "Explore Button"), Text::ToUpperAscii(label));
+        SetFirstText(Child(detailsContainer.Get(), "Explore Button"), UnicodeText::ToUpper(label));
     }
     Engine::GameObject* exploreBuy = Below(exploreContainer.Get(), "BuyButton");
     label = LabelOf(aData, "addButton", found);

@@ -1,7 +1,6 @@
 #include "src/configurator/components/BasicOverviewMenuBehavior.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/text/Ascii.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/PropertyTable.h"
 #include "platform/engine/Transform.h"
@@ -12,6 +11,7 @@
 #include "src/configurator/components/CategoryListItemLevelOne.h"
 #include "src/shared/widgets/BigIconButtonBehavior.h"
 #include "src/utilities/resources/TransformFindRecursiveExtension.h"
+#include "src/utilities/formatting/UnicodeText.h"
 
 #include <algorithm>
 
@@ -105,7 +105,8 @@ void BasicOverviewMenuBehavior::SetData(const std::vector<CategoryData>& aEntrie
         CategoryListItem* row = object ? object->GetComponent<CategoryListItem>() : nullptr;
         if (row) {
             row->SetData(currentColorTheme, data.categoryKey,
-                         Text::ToUpperAscii(data.category) + " (" + std::to_string(data.partCount) + ")", data.edited);
+                         UnicodeText::ToUpper(data.category) + " (" + std::to_string(data.partCount) + ")",
+                         data.edited);
             row->OnClick.AddListener([this](const std::string& aId, bool) { OnCategoryRowClick(aId); });
             entry.height = static_cast<float>(row->ItemHeight());
         }

@@ -1,7 +1,6 @@
 #include "src/configurator/components/EditWheelBehavior.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/text/Ascii.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/PropertyTable.h"
 #include "platform/engine/Time.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "src/configurator/components/DotBehavior.h"
 #include "src/configurator/components/EditWheelAnimation.h"
+#include "src/utilities/formatting/UnicodeText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,10 +139,10 @@ void EditWheelBehavior::SetData(const std::vector<CategoryData>& aCategories, in
             if (UI::Text* title = TextAt(row, "Separator/CategoryTitle")) {
                 title->SetResizeTextForBestFit(false);
                 title->SetFontSize(kTitleFontSize);
-                title->SetText(Text::ToUpperAscii(data.category));
+                title->SetText(UnicodeText::ToUpper(data.category));
             }
             if (UI::Text* options = TextAt(row, "Separator/Options")) {
-                options->SetText(Text::ToUpperAscii(data.parts));
+                options->SetText(UnicodeText::ToUpper(data.parts));
             }
             category.item = Engine::Ref<Engine::GameObject>(row);
         }

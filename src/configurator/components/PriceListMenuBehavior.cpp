@@ -4,7 +4,6 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/PropertyTable.h"
 #include "platform/engine/Transform.h"
-#include "platform/text/Ascii.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -27,6 +26,7 @@
 #include "src/shared/widgets/SmallIconButtonBehavior.h"
 #include "src/shared/widgets/ToggleButtonBehavior.h"
 #include "src/utilities/logging/AppLogger.h"
+#include "src/utilities/formatting/UnicodeText.h"
 
 #include <algorithm>
 
@@ -246,7 +246,7 @@ void PriceListMenuBehavior::Refresh(const std::shared_ptr<ModelConfigVO>& aConfi
         std::string name;
         if (config && model && config->ModelColor) {
             if (const auto color = model->GetModelColorOfKey(*config->ModelColor)) {
-                name = Text::ToUpperAscii(color->Name);
+                name = UnicodeText::ToUpper(color->Name);
             }
         }
         colorLabel->SetText(name);

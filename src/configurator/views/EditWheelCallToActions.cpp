@@ -1,7 +1,6 @@
 #include "src/configurator/views/EditWheelCallToActions.h"
 
 #include "platform/mvc/Facade.h"
-#include "platform/text/Ascii.h"
 #include "platform/ui/Animator.h"
 #include "src/shell/model/BikeloftNotes.h"
 #include "src/catalogue/LocalizationProxy.h"
@@ -15,6 +14,7 @@
 #include "src/configurator/views/EditWheelViewLookup.h"
 #include "src/services/SaveConfigurationParams.h"
 #include "src/shared/frame/Timer.h"
+#include "src/utilities/formatting/UnicodeText.h"
 
 using namespace EditWheelView;
 
@@ -75,7 +75,7 @@ void EditWheelCallToActions::UpdateByUserType()
         } else if (userConfig) {
             const std::string label = ConfiguratorTexts::Format(
                 facade, "IN_STORE_CTA_BUTTONS_SEND_BACK",
-                {Text::ToUpperAscii(config->UserInfo.FirstName), Text::ToUpperAscii(config->UserInfo.LastName)});
+                {UnicodeText::ToUpper(config->UserInfo.FirstName), UnicodeText::ToUpper(config->UserInfo.LastName)});
             contact->SetData({{"id", "send_back_configuration"}, {"label", label}});
         } else {
             contact->SetData(

@@ -23,7 +23,6 @@
 #include "platform/engine/PropertyTable.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
-#include "platform/text/Ascii.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/CanvasGroup.h"
@@ -32,6 +31,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "src/utilities/formatting/UnicodeText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -601,7 +601,7 @@ void GarageViewBehavior::OnBikeNameEditFinished(int aSlot)
     if (!field) {
         return;
     }
-    const std::string name = Text::ToUpperAscii(field->GetText());
+    const std::string name = UnicodeText::ToUpper(field->GetText());
     field->SetTextWithoutNotify(name);
     if (OnBikeNameEdited) {
         OnBikeNameEdited(aSlot, name);

@@ -7,7 +7,6 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Sprite.h"
-#include "platform/text/Ascii.h"
 #include "platform/text/Replace.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -19,6 +18,7 @@
 #include "src/utilities/formatting/FormatUtil.h"
 #include "src/utilities/formatting/StringUtility.h"
 #include "src/toolkit/input/DPIUtility.h"
+#include "src/utilities/formatting/UnicodeText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -222,7 +222,7 @@ void DownloadHubBehavior::SetItemData(Engine::GameObject* aItem, const SegmentAs
         icon->SetSprite(Engine::Resources::Load<Render::Sprite>(SEGMENT_ICONS + aStatus.ShortName));
     }
     if (auto* name = Child<UI::Text>(aItem, "SegmentName")) {
-        name->SetText(Text::ToUpperAscii(aStatus.LongName));
+        name->SetText(UnicodeText::ToUpper(aStatus.LongName));
         name->SetColor(aStatus.SegmentColor);
     }
     Engine::Ref<DownloadHubBehavior> self(this);

@@ -7,7 +7,7 @@
 #include "src/reviewtool/settings/SettingsVO.h"
 #include "src/utilities/logging/AppLogger.h"
 
-#include "platform/text/Ascii.h"
+#include "src/utilities/formatting/UnicodeText.h"
 
 #include <algorithm>
 
@@ -90,7 +90,7 @@ std::vector<std::string> SettingsProxy::GetCountryNamesList() const
 {
     std::vector<std::string> names;
     for (const auto& country : _countries) {
-        names.push_back(Text::ToUpperAscii(country->Name));
+        names.push_back(UnicodeText::ToUpper(country->Name));
     }
     return names;
 }

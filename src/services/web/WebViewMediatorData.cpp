@@ -1,7 +1,6 @@
 #include "src/services/web/WebViewMediator.h"
 
 #include "platform/mvc/Facade.h"
-#include "platform/text/Ascii.h"
 #include "platform/web/WebViewMessage.h"
 #include "src/catalogue/CachingLoaderProxy.h"
 #include "src/catalogue/ConfiguratorAccess.h"
@@ -14,6 +13,7 @@
 #include "src/catalogue/Segments.h"
 #include "src/services/web/WebViewBehavior.h"
 #include "src/utilities/logging/AppLogger.h"
+#include "src/utilities/formatting/UnicodeText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -108,7 +108,7 @@ std::string WebViewMediator::LocalizedTexts(const std::string& aView) const
         std::string name;
         if (GetCurrentModel() && GetCurrentModel()->ModelDetails)
             name = GetCurrentModel()->ModelDetails->ProductName;
-        name = Text::ToUpperAscii(name);
+        name = UnicodeText::ToUpper(name);
         // The name goes in as JSON text, so it cannot break the document.
         const std::string literal = nlohmann::json(name).dump();
         const std::string inner = literal.substr(1, literal.size() - 2);

@@ -5,13 +5,13 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Waits.h"
-#include "platform/text/Ascii.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "src/shared/widgets/WidgetUtility.h"
+#include "src/utilities/formatting/UnicodeText.h"
 
 #include <algorithm>
 
@@ -43,7 +43,7 @@ void MultiToggleButtonBehavior::AddItem(const std::string& aLabel, const std::st
         return;
     }
     if (auto* text = item->GetComponent<UI::Text>()) {
-        text->SetText(Text::ToUpperAscii(aLabel));
+        text->SetText(UnicodeText::ToUpper(aLabel));
     }
     const int index = static_cast<int>(Items.size());
     if (auto* button = WidgetUtility::FindChildComponent<UI::Button>(item, "Button")) {

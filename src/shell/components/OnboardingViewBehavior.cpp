@@ -10,7 +10,6 @@
 #include "platform/input/GestureRecognizer.h"
 #include "platform/input/SwipeGestureRecognizer.h"
 #include "platform/render/Sprite.h"
-#include "platform/text/Ascii.h"
 #include "platform/text/Replace.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -26,6 +25,7 @@
 #include "src/utilities/formatting/StringUtility.h"
 #include "src/toolkit/input/InputController.h"
 #include "src/utilities/logging/AppLogger.h"
+#include "src/utilities/formatting/UnicodeText.h"
 
 #include <glm/geometric.hpp>
 
@@ -445,7 +445,7 @@ void OnboardingViewBehavior::PopulateNewUserWelcomeScreenSlide(Engine::GameObjec
         if (!buttons.empty()) {
             const std::string label =
                 Text::ReplaceAll(_context.Texts->GetText(buttons[0].Label), "{0}", _context.CountryName);
-            FillButton(aSlide, "RightSide/PrimaryButton", buttons[0].Id, Text::ToUpperAscii(label));
+            FillButton(aSlide, "RightSide/PrimaryButton", buttons[0].Id, UnicodeText::ToUpper(label));
         }
         if (buttons.size() >= 2) {
             FillButton(aSlide, "LeftSide/Subtitle/CountryLabel/SecondaryButton", buttons[1].Id,
@@ -472,7 +472,7 @@ void OnboardingViewBehavior::PopulateReturningUserWelcomeScreenSlide(Engine::Gam
         return;
     }
     SetText(aSlide, "LeftSide/Title",
-            Text::ReplaceAll(Localized(aRecord, "title"), "{0}", Text::ToUpperAscii(*_context.UserFirstName)));
+            Text::ReplaceAll(Localized(aRecord, "title"), "{0}", UnicodeText::ToUpper(*_context.UserFirstName)));
     SetText(aSlide, "LeftSide/Subtitle", Localized(aRecord, "subtitle"));
     const auto number = [&aExtra](const char* aKey) -> long long {
         if (!aExtra.is_object()) {
@@ -496,7 +496,7 @@ void OnboardingViewBehavior::PopulateTemporaryUserWelcomeScreenSlide(Engine::Gam
         return;
     }
     SetText(aSlide, "LeftSide/Title",
-            Text::ReplaceAll(Localized(aRecord, "title"), "{0}", Text::ToUpperAscii(*_context.UserFirstName)));
+            Text::ReplaceAll(Localized(aRecord, "title"), "{0}", UnicodeText::ToUpper(*_context.UserFirstName)));
     // A text without ";" names no model: the subtitle then leaves the gap empty.
     const std::string extra = aExtra.is_string() ? aExtra.get<std::string>() : "";
     const std::size_t separator = extra.find(';');

@@ -1,6 +1,7 @@
 #include "src/worldmap/components/InfoUIComponent.h"
 
 #include "src/utilities/resources/TransformFindRecursiveExtension.h"
+#include "src/utilities/formatting/UnicodeText.h"
 
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -11,9 +12,6 @@
 #include "platform/ui/LineRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
 
 #include <algorithm>
 
@@ -149,12 +147,7 @@ void InfoUIComponent::SetTarget(const std::string& aWorldMapName)
 
 void InfoUIComponent::SetTitle(const std::optional<std::string>& aTitle)
 {
-    std::string upper;
-    if (aTitle) {
-        icu::UnicodeString text = icu::UnicodeString::fromUTF8(*aTitle);
-        text.toUpper(icu::Locale::getRoot());
-        text.toUTF8String(upper);
-    }
+    const std::string upper = aTitle ? UnicodeText::ToUpper(*aTitle) : std::string();
     if (UI::Text* label = TextOf(GetTransform(), "Title")) {
         label->SetText(upper);
     }

@@ -11,10 +11,8 @@
 #include "src/catalogue/LocalizationProxy.h"
 
 #include "src/utilities/logging/AppLogger.h"
+#include "src/utilities/formatting/UnicodeText.h"
 #include "platform/ui/RectTransform.h"
-
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
 
 using Bikeloft::ApplicationState;
 using Bikeloft::ApplicationSubState;
@@ -27,15 +25,6 @@ namespace {
 constexpr int kStrapLineSize = 30;
 constexpr int kNameSize = 48;
 constexpr float kTitledRightEdge = -400.0f;
-
-// Localised texts: upper case by Unicode's rules, not ASCII's.
-std::string Upper(const std::string& aText)
-{
-    icu::UnicodeString text = icu::UnicodeString::fromUTF8(aText);
-    text.toUpper(icu::Locale::getRoot());
-    std::string out;
-    return text.toUTF8String(out);
-}
 
 } // namespace
 
@@ -118,8 +107,8 @@ void TitleUIMediator::HandleApplicationStateUpdated(std::shared_ptr<AppStateVO> 
     const Segments segment = dataProxy->GetCurrentSegment();
     const std::string key = std::string(STRAPLINE_KEY) + SegmentTables::EnumName(segment);
     const std::string strapLine = TextFor(key);
-    title->SetText(Upper(strapLine), dataProxy->GetCurrentSegmentColour(0), 0, play, kStrapLineSize,
-                   Upper(dataProxy->GetSegmentName(segment)), white, 0, play, kNameSize);
+    title->SetText(UnicodeText::ToUpper(strapLine), dataProxy->GetCurrentSegmentColour(0), 0, play, kStrapLineSize,
+                   UnicodeText::ToUpper(dataProxy->GetSegmentName(segment)), white, 0, play, kNameSize);
 }
 
 } // namespace WorldMapView

@@ -70,16 +70,23 @@ protected:
         return "(" + std::to_string(aColor.r) + ", " + std::to_string(aColor.g) + ", " + std::to_string(aColor.b) + ")";
     }
 
-    // Pixels brighter than aLevel inside a screen rectangle.
-    static int BrightPixels(const Render::Texture2D& aImage, int aX0, int aY0, int aX1, int aY1, int aLevel = 128)
+    // Pixels inside a screen rectangle that aTest holds for.
+    template <typename Test>
+    static int CountPixels(const Render::Texture2D& aImage, int aX0, int aY0, int aX1, int aY1, Test aTest)
     {
         int count = 0;
         for (int y = aY0; y < aY1; ++y) {
             for (int x = aX0; x < aX1; ++x) {
-                count += aImage.GetPixel32(x, y).r > aLevel ? 1 : 0;
+                count += aTest(aImage.GetPixel32(x, y)) ? 1 : 0;
             }
         }
         return count;
+    }
+
+    // Pixels brighter than aLevel inside a screen rectangle.
+    static int BrightPixels(const Render::Texture2D& aImage, int aX0, int aY0, int aX1, int aY1, int aLevel = 128)
+    {
+        return CountPixels(aImage, aX0, aY0, aX1, aY1, [aLevel](const Color32& aPixel) { return aPixel.r > aLevel; });
     }
 
     void Save(const Render::Texture2D& aImage, const char* aName)
@@ -224,17 +231,35 @@ TEST_F(CanvasRenderTest, AShadowDrawsBehindItsText)
     shadow->SetEffectDistance({6, 0});
     auto shot = UI::UiDriver::Screenshot();
     ASSERT_TRUE(shot);
-    int red = 0;
-    int white = 0;
-    for (int y = 10; y < 110; ++y) {
-        for (int x = 10; x < 150; ++x) {
-            const Color32 pixel = shot->GetPixel32(x, y);
-            red += pixel.r > 200 && pixel.g < 60 ? 1 : 0;
-            white += pixel.r > 200 && pixel.g > 200 ? 1 : 0;
-        }
-    }
+    const int red =
+        CountPixels(*shot, 10, 10, 150, 110, [](const Color32& aPixel) { return aPixel.r > 200 && aPixel.g < 60; });
+    const int white =
+        CountPixels(*shot, 10, 10, 150, 110, [](const Color32& aPixel) { return aPixel.r > 200 && aPixel.g > 200; });
     EXPECT_GT(white, 50);
     EXPECT_GT(red, 20);
+}
+
+TEST_F(CanvasRenderTest, EmojiDrawInTheirOwnColoursBesideTintedLetters)
+{
+    if (!HaveFallbackFonts()) {
+        GTEST_SKIP() << "the Noto fonts are not installed";
+    }
+    UI::RectTransform* label = MakeRect("Label", Root(), {0, 0}, {0, 0}, {10, 10}, {140, 100}, {0, 0});
+    auto* text = label->GetGameObject()->AddComponent<UI::Text>();
+    text->SetText("I \xF0\x9F\x8D\x8E"); // I, a red apple
+    text->SetFontSize(50);
+    text->SetAlignment(UI::TextAnchor::MiddleLeft);
+    text->SetColor({0, 1, 0, 1});
+    auto shot = UI::UiDriver::Screenshot();
+    ASSERT_TRUE(shot);
+    Save(*shot, "emoji.png");
+    // The letter takes the text's green; the apple stays red, not green-tinted.
+    const int green =
+        CountPixels(*shot, 10, 10, 150, 110, [](const Color32& aPixel) { return aPixel.g > 200 && aPixel.r < 60; });
+    const int red =
+        CountPixels(*shot, 10, 10, 150, 110, [](const Color32& aPixel) { return aPixel.r > 150 && aPixel.g < 90; });
+    EXPECT_GT(green, 50);
+    EXPECT_GT(red, 200);
 }
 
 } // namespace

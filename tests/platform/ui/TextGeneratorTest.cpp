@@ -1,3 +1,4 @@
+#include "UiFixture.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/TextGenerator.h"
 #include "platform/text/Utf8.h"
@@ -6,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <set>
 
 namespace UiTest {
 namespace {
@@ -44,6 +47,20 @@ float Bottom(const UI::TextLayout& aLayout)
         bottom = std::min(bottom, quad.min.y);
     }
     return bottom;
+}
+
+// How many pixels of a quad's atlas box are drawn (alpha above zero).
+int InkedPixels(const UI::Font& aFont, const UI::GlyphQuad& aQuad)
+{
+    const auto& atlas = aFont.GetAtlasPixels();
+    int inked = 0;
+    for (int y = static_cast<int>(aQuad.atlasMin.y); y < static_cast<int>(aQuad.atlasMax.y); ++y) {
+        for (int x = static_cast<int>(aQuad.atlasMin.x); x < static_cast<int>(aQuad.atlasMax.x); ++x) {
+            inked +=
+                atlas[(static_cast<std::size_t>(y) * UI::Font::kAtlasSize + static_cast<std::size_t>(x)) * 4 + 3] > 0;
+        }
+    }
+    return inked;
 }
 
 TEST(TextGeneratorTest, TheDejaVuFontsStandInForEveryName)
@@ -175,6 +192,170 @@ TEST(TextGeneratorTest, AMissingFontFolderGivesNoFont)
     auto font = UI::Font::Load("Fonts/NeverLoadedBefore");
     unsetenv("BIKELOFT_FONT_DIR");
     EXPECT_EQ(font, nullptr);
+}
+
+TEST(TextGeneratorTest, EveryScriptAndEmojiDrawsFromTheFallbackFaces)
+{
+    if (!HaveFallbackFonts()) {
+        GTEST_SKIP() << "the Noto fonts are not installed";
+    }
+    // A reviewer's comment, then a decomposed letter, Cyrillic, a Devanagari conjunct and Hebrew.
+    const std::string comment = "Gr\u00f6\u00dfe \u00ab\u00f1\u00bb \u65e5\u672c\u8a9e \U0001F3CD "
+                                "n\u0303 \u0417\u0434\u0440\u0430 \u0938\u094D\u0924 \u05E9\u05DC\u05D5\u05DD";
+    auto settings = Settings(2000, 100, 24);
+    const UI::TextLayout layout = UI::TextGenerator::Generate(comment, settings);
+    const std::u32string text = UI::TextGenerator::DecodeUtf8(comment);
+    auto& font = *settings.font;
+
+    // Every character that is not a space starts a drawn glyph (or belongs to
+    // one: the combining tilde, the Devanagari conjunct), none of them the box.
+    std::set<int> drawn;
+    for (const UI::GlyphQuad& quad : layout.quads) {
+        SCOPED_TRACE(quad.cluster);
+        EXPECT_FALSE(quad.missing);
+        EXPECT_GT(quad.max.x - quad.min.x, 0.5f);
+        EXPECT_GT(quad.max.y - quad.min.y, 0.5f);
+        EXPECT_GT(InkedPixels(font, quad), 4);
+        drawn.insert(quad.cluster);
+    }
+    const std::set<char32_t> joined = {U'\u0303', U'\u094D', U'\u0924'};
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != U' ' && !joined.count(text[i])) {
+            EXPECT_TRUE(drawn.count(static_cast<int>(i)))
+                << "character " << i << " U+" << std::hex << static_cast<unsigned>(text[i]) << " draws nothing";
+        }
+    }
+    // The emoji is a colour bitmap about the line's height; letters are not.
+    const std::size_t emoji = text.find(U'\U0001F3CD');
+    int colourQuads = 0;
+    for (const UI::GlyphQuad& quad : layout.quads) {
+        if (quad.colour) {
+            ++colourQuads;
+            EXPECT_EQ(quad.cluster, static_cast<int>(emoji));
+            const UI::FontMetrics metrics = font.GetMetrics(24, UI::FontStyle::Normal);
+            EXPECT_NEAR(quad.max.y - quad.min.y, metrics.ascender - metrics.descender, 4.0f);
+        }
+    }
+    EXPECT_EQ(colourQuads, 1);
+    // Glyphs advance left to right through the line, nothing drawn twice in one place.
+    float previousLeft = -1.0f;
+    for (const UI::GlyphQuad& quad : layout.quads) {
+        if (quad.cluster < static_cast<int>(text.find(U'\u05E9'))) { // Hebrew runs right to left
+            EXPECT_GT(quad.min.x, previousLeft);
+            previousLeft = quad.min.x;
+        }
+    }
+}
+
+TEST(TextGeneratorTest, ACharacterNoFaceHasDrawsABox)
+{
+    // A private-use character of plane 16: no font has it.
+    const std::string text = "a\U0010FFFDb";
+    auto settings = Settings(2000, 100, 20);
+    const UI::TextLayout layout = UI::TextGenerator::Generate(text, settings);
+    ASSERT_EQ(layout.quads.size(), 3u);
+    EXPECT_FALSE(layout.quads[0].missing);
+    EXPECT_TRUE(layout.quads[1].missing);
+    EXPECT_FALSE(layout.quads[2].missing);
+    EXPECT_GT(InkedPixels(*settings.font, layout.quads[1]), 10);
+    // The box takes room: the b sits right of it.
+    EXPECT_GT(layout.quads[2].min.x, layout.quads[1].max.x);
+    // Control and format characters draw nothing rather than a box.
+    const UI::TextLayout invisible = UI::TextGenerator::Generate("a\x01\u200B\u00ADb", settings);
+    ASSERT_EQ(invisible.quads.size(), 2u);
+    EXPECT_FALSE(invisible.quads[0].missing);
+    EXPECT_FALSE(invisible.quads[1].missing);
+}
+
+TEST(TextGeneratorTest, WithoutTheFallbackFontsOtherScriptsDrawAsBoxes)
+{
+    setenv("BIKELOFT_FALLBACK_FONT_DIRS", "/nonexistent/fonts", 1);
+    auto font = UI::Font::Load("Fonts/WithoutFallbacks");
+    ASSERT_TRUE(font);
+    auto settings = Settings(2000, 100, 20);
+    settings.font = font;
+    const UI::TextLayout layout = UI::TextGenerator::Generate("A\u65e5\u672c\U0001F3CD", settings);
+    unsetenv("BIKELOFT_FALLBACK_FONT_DIRS");
+    ASSERT_EQ(layout.quads.size(), 4u);
+    EXPECT_FALSE(layout.quads[0].missing);
+    for (std::size_t i = 1; i < layout.quads.size(); ++i) {
+        EXPECT_TRUE(layout.quads[i].missing) << i;
+        EXPECT_GT(InkedPixels(*font, layout.quads[i]), 10) << i;
+    }
+}
+
+TEST(TextGeneratorTest, LatinLooksTheSameBesideOtherScripts)
+{
+    if (!HaveFallbackFonts()) {
+        GTEST_SKIP() << "the Noto fonts are not installed";
+    }
+    // Plain Latin is set glyph by glyph; beside CJK it is shaped, without
+    // kerning or ligatures, so the same letters land on the same pixels.
+    auto settings = Settings(2000, 100, 20);
+    const UI::TextLayout plain = UI::TextGenerator::Generate("AVATAR To fly Wa", settings);
+    const UI::TextLayout mixed = UI::TextGenerator::Generate("AVATAR To fly Wa\u65e5", settings);
+    ASSERT_EQ(mixed.quads.size(), plain.quads.size() + 1);
+    for (std::size_t i = 0; i < plain.quads.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(plain.quads[i].min, mixed.quads[i].min);
+        EXPECT_EQ(plain.quads[i].max, mixed.quads[i].max);
+    }
+}
+
+TEST(TextGeneratorTest, JoiningScriptsAreShaped)
+{
+    // Arabic letters take their joined forms inside a word: the middle beh is
+    // a narrow connecting form, the isolated one is wider.
+    auto settings = Settings(2000, 100, 30);
+    const UI::TextLayout word = UI::TextGenerator::Generate("\u0628\u0628\u0628", settings);
+    const UI::TextLayout alone = UI::TextGenerator::Generate("\u0628", settings);
+    ASSERT_EQ(word.quads.size(), 3u);
+    ASSERT_EQ(alone.quads.size(), 1u);
+    for (const auto& quad : word.quads) {
+        EXPECT_FALSE(quad.missing);
+    }
+    auto width = [](const UI::GlyphQuad& aQuad) { return aQuad.max.x - aQuad.min.x; };
+    EXPECT_LT(width(word.quads[1]), width(alone.quads[0]));
+}
+
+TEST(TextGeneratorTest, TextWithoutSpacesWrapsBetweenCharacters)
+{
+    if (!HaveFallbackFonts()) {
+        GTEST_SKIP() << "the Noto fonts are not installed";
+    }
+    std::string text;
+    for (int i = 0; i < 30; ++i) {
+        text += "\u65e5\u672c";
+    }
+    auto settings = Settings(200, 1000, 20);
+    const UI::TextLayout layout = UI::TextGenerator::Generate(text, settings);
+    EXPECT_GT(layout.totalLineCount, 3);
+    EXPECT_LE(layout.width, 200.5f);
+    EXPECT_EQ(layout.quads.size(), 60u);
+    EXPECT_LE(Right(layout), 200.5f);
+}
+
+TEST(TextGeneratorTest, TheFirstLineScrollsEarlierLinesAway)
+{
+    auto settings = Settings(200, 1000, 20);
+    const float twoLines = UI::TextGenerator::GetPreferredHeight("a\nb", settings);
+    settings.rect.height = twoLines + 1;
+    settings.firstLine = 2;
+    const UI::TextLayout layout = UI::TextGenerator::Generate("a\nb\nc\nd", settings);
+    EXPECT_EQ(layout.totalLineCount, 4);
+    EXPECT_EQ(layout.firstLine, 2);
+    EXPECT_EQ(layout.lineCount, 2);
+    EXPECT_EQ(layout.lineStarts, (std::vector<int>{0, 2, 4, 6}));
+    ASSERT_EQ(layout.quads.size(), 2u);
+    EXPECT_EQ(layout.quads[0].cluster, 4);
+    EXPECT_EQ(layout.quads[1].cluster, 6);
+    // c takes the top line's place.
+    settings.firstLine = 0;
+    const UI::TextLayout top = UI::TextGenerator::Generate("a\nb\nc\nd", settings);
+    EXPECT_NEAR(layout.quads[0].max.y, top.quads[0].max.y, 3.0f);
+    // Past the end it keeps the last line.
+    settings.firstLine = 99;
+    EXPECT_EQ(UI::TextGenerator::Generate("a\nb\nc\nd", settings).firstLine, 3);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
 #include "platform/ui/UiDriver.h"
@@ -23,6 +24,22 @@
 #include <vector>
 
 namespace UiTest {
+
+// The Noto fallback faces of the build's folders (Debian's fonts-noto-core,
+// fonts-noto-cjk and fonts-noto-color-emoji).
+inline bool HaveFallbackFonts()
+{
+    bool sans = false;
+    bool cjk = false;
+    bool emoji = false;
+    for (const std::string& dir : UI::Font::GetFallbackDirectories()) {
+        const std::filesystem::path folder(dir);
+        sans = sans || std::filesystem::exists(folder / "NotoSans-Regular.ttf");
+        cjk = cjk || std::filesystem::exists(folder / "NotoSansCJK-Regular.ttc");
+        emoji = emoji || std::filesystem::exists(folder / "NotoColorEmoji.ttf");
+    }
+    return sans && cjk && emoji;
+}
 
 // A fresh engine with an 800 x 600 screen, the UI installed, one root
 // canvas "UI" and an event system; warnings and errors are collected.

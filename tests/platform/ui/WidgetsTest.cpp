@@ -122,6 +122,55 @@ TEST_F(WidgetsTest, InputFieldsTakeTypedTextUntilTheEditEnds)
     EXPECT_EQ(ends.back(), ">Hell w\xC3\xB6");
 }
 
+TEST_F(WidgetsTest, AMultiLineFieldScrollsToKeepTheCaretInView)
+{
+    // A 40-unit box shows one or two lines of a 20-line comment.
+    UI::InputField* field = MakeField(UI::InputField::ContentType::Standard);
+    field->SetLineType(UI::InputField::LineType::MultiLineNewline);
+    ASSERT_TRUE(driver->Click("UI/Field"));
+    std::string comment;
+    for (int i = 0; i < 20; ++i) {
+        comment += "line " + std::to_string(i) + (i < 19 ? "\n" : "");
+    }
+    driver->TypeText(comment);
+    ASSERT_EQ(field->GetText(), comment);
+    UI::Canvas::ForceUpdateCanvases();
+
+    // Whether the caret's line is among the lines shown.
+    auto caretShows = [&] {
+        const UI::TextLayout layout = label->GetLayout();
+        const int caret = field->GetCaretPosition();
+        int line = 0;
+        while (line + 1 < static_cast<int>(layout.lineStarts.size()) && layout.lineStarts[line + 1] <= caret) {
+            ++line;
+        }
+        return layout.lineCount > 0 && line >= layout.firstLine && line < layout.firstLine + layout.lineCount;
+    };
+    const UI::TextLayout atEnd = label->GetLayout();
+    EXPECT_EQ(atEnd.totalLineCount, 20);
+    EXPECT_GT(atEnd.firstLine, 15);
+    EXPECT_TRUE(caretShows());
+
+    driver->PressKey(UI::KeyCode::Home);
+    EXPECT_EQ(label->GetLayout().firstLine, 0);
+    EXPECT_TRUE(caretShows());
+    // Walking right through the text keeps the caret in view all the way.
+    for (std::size_t i = 0; i < comment.size(); ++i) {
+        driver->PressKey(UI::KeyCode::RightArrow);
+        ASSERT_TRUE(caretShows()) << "caret " << field->GetCaretPosition();
+    }
+    // Deleting lines at the end keeps the view on the caret, not past the text.
+    for (int i = 0; i < 40; ++i) {
+        driver->PressKey(UI::KeyCode::Backspace);
+    }
+    EXPECT_TRUE(caretShows());
+    EXPECT_LT(label->GetLayout().firstLine, label->GetLayout().totalLineCount);
+    // Once the edit ends the field shows its start again.
+    field->DeactivateInputField();
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_EQ(label->GetLayout().firstLine, 0);
+}
+
 TEST_F(WidgetsTest, ContentTypesFilterAndPasswordsHideTheText)
 {
     struct Case {

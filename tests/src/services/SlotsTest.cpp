@@ -322,6 +322,11 @@ TEST_F(SlotsTest, BikeNamesComeFromTheDocumentOrTheLocalisedDefault)
     EXPECT_EQ(_proxy->GetBikeName(1, Segments::VINTARO, isDefault), "BIKE 2");
     EXPECT_TRUE(isDefault);
     EXPECT_EQ(_proxy->GetBikeName(6, Segments::VINTARO, isDefault), "BIKE 7");
+    // Names in any script upper-case by Unicode's rules.
+    named->ModelName = "Gro\xc3\x9f \xc3\xa9t\xc3\xa9 \xd0\xb1\xd0\xb0\xd0\xb9\xd0\xba";
+    _proxy->SaveConfiguration(named, 0, Segments::VINTARO, true);
+    EXPECT_EQ(_proxy->GetBikeName(0, Segments::VINTARO, isDefault),
+              "GROSS \xc3\x89T\xc3\x89 \xd0\x91\xd0\x90\xd0\x99\xd0\x9a");
 
     // The favourite flag is stored in the slot's document.
     _proxy->UpdateFavouriteFlag(0, Segments::VINTARO, true);

@@ -5,13 +5,13 @@
 #include "platform/engine/PropertyTable.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Sprite.h"
-#include "platform/text/Ascii.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "src/shared/themes/LabelThemer.h"
 #include "src/shared/themes/SpriteThemer.h"
 #include "src/shared/widgets/BigIconButtonBehavior.h"
+#include "src/utilities/formatting/UnicodeText.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -272,7 +272,7 @@ void PhotoStudioBehavior::OnLightingRotation(float aAngle, float aFraction)
 
 void PhotoStudioBehavior::OnBikeNameEditFinished(const std::string& aText)
 {
-    const std::string name = Text::ToUpperAscii(aText);
+    const std::string name = UnicodeText::ToUpper(aText);
     if (UI::InputField* input = _bikeNameEdit.Get()) {
         input->SetTextWithoutNotify(name);
     }

@@ -71,8 +71,11 @@ protected:
     {
         std::vector<Wheel::CategoryData> categories;
         for (int i = 0; i < aCount; ++i) {
+            const std::string title = i == 2   ? "Front Light"
+                                      : i == 3 ? "Zubeh\xc3\xb6rpakete"
+                                               : "Cat" + std::to_string(i);
             categories.push_back(
-                {"c" + std::to_string(i), i == 2 ? "Front Light" : "Cat" + std::to_string(i), "3 parts", {}, false});
+                {"c" + std::to_string(i), title, i == 3 ? "3 \xc3\xa9l\xc3\xa9ments" : "3 parts", {}, false});
         }
         wheel->SetData(categories, aInitial, true);
         events.clear();
@@ -198,6 +201,15 @@ TEST_F(EditWheelTest, TwoWordTitlesTakeTwoLinesAndAnOffset)
     EXPECT_FLOAT_EQ(categories[2].offset, 18.0f);
     EXPECT_EQ(title(1), "CAT1");
     EXPECT_FLOAT_EQ(categories[1].offset, 0.0f);
+    // Upper case by Unicode's rules, for the count text too.
+    EXPECT_EQ(title(3), "ZUBEH\xc3\x96RPAKETE");
+    EXPECT_EQ(categories[3]
+                  .item->GetTransform()
+                  ->Find("Separator/Options")
+                  ->GetGameObject()
+                  ->GetComponent<UI::Text>()
+                  ->GetText(),
+              "3 \xc3\x89L\xc3\x89MENTS");
     EXPECT_EQ(wheel->CategoriesContainer->GetTransform()->GetLocalPosition().y, -2 * 200.0f - 18.0f);
 }
 
