@@ -168,7 +168,10 @@ float MainLightShadow(vec3 position, vec3 normal)
 
 // Darkening of upward surfaces close under a caster (the floor under the
 // model): caster surfaces a little above the point, found in a disc around
-// it, darken the more the nearer they are.
+// it, darken the more the nearer they are. On a floor a caster that sinks a
+// little into it (a tyre's flattened footprint) still touches it, and a
+// wider, fainter term under everything up to three reaches above (the
+// underside of the body) grounds the model as a soft blob.
 float ContactShadow(vec3 position, vec3 normal)
 {
 #ifndef NO_SHADOWS
@@ -179,16 +182,31 @@ float ContactShadow(vec3 position, vec3 normal)
     vec3 c = p.xyz / p.w;
     if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0)
         return 1.0;
+    bool floorSurface = u_ContactParams.x < 1.5;
+    float reach = u_ContactParams.z;
+    float least = floorSurface ? -0.1 * reach : 0.03 * reach;
     float occlusion = 0.0;
-    float least = u_ContactParams.x < 1.5 ? -0.02 * u_ContactParams.z : 0.03 * u_ContactParams.z;
+    float under = 0.0;
+    // On a floor the spiral of samples turns from pixel to pixel
+    // (interleaved gradient noise), so its few directions show as fine grain
+    // in the wide term, not as streaks; a caster's own paint keeps it still.
+    float spin = floorSurface
+                     ? 6.2831853 * fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))))
+                     : 0.0;
     for (int i = 0; i < 16; ++i) {
-        float angle = float(i) * 2.39996;
-        float radius = sqrt((float(i) + 0.5) / 16.0) * u_ContactParams.w;
-        float gap = (texture(u_ContactMap, c.xy + vec2(cos(angle), sin(angle)) * radius).r - c.z) * u_ContactParams.y;
+        float angle = float(i) * 2.39996 + spin;
+        vec2 offset = vec2(cos(angle), sin(angle)) * sqrt((float(i) + 0.5) / 16.0) * u_ContactParams.w;
+        float gap = (texture(u_ContactMap, c.xy + offset).r - c.z) * u_ContactParams.y;
         if (gap > least)
-            occlusion += clamp(1.0 - gap / u_ContactParams.z, 0.0, 1.0);
+            occlusion += clamp(1.0 - max(gap, 0.0) / reach, 0.0, 1.0);
+        if (floorSurface) {
+            float wide = (texture(u_ContactMap, c.xy + offset * 3.0).r - c.z) * u_ContactParams.y;
+            if (wide > least)
+                under += clamp(1.0 - max(wide, 0.0) / (3.0 * reach), 0.0, 1.0);
+        }
     }
-    return 1.0 - 0.85 * up * min(occlusion / 8.0, 1.0);
+    float shade = max(min(occlusion / 5.0, 1.0), 0.6 * min(under / 8.0, 1.0));
+    return 1.0 - 0.85 * up * shade;
 #else
     return 1.0;
 #endif
@@ -523,8 +541,11 @@ void main()
     irradiance += ToLinear(texture(_LightCube, normal).rgb);
 #endif
     float occlusion = mix(1.0, texture(_OcclusionTex, MapUV(_OcclusionTex_ST, _OcclusionTex_UV)).r, _OcclusionStrength);
+    // Near a contact the lights' highlights are shut out as their diffuse
+    // light is, or a glossy floor would shine through its contact shadow.
     float contact = ContactShadow(v_WorldPos, normal);
     diffuseLight *= contact;
+    specularLight *= contact;
     occlusion *= contact;
     // The product's look (the "Surface" include) tints the diffuse light,
     // scales the specular and adds its rim.

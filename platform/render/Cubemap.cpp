@@ -117,6 +117,16 @@ const std::vector<Color32>& Cubemap::GetPixels32(CubemapFace aFace) const
     return _faces[static_cast<std::size_t>(aFace)];
 }
 
+const std::vector<Color32>& Cubemap::GetMipPixels32(int aLevel, CubemapFace aFace) const
+{
+    static const std::vector<Color32> kNone;
+    if (aLevel == 0)
+        return GetPixels32(aFace);
+    if (aLevel < 0 || aLevel > static_cast<int>(_mips.size()))
+        return kNone;
+    return _mips[static_cast<std::size_t>(aLevel - 1)][static_cast<std::size_t>(aFace)];
+}
+
 bool Cubemap::SetMipLevels(std::vector<std::array<std::vector<Color32>, 6>> aLevels)
 {
     int size = _width;

@@ -41,6 +41,8 @@ public:
     // (logged) when a level has the wrong size.
     bool SetMipLevels(std::vector<std::array<std::vector<Color32>, 6>> aLevels);
     int GetMipLevelCount() const { return static_cast<int>(_mips.size()) + 1; }
+    // A face at a level (0 the faces themselves); empty past the last level.
+    const std::vector<Color32>& GetMipPixels32(int aLevel, CubemapFace aFace) const;
 
     bool Apply();
     unsigned GetNativeTexture() override;

@@ -49,6 +49,30 @@ Faces Shrink(const Faces& aFaces, int aFrom, int aSize)
     return result;
 }
 
+// Bilinear within one face (clamped at its edges) from aFrom to the larger aSize.
+std::vector<glm::vec3> Enlarge(const std::vector<glm::vec3>& aFace, int aFrom, int aSize)
+{
+    std::vector<glm::vec3> result(static_cast<std::size_t>(aSize * aSize));
+    const auto at = [&](int aX, int aY) {
+        return aFace[static_cast<std::size_t>(std::clamp(aY, 0, aFrom - 1) * aFrom + std::clamp(aX, 0, aFrom - 1))];
+    };
+    const float scale = static_cast<float>(aFrom) / static_cast<float>(aSize);
+    for (int y = 0; y < aSize; ++y) {
+        const float fy = (static_cast<float>(y) + 0.5f) * scale - 0.5f;
+        const int y0 = static_cast<int>(std::floor(fy));
+        const float ty = fy - static_cast<float>(y0);
+        for (int x = 0; x < aSize; ++x) {
+            const float fx = (static_cast<float>(x) + 0.5f) * scale - 0.5f;
+            const int x0 = static_cast<int>(std::floor(fx));
+            const float tx = fx - static_cast<float>(x0);
+            const glm::vec3 bottom = glm::mix(at(x0, y0), at(x0 + 1, y0), tx);
+            const glm::vec3 top = glm::mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx);
+            result[static_cast<std::size_t>(y * aSize + x)] = glm::mix(bottom, top, ty);
+        }
+    }
+    return result;
+}
+
 std::vector<Color32> Encode(const std::vector<glm::vec3>& aFace)
 {
     std::vector<Color32> pixels;
@@ -60,29 +84,64 @@ std::vector<Color32> Encode(const std::vector<glm::vec3>& aFace)
     return pixels;
 }
 
+// The source of the blurred levels, texel by texel: its direction, its
+// solid angle and its light, worked out once for every level.
+struct GatherSource {
+    std::vector<glm::vec3> directions;
+    std::vector<float> solidAngles;
+    std::vector<glm::vec3> light;
+};
+
+GatherSource MakeGatherSource(const Faces& aFaces, int aSize)
+{
+    GatherSource source;
+    const std::size_t count = static_cast<std::size_t>(6 * aSize * aSize);
+    source.directions.reserve(count);
+    source.solidAngles.reserve(count);
+    source.light.reserve(count);
+    for (int face = 0; face < 6; ++face) {
+        for (int y = 0; y < aSize; ++y) {
+            for (int x = 0; x < aSize; ++x) {
+                source.directions.push_back(Direction(face, x, y, aSize));
+                source.solidAngles.push_back(SolidAngle(x, y, aSize));
+                source.light.push_back(aFaces[static_cast<std::size_t>(face)][static_cast<std::size_t>(y * aSize + x)]);
+            }
+        }
+    }
+    return source;
+}
+
 // Each texel gathers the source around its direction with a lobe of the
 // given power: the specular lobe for a roughness, power 1 the cosine lobe
-// of diffuse irradiance.
-std::vector<glm::vec3> Gather(const Faces& aSource, int aSourceSize, int aFace, int aSize, float aPower)
+// of diffuse irradiance. Texels where the lobe has fallen below a
+// thousandth of its peak add nothing visible and are passed over.
+// A whole source face is passed over when even its direction nearest to
+// the texel's lies outside the lobe: no direction of a face is further
+// than its corners (54.7 degrees) from the face's axis.
+std::vector<glm::vec3> Gather(const GatherSource& aSource, int aFace, int aSize, float aPower)
 {
+    constexpr float kCornerAngle = 0.9553166f;
+    const float least = aPower > 1.0f ? std::pow(1e-3f, 1.0f / aPower) : 0.0f;
     std::vector<glm::vec3> result(static_cast<std::size_t>(aSize * aSize));
+    const std::size_t perFace = aSource.directions.size() / 6;
     for (int y = 0; y < aSize; ++y) {
         for (int x = 0; x < aSize; ++x) {
             const glm::vec3 centre = Direction(aFace, x, y, aSize);
             glm::vec3 sum(0.0f);
             float weights = 0.0f;
             for (int face = 0; face < 6; ++face) {
-                for (int sy = 0; sy < aSourceSize; ++sy) {
-                    for (int sx = 0; sx < aSourceSize; ++sx) {
-                        const float cosine = glm::dot(centre, Direction(face, sx, sy, aSourceSize));
-                        if (cosine <= 0.0f)
-                            continue;
-                        const float weight = std::pow(cosine, aPower) * SolidAngle(sx, sy, aSourceSize);
-                        sum +=
-                            aSource[static_cast<std::size_t>(face)][static_cast<std::size_t>(sy * aSourceSize + sx)] *
-                            weight;
-                        weights += weight;
-                    }
+                const glm::vec3 axis = Cubemap::FaceDirection(static_cast<CubemapFace>(face), 0, 0, 1);
+                const float apart = std::acos(std::clamp(glm::dot(centre, axis), -1.0f, 1.0f));
+                if (std::cos(std::max(apart - kCornerAngle, 0.0f)) <= least)
+                    continue;
+                const std::size_t begin = static_cast<std::size_t>(face) * perFace;
+                for (std::size_t i = begin; i < begin + perFace; ++i) {
+                    const float cosine = glm::dot(centre, aSource.directions[i]);
+                    if (cosine <= least)
+                        continue;
+                    const float weight = (aPower == 1.0f ? cosine : std::pow(cosine, aPower)) * aSource.solidAngles[i];
+                    sum += aSource.light[i] * weight;
+                    weights += weight;
                 }
             }
             result[static_cast<std::size_t>(y * aSize + x)] = weights > 0.0f ? sum / weights : glm::vec3(0.0f);
@@ -120,7 +179,7 @@ std::shared_ptr<Cubemap> Filter(const Cubemap& aSource)
         }
     }
     const int gatherSize = std::min(size, kGatherSize);
-    const Faces gather = Shrink(base, size, gatherSize);
+    const GatherSource gather = MakeGatherSource(Shrink(base, size, gatherSize), gatherSize);
 
     auto result = Cubemap::Create(size);
     if (!result)
@@ -137,8 +196,15 @@ std::shared_ptr<Cubemap> Filter(const Cubemap& aSource)
         // The Phong power of a lobe as wide as GGX's at this roughness.
         const float power = level == levels - 1 ? 1.0f : std::max(2.0f / (alpha * alpha) - 2.0f, 1.0f);
         std::array<std::vector<Color32>, 6> faces;
-        for (int face = 0; face < 6; ++face)
-            faces[static_cast<std::size_t>(face)] = Encode(Gather(gather, gatherSize, face, levelSize, power));
+        // A level finer than the gathered source holds no more detail than
+        // the source: it is gathered at the source's size and enlarged.
+        const int gatherAt = std::min(levelSize, gatherSize);
+        for (int face = 0; face < 6; ++face) {
+            std::vector<glm::vec3> light = Gather(gather, face, gatherAt, power);
+            if (gatherAt < levelSize)
+                light = Enlarge(light, gatherAt, levelSize);
+            faces[static_cast<std::size_t>(face)] = Encode(light);
+        }
         mips.push_back(std::move(faces));
     }
     if (!mips.empty())

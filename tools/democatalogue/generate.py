@@ -560,8 +560,9 @@ OFFROAD4 = ["qdrn", "dnrg", "wkrg", "rlrg"]
 def camera_feed():
     big = dict(pivot=(0.0, 0.9, 0.0), zoom_limits=(4.0, 9.0))
     presets = [
-        preset(target(200.0, 12.0, 4.2), default=True),
-        preset(target(210.0, 15.0, 6.5, **big), segments=OFFROAD4, default=True),
+        preset(target(225.0, 8.0, 2.8, pivot=(0.0, 0.55, 0.1)), default=True),
+        preset(target(225.0, 10.0, 4.9, pivot=(0.0, 0.9, 0.1), zoom_limits=(4.0, 9.0)), segments=OFFROAD4,
+               default=True),
         preset(target(215.0, 8.0, 4.5), views=["bikeSelection"]),
         preset(target(215.0, 6.0, 4.0, pivot=(0.0, 0.5, 0.0)), views=["bikeSelection"], models=["cr1000", "cr500"]),
         preset(target(215.0, 10.0, 7.0, **big), views=["bikeSelection"], segments=OFFROAD4),

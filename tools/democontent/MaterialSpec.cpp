@@ -57,6 +57,8 @@ nlohmann::json MaterialSpec::ToDocument() const
             doc["floats"]["_ClearCoat"] = round(ClearCoat);
             doc["floats"]["_ClearCoatRoughness"] = round(ClearCoatRoughness);
         }
+        if (Emission.r > 0.0f || Emission.g > 0.0f || Emission.b > 0.0f)
+            doc["colors"]["_EmissionColor"] = ColourJson(Emission);
     }
     if (!MainTexture.empty())
         doc["textures"] = {{"_MainTex", MainTexture}};
@@ -81,6 +83,8 @@ std::shared_ptr<Render::Material> MaterialSpec::ToMaterial() const
             material->SetFloat("_ClearCoat", ClearCoat);
             material->SetFloat("_ClearCoatRoughness", ClearCoatRoughness);
         }
+        if (Emission.r > 0.0f || Emission.g > 0.0f || Emission.b > 0.0f)
+            material->SetColor("_EmissionColor", Emission);
     }
     return material;
 }

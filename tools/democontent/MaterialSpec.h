@@ -31,6 +31,8 @@ struct MaterialSpec {
     float Roughness = -1.0f;
     float ClearCoat = 0.0f;
     float ClearCoatRoughness = 0.03f;
+    // Light the surface gives off of itself (linear; "Standard" only).
+    Render::Color Emission{0.0f, 0.0f, 0.0f, 1.0f};
     std::string MainTexture; // asset name, or empty
 
     nlohmann::json ToDocument() const;

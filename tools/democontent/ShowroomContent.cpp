@@ -63,6 +63,23 @@ MaterialSpec Surface(const std::string& aName, const Render::Color& aColour, flo
     return spec;
 }
 
+// The round backdrop is lit evenly all round, as wall washers light a
+// cyclorama: most of its light is its own, and the key and fill lights, which
+// reach only the side that faces them, shade a tenth of its colour, so the
+// walls show one colour from every side.
+MaterialSpec Backdrop(const std::string& aName, const Render::Color& aColour, float aSpecular, float aShininess)
+{
+    constexpr float kShaded = 0.1f;
+    constexpr float kWashed = 0.55f;
+    MaterialSpec spec = Surface(aName, aColour, aSpecular, aShininess);
+    // Colours are written in sRGB and lit in linear light.
+    const float shade = std::pow(kShaded, 1.0f / 2.2f);
+    spec.Color = Render::Color(aColour.r * shade, aColour.g * shade, aColour.b * shade, aColour.a);
+    spec.Emission = Render::Color(std::pow(aColour.r, 2.2f) * kWashed, std::pow(aColour.g, 2.2f) * kWashed,
+                                  std::pow(aColour.b, 2.2f) * kWashed, 1.0f);
+    return spec;
+}
+
 MaterialSpec Picture(const std::string& aName, const std::string& aTexture)
 {
     MaterialSpec spec;
@@ -99,9 +116,10 @@ void FramedPicture(MeshBuilder& aBuilder, const glm::vec3& aCentre, const glm::v
     }
 }
 
+// Laid out along -Z, beyond where the showroom's cameras stand.
 void Props(ShowroomProps aProps, MeshBuilder& b, bool aLarge)
 {
-    const float back = aLarge ? -6.5f : -5.0f;
+    const float back = aLarge ? -7.5f : -6.2f;
     switch (aProps) {
     case ShowroomProps::Workshop:
         b.SetSlot(0); // wood
@@ -133,8 +151,8 @@ void Props(ShowroomProps aProps, MeshBuilder& b, bool aLarge)
         for (int i = 0; i < 14; ++i) {
             b.SetSlot(i % 2 == 0 ? 1 : 2);
             const float angle = glm::radians(110.0f + 10.0f * static_cast<float>(i));
-            const glm::vec3 at(std::sin(angle) * 3.6f, 0.04f, std::cos(angle) * 3.6f);
-            b.Box(at, {0.6f, 0.08f, 0.35f}, glm::angleAxis(angle, kY));
+            const glm::vec3 at(std::sin(angle) * 5.2f, 0.04f, std::cos(angle) * 5.2f);
+            b.Box(at, {0.87f, 0.08f, 0.35f}, glm::angleAxis(angle, kY));
         }
         b.SetSlot(3);
         for (float x : {-5.5f, -4.7f, 4.7f, 5.5f})
@@ -352,13 +370,19 @@ bool ShowroomContent::Write(SourceTree& aTree, Fonts& aFonts, std::string& aErro
     children.push_back({{"name", "Backdrop"},
                         {"components", renderer(mesh("backdrop", wall),
                                                 nlohmann::json::array(
-                                                    {material(Surface("wall", _theme.Wall, 0.05f, 0.1f)),
-                                                     material(Surface("wall_band", _theme.Accent, 0.1f, 0.2f)),
-                                                     material(Surface("wall_skirting", _theme.Trim, 0.2f, 0.3f))}))}});
+                                                    {material(Backdrop("wall", _theme.Wall, 0.05f, 0.1f)),
+                                                     material(Backdrop("wall_band", _theme.Accent, 0.1f, 0.2f)),
+                                                     material(Backdrop("wall_skirting", _theme.Trim, 0.2f, 0.3f))}))}});
+    // The props stand behind the default camera, turned with it: its view
+    // (and the showroom's other front views) shows the vehicle against the
+    // bare backdrop, the rest of the room shows them and the vehicle's
+    // metal reflects them.
     MeshBuilder props(4);
     Props(_theme.Props, props, _large);
     children.push_back(
         {{"name", "Props"},
+         {"transform",
+          Transform(glm::vec3(0.0f), Engine::QuaternionFromEuler(glm::vec3(0.0f, _camera.Attitude.x, 0.0f)))},
          {"components",
           renderer(mesh("props", props),
                    nlohmann::json::array({material(Surface("props_trim", _theme.Trim, 0.2f, 0.3f)),

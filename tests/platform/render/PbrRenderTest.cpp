@@ -166,6 +166,45 @@ TEST_F(RenderPbrTest, PrefilteredCubeMapBlursReflectionsByRoughness)
     EXPECT_GT(Luminance(blurred), Luminance(mirror) + 25);
 }
 
+// Light just inside one face's edge spreads across the edge into the next
+// face at every blurred level, and the wide lobes reach faces it does not
+// touch: the prefilter leaves out no face a lobe reaches.
+TEST_F(RenderPbrTest, PrefilteredLevelsGatherLightAcrossFaceEdges)
+{
+    constexpr int kSize = 64;
+    auto sky = Render::Cubemap::CreateSolid(kSize, Color(0.0f, 0.0f, 0.0f, 1.0f));
+    // A spot on +X by its edge with +Y: the top rows, middle columns.
+    for (int y = 0; y < 2; ++y) {
+        for (int x = kSize / 2 - 2; x < kSize / 2 + 2; ++x)
+            sky->SetPixel(Render::CubemapFace::PositiveX, x, y, Color(1.0f, 1.0f, 1.0f, 1.0f));
+    }
+    const auto filtered = Render::CubemapFilter::Prefiltered(sky);
+    ASSERT_TRUE(filtered);
+    const int levels = filtered->GetMipLevelCount();
+    ASSERT_EQ(levels, 7);
+    for (int level = 1; level < levels - 1; ++level) {
+        SCOPED_TRACE(level);
+        const int size = kSize >> level;
+        const auto& sideX = filtered->GetMipPixels32(level, Render::CubemapFace::PositiveX);
+        const auto& sideY = filtered->GetMipPixels32(level, Render::CubemapFace::PositiveY);
+        ASSERT_EQ(sideX.size(), static_cast<std::size_t>(size * size));
+        ASSERT_EQ(sideY.size(), sideX.size());
+        // The texels on either side of the edge at the spot: +X's top row,
+        // middle column, and +Y's last column, middle row.
+        const int onX = Luminance(sideX[static_cast<std::size_t>(size / 2)]);
+        const int onY = Luminance(sideY[static_cast<std::size_t>((size / 2) * size + size - 1)]);
+        EXPECT_GT(onX, 0);
+        EXPECT_GT(onY, 0) << "the light crosses the edge";
+        if (level >= 2) {
+            EXPECT_GT(onY * 2, onX) << onX << " on +X, " << onY << " on +Y";
+        }
+    }
+    // The diffuse level (1x1) of +Y, a quarter turn from the spot, sees it
+    // at a grazing angle; -X, facing away, sees nothing of it.
+    EXPECT_GT(Luminance(filtered->GetMipPixels32(levels - 1, Render::CubemapFace::PositiveY).front()), 0);
+    EXPECT_EQ(Luminance(filtered->GetMipPixels32(levels - 1, Render::CubemapFace::NegativeX).front()), 0);
+}
+
 // MASK cuts where alpha is below the cutoff, BLEND shows what lies behind,
 // an opaque material hides it.
 TEST_F(RenderPbrTest, AlphaModesCutAndBlend)

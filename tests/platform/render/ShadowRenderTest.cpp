@@ -17,7 +17,8 @@ class RenderShadowTest : public RenderFixture {
 protected:
     // A grey floor that only catches shadows, an unlit box on it (its own
     // pixels never change) and a sun; the camera looks down at the floor.
-    void MakeScene(const std::string& aFloorShader, const glm::vec3& aSunDegrees, bool aBox = true)
+    // aSink lowers the box into the floor (a tyre's flattened footprint).
+    void MakeScene(const std::string& aFloorShader, const glm::vec3& aSunDegrees, bool aBox = true, float aSink = 0.0f)
     {
         Camera* camera = MakeCamera(Color(0, 0, 0, 1));
         camera->GetTransform()->SetPosition({0.0f, 5.0f, -6.0f});
@@ -29,7 +30,7 @@ protected:
         floor->SetCastShadows(false);
         if (aBox)
             MakeObject("Box", Render::Mesh::CreateCube(1.5f), UnlitColor(Color(1.0f, 0.0f, 0.0f, 1.0f)),
-                       {0.0f, 0.75f, 0.0f});
+                       {0.0f, 0.75f - aSink, 0.0f});
         auto* sun = Engine::GameObject::Create("Sun")->AddComponent<Render::Light>();
         sun->SetType(Render::LightType::Directional);
         sun->GetTransform()->SetEulerAngles(aSunDegrees);
@@ -120,19 +121,25 @@ TEST_F(RenderShadowTest, FloorWithoutCastersIsUnchanged)
 }
 
 // With the sun straight above, the box hides its own shadow: what darkens is
-// the contact shadow on the floor around its base, and only close to it.
+// the contact shadow on the floor around its base, and only close to it,
+// whether the box rests on the floor or sinks a little into it.
 TEST_F(RenderShadowTest, ContactShadowDarkensTheFloorAroundTheBase)
 {
-    MakeScene("PBR/Standard", {90.0f, 0.0f, 0.0f});
-    const auto off = Render(LightShadows::None, kHigh);
-    const auto on = Render(LightShadows::Soft, kHigh);
-    EXPECT_TRUE(errors.empty());
-    const Difference contact = Compare(on, off);
-    EXPECT_GT(contact.darker, 10);
-    EXPECT_EQ(contact.brighter, 0);
-    // The floor's near corners are far from the box and keep their light.
-    EXPECT_EQ(on[static_cast<std::size_t>(2)], off[static_cast<std::size_t>(2)]);
-    EXPECT_EQ(on[static_cast<std::size_t>(kWidth - 3)], off[static_cast<std::size_t>(kWidth - 3)]);
+    for (const float sink : {0.0f, 0.01f}) {
+        SCOPED_TRACE("sunk " + std::to_string(sink));
+        MakeScene("PBR/Standard", {90.0f, 0.0f, 0.0f}, true, sink);
+        const auto off = Render(LightShadows::None, kHigh);
+        const auto on = Render(LightShadows::Soft, kHigh);
+        EXPECT_TRUE(errors.empty());
+        const Difference contact = Compare(on, off);
+        EXPECT_GT(contact.darker, 10);
+        EXPECT_EQ(contact.brighter, 0);
+        // The floor's near corners are far from the box and keep their light.
+        EXPECT_EQ(on[static_cast<std::size_t>(2)], off[static_cast<std::size_t>(2)]);
+        EXPECT_EQ(on[static_cast<std::size_t>(kWidth - 3)], off[static_cast<std::size_t>(kWidth - 3)]);
+        GetRuntime().Reset();
+        SetUp();
+    }
 }
 
 } // namespace

@@ -166,12 +166,14 @@ protected:
         return bytes ? Render::Texture2D::LoadFromBytes(*bytes) : nullptr;
     }
 
-    // Share of pixels whose red clearly outweighs green and blue: the fixture bike's red tank.
+    // Share of pixels of a red hue (red more than twice green and blue),
+    // lit or in shade: the fixture bike's red tank from whichever side the
+    // camera sees it.
     static double RedShare(const Render::Texture2D& aImage)
     {
         int red = 0;
         for (const auto& pixel : aImage.GetPixels32()) {
-            if (pixel.r > pixel.g + 60 && pixel.r > pixel.b + 60) {
+            if (pixel.r >= 32 && pixel.r > 2 * pixel.g && pixel.r > 2 * pixel.b) {
                 ++red;
             }
         }

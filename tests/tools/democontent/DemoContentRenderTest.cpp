@@ -184,9 +184,9 @@ TEST_P(DemoContentRender, ModelStandsInFrontOfItsShowroomBackdrop)
         return Render::Color(0.5f);
     }();
     const glm::vec3 paintShade = glm::vec3(paint) / std::max({paint.r, paint.g, paint.b, 1e-3f});
+    std::vector<float> lumas; // of the vehicle's pixels
     int vehicle = 0;
     int painted = 0;
-    double vehicleLuma = 0.0;
     int cleared = 0;
     int minX = kWidth, maxX = 0, minY = kHeight, maxY = 0;
     for (int y = 0; y < kHeight; ++y) {
@@ -202,7 +202,7 @@ TEST_P(DemoContentRender, ModelStandsInFrontOfItsShowroomBackdrop)
             maxX = std::max(maxX, x);
             minY = std::min(minY, y);
             maxY = std::max(maxY, y);
-            vehicleLuma += 0.2126 * a.r + 0.7152 * a.g + 0.0722 * a.b;
+            lumas.push_back(0.2126f * a.r + 0.7152f * a.g + 0.0722f * a.b);
             const float brightest = std::max({a.r, a.g, a.b});
             if (brightest > 0.12f && glm::length(glm::vec3(a) / brightest - paintShade) < 0.3f)
                 ++painted;
@@ -217,10 +217,17 @@ TEST_P(DemoContentRender, ModelStandsInFrontOfItsShowroomBackdrop)
     EXPECT_NEAR(centreX, 0.5f, 0.2f) << "the vehicle stands in the middle";
     EXPECT_NEAR(centreY, 0.5f, 0.25f);
     EXPECT_GT(painted, vehicle / 20) << "the default colour shows on the vehicle";
-    // Lit only by the ambient colour and the lights, the road and the sport
-    // bikes average 0.25 and 0.19; with the showroom's cubes every model
-    // averages 0.31 or more.
-    EXPECT_GT(vehicle > 0 ? vehicleLuma / vehicle : 0.0, 0.28) << "the vehicle is lit, not dark and muddy";
+    // The vehicle is lit, not dark and muddy, whichever side of it the view
+    // shows: the brighter quarter of its pixels is well lit, and near-black
+    // pixels (tyres, seat, the shaded underside) stay a small share of it.
+    // Lit only by the ambient colour and the lights, without the showroom's
+    // cubes, the road and sport bikes' brighter quarter starts at 0.25 and
+    // 0.21, and every model is near black over a sixth to a third.
+    ASSERT_FALSE(lumas.empty());
+    std::sort(lumas.begin(), lumas.end());
+    EXPECT_GT(lumas[lumas.size() * 3 / 4], 0.33f) << "the lit side of the vehicle shows";
+    const auto nearBlack = std::count_if(lumas.begin(), lumas.end(), [](float aLuma) { return aLuma < 0.05f; });
+    EXPECT_LT(nearBlack, vehicle / 8) << "dark parts keep their detail";
 
     Engine::DestroyImmediate(bike);
     Engine::DestroyImmediate(cameraObject);
