@@ -42,27 +42,14 @@ protected:
     // One script of the journey, run in the test's folder (where it dumps).
     Testing::RunResult Run(const std::string& aScript)
     {
-        return Testing::RunProgram(_program,
-                                   {"--dev", "--script", (_scripts / aScript).string(), "--data-dir",
-                                    (_folder / "data").string(), "--size", "1280x720", "--feeds-url", _stub->BaseUrl(),
-                                    "--assets-url", _stub->BaseUrl()},
-                                   _folder / "stderr.txt", _folder);
+        return RunApp({"--dev", "--script", (_scripts / aScript).string(), "--data-dir", (_folder / "data").string(),
+                       "--size", "1280x720", "--feeds-url", _stub->BaseUrl(), "--assets-url", _stub->BaseUrl()},
+                      _folder);
     }
 
     nlohmann::json Json(const fs::path& aFile) const
     {
         return nlohmann::json::parse(Os::ReadFile(_folder / aFile).value_or(""), nullptr, false);
-    }
-
-    // The text shown at aPath on a dumped screen; "<none>" when none is.
-    static std::string TextAt(const nlohmann::json& aDump, const std::string& aPath)
-    {
-        for (const auto& text : aDump.value("texts", nlohmann::json::array())) {
-            if (text.value("path", "") == aPath) {
-                return text.value("text", "");
-            }
-        }
-        return "<none>";
     }
 
     // Every text below aPrefix whose text is aText.
