@@ -142,6 +142,8 @@ void RangeOverviewMediator::HandleLocaleUpdated()
     data.elements["engineLabel"]["label"] = TextFor("BIKE_FILTER_ENGINE");
     data.elements["powerLabel"]["label"] = TextFor("BIKE_FILTER_POWER");
     data.elements["ccLabel"]["label"] = TextFor("BIKE_FILTER_CC");
+    data.elements["powerUnit"]["label"] = TextFor("COMPARE_BIKES_POWER_MEASURE_UNIT", "");
+    data.elements["ccUnit"]["label"] = TextFor("COMPARE_BIKES_ENGINE_CC", "");
     data.elements["iPopup"]["label"] = TextFor("BIKE_FILTER_I_POPUP");
     data.elements["closeButton"]["id"] = "close";
     auto* catalogue = Retrieve<ProductDataProxy>();

@@ -51,7 +51,7 @@ std::string ModelVO::GetPowerString() const
     if (Power == 0.0f) {
         return FormatUtil::INVALID_VALUE_FORMAT;
     }
-    const auto& format = CultureInfo::CurrentCulture().NumberFormat;
+    const NumberFormatInfo& format = FormatUtil::ShownNumberFormat();
     return format.FormatFixed(Power, 1) + " (" + format.FormatFixed(GetHP(), 1) + ")";
 }
 
@@ -60,7 +60,7 @@ std::string ModelVO::GetEngineSizeString() const
     if (EngineSize == 0.0f) {
         return FormatUtil::INVALID_VALUE_FORMAT;
     }
-    return CultureInfo::CurrentCulture().NumberFormat.FormatFixed(EngineSize, 1);
+    return FormatUtil::ShownNumberFormat().FormatFixed(EngineSize, 1);
 }
 
 bool ModelVO::HasAbsOption() const

@@ -8,6 +8,8 @@
 
 #include "platform/os/Files.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -16,6 +18,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Testing {
 
@@ -56,6 +59,50 @@ protected:
     }
 
     std::string Errors() const { return Os::ReadFile(_folder / "stderr.txt").value_or(""); }
+
+    // The app with aArguments, run in aWorkFolder under the locale aLocale
+    // (LANG: the app picks country and language from it; none keeps the
+    // test's); its errors go to stderr.txt.
+    RunResult RunApp(const std::vector<std::string>& aArguments, const std::filesystem::path& aWorkFolder,
+                     const char* aLocale = nullptr)
+    {
+        // The child takes the test's environment.
+        const char* before = std::getenv("LANG");
+        const std::string saved = before ? before : "";
+        if (aLocale) {
+            setenv("LANG", aLocale, 1);
+        }
+        RunResult result = RunProgram(_program, aArguments, _folder / "stderr.txt", aWorkFolder);
+        if (before) {
+            setenv("LANG", saved.c_str(), 1);
+        } else {
+            unsetenv("LANG");
+        }
+        return result;
+    }
+
+    // A run's screens kept for a look after the test (the scratch folder
+    // goes): <build>/Testing/aGroup/aName.
+    void KeepScreens(const std::filesystem::path& aShots, const std::string& aGroup, const std::string& aName) const
+    {
+        namespace fs = std::filesystem;
+        const fs::path kept = _program.parent_path().parent_path().parent_path() / "Testing" / aGroup / aName;
+        std::error_code error;
+        fs::remove_all(kept, error);
+        fs::create_directories(kept.parent_path(), error);
+        fs::copy(aShots, kept, fs::copy_options::recursive, error);
+    }
+
+    // The text shown at aPath on a screen a script dumped; "<none>" when none is.
+    static std::string TextAt(const nlohmann::json& aDump, const std::string& aPath)
+    {
+        for (const auto& text : aDump.value("texts", nlohmann::json::array())) {
+            if (text.value("path", "") == aPath) {
+                return text.value("text", "");
+            }
+        }
+        return "<none>";
+    }
 
     std::filesystem::path _program;
     // The demo tree the stand-in serves (feeds beside the built bundles).

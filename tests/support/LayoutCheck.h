@@ -22,7 +22,8 @@ namespace Testing {
 // with rectangles, glyph boxes, colours and hit results, see
 // platform/runtime/README.md) and the screenshot taken with it:
 // - no shown text cut (lines lost to truncation), running out of its
-//   rectangle, or cut by the screen's edge;
+//   rectangle, or cut by the screen's edge (a list's mask cutting a row
+//   partly scrolled in is no fault);
 // - no button or text under another control that takes the tap there (a
 //   full-screen blocker behind a popup is a modal layer and does not count);
 // - no text below 3:1 contrast against the pixels drawn behind it;
@@ -171,10 +172,9 @@ inline std::vector<std::string> CheckLayout(const std::string& aScreen, const nl
         const std::string content = text.value("text", "");
         const Box rect = BoxOf(text["rect"]);
         const Box glyphs = BoxOf(text["glyphs"]);
-        Box seen = Intersect(glyphs, screen);
-        if (text.contains("clip")) {
-            seen = Intersect(seen, BoxOf(text["clip"]));
-        }
+        // What its list's mask leaves of it, and of that what the screen shows.
+        const Box inList = text.contains("clip") ? Intersect(glyphs, BoxOf(text["clip"])) : glyphs;
+        const Box seen = Intersect(inList, screen);
         // Scrolled out of its list, or off the screen: nobody sees it.
         if (seen.Area() <= 0.0f) {
             continue;
@@ -192,8 +192,10 @@ inline std::vector<std::string> CheckLayout(const std::string& aScreen, const nl
             glyphs.YMax() > rect.YMax() + kSlack) {
             report(path, rect, quoted + " runs out of its rectangle: its glyphs fill " + Describe(glyphs));
         }
-        if (seen.width < glyphs.width - kSlack || seen.height < glyphs.height - kSlack) {
-            report(path, rect, quoted + " is cut by the screen's edge: " + Describe(seen) + " of " + Describe(glyphs));
+        // Cut by its list's mask alone, a row is partly scrolled into view;
+        // the screen's edge cuts what nobody can scroll in.
+        if (seen.width < inList.width - kSlack || seen.height < inList.height - kSlack) {
+            report(path, rect, quoted + " is cut by the screen's edge: " + Describe(seen) + " of " + Describe(inList));
         }
         if (const std::string cover = covered(text); !cover.empty()) {
             report(path, rect, quoted + " lies under " + cover);
@@ -235,8 +237,12 @@ inline std::vector<std::string> CheckLayout(const std::string& aScreen, const nl
             Intersect(rect, screen).Area() <= 0.0f) {
             continue;
         }
-        // Scrolled out of its list: nobody taps it.
-        if (button.contains("clip") && Intersect(Intersect(rect, BoxOf(button["clip"])), screen).Area() <= 0.0f) {
+        // Scrolled out of its list, or its middle, where the tap is tried, off
+        // the screen (a row of a list partly scrolled in, tapped once it is in).
+        const float middleX = rect.x + rect.width / 2.0f;
+        const float middleY = rect.y + rect.height / 2.0f;
+        if ((button.contains("clip") && Intersect(Intersect(rect, BoxOf(button["clip"])), screen).Area() <= 0.0f) ||
+            middleX < screen.x || middleX > screen.XMax() || middleY < screen.y || middleY > screen.YMax()) {
             continue;
         }
         if (const std::string cover = covered(button); !cover.empty()) {

@@ -56,7 +56,7 @@ bool BrowsingContent::Write(const fs::path& aResources, std::string& aError)
     }
     quad->SetTriangles(std::move(triangles));
     const std::vector<std::uint8_t> glb = MeshToGlb(*quad);
-    const json picture = {{"format", "bikeloft-material"}, {"version", 1}, {"shader", "Unlit/Texture"}};
+    const json picture = {{"format", "bikeloft-material"}, {"version", 1}, {"shader", "Unlit/Transparent"}};
     const json lock = {{"format", "bikeloft-material"},
                        {"version", 1},
                        {"shader", "Particles/Alpha Blended"},

@@ -214,11 +214,19 @@ std::optional<json> FilterBar(const fs::path& aContentDir)
 // middle of the screen's height 225 px in from its right edge, is where the
 // selected card rests; the cards' layout steps a card's measure less the
 // list's start shift (197 - 18.7 for a card at its smallest, 260 high), the
-// counter at the list's left.
+// counter at the list's left. The list shows its cards between the area
+// title's lines and a band as high at the bottom, clipped there, so that no
+// card runs off the screen or over the title and the floating buttons.
 json CarouselPart()
 {
+    // The clipped rectangle reaches left over the counter; the cards' column
+    // keeps its middle at the list's pivot.
+    constexpr float kCards = 420.0f;
+    constexpr float kCounter = 160.0f;
+    constexpr float kWidth = kCards + kCounter;
+    constexpr float kColumn = (kCounter + kCards / 2.0f) / kWidth;
     const json content =
-        Plain("Content", RectOf({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {420, 0}),
+        Plain("Content", RectOf({kColumn, 1}, {kColumn, 1}, {0.5f, 1}, {0, 0}, {kCards, 0}),
               json::array({{{"type", "VerticalLayoutGroup"},
                             {"properties",
                              {{"spacing", 197.0 - 18.7 - 260.0},
@@ -229,12 +237,14 @@ json CarouselPart()
                               {"childForceExpandHeight", false}}}},
                            {{"type", "ContentSizeFitter"}, {"properties", {{"verticalFit", "PreferredSize"}}}}}));
     const json count =
-        Plain("Bike Count", RectOf({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {-90, 0}, {140, 170}), json::array(),
+        Plain("Bike Count", RectOf({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {kCounter - 90, 0}, {140, 170}), json::array(),
               json::array({Label("Text", RectOf({0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 30}), 22, "MiddleCenter",
                                  json::array({1, 1, 1, 1}))}));
     const std::string self = "WorldMapView_UI/Screen Space UI Canvas/Carousel";
-    return Plain("Carousel", RectOf({1, 0}, {1, 1}, {0.5f, 0.5f}, {-225, 0}, {420, 0}),
+    constexpr float kClearBand = 150.0f; // the title's height
+    return Plain("Carousel", RectOf({1, 0}, {1, 1}, {kColumn, 0.5f}, {-225, 0}, {kWidth, -2.0f * kClearBand}),
                  json::array({ImageOf({{"color", json::array({0, 0, 0, 0})}, {"raycastTarget", true}}),
+                              {{"type", "Mask"}, {"properties", {{"showMaskGraphic", false}}}},
                               {{"type", "WorldMapView.InfiniteVerticalScroll"},
                                {"properties",
                                 {{"content", {{"ref", self + "/Content"}, {"component", "RectTransform"}}},

@@ -36,6 +36,17 @@ json Label(const std::string& aName, json aRect, const std::string& aText, int a
     return Node(aName, std::move(aRect), json::array({Text(aText, aSize, aAlignment, aColor, aBold, aFont)}));
 }
 
+// A label that shrinks (down to aMinSize) to keep its whole text, which
+// translations and units make longer.
+json BestFit(json aLabel, int aMinSize)
+{
+    json& properties = aLabel["components"][0]["properties"];
+    properties["resizeTextForBestFit"] = true;
+    properties["resizeTextMinSize"] = aMinSize;
+    properties["resizeTextMaxSize"] = properties["fontSize"];
+    return aLabel;
+}
+
 // A transparent full-size button over its parent.
 json InputButton()
 {
@@ -119,12 +130,14 @@ json Card()
                                 "MiddleLeft", WHITE, true),
                           Node("CCLabel1", Rect({0.05f, 0.03f}, {0.5f, 0.15f}, {0, 0}, {0, 0}),
                                json::array({Text("", 16, "UpperLeft", GREY)}),
-                               json::array({Label("CCLabel2", Rect({0, 0}, {1, 0.6f}, {0, 0}, {0, 0}), "", 20,
-                                                  "LowerLeft", WHITE, true)})),
+                               json::array({BestFit(Label("CCLabel2", Rect({0, 0}, {1, 0.6f}, {0, 0}, {0, 0}), "", 20,
+                                                          "LowerLeft", WHITE, true),
+                                                    12)})),
                           Node("HPLabel1", Rect({0.5f, 0.03f}, {0.95f, 0.15f}, {0, 0}, {0, 0}),
                                json::array({Text("", 16, "UpperLeft", GREY)}),
-                               json::array({Label("HPLabel2", Rect({0, 0}, {1, 0.6f}, {0, 0}, {0, 0}), "", 20,
-                                                  "LowerLeft", WHITE, true)})),
+                               json::array({BestFit(Label("HPLabel2", Rect({0, 0}, {1, 0.6f}, {0, 0}, {0, 0}), "", 20,
+                                                          "LowerLeft", WHITE, true),
+                                                    12)})),
                           InputButton()}));
     json info = Node(
         "iButton", Rect({1, 1}, {1, 1}, {-12, -12}, {48, 48}, {1, 1}),
@@ -201,9 +214,11 @@ json BigButton(const std::string& aName, json aRect, const std::string& aText, c
     }
     return Node(
         aName, std::move(aRect), std::move(components),
-        json::array({Node("Icon", Rect({0, 0.5f}, {0, 0.5f}, {30, 0}, {0, 0}), json::array({Image(CLEAR)})),
-                     Node("ButtonIcon", Rect({1, 0.5f}, {1, 0.5f}, {-30, 0}, {0, 0}), json::array({Image(CLEAR)})),
-                     Label("Label", Rect({0, 0}, {1, 1}, {0, 0}, {-20, 0}), aText, 24, "MiddleCenter", WHITE, true)}));
+        json::array(
+            {Node("Icon", Rect({0, 0.5f}, {0, 0.5f}, {30, 0}, {0, 0}), json::array({Image(CLEAR)})),
+             Node("ButtonIcon", Rect({1, 0.5f}, {1, 0.5f}, {-30, 0}, {0, 0}), json::array({Image(CLEAR)})),
+             BestFit(Label("Label", Rect({0, 0}, {1, 1}, {0, 0}, {-20, 0}), aText, 24, "MiddleCenter", WHITE, true),
+                     12)}));
 }
 
 // The list menu of list mode down the left side, with its row template.

@@ -19,6 +19,7 @@
 #include "src/shared/widgets/MultiToggleButtonBehavior.h"
 #include "src/shared/widgets/RadioButtonGroupBehavior.h"
 #include "src/shared/widgets/SmallIconButtonBehavior.h"
+#include "src/utilities/formatting/FormatUtil.h"
 #include "src/shared/widgets/WidgetUtility.h"
 
 #include <algorithm>
@@ -37,6 +38,15 @@ void ApplyThemer(Engine::GameObject* aObject)
     if (auto* themer = aObject ? aObject->GetComponent<BaseThemer>() : nullptr) {
         themer->ApplyTheme();
     }
+}
+
+// A card's figure with its unit; "N/A" stays alone.
+std::string WithUnit(const std::string& aFigure, const std::string& aUnit)
+{
+    if (aUnit.empty() || aFigure == FormatUtil::INVALID_VALUE_FORMAT) {
+        return aFigure;
+    }
+    return aFigure + " " + aUnit;
 }
 
 void SetText(Engine::GameObject* aCard, const std::string& aPath, const std::string& aText, bool aZeroPlace)
@@ -195,6 +205,12 @@ void RangeOverviewBehavior::SetUIData(const UIData& aData)
     if (HasLabel(aData, "ccLabel")) {
         _ccLabelStr = Label(aData, "ccLabel");
     }
+    if (HasLabel(aData, "powerUnit")) {
+        _powerUnitStr = Label(aData, "powerUnit");
+    }
+    if (HasLabel(aData, "ccUnit")) {
+        _ccUnitStr = Label(aData, "ccUnit");
+    }
     if (HasLabel(aData, "iPopup")) {
         _iPopupStr = Label(aData, "iPopup");
     }
@@ -298,9 +314,9 @@ void RangeOverviewBehavior::SetData(const std::shared_ptr<ModelVO>& aModel, Engi
     SetText(aCard, "ItemGroup/Description", details ? details->OverviewHeader : "", false);
     SetText(aCard, "ItemGroup/PriceLabel", aModel->GetPriceString(std::nullopt, true), false);
     SetText(aCard, "ItemGroup/CCLabel1", _ccLabelStr, false);
-    SetText(aCard, "ItemGroup/CCLabel1/CCLabel2", aModel->GetEngineSizeString(), true);
+    SetText(aCard, "ItemGroup/CCLabel1/CCLabel2", WithUnit(aModel->GetEngineSizeString(), _ccUnitStr), true);
     SetText(aCard, "ItemGroup/HPLabel1", _powerLabelStr, false);
-    SetText(aCard, "ItemGroup/HPLabel1/HPLabel2", aModel->GetPowerString(), true);
+    SetText(aCard, "ItemGroup/HPLabel1/HPLabel2", WithUnit(aModel->GetPowerString(), _powerUnitStr), true);
     BikeItem bike;
     bike.data = aModel;
     bike.item = aCard;

@@ -151,6 +151,9 @@ private:
     bool _isScrolling = false;
     std::string _powerLabelStr;
     std::string _ccLabelStr;
+    // The units after the cards' figures ("kW (hp)", "cc"); none when empty.
+    std::string _powerUnitStr;
+    std::string _ccUnitStr;
     std::string _iPopupStr;
     std::map<std::string, int> _licenseMapping;
     std::vector<std::string> _segmentLicenses;

@@ -233,11 +233,14 @@ void EditWheelMediator::SetUp()
         _doneButton = Engine::Ref<BigIconButtonBehavior>(done->GetComponent<BigIconButtonBehavior>());
         _doneButtonAnimator = Engine::Ref<SlideAnimation>(done->GetComponent<SlideAnimation>());
         if (BigIconButtonBehavior* button = _doneButton.Get()) {
-            button->SetData({{"id", "done"}});
+            button->SetData({{"id", "done"}, {"label", Text("CONFIGURATOR_DONE")}});
             button->OnClick.RemoveAllListeners();
             button->OnClick.AddListener([this](const std::string& aId) { OnButtonClickHandler(aId); });
         }
         SetSlide(_doneButtonAnimator.Get(), Slide::STATE_OPEN, true);
+    }
+    if (auto* hint = ComponentAt<UI::Text>(view, "WheelPanel/EditWheel/Hints/HintLabel")) {
+        hint->SetText(Text("EDIT_WHEEL_DRAG_HINT"));
     }
     _cta.SetUp(view);
     if (Engine::GameObject* details = ChildAt(view, "Details")) {

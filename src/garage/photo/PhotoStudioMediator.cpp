@@ -4,7 +4,10 @@
 #include "platform/mvc/Facade.h"
 #include "platform/render/Camera.h"
 #include "platform/text/Trim.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
 #include "src/shell/model/MobileShaderCap.h"
 #include "src/shell/model/AppStateVO.h"
 #include "src/shell/model/ApplicationState.h"
@@ -170,6 +173,12 @@ void PhotoStudioMediator::HandleLocaleUpdated()
          {"tutorialButton_0", {{"id", "close_tutorial_0"}}},
          {"tutorialButton_1", {{"id", "close_tutorial_1"}}}},
         {TextFor(TUTORIAL_CAMERA), TextFor(TUTORIAL_LIGHTING)});
+    for (const char* hint : {"LightingAnglesEditWheel/Hints/HintLabel", "PhotoAnglesEditWheel/Hints/HintLabel"}) {
+        Engine::Transform* found = view->GetTransform()->Find(hint);
+        if (auto* label = found ? found->GetGameObject()->GetComponent<UI::Text>() : nullptr) {
+            label->SetText(TextFor("EDIT_WHEEL_DRAG_HINT"));
+        }
+    }
 }
 
 void PhotoStudioMediator::HandleApplicationStateUpdated(std::shared_ptr<Bikeloft::AppStateVO> aState)

@@ -29,20 +29,30 @@ namespace {
 
 constexpr auto OneOf = &ApplicationState::IsOneOf;
 
-const std::unordered_map<std::string, WidgetData>& ButtonIds()
-{
-    // Each button's icon has its id's name (drawn by tools/democontent).
-    static const std::unordered_map<std::string, WidgetData> ids = [] {
-        std::unordered_map<std::string, WidgetData> table;
-        for (const char* id : {"back", "menu", "login", "overview", "compare", "logout", "language"}) {
-            table[std::string(id) + "Button"] = {{"id", id}, {"buttonIcon", id}};
-        }
-        return table;
-    }();
-    return ids;
-}
+struct ButtonRow {
+    const char* Id;
+    const char* LabelKey; // the locale text under its icon
+};
+
+constexpr ButtonRow kButtons[] = {
+    {"back", "BUTTON_BACK"},         {"menu", "BUTTON_MENU"},       {"login", "BUTTON_SIGN_IN"},
+    {"overview", "BUTTON_RANGE"},    {"compare", "BUTTON_COMPARE"}, {"logout", "BUTTON_SIGN_OUT"},
+    {"language", "BUTTON_LANGUAGE"},
+};
 
 } // namespace
+
+// Each button's icon has its id's name (drawn by tools/democontent); its label
+// is the current language's text.
+std::unordered_map<std::string, WidgetData> AppButtonsViewMediator::ButtonData() const
+{
+    std::unordered_map<std::string, WidgetData> table;
+    for (const ButtonRow& row : kButtons) {
+        table[std::string(row.Id) + "Button"] = {
+            {"id", row.Id}, {"buttonIcon", row.Id}, {"label", TextFor(row.LabelKey)}};
+    }
+    return table;
+}
 
 AppButtonsViewMediator::AppButtonsViewMediator() : BaseViewMediator(NAME, VIEW_NAME)
 {
@@ -201,12 +211,20 @@ void AppButtonsViewMediator::HandleProductDataLoaded()
         return;
     }
     view->HideButtons();
-    view->SetUIData(ButtonIds());
+    view->SetUIData(ButtonData());
     _DataLoaded = true;
     if (_CurrentState) {
         HandleApplicationStateUpdated(_CurrentState);
     }
     view->ApplyTheme();
+}
+
+void AppButtonsViewMediator::HandleLocaleUpdated()
+{
+    BaseViewMediator::HandleLocaleUpdated();
+    if (AppButtonsViewBehavior* view = _View.Get(); view && _DataLoaded) {
+        view->SetUIData(ButtonData());
+    }
 }
 
 void AppButtonsViewMediator::HandleApplicationStateUpdated(std::shared_ptr<AppStateVO> aState)

@@ -3,11 +3,13 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "src/shell/model/MenuState.h"
+#include "src/shared/widgets/WidgetData.h"
 #include "src/shell/views/BaseViewMediator.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 class AppButtonsViewBehavior;
 
@@ -56,6 +58,7 @@ public:
     void HandleSegmentChanged(std::shared_ptr<SegmentVO> aSegment) override;
     void HandleThemesUpdated() override;
     void HandleInStoreTimeOutTriggered(bool aAttractMode) override;
+    void HandleLocaleUpdated() override;
 
     void OnRemove() override;
     void OnClickHandler(const std::string& aId);
@@ -66,6 +69,8 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
+    // The buttons' table for the view: ids, icons and labels.
+    std::unordered_map<std::string, WidgetData> ButtonData() const;
     // The button handlers, by id.
     void OnBackClick(const std::string& aId);
     void OnMenuClick(const std::string& aId);

@@ -97,6 +97,11 @@ float NotAPrice(const nlohmann::json& aValue)
 
 } // namespace
 
+const NumberFormatInfo& FormatUtil::ShownNumberFormat()
+{
+    return PriceFormat ? *PriceFormat : CultureInfo::CurrentCulture().NumberFormat;
+}
+
 std::string FormatUtil::PriceToString(float aPrice, const NumberFormatInfo* aNumberFormat)
 {
     const NumberFormatInfo* format = aNumberFormat;

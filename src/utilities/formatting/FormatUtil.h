@@ -24,6 +24,9 @@ public:
     // "N/A" for exactly 0. Otherwise the currency form of aNumberFormat, or of
     // the shared price format when none is given; with neither, "0.00" in the
     // current culture without a symbol.
+    // The number format of the figures shown beside prices (power, engine
+    // size): the price culture's once it is known, else the current culture's.
+    static const NumberFormatInfo& ShownNumberFormat();
     static std::string PriceToString(float aPrice, const NumberFormatInfo* aNumberFormat = nullptr);
 
     // A price from a feed, which holds texts or numbers. Texts are read in the

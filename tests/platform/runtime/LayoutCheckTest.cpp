@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EllipseHitArea.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRenderer.h"
 
@@ -185,6 +186,16 @@ TEST_F(LayoutCheckTest, EachFaultIsNamedWithItsScreenPathAndRectangle)
              // Grey on white reads at 2.8:1 only, dimmed below the blocker on purpose.
              t.Label("Hint", {20, 180}, {200, 30}, "Tap a part", {0.6f, 0.6f, 0.6f, 1});
              t.Box("Blocker", {0, 0}, {320, 240}, {0, 0, 0, 0.5f})->GetGameObject()->AddComponent<UI::Button>();
+         },
+         ""},
+        {"a list row partly scrolled in, cut by the list's mask",
+         [](Self& t) {
+             UI::Image* list = t.Box("List", {10, 100}, {200, 100}, {1, 1, 1, 1});
+             list->GetGameObject()->AddComponent<UI::Mask>()->SetShowMaskGraphic(false);
+             UI::Text* row = t.Label("Row", {180, 160}, {160, 30}, "Side bags");
+             row->GetTransform()->SetParent(list->GetTransform(), true);
+             // Its button's middle lies past the screen's edge.
+             t.MakeButton("Open", {250, 100}, {160, 40})->GetTransform()->SetParent(list->GetTransform(), true);
          },
          ""},
         {"a list row scrolled away is not seen",

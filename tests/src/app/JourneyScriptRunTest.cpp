@@ -53,23 +53,12 @@ protected:
             "--dev",  "--script", (_scripts / aScript).string(), "--data-dir", (_folder / "data").string(),
             "--size", aSize};
         arguments.insert(arguments.end(), aFlags.begin(), aFlags.end());
-        return Testing::RunProgram(_program, arguments, _folder / "stderr.txt", _folder);
+        return RunApp(arguments, _folder);
     }
 
     nlohmann::json Json(const fs::path& aFile) const
     {
         return nlohmann::json::parse(Os::ReadFile(_folder / aFile).value_or(""), nullptr, false);
-    }
-
-    // The text shown at aPath on a dumped screen; "<none>" when none is.
-    static std::string TextAt(const nlohmann::json& aDump, const std::string& aPath)
-    {
-        for (const auto& text : aDump.value("texts", nlohmann::json::array())) {
-            if (text.value("path", "") == aPath) {
-                return text.value("text", "");
-            }
-        }
-        return "<none>";
     }
 
     // Every text below aPrefix whose text is aText.

@@ -44,20 +44,10 @@ TEST_P(LayoutTourRunTest, EveryScreenPassesTheLayoutCheck)
     const fs::path tour = fs::path(source) / "tests/scripts/layout/tour.txt";
     const fs::path shots = _folder / "shots";
     fs::create_directories(shots);
-    // The child takes the test's environment.
-    const char* before = std::getenv("LANG");
-    const std::string saved = before ? before : "";
-    setenv("LANG", GetParam().locale, 1);
-    const auto run = Testing::RunProgram(_program,
-                                         {"--dev", "--script", tour.string(), "--data-dir", (_folder / "data").string(),
-                                          "--feeds-url", _stub->BaseUrl(), "--assets-url", _stub->BaseUrl(), "--size",
-                                          GetParam().size},
-                                         _folder / "stderr.txt", shots);
-    if (before) {
-        setenv("LANG", saved.c_str(), 1);
-    } else {
-        unsetenv("LANG");
-    }
+    const auto run =
+        RunApp({"--dev", "--script", tour.string(), "--data-dir", (_folder / "data").string(), "--feeds-url",
+                _stub->BaseUrl(), "--assets-url", _stub->BaseUrl(), "--size", GetParam().size},
+               shots, GetParam().locale);
     ASSERT_EQ(run.ExitCode, 0) << Errors();
     int screens = 0;
     for (const auto& entry : fs::directory_iterator(shots)) {
@@ -68,13 +58,7 @@ TEST_P(LayoutTourRunTest, EveryScreenPassesTheLayoutCheck)
     for (const std::string& problem : Testing::CheckLayoutFolder(shots)) {
         report += problem + "\n";
     }
-    // The screens stay for a look after the run (the scratch folder goes).
-    const fs::path kept = _program.parent_path().parent_path().parent_path() / "Testing" / "layout" /
-                          (std::string(GetParam().size) + "_" + GetParam().language);
-    std::error_code error;
-    fs::remove_all(kept, error);
-    fs::create_directories(kept.parent_path(), error);
-    fs::copy(shots, kept, fs::copy_options::recursive, error);
+    KeepScreens(shots, "layout", std::string(GetParam().size) + "_" + GetParam().language);
     EXPECT_TRUE(report.empty()) << GetParam().size << " " << GetParam().language << ":\n" << report;
 }
 

@@ -14,7 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
 #include <unistd.h>
 
 using CatalogueTest::LogCapture;
@@ -262,4 +267,104 @@ TEST(LocalizationLanguageTest, DeviceLanguagesMapToCultures)
     Engine::Application::SetSystemLanguage("Dutch");
     EXPECT_EQ(LocalizationProxy().GetSystemLocale(), "nl-NL");
     Engine::Application::SetSystemLanguage(previous);
+}
+
+namespace {
+
+struct ShippedTexts {
+    std::vector<std::string> Keys; // in file order, duplicates kept
+    std::map<std::string, std::string> Values;
+};
+
+ShippedTexts ReadShippedTexts(const std::filesystem::path& aFile)
+{
+    std::ifstream file(aFile);
+    const nlohmann::json root = nlohmann::json::parse(file, nullptr, false);
+    ShippedTexts texts;
+    if (!root.is_array()) {
+        ADD_FAILURE() << aFile << " is not a list of texts";
+        return texts;
+    }
+    for (const auto& entry : root) {
+        if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() || !entry.contains("value") ||
+            !entry["value"].is_string()) {
+            ADD_FAILURE() << aFile << ": an entry without a text name and value: " << entry.dump();
+            continue;
+        }
+        const std::string key = entry["name"].get<std::string>();
+        texts.Keys.push_back(key);
+        texts.Values.emplace(key, entry["value"].get<std::string>());
+    }
+    return texts;
+}
+
+// The "{0}", "{1}"... a text fills in; a translation must keep every one of them.
+std::set<std::string> Placeholders(const std::string& aText)
+{
+    std::set<std::string> found;
+    static const std::regex placeholder(R"(\{[0-9]+\})");
+    for (std::sregex_iterator it(aText.begin(), aText.end(), placeholder), end; it != end; ++it) {
+        found.insert(it->str());
+    }
+    return found;
+}
+
+std::vector<std::string> Duplicates(const std::vector<std::string>& aKeys)
+{
+    std::map<std::string, int> counts;
+    std::vector<std::string> twice;
+    for (const std::string& key : aKeys) {
+        if (++counts[key] == 2) {
+            twice.push_back(key);
+        }
+    }
+    return twice;
+}
+
+} // namespace
+
+// The demo texts the app ships: English (the built-in fallback feed) and every
+// language the content stand-in serves. Each language names exactly the keys
+// of English, once each, with the placeholders of the English text.
+TEST(ShippedTextsTest, EveryLanguageHasEachEnglishKeyOnceWithItsPlaceholders)
+{
+    const char* source = std::getenv("BIKELOFT_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const std::filesystem::path root(source);
+    const ShippedTexts english = ReadShippedTexts(
+        root / "content/Segments/Global/Resources/Data/fallback/v4.0/zor-prod-eu/en/locale/index.json");
+    ASSERT_GT(english.Values.size(), 300u);
+    EXPECT_EQ(Duplicates(english.Keys), std::vector<std::string>{}) << "English";
+
+    std::vector<std::filesystem::path> languages;
+    for (const auto& entry : std::filesystem::directory_iterator(root / "tools/contentstub/demotree/locale")) {
+        if (entry.path().extension() == ".json") {
+            languages.push_back(entry.path());
+        }
+    }
+    std::sort(languages.begin(), languages.end());
+    ASSERT_GE(languages.size(), 3u);
+    for (const auto& path : languages) {
+        SCOPED_TRACE(path.filename().string());
+        const ShippedTexts texts = ReadShippedTexts(path);
+        EXPECT_EQ(Duplicates(texts.Keys), std::vector<std::string>{});
+        std::vector<std::string> missing;
+        std::vector<std::string> extra;
+        for (const auto& [key, value] : english.Values) {
+            const auto found = texts.Values.find(key);
+            if (found == texts.Values.end()) {
+                missing.push_back(key);
+                continue;
+            }
+            EXPECT_FALSE(found->second.empty()) << key;
+            EXPECT_EQ(Placeholders(found->second), Placeholders(value)) << key << ": " << found->second;
+        }
+        for (const auto& [key, value] : texts.Values) {
+            if (!english.Values.contains(key)) {
+                extra.push_back(key);
+            }
+        }
+        EXPECT_EQ(missing, std::vector<std::string>{});
+        EXPECT_EQ(extra, std::vector<std::string>{});
+    }
 }

@@ -2,6 +2,8 @@
 #include "tests/support/RuntimeTest.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ModelConfigVO.h"
+#include "src/utilities/formatting/CultureInfo.h"
+#include "src/utilities/formatting/FormatUtil.h"
 #include "tests/src/catalogue/support/CatalogueTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +119,15 @@ TEST_F(ModelPriceTest, PowerAndEngineSizeTexts)
     EXPECT_EQ(model.GetEngineSizeString(), "853.0");
     CultureInfo::SetCurrentCulture("de-DE");
     EXPECT_EQ(model.GetPowerString(), "100,0 (136,0)");
+
+    // Beside prices of the price culture the figures take its separator too.
+    CultureInfo::SetCurrentCulture("en-US");
+    const std::optional<NumberFormatInfo> previous = FormatUtil::PriceFormat;
+    FormatUtil::PriceFormat = CultureInfo::GetCultureInfo("de-DE")->NumberFormat;
+    EXPECT_EQ(model.GetPowerString(), "100,0 (136,0)");
+    model.EngineSize = 1247.0f;
+    EXPECT_EQ(model.GetEngineSizeString(), "1247,0");
+    FormatUtil::PriceFormat = previous;
 }
 
 TEST_F(ModelPriceTest, PartCostsItsSelectedVariant)
