@@ -27,7 +27,8 @@ namespace Testing {
 // - no button or text under another control that takes the tap there (a
 //   full-screen blocker behind a popup is a modal layer and does not count);
 // - no text below 3:1 contrast against the pixels drawn behind it;
-// - no raw text key ("CONFIG_DONE") or "NA" shown.
+// - no raw text key ("CONFIG_DONE") or "NA" shown, but for the one place the
+//   list mode shows "NA" by design (IsShownAsNotAvailable).
 // Each problem names the screen, its state, the element's path and rectangle.
 namespace LayoutCheckDetail {
 
@@ -130,6 +131,16 @@ inline bool IsRawKey(const std::string& aText)
     return std::regex_match(trimmed, key) || std::regex_search(trimmed, notAvailable);
 }
 
+// Where the configurator's list mode shows "NA" on purpose: the price of a
+// part row whose price text is empty (the bike's standard part). Only that
+// element, and only the bare "NA", is let through.
+inline bool IsShownAsNotAvailable(const std::string& aPath, const std::string& aText)
+{
+    static const std::regex priceOfPartRow("^UI/EditWheelView/SafeAreaContainer/BasicConfigurationOverview/Scroll/"
+                                           "Content/[^/]+/Price$");
+    return aText == "NA" && std::regex_match(aPath, priceOfPartRow);
+}
+
 // A control that covers most of the screen is the blocker of a modal layer.
 inline bool IsModalLayer(const Box& aCover, const Box& aScreen)
 {
@@ -200,7 +211,7 @@ inline std::vector<std::string> CheckLayout(const std::string& aScreen, const nl
         if (const std::string cover = covered(text); !cover.empty()) {
             report(path, rect, quoted + " lies under " + cover);
         }
-        if (IsRawKey(content)) {
+        if (IsRawKey(content) && !IsShownAsNotAvailable(path, content)) {
             report(path, rect, quoted + " is a raw text key or a missing value");
         }
         // Behind a modal layer (a popup's or a tip's dimming blocker) a text

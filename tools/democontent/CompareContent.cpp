@@ -123,7 +123,8 @@ json Panel(const std::string& aName, const std::string& aPath)
                     json::array({Bar(aBar, aPath + "/" + aName + "/" + aBar)}));
     };
     const json parts = Node(
-        "accessoriesAddedButton", Rect({0, 1}, {1, 1}, {310, -236}, {-320, 40}, {0, 1}),
+        // Two lines of room: the longer languages wrap the label on narrow screens.
+        "accessoriesAddedButton", Rect({0, 1}, {1, 1}, {310, -236}, {-320, 56}, {0, 1}),
         json::array({Image({1, 1, 1, 0.1f}), Themer("SpriteThemer", "TOGGLE_FRAME")}),
         json::array(
             {Label("accessoriesLabel", Rect({0, 0}, {0.75f, 1}, {10, 0}, {-10, 0}, {0, 0.5f}), 18, "MiddleLeft", GREY),

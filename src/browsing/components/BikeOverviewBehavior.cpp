@@ -16,12 +16,15 @@
 #include "platform/ui/Text.h"
 #include "src/utilities/formatting/UnicodeText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr const char* NOT_AVAILABLE = "N/A";
 constexpr float BUTTON_SPACING = 0.1f;
+// The free space between two buttons when the row is tight.
+constexpr float BUTTON_GAP = 4.0f;
 
 template <class T>
 T* ComponentOf(Engine::GameObject* aObject)
@@ -150,11 +153,16 @@ void BikeOverviewBehavior::UpdateUI(bool aIsDealerConfig, const std::string& aDe
 void BikeOverviewBehavior::LayoutButtons()
 {
     std::vector<UI::RectTransform*> active;
-    for (const Engine::Ref<BigIconButtonBehavior>& button : _buttons) {
-        BigIconButtonBehavior* alive = button.Get();
+    std::vector<float> widths;
+    for (std::size_t i = 0; i < _buttons.size(); ++i) {
+        BigIconButtonBehavior* alive = _buttons[i].Get();
         if (alive && alive->GetGameObject()->IsActiveSelf()) {
             if (auto* rect = dynamic_cast<UI::RectTransform*>(alive->GetTransform())) {
+                if (_builtWidths[i] <= 0.0f) {
+                    _builtWidths[i] = rect->GetSizeDelta().x;
+                }
                 active.push_back(rect);
+                widths.push_back(_builtWidths[i]);
             }
         }
     }
@@ -164,6 +172,11 @@ void BikeOverviewBehavior::LayoutButtons()
         rect->SetAnchorMin({anchors[k], rect->GetAnchorMin().y});
         rect->SetAnchorMax({anchors[k], rect->GetAnchorMax().y});
         rect->SetAnchoredPosition({0.0f, 0.0f});
+        // On a narrow screen the row's steps are shorter than a button: each
+        // button keeps to its step so that none lies over its neighbour.
+        const float step = BUTTON_SPACING * rect->GetParentRect().width - BUTTON_GAP;
+        const float width = step > 0.0f ? std::min(widths[k], step) : widths[k];
+        rect->SetSizeDelta({width, rect->GetSizeDelta().y});
     }
 }
 

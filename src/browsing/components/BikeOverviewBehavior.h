@@ -82,6 +82,8 @@ private:
     void LayoutButtons();
 
     std::array<Engine::Ref<BigIconButtonBehavior>, BUTTON_COUNT> _buttons;
+    // Each button's width as built, read at the first layout (0: not yet).
+    std::array<float, BUTTON_COUNT> _builtWidths{};
     Engine::Ref<UI::Image> _bikeLogo;
     Engine::Ref<UI::Image> _bikeLogoBackground;
     Engine::Ref<UI::Image> _favouriteIcon;

@@ -235,5 +235,42 @@ TEST_F(LayoutCheckTest, AFolderOfDumpsIsCheckedScreenByScreen)
     EXPECT_EQ(problems[0].rfind("b-list (Shop/default): UI/Title", 0), 0u) << problems[0];
 }
 
+// The list mode's part rows show "NA" for an empty price by design; that one
+// element passes with that one text, and "NA" anywhere else still fails.
+TEST(LayoutCheckNotAvailable, OnlyThePartRowPriceOfTheListModeMayReadNA)
+{
+    const std::string row = "UI/EditWheelView/SafeAreaContainer/BasicConfigurationOverview/Scroll/Content/VN-SEAT-01/";
+    const struct {
+        std::string path;
+        std::string text;
+        bool reported;
+    } cases[] = {
+        {row + "Price", "NA", false},
+        {row + "Price", "NA parts", true},
+        {row + "Label", "NA", true},
+        {"UI/BikeOverviewView/GenerateTransferCodeButton/Label", "NA", true},
+        {"UI/Other/BasicConfigurationOverview/Scroll/Content/VN-SEAT-01/Price", "NA", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path + " " + c.text);
+        const nlohmann::json box = {{"x", 10}, {"y", 10}, {"width", 100}, {"height", 20}};
+        const nlohmann::json glyphs = {{"x", 12}, {"y", 12}, {"width", 20}, {"height", 14}};
+        const nlohmann::json dump = {
+            {"state", "Configurator/default"},
+            {"screen", {{"width", 320}, {"height", 240}}},
+            {"texts",
+             {{{"path", c.path},
+               {"text", c.text},
+               {"shown", true},
+               {"rect", box},
+               {"glyphs", glyphs},
+               {"lines", 1},
+               {"totalLines", 1}}}},
+        };
+        const std::vector<std::string> problems = Testing::CheckLayout("list", dump, nullptr);
+        EXPECT_EQ(problems.size(), c.reported ? 1u : 0u);
+    }
+}
+
 } // namespace
 } // namespace UiTest
