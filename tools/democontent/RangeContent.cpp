@@ -235,7 +235,7 @@ json KeyFeaturesListMenu()
                                      {"tickIcon", {{"ref", menu + "/ItemTemplate/Tick"}}}})}),
              json::array({Node("Dash", Rect({0, 0.5f}, {0, 0.5f}, {30, 0}, {22, 4}), json::array({Image(GREY)})),
                           Label("Tick", Rect({0, 0.5f}, {0, 0.5f}, {30, 0}, {36, 36}), "\u2713", 28, "MiddleCenter",
-                                ACCENT, true, "Fonts/Ubuntu/Ubuntu-Bold"),
+                                ACCENT_ON_PANEL, true, "Fonts/Ubuntu/Ubuntu-Bold"),
                           Label("Title", Rect({0, 0}, {1, 1}, {40, 0}, {-100, 0}), "", 24, "MiddleLeft", WHITE, false,
                                 "Fonts/Ubuntu/Ubuntu")}),
              false);

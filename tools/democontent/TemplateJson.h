@@ -20,6 +20,8 @@ using Rgba = std::array<float, 4>;
 inline constexpr Rgba WHITE{1, 1, 1, 1};
 inline constexpr Rgba CLEAR{1, 1, 1, 0};
 inline constexpr Rgba ACCENT{0.12f, 0.39f, 0.78f, 1};
+// The accent for marks and small text on PANEL, readable at over 3:1.
+inline constexpr Rgba ACCENT_ON_PANEL{0.35f, 0.6f, 1, 1};
 inline constexpr Rgba PANEL{0.1f, 0.1f, 0.12f, 0.92f};
 inline constexpr Rgba GREY{0.7f, 0.7f, 0.72f, 1};
 

@@ -182,11 +182,12 @@ void CameraMotionBehavior::RegisterGestures()
 {
     UnregisterGestures();
     if (InputController* controller = InputController::Instance()) {
-        // The scene's gestures: none that started on the UI.
+        // The scene's drags and pinches: none that started on the UI. Taps
+        // reach the scene as before: the configurator's part previews are
+        // tapped through the view's transparent panel.
         controller->OnScenePan.Add(
             Delegate<Input::GestureRecognizer*>::Bind(this, &CameraMotionBehavior::OnPanGesture));
-        controller->OnSceneTap.Add(
-            Delegate<Input::GestureRecognizer*>::Bind(this, &CameraMotionBehavior::OnTapGesture));
+        controller->OnTap.Add(Delegate<Input::GestureRecognizer*>::Bind(this, &CameraMotionBehavior::OnTapGesture));
         controller->OnSceneScale.Add(
             Delegate<Input::GestureRecognizer*>::Bind(this, &CameraMotionBehavior::OnPinchGesture));
     }
@@ -197,8 +198,7 @@ void CameraMotionBehavior::UnregisterGestures()
     if (InputController* controller = InputController::Instance()) {
         controller->OnScenePan.Remove(
             Delegate<Input::GestureRecognizer*>::Bind(this, &CameraMotionBehavior::OnPanGesture));
-        controller->OnSceneTap.Remove(
-            Delegate<Input::GestureRecognizer*>::Bind(this, &CameraMotionBehavior::OnTapGesture));
+        controller->OnTap.Remove(Delegate<Input::GestureRecognizer*>::Bind(this, &CameraMotionBehavior::OnTapGesture));
         controller->OnSceneScale.Remove(
             Delegate<Input::GestureRecognizer*>::Bind(this, &CameraMotionBehavior::OnPinchGesture));
     }

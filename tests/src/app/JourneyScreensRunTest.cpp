@@ -62,8 +62,7 @@ protected:
 
     nlohmann::json Dump(const std::string& aName) const
     {
-        return nlohmann::json::parse(Os::ReadFile(_folder / "shots" / (aName + ".json")).value_or(""), nullptr,
-                                     false);
+        return nlohmann::json::parse(Os::ReadFile(_folder / "shots" / (aName + ".json")).value_or(""), nullptr, false);
     }
 
     // The text shown at aPath, when it is shown; "<none>" otherwise.
@@ -131,19 +130,18 @@ TEST_P(JourneyScreensRunTest, EveryScreenReadsRightAndPassesTheLayoutCheck)
     CheckLayout();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, JourneyScreensRunTest,
-    ::testing::Values(Walk{"first-start.txt", "1280x720", "en", "en_GB.UTF-8", false},
-                      Walk{"first-start.txt", "1024x768", "de", "de_DE.UTF-8", false},
-                      Walk{"browse.txt", "1280x720", "de", "de_DE.UTF-8", true},
-                      Walk{"browse.txt", "1024x768", "en", "en_GB.UTF-8", true}),
-    [](const ::testing::TestParamInfo<Walk>& aInfo) {
-        std::string name = fs::path(aInfo.param.script).stem().string() + "_" + aInfo.param.size + "_" +
-                           aInfo.param.language;
-        for (char& c : name) {
-            c = (c == '-' ? '_' : c);
-        }
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Screens, JourneyScreensRunTest,
+                         ::testing::Values(Walk{"first-start.txt", "1280x720", "en", "en_GB.UTF-8", false},
+                                           Walk{"first-start.txt", "1024x768", "de", "de_DE.UTF-8", false},
+                                           Walk{"browse.txt", "1280x720", "de", "de_DE.UTF-8", true},
+                                           Walk{"browse.txt", "1024x768", "en", "en_GB.UTF-8", true}),
+                         [](const ::testing::TestParamInfo<Walk>& aInfo) {
+                             std::string name = fs::path(aInfo.param.script).stem().string() + "_" + aInfo.param.size +
+                                                "_" + aInfo.param.language;
+                             for (char& c : name) {
+                                 c = (c == '-' ? '_' : c);
+                             }
+                             return name;
+                         });
 
 } // namespace

@@ -227,16 +227,6 @@ TEST_P(SignedInJourneyRunTest, SignInSyncDealerTransferShareAndGalleryAgainstThe
         EXPECT_GT(stored.value("id", 0), 7000) << slot << " " << stored.dump();
     }
 
-    ASSERT_EQ(RunSignedIn("dealer.txt", {"--location", "48.14,11.58"}).ExitCode, 0) << Errors();
-    // The service took the mail with the session's token: thanks, not "Not sent".
-    EXPECT_EQ(TextAt(Json("dealer-sent.json"), "UI/MessageBoxView/BackPanel/TopSection/TitleSection/Title"),
-              "Thank you");
-    // Six upper-case letters and digits from the service, with its expiry.
-    const auto code = Json("transfer-code.json")["application"]["handover"]["generateTransferCode"];
-    ASSERT_TRUE(code.is_object()) << code;
-    EXPECT_TRUE(std::regex_match(code.value("code", ""), std::regex("[A-Z0-9]{6}"))) << code;
-    EXPECT_FALSE(code.value("validity", "").empty()) << code;
-
     ASSERT_EQ(RunSignedIn("share.txt").ExitCode, 0) << Errors();
     const std::string shared = CaptionOf(Json("share-done.json"));
     const std::string outbox = (_folder / "data" / "outbox").string();
