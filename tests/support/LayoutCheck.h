@@ -141,10 +141,13 @@ inline bool IsShownAsNotAvailable(const std::string& aPath, const std::string& a
     return aText == "NA" && std::regex_match(aPath, priceOfPartRow);
 }
 
-// A control that covers most of the screen is the blocker of a modal layer.
-inline bool IsModalLayer(const Box& aCover, const Box& aScreen)
+// A control that covers most of the screen is the blocker of a modal layer;
+// so is every part of the message box, which dims the whole screen behind it
+// (its BackPanel) and is read and answered before anything under it.
+inline bool IsModalLayer(const nlohmann::json& aCover, const Box& aScreen)
 {
-    return aCover.Area() >= aScreen.Area() * 0.5f;
+    const std::string path = aCover.value("path", "");
+    return BoxOf(aCover["rect"]).Area() >= aScreen.Area() * 0.5f || path.rfind("UI/MessageBoxView/", 0) == 0;
 }
 
 } // namespace LayoutCheckDetail
@@ -168,15 +171,25 @@ inline std::vector<std::string> CheckLayout(const std::string& aScreen, const nl
         if (cover == aEntry.end()) {
             return std::string();
         }
-        const Box coverRect = BoxOf((*cover)["rect"]);
-        if (IsModalLayer(coverRect, screen)) {
+        if (IsModalLayer(*cover, screen)) {
             return std::string();
         }
-        return (*cover)["path"].get<std::string>() + " " + Describe(coverRect);
+        return (*cover)["path"].get<std::string>() + " " + Describe(BoxOf((*cover)["rect"]));
+    };
+
+    // An open message box dims the whole screen and takes every tap (its
+    // BackPanel): what lies under it is read once it is answered.
+    const auto inMessageBox = [](const std::string& aPath) { return aPath.rfind("UI/MessageBoxView/", 0) == 0; };
+    bool messageBoxOpen = false;
+    for (const nlohmann::json& text : aDump.value("texts", nlohmann::json::array())) {
+        messageBoxOpen = messageBoxOpen || (text.value("shown", false) && inMessageBox(text.value("path", "")));
+    }
+    const auto underMessageBox = [&](const nlohmann::json& aEntry) {
+        return messageBoxOpen && !inMessageBox(aEntry.value("path", ""));
     };
 
     for (const nlohmann::json& text : aDump.value("texts", nlohmann::json::array())) {
-        if (!text.value("shown", false)) {
+        if (!text.value("shown", false) || underMessageBox(text)) {
             continue;
         }
         const std::string path = text.value("path", "");
@@ -216,7 +229,7 @@ inline std::vector<std::string> CheckLayout(const std::string& aScreen, const nl
         }
         // Behind a modal layer (a popup's or a tip's dimming blocker) a text
         // is dimmed on purpose and read once the layer goes.
-        const bool behindModal = text.contains("coveredBy") && IsModalLayer(BoxOf(text["coveredBy"]["rect"]), screen);
+        const bool behindModal = text.contains("coveredBy") && IsModalLayer(text["coveredBy"], screen);
         const nlohmann::json colour = text.value("color", nlohmann::json::array());
         if (aShot && !behindModal && colour.size() == 4 && seen.width >= 2.0f && seen.height >= 2.0f) {
             const std::array<double, 3> own{colour[0].get<double>(), colour[1].get<double>(), colour[2].get<double>()};
@@ -245,7 +258,7 @@ inline std::vector<std::string> CheckLayout(const std::string& aScreen, const nl
     for (const nlohmann::json& button : aDump.value("buttons", nlohmann::json::array())) {
         const Box rect = BoxOf(button["rect"]);
         if (!button.value("interactable", false) || button.value("alpha", 1.0f) <= 0.05f ||
-            Intersect(rect, screen).Area() <= 0.0f) {
+            Intersect(rect, screen).Area() <= 0.0f || underMessageBox(button)) {
             continue;
         }
         // Scrolled out of its list, or its middle, where the tap is tried, off

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -14,9 +15,11 @@ namespace Testing {
 // never share one; made empty (what an earlier run left is removed).
 inline std::filesystem::path MakeTestFolder(const std::string& aPrefix)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         (aPrefix + "-" + std::to_string(::getpid()) + "-" +
-                                          std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // A parameterised test's name holds a '/': one folder, not a parent left behind.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / (aPrefix + "-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;

@@ -272,5 +272,35 @@ TEST(LayoutCheckNotAvailable, OnlyThePartRowPriceOfTheListModeMayReadNA)
     }
 }
 
+// An open message box dims the screen and takes every tap: a form's text cut
+// and its button covered under it are not reported, the box's own are.
+TEST(LayoutCheckMessageBox, WhatLiesUnderAnOpenMessageBoxIsLeftForLater)
+{
+    const nlohmann::json box = {{"x", 10}, {"y", 10}, {"width", 100}, {"height", 20}};
+    const nlohmann::json glyphs = {{"x", 12}, {"y", 12}, {"width", 20}, {"height", 14}};
+    const auto text = [&](const std::string& aPath) {
+        return nlohmann::json{{"path", aPath},    {"text", "Probefahrt"}, {"shown", true},  {"rect", box},
+                              {"glyphs", glyphs}, {"lines", 1},           {"totalLines", 2}};
+    };
+    const nlohmann::json covered = {{"path", "UI/ContactADealerView/Panel/SubmitButton"},
+                                    {"rect", box},
+                                    {"interactable", true},
+                                    {"coveredBy", {{"path", "UI/ContactADealerView/Panel/DateInput"}, {"rect", box}}}};
+    const auto problems = [&](bool aBoxOpen) {
+        nlohmann::json texts = {text("UI/ContactADealerView/Panel/Label")};
+        if (aBoxOpen)
+            texts.push_back(text("UI/MessageBoxView/BackPanel/TopSection/TitleSection/Title"));
+        const nlohmann::json dump = {{"state", "Configurator/ContactADealer"},
+                                     {"screen", {{"width", 320}, {"height", 240}}},
+                                     {"texts", texts},
+                                     {"buttons", {covered}}};
+        return Testing::CheckLayout("form", dump, nullptr);
+    };
+    const std::vector<std::string> open = problems(true);
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_NE(open.front().find("UI/MessageBoxView/"), std::string::npos) << open.front();
+    EXPECT_EQ(problems(false).size(), 2u) << "the cut label and the covered button";
+}
+
 } // namespace
 } // namespace UiTest

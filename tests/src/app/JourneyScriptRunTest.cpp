@@ -227,16 +227,38 @@ TEST_P(SignedInJourneyRunTest, SignInSyncDealerTransferShareAndGalleryAgainstThe
         EXPECT_GT(stored.value("id", 0), 7000) << slot << " " << stored.dump();
     }
 
+    // The demo range has dealers in Germany only: the buyer's country is set
+    // there (with its language), as the menu's country list would.
+    {
+        const fs::path file = _folder / "data" / "settings.json";
+        nlohmann::json settings = Json(file);
+        ASSERT_TRUE(settings.is_object()) << file;
+        settings["publicationID"] = "201";
+        settings["selectedLocale"] = "de";
+        ASSERT_TRUE(Os::WriteFileAtomic(file, settings.dump()));
+    }
+    ASSERT_EQ(RunSignedIn("dealer.txt", {"--location", "48.14,11.58"}).ExitCode, 0) << Errors();
+    // The service took the mail with the session's token: thanks, not "Not sent".
+    EXPECT_EQ(TextAt(Json("dealer-sent.json"), "UI/MessageBoxView/BackPanel/TopSection/TitleSection/Title"),
+              "Vielen Dank");
+    // Six upper-case letters and digits from the service, with its expiry.
+    const auto code = Json("transfer-code.json")["application"]["handover"]["generateTransferCode"];
+    ASSERT_TRUE(code.is_object()) << code;
+    EXPECT_TRUE(std::regex_match(code.value("code", ""), std::regex("[A-Z0-9]{6}"))) << code;
+    EXPECT_FALSE(code.value("validity", "").empty()) << code;
+
     ASSERT_EQ(RunSignedIn("share.txt").ExitCode, 0) << Errors();
     const std::string shared = CaptionOf(Json("share-done.json"));
     const std::string outbox = (_folder / "data" / "outbox").string();
-    EXPECT_EQ(shared.rfind("Your picture is ready to share in:\n" + outbox, 0), 0u) << shared;
+    // In the German the dealer's country gave the app.
+    EXPECT_EQ(shared.rfind("Dein Bild liegt zum Teilen bereit in:\n" + outbox, 0), 0u) << shared;
     EXPECT_TRUE(fs::exists(shared.substr(shared.find('\n') + 1))) << shared;
 
     ASSERT_EQ(RunSignedIn("gallery.txt").ExitCode, 0) << Errors();
     EXPECT_EQ(Json("gallery.json").value("state", ""), "AccessoriesGallery/default");
     EXPECT_NE(Json("gallery-back.json").value("state", ""), "AccessoriesGallery/default");
 
+    KeepScreens(_folder, "journey-signed-in", GetParam());
     std::string report;
     for (const std::string& problem : Testing::CheckLayoutFolder(_folder)) {
         report += problem + "\n";
