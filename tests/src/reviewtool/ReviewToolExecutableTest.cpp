@@ -205,13 +205,14 @@ TEST_F(ReviewToolExecutableTest, LongListsScrollToTheirLastRowsAndPanelDragsLeav
                         "type UI/LoginView/Panel/InputEmail admin@bikeloft.com\n"
                         "type UI/LoginView/Panel/InputPassword admin-pass\n"
                         "click UI/LoginView/Panel/LoginButton\n"
-                        "until running/sessions 60\nframes 10\ndump " +
+                        "until running/sessions 60\nsettle 30\nframes 10\ndump " +
                         dumpOf("sessions") +
                         "\n"
-                        // Down the list by the wheel, then the oldest session.
+                        // Down the list by the wheel, then the oldest session; its bike
+                        // is loaded (and its camera placed) before the drags.
                         "wheel 320 180 -40\nframes 5\n"
                         "click UI/SessionOverviewView/ItemsScroll/ItemsContainer/SessionListItem-s-bulk-30\n"
-                        "until running/review 30\nframes 20\ndump " +
+                        "until running/review 30\nsettle 30\nwait 5\ndump " +
                         dumpOf("review") +
                         "\n"
                         // A vertical drag on the item list, then one on the 3D view.
