@@ -1,7 +1,6 @@
 #include "platform/engine/Transform.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -9,26 +8,9 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/TransformChanges.h"
 #include "platform/engine/detail/World.h"
 
 namespace Engine {
-
-namespace {
-
-std::atomic<std::uint64_t> gTransformChanges{0};
-
-void NoteTransformChange()
-{
-    gTransformChanges.fetch_add(1, std::memory_order_relaxed);
-}
-
-} // namespace
-
-std::uint64_t GetTransformChangeCount()
-{
-    return gTransformChanges.load(std::memory_order_relaxed);
-}
 
 Transform::Transform() = default;
 
@@ -225,7 +207,6 @@ void Transform::SetSiblingIndex(int aIndex)
     if (!object) {
         return;
     }
-    NoteTransformChange();
     auto move = [aIndex](auto& aList, auto aItem) {
         auto it = std::find(aList.begin(), aList.end(), aItem);
         if (it == aList.end()) {
@@ -263,9 +244,6 @@ void Transform::LocalChanged()
 
 void Transform::MarkDirty()
 {
-    // Counted before the walk stops: a transform that is already dirty still
-    // changed again.
-    NoteTransformChange();
     // A dirty transform has only dirty descendants, so the walk can stop here.
     if (_worldDirty) {
         return;

@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <vector>
-
 #include <glm/gtc/epsilon.hpp>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Rotation.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/TransformChanges.h"
 #include "tests/support/EngineLogCapture.h"
 #include "tests/support/PlayerTest.h"
 
@@ -126,72 +122,6 @@ TEST_F(TransformTest, MovingAParentMovesCachedChildren)
     ExpectNear(leaf->GetPosition(), {2, 1, 5});
     ExpectNear(late->GetPosition(), {2, 0, 5});
     EXPECT_NEAR(glm::length(glm::vec3(leaf->GetWorldToLocalMatrix() * glm::vec4(2, 1, 5, 1))), 0.0f, kEpsilon);
-}
-
-TEST_F(TransformTest, EveryChangeCountsAndReadsDoNot)
-{
-    Transform* root = Make("R");
-    Transform* other = Make("O");
-    Transform* child = Make("C", root);
-    Make("D", root);
-    // A child below an already dirty parent: the dirty walk stops early, the
-    // change must count all the same.
-    root->SetLocalPosition({1, 0, 0});
-    struct Case {
-        const char* name;
-        std::function<void()> change;
-    };
-    const std::vector<Case> cases = {
-        {"local position",
-         [&] {
-             child->SetLocalPosition({0, 1, 0});
-         }},
-        {"same local position again",
-         [&] {
-             child->SetLocalPosition({0, 1, 0});
-         }},
-        {"local rotation",
-         [&] {
-             child->SetLocalEulerAngles({0, 45, 0});
-         }},
-        {"local scale",
-         [&] {
-             child->SetLocalScale({2, 2, 2});
-         }},
-        {"world position",
-         [&] {
-             child->SetPosition({3, 0, 0});
-         }},
-        {"world rotation",
-         [&] {
-             child->SetRotation(QuaternionFromEuler({10, 0, 0}));
-         }},
-        {"translate",
-         [&] {
-             child->Translate({0, 0, 1}, Space::World);
-         }},
-        {"rotate around",
-         [&] {
-             child->RotateAround({0, 0, 0}, {0, 1, 0}, 30);
-         }},
-        {"look at", [&] { child->LookAt(glm::vec3(0, 0, 10), Axis::Up); }},
-        {"parent", [&] { child->SetParent(other, true); }},
-        {"no parent", [&] { child->SetParent(nullptr, false); }},
-        {"sibling order", [&] { root->GetChild(0)->SetAsLastSibling(); }},
-        {"detach children", [&] { root->DetachChildren(); }},
-    };
-    for (const Case& c : cases) {
-        const std::uint64_t before = GetTransformChangeCount();
-        c.change();
-        EXPECT_GT(GetTransformChangeCount(), before) << c.name;
-    }
-
-    const std::uint64_t before = GetTransformChangeCount();
-    ExpectNear(child->GetPosition(), child->GetPosition());
-    (void)child->GetLocalToWorldMatrix();
-    (void)child->GetWorldToLocalMatrix();
-    (void)root->Find("C");
-    EXPECT_EQ(GetTransformChangeCount(), before);
 }
 
 TEST_F(TransformTest, SetParentKeepsWorldOrLocalValues)
