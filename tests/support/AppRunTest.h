@@ -46,7 +46,13 @@ protected:
         _folder = MakeTestFolder(_folderPrefix);
         _stub = std::make_unique<ContentStub>(served);
         ASSERT_TRUE(_stub->Start());
+        SetUpRun();
     }
+
+    // A fixture's own set-up of its runs (the data folder, scripts), once the
+    // program, the scratch folder and the stand-in are there; a skipped test
+    // does not come here.
+    virtual void SetUpRun() {}
 
     void TearDown() override
     {

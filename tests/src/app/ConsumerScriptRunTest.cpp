@@ -29,14 +29,7 @@ class ConsumerScriptRunTest : public Testing::AppRunTest {
 protected:
     ConsumerScriptRunTest() : AppRunTest("bikeloft-script") {}
 
-    void SetUp() override
-    {
-        AppRunTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-        MakeReturningUserData();
-    }
+    void SetUpRun() override { MakeReturningUserData(); }
 
     Testing::RunResult Run(const std::string& aScript, std::vector<std::string> aArguments = {})
     {

@@ -34,12 +34,8 @@ class JourneyScreensRunTest : public Testing::AppRunTest, public ::testing::With
 protected:
     JourneyScreensRunTest() : AppRunTest("bikeloft-screens") {}
 
-    void SetUp() override
+    void SetUpRun() override
     {
-        AppRunTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
         _scripts = SourcePath("tests/scripts/journey");
         ASSERT_FALSE(_scripts.empty());
         MakeDataFolder(GetParam().seeded ? _scripts / "settings.json" : fs::path());

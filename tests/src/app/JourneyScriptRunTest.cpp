@@ -29,12 +29,8 @@ class JourneyScriptRunTest : public Testing::AppRunTest {
 protected:
     JourneyScriptRunTest() : AppRunTest("bikeloft-journey") {}
 
-    void SetUp() override
+    void SetUpRun() override
     {
-        AppRunTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
         _scripts = SourcePath("tests/scripts/journey");
         ASSERT_FALSE(_scripts.empty());
         MakeDataFolder(_scripts / "settings.json");

@@ -26,14 +26,7 @@ class LayoutTourRunTest : public Testing::AppRunTest, public ::testing::WithPara
 protected:
     LayoutTourRunTest() : AppRunTest("bikeloft-layout") {}
 
-    void SetUp() override
-    {
-        AppRunTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-        MakeReturningUserData();
-    }
+    void SetUpRun() override { MakeReturningUserData(); }
 };
 
 TEST_P(LayoutTourRunTest, EveryScreenPassesTheLayoutCheck)
