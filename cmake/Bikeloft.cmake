@@ -41,6 +41,17 @@ function(bikeloft_library NAME)
   add_library(${NAME} ${BIKELOFT_LIBRARY_TYPE} ${_src})
   target_include_directories(${NAME} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${NAME} PUBLIC ${ARG_DEPS})
+  bikeloft_resolve_below(${NAME})
+endfunction()
+
+# A library that needs a symbol of a library above it (or of none it links)
+# links only because a program loads both, and would not link statically: a
+# shared build links each of ours with --no-undefined. The sanitizers'
+# runtime is the program's, so their builds are left out.
+function(bikeloft_resolve_below NAME)
+  if(BIKELOFT_SHARED_LIBS AND NOT BIKELOFT_SANITIZE AND NOT BIKELOFT_FUZZ)
+    target_link_options(${NAME} PRIVATE -Wl,--no-undefined)
+  endif()
 endfunction()
 
 # bikeloft_test(<name> [DEPS <targets...>] [RUNTIME <src/.../XRuntime>])

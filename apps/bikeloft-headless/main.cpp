@@ -61,12 +61,9 @@ int main(int aArgc, char** aArgv)
     }
     Engine::Runtime runtime;
     CoreRuntime::AddLayers(runtime);
-    if (!runtime.Start()) {
-        std::cerr << "bikeloft-headless: the runtime could not start\n";
+    if (!options.Common.StartRuntime(runtime, "bikeloft-headless")) {
         return 1;
     }
-    ResourceLoader::UseInstalledContent();
-    options.Common.Apply();
     std::filesystem::path emptyContent;
     if (options.NoAppData) {
         // A content root without the application data shows the failure path.

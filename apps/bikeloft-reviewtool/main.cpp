@@ -4,6 +4,8 @@
 
 #include "apps/bikeloft-reviewtool/ReviewToolOptions.h"
 #include "apps/bikeloft-reviewtool/StateDump.h"
+
+#include "src/utilities/ApplicationOptions.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/startup/ComponentTypes.h"
 #include "src/reviewtool/BikeloftReviewToolBehaviour.h"
@@ -13,7 +15,6 @@
 #include "src/reviewtool/scene/ReviewToolScene.h"
 #include "src/reviewtool/state/ApplicationStateProxy.h"
 #include "src/utilities/logging/AppLogger.h"
-#include "src/utilities/resources/ResourceLoader.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -92,25 +93,14 @@ int main(int aArgc, char** aArgv)
                   << *options.ReviewUrl << "\n";
         return 2;
     }
-    Engine::Runtime::Options runtimeOptions;
     const bool hosted = options.Window || !options.Script.empty();
-    if (hosted) {
-        runtimeOptions.GraphicsMode =
-            options.Window ? Engine::Runtime::Graphics::Window : Engine::Runtime::Graphics::Headless;
-        runtimeOptions.WindowTitle = "Bikeloft Review Tool";
-        runtimeOptions.WindowWidth = options.Width;
-        runtimeOptions.WindowHeight = options.Height;
-        runtimeOptions.InstallRenderer = true;
-        runtimeOptions.InstallUi = true;
-    }
-    Engine::Runtime runtime(runtimeOptions);
+    Engine::Runtime runtime(hosted ? ApplicationOptions::DrawingRuntime(options.Window, "Bikeloft Review Tool",
+                                                                        options.Width, options.Height)
+                                   : Engine::Runtime::Options{});
     ReviewToolRuntime::AddLayers(runtime);
-    if (!runtime.Start()) {
-        std::cerr << "bikeloft-reviewtool: the runtime could not start\n";
+    if (!options.Common.StartRuntime(runtime, "bikeloft-reviewtool")) {
         return 1;
     }
-    ResourceLoader::UseInstalledContent();
-    options.Common.Apply();
     ComponentTypes::RegisterAll();
 
     ApplicationFacade* facade = ApplicationFacade::GetInstance();

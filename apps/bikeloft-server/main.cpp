@@ -4,15 +4,14 @@
 
 #include "apps/bikeloft-server/ServerOptions.h"
 
+#include "src/utilities/ApplicationOptions.h"
+
 #include "src/renderserver/ServerRunner.h"
 #include "src/renderserver/ServerRuntime.h"
 #include "src/renderserver/proxies/WebSocketProxy.h"
 #include "src/utilities/logging/AppLogger.h"
-#include "src/utilities/resources/ResourceLoader.h"
 
-#include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
-#include "platform/os/AppData.h"
 #include "platform/runtime/Runtime.h"
 
 #include <atomic>
@@ -43,13 +42,6 @@ void PrintLogFile()
 
 int Run(const ServerOptions& aOptions)
 {
-    if (aOptions.Common.DataDir.empty()) {
-        Os::AppData::SetApplicationName("bikeloft-server");
-        Engine::Application::SetPersistentDataPath(Os::AppData::GetFolder().string());
-    }
-    ResourceLoader::UseInstalledContent();
-    aOptions.Common.Apply();
-
     std::string error;
     if (!ServerRunner::InitGraphics(error)) {
         std::cerr << "bikeloft-server: " << error << "\n";
@@ -150,8 +142,7 @@ int main(int aArgc, char** aArgv)
     // Its tear-down ends the graphics device before the process exits.
     Engine::Runtime runtime;
     ServerRuntime::AddLayers(runtime);
-    if (!runtime.Start()) {
-        std::cerr << "bikeloft-server: the runtime could not start\n";
+    if (!options.Common.StartRuntime(runtime, "bikeloft-server", "bikeloft-server")) {
         return 1;
     }
     return Run(options);

@@ -19,7 +19,6 @@
 #include "src/utilities/ApplicationOptions.h"
 #include "src/toolkit/effects/ProductShaders.h"
 #include "src/toolkit/input/DPIUtility.h"
-#include "src/utilities/resources/ResourceLoader.h"
 #include "src/utilities/system/HandOverSocket.h"
 #include "src/utilities/system/DesktopShare.h"
 #include "src/utilities/system/IntentShare.h"
@@ -301,24 +300,13 @@ int main(int aArgc, char** aArgv)
     Audio::AudioOutput::Configure(
         {options.Window ? Audio::AudioOutput::Device::Sdl : Audio::AudioOutput::Device::Null, options.AudioOut});
     const bool hosted = options.Window || !options.Script.empty();
-    Engine::Runtime::Options runtimeOptions;
-    if (hosted) {
-        runtimeOptions.GraphicsMode =
-            options.Window ? Engine::Runtime::Graphics::Window : Engine::Runtime::Graphics::Headless;
-        runtimeOptions.WindowTitle = "Bikeloft";
-        runtimeOptions.WindowWidth = options.Width;
-        runtimeOptions.WindowHeight = options.Height;
-        runtimeOptions.InstallRenderer = true;
-        runtimeOptions.InstallUi = true;
-    }
-    Engine::Runtime runtime(runtimeOptions);
+    Engine::Runtime runtime(
+        hosted ? ApplicationOptions::DrawingRuntime(options.Window, "Bikeloft", options.Width, options.Height)
+               : Engine::Runtime::Options{});
     ConsumerRuntime::AddLayers(runtime);
-    if (!runtime.Start()) {
-        std::cerr << "bikeloft: the runtime could not start\n";
+    if (!options.Common.StartRuntime(runtime, "bikeloft")) {
         return 1;
     }
-    ResourceLoader::UseInstalledContent();
-    options.Common.Apply();
     if (options.Gyroscope) {
         Input::Gyroscope::SetProvider(std::make_unique<Input::ScriptedGyroscope>());
     }

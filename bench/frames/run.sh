@@ -12,24 +12,14 @@
 #
 #   bench/frames/run.sh [BUILD_DIR] [--size WxH] [--headless-only]
 set -euo pipefail
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-BUILD="$ROOT/build/release"
-if [ $# -gt 0 ] && [ "${1#--}" = "$1" ]; then
-  BUILD="$1"
-  shift
-fi
+# shellcheck source=bench/args.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../args.sh"
 SIZE=1280x720
 WINDOW=1
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --size) SIZE="$2"; shift 2 ;;
-    --headless-only) WINDOW=0; shift ;;
-    *) echo "usage: run.sh [BUILD_DIR] [--size WxH] [--headless-only]" >&2; exit 2 ;;
-  esac
-done
-BUILD="$(cd "$BUILD" && pwd)"
-APP="$BUILD/apps/bikeloft/bikeloft"
-[ -x "$APP" ] || { echo "run.sh: no $APP (build the bikeloft target)" >&2; exit 2; }
+BENCH_OPTIONS='--size WxH SIZE
+--headless-only WINDOW=0'
+bench_parse "$@"
+bench_app
 if [ "$WINDOW" = 1 ] && ! command -v xvfb-run >/dev/null; then
   echo "run.sh: no xvfb-run; the window pass is left out" >&2
   WINDOW=0

@@ -8,21 +8,13 @@
 #
 #   bench/renderserver/run.sh [BUILD_DIR] [--count N] [--farm N]
 set -euo pipefail
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-BUILD="$ROOT/build/release"
-if [ $# -gt 0 ] && [ "${1#--}" = "$1" ]; then
-  BUILD="$1"
-  shift
-fi
+# shellcheck source=bench/args.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../args.sh"
 COUNT=54
 FARM=4
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --count) COUNT="$2"; shift 2 ;;
-    --farm) FARM="$2"; shift 2 ;;
-    *) echo "usage: run.sh [BUILD_DIR] [--count N] [--farm N]" >&2; exit 2 ;;
-  esac
-done
+BENCH_OPTIONS='--count N COUNT
+--farm N FARM'
+bench_parse "$@"
 ASSETS="$BUILD/content/assetbundles"
 WORK="${TMPDIR:-/tmp}/bench-renderserver-run-$$"
 mkdir -p "$WORK"

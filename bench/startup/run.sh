@@ -9,22 +9,12 @@
 #
 #   bench/startup/run.sh [BUILD_DIR] [--runs N]
 set -euo pipefail
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-BUILD="$ROOT/build/release"
-if [ $# -gt 0 ] && [ "${1#--}" = "$1" ]; then
-  BUILD="$1"
-  shift
-fi
+# shellcheck source=bench/args.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../args.sh"
 RUNS=5
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --runs) RUNS="$2"; shift 2 ;;
-    *) echo "usage: run.sh [BUILD_DIR] [--runs N]" >&2; exit 2 ;;
-  esac
-done
-BUILD="$(cd "$BUILD" && pwd)"
-APP="$BUILD/apps/bikeloft/bikeloft"
-[ -x "$APP" ] || { echo "run.sh: no $APP (build the bikeloft target)" >&2; exit 2; }
+BENCH_OPTIONS='--runs N RUNS'
+bench_parse "$@"
+bench_app
 NAME=startup
 # shellcheck source=bench/stand-ins.sh
 source "$ROOT/bench/stand-ins.sh"

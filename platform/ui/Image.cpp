@@ -128,7 +128,7 @@ Render::Texture* Image::GetMainTexture() const
     return View(GetActiveSprite().get()).texture;
 }
 
-float Image::GetPreferredWidth() const
+float Image::PreferredExtent(int aAxis) const
 {
     const Render::Sprite* sprite = GetActiveSprite().get();
     if (!sprite) {
@@ -137,23 +137,20 @@ float Image::GetPreferredWidth() const
     const SpriteView view = View(sprite);
     const float unitsPerPixel = kReferencePixelsPerUnit / view.pixelsPerUnit;
     if (_type == Type::Sliced) {
-        return (view.border.x + view.border.z) * unitsPerPixel / _pixelsPerUnitMultiplier;
+        // The border runs left, bottom, right, top: an axis and the one two on.
+        return (view.border[aAxis] + view.border[aAxis + 2]) * unitsPerPixel / _pixelsPerUnitMultiplier;
     }
-    return view.size.x * unitsPerPixel;
+    return view.size[aAxis] * unitsPerPixel;
+}
+
+float Image::GetPreferredWidth() const
+{
+    return PreferredExtent(0);
 }
 
 float Image::GetPreferredHeight() const
 {
-    const Render::Sprite* sprite = GetActiveSprite().get();
-    if (!sprite) {
-        return 0.0f;
-    }
-    const SpriteView view = View(sprite);
-    const float unitsPerPixel = kReferencePixelsPerUnit / view.pixelsPerUnit;
-    if (_type == Type::Sliced) {
-        return (view.border.y + view.border.w) * unitsPerPixel / _pixelsPerUnitMultiplier;
-    }
-    return view.size.y * unitsPerPixel;
+    return PreferredExtent(1);
 }
 
 void Image::SetNativeSize()

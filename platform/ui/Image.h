@@ -69,6 +69,9 @@ protected:
     void OnPopulateMesh(VertexHelper& aHelper, float aPixelsPerUnit) override;
 
 private:
+    // The preferred width (0) or height (1): the sprite's size, or a sliced
+    // sprite's borders, in canvas units.
+    float PreferredExtent(int aAxis) const;
     void PopulateSimple(VertexHelper& aHelper) const;
     void PopulateSliced(VertexHelper& aHelper) const;
     void PopulateFilled(VertexHelper& aHelper) const;

@@ -6,6 +6,7 @@
 #include "src/assets/SegmentAssetBikeMappingVO.h"
 #include "src/assets/SegmentAssetsStatusVO.h"
 #include "src/catalogue/Segments.h"
+#include "src/shared/widgets/SegmentImageAccess.h"
 
 #include "platform/content/AssetBundle.h"
 #include "platform/engine/Ref.h"
@@ -32,7 +33,7 @@ class Texture2D;
 // and textures of the segments' image bundles. Joins the catalogue, the bike
 // mapping and the asset manager; computed on first use and kept until
 // ResetAssetCache.
-class SegmentAssetsProxy : public Mvc::Proxy {
+class SegmentAssetsProxy : public Mvc::Proxy, public SegmentImageAccess {
 public:
     using SegmentAssetsStatusVO = ::SegmentAssetsStatusVO;
     using BikeAssetsStatusVO = ::BikeAssetsStatusVO;
@@ -41,7 +42,7 @@ public:
     using BikeGroups = std::vector<std::shared_ptr<SegmentAssetBikeMappingVO>>;
     using BikeGroupMap = std::map<Segments, BikeGroups>;
 
-    static constexpr const char* NAME = "SegmentAssetsProxy";
+    static constexpr const char* NAME = SegmentImageAccess::PROXY_NAME;
     static constexpr const char* FALLBACK_SPRITE = "PartImages/fallback";
 
     SegmentAssetsProxy();
@@ -79,7 +80,8 @@ public:
     // Rebuilds the image-bundle table from the result of a request for all image bundles.
     void ImageAssetBundles(const std::vector<AssetManagerRequestResult::BundleEntry>& aAssetBundleResult);
     // A copy of the sprite, the fallback sprite, or null.
-    std::shared_ptr<Render::Sprite> GetImageAsset(const std::string& aName, Segments aSegment, bool aShowFallback);
+    std::shared_ptr<Render::Sprite> GetImageAsset(const std::string& aName, Segments aSegment,
+                                                  bool aShowFallback) override;
     std::shared_ptr<Render::Texture2D> GetTextureAsset(const std::string& aName, Segments aSegment);
 
 private:

@@ -1,10 +1,12 @@
 #include "src/utilities/ApplicationOptions.h"
 
 #include <cstdio>
+#include <iostream>
 
 #include "src/utilities/resources/ResourceLoader.h"
 
 #include "platform/engine/Application.h"
+#include "platform/os/AppData.h"
 #include "platform/os/CommandLine.h"
 #include "platform/os/Files.h"
 
@@ -32,6 +34,35 @@ void ApplicationOptions::Apply() const
     if (!ContentDir.empty()) {
         ResourceLoader::SetContentRoot(std::filesystem::absolute(ContentDir));
     }
+}
+
+bool ApplicationOptions::StartRuntime(Engine::Runtime& aRuntime, const std::string& aProgram,
+                                      const std::string& aOwnDataName) const
+{
+    if (!aRuntime.Start()) {
+        std::cerr << aProgram << ": the runtime could not start\n";
+        return false;
+    }
+    if (!aOwnDataName.empty() && DataDir.empty()) {
+        Os::AppData::SetApplicationName(aOwnDataName);
+        Engine::Application::SetPersistentDataPath(Os::AppData::GetFolder().string());
+    }
+    ResourceLoader::UseInstalledContent();
+    Apply();
+    return true;
+}
+
+Engine::Runtime::Options ApplicationOptions::DrawingRuntime(bool aWindow, const std::string& aTitle, int aWidth,
+                                                            int aHeight)
+{
+    Engine::Runtime::Options options;
+    options.GraphicsMode = aWindow ? Engine::Runtime::Graphics::Window : Engine::Runtime::Graphics::Headless;
+    options.WindowTitle = aTitle;
+    options.WindowWidth = aWidth;
+    options.WindowHeight = aHeight;
+    options.InstallRenderer = true;
+    options.InstallUi = true;
+    return options;
 }
 
 bool ApplicationOptions::ParseWindowSize(const std::string& aText, int& aWidth, int& aHeight)

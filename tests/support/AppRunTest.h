@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,7 +46,13 @@ protected:
         _folder = MakeTestFolder(_folderPrefix);
         _stub = std::make_unique<ContentStub>(served);
         ASSERT_TRUE(_stub->Start());
+        SetUpRun();
     }
+
+    // A fixture's own set-up of its runs (the data folder, scripts), once the
+    // program, the scratch folder and the stand-in are there; a skipped test
+    // does not come here.
+    virtual void SetUpRun() {}
 
     void TearDown() override
     {
@@ -59,6 +66,61 @@ protected:
     }
 
     std::string Errors() const { return Os::ReadFile(_folder / "stderr.txt").value_or(""); }
+
+    // aRelative in the source tree (ctest sets BIKELOFT_SOURCE_DIR); without
+    // it a failure and an empty path.
+    static std::filesystem::path SourcePath(const std::string& aRelative)
+    {
+        const char* source = std::getenv("BIKELOFT_SOURCE_DIR");
+        if (!source) {
+            ADD_FAILURE() << "the test runs with BIKELOFT_SOURCE_DIR set (ctest sets it)";
+            return {};
+        }
+        return std::filesystem::path(source) / aRelative;
+    }
+
+    // The run's data folder, made; with aSettings its settings.json is a copy
+    // of that file.
+    std::filesystem::path MakeDataFolder(const std::filesystem::path& aSettings = {}) const
+    {
+        const std::filesystem::path data = _folder / "data";
+        std::filesystem::create_directories(data);
+        if (!aSettings.empty()) {
+            std::filesystem::copy_file(aSettings, data / "settings.json");
+        }
+        return data;
+    }
+
+    // The data folder of a user who has seen the onboarding, so nothing
+    // covers the first screens.
+    void MakeReturningUserData() const
+    {
+        std::ofstream(MakeDataFolder() / "settings.json") << R"({"firstStartup": false})";
+    }
+
+    // The arguments that point a run at the data folder and the stand-in.
+    std::vector<std::string> StandInArguments() const
+    {
+        return {"--data-dir",    (_folder / "data").string(), "--feeds-url", _stub->BaseUrl(), "--assets-url",
+                _stub->BaseUrl()};
+    }
+
+    // The app on the script aScript (written to s.txt), the data folder and
+    // the stand-in, and aArguments.
+    RunResult RunScript(const std::string& aScript, std::vector<std::string> aArguments = {})
+    {
+        std::ofstream(_folder / "s.txt") << aScript;
+        std::vector<std::string> front = StandInArguments();
+        front.insert(front.begin(), {"--script", (_folder / "s.txt").string()});
+        aArguments.insert(aArguments.begin(), front.begin(), front.end());
+        return RunProgram(_program, aArguments, _folder / "stderr.txt");
+    }
+
+    // A file a run dumped into the scratch folder, as JSON (discarded when unreadable).
+    nlohmann::json Dump(const std::string& aName) const
+    {
+        return nlohmann::json::parse(Os::ReadFile(_folder / aName).value_or(""), nullptr, false);
+    }
 
     // The app with aArguments, run in aWorkFolder under the locale aLocale
     // (LANG: the app picks country and language from it; none keeps the

@@ -8,11 +8,8 @@
 #include "src/app/ConsumerRuntime.h"
 #include "src/utilities/ApplicationOptions.h"
 #include "src/toolkit/effects/ProductShaders.h"
-#include "src/utilities/resources/ResourceLoader.h"
 
-#include "platform/engine/Application.h"
 #include "platform/engine/Screen.h"
-#include "platform/os/AppData.h"
 #include "platform/os/CommandLine.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/runtime/Runtime.h"
@@ -110,24 +107,11 @@ int main(int aArgc, char** aArgv)
         return 2;
     }
 
-    Engine::Runtime::Options runtimeOptions;
-    runtimeOptions.GraphicsMode = Engine::Runtime::Graphics::Headless;
-    runtimeOptions.WindowWidth = kWidth;
-    runtimeOptions.WindowHeight = kHeight;
-    runtimeOptions.InstallRenderer = true;
-    runtimeOptions.InstallUi = true;
-    Engine::Runtime runtime(runtimeOptions);
+    Engine::Runtime runtime(ApplicationOptions::DrawingRuntime(false, "Bikeloft", kWidth, kHeight));
     ConsumerRuntime::AddLayers(runtime);
-    if (!runtime.Start()) {
-        std::cerr << "configurator-run: the runtime could not start\n";
+    if (!options.Common.StartRuntime(runtime, "configurator-run", "configurator-run")) {
         return 1;
     }
-    if (options.Common.DataDir.empty()) {
-        Os::AppData::SetApplicationName("configurator-run");
-        Engine::Application::SetPersistentDataPath(Os::AppData::GetFolder().string());
-    }
-    ResourceLoader::UseInstalledContent();
-    options.Common.Apply();
     Engine::Screen::SetSize(kWidth, kHeight);
     if (!Render::GraphicsDevice::IsReady() && !Render::GraphicsDevice::InitHeadless()) {
         std::cerr << "configurator-run: no headless graphics device (EGL) could be started\n";

@@ -178,30 +178,37 @@ bool CameraMotionBehavior::IsInExcludedArea(glm::vec2 aScreenPoint) const
     return false;
 }
 
+void CameraMotionBehavior::WireGestures(bool aListen)
+{
+    InputController* controller = InputController::Instance();
+    if (!controller) {
+        return;
+    }
+    const auto wire = [this, aListen](auto& aEvent, void (CameraMotionBehavior::*aHandler)(Input::GestureRecognizer*)) {
+        const auto listener = Delegate<Input::GestureRecognizer*>::Bind(this, aHandler);
+        if (aListen) {
+            aEvent.Add(listener);
+        } else {
+            aEvent.Remove(listener);
+        }
+    };
+    // The scene's drags and pinches: none that started on the UI. Taps reach
+    // the scene as before: the configurator's part previews are tapped
+    // through the view's transparent panel.
+    wire(controller->OnScenePan, &CameraMotionBehavior::OnPanGesture);
+    wire(controller->OnTap, &CameraMotionBehavior::OnTapGesture);
+    wire(controller->OnSceneScale, &CameraMotionBehavior::OnPinchGesture);
+}
+
 void CameraMotionBehavior::RegisterGestures()
 {
-    UnregisterGestures();
-    if (InputController* controller = InputController::Instance()) {
-        // The scene's drags and pinches: none that started on the UI. Taps
-        // reach the scene as before: the configurator's part previews are
-        // tapped through the view's transparent panel.
-        controller->OnScenePan.Add(
-            Delegate<Input::GestureRecognizer*>::Bind(this, &CameraMotionBehavior::OnPanGesture));
-        controller->OnTap.Add(Delegate<Input::GestureRecognizer*>::Bind(this, &CameraMotionBehavior::OnTapGesture));
-        controller->OnSceneScale.Add(
-            Delegate<Input::GestureRecognizer*>::Bind(this, &CameraMotionBehavior::OnPinchGesture));
-    }
+    WireGestures(false);
+    WireGestures(true);
 }
 
 void CameraMotionBehavior::UnregisterGestures()
 {
-    if (InputController* controller = InputController::Instance()) {
-        controller->OnScenePan.Remove(
-            Delegate<Input::GestureRecognizer*>::Bind(this, &CameraMotionBehavior::OnPanGesture));
-        controller->OnTap.Remove(Delegate<Input::GestureRecognizer*>::Bind(this, &CameraMotionBehavior::OnTapGesture));
-        controller->OnSceneScale.Remove(
-            Delegate<Input::GestureRecognizer*>::Bind(this, &CameraMotionBehavior::OnPinchGesture));
-    }
+    WireGestures(false);
 }
 
 void CameraMotionBehavior::OnEnable()

@@ -105,6 +105,8 @@ public:
 
     void RegisterGestures();
     void UnregisterGestures();
+    // Adds (aListen) or removes the scene's gesture handlers.
+    void WireGestures(bool aListen);
 
     static float ClampAngle(float aAngle, float aMin, float aMax);
     // The pitch range (degrees) that keeps a camera aDistance from a pivot

@@ -29,29 +29,11 @@ class ConsumerScriptRunTest : public Testing::AppRunTest {
 protected:
     ConsumerScriptRunTest() : AppRunTest("bikeloft-script") {}
 
-    void SetUp() override
-    {
-        AppRunTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-        // A user who has seen the onboarding: nothing covers the stand-in screens.
-        fs::create_directories(_folder / "data");
-        std::ofstream(_folder / "data" / "settings.json") << R"({"firstStartup": false})";
-    }
+    void SetUpRun() override { MakeReturningUserData(); }
 
     Testing::RunResult Run(const std::string& aScript, std::vector<std::string> aArguments = {})
     {
-        std::ofstream(_folder / "s.txt") << aScript;
-        aArguments.insert(aArguments.begin(),
-                          {"--script", (_folder / "s.txt").string(), "--data-dir", (_folder / "data").string(),
-                           "--feeds-url", _stub->BaseUrl(), "--assets-url", _stub->BaseUrl()});
-        return Testing::RunProgram(_program, aArguments, _folder / "stderr.txt");
-    }
-
-    nlohmann::json Dump(const std::string& aName) const
-    {
-        return nlohmann::json::parse(Os::ReadFile(_folder / aName).value_or(""), nullptr, false);
+        return RunScript(aScript, std::move(aArguments));
     }
 
     // The ids of the visible app buttons, in the dump's order.

@@ -15,11 +15,8 @@ protected:
 
     Testing::RunResult Run(std::vector<std::string> aArguments, const std::string& aScript = "")
     {
-        std::ofstream(_folder / "s.txt") << (aScript.empty() ? AttractScript() : aScript);
-        aArguments.insert(aArguments.end(),
-                          {"--script", (_folder / "s.txt").string(), "--data-dir", (_folder / "data").string(),
-                           "--feeds-url", _stub->BaseUrl(), "--assets-url", _stub->BaseUrl(), "--size", "640x360"});
-        return Testing::RunProgram(_program, aArguments, _folder / "stderr.txt");
+        aArguments.insert(aArguments.end(), {"--size", "640x360"});
+        return RunScript(aScript.empty() ? AttractScript() : aScript, std::move(aArguments));
     }
 
     std::string AttractScript() const
@@ -38,11 +35,6 @@ protected:
                In("off.json") +
                "\n"
                "quit\n";
-    }
-
-    nlohmann::json Dump(const std::string& aName) const
-    {
-        return nlohmann::json::parse(Os::ReadFile(_folder / aName).value_or(""), nullptr, false);
     }
 
     // The ids of the visible floating app buttons.

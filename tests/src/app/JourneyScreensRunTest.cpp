@@ -34,30 +34,23 @@ class JourneyScreensRunTest : public Testing::AppRunTest, public ::testing::With
 protected:
     JourneyScreensRunTest() : AppRunTest("bikeloft-screens") {}
 
-    void SetUp() override
+    void SetUpRun() override
     {
-        AppRunTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-        const char* source = std::getenv("BIKELOFT_SOURCE_DIR");
-        ASSERT_TRUE(source) << "the test runs with BIKELOFT_SOURCE_DIR set (ctest sets it)";
-        _scripts = fs::path(source) / "tests/scripts/journey";
-        fs::create_directories(_folder / "data");
+        _scripts = SourcePath("tests/scripts/journey");
+        ASSERT_FALSE(_scripts.empty());
+        MakeDataFolder(GetParam().seeded ? _scripts / "settings.json" : fs::path());
         fs::create_directories(_folder / "shots");
-        if (GetParam().seeded) {
-            fs::copy_file(_scripts / "settings.json", _folder / "data" / "settings.json");
-        }
     }
 
     // The script headless in the language and at the size of the walk; its
     // dumps and screenshots land in "shots".
     Testing::RunResult Run()
     {
-        return RunApp({"--dev", "--script", (_scripts / GetParam().script).string(), "--data-dir",
-                       (_folder / "data").string(), "--size", GetParam().size, "--feeds-url", _stub->BaseUrl(),
-                       "--assets-url", _stub->BaseUrl()},
-                      _folder / "shots", GetParam().locale);
+        std::vector<std::string> arguments = {"--dev", "--script", (_scripts / GetParam().script).string(), "--size",
+                                              GetParam().size};
+        const std::vector<std::string> standIns = StandInArguments();
+        arguments.insert(arguments.end(), standIns.begin(), standIns.end());
+        return RunApp(arguments, _folder / "shots", GetParam().locale);
     }
 
     nlohmann::json Dump(const std::string& aName) const

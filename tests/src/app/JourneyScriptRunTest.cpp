@@ -29,17 +29,11 @@ class JourneyScriptRunTest : public Testing::AppRunTest {
 protected:
     JourneyScriptRunTest() : AppRunTest("bikeloft-journey") {}
 
-    void SetUp() override
+    void SetUpRun() override
     {
-        AppRunTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-        const char* source = std::getenv("BIKELOFT_SOURCE_DIR");
-        ASSERT_TRUE(source) << "the test runs with BIKELOFT_SOURCE_DIR set (ctest sets it)";
-        _scripts = fs::path(source) / "tests/scripts/journey";
-        fs::create_directories(_folder / "data");
-        fs::copy_file(_scripts / "settings.json", _folder / "data" / "settings.json");
+        _scripts = SourcePath("tests/scripts/journey");
+        ASSERT_FALSE(_scripts.empty());
+        MakeDataFolder(_scripts / "settings.json");
     }
 
     // One script of the journey, run in the test's folder (where it dumps).

@@ -26,28 +26,19 @@ class LayoutTourRunTest : public Testing::AppRunTest, public ::testing::WithPara
 protected:
     LayoutTourRunTest() : AppRunTest("bikeloft-layout") {}
 
-    void SetUp() override
-    {
-        AppRunTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-        fs::create_directories(_folder / "data");
-        std::ofstream(_folder / "data" / "settings.json") << R"({"firstStartup": false})";
-    }
+    void SetUpRun() override { MakeReturningUserData(); }
 };
 
 TEST_P(LayoutTourRunTest, EveryScreenPassesTheLayoutCheck)
 {
-    const char* source = std::getenv("BIKELOFT_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    const fs::path tour = fs::path(source) / "tests/scripts/layout/tour.txt";
+    const fs::path tour = SourcePath("tests/scripts/layout/tour.txt");
+    ASSERT_FALSE(tour.empty());
     const fs::path shots = _folder / "shots";
     fs::create_directories(shots);
-    const auto run =
-        RunApp({"--dev", "--script", tour.string(), "--data-dir", (_folder / "data").string(), "--feeds-url",
-                _stub->BaseUrl(), "--assets-url", _stub->BaseUrl(), "--size", GetParam().size},
-               shots, GetParam().locale);
+    std::vector<std::string> arguments = {"--dev", "--script", tour.string(), "--size", GetParam().size};
+    const std::vector<std::string> standIns = StandInArguments();
+    arguments.insert(arguments.end(), standIns.begin(), standIns.end());
+    const auto run = RunApp(arguments, shots, GetParam().locale);
     ASSERT_EQ(run.ExitCode, 0) << Errors();
     int screens = 0;
     for (const auto& entry : fs::directory_iterator(shots)) {

@@ -8,6 +8,7 @@
 #include "src/catalogue/SegmentVO.h"
 #include "src/core/notes/AssetManagerNotes.h"
 #include "src/core/notes/ModelNotes.h"
+#include "src/shared/widgets/SegmentImageAccess.h"
 #include "src/utilities/formatting/FormatUtil.h"
 
 #include "platform/render/Sprite.h"
@@ -207,6 +208,12 @@ TEST_F(SegmentAssetsProxyTest, ImagesComeFromTheSegmentsImageBundles)
     EXPECT_NE(sprite, again) << "every caller gets a copy";
     EXPECT_EQ(sprite->GetTexture(), again->GetTexture());
     EXPECT_TRUE(SpriteLoaderUtility::LoadSegmentTexture("bikeimage_alpha", Segments::CIRCUITA));
+    // The shared widgets, built before the asset layer, reach the same proxy.
+    SegmentImageAccess* access = SegmentImageAccess::Find();
+    ASSERT_EQ(access, static_cast<SegmentImageAccess*>(_segments));
+    const auto shared = access->GetImageAsset("BikeImage_Alpha", Segments::CIRCUITA, false);
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(shared->GetTexture(), sprite->GetTexture());
 
     EXPECT_FALSE(_segments->GetImageAsset("missing", Segments::CIRCUITA, false));
     EXPECT_TRUE(_segments->GetImageAsset("missing", Segments::CIRCUITA, true)) << "the built-in fallback picture";

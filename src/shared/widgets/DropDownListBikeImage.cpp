@@ -1,7 +1,8 @@
-#include "src/assets/SpriteLoaderUtility.h"
+#include "src/core/ApplicationFacade.h"
 #include "src/shared/themes/ColorThemeVO.h"
 #include "src/shared/themes/ThemesProxy.h"
 #include "src/shared/widgets/DropDownListBehavior.h"
+#include "src/shared/widgets/SegmentImageAccess.h"
 #include "src/shared/widgets/WidgetUtility.h"
 
 #include "platform/engine/GameObject.h"
@@ -17,6 +18,15 @@ namespace {
 constexpr const char* LOCK_IMAGE = "LockImage";
 
 } // namespace
+
+SegmentImageAccess* SegmentImageAccess::Find()
+{
+    if (!Mvc::Facade::HasCore(ApplicationFacade::KEY)) {
+        return nullptr;
+    }
+    ApplicationFacade* facade = ApplicationFacade::GetInstance();
+    return facade ? facade->RetrieveProxy<SegmentImageAccess>(PROXY_NAME) : nullptr;
+}
 
 Engine::Routine DropDownListBehavior::LoadBikeImage(Engine::Ref<UI::Image> aImage, std::string aPath, std::string aCode,
                                                     Segments aSegment)
@@ -47,7 +57,8 @@ Engine::Routine DropDownListBehavior::LoadBikeImage(Engine::Ref<UI::Image> aImag
     if (!image) {
         co_return;
     }
-    image->SetSprite(SpriteLoaderUtility::LoadSegmentSprite("bikeImage_" + aCode, aSegment, true));
+    SegmentImageAccess* images = SegmentImageAccess::Find();
+    image->SetSprite(images ? images->GetImageAsset("bikeImage_" + aCode, aSegment, true) : nullptr);
     image->SetColor(Render::Color(1.0f, 1.0f, 1.0f, 0.5f));
     Engine::GameObject* badge = WidgetUtility::FindChild(image->GetGameObject(), LOCK_IMAGE);
     if (!badge) {
