@@ -113,6 +113,15 @@ TEST_P(ReviewLayoutTourTest, AFailedSessionListPassesTheLayoutCheck)
         << TextAt(list, "UI/SessionOverviewView/ListMessage");
 }
 
+TEST_P(ReviewLayoutTourTest, LongListsScrolledPassTheLayoutCheck)
+{
+    ASSERT_TRUE(_stub.AddBulkSessions(30, 200));
+    int screens = 0;
+    const std::string report = RunTour("long-lists", screens);
+    EXPECT_EQ(screens, 2);
+    EXPECT_TRUE(report.empty()) << GetParam() << ":\n" << report;
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, ReviewLayoutTourTest, ::testing::Values("1280x720", "1024x768"),
                          [](const ::testing::TestParamInfo<const char*>& aInfo) { return std::string(aInfo.param); });
 
