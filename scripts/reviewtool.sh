@@ -13,7 +13,9 @@ RUN="${BIKELOFT_RUN_OUT:-$ROOT/run}"
 if [ ! -d "$BUILD" ]; then
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBIKELOFT_TESTS=OFF -DBIKELOFT_BENCH=OFF
 fi
-cmake --build "$BUILD" --target bikeloft-reviewtool reviewstub contentstub democontent_bundles
+# Generating the bundles empties their folder: the served feed tree that the
+# other programs' tests read beside them is laid out again after it.
+cmake --build "$BUILD" --target bikeloft-reviewtool reviewstub contentstub democontent_bundles contentstub_served_tree
 
 mkdir -p "$RUN"
 PIDS=()

@@ -44,6 +44,9 @@ void AddCover(const UI::UiDriver::Node& aNode, nlohmann::json& aEntry)
     if (!aNode.coveredBy.empty()) {
         aEntry["coveredBy"] = {{"path", aNode.coveredBy}, {"rect", RectJson(aNode.coverRect)}};
     }
+    if (!aNode.blockedBy.empty()) {
+        aEntry["under"] = aNode.blockedBy;
+    }
 }
 
 bool WantArgs(const ScriptRunner::Line& aLine, std::size_t aMin, std::size_t aMax, std::string& aError)
@@ -370,9 +373,13 @@ nlohmann::json ScriptRunner::BuildDump() const
     nlohmann::json views = nlohmann::json::array();
     nlohmann::json texts = nlohmann::json::array();
     nlohmann::json buttons = nlohmann::json::array();
+    nlohmann::json blockers = nlohmann::json::array();
     for (const UI::UiDriver::Node& node : UI::UiDriver::Snapshot()) {
         if (!node.activeInHierarchy) {
             continue;
+        }
+        if (node.isBlocker) {
+            blockers.push_back({{"path", node.path}, {"rect", RectJson(node.screenRect)}});
         }
         if (std::count(node.path.begin(), node.path.end(), '/') == 1) {
             views.push_back(node.path.substr(node.path.find('/') + 1));
@@ -407,6 +414,7 @@ nlohmann::json ScriptRunner::BuildDump() const
     dump["views"] = std::move(views);
     dump["texts"] = std::move(texts);
     dump["buttons"] = std::move(buttons);
+    dump["blockers"] = std::move(blockers);
     if (_hooks.Dump) {
         _hooks.Dump(dump);
     }

@@ -141,8 +141,100 @@ void DescribeText(const Engine::GameObject& aObject, const Text& aText,
     }
 }
 
-void Collect(Engine::GameObject& aObject, const std::unordered_map<const Graphic*, CanvasItem>& aDrawn,
-             std::vector<UiDriver::Node>& aNodes)
+// The graphics as drawn this frame, each with its place in the drawing
+// order over every root canvas, and the blockers among them.
+struct DrawnUi {
+    struct Blocker {
+        const Engine::GameObject* object = nullptr;
+        std::string path;
+        int order = 0;
+        Engine::Rect rect;
+    };
+    std::unordered_map<const Graphic*, CanvasItem> items;
+    std::unordered_map<const Graphic*, int> order;
+    std::vector<Blocker> blockers;
+};
+
+// Share of the screen a blocker's graphic takes taps on, at least: a safe
+// area's inset or a rounding at the edge leaves it a blocker.
+constexpr float kBlockerScreenShare = 0.9f;
+
+DrawnUi CollectDrawn()
+{
+    DrawnUi drawn;
+    int order = 0;
+    const float screenArea = static_cast<float>(Engine::Screen::GetWidth()) * Engine::Screen::GetHeight();
+    const Engine::Rect screen{0.0f, 0.0f, static_cast<float>(Engine::Screen::GetWidth()),
+                              static_cast<float>(Engine::Screen::GetHeight())};
+    for (Canvas* canvas : Canvas::GetRootCanvases()) {
+        CanvasTraversal::Visit(*canvas, [&](const CanvasItem& aItem) {
+            drawn.items[aItem.graphic] = aItem;
+            drawn.order[aItem.graphic] = order++;
+            const Graphic& graphic = *aItem.graphic;
+            if (!graphic.IsRaycastTarget() || !aItem.blocksRaycasts || !graphic.IsActiveAndEnabled()) {
+                return;
+            }
+            const Engine::GameObject* object = graphic.GetGameObject();
+            Engine::Rect rect = UiDriver::ScreenRectOf(*object);
+            if (aItem.clipped) {
+                rect = Engine::Rect::MinMax(std::max(rect.x, aItem.clipRect.x), std::max(rect.y, aItem.clipRect.y),
+                                            std::min(rect.GetXMax(), aItem.clipRect.GetXMax()),
+                                            std::min(rect.GetYMax(), aItem.clipRect.GetYMax()));
+            }
+            const Engine::Rect seen = Engine::Rect::MinMax(std::max(rect.x, screen.x), std::max(rect.y, screen.y),
+                                                           std::min(rect.GetXMax(), screen.GetXMax()),
+                                                           std::min(rect.GetYMax(), screen.GetYMax()));
+            if (screenArea > 0.0f && seen.width > 0.0f && seen.height > 0.0f &&
+                seen.width * seen.height >= screenArea * kBlockerScreenShare) {
+                drawn.blockers.push_back({object, PathOf(*object), order - 1, rect});
+            }
+        });
+    }
+    return drawn;
+}
+
+// Where an object stands in the drawing order: its own graphic's place, else
+// that of the first graphic drawn below it; -1 when nothing of it is drawn.
+int DrawOrderOf(const Engine::GameObject& aObject, const DrawnUi& aDrawn)
+{
+    if (const Graphic* graphic = aObject.GetComponent<Graphic>()) {
+        if (const auto found = aDrawn.order.find(graphic); found != aDrawn.order.end()) {
+            return found->second;
+        }
+    }
+    int first = -1;
+    const Engine::Transform* transform = aObject.GetTransform();
+    for (int i = 0; i < transform->GetChildCount(); ++i) {
+        const int child = DrawOrderOf(*transform->GetChild(i)->GetGameObject(), aDrawn);
+        if (child >= 0 && (first < 0 || child < first)) {
+            first = child;
+        }
+    }
+    return first;
+}
+
+// The topmost blocker drawn after the object over its rectangle; null when
+// none is (the object is a blocker's own content, or above every one).
+const DrawnUi::Blocker* BlockerOver(const Engine::GameObject& aObject, const Engine::Rect& aRect, const DrawnUi& aDrawn)
+{
+    if (aDrawn.blockers.empty()) {
+        return nullptr;
+    }
+    const int order = DrawOrderOf(aObject, aDrawn);
+    if (order < 0) {
+        return nullptr;
+    }
+    const DrawnUi::Blocker* over = nullptr;
+    for (const DrawnUi::Blocker& blocker : aDrawn.blockers) {
+        if (blocker.order > order && !IsSelfOrAncestor(&aObject, blocker.object) && blocker.rect.Overlaps(aRect) &&
+            (!over || blocker.order > over->order)) {
+            over = &blocker;
+        }
+    }
+    return over;
+}
+
+void Collect(Engine::GameObject& aObject, const DrawnUi& aDrawnUi, std::vector<UiDriver::Node>& aNodes)
 {
     UiDriver::Node node;
     node.path = PathOf(aObject);
@@ -150,7 +242,7 @@ void Collect(Engine::GameObject& aObject, const std::unordered_map<const Graphic
     node.activeInHierarchy = aObject.IsActiveInHierarchy();
     node.screenRect = UiDriver::ScreenRectOf(aObject);
     if (const Text* text = aObject.GetComponent<Text>()) {
-        DescribeText(aObject, *text, aDrawn, node);
+        DescribeText(aObject, *text, aDrawnUi.items, node);
     }
     node.alpha = CanvasGroup::GetEffectiveAlpha(&aObject);
     if (const Button* button = aObject.GetComponent<Button>()) {
@@ -161,8 +253,8 @@ void Collect(Engine::GameObject& aObject, const std::unordered_map<const Graphic
         glm::vec2 probe = node.screenRect.GetCenter();
         bool hidden = false;
         if (const Graphic* graphic = aObject.GetComponent<Graphic>()) {
-            const auto drawn = aDrawn.find(graphic);
-            if (drawn != aDrawn.end() && drawn->second.clipped) {
+            const auto drawn = aDrawnUi.items.find(graphic);
+            if (drawn != aDrawnUi.items.end() && drawn->second.clipped) {
                 node.clipped = true;
                 node.clipRect = drawn->second.clipRect;
                 const Engine::Rect& a = node.screenRect;
@@ -182,10 +274,21 @@ void Collect(Engine::GameObject& aObject, const std::unordered_map<const Graphic
             }
         }
     }
+    if (node.activeInHierarchy) {
+        for (const DrawnUi::Blocker& blocker : aDrawnUi.blockers) {
+            node.isBlocker = node.isBlocker || blocker.object == &aObject;
+        }
+        if ((node.isButton || node.textShown) && !node.isBlocker) {
+            const Engine::Rect& area = node.textShown ? node.glyphRect : node.screenRect;
+            if (const DrawnUi::Blocker* blocker = BlockerOver(aObject, area, aDrawnUi)) {
+                node.blockedBy = blocker->path;
+            }
+        }
+    }
     aNodes.push_back(node);
     Engine::Transform* transform = aObject.GetTransform();
     for (int i = 0; i < transform->GetChildCount(); ++i) {
-        Collect(*transform->GetChild(i)->GetGameObject(), aDrawn, aNodes);
+        Collect(*transform->GetChild(i)->GetGameObject(), aDrawnUi, aNodes);
     }
 }
 
@@ -370,10 +473,7 @@ std::vector<UiDriver::Node> UiDriver::Snapshot(const std::string& aRoot)
 {
     Canvas::ForceUpdateCanvases();
     // Every graphic as drawn, with the alpha and clipping its parents impose.
-    std::unordered_map<const Graphic*, CanvasItem> drawn;
-    for (Canvas* canvas : Canvas::GetRootCanvases()) {
-        CanvasTraversal::Visit(*canvas, [&](const CanvasItem& aItem) { drawn[aItem.graphic] = aItem; });
-    }
+    const DrawnUi drawn = CollectDrawn();
     std::vector<Node> nodes;
     if (!aRoot.empty()) {
         if (Engine::GameObject* root = Find(aRoot)) {

@@ -52,6 +52,14 @@ public:
         // button that takes taps over its glyphs. Empty when nothing does.
         std::string coveredBy;
         Engine::Rect coverRect;
+        // A blocker is a graphic that takes every tap on (nearly) the whole
+        // screen, the backing of a modal layer (a message box's dimming, the
+        // panel behind a side menu): what is drawn before it lies under it,
+        // out of reach until the layer goes; what is drawn after it is the
+        // layer's own content. blockedBy names the blocker a text or control
+        // lies under (empty when none does).
+        bool isBlocker = false;
+        std::string blockedBy;
     };
 
     // Makes sure an event system exists and stops the input layer's frame

@@ -26,7 +26,12 @@ namespace Testing {
 //   partly scrolled in is no fault);
 // - no button or text under another control that takes the tap there (a
 //   full-screen blocker behind a popup is a modal layer and does not count);
-// - no text below 3:1 contrast against the pixels drawn behind it;
+// - what lies under a blocker (the dump's "under": a message box's dimming,
+//   the panel behind a side menu) is left for the screen without the layer;
+//   the layer's own texts and controls are checked;
+// - no text below 3:1 contrast against the pixels drawn behind it, but for
+//   the label of a control that takes no taps now (a disabled button is
+//   dimmed on purpose, as accessibility rules allow);
 // - no raw text key ("CONFIG_DONE") or "NA" shown, but for the one place the
 //   list mode shows "NA" by design (IsShownAsNotAvailable).
 // Each problem names the screen, its state, the element's path and rectangle.
@@ -141,13 +146,31 @@ inline bool IsShownAsNotAvailable(const std::string& aPath, const std::string& a
     return aText == "NA" && std::regex_match(aPath, priceOfPartRow);
 }
 
-// A control that covers most of the screen is the blocker of a modal layer;
-// so is every part of the message box, which dims the whole screen behind it
-// (its BackPanel) and is read and answered before anything under it.
+// A control that covers most of the screen is the backing of a modal layer.
 inline bool IsModalLayer(const nlohmann::json& aCover, const Box& aScreen)
 {
-    const std::string path = aCover.value("path", "");
-    return BoxOf(aCover["rect"]).Area() >= aScreen.Area() * 0.5f || path.rfind("UI/MessageBoxView/", 0) == 0;
+    return BoxOf(aCover["rect"]).Area() >= aScreen.Area() * 0.5f;
+}
+
+// A text or control drawn under a blocker: out of reach and dimmed until the
+// layer goes, read on the screens without it.
+inline bool IsUnderBlocker(const nlohmann::json& aEntry)
+{
+    return aEntry.contains("under");
+}
+
+// A blocker's backing (or the button that holds it) takes the taps that
+// nothing on top of it takes: the layer's own panels covering it in places is
+// its purpose.
+inline bool IsBlocker(const nlohmann::json& aDump, const std::string& aPath)
+{
+    for (const nlohmann::json& blocker : aDump.value("blockers", nlohmann::json::array())) {
+        const std::string path = blocker.value("path", "");
+        if (path == aPath || path.rfind(aPath + "/", 0) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace LayoutCheckDetail
@@ -177,19 +200,19 @@ inline std::vector<std::string> CheckLayout(const std::string& aScreen, const nl
         return (*cover)["path"].get<std::string>() + " " + Describe(BoxOf((*cover)["rect"]));
     };
 
-    // An open message box dims the whole screen and takes every tap (its
-    // BackPanel): what lies under it is read once it is answered.
-    const auto inMessageBox = [](const std::string& aPath) { return aPath.rfind("UI/MessageBoxView/", 0) == 0; };
-    bool messageBoxOpen = false;
-    for (const nlohmann::json& text : aDump.value("texts", nlohmann::json::array())) {
-        messageBoxOpen = messageBoxOpen || (text.value("shown", false) && inMessageBox(text.value("path", "")));
+    std::vector<std::string> disabled;
+    for (const nlohmann::json& button : aDump.value("buttons", nlohmann::json::array())) {
+        if (!button.value("interactable", true)) {
+            disabled.push_back(button.value("path", "") + "/");
+        }
     }
-    const auto underMessageBox = [&](const nlohmann::json& aEntry) {
-        return messageBoxOpen && !inMessageBox(aEntry.value("path", ""));
+    const auto inDisabledControl = [&](const std::string& aPath) {
+        return std::any_of(disabled.begin(), disabled.end(),
+                           [&](const std::string& aButton) { return aPath.rfind(aButton, 0) == 0; });
     };
 
     for (const nlohmann::json& text : aDump.value("texts", nlohmann::json::array())) {
-        if (!text.value("shown", false) || underMessageBox(text)) {
+        if (!text.value("shown", false) || IsUnderBlocker(text)) {
             continue;
         }
         const std::string path = text.value("path", "");
@@ -230,8 +253,9 @@ inline std::vector<std::string> CheckLayout(const std::string& aScreen, const nl
         // Behind a modal layer (a popup's or a tip's dimming blocker) a text
         // is dimmed on purpose and read once the layer goes.
         const bool behindModal = text.contains("coveredBy") && IsModalLayer(text["coveredBy"], screen);
+        const bool dimmedOnPurpose = behindModal || inDisabledControl(path);
         const nlohmann::json colour = text.value("color", nlohmann::json::array());
-        if (aShot && !behindModal && colour.size() == 4 && seen.width >= 2.0f && seen.height >= 2.0f) {
+        if (aShot && !dimmedOnPurpose && colour.size() == 4 && seen.width >= 2.0f && seen.height >= 2.0f) {
             const std::array<double, 3> own{colour[0].get<double>(), colour[1].get<double>(), colour[2].get<double>()};
             const double alpha = std::clamp(colour[3].get<double>(), 0.0, 1.0);
             std::array<double, 3> background{};
@@ -258,7 +282,8 @@ inline std::vector<std::string> CheckLayout(const std::string& aScreen, const nl
     for (const nlohmann::json& button : aDump.value("buttons", nlohmann::json::array())) {
         const Box rect = BoxOf(button["rect"]);
         if (!button.value("interactable", false) || button.value("alpha", 1.0f) <= 0.05f ||
-            Intersect(rect, screen).Area() <= 0.0f || underMessageBox(button)) {
+            Intersect(rect, screen).Area() <= 0.0f || IsUnderBlocker(button) ||
+            IsBlocker(aDump, button.value("path", ""))) {
             continue;
         }
         // Scrolled out of its list, or its middle, where the tap is tried, off

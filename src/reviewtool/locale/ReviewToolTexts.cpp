@@ -24,6 +24,11 @@ const std::map<std::string, std::string>& ReviewToolTexts::English()
         {"LOGIN_VALIDATION_INVALID_PASSWORD", "Please enter a valid password."},
         {"LOGIN_VALIDATION_INVALID_EMAIL_EMPTY_PASSWORD", "Please enter a valid e-mail address and your password."},
         {"LOGIN_ASYNC_CALL_IN_PROGRESS", "Signing in..."},
+        // The start view's progress line.
+        {"START_PREPARING", "Starting the review tool..."},
+        {"START_CHECKING_LOGIN", "Checking your sign-in..."},
+        {"START_LOADING_DATA", "Loading the catalogue..."},
+        {"START_LOADING_CONTENT", "Loading the bikes and showrooms..."},
         // The side menu.
         {"LOGOUT", "Logout"},
         {"SESSIONS", "Session List"},

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Ref.h"
 
+#include <memory>
 #include <string>
 
 namespace ReviewTool {
@@ -11,7 +12,9 @@ namespace ReviewTool {
 class StartViewBehaviour;
 
 // The start view: up for "start" (ready, login, log-out), destroyed by any
-// other view name.
+// other view name. While the tool starts, checks the stored login or loads
+// the content it shows what it waits for, with a turning ring; never under
+// the login form.
 class StartViewMediator : public BaseViewMediator {
 public:
     static constexpr const char* NAME = "StartViewMediator";
@@ -20,6 +23,7 @@ public:
     StartViewMediator();
 
     void HandleViewChange(const std::string& aView);
+    void HandleStateUpdated(const std::shared_ptr<AppStateVO>& aState);
     void HandleShowView() override;
     void HandleCloseView() override;
     // Nothing calls it; kept as the view's on/off switch.
@@ -30,7 +34,12 @@ protected:
     void RegisterHandlers(Handlers& aHandlers) override;
 
 private:
+    // The progress text of the state, empty where nothing is awaited.
+    std::string ProgressText() const;
+    void ShowProgress();
+
     Engine::Ref<StartViewBehaviour> _View;
+    std::string _State;
 };
 
 } // namespace ReviewTool

@@ -152,6 +152,23 @@ TEST_F(LayoutCheckTest, EachFaultIsNamedWithItsScreenPathAndRectangle)
              t.Label("Hint", {20, 180}, {200, 30}, "Tap a part", {0, 0, 0, 0.2f});
          },
          "\"Tap a part\" has "},
+        {"a disabled button's label, dimmed on purpose",
+         [](Self& t) {
+             UI::Button* next = t.MakeButton("Next", {20, 40}, {120, 40});
+             next->SetInteractable(false);
+             t.Label("Label", {20, 40}, {120, 40}, ">", {1, 1, 1, 0.125f})
+                 ->GetTransform()
+                 ->SetParent(next->GetTransform(), true);
+         },
+         ""},
+        {"the same label on a button that takes taps",
+         [](Self& t) {
+             UI::Button* next = t.MakeButton("Next", {20, 40}, {120, 40});
+             t.Label("Label", {20, 40}, {120, 40}, ">", {1, 1, 1, 0.125f})
+                 ->GetTransform()
+                 ->SetParent(next->GetTransform(), true);
+         },
+         "UI/Next/Label (20,40 120x40): \">\" has "},
         {"a raw text key",
          [](Self& t) {
              t.Label("Title", {20, 180}, {200, 30}, "CONFIG_DONE");
@@ -188,6 +205,17 @@ TEST_F(LayoutCheckTest, EachFaultIsNamedWithItsScreenPathAndRectangle)
              t.Box("Blocker", {0, 0}, {320, 240}, {0, 0, 0, 0.5f})->GetGameObject()->AddComponent<UI::Button>();
          },
          ""},
+        {"a side menu over its blocker: what lies under both is left, the menu's own label is checked",
+         [](Self& t) {
+             // Cut, and a button the menu's panel covers: under the blocker.
+             t.Label("Warning", {180, 180}, {90, 22}, "Side bags needs holders");
+             t.MakeButton("Buy", {20, 40}, {120, 40});
+             t.Box("Blocker", {0, 0}, {320, 240}, {0, 0, 0, 0.45f})->GetGameObject()->AddComponent<UI::Button>();
+             t.Box("Menu", {0, 0}, {140, 240}, {1, 1, 1, 1});
+             t.MakeButton("Logout", {10, 100}, {120, 30});
+             t.Label("Name", {10, 200}, {60, 22}, "Lena Lead Artist");
+         },
+         "UI/Name (10,200 60x22): \"Lena Lead Artist\" is cut"},
         {"a list row partly scrolled in, cut by the list's mask",
          [](Self& t) {
              UI::Image* list = t.Box("List", {10, 100}, {200, 100}, {1, 1, 1, 1});
@@ -272,9 +300,11 @@ TEST(LayoutCheckNotAvailable, OnlyThePartRowPriceOfTheListModeMayReadNA)
     }
 }
 
-// An open message box dims the screen and takes every tap: a form's text cut
-// and its button covered under it are not reported, the box's own are.
-TEST(LayoutCheckMessageBox, WhatLiesUnderAnOpenMessageBoxIsLeftForLater)
+// A text or control the dump marks as lying under a blocker is left for the
+// screen without the layer; the layer's own are checked, and the blocker's
+// backing is not "covered" by the layer's panels. Dumps written before the
+// dump named blockers are checked whole.
+TEST(LayoutCheckBlocker, WhatLiesUnderABlockerIsLeftForLater)
 {
     const nlohmann::json box = {{"x", 10}, {"y", 10}, {"width", 100}, {"height", 20}};
     const nlohmann::json glyphs = {{"x", 12}, {"y", 12}, {"width", 20}, {"height", 14}};
@@ -282,24 +312,30 @@ TEST(LayoutCheckMessageBox, WhatLiesUnderAnOpenMessageBoxIsLeftForLater)
         return nlohmann::json{{"path", aPath},    {"text", "Probefahrt"}, {"shown", true},  {"rect", box},
                               {"glyphs", glyphs}, {"lines", 1},           {"totalLines", 2}};
     };
-    const nlohmann::json covered = {{"path", "UI/ContactADealerView/Panel/SubmitButton"},
-                                    {"rect", box},
-                                    {"interactable", true},
-                                    {"coveredBy", {{"path", "UI/ContactADealerView/Panel/DateInput"}, {"rect", box}}}};
-    const auto problems = [&](bool aBoxOpen) {
-        nlohmann::json texts = {text("UI/ContactADealerView/Panel/Label")};
-        if (aBoxOpen)
-            texts.push_back(text("UI/MessageBoxView/BackPanel/TopSection/TitleSection/Title"));
-        const nlohmann::json dump = {{"state", "Configurator/ContactADealer"},
-                                     {"screen", {{"width", 320}, {"height", 240}}},
-                                     {"texts", texts},
-                                     {"buttons", {covered}}};
-        return Testing::CheckLayout("form", dump, nullptr);
+    const nlohmann::json cover = {{"path", "UI/MainMenuView/MainMenuArea"}, {"rect", box}};
+    const auto button = [&](const std::string& aPath) {
+        return nlohmann::json{{"path", aPath}, {"rect", box}, {"interactable", true}, {"coveredBy", cover}};
+    };
+    const auto problems = [&](bool aMenuOpen) {
+        nlohmann::json texts = nlohmann::json::array({text("UI/SessionOverviewView/TopBar/Title")});
+        nlohmann::json buttons = nlohmann::json::array({button("UI/SessionOverviewView/TopBar/OpenMenuButton")});
+        nlohmann::json dump = {{"state", "running/sessions"}, {"screen", {{"width", 320}, {"height", 240}}}};
+        if (aMenuOpen) {
+            texts[0]["under"] = "UI/BlockerView/CloseButton";
+            buttons[0]["under"] = "UI/BlockerView/CloseButton";
+            texts.push_back(text("UI/MainMenuView/MainMenuArea/ProfileTitle"));
+            buttons.push_back(button("UI/BlockerView/CloseButton"));
+            dump["blockers"] =
+                nlohmann::json::array({nlohmann::json{{"path", "UI/BlockerView/CloseButton"}, {"rect", box}}});
+        }
+        dump["texts"] = texts;
+        dump["buttons"] = buttons;
+        return Testing::CheckLayout("menu", dump, nullptr);
     };
     const std::vector<std::string> open = problems(true);
-    ASSERT_EQ(open.size(), 1u);
-    EXPECT_NE(open.front().find("UI/MessageBoxView/"), std::string::npos) << open.front();
-    EXPECT_EQ(problems(false).size(), 2u) << "the cut label and the covered button";
+    ASSERT_EQ(open.size(), 1u) << LayoutCheckTest::Joined(open);
+    EXPECT_NE(open.front().find("UI/MainMenuView/MainMenuArea/ProfileTitle"), std::string::npos) << open.front();
+    EXPECT_EQ(problems(false).size(), 2u) << "the cut title and the covered button";
 }
 
 } // namespace

@@ -348,6 +348,39 @@ TEST_F(ReviewToolExecutableTest, TheReadmesScriptsRunAsWritten)
     EXPECT_TRUE(std::filesystem::exists(work / "s.json"));
 }
 
+// The demo script scripts/reviewtool.sh writes (the README's "Trying it")
+// runs as the shell script writes it, with its run folder here, and leaves
+// every screenshot it names.
+TEST_F(ReviewToolExecutableTest, TheDemoScriptOfTheShellScriptRuns)
+{
+    const std::string shell =
+        Os::ReadFile(std::filesystem::path(REVIEWTOOL_SOURCE_DIR) / "scripts/reviewtool.sh").value_or("");
+    const std::string opening = "<<STEPS\n";
+    const std::size_t begin = shell.find(opening);
+    ASSERT_NE(begin, std::string::npos) << "the shell script writes its steps in a here-document";
+    const std::size_t end = shell.find("\nSTEPS\n", begin);
+    ASSERT_NE(end, std::string::npos);
+    std::string steps = shell.substr(begin + opening.size(), end + 1 - begin - opening.size());
+    const auto run = _dataFolder / "run";
+    std::filesystem::create_directories(run);
+    for (std::size_t at; (at = steps.find("$RUN")) != std::string::npos;)
+        steps.replace(at, 4, run.string());
+    std::ofstream(run / "review-demo.txt") << steps;
+    ContentStub content(std::filesystem::path(REVIEWTOOL_BINARY_DIR) / "content/assetbundles");
+    ASSERT_TRUE(content.Start(0));
+    const auto result = Testing::RunProgram(
+        std::filesystem::path(REVIEWTOOL_BINARY_DIR) / "apps/bikeloft-reviewtool/bikeloft-reviewtool",
+        {"--fallback-feeds", "--data-dir", (run / "reviewtool-data").string(), "--content",
+         std::string(REVIEWTOOL_SOURCE_DIR) + "/content", "--assets-url", content.BaseUrl(), "--review-url",
+         _stub.BaseUrl(), "--script", (run / "review-demo.txt").string()},
+        _dataFolder / "stderr.txt");
+    ASSERT_EQ(result.ExitCode, 0) << ErrorText();
+    for (const char* shot : {"review-login.png", "review-sessions.png", "review-item-1.png", "review-item-2.png",
+                             "review-item-3.png", "review-feedback.png", "review-history.png"})
+        EXPECT_TRUE(std::filesystem::exists(run / shot)) << shot;
+    EXPECT_TRUE(std::filesystem::exists(run / "review-sessions.json"));
+}
+
 } // namespace
 
 namespace {

@@ -433,6 +433,45 @@ TEST_F(ReviewViewsTest, AFailedSessionListSaysSoAndTheMenuAsksAgain)
     EXPECT_TRUE(!shown || !shown->IsActiveSelf()) << "the message is gone with the rows";
 }
 
+// While the stored login is checked the start view says so and its ring
+// turns; the line follows the loading steps and is never shown under the form.
+TEST_F(ReviewViewsTest, TheStartViewShowsWhatItWaitsForWhileTheStoredLoginIsChecked)
+{
+    StartToolWithContent();
+    WriteStoredLogin(R"({"ID":"u-lead","Fullname":"Lena Lead","Role":"lead artist","AccessToken":"t-1"})");
+    ASSERT_TRUE(_stub.IssueToken("lead@bikeloft.com", "t-1"));
+    _stub.HoldPath("login");
+    ASSERT_TRUE(StepUntil("checkLogin")) << StateNow();
+    ASSERT_TRUE(WaitUntil([&] { return _stub.GetHeldCount("login") == 1; })) << "the token check is out";
+    const std::string status = "UI/StartView/HomeBackground/Progress/Status";
+    Engine::GameObject* spinner = UI::UiDriver::Find("UI/StartView/HomeBackground/Progress/Spinner");
+    ASSERT_NE(spinner, nullptr);
+    UI::UiDriver::StepFrames(2);
+    EXPECT_TRUE(spinner->IsActiveInHierarchy());
+    EXPECT_EQ(TextAt(status), ReviewTool::ReviewToolTexts::EnglishOf("START_CHECKING_LOGIN"));
+    const float before = spinner->GetTransform()->GetLocalEulerAngles().z;
+    const float arcBefore = spinner->GetComponent<UI::Image>()->GetFillAmount();
+    UI::UiDriver::StepFrames(10);
+    EXPECT_NE(spinner->GetTransform()->GetLocalEulerAngles().z, before) << "the ring turns";
+    EXPECT_NE(spinner->GetComponent<UI::Image>()->GetFillAmount(), arcBefore);
+    EXPECT_EQ(StateNow(), "checkLogin/default") << "the answer is held";
+
+    _stub.ReleasePath("login");
+    ASSERT_TRUE(StepUntil("running/sessions")) << StateNow();
+    EXPECT_EQ(UI::UiDriver::Find("UI/StartView"), nullptr);
+
+    // Without a stored login the form opens over the start view, without the line.
+    ASSERT_TRUE(_driver->Click("UI/SessionOverviewView/TopBar/OpenMenuButton")) << _driver->GetLastError();
+    UI::UiDriver::StepFrames(40);
+    ASSERT_TRUE(_driver->Click("UI/MainMenuView/MainMenuArea/logOut")) << _driver->GetLastError();
+    ASSERT_TRUE(StepUntil("login")) << StateNow();
+    UI::UiDriver::StepFrames(2);
+    const Engine::GameObject* progress = UI::UiDriver::Find("UI/StartView/HomeBackground/Progress");
+    ASSERT_NE(progress, nullptr);
+    EXPECT_FALSE(progress->IsActiveInHierarchy()) << TextAt(status);
+    EXPECT_NE(UI::UiDriver::Find("UI/LoginView"), nullptr);
+}
+
 TEST_F(ReviewViewsTest, TheImageBundlesReachTheSegmentAssetsAndAFailedRequestHoldsTheManifestState)
 {
     StartToolWithContent();
