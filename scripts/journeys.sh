@@ -5,7 +5,11 @@
 # data folder with the flags it needs, then the layout check over every screen
 # (popups' screens, "popup-...", are kept aside). Screens, dumps and logs go
 # to run/journeys/<size>_<language>/<script>/.
-#   bash scripts/journeys.sh [--size WxH] [--language en|de] [SCRIPT...]
+#   bash scripts/journeys.sh [--size WxH] [--language en|de] [--window] [SCRIPT...]
+# --window runs each in a window on a virtual display (xvfb-run) instead, but
+# for signin, dealer, share and gallery: a window has no browser for the
+# sign-in page (the app says so), so they stay headless, where the script's
+# "browse" step follows the page.
 # SCRIPT names a journey (browse, signin, ...); signin runs before dealer,
 # share and gallery, configure before saved. The build is BIKELOFT_RUN_BUILD
 # (default build/release). Exit status 1 when a script fails or the check
@@ -17,12 +21,14 @@ BUILD="${BIKELOFT_RUN_BUILD:-$ROOT/build/release}"
 RUN="${BIKELOFT_RUN_OUT:-$ROOT/run}"
 SIZE=1280x720
 LANGUAGE=en
+WINDOW=()
 SCRIPTS=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --size) SIZE="$2"; shift 2 ;;
     --language) LANGUAGE="$2"; shift 2 ;;
-    -*) echo "usage: journeys.sh [--size WxH] [--language en|de] [SCRIPT...]" >&2; exit 2 ;;
+    --window) WINDOW=(xvfb-run -a -s "-screen 0 2000x1200x24"); shift ;;
+    -*) echo "usage: journeys.sh [--size WxH] [--language en|de] [--window] [SCRIPT...]" >&2; exit 2 ;;
     *) SCRIPTS+=("${1%.txt}"); shift ;;
   esac
 done
@@ -84,9 +90,14 @@ for script in "${SCRIPTS[@]}"; do
     kiosk) data="$OUT/data-$script"; fresh "$data" seeded; extra=(--kiosk --instore-interval 3) ;;
     *) data="$OUT/data-$script"; fresh "$data" seeded ;;
   esac
+  window=(${WINDOW[@]+"${WINDOW[@]}"})
+  case "$script" in
+    signin | dealer | share | gallery) window=() ;;
+  esac
   # shellcheck disable=SC2086
-  if ! (cd "$shots" && LANG="$locale" "$BUILD/apps/bikeloft/bikeloft" --dev $BIKELOFT_FLAGS --data-dir "$data" \
-      --size "$SIZE" --script "$JOURNEY/$script.txt" "${extra[@]+"${extra[@]}"}" > log.txt 2>&1); then
+  if ! (cd "$shots" && LANG="$locale" ${window[@]+"${window[@]}"} "$BUILD/apps/bikeloft/bikeloft" \
+      ${window[@]+--window} --dev $BIKELOFT_FLAGS --data-dir "$data" --size "$SIZE" --script "$JOURNEY/$script.txt" \
+      "${extra[@]+"${extra[@]}"}" > log.txt 2>&1); then
     echo "journeys.sh: $script failed (see $shots/log.txt)" >&2
     FAILED=1
     continue
