@@ -152,12 +152,15 @@ TEST_P(JourneyScreensRunTest, EveryScreenReadsRightAndPassesTheLayoutCheck)
                   "8.990,00 €");
         EXPECT_EQ(Dump("compare-back").value("state", ""), "BikeSelect/default");
     } else if (script == "language.txt") {
+        EXPECT_EQ(ShownAt(Dump("settings"), "UI/MainMenu/LoginArea/SettingsLayer/SettingsTitle"), "Settings");
         EXPECT_EQ(ShownAt(Dump("settings"), "UI/MainMenu/LoginArea/SettingsLayer/CountriesList/SelectedLabel"),
                   "Europe");
         // Deutschland brings its language: the city's buttons and the menu read German.
         EXPECT_EQ(ShownAt(Dump("city-german"), "UI/AppButtonsView/menu/Label"), "Menü");
         EXPECT_EQ(ShownAt(Dump("menu-german"), "UI/MainMenu/ItemsArea/Buttons/find_dealer/Button/Content/Label"),
                   "Händler finden");
+        EXPECT_EQ(ShownAt(Dump("menu-german"), "UI/MainMenu/LoginArea/SettingsButtonLayer/settings/Label"),
+                  "Einstellungen");
     } else if (script == "hub.txt") {
         const std::string strip = "UI/MainMenu/LoginArea/DownloadHubLayer/ScrollView/ItemList/";
         const std::string available = German() ? "Baureihen zum Herunterladen: " : "Ranges to download: ";
