@@ -3,6 +3,7 @@
 #include "src/toolkit/views/ButtonRoutes.h"
 
 #include "src/shell/model/ViewNotes.h"
+#include "src/shell/settings/SettingsProxy.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/configurator/ConfiguratorProxy.h"
@@ -26,6 +27,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Waits.h"
 #include "platform/mvc/Facade.h"
+#include "platform/text/Ascii.h"
 
 namespace Bikeloft {
 
@@ -37,6 +39,26 @@ void Track(const char* aAction, const std::string& aLabel)
 }
 
 } // namespace
+
+const CultureInfo& GenerateTransferCodeMediator::ShownCulture(const std::string& aLanguage,
+                                                              const std::string& aCountryCulture)
+{
+    if (const CultureInfo* exact = CultureInfo::GetCultureInfo(aLanguage)) {
+        return *exact;
+    }
+    const std::string language = Text::ToLowerAscii(aLanguage.substr(0, aLanguage.find_first_of("-_")));
+    if (!language.empty()) {
+        if (aCountryCulture.rfind(language + "-", 0) == 0) {
+            if (const CultureInfo* country = CultureInfo::GetCultureInfo(aCountryCulture)) {
+                return *country;
+            }
+        }
+        if (const CultureInfo* own = CultureInfo::GetCultureInfo(language + "-" + Text::ToUpperAscii(language))) {
+            return *own;
+        }
+    }
+    return CultureInfo::CurrentCulture();
+}
 
 GenerateTransferCodeMediator::GenerateTransferCodeMediator() : HandoverPopupMediator(NAME, VIEW_NAME)
 {}
@@ -142,7 +164,17 @@ void GenerateTransferCodeMediator::OnGenerateTransferCodeClick()
                      std::make_shared<LoadingProgressVO>(true, LoadingProgressVO::GENERATE_TRANSFER_CODE, 0, false));
     // The request threads read the reply and hand the outcome to the main thread.
     const auto handOver = OnMainThread(weak_from_this(), &GenerateTransferCodeMediator::OnTransferCodeReply);
-    const DateTimeFormatInfo format = CultureInfo::CurrentCulture().DateTimeFormat;
+    std::string language;
+    std::string countryCulture;
+    if (const auto* texts = Retrieve<LocalizationProxy>()) {
+        language = texts->GetCurrentLocaleID();
+        if (const auto* settings = Retrieve<SettingsProxy>()) {
+            if (const auto country = settings->GetCountryDataByID(texts->GetCurrentCountryID())) {
+                countryCulture = country->CultureName;
+            }
+        }
+    }
+    const DateTimeFormatInfo format = ShownCulture(language, countryCulture).DateTimeFormat;
     web->GetTransferCode(
         id, "",
         [handOver, format](const std::string& aReply) {

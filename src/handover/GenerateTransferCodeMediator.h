@@ -7,13 +7,15 @@
 #include <optional>
 #include <string>
 
+class CultureInfo;
 struct DateTimeFormatInfo;
 
 namespace Bikeloft {
 
 // The transfer-code popup ("ViewNotes.GenerateTransferCodePopup"): asks the
 // configuration service for a code for the current configuration and shows
-// it with its expiry in the current culture's full date and time. The reply
+// it with its expiry in the full date and time of the language the popup is
+// read in (ShownCulture). The reply
 // is read on the request thread; the popup changes on the main thread only.
 class GenerateTransferCodeMediator : public HandoverPopupMediator<GenerateTransferCodeBehavior>,
                                      public std::enable_shared_from_this<GenerateTransferCodeMediator> {
@@ -31,6 +33,12 @@ public:
     // aFormat); none for anything else, with aMessage the service's "message".
     static std::optional<TransferCode> ReadReply(const std::string& aReply, const DateTimeFormatInfo& aFormat,
                                                  std::string& aMessage);
+
+    // The culture whose dates read in aLanguage (a text language, "de", or a
+    // culture name): the country's culture when it speaks that language
+    // ("nl-BE" for Dutch in Belgium), else the language's own country's
+    // ("de" gives "de-DE"), else the current culture.
+    static const CultureInfo& ShownCulture(const std::string& aLanguage, const std::string& aCountryCulture);
 
     GenerateTransferCodeMediator();
 

@@ -602,7 +602,7 @@ def camera_feed():
         preset(target(300.0, 10.0, 3.6), cat_types=["protection"]),
         preset(target(210.0, 18.0, 6.0, **big), cat_types=["comfort", "performance", "luggage", "storage", "style",
                                                           "protection"], segments=OFFROAD4),
-        preset(target(100.0, 8.0, 2.6, pivot=(0.0, 0.45, 0.0)), presets=["kf_engine", "kf_battery"]),
+        preset(target(250.0, 8.0, 2.6, pivot=(0.0, 0.45, 0.0)), presets=["kf_engine", "kf_battery"]),
         preset(target(300.0, 10.0, 2.4, pivot=(0.0, 0.35, 0.7)), presets=["kf_brakes"]),
         preset(target(200.0, 30.0, 4.0), presets=["kf_chassis"]),
         preset(target(240.0, 35.0, 3.0, pivot=(0.0, 1.0, 0.0)), presets=["kf_comfort"]),

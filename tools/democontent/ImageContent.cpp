@@ -92,15 +92,20 @@ Canvas DrawLogo(Fonts& aFonts, const CatalogueModel& aModel, const SegmentTheme&
     const float width = aFonts.Bold.Measure(main, size);
     const float x = aStyle == "left" ? 12.0f : (512.0f - width) * 0.5f;
     const float baseline = rest.empty() ? 84.0f : 70.0f;
-    // An outline keeps the mark readable on light and dark pictures alike.
-    for (int dx = -2; dx <= 2; dx += 2) {
-        for (int dy = -2; dy <= 2; dy += 2) {
-            if (dx != 0 || dy != 0)
-                aFonts.Bold.Draw(canvas, main, x + static_cast<float>(dx), baseline + static_cast<float>(dy), size,
-                                 outline, 0.18f);
+    // An outline keeps the mark and its model line readable on light and
+    // dark pictures alike.
+    const auto outlined = [&](TextPainter& aFont, const std::string& aText, float aX, float aY, int aSize,
+                              float aSlant) {
+        for (int dx = -2; dx <= 2; dx += 2) {
+            for (int dy = -2; dy <= 2; dy += 2) {
+                if (dx != 0 || dy != 0)
+                    aFont.Draw(canvas, aText, aX + static_cast<float>(dx), aY + static_cast<float>(dy), aSize, outline,
+                               aSlant);
+            }
         }
-    }
-    aFonts.Bold.Draw(canvas, main, x, baseline, size, ink, 0.18f);
+        aFont.Draw(canvas, aText, aX, aY, aSize, ink, aSlant);
+    };
+    outlined(aFonts.Bold, main, x, baseline, size, 0.18f);
     const float barWidth = std::min(width, 200.0f);
     const float barX = aStyle == "left" ? x : (512.0f - barWidth) * 0.5f;
     canvas.FillRect(barX, baseline + 8.0f, barWidth, 6.0f, aTheme.Accent);
@@ -108,7 +113,7 @@ Canvas DrawLogo(Fonts& aFonts, const CatalogueModel& aModel, const SegmentTheme&
         const int small = FitSize(aFonts.Regular, rest, 480.0f, 24);
         const float restWidth = aFonts.Regular.Measure(rest, small);
         const float restX = aStyle == "left" ? x : (512.0f - restWidth) * 0.5f;
-        aFonts.Regular.Draw(canvas, rest, restX, baseline + 40.0f, small, ink);
+        outlined(aFonts.Regular, rest, restX, baseline + 40.0f, small, 0.0f);
     }
     return canvas;
 }

@@ -273,6 +273,9 @@ json ListToggleButton()
                      side("LeftSideLabel", 0, 0.5f, "SWIPE"), side("RightSideLabel", 0.5f, 1, "LIST"),
                      Node("InputAreaButton", Stretch(),
                           json::array({Image(CLEAR, true), Component("Button", {{"transition", "None"}})})),
+                     // The hint lies over the showroom: a dark backing keeps it readable on any of it.
+                     Node("LabelBacking", Rect({1, 0}, {1, 1}, {6, 0}, {176, 0}, {0, 0.5f}),
+                          json::array({Image({0.0f, 0.0f, 0.0f, 0.55f})})),
                      Label("Label", Rect({1, 0}, {1, 1}, {14, 0}, {160, 0}, {0, 0.5f}), "", 18, "MiddleLeft", GREY)}));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/engine/PropertyTable.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/ColorContrast.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Replace.h"
 #include "platform/ui/Image.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -48,6 +50,21 @@ std::string Format(const std::string& aText, const std::string& aValue)
     return Text::ReplaceAll(aText, "{0}", aValue);
 }
 
+// The segment's colour, lightened as far as it needs to read on the card.
+Render::Color LightenedToRead(const Render::Color& aColour, const Render::Color& aCard)
+{
+    const Render::Color white{1.0f, 1.0f, 1.0f, aColour.a};
+    for (int step = 0; step <= 10; ++step) {
+        const float t = static_cast<float>(step) / 10.0f;
+        const Render::Color mixed{aColour.r + (1.0f - aColour.r) * t, aColour.g + (1.0f - aColour.g) * t,
+                                  aColour.b + (1.0f - aColour.b) * t, aColour.a};
+        if (Render::ContrastRatio(mixed, aCard) >= 3.0) {
+            return mixed;
+        }
+    }
+    return white;
+}
+
 std::string SizeText(std::int64_t aBytes)
 {
     return FormatUtil::BytesToString(static_cast<double>(aBytes), true, true);
@@ -70,6 +87,10 @@ void DownloadHubBehavior::OnStart()
 
 void DownloadHubBehavior::OnUpdate()
 {
+    // The strip widens with the menu's panel after the cards were made.
+    if (!_items.empty() && std::abs(StripWidth() - _stripWidth) > 0.5f) {
+        LayOutCards();
+    }
     PlaceCursor();
 }
 
@@ -123,8 +144,6 @@ void DownloadHubBehavior::PopulateSegmentItems(const StatusList& aList)
     _items.clear();
     _headers.clear();
     _segmentsData = aList;
-    const auto screenWidth = static_cast<float>(Engine::Screen::GetWidth());
-    _itemSize = (screenWidth - 50.0f) / _itemsPerScreen;
 
     std::vector<int> downloaded;
     std::vector<int> available;
@@ -143,8 +162,6 @@ void DownloadHubBehavior::PopulateSegmentItems(const StatusList& aList)
             rect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.85f});
             rect->SetSizeDelta({0.0f, 0.0f});
             rect->SetLocalScale(glm::vec3(1.0f));
-            rect->SetAnchoredPosition({static_cast<float>(i) * (_itemSize + ITEM_SPACING), 0.0f});
-            rect->SetSizeWithCurrentAnchors(UI::RectTransform::Axis::Horizontal, _itemSize);
         }
         const bool separator = !downloaded.empty() && !available.empty() && i + 1 == downloaded.size();
         SetItemData(item, *status, order[i], separator);
@@ -152,19 +169,8 @@ void DownloadHubBehavior::PopulateSegmentItems(const StatusList& aList)
         _items.emplace_back(item);
     }
 
-    const auto n = static_cast<float>(aList.size());
-    if (UI::RectTransform* content = RectOf(list)) {
-        content->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
-        content->SetAnchoredPosition({0.0f, 0.0f});
-        content->SetLocalScale(glm::vec3(1.0f));
-        content->SetSizeDelta({0.0f, 0.0f});
-        content->SetSizeWithCurrentAnchors(UI::RectTransform::Axis::Horizontal,
-                                           std::max(0.0f, _itemSize * n + (n - 1.0f) * ITEM_SPACING));
-    }
-
     const UI::RectTransform* templateRect = RectOf(headerTemplate);
-    auto addHeader = [&](float aX, const std::string& aTitle, const std::string& aSubtitle, int aCount,
-                         const char* aName) {
+    auto addHeader = [&](const std::string& aTitle, const std::string& aSubtitle, int aCount, const char* aName) {
         Engine::GameObject* header = Engine::Instantiate(headerTemplate, list->GetTransform());
         header->SetName(aName);
         if (UI::RectTransform* rect = RectOf(header)) {
@@ -172,7 +178,6 @@ void DownloadHubBehavior::PopulateSegmentItems(const StatusList& aList)
             rect->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
             rect->SetSizeDelta({0.0f, 0.0f});
             rect->SetLocalScale(glm::vec3(1.0f));
-            rect->SetAnchoredPosition({aX, 0.0f});
             if (templateRect) {
                 rect->SetSizeWithCurrentAnchors(UI::RectTransform::Axis::Horizontal, templateRect->GetRect().width);
                 rect->SetSizeWithCurrentAnchors(UI::RectTransform::Axis::Vertical, templateRect->GetRect().height);
@@ -182,26 +187,77 @@ void DownloadHubBehavior::PopulateSegmentItems(const StatusList& aList)
         header->SetActive(true);
         _headers.emplace_back(header);
     };
+    _headerOffsets.clear();
     if (!downloaded.empty()) {
-        addHeader(0.0f, _downloadedSegmentsTitle, _downloadedSegmentsSubtitle, static_cast<int>(downloaded.size()),
+        addHeader(_downloadedSegmentsTitle, _downloadedSegmentsSubtitle, static_cast<int>(downloaded.size()),
                   "DownloadedHeader");
+        _headerOffsets.push_back(0);
     }
     if (!available.empty()) {
-        const auto d = static_cast<float>(downloaded.size());
-        addHeader(d * ITEM_SPACING + _itemSize * d, _availableSegmentsTitle, _availableSegmentsSubtitle,
-                  static_cast<int>(available.size()), "AvailableHeader");
+        addHeader(_availableSegmentsTitle, _availableSegmentsSubtitle, static_cast<int>(available.size()),
+                  "AvailableHeader");
+        _headerOffsets.push_back(downloaded.size());
+    }
+    LayOutCards();
+}
+
+float DownloadHubBehavior::StripWidth() const
+{
+    const UI::ScrollRect* scroll = ScrollRect.Get();
+    const UI::RectTransform* strip = scroll ? RectOf(scroll->GetGameObject()) : nullptr;
+    return strip ? strip->GetRect().width : 0.0f;
+}
+
+void DownloadHubBehavior::LayOutCards()
+{
+    const auto screenWidth = static_cast<float>(Engine::Screen::GetWidth());
+    _stripWidth = StripWidth();
+    _itemSize = FittedItemSize((screenWidth - 50.0f) / _itemsPerScreen, _stripWidth);
+    for (std::size_t i = 0; i < _items.size(); ++i) {
+        if (UI::RectTransform* rect = RectOf(_items[i].Get())) {
+            rect->SetAnchoredPosition({static_cast<float>(i) * (_itemSize + ITEM_SPACING), 0.0f});
+            rect->SetSizeWithCurrentAnchors(UI::RectTransform::Axis::Horizontal, _itemSize);
+        }
+    }
+    for (std::size_t i = 0; i < _headers.size() && i < _headerOffsets.size(); ++i) {
+        if (UI::RectTransform* rect = RectOf(_headers[i].Get())) {
+            const auto before = static_cast<float>(_headerOffsets[i]);
+            rect->SetAnchoredPosition({before * ITEM_SPACING + _itemSize * before, 0.0f});
+        }
+    }
+    const auto n = static_cast<float>(_segmentsData.size());
+    const float contentWidth = std::max(0.0f, _itemSize * n + (n - 1.0f) * ITEM_SPACING);
+    if (UI::RectTransform* content = RectOf(ItemList.Get())) {
+        content->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+        content->SetAnchoredPosition({0.0f, 0.0f});
+        content->SetLocalScale(glm::vec3(1.0f));
+        content->SetSizeDelta({0.0f, 0.0f});
+        content->SetSizeWithCurrentAnchors(UI::RectTransform::Axis::Horizontal, contentWidth);
     }
 
     if (CursorBackground && Cursor) {
         const float scale = DPIUtility::UIScale();
         const float visible = screenWidth / (scale > 0.0f ? scale : 1.0f) - 90.0f;
-        const float contentWidth = _itemSize * n + (n - 1.0f) * ITEM_SPACING;
         _cursorSize = contentWidth > 0.0f ? std::min(visible, (screenWidth - 50.0f) / contentWidth * visible) : visible;
         WidgetUtility::SetWidth(Cursor.Get(), _cursorSize);
         _cursorXMin = 0.0f;
         _cursorXMax = visible - _cursorSize;
         PlaceCursor();
     }
+}
+
+float DownloadHubBehavior::FittedItemSize(float aFormula, float aVisible)
+{
+    if (aFormula <= 0.0f || aVisible <= 0.0f) {
+        return aFormula;
+    }
+    constexpr float kSlack = 0.01f;
+    const float perStrip = (aVisible + ITEM_SPACING) / (aFormula + ITEM_SPACING);
+    const float whole = std::max(1.0f, std::round(perStrip));
+    if (std::abs(perStrip - whole) <= kSlack) {
+        return aFormula;
+    }
+    return (aVisible + ITEM_SPACING) / whole - ITEM_SPACING;
 }
 
 void DownloadHubBehavior::PlaceCursor()
@@ -223,7 +279,8 @@ void DownloadHubBehavior::SetItemData(Engine::GameObject* aItem, const SegmentAs
     }
     if (auto* name = Child<UI::Text>(aItem, "SegmentName")) {
         name->SetText(UnicodeText::ToUpper(aStatus.LongName));
-        name->SetColor(aStatus.SegmentColor);
+        const auto* card = aItem->GetComponent<UI::Image>();
+        name->SetColor(card ? LightenedToRead(aStatus.SegmentColor, card->GetColor()) : aStatus.SegmentColor);
     }
     Engine::Ref<DownloadHubBehavior> self(this);
     const std::string id = std::to_string(aIndex);
@@ -254,6 +311,10 @@ void DownloadHubBehavior::SetItemData(Engine::GameObject* aItem, const SegmentAs
             if (image->GetGameObject() != object) {
                 image->SetColor(Render::Color(1.0f));
             }
+        }
+        // A label that would not read on the segment's colour turns dark.
+        for (UI::Text* text : object->GetComponentsInChildren<UI::Text>(true)) {
+            text->SetColor(Render::ReadableOn(aStatus.SegmentColor, text->GetColor()));
         }
         object->SetActive(aShown);
     };

@@ -65,6 +65,11 @@ public:
     const std::vector<Engine::Ref<Engine::GameObject>>& GetItems() const { return _items; }
     const std::vector<Engine::Ref<Engine::GameObject>>& GetHeaders() const { return _headers; }
     float GetItemSize() const { return _itemSize; }
+    // The card width for a strip aVisible wide: aFormula (the width per
+    // screen) where a whole number of cards fills the strip; else the width
+    // at which the nearest whole number of cards fills it, so that no card is
+    // cut at the strip's edge before it is scrolled.
+    static float FittedItemSize(float aFormula, float aVisible);
     // The status list last shown, in the mediator's order.
     const StatusList& GetSegmentsData() const { return _segmentsData; }
     float GetCursorSize() const { return _cursorSize; }
@@ -76,8 +81,15 @@ protected:
 
 private:
     void PlaceCursor();
+    // Card widths and places, headers, content width and cursor for the strip's width.
+    void LayOutCards();
+    float StripWidth() const;
 
     float _itemSize = 480.0f;
+    // The strip's width the cards were last laid out for.
+    float _stripWidth = 0.0f;
+    // Per header, the number of cards before it.
+    std::vector<std::size_t> _headerOffsets;
     float _cursorXMin = 0.0f;
     float _cursorXMax = 0.0f;
     float _cursorSize = 0.0f;

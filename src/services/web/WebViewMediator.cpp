@@ -8,6 +8,7 @@
 #include "platform/web/WebViewMessage.h"
 #include "src/core/notes/ApplicationNotes.h"
 #include "src/core/notes/CoreNotes.h"
+#include "src/core/notes/LoadingProgressVO.h"
 #include "src/core/notes/LocalizationNotes.h"
 #include "src/core/notes/MessageBoxNotes.h"
 #include "src/services/web/WebViewBehavior.h"
@@ -313,9 +314,12 @@ void WebViewMediator::HandleCloseViewOfPage()
 
 void WebViewMediator::ShowLoader(bool aShow)
 {
-    if (aShow)
+    if (aShow) {
         SendNotification(CoreNotes::LOADING_START_FORCED, std::optional<std::string>(NAME));
-    else
+        // Its one line: "Please wait..." while the page loads.
+        SendNotification(CoreNotes::LOADING_PROGRESS_INFO,
+                         std::make_shared<LoadingProgressVO>(true, LoadingProgressVO::GENERAL, 0, false));
+    } else
         SendNotification(CoreNotes::LOADING_FINISH, std::optional<std::string>(NAME));
 }
 

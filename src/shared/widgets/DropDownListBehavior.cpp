@@ -42,7 +42,7 @@ void DropDownListBehavior::SetListEnabled(bool aEnabled)
         expand->GetGameObject()->SetActive(_enabled);
     }
     if (auto* group = GetComponent<UI::CanvasGroup>()) {
-        group->SetAlpha(_enabled ? 1.0f : 0.5f);
+        group->SetAlpha(_enabled ? 1.0f : DISABLED_ALPHA);
     }
 }
 

@@ -29,6 +29,8 @@ class BlinkAnimation;
 // pulse ends the list closes and reports the row's index (-1 for none).
 class DropDownListBehavior : public Engine::ComponentT<DropDownListBehavior> {
 public:
+    // A list that cannot be opened is dimmed this far; its selection still reads.
+    static constexpr float DISABLED_ALPHA = 0.7f;
     static void DescribeProperties(Engine::PropertyTable<DropDownListBehavior> aTable);
     enum class STATES { IDLE = 0, EXPANDING = 1, COLLAPSING = 2 };
 

@@ -8,6 +8,7 @@
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/MessageBoxNotes.h"
 #include "src/shared/frame/BlockerViewBehavior.h"
+#include "src/shared/widgets/BigIconButtonBehavior.h"
 
 #include <algorithm>
 
@@ -22,18 +23,42 @@ void BlockerViewMediator::RegisterHandlers(Handlers& aHandlers)
 {
     aHandlers
         .On(BikeloftNotes::MENU_STATE_UPDATED,
-            [this](const MenuState& aState) { ShowView(aState != MenuState::Close); })
-        .On(MessageBoxNotes::SHOW_MESSAGE_BOX, [this](const auto&) { ShowView(true); })
+            [this](const MenuState& aState) {
+                ShowView(aState != MenuState::Close);
+                ShowCloseButton(aState != MenuState::Close);
+            })
+        .On(MessageBoxNotes::SHOW_MESSAGE_BOX,
+            [this](const auto&) {
+                ShowView(true);
+                ShowCloseButton(MenuOpen());
+            })
         .On(MessageBoxNotes::CLOSE_MESSAGE_BOX, &BlockerViewMediator::HandleCloseMessageBox);
+}
+
+bool BlockerViewMediator::MenuOpen() const
+{
+    // The state proxy keeps the menu's state.
+    Mvc::Facade* facade = GetFacade();
+    const auto* states = facade ? facade->Retrieve<ApplicationStateProxy>() : nullptr;
+    return states && states->GetMenuState() != MenuState::Close;
 }
 
 void BlockerViewMediator::HandleCloseMessageBox()
 {
-    // The state proxy keeps the menu's state: the blocker stays while the menu is open.
-    Mvc::Facade* facade = GetFacade();
-    auto* states = facade ? facade->Retrieve<ApplicationStateProxy>() : nullptr;
-    if (!states || states->GetMenuState() == MenuState::Close) {
+    // The blocker stays while the menu is open.
+    if (!MenuOpen()) {
         ShowView(false);
+    }
+}
+
+void BlockerViewMediator::ShowCloseButton(bool aShow)
+{
+    // The button closes the menu; over a message box alone it would close
+    // nothing and lie over the screen's Back button.
+    BlockerViewBehavior* behavior = _Behavior.Get();
+    BigIconButtonBehavior* button = behavior ? behavior->GetCloseButton() : nullptr;
+    if (button) {
+        button->GetGameObject()->SetActive(aShow);
     }
 }
 

@@ -11,7 +11,8 @@ class BlockerViewBehavior;
 
 // The click blocker behind the main menu and message boxes: shown while the
 // menu is open or a box is up, directly beneath the topmost view; while it
-// shows the orbit camera ignores touches. Made on its first show and never
+// shows the orbit camera ignores touches. Its close button, which closes the
+// menu, shows only while the menu is open. Made on its first show and never
 // destroyed, only hidden.
 class BlockerViewMediator : public BaseViewMediator {
 public:
@@ -38,6 +39,8 @@ protected:
 
 private:
     void HandleCloseMessageBox();
+    bool MenuOpen() const;
+    void ShowCloseButton(bool aShow);
 
     Engine::Ref<BlockerViewBehavior> _Behavior;
     int _clickListener = 0;

@@ -239,7 +239,10 @@ TEST_P(SignedInJourneyRunTest, SignInSyncDealerTransferShareAndGalleryAgainstThe
     const auto code = Json("transfer-code.json")["application"]["handover"]["generateTransferCode"];
     ASSERT_TRUE(code.is_object()) << code;
     EXPECT_TRUE(std::regex_match(code.value("code", ""), std::regex("[A-Z0-9]{6}"))) << code;
-    EXPECT_FALSE(code.value("validity", "").empty()) << code;
+    // Its expiry in the German full date and time, as the popup reads: "Dienstag, 5. Januar 2027 10:13:16".
+    EXPECT_TRUE(std::regex_match(code.value("validity", ""),
+                                 std::regex(R"(^[^ ,]+, \d{1,2}\. [^ ]+ \d{4} \d{2}:\d{2}:\d{2}$)")))
+        << code;
 
     ASSERT_EQ(RunSignedIn("share.txt").ExitCode, 0) << Errors();
     const std::string shared = CaptionOf(Json("share-done.json"));

@@ -445,6 +445,31 @@ TEST_F(BlockerTest, ABoxOverTheOpenMenuLeavesTheBlockerWhenItCloses)
     EXPECT_EQ(blocker->GetViewObject(), view.Get());
 }
 
+// The close button closes the menu: it shows with the menu, also under a box
+// opened over it, and not over a box alone, where the screen's Back button is.
+TEST_F(BlockerTest, TheCloseButtonShowsOnlyWhileTheMenuIsOpen)
+{
+    const auto closeShown = [this] {
+        Bikeloft::BlockerViewBehavior* behavior = blocker->GetBehavior();
+        BigIconButtonBehavior* button = behavior ? behavior->GetCloseButton() : nullptr;
+        return button && button->GetGameObject()->IsActiveInHierarchy();
+    };
+    facade->SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, std::shared_ptr<MessageBoxParams>());
+    ASSERT_TRUE(Shown());
+    EXPECT_FALSE(closeShown());
+    facade->SendNotification(MessageBoxNotes::CLOSE_MESSAGE_BOX);
+
+    states->SetMenuState(MenuState::Open);
+    EXPECT_TRUE(closeShown());
+    facade->SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, std::shared_ptr<MessageBoxParams>());
+    EXPECT_TRUE(closeShown());
+    facade->SendNotification(MessageBoxNotes::CLOSE_MESSAGE_BOX);
+    states->SetMenuState(MenuState::Close);
+    facade->SendNotification(MessageBoxNotes::SHOW_MESSAGE_BOX, std::shared_ptr<MessageBoxParams>());
+    EXPECT_TRUE(Shown());
+    EXPECT_FALSE(closeShown());
+}
+
 TEST_F(BlockerTest, ASecondShowNeitherMovesItNorTellsTheCameraAgain)
 {
     states->SetMenuState(MenuState::Open);

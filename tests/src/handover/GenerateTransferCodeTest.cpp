@@ -69,6 +69,37 @@ TEST(GenerateTransferCodeRepliesTest, TheCodeAndItsExpiryInLocalTimeOrNothing)
     }
 }
 
+// The expiry reads in the popup's language, not in the app's working culture.
+TEST(GenerateTransferCodeRepliesTest, TheExpiryFollowsTheShownLanguage)
+{
+    struct Case {
+        const char* Language;
+        const char* CountryCulture;
+        const char* Culture;
+    };
+    for (const Case& c : {
+             Case{"de", "de-DE", "de-DE"},
+             Case{"de", "de-AT", "de-DE"}, // a culture we do not format in
+             Case{"nl", "nl-BE", "nl-BE"},
+             Case{"nl", "fr-BE", "nl-NL"},
+             Case{"fr", "fr-BE", "fr-BE"},
+             Case{"fr-FR", "nl-BE", "fr-FR"},
+             Case{"en", "de-DE", "en-US"},
+             Case{"", "de-DE", "en-US"},
+             Case{"xx", "", "en-US"},
+         }) {
+        EXPECT_EQ(GenerateTransferCodeMediator::ShownCulture(c.Language, c.CountryCulture).Name, c.Culture)
+            << c.Language << " " << c.CountryCulture;
+    }
+    BerlinTime berlin;
+    std::string message;
+    const auto code = GenerateTransferCodeMediator::ReadReply(
+        R"({"data": {"transferCode": "K7QX2M", "expirationDate": "2027-01-05T08:06:44Z"}})",
+        GenerateTransferCodeMediator::ShownCulture("de", "de-DE").DateTimeFormat, message);
+    ASSERT_TRUE(code);
+    EXPECT_EQ(code->Validity, "Dienstag, 5. Januar 2027 09:06:44");
+}
+
 class GenerateTransferCodePopupTest : public SharedTest::SharedFixture {
 protected:
     void SetUp() override

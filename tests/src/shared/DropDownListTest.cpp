@@ -101,7 +101,7 @@ TEST_F(DropDownListTest, OneRowDisablesTheListAndTwoEnableIt)
     EXPECT_EQ(list->Size, 1);
     EXPECT_FALSE(list->IsListEnabled());
     EXPECT_FALSE(ActiveAt(std::string(kList) + "/ExpandButton"));
-    EXPECT_FLOAT_EQ(list->GetComponent<UI::CanvasGroup>()->GetAlpha(), 0.5f);
+    EXPECT_FLOAT_EQ(list->GetComponent<UI::CanvasGroup>()->GetAlpha(), DropDownListBehavior::DISABLED_ALPHA);
     list->SetListEnabled(true);
     EXPECT_FALSE(list->IsListEnabled());
     list->Expand();

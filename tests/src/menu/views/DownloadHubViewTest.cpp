@@ -2,6 +2,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/content/Resources.h"
 #include "src/assets/SegmentAssetsStatusVO.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -128,7 +130,35 @@ TEST_F(DownloadHubViewTest, CardsAndHeadersByGroup)
     // Only the templates are left of the earlier rows.
     hub->PopulateSegmentItems({});
     EXPECT_EQ(hub->ItemList->GetTransform()->GetChildCount(), 2);
-    EXPECT_FLOAT_EQ(hub->GetItemSize(), (static_cast<float>(Engine::Screen::GetWidth()) - 50.0f) / 2.5f);
+    const float strip =
+        dynamic_cast<UI::RectTransform*>(hub->ScrollRect->GetGameObject()->GetTransform())->GetRect().width;
+    EXPECT_FLOAT_EQ(hub->GetItemSize(), DownloadHubBehavior::FittedItemSize(
+                                            (static_cast<float>(Engine::Screen::GetWidth()) - 50.0f) / 2.5f, strip));
+}
+
+// Whole cards fill the strip before it is scrolled: the width per screen
+// stays where it fits, else the nearest whole number of cards fills it.
+TEST(DownloadHubCardsTest, AWholeNumberOfCardsFillsTheStrip)
+{
+    struct Case {
+        float Formula;
+        float Strip;
+        float Width;
+    };
+    for (const Case& c : {
+             Case{475.0f, 1475.0f, 475.0f},  // three fit exactly (with two 25-unit gaps)
+             Case{492.0f, 1778.0f, 576.0f},  // 3.49 per strip: three, wider
+             Case{492.0f, 1500.0f, 483.33f}, // 2.95 per strip: three, a little narrower
+             Case{900.0f, 600.0f, 600.0f},   // wider than the strip: one, as wide as the strip
+             Case{492.0f, 0.0f, 492.0f},     // no strip laid out yet
+         }) {
+        const float width = DownloadHubBehavior::FittedItemSize(c.Formula, c.Strip);
+        EXPECT_NEAR(width, c.Width, 0.01f) << c.Formula << " in " << c.Strip;
+        if (c.Strip > 0.0f) {
+            const float perStrip = (c.Strip + 25.0f) / (width + 25.0f);
+            EXPECT_NEAR(perStrip, std::round(perStrip), 0.001f) << c.Formula << " in " << c.Strip;
+        }
+    }
 }
 
 TEST_F(DownloadHubViewTest, SizeTextsAndButtons)

@@ -616,6 +616,15 @@ TEST_F(WebViewMediatorTest, APageNotLoadedInTimeOrFailingGivesAnErrorBoxThatGoes
         EnterState("AccessoriesGallery");
         ASSERT_TRUE(_fake);
         EXPECT_EQ(_recorder->Count(CoreNotes::LOADING_START_FORCED), 1);
+        // The loader says what it waits for, not only spins.
+        std::shared_ptr<LoadingProgressVO> progress;
+        for (const auto& note : _recorder->GetNotifications()) {
+            if (note.GetName() == CoreNotes::LOADING_PROGRESS_INFO)
+                progress = note.GetBody().Record<LoadingProgressVO>();
+        }
+        ASSERT_TRUE(progress);
+        EXPECT_TRUE(progress->Show);
+        EXPECT_EQ(progress->Type, LoadingProgressVO::GENERAL);
         Step();
         EXPECT_EQ(_recorder->Count(MessageBoxNotes::SHOW_MESSAGE_BOX), 0) << "still within the limit";
         if (timesOut) {
