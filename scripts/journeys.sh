@@ -2,8 +2,8 @@
 # Runs the buyer's journey scripts (tests/scripts/journey/) headless against
 # the local stand-ins of scripts/stand-ins.sh (the demo customer's garage
 # seeded), as a fresh clone has them after scripts/run.sh: each script in its
-# data folder with the flags it needs, then the layout check over every screen
-# (popups' screens, "popup-...", are kept aside). Screens, dumps and logs go
+# data folder with the flags it needs, then the layout check over every screen.
+# Screens, dumps and logs go
 # to run/journeys/<size>_<language>/<script>/.
 #   bash scripts/journeys.sh [--size WxH] [--language en|de] [--window] [SCRIPT...]
 # --window runs each in a window on a virtual display (xvfb-run) instead, but
@@ -102,8 +102,6 @@ for script in "${SCRIPTS[@]}"; do
     FAILED=1
     continue
   fi
-  mkdir -p "$shots/popups"
-  find "$shots" -maxdepth 1 -name 'popup-*' -exec mv {} "$shots/popups/" \;
   if ! "$BUILD/tools/layoutcheck/layoutcheck" "$shots"; then
     FAILED=1
   fi

@@ -33,6 +33,11 @@ public:
     void SetColor(const Render::Color& aColor);
     bool IsRaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool aTarget) { _raycastTarget = aTarget; }
+    // An overlay hides what was drawn under it and takes its taps wherever it
+    // is drawn (an open list over the panel it belongs to), as a full-screen
+    // backing does over the whole screen; the UI dump names it a blocker.
+    bool IsOverlay() const { return _overlay; }
+    void SetOverlay(bool aOverlay) { _overlay = aOverlay; }
 
     // Multiplies the colour when drawn (selectables tint their target with it).
     const Render::Color& GetTintColor() const { return _tintColor; }
@@ -67,6 +72,7 @@ private:
     Render::Color _tintColor{1.0f};
     float _rendererAlpha = 1.0f;
     bool _raycastTarget = true;
+    bool _overlay = false;
     std::uint64_t _dirtyVersion = 1;
 };
 

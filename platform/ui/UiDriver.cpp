@@ -185,7 +185,7 @@ DrawnUi CollectDrawn()
                                                            std::min(rect.GetXMax(), screen.GetXMax()),
                                                            std::min(rect.GetYMax(), screen.GetYMax()));
             if (screenArea > 0.0f && seen.width > 0.0f && seen.height > 0.0f &&
-                seen.width * seen.height >= screenArea * kBlockerScreenShare) {
+                (graphic.IsOverlay() || seen.width * seen.height >= screenArea * kBlockerScreenShare)) {
                 drawn.blockers.push_back({object, PathOf(*object), order - 1, rect});
             }
         });

@@ -54,7 +54,8 @@ public:
         Engine::Rect coverRect;
         // A blocker is a graphic that takes every tap on (nearly) the whole
         // screen, the backing of a modal layer (a message box's dimming, the
-        // panel behind a side menu): what is drawn before it lies under it,
+        // panel behind a side menu), or an overlay wherever it is drawn (an
+        // open list, `Graphic::IsOverlay`): what is drawn before it lies under it,
         // out of reach until the layer goes; what is drawn after it is the
         // layer's own content. blockedBy names the blocker a text or control
         // lies under (empty when none does).

@@ -348,8 +348,9 @@ void DownloadDeleteModelsBehavior::ApplyButtonLook(SmallIconButtonBehavior* aBut
         return;
     }
     button->SetEnabled(aEnabled);
+    button->SetInteractable(aEnabled);
     const Render::Color accent = aEnabled && _initData ? _initData->SegmentColor : DISABLED_COLOR;
-    const Render::Color content = aEnabled ? WHITE : DISABLED_COLOR;
+    const Render::Color content = aEnabled ? WHITE : DISABLED_CONTENT_COLOR;
     SmallIconButtonBehavior::ApplyColor(button, accent, content, content, true);
 }
 

@@ -87,6 +87,8 @@ public:
 
     static inline const Render::Color DISABLED_COLOR{64.0f / 255.0f, 64.0f / 255.0f, 64.0f / 255.0f, 1.0f};
     static inline const Render::Color UNSELECTED_TEXT_COLOR{128.0f / 255.0f, 128.0f / 255.0f, 128.0f / 255.0f, 1.0f};
+    // A disabled button's label and icon: dimmed, still readable on DISABLED_COLOR.
+    static inline const Render::Color DISABLED_CONTENT_COLOR{153.0f / 255.0f, 153.0f / 255.0f, 153.0f / 255.0f, 1.0f};
 
 protected:
     void OnStart() override;

@@ -18,6 +18,11 @@
 
 void DropDownListBehavior::Awake()
 {
+    // The open list lies over whatever stands below the bar; closed, its
+    // middle section has no height and covers nothing.
+    if (UI::Graphic* middle = MiddleSection ? MiddleSection->GetComponent<UI::Graphic>() : nullptr) {
+        middle->SetOverlay(true);
+    }
     Engine::Ref<DropDownListBehavior> self(this);
     if (UI::Button* expand = ExpandButton.Get()) {
         expand->GetOnClick().AddListener([self] {

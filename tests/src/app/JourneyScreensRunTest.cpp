@@ -4,9 +4,7 @@
 // overview), a comparison, a change of country and language, the download
 // hub and the in-store kiosk, headless at both screen sizes and in English
 // and German. Each script dumps and shoots every screen; this test reads the
-// dumps and passes every screen through the layout check (a popup's screen,
-// "popup-...", is read but left out of the check: the popup dims what lies
-// under it).
+// dumps and passes every screen through the layout check.
 
 #include "tests/support/AppRunTest.h"
 #include "tests/support/LayoutCheck.h"
@@ -90,14 +88,6 @@ protected:
 
     void CheckLayout() const
     {
-        // The popups' screens go aside first.
-        const fs::path popups = _folder / "popups";
-        fs::create_directories(popups);
-        for (const auto& entry : fs::directory_iterator(_folder / "shots")) {
-            if (entry.path().filename().string().rfind("popup-", 0) == 0) {
-                fs::rename(entry.path(), popups / entry.path().filename());
-            }
-        }
         std::string report;
         for (const std::string& problem : Testing::CheckLayoutFolder(_folder / "shots")) {
             report += problem + "\n";
