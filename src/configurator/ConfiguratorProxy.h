@@ -57,7 +57,19 @@ public:
     void RemoveLastStep();
     void RemoveAllSteps();
 
+    // A configuration whose bike was asked for in the scene before its
+    // bundles were stored, with the screen that asked ("State/SubState"): it
+    // is loaded once they are downloaded, while that screen is still shown.
+    struct AwaitedLoad {
+        std::shared_ptr<ModelConfigVO> Config;
+        std::string Screen;
+    };
+    void SetAwaitedLoad(AwaitedLoad aLoad) { _awaitedLoad = std::move(aLoad); }
+    const AwaitedLoad& GetAwaitedLoad() const { return _awaitedLoad; }
+    void ClearAwaitedLoad() { _awaitedLoad = {}; }
+
 private:
+    AwaitedLoad _awaitedLoad;
     std::shared_ptr<ModelConfigVO> _currentConfig;
     std::vector<std::shared_ptr<ConfigStepVO>> _steps;
     std::shared_ptr<std::vector<std::string>> _selectedPartTypes;
