@@ -4,6 +4,7 @@
 // bike's overview and a comparison. The scripts dump every screen; this test
 // reads the dumps and the saved file.
 
+#include "tests/src/app/AppLooks.h"
 #include "tests/support/AppRunTest.h"
 #include "tests/support/LayoutCheck.h"
 
@@ -75,16 +76,7 @@ protected:
     fs::path _scripts;
 };
 
-struct Look {
-    const char* size;
-    const char* language; // the name the test takes
-    const char* locale;   // LANG: the app picks country and language from it
-};
-
-void PrintTo(const Look& aLook, std::ostream* aOut)
-{
-    *aOut << aLook.size << " " << aLook.language;
-}
+using Testing::Look;
 
 // The journey at each screen size and language the buyer may have.
 class JourneyLooksRunTest : public JourneyScriptRunTest, public ::testing::WithParamInterface<Look> {
@@ -203,13 +195,7 @@ TEST_P(JourneyLooksRunTest, ThePackChosenInTheConfiguratorIsSavedAndShownOnEvery
     EXPECT_TRUE(report.empty()) << look << ":\n" << report;
 }
 
-INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, JourneyLooksRunTest,
-                         ::testing::Values(Look{"1280x720", "en", "en_GB.UTF-8"}, Look{"1024x768", "en", "en_GB.UTF-8"},
-                                           Look{"1280x720", "de", "de_DE.UTF-8"},
-                                           Look{"1024x768", "de", "de_DE.UTF-8"}),
-                         [](const ::testing::TestParamInfo<Look>& aInfo) {
-                             return std::string(aInfo.param.size) + "_" + aInfo.param.language;
-                         });
+INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, JourneyLooksRunTest, Testing::EveryLook(), Testing::LookName);
 
 // The signed-in part of the journey as the README runs it: the three
 // stand-ins started by scripts/stand-ins.sh (the demo customer's garage
