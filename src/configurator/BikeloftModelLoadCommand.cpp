@@ -79,29 +79,7 @@ void BikeloftModelLoadCommand::RequestLoad(const std::shared_ptr<ModelConfigVO>&
 std::string BikeloftModelLoadCommand::CurrentScreen() const
 {
     Mvc::Facade* facade = GetFacade();
-    auto* states = facade ? facade->Retrieve<Bikeloft::ApplicationStateProxy>() : nullptr;
-    const std::shared_ptr<Bikeloft::AppStateVO> state = states ? states->GetState() : nullptr;
-    return state ? state->State + "/" + state->SubState : std::string();
-}
-
-void BikeloftModelLoadCommand::OnModelAssetsUpdated(const std::shared_ptr<AssetManagerRequestResult>&)
-{
-    Mvc::Facade* facade = GetFacade();
-    auto* configurator = facade ? facade->Retrieve<ConfiguratorProxy>() : nullptr;
-    if (!configurator || !configurator->GetAwaitedLoad().Config) {
-        return;
-    }
-    const ConfiguratorProxy::AwaitedLoad awaited = configurator->GetAwaitedLoad();
-    if (awaited.Screen != CurrentScreen()) {
-        // The buyer went on to another screen: nothing is loaded behind it.
-        configurator->ClearAwaitedLoad();
-        return;
-    }
-    const std::shared_ptr<AssetMapVO> mapping = awaited.Config->ModelData ? MappingOf(*awaited.Config) : nullptr;
-    // Another bike's download, or a failed one: the bike waits on.
-    if (mapping && IsStored(*mapping)) {
-        RequestLoad(awaited.Config, false);
-    }
+    return ConfiguratorProxy::ScreenOf(facade ? facade->Retrieve<Bikeloft::ApplicationStateProxy>() : nullptr);
 }
 
 void BikeloftModelLoadCommand::ClearCachedModels(const std::string& aNewModel)

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-class AssetManagerRequestResult;
 struct AssetMapVO;
 class ModelConfigVO;
 
@@ -13,16 +12,13 @@ class ModelConfigVO;
 // of a configuration's model (for the scene or an off-screen screenshot) and,
 // once the core has assembled a bike, makes that configuration and its model
 // the configurator's current ones. A bike whose bundles are not stored yet is
-// offered for download first (a load from the device could only fail) and
-// loaded once the download is done.
+// offered for download first (a load from the device could only fail); the
+// configurator proxy keeps it for a load once the download is stored.
 class BikeloftModelLoadCommand : public Mvc::SimpleCommand {
 public:
     void OnRequestLoad(const std::shared_ptr<ModelConfigVO>& aConfig) { RequestLoad(aConfig, false); }
     void OnRequestLoadForScreenshot(const std::shared_ptr<ModelConfigVO>& aConfig) { RequestLoad(aConfig, true); }
     void OnConfigurationLoaded(const std::shared_ptr<ModelConfigVO>& aConfig);
-    // After a download: the bike asked for before its bundles were stored is
-    // loaded now, when they are and its screen is still the one shown.
-    void OnModelAssetsUpdated(const std::shared_ptr<AssetManagerRequestResult>& aResult);
 
 private:
     void RequestLoad(const std::shared_ptr<ModelConfigVO>& aConfig, bool aScreenshot);

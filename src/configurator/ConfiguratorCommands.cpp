@@ -8,7 +8,6 @@
 #include "src/configurator/ConfiguratorProxy.h"
 #include "src/configurator/NonVisiblePartMesageCommand.h"
 #include "src/configurator/StartConfiguratorCommand.h"
-#include "src/core/notes/ModelNotes.h"
 
 #include "platform/mvc/Facade.h"
 
@@ -30,7 +29,6 @@ void ConfiguratorCommands::Register(Mvc::Facade& aFacade)
     aFacade.RegisterCommand(Notes::CONFIG_REQUEST_LOAD, &BikeloftModelLoadCommand::OnRequestLoad);
     aFacade.RegisterCommand(Notes::CONFIG_REQUEST_LOAD_FOR_SCREENSHOT,
                             &BikeloftModelLoadCommand::OnRequestLoadForScreenshot);
-    aFacade.RegisterCommand(ModelNotes::MODEL_ASSETS_UPDATED, &BikeloftModelLoadCommand::OnModelAssetsUpdated);
     aFacade.RegisterCommand(Notes::CONFIG_REQUEST_BIKE_COLOR_CHANGE, &ColorChangeCommand::OnBikeColorChange);
     aFacade.RegisterCommand(Notes::CONFIG_REQUEST_PART_COLOR_CHANGE, &ColorChangeCommand::OnPartColorChange);
     aFacade.RegisterCommand(Notes::CONFIG_REQUEST_PART_COLOR_CHANGE_OK, &ColorChangeCommand::OnPartColorChange);

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+namespace Bikeloft {
+class ApplicationStateProxy;
+}
 class ModelConfigVO;
 class ModelVO;
 class PartTypesParam;
@@ -59,7 +62,8 @@ public:
 
     // A configuration whose bike was asked for in the scene before its
     // bundles were stored, with the screen that asked ("State/SubState"): it
-    // is loaded once they are downloaded, while that screen is still shown.
+    // is loaded once they are downloaded, while that screen is still shown
+    // (the garage's configurations mediator asks for it then).
     struct AwaitedLoad {
         std::shared_ptr<ModelConfigVO> Config;
         std::string Screen;
@@ -67,6 +71,8 @@ public:
     void SetAwaitedLoad(AwaitedLoad aLoad) { _awaitedLoad = std::move(aLoad); }
     const AwaitedLoad& GetAwaitedLoad() const { return _awaitedLoad; }
     void ClearAwaitedLoad() { _awaitedLoad = {}; }
+    // "State/SubState" of the screen shown; empty without a state.
+    static std::string ScreenOf(const Bikeloft::ApplicationStateProxy* aStates);
 
 private:
     AwaitedLoad _awaitedLoad;
