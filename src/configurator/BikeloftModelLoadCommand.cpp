@@ -11,9 +11,35 @@
 #include "src/configurator/ConfiguratorNoteNames.h"
 #include "src/configurator/ConfiguratorProxy.h"
 #include "src/core/notes/AssetManagerNotes.h"
+#include "src/core/notes/ModelNotes.h"
+#include "src/shell/model/AppStateVO.h"
+#include "src/shell/model/ApplicationStateProxy.h"
 #include "src/utilities/logging/AppLogger.h"
 
 #include "platform/mvc/Facade.h"
+
+#include <algorithm>
+
+std::shared_ptr<AssetMapVO> BikeloftModelLoadCommand::MappingOf(const ModelConfigVO& aConfig)
+{
+    const std::shared_ptr<ModelVO>& model = aConfig.ModelData;
+    Mvc::Facade* facade = GetFacade();
+    auto* mappings = facade ? facade->Retrieve<AssetMappingProxy>() : nullptr;
+    const int year = model->ModelDetails ? model->ModelDetails->ProductModelYear : 0;
+    std::shared_ptr<AssetMapVO> mapping = mappings ? mappings->GetAssetMapOfBike(model->Code, year) : nullptr;
+    if (!mapping) {
+        AppLogger::Log("No Bike mapping data for model: {0} is unknown!", model->Code);
+    }
+    return mapping;
+}
+
+bool BikeloftModelLoadCommand::IsStored(const AssetMapVO& aMapping)
+{
+    Mvc::Facade* facade = GetFacade();
+    auto* manager = facade ? facade->Retrieve<AssetManagerProxy>() : nullptr;
+    return !manager || std::all_of(aMapping.AssetBundles.begin(), aMapping.AssetBundles.end(),
+                                   [manager](const std::string& aName) { return manager->IsAssetDownloaded(aName); });
+}
 
 void BikeloftModelLoadCommand::RequestLoad(const std::shared_ptr<ModelConfigVO>& aConfig, bool aScreenshot)
 {
@@ -22,13 +48,22 @@ void BikeloftModelLoadCommand::RequestLoad(const std::shared_ptr<ModelConfigVO>&
         return;
     }
     const std::shared_ptr<ModelVO>& model = aConfig->ModelData;
-    Mvc::Facade* facade = GetFacade();
-    auto* mappings = facade ? facade->Retrieve<AssetMappingProxy>() : nullptr;
-    const int year = model->ModelDetails ? model->ModelDetails->ProductModelYear : 0;
-    std::shared_ptr<AssetMapVO> mapping = mappings ? mappings->GetAssetMapOfBike(model->Code, year) : nullptr;
+    std::shared_ptr<AssetMapVO> mapping = MappingOf(*aConfig);
     if (!mapping) {
-        AppLogger::Log("No Bike mapping data for model: {0} is unknown!", model->Code);
         return;
+    }
+    Mvc::Facade* facade = GetFacade();
+    auto* configurator = facade->Retrieve<ConfiguratorProxy>();
+    if (!aScreenshot && configurator) {
+        configurator->ClearAwaitedLoad();
+        if (!IsStored(*mapping)) {
+            // A synced bike not downloaded yet: its bundles cannot be read from
+            // the device, so the download is offered and the load waits for it.
+            AppLogger::Log("The bundles of {0} are not on the device: its download is offered first", model->Code);
+            configurator->SetAwaitedLoad({aConfig, CurrentScreen()});
+            SendNotification(ModelNotes::REQUEST_SHOW_DOWNLOAD_MODELS_VIEW, model->Code);
+            return;
+        }
     }
     ClearCachedModels(model->Code);
 
@@ -39,6 +74,12 @@ void BikeloftModelLoadCommand::RequestLoad(const std::shared_ptr<ModelConfigVO>&
     request->CompleteNotification = std::make_shared<Mvc::Notification>(
         aScreenshot ? ModelNotes::MODEL_BUNDLE_RESULT_SCREENSHOT : ModelNotes::MODEL_BUNDLE_RESULT);
     SendNotification(AssetManagerNotes::ADD_REQUEST, request);
+}
+
+std::string BikeloftModelLoadCommand::CurrentScreen() const
+{
+    Mvc::Facade* facade = GetFacade();
+    return ConfiguratorProxy::ScreenOf(facade ? facade->Retrieve<Bikeloft::ApplicationStateProxy>() : nullptr);
 }
 
 void BikeloftModelLoadCommand::ClearCachedModels(const std::string& aNewModel)

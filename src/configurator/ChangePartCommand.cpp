@@ -188,6 +188,9 @@ void ChangePartCommand::HandleChange(const std::shared_ptr<PartChangeParams>& aP
     }
     Seed(*aParams);
     ViewState = aParams->ViewState;
+    if (aParams->Action == ACTION::ADD) {
+        _bundleToComplete = aParams->Bundle;
+    }
     // The bundle is not carried into the run again: its boxes are answered already.
     HandleRequest(aParams->Action, aParams->InitialPart, nullptr);
 }
@@ -231,60 +234,109 @@ void ChangePartCommand::HandleCancel(const std::shared_ptr<PartChangeParams>& aP
 
 void ChangePartCommand::ProcessParts(const std::function<void()>& aFollowUp)
 {
-    ConfiguratorProxy* proxy = ConfigProxy();
-    ModelLoaderProxy* model = ModelProxy();
-    bool changed = false;
-    if (proxy && !AddedParts.empty()) {
-        changed = proxy->AddParts(AddedParts) || changed;
-        if (model) {
-            model->AddParts(AddedParts);
+    AppliedChange change = ApplyParts();
+    if (_bundleRun) {
+        // A bundle's parts are announced together once the bundle is set.
+        _bundleRun->push_back(std::move(change));
+    } else {
+        Announce({change});
+        if (ViewState == VIEW_STATE::DONE) {
+            SendNotification(Bikeloft::ViewNotes::EDITOR_DONE_EDIT_PARTS);
+        } else if (ViewState == VIEW_STATE::BACK) {
+            SendNotification(Bikeloft::ViewNotes::EDITOR_GO_BACK);
         }
-    }
-    if (proxy && !RemovedParts.empty()) {
-        changed = proxy->RemoveParts(RemovedParts) || changed;
-        if (model) {
-            model->RemoveParts(RemovedParts);
-        }
-    }
-    if (changed) {
-        std::shared_ptr<ModelConfigVO> config = proxy->GetCurrentConfig();
-        if (model) {
-            model->CheckDependencies(config->Parts);
-        }
-        SendNotification(CoreNotes::PLAY_SOUND,
-                         std::make_shared<SoundPlayParams>("CONFIGURATOR_ATTACH_PART", false, "", "Music", -1.0f));
-        SendNotification(BikeloftNotes::CONFIG_CHANGED, config);
-        AnalyticsAccess::Pairs pairs{{ConfiguratorAnalytics::ACTION_CONFIGURE, config->GetModelSKU()}};
-        for (const auto& part : AddedParts) {
-            AppLogger::Log("Configuration changed. Added: {0} - {1} - {2}", part->ID, part->Name, part->PartType);
-            if (!part->DefaultPart) {
-                pairs.emplace_back(ConfiguratorAnalytics::ACTION_ADD, part->ID);
-            }
-        }
-        if (!AddedParts.empty()) {
-            SendNotification(BikeloftNotes::CONFIG_CHANGED_PART_ADDED, AddedParts.front());
-        }
-        for (const auto& part : RemovedParts) {
-            AppLogger::Log("Configuration changed. Removed: {0} - {1} - {2}", part->ID, part->Name, part->PartType);
-            if (!part->DefaultPart) {
-                pairs.emplace_back(ConfiguratorAnalytics::ACTION_REMOVE, part->ID);
-            }
-        }
-        if (!RemovedParts.empty()) {
-            SendNotification(BikeloftNotes::CONFIG_CHANGED_PART_REMOVED, RemovedParts.front());
-        }
-        if (pairs.size() > 1) {
-            ConfiguratorAnalytics::TrackEvent(GetFacade(), ConfiguratorAnalytics::CAT_BIKE, pairs);
-        }
-    }
-    if (ViewState == VIEW_STATE::DONE) {
-        SendNotification(Bikeloft::ViewNotes::EDITOR_DONE_EDIT_PARTS);
-    } else if (ViewState == VIEW_STATE::BACK) {
-        SendNotification(Bikeloft::ViewNotes::EDITOR_GO_BACK);
     }
     AddedParts.clear();
     RemovedParts.clear();
     if (aFollowUp) {
         aFollowUp();
+    }
+}
+
+ChangePartCommand::AppliedChange ChangePartCommand::ApplyParts()
+{
+    ConfiguratorProxy* proxy = ConfigProxy();
+    ModelLoaderProxy* model = ModelProxy();
+    AppliedChange change{false, AddedParts, RemovedParts};
+    if (proxy && !AddedParts.empty()) {
+        change.Changed = proxy->AddParts(AddedParts) || change.Changed;
+        if (model) {
+            model->AddParts(AddedParts);
+        }
+    }
+    if (proxy && !RemovedParts.empty()) {
+        change.Changed = proxy->RemoveParts(RemovedParts) || change.Changed;
+        if (model) {
+            model->RemoveParts(RemovedParts);
+        }
+    }
+    if (proxy && _bundleToComplete) {
+        CompleteBundle(change);
+    }
+    if (change.Changed && model) {
+        model->CheckDependencies(proxy->GetCurrentConfig()->Parts);
+    }
+    return change;
+}
+
+void ChangePartCommand::CompleteBundle(AppliedChange& aChange)
+{
+    // The last answer of a bundle's boxes brings its last part: the bundle is
+    // chosen again with its entry, in the same change.
+    ConfiguratorProxy* proxy = ConfigProxy();
+    std::shared_ptr<ModelConfigVO> config = proxy->GetCurrentConfig();
+    const BundlePtr bundle = _bundleToComplete;
+    if (config->Bundle || !config->ValidateBundle(bundle)) {
+        return;
+    }
+    const PartPtr entry = bundle->GetBundlePart();
+    if (proxy->AddParts({entry})) {
+        if (ModelLoaderProxy* model = ModelProxy()) {
+            model->AddParts({entry});
+        }
+        aChange.Added.insert(aChange.Added.begin(), entry);
+    }
+    config->Bundle = bundle;
+    aChange.Changed = true;
+}
+
+void ChangePartCommand::Announce(const std::vector<AppliedChange>& aChanges)
+{
+    ConfiguratorProxy* proxy = ConfigProxy();
+    const bool changed =
+        std::any_of(aChanges.begin(), aChanges.end(), [](const AppliedChange& aChange) { return aChange.Changed; });
+    if (!proxy || !changed) {
+        return;
+    }
+    std::shared_ptr<ModelConfigVO> config = proxy->GetCurrentConfig();
+    SendNotification(CoreNotes::PLAY_SOUND,
+                     std::make_shared<SoundPlayParams>("CONFIGURATOR_ATTACH_PART", false, "", "Music", -1.0f));
+    SendNotification(BikeloftNotes::CONFIG_CHANGED, config);
+    AnalyticsAccess::Pairs pairs{{ConfiguratorAnalytics::ACTION_CONFIGURE, config->GetModelSKU()}};
+    for (const AppliedChange& change : aChanges) {
+        if (!change.Changed) {
+            continue;
+        }
+        for (const auto& part : change.Added) {
+            AppLogger::Log("Configuration changed. Added: {0} - {1} - {2}", part->ID, part->Name, part->PartType);
+            if (!part->DefaultPart) {
+                pairs.emplace_back(ConfiguratorAnalytics::ACTION_ADD, part->ID);
+            }
+        }
+        if (!change.Added.empty()) {
+            SendNotification(BikeloftNotes::CONFIG_CHANGED_PART_ADDED, change.Added.front());
+        }
+        for (const auto& part : change.Removed) {
+            AppLogger::Log("Configuration changed. Removed: {0} - {1} - {2}", part->ID, part->Name, part->PartType);
+            if (!part->DefaultPart) {
+                pairs.emplace_back(ConfiguratorAnalytics::ACTION_REMOVE, part->ID);
+            }
+        }
+        if (!change.Removed.empty()) {
+            SendNotification(BikeloftNotes::CONFIG_CHANGED_PART_REMOVED, change.Removed.front());
+        }
+    }
+    if (pairs.size() > 1) {
+        ConfiguratorAnalytics::TrackEvent(GetFacade(), ConfiguratorAnalytics::CAT_BIKE, pairs);
     }
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,18 @@ private:
     void HandleAddRequest();
     void HandleRemoveRequest();
     void ValidateRequiredParts(const PartList& aRequired);
+    // Applies the decided change to the configuration and the bike and
+    // announces it (during a bundle's run: keeps it for the bundle's one
+    // announcement); then runs aFollowUp.
     void ProcessParts(const std::function<void()>& aFollowUp = nullptr);
+    struct AppliedChange {
+        bool Changed = false;
+        PartList Added;
+        PartList Removed;
+    };
+    AppliedChange ApplyParts();
+    void CompleteBundle(AppliedChange& aChange);
+    void Announce(const std::vector<AppliedChange>& aChanges);
     void Seed(const PartChangeParams& aParams);
 
     // The proposal boxes.
@@ -99,6 +111,12 @@ private:
     // Configured parts of the types being replaced; shared with the cancel
     // bodies, which see what later requests of a bundle add to it.
     std::shared_ptr<PartList> PreviousParts = std::make_shared<PartList>();
+    // Set while a bundle's entry and parts are added: their changes, announced
+    // as one once the bundle is set, so no screen sees the bundle half-filled.
+    std::optional<std::vector<AppliedChange>> _bundleRun;
+    // The bundle whose box this answer came from: chosen again when the
+    // answer brings its last part.
+    BundlePtr _bundleToComplete;
     ConfiguratorProxy* _ConfigProxy = nullptr;
     ModelLoaderProxy* _ModelProxy = nullptr;
 };

@@ -148,6 +148,10 @@ void ChangePartCommand::HandleAddAccessoryBundleRequest(const BundlePtr& aBundle
         return;
     }
     Engine::Log::Info("ChangePartCommand::HandleAddAccessoryBundleRequest -> part deux");
+    // The bundle's entry, its parts and the bundle itself reach the screens as
+    // one change: one that saw the entry without the bundle (or the bundle
+    // without all its parts) would drop it as a leftover.
+    _bundleRun.emplace();
     HandleRequest(ACTION::ADD, aBundle->GetBundlePart(), nullptr);
     for (const auto& part : aBundle->Parts) {
         // What a part waiting for its box decided travels in that box alone; the
@@ -157,15 +161,9 @@ void ChangePartCommand::HandleAddAccessoryBundleRequest(const BundlePtr& aBundle
         HandleRequest(ACTION::ADD, part, aBundle);
     }
     config->Bundle = aBundle;
-    // The bundle's entry stands for it in the part list, which is what a save
-    // stores. A screen that saw the entry while the bundle was not yet set
-    // (after the first change of this run) took it out as a stale leftover.
-    const bool listed = std::any_of(config->Parts.begin(), config->Parts.end(), [&aBundle](const auto& aPart) {
-        return aPart && aPart->PartType == ModelAccessoryBundleVO::BUNDLE_PART_TYPE && aPart->ID == aBundle->ID;
-    });
-    if (!listed) {
-        proxy->AddParts({aBundle->GetBundlePart()});
-    }
+    const std::vector<AppliedChange> changes = std::move(*_bundleRun);
+    _bundleRun.reset();
+    Announce(changes);
 }
 
 void ChangePartCommand::HandleRemoveAccessoryBundleRequest(const BundlePtr& aBundle)

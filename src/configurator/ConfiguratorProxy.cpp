@@ -1,5 +1,8 @@
 #include "src/configurator/ConfiguratorProxy.h"
 
+#include "src/shell/model/AppStateVO.h"
+#include "src/shell/model/ApplicationStateProxy.h"
+
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/catalogue/ModelVO.h"
 #include "src/catalogue/PartVO.h"
@@ -156,4 +159,10 @@ void ConfiguratorProxy::RemoveLastStep()
 void ConfiguratorProxy::RemoveAllSteps()
 {
     _steps.clear();
+}
+
+std::string ConfiguratorProxy::ScreenOf(const Bikeloft::ApplicationStateProxy* aStates)
+{
+    const std::shared_ptr<Bikeloft::AppStateVO> state = aStates ? aStates->GetState() : nullptr;
+    return state ? state->State + "/" + state->SubState : std::string();
 }

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+namespace Bikeloft {
+class ApplicationStateProxy;
+}
 class ModelConfigVO;
 class ModelVO;
 class PartTypesParam;
@@ -57,7 +60,22 @@ public:
     void RemoveLastStep();
     void RemoveAllSteps();
 
+    // A configuration whose bike was asked for in the scene before its
+    // bundles were stored, with the screen that asked ("State/SubState"): it
+    // is loaded once they are downloaded, while that screen is still shown
+    // (the garage's configurations mediator asks for it then).
+    struct AwaitedLoad {
+        std::shared_ptr<ModelConfigVO> Config;
+        std::string Screen;
+    };
+    void SetAwaitedLoad(AwaitedLoad aLoad) { _awaitedLoad = std::move(aLoad); }
+    const AwaitedLoad& GetAwaitedLoad() const { return _awaitedLoad; }
+    void ClearAwaitedLoad() { _awaitedLoad = {}; }
+    // "State/SubState" of the screen shown; empty without a state.
+    static std::string ScreenOf(const Bikeloft::ApplicationStateProxy* aStates);
+
 private:
+    AwaitedLoad _awaitedLoad;
     std::shared_ptr<ModelConfigVO> _currentConfig;
     std::vector<std::shared_ptr<ConfigStepVO>> _steps;
     std::shared_ptr<std::vector<std::string>> _selectedPartTypes;

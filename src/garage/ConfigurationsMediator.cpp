@@ -1,11 +1,15 @@
 #include "src/garage/ConfigurationsMediator.h"
 
 #include "src/shell/model/AppStateVO.h"
+#include "src/shell/model/ApplicationStateProxy.h"
 #include "src/shell/model/BikeloftNotes.h"
 #include "src/shell/model/ViewNotes.h"
 #include "src/shell/utils/ProfileUtility.h"
 #include "src/catalogue/LocalizationProxy.h"
+#include "src/assets/SegmentAssetsProxy.h"
 #include "src/catalogue/ModelConfigVO.h"
+#include "src/catalogue/ModelVO.h"
+#include "src/configurator/ConfiguratorProxy.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/core/ApplicationProxy.h"
@@ -64,7 +68,30 @@ void ConfigurationsMediator::RegisterHandlers(Handlers& aHandlers)
         .On(BikeloftNotes::GARAGE_UPDATE_SCREENSHOTS, &ConfigurationsMediator::HandleUpdateGarageScreenshots)
         .On(ModelNotes::MODEL_LOADED_FOR_SCREENSHOT,
             [this](const std::optional<Engine::Ref<Engine::GameObject>>&) { HandleModelLoaded(); })
-        .On(ModelNotes::MODEL_LOAD_FAILED, &ConfigurationsMediator::HandleScreenshotModelLoadFailed);
+        .On(ModelNotes::MODEL_LOAD_FAILED, &ConfigurationsMediator::HandleScreenshotModelLoadFailed)
+        .On(ModelNotes::MODEL_ASSETS_UPDATED, [this](const auto&) { LoadAwaitedBike(); });
+}
+
+// A bike asked for before its bundles were on the device (a synced bike not
+// downloaded yet) is loaded once they are, while the screen that asked is
+// still shown; a buyer gone elsewhere gets nothing loaded behind the screen.
+void ConfigurationsMediator::LoadAwaitedBike()
+{
+    auto* configurator = Retrieve<ConfiguratorProxy>();
+    auto* assets = Retrieve<SegmentAssetsProxy>();
+    if (!configurator || !configurator->GetAwaitedLoad().Config) {
+        return;
+    }
+    const ConfiguratorProxy::AwaitedLoad awaited = configurator->GetAwaitedLoad();
+    if (awaited.Screen != ConfiguratorProxy::ScreenOf(Retrieve<Bikeloft::ApplicationStateProxy>())) {
+        configurator->ClearAwaitedLoad();
+        return;
+    }
+    const std::shared_ptr<ModelConfigVO>& config = awaited.Config;
+    // Another bike's download, or a failed one: the bike waits on.
+    if (assets && config->ModelData && assets->IsBikeAvailable(config->ModelData->SegmentID, config->ModelData->Code)) {
+        SendNotification(BikeloftNotes::CONFIG_REQUEST_LOAD, config);
+    }
 }
 
 // --- The service list ---------------------------------------------------------

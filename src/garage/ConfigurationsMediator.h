@@ -111,6 +111,7 @@ private:
     // The configuration being loaded is given up; the session goes on.
     void SkipScreenshotConfiguration(const char* aWhy);
     void HandleScreenshotModelLoadFailed();
+    void LoadAwaitedBike();
     static Engine::Routine WatchScreenshotLoad(Self aSelf, int aTicket);
     void RequestState(const char* aState, const char* aSubState);
 

@@ -167,8 +167,10 @@ void ColorSelectBar::Show(bool aShow, bool aListMode, float aOverviewMenuWidth)
     _state = aShow ? STATE::SHOWING : STATE::HIDING;
     _timer = 0.0f;
     if (aShow) {
+        // The bar stands at the screen's right edge; in list mode the overview
+        // panel takes that edge, and the bar moves left of it by its width.
         if (UI::RectTransform* rect = RectOf(GetGameObject())) {
-            rect->SetAnchoredPosition(glm::vec2(aListMode ? -aOverviewMenuWidth * 0.5f : 0.0f, 0.0f));
+            rect->SetAnchoredPosition(glm::vec2(aListMode ? -aOverviewMenuWidth : 0.0f, 0.0f));
         }
         GetGameObject()->SetActive(true);
     }

@@ -5,6 +5,10 @@
 #include "tests/src/app/ServedAppFixture.h"
 
 #include "src/app/manifest/LoadManifestDataCommand.h"
+#include "src/assets/SegmentAssetsProxy.h"
+#include "src/assets/AssetManagerRequest.h"
+#include "src/core/notes/AssetManagerNotes.h"
+#include "src/core/notes/ModelNotes.h"
 #include "src/browsing/BikeOverviewMediator.h"
 #include "src/shell/model/CompareParams.h"
 #include "src/browsing/CompareProxy.h"
@@ -17,6 +21,7 @@
 #include "src/shared/MessageBoxParams.h"
 #include "src/shared/messagebox/MessageBoxBehavior.h"
 #include "src/shared/widgets/BigIconButtonBehavior.h"
+#include "tests/support/StepUntil.h"
 #include "tools/contentstub/ContentStub.h"
 
 #include "platform/engine/GameObject.h"
@@ -110,6 +115,22 @@ protected:
             }
         }
         return row;
+    }
+
+    // The requests for a bike's bundles to be shown in the scene.
+    int BikeLoads()
+    {
+        int loads = 0;
+        for (const Mvc::Notification& note : recorder->GetNotifications()) {
+            const auto request = note.GetName() == AssetManagerNotes::ADD_REQUEST.GetName()
+                                     ? note.GetBody().Record<AssetManagerRequest>()
+                                     : nullptr;
+            loads += request && request->CompleteNotification &&
+                             request->CompleteNotification->GetName() == ModelNotes::MODEL_BUNDLE_RESULT.GetName()
+                         ? 1
+                         : 0;
+        }
+        return loads;
     }
 
     std::shared_ptr<MessageBoxParams> LastBox()
@@ -254,6 +275,52 @@ TEST_F(BikeOverviewTest, BackLeadsToTheGarage)
     Mediator().HandleGoBack(std::make_shared<Bikeloft::AppStateVO>("BikeOverview", "default"));
     EXPECT_EQ(recorder->GetLines(BikeloftNotes::REQUEST_APPLICATION_STATE_CHANGE.GetName()),
               std::vector<std::string>{"Bikeloft.RequestApplicationStateChange|Bikeloft:default"});
+}
+
+// A synced bike whose bundles are not on the device yet: a load from the
+// device could only fail (and told the buyer the storage was full). Its
+// download is offered; once it is stored the overview shows the bike.
+TEST_F(BikeOverviewTest, ABikeNotOnTheDeviceIsOfferedForDownloadAndShownOnceStored)
+{
+    auto* assets = facade->Retrieve<SegmentAssetsProxy>();
+    ASSERT_TRUE(assets);
+    ASSERT_FALSE(assets->IsBikeAvailable(Segments::VINTARO, "VN1250"));
+    Store(0, "VN1250", "Synced");
+    ASSERT_TRUE(Open(0));
+    EXPECT_EQ(
+        recorder->GetLines(ModelNotes::REQUEST_SHOW_DOWNLOAD_MODELS_VIEW.GetName()),
+        std::vector<std::string>{std::string(ModelNotes::REQUEST_SHOW_DOWNLOAD_MODELS_VIEW.GetName()) + "|VN1250"});
+    EXPECT_EQ(BikeLoads(), 0) << "nothing is read from the device";
+    EXPECT_FALSE(LastBox()) << LastBox()->Header;
+
+    const auto bundles = assets->GetAssetBundleNamesOfModel(Segments::VINTARO, "VN1250", true);
+    ASSERT_TRUE(bundles && !bundles->empty());
+    recorder->Clear();
+    facade->SendNotification(ModelNotes::REQUEST_DOWLOAD_MODELS, *bundles);
+    EXPECT_TRUE(Engine::Testing::StepUntil([&] { return recorder->Count(ModelNotes::MODEL_LOADED) > 0; }, 120.0))
+        << "the bike is loaded once its download is stored";
+    EXPECT_TRUE(assets->IsBikeAvailable(Segments::VINTARO, "VN1250"));
+    EXPECT_FALSE(LastBox()) << LastBox()->Header;
+}
+
+// After the download the buyer may be elsewhere: nothing is loaded behind
+// the screen shown then.
+TEST_F(BikeOverviewTest, ABikeOfferedForDownloadIsNotLoadedOnceTheBuyerLeftTheOverview)
+{
+    auto* assets = facade->Retrieve<SegmentAssetsProxy>();
+    ASSERT_TRUE(assets);
+    Store(0, "VN1250", "Synced");
+    ASSERT_TRUE(Open(0));
+    Request("Bikeloft");
+    ASSERT_TRUE(StepUntil([this] { return Current() == "Bikeloft:default"; })) << Current();
+    const auto bundles = assets->GetAssetBundleNamesOfModel(Segments::VINTARO, "VN1250", true);
+    ASSERT_TRUE(bundles && !bundles->empty());
+    recorder->Clear();
+    facade->SendNotification(ModelNotes::REQUEST_DOWLOAD_MODELS, *bundles);
+    ASSERT_TRUE(
+        Engine::Testing::StepUntil([&] { return recorder->Count(ModelNotes::MODEL_ASSETS_UPDATED) > 0; }, 120.0));
+    Step(5);
+    EXPECT_EQ(BikeLoads(), 0);
 }
 
 TEST_F(BikeOverviewTest, TheBikesToCompareAreTheStoredOnesInSlotOrderThenEveryCatalogueModel)

@@ -4,6 +4,7 @@
 // bike's overview and a comparison. The scripts dump every screen; this test
 // reads the dumps and the saved file.
 
+#include "tests/src/app/AppLooks.h"
 #include "tests/support/AppRunTest.h"
 #include "tests/support/LayoutCheck.h"
 
@@ -37,17 +38,14 @@ protected:
     }
 
     // One script of the journey, run in the test's folder (where it dumps).
-    Testing::RunResult Run(const std::string& aScript)
-    {
-        return Run(aScript, "1280x720", {"--feeds-url", _stub->BaseUrl(), "--assets-url", _stub->BaseUrl()});
-    }
-    Testing::RunResult Run(const std::string& aScript, const std::string& aSize, const std::vector<std::string>& aFlags)
+    Testing::RunResult Run(const std::string& aScript, const std::string& aSize, const std::vector<std::string>& aFlags,
+                           const char* aLocale = nullptr)
     {
         std::vector<std::string> arguments = {
             "--dev",  "--script", (_scripts / aScript).string(), "--data-dir", (_folder / "data").string(),
             "--size", aSize};
         arguments.insert(arguments.end(), aFlags.begin(), aFlags.end());
-        return RunApp(arguments, _folder);
+        return RunApp(arguments, _folder, aLocale);
     }
 
     nlohmann::json Json(const fs::path& aFile) const
@@ -72,41 +70,84 @@ protected:
     fs::path _scripts;
 };
 
+using Testing::Look;
+
+// The journey at each screen size and language the buyer may have.
+class JourneyLooksRunTest : public JourneyScriptRunTest, public ::testing::WithParamInterface<Look> {
+protected:
+    Testing::RunResult RunLook(const std::string& aScript)
+    {
+        return Run(aScript, GetParam().size, {"--feeds-url", _stub->BaseUrl(), "--assets-url", _stub->BaseUrl()},
+                   GetParam().locale);
+    }
+
+    bool English() const { return std::string(GetParam().language) == "en"; }
+
+    // The layout check over the journey's configurator and garage screens
+    // (the saved bike's overview and comparison with them).
+    std::string LayoutProblems() const
+    {
+        static const char* const kStates[] = {"Configurator/", "Bikeloft/", "BikeOverview/", "CompareBikes/"};
+        std::string report;
+        for (const std::string& problem : Testing::CheckLayoutFolder(_folder)) {
+            const std::size_t open = problem.find(" (");
+            const std::string state = open == std::string::npos ? "" : problem.substr(open + 2);
+            if (std::any_of(std::begin(kStates), std::end(kStates),
+                            [&state](const char* aState) { return state.rfind(aState, 0) == 0; })) {
+                report += problem + "\n";
+            }
+        }
+        return report;
+    }
+};
+
 // The pack bought in the configurator is what the garage stores and what
 // every screen shows of the saved bike after a new start: one price for the
-// pack, its three parts counted once, no question for what the pack brings.
-TEST_F(JourneyScriptRunTest, ThePackChosenInTheConfiguratorIsSavedAndShownOnEveryScreen)
+// pack, its three parts counted once, no question for what the pack brings;
+// every configurator and garage screen on the way passes the layout check.
+TEST_P(JourneyLooksRunTest, ThePackChosenInTheConfiguratorIsSavedAndShownOnEveryScreen)
 {
     const std::string main = "UI/EditWheelView/SafeAreaContainer/";
     const std::string price = "9.559,99 €";
-    ASSERT_EQ(Run("configure.txt").ExitCode, 0) << Errors();
+    ASSERT_EQ(RunLook("configure.txt").ExitCode, 0) << Errors();
 
     const auto colour = Json("configurator-colour.json");
-    EXPECT_EQ(TextAt(colour, main + "PriceListMenu/BikeInfo/BikeColor"), "PIANO BLACK");
+    if (English()) {
+        EXPECT_EQ(TextAt(colour, main + "PriceListMenu/BikeInfo/BikeColor"), "PIANO BLACK");
+    }
     EXPECT_EQ(TextAt(colour, main + "Details/PriceLabel"), "8.990,00 €") << "black costs what red costs";
 
     // The side bags alone ask for their holders.
     const auto required = Json("configurator-required.json");
-    bool asked = false;
-    for (const auto& text : required.value("texts", nlohmann::json::array())) {
-        const std::string shown = text.value("text", "");
-        asked = asked ||
-                (shown.find("Side bags") != std::string::npos && shown.find("Side bag holders") != std::string::npos);
+    const auto views = [](const nlohmann::json& aDump) { return aDump.value("views", nlohmann::json::array()); };
+    const auto hasBox = [&views](const nlohmann::json& aDump) {
+        const auto shown = views(aDump);
+        return std::find(shown.begin(), shown.end(), "MessageBoxView") != shown.end();
+    };
+    EXPECT_TRUE(hasBox(required)) << views(required);
+    if (English()) {
+        bool asked = false;
+        for (const auto& text : required.value("texts", nlohmann::json::array())) {
+            const std::string shown = text.value("text", "");
+            asked = asked || (shown.find("Side bags") != std::string::npos &&
+                              shown.find("Side bag holders") != std::string::npos);
+        }
+        EXPECT_TRUE(asked) << required.dump();
     }
-    EXPECT_TRUE(asked) << required.dump();
     EXPECT_EQ(TextAt(Json("configurator-parts.json"), main + "Details/PartCount"), "2");
 
     // The pack brings the screen; the bags and holders it holds ask nothing.
     const auto packs = Json("accessory-packs.json");
-    const auto views = packs.value("views", nlohmann::json::array());
-    EXPECT_EQ(std::find(views.begin(), views.end(), "MessageBoxView"), views.end()) << views;
+    EXPECT_FALSE(hasBox(packs)) << views(packs);
     EXPECT_EQ(TextAt(packs, "UI/AccessoryBundleConfiguratorView/AccessoryBundleBar/DetailsPanel/Buy Button/Image/Sign"),
               "-");
 
     // The price list: the pack once with its price, its parts under it without one.
     const auto prices = Json("price-list.json");
     const std::string rows = main + "PriceListMenu/Scroll/ItemList/Item_";
-    EXPECT_EQ(TextAt(prices, rows + "0/PartDescription/NameLabel"), "Touring pack");
+    if (English()) {
+        EXPECT_EQ(TextAt(prices, rows + "0/PartDescription/NameLabel"), "Touring pack");
+    }
     EXPECT_EQ(TextAt(prices, rows + "0/PartDescription/PriceLabel"), "569,99 €");
     for (int i = 1; i <= 3; ++i) {
         EXPECT_EQ(TextAt(prices, rows + std::to_string(i) + "/PartDescription/PriceLabel"), "") << i;
@@ -130,7 +171,7 @@ TEST_F(JourneyScriptRunTest, ThePackChosenInTheConfiguratorIsSavedAndShownOnEver
     EXPECT_EQ(stored.value("accessoriesCount", -1), 3);
 
     // A new start reads it back.
-    ASSERT_EQ(Run("saved.txt").ExitCode, 0) << Errors();
+    ASSERT_EQ(RunLook("saved.txt").ExitCode, 0) << Errors();
     const std::string tip = "UI/BikeSelectView/SafeAreaContainer/Tutorial_0/TutorialPanel/Label";
     EXPECT_NE(TextAt(Json("bike-select.json"), tip), "<none>") << "a new user sees the tip";
     EXPECT_EQ(TextAt(Json("bike-select-again.json"), tip), "<none>") << "the tip dismissed before stays away";
@@ -141,7 +182,14 @@ TEST_F(JourneyScriptRunTest, ThePackChosenInTheConfiguratorIsSavedAndShownOnEver
     EXPECT_EQ(slots[0].value("bundle", ""), "VN700-PACK-01");
     EXPECT_EQ(TextAt(Json("overview.json"), "UI/BikeOverviewView/Logo/Background/PriceLabel"), price);
     EXPECT_FALSE(PathsShowing(Json("compare.json"), "UI/CompareView", price).empty()) << "the saved bike's price";
+
+    const std::string look = std::string(GetParam().size) + "_" + GetParam().language;
+    KeepScreens(_folder, "journey", look);
+    const std::string report = LayoutProblems();
+    EXPECT_TRUE(report.empty()) << look << ":\n" << report;
 }
+
+INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, JourneyLooksRunTest, Testing::EveryLook(), Testing::LookName);
 
 // The signed-in part of the journey as the README runs it: the three
 // stand-ins started by scripts/stand-ins.sh (the demo customer's garage

@@ -1,3 +1,4 @@
+#include "tests/src/app/AppLooks.h"
 #include "tests/support/AppRunTest.h"
 #include "tests/support/LayoutCheck.h"
 
@@ -13,11 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Look {
-    const char* size;
-    const char* language; // the name the test takes
-    const char* locale;   // LANG: the app picks country and language from it
-};
+using Testing::Look;
 
 // The configurator and garage tour of tests/scripts/layout as a new user
 // takes it, headless, at a screen size and in a language; every screen it
@@ -53,12 +50,6 @@ TEST_P(LayoutTourRunTest, EveryScreenPassesTheLayoutCheck)
     EXPECT_TRUE(report.empty()) << GetParam().size << " " << GetParam().language << ":\n" << report;
 }
 
-INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, LayoutTourRunTest,
-                         ::testing::Values(Look{"1280x720", "en", "en_GB.UTF-8"}, Look{"1024x768", "en", "en_GB.UTF-8"},
-                                           Look{"1280x720", "de", "de_DE.UTF-8"},
-                                           Look{"1024x768", "de", "de_DE.UTF-8"}),
-                         [](const ::testing::TestParamInfo<Look>& aInfo) {
-                             return std::string(aInfo.param.size) + "_" + aInfo.param.language;
-                         });
+INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, LayoutTourRunTest, Testing::EveryLook(), Testing::LookName);
 
 } // namespace

@@ -228,11 +228,10 @@ const Scenario kScenarios[] = {
     {"RemovalTakesRequiredPartsOthersNeedToo", {"HLD", "BAG", "TOP"}, {"remove BAG", "yes"},
      {"remove BAG?,,also HLD (for BAG) (yes/no)"}, "TOP"},
     {"PlainRemovalNoChangesNothing", {"GRD"}, {"remove GRD", "no"}, {"remove GRD? (yes/no)"}, "GRD", Lines{}},
-    // The bags' holder comes in the same bundle: nothing to ask.
+    // The bags' holder comes in the same bundle: nothing to ask. The entry,
+    // the parts and the bundle are announced as one change.
     {"BundleBringsWhatItsPartsRequire", {}, {"bundle TP"}, {}, "TP,BAG,HLD,SCR",
-     Lines{"sound", "changed", "added TP", "sound", "changed", "added BAG", "sound", "changed", "added HLD",
-           "sound", "changed", "added SCR"},
-     std::nullopt, "TP"},
+     Lines{"sound", "changed", "added TP", "added BAG", "added HLD", "added SCR"}, std::nullopt, "TP"},
     {"BundleRequirementOutsideItIsAsked", {}, {"bundle TC", "yes"}, {"required for TOP: HLD (yes/no)"},
      "TC,SCR,TOP,HLD", std::nullopt, std::nullopt, "TC"},
     {"BundleDeclinedTakesItOutAndUncharges", {"S1"}, {"bundle TC", "no"}, {"required for TOP: HLD (yes/no)"}, "S1",
@@ -256,40 +255,91 @@ const Scenario kScenarios[] = {
 INSTANTIATE_TEST_SUITE_P(Scenarios, PartRulesTest, ::testing::ValuesIn(kScenarios),
                          [](const ::testing::TestParamInfo<Scenario>& aInfo) { return aInfo.param.name; });
 
-class BundleEntryTest : public PartRulesTest {};
-
-// The price list refreshes on every change and takes a bundle entry out of a
-// configuration that has no bundle. During a bundle add the first change (the
-// entry itself) comes before the bundle is set: the entry must still be in the
-// part list at the end, where the save reads it.
-TEST_F(BundleEntryTest, TheEntryOutlivesAScreenThatDropsItWhileTheBundleIsBeingAdded)
-{
-    const int refresher = _facade->AddSendListener([this](const Mvc::Notification& aNote) {
-        if (aNote.GetName() != BikeloftNotes::CONFIG_CHANGED.GetName()) {
-            return;
-        }
-        auto& parts = _proxy->GetCurrentConfig()->Parts;
-        if (!_proxy->GetCurrentConfig()->Bundle) {
-            const auto entry = std::find_if(parts.begin(), parts.end(), [](const auto& aPart) {
+// The price list refreshes on every change and drops a bundle that is not
+// complete, with its entry (a bundle whose part was taken out). Every change
+// of a bundle add shows the bundle whole: the entry, all its parts and the
+// bundle, so the configuration keeps it for the save.
+class BundleEntryTest : public PartRulesTest {
+protected:
+    void SetUp() override
+    {
+        PartRulesTest::SetUp();
+        _refresher = _facade->AddSendListener([this](const Mvc::Notification& aNote) {
+            if (aNote.GetName() != BikeloftNotes::CONFIG_CHANGED.GetName()) {
+                return;
+            }
+            auto config = _proxy->GetCurrentConfig();
+            if (config->ValidateBundle(config->Bundle)) {
+                return;
+            }
+            const auto entry = std::find_if(config->Parts.begin(), config->Parts.end(), [](const auto& aPart) {
                 return aPart->PartType == ModelAccessoryBundleVO::BUNDLE_PART_TYPE;
             });
-            if (entry != parts.end()) {
-                parts.erase(entry);
+            if (entry != config->Parts.end()) {
+                _dropped.push_back((*entry)->ID);
+                config->Parts.erase(entry);
+            } else if (config->Bundle) {
+                _dropped.push_back(config->Bundle->ID);
             }
+            config->Bundle = nullptr;
+        });
+    }
+
+    void TearDown() override
+    {
+        _facade->RemoveSendListener(_refresher);
+        PartRulesTest::TearDown();
+    }
+
+    std::vector<std::string> Stored() const
+    {
+        const nlohmann::json document = ModelConfigJson::ToJson(*_proxy->GetCurrentConfig(), true);
+        std::vector<std::string> stored;
+        for (const auto& item : document.at("items")) {
+            stored.push_back(item.value("type", "") + ":" + item.value("id", ""));
         }
-    });
+        return stored;
+    }
+
+    int _refresher = 0;
+    Lines _dropped;
+};
+
+TEST_F(BundleEntryTest, ABundleAddedWithoutAskingIsKeptWithItsEntry)
+{
     ASSERT_TRUE(Run("bundle TP"));
-    _facade->RemoveSendListener(refresher);
     EXPECT_TRUE(_shown.empty()) << Join(_shown);
-    EXPECT_EQ(ConfiguredIds(), "BAG,HLD,SCR,TP");
+    EXPECT_TRUE(_dropped.empty()) << Join(_dropped);
+    EXPECT_EQ(ConfiguredIds(), "TP,BAG,HLD,SCR");
     auto config = _proxy->GetCurrentConfig();
     ASSERT_TRUE(config->Bundle);
     EXPECT_EQ(config->Bundle->ID, "TP");
+    EXPECT_EQ(Stored(), (std::vector<std::string>{"bundle:TP", "bag:BAG", "hld:HLD", "scr:SCR"}));
+}
 
-    const nlohmann::json document = ModelConfigJson::ToJson(*config, true);
-    std::vector<std::string> stored;
-    for (const auto& item : document.at("items")) {
-        stored.push_back(item.value("type", "") + ":" + item.value("id", ""));
-    }
-    EXPECT_EQ(stored, (std::vector<std::string>{"bag:BAG", "hld:HLD", "scr:SCR", "bundle:TP"}));
+// Swapping one bundle for another: the old one leaves, the new one arrives whole.
+TEST_F(BundleEntryTest, ASwappedBundleIsKeptWithItsEntry)
+{
+    ASSERT_TRUE(Run("bundle SP"));
+    ASSERT_TRUE(Run("bundle TP"));
+    EXPECT_TRUE(_dropped.empty()) << Join(_dropped);
+    EXPECT_EQ(ConfiguredIds(), "TP,BAG,HLD,SCR");
+    ASSERT_TRUE(_proxy->GetCurrentConfig()->Bundle);
+    EXPECT_EQ(_proxy->GetCurrentConfig()->Bundle->ID, "TP");
+}
+
+// A part of the bundle waits for its box: until the answer the bundle is not
+// complete and the screens drop it; the answer that brings its last part
+// chooses it again, with its entry, in the same change.
+TEST_F(BundleEntryTest, ABundleWhosePartWaitedForItsBoxIsChosenWithTheAnswer)
+{
+    ASSERT_TRUE(Run("bundle TC"));
+    ASSERT_TRUE(Run("yes"));
+    EXPECT_EQ(_shown, (Lines{"required for TOP: HLD (yes/no)"}));
+    EXPECT_EQ(ConfiguredIds(), "SCR,TOP,HLD,TC");
+    auto config = _proxy->GetCurrentConfig();
+    ASSERT_TRUE(config->Bundle);
+    EXPECT_EQ(config->Bundle->ID, "TC");
+    EXPECT_EQ(Stored(), (std::vector<std::string>{"scr:SCR", "top:TOP", "hld:HLD", "bundle:TC"}));
+    EXPECT_EQ(config->GetAccessoryCount(), 3);
 }

@@ -124,7 +124,7 @@ TEST_F(ColorSelectBarTest, TheFadeTakesAFifthOfASecondAndHidingDeactivates)
     EXPECT_FLOAT_EQ(Alpha(), 0.0f);
     bar->Show(true, true, 300.0f);
     EXPECT_EQ(bar->GetState(), State::SHOWING);
-    EXPECT_EQ(bar->GetGameObject()->GetComponent<UI::RectTransform>()->GetAnchoredPosition(), glm::vec2(-150.0f, 0.0f));
+    EXPECT_EQ(bar->GetGameObject()->GetComponent<UI::RectTransform>()->GetAnchoredPosition(), glm::vec2(-300.0f, 0.0f));
     StepSeconds(0.1);
     EXPECT_NEAR(Alpha(), 0.5f, 0.1f);
     StepSeconds(0.15);
@@ -139,7 +139,7 @@ TEST_F(ColorSelectBarTest, TheFadeTakesAFifthOfASecondAndHidingDeactivates)
     EXPECT_EQ(bar->GetState(), State::HIDDEN);
     EXPECT_FALSE(bar->GetGameObject()->IsActiveSelf());
     // Hiding does not move the bar; showing outside list mode puts it back at its anchor.
-    EXPECT_EQ(bar->GetGameObject()->GetComponent<UI::RectTransform>()->GetAnchoredPosition(), glm::vec2(-150.0f, 0.0f));
+    EXPECT_EQ(bar->GetGameObject()->GetComponent<UI::RectTransform>()->GetAnchoredPosition(), glm::vec2(-300.0f, 0.0f));
     bar->Show(true, false, 300.0f);
     EXPECT_EQ(bar->GetGameObject()->GetComponent<UI::RectTransform>()->GetAnchoredPosition(), glm::vec2(0.0f));
 }
