@@ -241,8 +241,8 @@ glm::ivec4 KeptBackdrop::ChangedRegion(const PassContext& aPass, const std::vect
     const glm::mat4 clipToWorld = glm::inverse(viewProjection);
     std::array<glm::vec3, 8> viewCorners{};
     for (int i = 0; i < 8; ++i) {
-        const glm::vec4 corner = clipToWorld * glm::vec4((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f,
-                                                         (i & 4) ? 1.0f : -1.0f, 1.0f);
+        const glm::vec4 corner =
+            clipToWorld * glm::vec4((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f, 1.0f);
         viewCorners[static_cast<std::size_t>(i)] = glm::vec3(corner) / corner.w;
     }
     const Solid view = MakeSolid(viewCorners);
@@ -384,9 +384,10 @@ bool KeptBackdrop::Render(Camera& aCamera, const Engine::GameObject& aForeground
     auto found = std::find_if(_kept.begin(), _kept.end(), [&](const Backdrop& aKept) { return aKept.key == key; });
     if (found == _kept.end()) {
         if (_kept.size() >= kMaxKept) {
-            auto oldest = std::min_element(_kept.begin(), _kept.end(), [](const Backdrop& aLeft, const Backdrop& aRight) {
-                return aLeft.used < aRight.used;
-            });
+            auto oldest =
+                std::min_element(_kept.begin(), _kept.end(), [](const Backdrop& aLeft, const Backdrop& aRight) {
+                    return aLeft.used < aRight.used;
+                });
             if (oldest->picture)
                 oldest->picture->Release();
             _kept.erase(oldest);

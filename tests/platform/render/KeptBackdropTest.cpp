@@ -155,8 +155,12 @@ TEST_F(KeptBackdropTest, BackdropIsKeptUntilCameraLightSceneOrSizeChange)
     EXPECT_EQ(_backdrop.GetShadows().GetDrawCount(), 2);
 
     const std::function<void()> changes[] = {
-        [&] { _camera->GetTransform()->SetPosition({1.0f, 2.5f, -6.5f}); },
-        [&] { _sun->GetTransform()->SetEulerAngles({60.0f, 150.0f, 0.0f}); },
+        [&] {
+            _camera->GetTransform()->SetPosition({1.0f, 2.5f, -6.5f});
+        },
+        [&] {
+            _sun->GetTransform()->SetEulerAngles({60.0f, 150.0f, 0.0f});
+        },
         [&] { _sun->SetIntensity(0.6f); },
         [&] { Render::RenderSettings::SetAmbientLight(Color(0.4f, 0.3f, 0.3f, 1.0f)); },
         [&] {
