@@ -350,6 +350,11 @@ int main(int aArgc, char** aArgv)
             return 1;
         }
 
+        // A few renders first, so neither batch pays for the first image's
+        // room capture, shader variants and the kept showroom.
+        Options warmUp = options;
+        warmUp.Count = std::min(3, options.Count);
+        RunBatch(runner, range, warmUp, "warm_up");
         const Batch kept = RunBatch(runner, range, options, "kept");
         Capture()->SetKeepBackdrop(false);
         const Batch full = RunBatch(runner, range, options, "full");
@@ -389,7 +394,8 @@ int main(int aArgc, char** aArgv)
                           << "per_image_over_bare_pipeline: " << perImage / bareKept.Seconds << " (full redraw "
                           << fullPerImage / bareFull.Seconds << ")\n"
                           << "drawn_again: " << region.z << "x" << region.w << " of " << target->GetWidth() << "x"
-                          << target->GetHeight() << "\n";
+                          << target->GetHeight() << ": the bike and " << backdrop.GetLastRedrawnCount()
+                          << " showroom renderers its shadows reach\n";
                 PrintDifference(bareKept.Pixels, bareFull.Pixels);
             }
             CompareAntiAliasing(10);

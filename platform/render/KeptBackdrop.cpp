@@ -188,10 +188,12 @@ void AddOverlap(const Solid& aFirst, const Solid& aSecond, std::vector<glm::vec3
     }
 }
 
-// Every triangle of the renderers' meshes in world space, three corners each.
-std::vector<glm::vec3> WorldTriangles(const std::vector<const MeshRenderer*>& aRenderers)
+// Every triangle of the renderers' meshes in world space, three corners
+// each; aEnds gets where each renderer's corners end.
+std::vector<glm::vec3> WorldTriangles(const std::vector<MeshRenderer*>& aRenderers, std::vector<std::size_t>& aEnds)
 {
     std::vector<glm::vec3> triangles;
+    aEnds.clear();
     for (const MeshRenderer* renderer : aRenderers) {
         const Mesh* mesh = renderer->GetComponent<MeshFilter>()->GetSharedMesh().get();
         const glm::mat4& model = renderer->GetTransform()->GetLocalToWorldMatrix();
@@ -202,12 +204,14 @@ std::vector<glm::vec3> WorldTriangles(const std::vector<const MeshRenderer*>& aR
                 triangles.push_back(glm::vec3(model * glm::vec4(vertex, 1.0f)));
             }
         }
+        aEnds.push_back(triangles.size());
     }
     return triangles;
 }
 
-// The part of a triangle inside every plane, its corners added to aPoints.
-void AddClippedTriangle(const glm::vec3* aCorners, const std::array<glm::vec4, 6>& aBox, float aGrowth,
+// The part of a triangle inside every plane, its corners added to aPoints;
+// false when nothing of it is.
+bool AddClippedTriangle(const glm::vec3* aCorners, const std::array<glm::vec4, 6>& aBox, float aGrowth,
                         const std::array<glm::vec4, 6>& aView, std::vector<glm::vec3>& aPoints)
 {
     // Most triangles lie wholly outside one of the box's planes.
@@ -216,27 +220,32 @@ void AddClippedTriangle(const glm::vec3* aCorners, const std::array<glm::vec4, 6
         const float w = plane.w + aGrowth;
         if (glm::dot(normal, aCorners[0]) + w < 0.0f && glm::dot(normal, aCorners[1]) + w < 0.0f &&
             glm::dot(normal, aCorners[2]) + w < 0.0f)
-            return;
+            return false;
     }
     std::vector<glm::vec3> polygon(aCorners, aCorners + 3);
     for (const glm::vec4& plane : aBox) {
         ClipPolygon(polygon, glm::vec4(glm::vec3(plane), plane.w + aGrowth));
         if (polygon.empty())
-            return;
+            return false;
     }
     for (const glm::vec4& plane : aView) {
         ClipPolygon(polygon, plane);
         if (polygon.empty())
-            return;
+            return false;
     }
     aPoints.insert(aPoints.end(), polygon.begin(), polygon.end());
+    return true;
 }
 
 } // namespace
 
 glm::ivec4 KeptBackdrop::ChangedRegion(const PassContext& aPass, const std::vector<Bounds>& aForeground,
-                                       const std::vector<glm::vec3>& aReceivers, int aWidth, int aHeight)
+                                       const std::vector<glm::vec3>& aReceivers,
+                                       const std::vector<std::size_t>& aReceiverEnds, int aWidth, int aHeight,
+                                       std::vector<bool>* aReached)
 {
+    if (aReached)
+        aReached->assign(aReceiverEnds.size(), false);
     const glm::mat4 viewProjection = aPass.projection * aPass.view;
     const glm::mat4 clipToWorld = glm::inverse(viewProjection);
     std::array<glm::vec3, 8> viewCorners{};
@@ -256,8 +265,16 @@ glm::ivec4 KeptBackdrop::ChangedRegion(const PassContext& aPass, const std::vect
     // plane is tested as if on it. The contact term searches a disc of
     // three times its radius, at every depth up to the far plane.
     const auto addReceivers = [&](const Solid& aBox, float aGrowth) {
-        for (std::size_t i = 0; i + 2 < aReceivers.size(); i += 3)
-            AddClippedTriangle(&aReceivers[i], aBox.planes, aGrowth, view.planes, points);
+        std::size_t begin = 0;
+        for (std::size_t receiver = 0; receiver < aReceiverEnds.size(); ++receiver) {
+            const std::size_t end = std::min(aReceiverEnds[receiver], aReceivers.size());
+            bool reached = false;
+            for (std::size_t i = begin; i + 2 < end; i += 3)
+                reached = AddClippedTriangle(&aReceivers[i], aBox.planes, aGrowth, view.planes, points) || reached;
+            if (reached && aReached)
+                (*aReached)[receiver] = true;
+            begin = end;
+        }
     };
     if (aPass.shadowTexture != 0 && aPass.shadowParams.x > 0.0f) {
         const float margin = 4.0f * aPass.shadowParams.y;
@@ -359,7 +376,8 @@ bool KeptBackdrop::Render(Camera& aCamera, const Engine::GameObject& aForeground
         write.Word(static_cast<std::uint32_t>(light->GetShadows()));
     }
     const std::uint32_t mask = aCamera.GetCullingMask();
-    std::vector<const MeshRenderer*> receivers;
+    std::vector<MeshRenderer*> receivers;
+    bool transparent = false;
     for (MeshRenderer* renderer : Engine::GameObject::FindObjectsOfType<MeshRenderer>()) {
         if (!renderer->IsEnabled() || !((mask >> (renderer->GetLayer() & 31)) & 1u) || IsDestroyDue(*renderer) ||
             std::binary_search(foreground.begin(), foreground.end(), renderer))
@@ -376,8 +394,10 @@ bool KeptBackdrop::Render(Camera& aCamera, const Engine::GameObject& aForeground
         write.Word(static_cast<std::uint32_t>(renderer->GetLayer()));
         write.Word(renderer->GetPropertyBlockRef().IsEmpty() ? 0u : 1u);
         write.Matrix(renderer->GetTransform()->GetLocalToWorldMatrix());
-        for (const std::shared_ptr<Material>& material : renderer->GetSharedMaterials())
+        for (const std::shared_ptr<Material>& material : renderer->GetSharedMaterials()) {
             write.Address(material.get());
+            transparent = transparent || (material && material->GetRenderQueue() >= Shader::kQueueTransparent);
+        }
         receivers.push_back(renderer);
     }
 
@@ -394,7 +414,8 @@ bool KeptBackdrop::Render(Camera& aCamera, const Engine::GameObject& aForeground
         }
         Backdrop backdrop;
         backdrop.key = std::move(key);
-        backdrop.triangles = WorldTriangles(receivers);
+        backdrop.triangles = WorldTriangles(receivers, backdrop.ends);
+        backdrop.receivers = receivers;
         backdrop.picture = RenderTexture::Make(width, height, target->GetDepth(), 1);
         if (!backdrop.picture || !backdrop.picture->Create())
             return FullDraw(aCamera, "no target for the backdrop");
@@ -417,13 +438,31 @@ bool KeptBackdrop::Render(Camera& aCamera, const Engine::GameObject& aForeground
         if (renderer->IsEnabled() && renderer->GetComponent<MeshFilter>())
             foregroundBounds.push_back(renderer->GetBounds());
     }
-    const std::vector<glm::vec3>& triangles = found->triangles;
+    const Backdrop& backdrop = *found;
     ScenePassOptions options;
-    options.base = found->picture;
+    options.base = backdrop.picture;
     options.shadows = &_shadows;
+    // Over an opaque backdrop only the foreground and the receivers its
+    // shadows reach are drawn again (each where it is the nearest surface,
+    // the others keep their pixels); a transparent one is drawn over what
+    // is behind it, so with one the whole region is drawn again.
+    std::vector<MeshRenderer*> only;
+    options.only = transparent ? nullptr : &only;
     _lastRegion = glm::ivec4(0, 0, width, height);
+    _lastRedrawn = 0;
     options.region = [&](const PassContext& aPass) {
-        _lastRegion = ChangedRegion(aPass, foregroundBounds, triangles, width, height);
+        std::vector<bool> reached;
+        _lastRegion =
+            ChangedRegion(aPass, foregroundBounds, backdrop.triangles, backdrop.ends, width, height, &reached);
+        if (options.only) {
+            only = foreground;
+            for (std::size_t i = 0; i < reached.size() && i < backdrop.receivers.size(); ++i) {
+                if (reached[i])
+                    only.push_back(backdrop.receivers[i]);
+            }
+            std::sort(only.begin(), only.end());
+            _lastRedrawn = static_cast<int>(only.size() - foreground.size());
+        }
         return std::optional<glm::ivec4>(_lastRegion);
     };
     _fullReason.clear();

@@ -19,6 +19,7 @@ namespace Render {
 
 struct Bounds;
 class Camera;
+class MeshRenderer;
 class RenderTexture;
 
 // Pictures of one changing object (the foreground: a product on its stage)
@@ -56,14 +57,21 @@ public:
     const std::string& GetLastFullDrawReason() const { return _fullReason; }
     // The rectangle drawn again for the last picture (x, y, width, height).
     const glm::ivec4& GetLastRegion() const { return _lastRegion; }
+    // Backdrop renderers drawn again for the last picture (0: none, or the
+    // whole region was drawn again).
+    int GetLastRedrawnCount() const { return _lastRedrawn; }
     const KeptShadows& GetShadows() const { return _shadows; }
 
     // The pixel rectangle a foreground within aForeground (world bounds) can
     // change over the receivers' triangles (world space, three corners
     // each): its own projection and where the pass's shadow and contact maps
     // can darken them, within the view and the target.
+    // aReceiverEnds: where each receiver's corners end; aReached, when
+    // given, which receivers the shadows can reach.
     static glm::ivec4 ChangedRegion(const PassContext& aPass, const std::vector<Bounds>& aForeground,
-                                    const std::vector<glm::vec3>& aReceivers, int aWidth, int aHeight);
+                                    const std::vector<glm::vec3>& aReceivers,
+                                    const std::vector<std::size_t>& aReceiverEnds, int aWidth, int aHeight,
+                                    std::vector<bool>* aReached = nullptr);
 
 private:
     struct Backdrop {
@@ -71,6 +79,8 @@ private:
         std::shared_ptr<RenderTexture> picture;
         // The backdrop's triangles in world space, where shadows can fall.
         std::vector<glm::vec3> triangles;
+        std::vector<std::size_t> ends;
+        std::vector<MeshRenderer*> receivers;
         std::uint64_t used = 0;
     };
     bool FullDraw(Camera& aCamera, std::string aReason);
@@ -83,6 +93,7 @@ private:
     int _fullDraws = 0;
     std::string _fullReason;
     glm::ivec4 _lastRegion{0};
+    int _lastRedrawn = 0;
 };
 
 } // namespace Render

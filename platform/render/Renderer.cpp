@@ -323,8 +323,9 @@ struct DrawItem {
     float distance;
 };
 
-// The whole target, or only aRegion (the scissor stays on for the draws).
-void ClearTarget(const Camera& aCamera, const std::optional<glm::ivec4>& aRegion)
+// The whole target, or only aRegion (the scissor stays on for the draws);
+// aClear false sets the state alone.
+void ClearTarget(const Camera& aCamera, const std::optional<glm::ivec4>& aRegion, bool aClear = true)
 {
     if (aRegion) {
         glEnable(GL_SCISSOR_TEST);
@@ -336,6 +337,8 @@ void ClearTarget(const Camera& aCamera, const std::optional<glm::ivec4>& aRegion
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glStencilMask(0xff);
+    if (!aClear)
+        return;
     const Color background = aCamera.GetBackgroundColor();
     switch (aCamera.GetClearFlags()) {
     case CameraClearFlags::Skybox:
@@ -489,10 +492,20 @@ bool DrawScene(Camera& aCamera, const std::shared_ptr<RenderTexture>& aTarget,
         return false;
     }
     // Started from a base, only the region changes; without one, the whole target.
-    if (aOptions && aOptions->base && aTarget && region && !CopyTarget(*aOptions->base, *aTarget))
+    const bool overBase = aOptions && aOptions->base && aTarget && region && CopyTarget(*aOptions->base, *aTarget);
+    if (aOptions && aOptions->base && !overBase)
         region.reset();
-    ClearTarget(aCamera, region);
-    if (aCamera.GetClearFlags() == CameraClearFlags::Skybox) {
+    const std::vector<MeshRenderer*>* only =
+        overBase && aOptions->only && !aOptions->only->empty() ? aOptions->only : nullptr;
+    if (only) {
+        items.erase(std::remove_if(items.begin(), items.end(),
+                                   [only](const DrawItem& aItem) {
+                                       return !std::binary_search(only->begin(), only->end(), aItem.renderer);
+                                   }),
+                    items.end());
+    }
+    ClearTarget(aCamera, region, !only);
+    if (!only && aCamera.GetClearFlags() == CameraClearFlags::Skybox) {
         if (std::shared_ptr<Material> sky = SkyboxMaterial(aCamera)) {
             PassContext skyPass = pass;
             skyPass.invertCulling = false;

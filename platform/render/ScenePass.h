@@ -52,6 +52,12 @@ struct ScenePassOptions {
     // rectangle (x, y, width, height; origin at the bottom left) the draw is
     // limited to. None: the whole target.
     std::function<std::optional<glm::ivec4>(const PassContext&)> region;
+    // With a base and a region: when the region callback has filled this
+    // (sorted by address), only these renderers are drawn again, over the
+    // base as it is (nothing cleared); every other pixel keeps the base's
+    // colour. Null or left empty by the callback: the region is cleared and
+    // everything in it drawn.
+    std::vector<MeshRenderer*>* only = nullptr;
     // Shadow maps reused while their casters and light stay (null: the
     // renderer's own, drawn every time).
     KeptShadows* shadows = nullptr;

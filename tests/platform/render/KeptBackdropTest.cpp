@@ -6,6 +6,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/Shader.h"
 
 namespace RenderTest {
 namespace {
@@ -130,10 +131,31 @@ TEST_F(KeptBackdropTest, PictureEqualsTheFullDraw)
         const glm::ivec4 region = _backdrop.GetLastRegion();
         EXPECT_LT(region.z * region.w, kTargetWidth * kTargetHeight);
         EXPECT_GT(region.z * region.w, 0);
+        // The floor at least is drawn again under the shadow, never more than the three pieces.
+        EXPECT_GE(_backdrop.GetLastRedrawnCount(), 1);
+        EXPECT_LE(_backdrop.GetLastRedrawnCount(), 3);
         // The product is really there and really casts: without it the floor is lighter.
         _product->SetActive(false);
         EXPECT_GT(Differing(Full(), full), 100);
         _product->SetActive(true);
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+// A transparent pane in the showroom, in front of the product and over its
+// shadow: it blends over whatever lies behind it, so the whole region is
+// drawn again, and the picture is still the full draw's.
+TEST_F(KeptBackdropTest, TransparentBackdropIsDrawnAgainOverTheProduct)
+{
+    auto glass = Render::Material::Create("Unlit/Transparent");
+    glass->SetColor(Color(0.2f, 0.4f, 1.0f, 0.4f));
+    auto* pane = MakeObject("Pane", Render::Mesh::CreateQuad(3.0f, 2.0f), glass, {0.3f, 0.8f, -1.5f});
+    pane->SetCastShadows(false);
+    ASSERT_GE(glass->GetRenderQueue(), Render::Shader::kQueueTransparent);
+    for (const float x : {0.0f, 0.8f}) {
+        _product->GetTransform()->SetPosition({x, 0.0f, 0.0f});
+        EXPECT_EQ(Differing(Kept(), Full()), 0);
+        EXPECT_EQ(_backdrop.GetLastRedrawnCount(), 0);
     }
     EXPECT_TRUE(errors.empty());
 }
