@@ -41,8 +41,9 @@ class RenderTexture;
 // call Clear() then.
 class KeptBackdrop {
 public:
-    // Backdrops kept at once (the least recently used goes first).
-    static constexpr std::size_t kMaxKept = 8;
+    // Backdrops kept at once (the least recently used goes first): one per
+    // showroom and camera preset of a range, about 7 MB each at 1280x720.
+    static constexpr std::size_t kMaxKept = 16;
 
     // Draws aCamera into its target texture, image effects included, as
     // Camera::Render does; aForeground's renderers are the ones that change.
