@@ -303,10 +303,14 @@ glm::ivec4 KeptBackdrop::ChangedRegion(const PassContext& aPass, const std::vect
         return glm::ivec4(0);
     // A pixel whose centre a triangle covers belongs to it: one pixel more
     // each way keeps rounding out of the question.
-    const int x0 = std::clamp(static_cast<int>(std::floor(low.x)) - 1, 0, aWidth);
-    const int y0 = std::clamp(static_cast<int>(std::floor(low.y)) - 1, 0, aHeight);
-    const int x1 = std::clamp(static_cast<int>(std::ceil(high.x)) + 1, 0, aWidth);
-    const int y1 = std::clamp(static_cast<int>(std::ceil(high.y)) + 1, 0, aHeight);
+    // Clamped as floats first: a point at the edge of the view may round far out.
+    const auto pixel = [](float aValue, int aLimit) {
+        return static_cast<int>(std::clamp(aValue, 0.0f, static_cast<float>(aLimit)));
+    };
+    const int x0 = std::max(0, pixel(std::floor(low.x), aWidth) - 1);
+    const int y0 = std::max(0, pixel(std::floor(low.y), aHeight) - 1);
+    const int x1 = std::min(aWidth, pixel(std::ceil(high.x), aWidth) + 1);
+    const int y1 = std::min(aHeight, pixel(std::ceil(high.y), aHeight) + 1);
     return glm::ivec4(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
 
