@@ -8,6 +8,7 @@
 #include "src/renderserver/RequestText.h"
 #include "src/renderserver/ServerClock.h"
 #include "src/renderserver/ServerRunner.h"
+#include "src/renderserver/ServerRuntime.h"
 #include "src/renderserver/flow/RenderCapture.h"
 #include "src/renderserver/proxies/RenderRequestProxy.h"
 #include "src/renderserver/proxies/WebSocketProxy.h"
@@ -24,8 +25,10 @@
 #include "platform/render/GlHeaders.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture2D.h"
+#include "platform/runtime/Runtime.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
@@ -94,22 +97,40 @@ std::vector<std::string> DemoRange()
     return bikes;
 }
 
-// The target of the server's last capture; null before the first.
-std::shared_ptr<Render::RenderTexture> CaptureTarget()
+RenderCapture* Capture()
 {
     Mvc::Facade* facade = Mvc::Facade::RetrieveCore(ApplicationFacade::KEY);
     const auto* queue = facade ? facade->Retrieve<RenderRequestProxy>() : nullptr;
-    return queue ? queue->GetCapture()->GetTarget() : nullptr;
+    return queue ? queue->GetCapture().get() : nullptr;
 }
 
-// Seconds per frame of the last request's scene drawn, read back and encoded
-// with nothing of the server around it; negative without a capture target.
-double BarePipelineSeconds(int aFrames)
+// The target of the server's last capture; null before the first.
+std::shared_ptr<Render::RenderTexture> CaptureTarget()
 {
+    const RenderCapture* capture = Capture();
+    return capture ? capture->GetTarget() : nullptr;
+}
+
+// The last request's frame drawn with nothing of the server around it, as
+// the server draws it (the showroom kept, only the bike's part drawn again)
+// or drawn whole as every capture was before; the frame's pixels are left
+// in aPixels.
+struct BareFrame {
+    double Seconds = -1.0;
+    std::vector<Render::Color32> Pixels;
+};
+
+// Seconds per frame of the frame drawn, read back and encoded; negative
+// without a capture target.
+BareFrame BarePipeline(int aFrames, bool aKeepBackdrop)
+{
+    BareFrame result;
     Render::Camera* camera = Render::Camera::GetMain();
+    RenderCapture* capture = Capture();
     const std::shared_ptr<Render::RenderTexture> target = CaptureTarget();
-    if (!camera || !target) {
-        return -1.0;
+    Engine::GameObject* bike = capture ? capture->GetLastBike() : nullptr;
+    if (!camera || !target || (aKeepBackdrop && !bike)) {
+        return result;
     }
     auto image = Render::Texture2D::Create(target->GetWidth(), target->GetHeight(), Render::TextureFormat::RGB24);
     // The same anti-aliasing as the server's captures: the edge filter on a single-sample target.
@@ -121,20 +142,41 @@ double BarePipelineSeconds(int aFrames)
     const double start = ServerClockSeconds();
     for (int i = 0; i < aFrames; ++i) {
         Render::RenderTexture::SetActive(target);
-        camera->Render();
+        if (aKeepBackdrop) {
+            capture->GetBackdrop().Render(*camera, *bike);
+        } else {
+            camera->Render();
+        }
+        Render::RenderTexture::SetActive(target);
         image->ReadPixels(0, 0, target->GetWidth(), target->GetHeight(), 0, 0);
         const std::vector<std::uint8_t> jpeg = image->EncodeToJPG(80);
         if (jpeg.empty()) {
-            return -1.0;
+            return result;
         }
     }
-    const double seconds = (ServerClockSeconds() - start) / aFrames;
+    result.Seconds = (ServerClockSeconds() - start) / aFrames;
+    result.Pixels = image->GetPixels32();
     camera->SetTargetTexture(nullptr);
     Render::RenderTexture::SetActive(nullptr);
     if (smoothing) {
         smoothing->SetEnabled(false);
     }
-    return seconds;
+    return result;
+}
+
+// Pixels of two frames that differ in any channel, and the largest step.
+void PrintDifference(const std::vector<Render::Color32>& aKept, const std::vector<Render::Color32>& aFull)
+{
+    int differing = 0;
+    int largest = 0;
+    for (std::size_t i = 0; i < aKept.size() && i < aFull.size(); ++i) {
+        const int step = std::max(
+            {std::abs(aKept[i].r - aFull[i].r), std::abs(aKept[i].g - aFull[i].g), std::abs(aKept[i].b - aFull[i].b)});
+        differing += step > 0 ? 1 : 0;
+        largest = std::max(largest, step);
+    }
+    std::cout << "kept_over_full_differing_pixels: " << differing << " of " << aFull.size() << " (largest step "
+              << largest << ")\n";
 }
 
 // The last request's frame drawn and read back under each anti-aliasing
@@ -202,6 +244,51 @@ double Median(std::vector<double> aValues)
     return aValues.size() % 2 ? aValues[middle] : (aValues[middle - 1] + aValues[middle]) / 2.0;
 }
 
+struct Batch {
+    std::vector<double> Seconds;
+    int Failed = 0;
+    double Total = 0.0;
+};
+
+// Submits the batch and steps the server until every job has ended.
+Batch RunBatch(ServerRunner& aRunner, const std::vector<std::string>& aRange, const Options& aOptions,
+               const std::string& aName)
+{
+    Batch batch;
+    WebSocketProxy* channel = aRunner.GetChannel();
+    std::vector<std::string> ids;
+    const double start = ServerClockSeconds();
+    for (int i = 0; i < aOptions.Count; ++i) {
+        auto request = std::make_shared<RenderRequestVO>();
+        request->BikeId = aRange[static_cast<std::size_t>(i) % aRange.size()];
+        request->Format = aOptions.Format;
+        request->ImagePath = "bench_" + aName + "_" + std::to_string(i);
+        const WebSocketProxy::SubmitResult submitted = channel->Submit(request);
+        if (submitted.Accepted) {
+            ids.push_back(submitted.Id);
+        }
+    }
+    while (batch.Seconds.size() + static_cast<std::size_t>(batch.Failed) < ids.size()) {
+        aRunner.Step(false);
+        batch.Seconds.clear();
+        batch.Failed = 0;
+        for (const std::string& id : ids) {
+            const std::optional<RenderJobStatus> job = channel->GetStatus(id);
+            if (!job || job->State == RenderJob::State::FAILED || job->State == RenderJob::State::CANCELLED) {
+                ++batch.Failed;
+            } else if (job->State == RenderJob::State::DONE) {
+                batch.Seconds.push_back(job->RenderSeconds);
+            }
+        }
+        if (ServerClockSeconds() - start > 3600.0) {
+            break;
+        }
+    }
+    batch.Total = ServerClockSeconds() - start;
+    batch.Failed += aOptions.Count - static_cast<int>(ids.size());
+    return batch;
+}
+
 } // namespace
 
 int main(int aArgc, char** aArgv)
@@ -209,6 +296,14 @@ int main(int aArgc, char** aArgv)
     Options options;
     if (const std::optional<int> status = Parse(aArgc, aArgv, options)) {
         return *status;
+    }
+    // The process's layers as the server executable sets them up (component
+    // types, shaders, logger); without them the server never becomes ready.
+    Engine::Runtime runtime;
+    ServerRuntime::AddLayers(runtime);
+    if (!runtime.Start()) {
+        std::cerr << "bench_renderserver: the runtime could not start\n";
+        return 1;
     }
     const fs::path data = fs::temp_directory_path() / ("bench-renderserver-" + std::to_string(::getpid()));
     fs::create_directories(data);
@@ -255,51 +350,53 @@ int main(int aArgc, char** aArgv)
             return 1;
         }
 
-        std::vector<std::string> ids;
-        const double start = ServerClockSeconds();
-        for (int i = 0; i < options.Count; ++i) {
-            auto request = std::make_shared<RenderRequestVO>();
-            request->BikeId = range[static_cast<std::size_t>(i) % range.size()];
-            request->Format = options.Format;
-            request->ImagePath = "bench_" + std::to_string(i);
-            const WebSocketProxy::SubmitResult submitted = channel->Submit(request);
-            if (submitted.Accepted) {
-                ids.push_back(submitted.Id);
-            }
-        }
-        std::vector<double> seconds;
-        int failed = 0;
-        while (seconds.size() + static_cast<std::size_t>(failed) < ids.size()) {
-            runner.Step(false);
-            seconds.clear();
-            failed = 0;
-            for (const std::string& id : ids) {
-                const std::optional<RenderJobStatus> job = channel->GetStatus(id);
-                if (!job || job->State == RenderJob::State::FAILED || job->State == RenderJob::State::CANCELLED) {
-                    ++failed;
-                } else if (job->State == RenderJob::State::DONE) {
-                    seconds.push_back(job->RenderSeconds);
-                }
-            }
-            if (ServerClockSeconds() - start > 3600.0) {
-                break;
-            }
-        }
-        const double total = ServerClockSeconds() - start;
-        std::cout << "images: " << seconds.size() << " of " << options.Count << " at " << options.Format << " ("
-                  << failed << " failed) over " << range.size()
+        // A few renders first, so neither batch pays for the first image's
+        // room capture, shader variants and the kept showroom.
+        Options warmUp = options;
+        warmUp.Count = std::min(3, options.Count);
+        RunBatch(runner, range, warmUp, "warm_up");
+        const Batch kept = RunBatch(runner, range, options, "kept");
+        Capture()->SetKeepBackdrop(false);
+        const Batch full = RunBatch(runner, range, options, "full");
+        Capture()->SetKeepBackdrop(true);
+        const int failed = kept.Failed + full.Failed;
+        std::cout << "images: " << kept.Seconds.size() + full.Seconds.size() << " of " << 2 * options.Count << " at "
+                  << options.Format << " (" << failed << " failed) over " << range.size()
                   << (options.Bike.empty() ? " demo models\n" : " bike\n");
-        if (!seconds.empty()) {
-            std::cout << "images_per_second: " << std::setprecision(3) << seconds.size() / total << "\n"
-                      << "median_seconds_per_image: " << Median(seconds) << "\n"
-                      << "worst_seconds_per_image: " << *std::max_element(seconds.begin(), seconds.end()) << "\n";
+        if (!kept.Seconds.empty() && !full.Seconds.empty()) {
+            const double keptRate = kept.Seconds.size() / kept.Total;
+            const double fullRate = full.Seconds.size() / full.Total;
+            std::cout << "images_per_second: " << std::setprecision(3) << keptRate << " (full redraw " << fullRate
+                      << ", x" << keptRate / fullRate << ")\n";
+            std::cout << "median_seconds_per_image: " << Median(kept.Seconds) << " (full redraw "
+                      << Median(full.Seconds) << ")\n"
+                      << "worst_seconds_per_image: " << *std::max_element(kept.Seconds.begin(), kept.Seconds.end())
+                      << "\n";
+            const double perImage = kept.Total / static_cast<double>(kept.Seconds.size());
+            const double fullPerImage = full.Total / static_cast<double>(full.Seconds.size());
             // Images are taken one after another: the batch time per image is what a requester waits.
-            const double perImage = total / static_cast<double>(seconds.size());
-            const double bare = BarePipelineSeconds(20);
-            std::cout << "batch_seconds_per_image: " << perImage << "\n";
-            if (bare > 0.0) {
-                std::cout << "bare_pipeline_seconds_per_image: " << bare << "\n"
-                          << "per_image_over_bare_pipeline: " << perImage / bare << "\n";
+            std::cout << "batch_seconds_per_image: " << perImage << " (full redraw " << fullPerImage << ")\n";
+            const Render::KeptBackdrop& backdrop = Capture()->GetBackdrop();
+            std::cout << "backdrops_drawn: " << backdrop.GetBackdropDrawCount()
+                      << ", pictures_over_a_kept_backdrop: " << backdrop.GetKeptDrawCount()
+                      << ", full_draws: " << backdrop.GetFullDrawCount();
+            if (!backdrop.GetLastFullDrawReason().empty()) {
+                std::cout << " (last: " << backdrop.GetLastFullDrawReason() << ")";
+            }
+            std::cout << ", bike_shadow_maps_drawn: " << backdrop.GetShadows().GetDrawCount() << "\n";
+            const BareFrame bareFull = BarePipeline(10, false);
+            const BareFrame bareKept = BarePipeline(10, true);
+            const glm::ivec4 region = backdrop.GetLastRegion();
+            if (bareFull.Seconds > 0.0 && bareKept.Seconds > 0.0) {
+                const auto target = CaptureTarget();
+                std::cout << "bare_pipeline_seconds_per_image: " << bareKept.Seconds << " (full redraw "
+                          << bareFull.Seconds << ", x" << bareFull.Seconds / bareKept.Seconds << ")\n"
+                          << "per_image_over_bare_pipeline: " << perImage / bareKept.Seconds << " (full redraw "
+                          << fullPerImage / bareFull.Seconds << ")\n"
+                          << "drawn_again: " << region.z << "x" << region.w << " of " << target->GetWidth() << "x"
+                          << target->GetHeight() << ": the bike and " << backdrop.GetLastRedrawnCount()
+                          << " showroom renderers its shadows reach\n";
+                PrintDifference(bareKept.Pixels, bareFull.Pixels);
             }
             CompareAntiAliasing(10);
         }

@@ -23,6 +23,7 @@
 #include "platform/render/RenderLog.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/ScenePass.h"
 #include "platform/render/Shader.h"
 #include "platform/render/ShadowMap.h"
 #include "platform/render/Skybox.h"
@@ -34,11 +35,68 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 namespace Render {
+
+// What KeptShadows keeps: the casters and light it was drawn for, and the
+// maps' matrices and parameters as the pass reads them.
+struct KeptShadowsAccess {
+    static std::vector<std::uint32_t> KeyOf(const std::vector<ShadowCaster>& aCasters, const LightData& aLight,
+                                            ShadowQuality aQuality)
+    {
+        std::vector<std::uint32_t> key;
+        key.reserve(8 + aCasters.size() * 20);
+        const auto add = [&key](float aValue) { key.push_back(std::bit_cast<std::uint32_t>(aValue)); };
+        key.push_back(static_cast<std::uint32_t>(aQuality));
+        key.push_back(static_cast<std::uint32_t>(aLight.shadows));
+        key.push_back(static_cast<std::uint32_t>(QualitySettings::GetShadowResolution()));
+        for (int i = 0; i < 3; ++i)
+            add(aLight.position[i]);
+        for (const ShadowCaster& caster : aCasters) {
+            const auto address = reinterpret_cast<std::uintptr_t>(caster.mesh);
+            key.push_back(static_cast<std::uint32_t>(address));
+            key.push_back(static_cast<std::uint32_t>(static_cast<std::uint64_t>(address) >> 32));
+            key.push_back(static_cast<std::uint32_t>(caster.submesh));
+            for (int column = 0; column < 4; ++column) {
+                for (int row = 0; row < 4; ++row)
+                    add(caster.model[column][row]);
+            }
+        }
+        return key;
+    }
+    static bool Reuse(KeptShadows& aKept, const std::vector<std::uint32_t>& aKey, PassContext& aPass)
+    {
+        if (!aKept._valid || aKept._key != aKey)
+            return false;
+        CopyShadows(aKept._pass, aPass);
+        return true;
+    }
+    static void Keep(KeptShadows& aKept, std::vector<std::uint32_t> aKey, const PassContext& aPass)
+    {
+        aKept._key = std::move(aKey);
+        aKept._valid = true;
+        ++aKept._draws;
+        CopyShadows(aPass, aKept._pass);
+    }
+    static ShadowMap& Shadow(KeptShadows& aKept) { return aKept._shadow; }
+    static ShadowMap& Contact(KeptShadows& aKept) { return aKept._contact; }
+
+private:
+    static void CopyShadows(const PassContext& aFrom, PassContext& aTo)
+    {
+        aTo.shadowTexture = aFrom.shadowTexture;
+        aTo.shadowMatrix = aFrom.shadowMatrix;
+        aTo.shadowParams = aFrom.shadowParams;
+        aTo.contactTexture = aFrom.contactTexture;
+        aTo.contactMatrix = aFrom.contactMatrix;
+        aTo.contactParams = aFrom.contactParams;
+    }
+};
 
 namespace {
 
@@ -109,6 +167,12 @@ bool IsDestroyDue(const Engine::Component& aComponent)
     return aComponent.IsDestroyDue() || (object && object->IsDestroyDueInHierarchy());
 }
 
+bool IsLeftOut(const ScenePassOptions* aOptions, const MeshRenderer* aRenderer)
+{
+    return aOptions && aOptions->leftOut &&
+           std::find(aOptions->leftOut->begin(), aOptions->leftOut->end(), aRenderer) != aOptions->leftOut->end();
+}
+
 std::vector<LightData> CollectLights(const glm::vec3& aCameraPosition)
 {
     std::vector<const Light*> directional;
@@ -172,7 +236,7 @@ const glm::mat4 kClipToMap = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec
 // The shadow map of the main light (the brightest directional light, when it
 // casts shadows) and the contact map under the casters, fitted to the
 // opaque casters the camera's mask lets through, visible or not.
-void PrepareShadows(PassContext& aPass, std::uint32_t aMask)
+void PrepareShadows(PassContext& aPass, std::uint32_t aMask, const ScenePassOptions* aOptions)
 {
     const ShadowQuality quality = QualitySettings::GetShadows();
     if (quality == ShadowQuality::Disable || aPass.lights.empty())
@@ -184,7 +248,7 @@ void PrepareShadows(PassContext& aPass, std::uint32_t aMask)
     Bounds bounds;
     for (MeshRenderer* renderer : Engine::GameObject::FindObjectsOfType<MeshRenderer>()) {
         if (!renderer->IsEnabled() || !renderer->GetCastShadows() || !((aMask >> (renderer->GetLayer() & 31)) & 1u) ||
-            IsDestroyDue(*renderer))
+            IsDestroyDue(*renderer) || IsLeftOut(aOptions, renderer))
             continue;
         Mesh* mesh = MeshOf(*renderer);
         if (!mesh)
@@ -207,17 +271,26 @@ void PrepareShadows(PassContext& aPass, std::uint32_t aMask)
     if (casters.empty())
         return;
 
+    KeptShadows* kept = aOptions ? aOptions->shadows : nullptr;
+    std::vector<std::uint32_t> key;
+    if (kept) {
+        key = KeptShadowsAccess::KeyOf(casters, main, quality);
+        if (KeptShadowsAccess::Reuse(*kept, key, aPass))
+            return;
+    }
     RendererState& state = State();
+    ShadowMap& shadowMap = kept ? KeptShadowsAccess::Shadow(*kept) : state.shadowMap;
+    ShadowMap& contactMap = kept ? KeptShadowsAccess::Contact(*kept) : state.contactMap;
     const int size = QualitySettings::GetShadowResolution();
     const float radius = std::max(glm::length(bounds.extents), 0.01f);
     const glm::vec3 toLight = glm::normalize(glm::vec3(main.position));
     const glm::vec3 up = std::abs(toLight.y) > 0.99f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
     const glm::mat4 lightView = glm::lookAt(bounds.center + toLight * radius * 2.0f, bounds.center, up);
     const glm::mat4 lightProjection = glm::ortho(-radius, radius, -radius, radius, radius * 0.5f, radius * 4.0f);
-    if (state.shadowMap.Render(size, lightView, lightProjection, casters)) {
+    if (shadowMap.Render(size, lightView, lightProjection, casters)) {
         const bool soft = main.shadows == static_cast<int>(LightShadows::Soft) && quality == ShadowQuality::All;
         const float texel = 1.0f / static_cast<float>(size);
-        aPass.shadowTexture = state.shadowMap.GetNativeTexture();
+        aPass.shadowTexture = shadowMap.GetNativeTexture();
         aPass.shadowMatrix = kClipToMap * lightProjection * lightView;
         aPass.shadowParams = glm::vec4(soft ? 2.0f : 1.0f, texel, 2.0f * radius * texel * 1.5f, 0.0f);
     }
@@ -232,11 +305,13 @@ void PrepareShadows(PassContext& aPass, std::uint32_t aMask)
     const float near = reach * 0.5f;
     const float far = reach * 2.0f + height;
     const glm::mat4 contactProjection = glm::ortho(-half, half, -half, half, near, far);
-    if (state.contactMap.Render(std::min(size, 1024), contactView, contactProjection, casters)) {
-        aPass.contactTexture = state.contactMap.GetNativeTexture();
+    if (contactMap.Render(std::min(size, 1024), contactView, contactProjection, casters)) {
+        aPass.contactTexture = contactMap.GetNativeTexture();
         aPass.contactMatrix = kClipToMap * contactProjection * contactView;
         aPass.contactParams = glm::vec4(1.0f, far - near, reach, reach * 0.6f / (2.0f * half));
     }
+    if (kept)
+        KeptShadowsAccess::Keep(*kept, std::move(key), aPass);
 }
 
 struct DrawItem {
@@ -248,13 +323,22 @@ struct DrawItem {
     float distance;
 };
 
-void ClearTarget(const Camera& aCamera)
+// The whole target, or only aRegion (the scissor stays on for the draws);
+// aClear false sets the state alone.
+void ClearTarget(const Camera& aCamera, const std::optional<glm::ivec4>& aRegion, bool aClear = true)
 {
-    glDisable(GL_SCISSOR_TEST);
+    if (aRegion) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor((*aRegion)[0], (*aRegion)[1], (*aRegion)[2], (*aRegion)[3]);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glStencilMask(0xff);
+    if (!aClear)
+        return;
     const Color background = aCamera.GetBackgroundColor();
     switch (aCamera.GetClearFlags()) {
     case CameraClearFlags::Skybox:
@@ -310,8 +394,34 @@ void CallWillRender(const std::vector<Engine::Ref<MeshRenderer>>& aRenderers)
     }
 }
 
+// Colour, depth and stencil of aFrom into aTo, both single-sampled and of
+// one size (a multisampled target cannot be blitted into); aTo stays bound.
+bool CopyTarget(RenderTexture& aFrom, RenderTexture& aTo)
+{
+    if (aFrom.GetWidth() != aTo.GetWidth() || aFrom.GetHeight() != aTo.GetHeight() ||
+        aFrom.GetDepth() != aTo.GetDepth() || !aFrom.BindForDrawing() || aFrom.GetSamples() != 1)
+        return false;
+    GLint from = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &from);
+    if (!aTo.BindForDrawing() || aTo.GetSamples() != 1)
+        return false;
+    GLint to = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &to);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(from));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(to));
+    glDisable(GL_SCISSOR_TEST);
+    GLbitfield buffers = GL_COLOR_BUFFER_BIT;
+    if (aTo.GetDepth() > 0)
+        buffers |= aTo.GetDepth() == 16 ? GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+    glBlitFramebuffer(0, 0, aTo.GetWidth(), aTo.GetHeight(), 0, 0, aTo.GetWidth(), aTo.GetHeight(), buffers,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(to));
+    return GlCheck("Renderer: copy of the base");
+}
+
 // Draws the scene as aCamera sees it into aTarget (null: the screen).
-bool DrawScene(Camera& aCamera, const std::shared_ptr<RenderTexture>& aTarget)
+bool DrawScene(Camera& aCamera, const std::shared_ptr<RenderTexture>& aTarget,
+               const ScenePassOptions* aOptions = nullptr)
 {
     RendererState& state = State();
     Camera* previous = state.current;
@@ -328,7 +438,7 @@ bool DrawScene(Camera& aCamera, const std::shared_ptr<RenderTexture>& aTarget)
             continue;
         // Destroyed this frame, in effect gone already: never drawn (captures
         // taken at the end of the frame run before the destroys are carried out).
-        if (IsDestroyDue(*renderer))
+        if (IsDestroyDue(*renderer) || IsLeftOut(aOptions, renderer))
             continue;
         const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
         if (!filter || !filter->GetSharedMesh() || !IsInFrustum(planes, renderer->GetBounds()))
@@ -345,7 +455,10 @@ bool DrawScene(Camera& aCamera, const std::shared_ptr<RenderTexture>& aTarget)
     pass.cameraPosition = glm::vec3(aCamera.GetCameraToWorldMatrix()[3]);
     pass.invertCulling = Graphics::GetInvertCulling();
     pass.lights = CollectLights(pass.cameraPosition);
-    PrepareShadows(pass, mask);
+    PrepareShadows(pass, mask, aOptions);
+    std::optional<glm::ivec4> region;
+    if (aOptions && aOptions->region)
+        region = aOptions->region(pass);
 
     std::vector<DrawItem> items;
     const glm::vec3 forward = -glm::vec3(glm::row(view, 2));
@@ -378,8 +491,21 @@ bool DrawScene(Camera& aCamera, const std::shared_ptr<RenderTexture>& aTarget)
         state.current = previous;
         return false;
     }
-    ClearTarget(aCamera);
-    if (aCamera.GetClearFlags() == CameraClearFlags::Skybox) {
+    // Started from a base, only the region changes; without one, the whole target.
+    const bool overBase = aOptions && aOptions->base && aTarget && region && CopyTarget(*aOptions->base, *aTarget);
+    if (aOptions && aOptions->base && !overBase)
+        region.reset();
+    const std::vector<MeshRenderer*>* only =
+        overBase && aOptions->only && !aOptions->only->empty() ? aOptions->only : nullptr;
+    if (only) {
+        items.erase(std::remove_if(items.begin(), items.end(),
+                                   [only](const DrawItem& aItem) {
+                                       return !std::binary_search(only->begin(), only->end(), aItem.renderer);
+                                   }),
+                    items.end());
+    }
+    ClearTarget(aCamera, region, !only);
+    if (!only && aCamera.GetClearFlags() == CameraClearFlags::Skybox) {
         if (std::shared_ptr<Material> sky = SkyboxMaterial(aCamera)) {
             PassContext skyPass = pass;
             skyPass.invertCulling = false;
@@ -397,6 +523,7 @@ bool DrawScene(Camera& aCamera, const std::shared_ptr<RenderTexture>& aTarget)
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
     glFrontFace(GL_CCW);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     state.current = previous;
@@ -555,6 +682,11 @@ void DrawScreenFrame()
 
 bool Renderer::RenderCamera(Camera& aCamera)
 {
+    return RenderCameraPass(aCamera, ScenePassOptions());
+}
+
+bool RenderCameraPass(Camera& aCamera, const ScenePassOptions& aOptions)
+{
     if (!GraphicsDevice::Require("Camera::Render"))
         return false;
     if (!aCamera.GetGameObject())
@@ -565,8 +697,8 @@ bool Renderer::RenderCamera(Camera& aCamera)
             effects.push_back(effect);
     }
     const std::shared_ptr<RenderTexture> target = aCamera.GetTargetTexture();
-    if (effects.empty())
-        return DrawScene(aCamera, target);
+    if (effects.empty() || !aOptions.imageEffects)
+        return DrawScene(aCamera, target, &aOptions);
 
     // With image effects the scene goes into a temporary first and through
     // each effect; the last writes the camera's target.
@@ -575,7 +707,7 @@ bool Renderer::RenderCamera(Camera& aCamera)
     auto source = RenderTexture::GetTemporary(width, height, 24, target ? target->GetAntiAliasing() : 1);
     if (!source)
         return false;
-    const bool drawn = DrawScene(aCamera, source);
+    const bool drawn = DrawScene(aCamera, source, &aOptions);
     for (std::size_t i = 0; i < effects.size(); ++i) {
         const bool last = i + 1 == effects.size();
         std::shared_ptr<RenderTexture> destination = last ? target : RenderTexture::GetTemporary(width, height, 0, 1);

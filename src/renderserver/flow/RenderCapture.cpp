@@ -57,6 +57,7 @@ void RenderCapture::Release()
     }
     AARenderTexture.reset();
     Screenshot.reset();
+    Backdrop.Clear();
 }
 
 void RenderCapture::ReflectRoom(Engine::GameObject* aBike, const std::string& aSceneKey)
@@ -92,7 +93,8 @@ void RenderCapture::ReflectRoom(Engine::GameObject* aBike, const std::string& aS
     }
 }
 
-std::optional<Render::ImageData> RenderCapture::Take(int aWidth, int aHeight, int aAntiAliasing)
+std::optional<Render::ImageData> RenderCapture::Take(int aWidth, int aHeight, int aAntiAliasing,
+                                                     Engine::GameObject* aBike)
 {
     const bool edgeFilter = aAntiAliasing == RenderServerSettings::EDGE_FILTER;
     const int samples = edgeFilter ? 1 : aAntiAliasing;
@@ -125,7 +127,8 @@ std::optional<Render::ImageData> RenderCapture::Take(int aWidth, int aHeight, in
     Render::RenderTexture::SetActive(AARenderTexture);
     camera->SetTargetTexture(AARenderTexture);
     camera->ResetAspect();
-    const bool rendered = camera->Render();
+    LastBike = Engine::Ref<Engine::GameObject>(aBike);
+    const bool rendered = aBike && KeepBackdrop ? Backdrop.Render(*camera, *aBike) : camera->Render();
     if (smoothing) {
         smoothing->SetEnabled(false);
     }

@@ -3,6 +3,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/render/EnvironmentCapture.h"
 #include "platform/render/ImageFile.h"
+#include "platform/render/KeptBackdrop.h"
 
 #include <memory>
 #include <optional>
@@ -32,8 +33,11 @@ public:
     // Draws the main camera off-screen at aWidth x aHeight (aAntiAliasing:
     // the samples, or RenderServerSettings::EDGE_FILTER) and reads the frame
     // back as RGBA pixels; nothing (and a warning) when there is no camera or
-    // target, or the draw gives no image.
-    std::optional<Render::ImageData> Take(int aWidth, int aHeight, int aAntiAliasing);
+    // target, or the draw gives no image. With aBike, the showroom around it
+    // is kept from capture to capture (Render::KeptBackdrop): the picture is
+    // the same, only the part the bike changes is drawn again.
+    std::optional<Render::ImageData> Take(int aWidth, int aHeight, int aAntiAliasing,
+                                          Engine::GameObject* aBike = nullptr);
 
     // The bike's metal reflects and is lit by the room it stands in: the
     // room seen from the bike's centre (the bike left out), captured once
@@ -43,6 +47,12 @@ public:
 
     // The target of the last capture; null before the first.
     const std::shared_ptr<Render::RenderTexture>& GetTarget() const { return AARenderTexture; }
+    // The kept showrooms of the captures with a bike.
+    Render::KeptBackdrop& GetBackdrop() { return Backdrop; }
+    // Off: every capture draws the whole scene (the bench compares both).
+    void SetKeepBackdrop(bool aKeep) { KeepBackdrop = aKeep; }
+    // The bike of the last capture; null when gone.
+    Engine::GameObject* GetLastBike() const { return LastBike.Get(); }
     void Release();
 
 private:
@@ -50,4 +60,7 @@ private:
     std::shared_ptr<Render::RenderTexture> AARenderTexture;
     std::shared_ptr<Render::Texture2D> Screenshot;
     Render::EnvironmentCapture Rooms;
+    Render::KeptBackdrop Backdrop;
+    bool KeepBackdrop = true;
+    Engine::Ref<Engine::GameObject> LastBike;
 };

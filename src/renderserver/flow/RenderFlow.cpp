@@ -227,8 +227,8 @@ Engine::Routine RenderFlow::Capture(std::weak_ptr<RenderFlow> aFlow, int aAntiAl
         co_return;
     }
     flow->_capture->ReflectRoom(flow->_bike.Get(), flow->_sceneKey);
-    std::optional<Render::ImageData> image =
-        flow->_capture->Take(flow->Width * flow->Upscale, flow->Height * flow->Upscale, aAntiAliasing);
+    std::optional<Render::ImageData> image = flow->_capture->Take(
+        flow->Width * flow->Upscale, flow->Height * flow->Upscale, aAntiAliasing, flow->_bike.Get());
     if (!image) {
         flow->Fail(RenderError::SCREENSHOT_GENERATION_ERROR);
         co_return;

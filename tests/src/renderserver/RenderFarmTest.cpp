@@ -9,6 +9,8 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <regex>
 #include <set>
 #include <sys/wait.h>
@@ -98,26 +100,22 @@ protected:
 
     void StartFarm(const std::string& aAssetsUrl)
     {
+        StartScript({"2", "--port", "0", "--build", _build.string(), "--work", (_work / "farm").string(), "--",
+                     "--assets-url", aAssetsUrl, "--fallback-feeds"});
+    }
+
+    // scripts/render-farm.sh with aArguments, its output in farm.txt.
+    void StartScript(const std::vector<std::string>& aArguments)
+    {
         // Everything the child needs is made before the fork: after it, only
         // calls that take no locks (no allocation) are safe in a threaded process.
         const std::string script = (fs::path(RENDERSERVER_SOURCE_DIR) / "scripts/render-farm.sh").string();
         const std::string out = (_work / "farm.txt").string();
-        const std::string build = _build.string();
-        const std::string work = (_work / "farm").string();
-        std::vector<const char*> argv = {"bash",
-                                         script.c_str(),
-                                         "2",
-                                         "--port",
-                                         "0",
-                                         "--build",
-                                         build.c_str(),
-                                         "--work",
-                                         work.c_str(),
-                                         "--",
-                                         "--assets-url",
-                                         aAssetsUrl.c_str(),
-                                         "--fallback-feeds",
-                                         nullptr};
+        std::vector<const char*> argv = {"bash", script.c_str()};
+        for (const std::string& argument : aArguments) {
+            argv.push_back(argument.c_str());
+        }
+        argv.push_back(nullptr);
         _farm = ::fork();
         if (_farm == 0) {
             const int file = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -310,6 +308,197 @@ TEST_F(RenderFarmTest, PostsGoToTheInstanceWithTheShorterQueue)
         EXPECT_EQ(id.substr(0, 3), "s2-") << "request " << i;
     }
     stub.Stop();
+}
+
+// An instance as the balancer sees it: GET /status ready with an empty
+// queue, POST /render taken with an id of its name, GET /render/<id> done.
+class StandInInstance {
+public:
+    StandInInstance(std::string aName, std::string aAddress) : _name(std::move(aName)), _address(std::move(aAddress))
+    {
+        _server.Get("/status", [this](const httplib::Request&, httplib::Response& aReply) {
+            aReply.set_content(
+                Json{{"ready", true}, {"connected", true}, {"rendering", false}, {"queued", 0}, {"instance", _name}}
+                    .dump(),
+                "application/json");
+        });
+        _server.Post("/render", [this](const httplib::Request&, httplib::Response& aReply) {
+            const int number = ++_posts;
+            char digits[33];
+            std::snprintf(digits, sizeof digits, "%032d", number);
+            aReply.status = 202;
+            aReply.set_content(Json{{"id", _name + "-" + digits}, {"position", 0}, {"status", "queued"}}.dump(),
+                               "application/json");
+        });
+        _server.Get(R"(/render/([^/]+))", [this](const httplib::Request& aRequest, httplib::Response& aReply) {
+            aReply.set_content(Json{{"id", aRequest.matches[1].str()}, {"status", "done"}, {"instance", _name}}.dump(),
+                               "application/json");
+        });
+    }
+    ~StandInInstance() { Stop(); }
+    StandInInstance(const StandInInstance&) = delete;
+    StandInInstance& operator=(const StandInInstance&) = delete;
+
+    bool Start()
+    {
+        _port = _server.bind_to_any_port(_address);
+        if (_port <= 0) {
+            return false;
+        }
+        _thread = std::thread([this] { _server.listen_after_bind(); });
+        return true;
+    }
+    void Stop()
+    {
+        if (_thread.joinable()) {
+            _server.stop();
+            _thread.join();
+        }
+    }
+    std::string HostLine() const { return _name + " " + _address + ":" + std::to_string(_port); }
+    int Posts() const { return _posts; }
+
+private:
+    std::string _name;
+    std::string _address;
+    httplib::Server _server;
+    std::thread _thread;
+    int _port = 0;
+    std::atomic<int> _posts{0};
+};
+
+// The farm of servers listed by address (--hosts), as across machines; the
+// instances stand in on 127.0.0.2 and 127.0.0.3.
+class RenderFarmHostsTest : public RenderFarmTest {
+protected:
+    void SetUp() override
+    {
+        if (::system("command -v haproxy > /dev/null 2>&1") != 0) {
+            GTEST_SKIP() << "haproxy is not installed (scripts/install-deps.sh installs it)";
+        }
+        _work = fs::temp_directory_path() / ("bikeloft-farm-hosts-test-" + std::to_string(::getpid()));
+        fs::remove_all(_work);
+        fs::create_directories(_work);
+    }
+
+    void WriteHosts(const std::string& aText) { std::ofstream(_work / "hosts.txt") << aText; }
+
+    // The script's exit status once it has ended by itself (-1: still running after a minute).
+    int ScriptStatus()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (std::chrono::steady_clock::now() < deadline) {
+            int status = 0;
+            if (::waitpid(_farm, &status, WNOHANG) == _farm) {
+                _farm = 0;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return -1;
+    }
+
+    // GET /farm/status once aCheck holds for it (bounded by the clock); null when it never did.
+    Json FarmStatusWhen(httplib::Client& aClient, const std::function<bool(const Json&)>& aCheck)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        Json last;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (const auto reply = aClient.Get("/farm/status"); reply && reply->status == 200) {
+                last = Json::parse(reply->body, nullptr, false);
+                if (last.is_object() && aCheck(last)) {
+                    return last;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        ADD_FAILURE() << "the farm status never got there; last: " << last.dump();
+        return nullptr;
+    }
+
+    static bool InstanceIs(const Json& aStatus, const std::string& aName, bool aUp)
+    {
+        for (const Json& instance : aStatus.value("instances", Json::array())) {
+            if (instance.value("name", "") == aName) {
+                return instance.value("up", !aUp) == aUp && instance.value("ready", !aUp) == aUp;
+            }
+        }
+        return false;
+    }
+};
+
+// Requests are spread over the listed instances, each job's queries reach
+// its own instance, one queue view lists them all, and an instance that
+// stops is taken out by its health check: what follows goes to the other.
+TEST_F(RenderFarmHostsTest, RequestsSpreadAndAFailedInstanceIsTakenOut)
+{
+    StandInInstance first("s1", "127.0.0.2");
+    StandInInstance second("s2", "127.0.0.3");
+    ASSERT_TRUE(first.Start());
+    ASSERT_TRUE(second.Start());
+    WriteHosts("# the farm\n" + first.HostLine() + "\n" + second.HostLine() + "  # the second machine\n");
+    StartScript({"--hosts", (_work / "hosts.txt").string(), "--port", "0", "--work", (_work / "farm").string()});
+    const int port = WaitForFarm();
+    ASSERT_GT(port, 0);
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(10);
+    FarmStatusWhen(
+        client, [](const Json& aStatus) { return InstanceIs(aStatus, "s1", true) && InstanceIs(aStatus, "s2", true); });
+
+    std::map<std::string, int> byInstance;
+    for (int i = 0; i < 10; ++i) {
+        const auto posted = client.Post("/render", R"({"BikeId": "2024-VN700"})", "application/json");
+        ASSERT_TRUE(posted);
+        ASSERT_EQ(posted->status, 202) << posted->body;
+        const std::string id = Json::parse(posted->body)["id"];
+        ++byInstance[id.substr(0, id.find('-'))];
+        const auto status = client.Get(("/render/" + id).c_str());
+        ASSERT_TRUE(status);
+        EXPECT_EQ(Json::parse(status->body).value("instance", ""), id.substr(0, id.find('-')));
+    }
+    EXPECT_GE(byInstance["s1"], 3);
+    EXPECT_GE(byInstance["s2"], 3);
+    EXPECT_EQ(first.Posts() + second.Posts(), 10);
+
+    second.Stop();
+    const Json status = FarmStatusWhen(client, [](const Json& aStatus) {
+        return InstanceIs(aStatus, "s2", false) && InstanceIs(aStatus, "s1", true);
+    });
+    EXPECT_EQ(status.value("up", 0), 1);
+    const int before = first.Posts();
+    for (int i = 0; i < 6; ++i) {
+        const auto posted = client.Post("/render", R"({"BikeId": "2024-VN700"})", "application/json");
+        ASSERT_TRUE(posted);
+        ASSERT_EQ(posted->status, 202) << posted->body;
+        EXPECT_EQ(Json::parse(posted->body)["id"].get<std::string>().substr(0, 3), "s1-");
+    }
+    EXPECT_EQ(first.Posts(), before + 6);
+    // The stopped instance's jobs have nowhere to go.
+    EXPECT_EQ(client.Get("/render/s2-00000000000000000000000000000001")->status, 503);
+}
+
+// The host list goes into HAProxy's configuration: only plain names and
+// addresses are taken, everything else is refused before anything starts.
+TEST_F(RenderFarmHostsTest, HostListsThatAreNoPlainNamesAndAddressesAreRefused)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"s1 127.0.0.2:3000 extra\n", "expected"},
+        {"s-1 127.0.0.2:3000\n", "expected"},
+        {"s1 127.0.0.2\n", "expected"},
+        {"s1 127.0.0.2:99999\n", "expected"},
+        {"s1 bad;host:3000\n", "expected"},
+        {"s1 127.0.0.2:3000\nbackend 127.0.0.2:1\ns1 127.0.0.3:3000\n", "listed twice"},
+        {"# nobody\n", "lists no server"},
+    };
+    for (const auto& [hosts, message] : cases) {
+        SCOPED_TRACE(hosts);
+        WriteHosts(hosts);
+        StartScript({"--hosts", (_work / "hosts.txt").string(), "--port", "0", "--work", (_work / "farm").string()});
+        EXPECT_EQ(ScriptStatus(), 2);
+        std::ifstream file(_work / "farm.txt");
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        EXPECT_NE(text.find(message), std::string::npos) << text;
+    }
 }
 
 } // namespace
