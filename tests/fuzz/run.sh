@@ -3,6 +3,8 @@
 # UndefinedBehaviorSanitizer) in a build folder of their own and runs each
 # for SECONDS (default 60):
 #   bash tests/fuzz/run.sh [SECONDS] [TARGET...]
+# The test build of scripts/test.sh is such a build too: its suite runs each
+# target for a few seconds through this script (BIKELOFT_FUZZ_PREBUILT).
 # Each target starts from its seeds (seeds/<target>/, regressions/<target>/
 # and the project content named in seeds.txt; "@build/" paths come from the
 # normal build, build/test, when it exists). An input that makes a target
@@ -25,10 +27,14 @@ LAUNCHER=()
 if command -v ccache >/dev/null; then
   LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
-cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" \
-  "-DCMAKE_C_FLAGS_DEBUG=-O1 -g" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DBIKELOFT_FUZZ=ON -DBIKELOFT_TESTS=OFF -DBIKELOFT_BENCH=OFF "${LAUNCHER[@]}" >/dev/null
-cmake --build "$BUILD" --target bikeloft-fuzz -j "$JOBS"
+# BIKELOFT_FUZZ_PREBUILT: the build folder is the test build's, which made
+# the driver already (the test suite runs every target briefly this way).
+if [ -z "${BIKELOFT_FUZZ_PREBUILT:-}" ]; then
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" \
+    "-DCMAKE_C_FLAGS_DEBUG=-O1 -g" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DBIKELOFT_FUZZ=ON -DBIKELOFT_TESTS=OFF -DBIKELOFT_BENCH=OFF "${LAUNCHER[@]}" >/dev/null
+  cmake --build "$BUILD" --target bikeloft-fuzz -j "$JOBS"
+fi
 FUZZER="$BUILD/tests/fuzz/bikeloft-fuzz"
 
 if (($#)); then
