@@ -6,6 +6,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Player.h"
+#include "platform/engine/Ref.h"
 #include "platform/web/WebView.h"
 #include "platform/web/WebViewMessage.h"
 #include "src/core/ApplicationFacade.h"
@@ -218,7 +219,8 @@ void WebPageMessages(const std::uint8_t* aData, std::size_t aSize)
                                          "Shopcraft",   "ForgotPassword", "AccessoriesGallery"};
     static ApplicationFacade* const facade = ApplicationFacade::GetInstance("WebPageFuzz");
     PageView* page = nullptr;
-    Engine::GameObject* object = Engine::GameObject::Create("WebView");
+    // The page's close destroys the view's object at the end of a frame.
+    const Engine::Ref<Engine::GameObject> object(Engine::GameObject::Create("WebView"));
     WebViewBehavior* view = object->AddComponent<WebViewBehavior>();
     view->CreateWebView = [&page]() -> std::unique_ptr<Web::WebView> { return std::make_unique<PageView>(page); };
     auto mediator = std::make_shared<WebViewMediator>(std::make_shared<PageServices>());
@@ -248,7 +250,9 @@ void WebPageMessages(const std::uint8_t* aData, std::size_t aSize)
         Engine::Player::Step();
     }
     facade->RemoveMediator(WebViewMediator::NAME);
-    Engine::DestroyImmediate(object);
+    if (Engine::GameObject* left = object.Get()) {
+        Engine::DestroyImmediate(left);
+    }
     Engine::Player::Reset();
 }
 
