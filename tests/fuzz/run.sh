@@ -18,8 +18,8 @@ shift || true
 BUILD="${BIKELOFT_FUZZ_BUILD:-$ROOT/build/fuzz}"
 SEED_BUILD="${BIKELOFT_SEED_BUILD:-$ROOT/build/test}"
 JOBS="${BIKELOFT_FUZZ_JOBS:-8}"
-# glTF node graphs and accessors are hardened by the renderer's own work.
-KNOWN_FAILING=" gltf "
+# Targets whose faults belong to other work, between blanks (" a b ").
+KNOWN_FAILING=" "
 
 command -v clang++ >/dev/null || bash "$ROOT/scripts/install-deps.sh"
 
@@ -68,11 +68,14 @@ for target in "${TARGETS[@]}"; do
   seed "$target" "$corpus"
   echo "== $target: ${SECONDS_EACH}s from $(find "$corpus" -type f | wc -l) inputs"
   set +e
+  # -entropic=0: every library carries the fuzzer's counters (some two
+  # million), and the entropic schedule's bookkeeping over them per input can
+  # cost more than the target itself (the web page target ran 12 times slower).
   BIKELOFT_FUZZ_TARGET="$target" \
   ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:allocator_may_return_null=0" \
   LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0" \
   UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-    "$FUZZER" -max_total_time="$SECONDS_EACH" -timeout=20 -rss_limit_mb=2560 -print_final_stats=1 \
+    "$FUZZER" -max_total_time="$SECONDS_EACH" -entropic=0 -timeout=20 -rss_limit_mb=2560 -print_final_stats=1 \
       -artifact_prefix="$findings/" "$corpus" >"$BUILD/findings/$target.log" 2>&1
   status=$?
   set -e

@@ -287,13 +287,14 @@ TEST(LayoutCheckMessageBox, WhatLiesUnderAnOpenMessageBoxIsLeftForLater)
                                     {"interactable", true},
                                     {"coveredBy", {{"path", "UI/ContactADealerView/Panel/DateInput"}, {"rect", box}}}};
     const auto problems = [&](bool aBoxOpen) {
-        nlohmann::json texts = {text("UI/ContactADealerView/Panel/Label")};
+        // json::array: a braced list of one json value is that value itself for clang, a list for gcc.
+        nlohmann::json texts = nlohmann::json::array({text("UI/ContactADealerView/Panel/Label")});
         if (aBoxOpen)
             texts.push_back(text("UI/MessageBoxView/BackPanel/TopSection/TitleSection/Title"));
         const nlohmann::json dump = {{"state", "Configurator/ContactADealer"},
                                      {"screen", {{"width", 320}, {"height", 240}}},
                                      {"texts", texts},
-                                     {"buttons", {covered}}};
+                                     {"buttons", nlohmann::json::array({covered})}};
         return Testing::CheckLayout("form", dump, nullptr);
     };
     const std::vector<std::string> open = problems(true);
