@@ -74,7 +74,7 @@ function(bikeloft_test NAME)
   add_executable(${NAME} ${_src} ${_runtime})
   target_include_directories(${NAME} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${NAME} PRIVATE ${ARG_DEPS} platform_runtime GTest::gtest GTest::gmock GTest::gtest_main)
-  if(BIKELOFT_SANITIZE)
+  if(BIKELOFT_SANITIZE OR BIKELOFT_FUZZ)
     target_sources(${NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/SanitizerDefaults.cpp)
   endif()
   gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 120

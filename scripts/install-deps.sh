@@ -26,8 +26,10 @@ PACKAGES=(
   xvfb xauth
   # style and static checks (scripts/lint.sh)
   clang-format clang-tidy
-  # the fuzz build (tests/fuzz/run.sh): clang with libFuzzer and the sanitizer runtimes
-  clang libclang-rt-14-dev
+  # the test build (scripts/test.sh) and the fuzz build (tests/fuzz/run.sh): clang, libFuzzer and the
+  # sanitizer runtimes (libclang_rt.fuzzer, .asan and .ubsan in libclang-rt-14-dev), llvm-symbolizer
+  # for the sanitizers' stack traces (llvm-14)
+  clang libclang-rt-14-dev llvm-14
   # the render farm (scripts/render-farm.sh) and its test: a load balancer in front of several servers
   haproxy
 )

@@ -1188,20 +1188,13 @@ bool LinkNodes(const tinygltf::Model& aSource, const std::string& aName, GltfMod
 
 // tinygltf refuses a primitive whose index accessor has no buffer view, as
 // every Draco-compressed primitive's has (its indices are in the compressed
-// data). Such primitives lose their index reference before tinygltf reads
-// the file; aOut is the same file otherwise (aDocument, read from aBytes'
-// JSON of aJsonLength bytes). False when nothing had to change.
-bool WithoutDracoIndices(const std::vector<std::uint8_t>& aBytes, bool aBinary, std::size_t aJsonLength,
-                         nlohmann::json& aDocument, std::vector<std::uint8_t>& aOut)
+// data): such primitives lose their index reference. True when one did.
+bool DropDracoIndices(nlohmann::json& aDocument)
 {
-    const bool binary = aBinary;
-    const std::size_t jsonStart = binary ? 20 : 0;
-    const std::size_t jsonLength = aJsonLength;
-    nlohmann::json& document = aDocument;
-    if (!document.is_object() || !document.contains("meshes") || !document["meshes"].is_array())
+    if (!aDocument.contains("meshes") || !aDocument["meshes"].is_array())
         return false;
     bool changed = false;
-    for (nlohmann::json& mesh : document["meshes"]) {
+    for (nlohmann::json& mesh : aDocument["meshes"]) {
         if (!mesh.is_object() || !mesh.contains("primitives") || !mesh["primitives"].is_array())
             continue;
         for (nlohmann::json& primitive : mesh["primitives"]) {
@@ -1212,7 +1205,73 @@ bool WithoutDracoIndices(const std::vector<std::uint8_t>& aBytes, bool aBinary, 
             }
         }
     }
-    if (!changed)
+    return changed;
+}
+
+// tinygltf takes the start of an image's buffer view unchecked, before
+// KeepImage sees it: an image whose view does not lie inside its buffer (as
+// the file declares both) loses the view, so nothing is read for it, and
+// aWarning says so. True when one did.
+bool DropImagesOutsideTheirBuffer(nlohmann::json& aDocument, std::string& aWarning)
+{
+    const auto array = [&aDocument](const char* aKey) -> const nlohmann::json* {
+        const auto found = aDocument.find(aKey);
+        return found != aDocument.end() && found->is_array() ? &*found : nullptr;
+    };
+    const nlohmann::json* views = array("bufferViews");
+    const nlohmann::json* buffers = array("buffers");
+    if (!aDocument.contains("images") || !aDocument["images"].is_array() || !views || !buffers)
+        return false;
+    const auto size = [](const nlohmann::json& aObject, const char* aKey) -> std::optional<std::uint64_t> {
+        const auto found = aObject.find(aKey);
+        if (found == aObject.end())
+            return std::uint64_t{0};
+        if (!found->is_number_unsigned())
+            return std::nullopt;
+        return found->get<std::uint64_t>();
+    };
+    const auto inside = [&](const nlohmann::json& aView) {
+        if (!aView.is_object() || !aView.contains("buffer") || !aView["buffer"].is_number_unsigned())
+            return true; // tinygltf refuses such a view itself
+        const auto buffer = aView["buffer"].get<std::uint64_t>();
+        if (buffer >= buffers->size() || !(*buffers)[buffer].is_object())
+            return true;
+        const auto offset = size(aView, "byteOffset");
+        const auto length = size(aView, "byteLength");
+        const auto total = size((*buffers)[buffer], "byteLength");
+        return offset && length && total && *offset <= *total && *length <= *total - *offset;
+    };
+    bool changed = false;
+    std::size_t index = 0;
+    for (nlohmann::json& image : aDocument["images"]) {
+        if (image.is_object() && image.contains("bufferView") && image["bufferView"].is_number_unsigned()) {
+            const auto view = image["bufferView"].get<std::uint64_t>();
+            if (view < views->size() && !inside((*views)[view])) {
+                image["bufferView"] = -1;
+                aWarning += "image " + std::to_string(index) + " lies outside its buffer\n";
+                changed = true;
+            }
+        }
+        ++index;
+    }
+    return changed;
+}
+
+// The file as tinygltf may read it (aDocument, read from aBytes' JSON of
+// aJsonLength bytes): Draco primitives without their index reference,
+// images outside their buffer without their view (aWarning says which).
+// False when nothing had to change; aOut is the same file otherwise.
+bool Rewritten(const std::vector<std::uint8_t>& aBytes, bool aBinary, std::size_t aJsonLength,
+               nlohmann::json& aDocument, std::vector<std::uint8_t>& aOut, std::string& aWarning)
+{
+    const bool binary = aBinary;
+    const std::size_t jsonStart = binary ? 20 : 0;
+    const std::size_t jsonLength = aJsonLength;
+    nlohmann::json& document = aDocument;
+    if (!document.is_object())
+        return false;
+    const bool withoutIndices = DropDracoIndices(document);
+    if (!DropImagesOutsideTheirBuffer(document, aWarning) && !withoutIndices)
         return false;
     std::string text = document.dump();
     if (!binary) {
@@ -1265,11 +1324,11 @@ std::shared_ptr<GltfModel> GltfLoader::Load(const std::vector<std::uint8_t>& aBy
         return nullptr;
     }
     std::vector<std::uint8_t> rewritten;
+    std::string warning;
     const std::vector<std::uint8_t>& bytes =
-        WithoutDracoIndices(aBytes, binary, json.size(), document, rewritten) ? rewritten : aBytes;
+        Rewritten(aBytes, binary, json.size(), document, rewritten, warning) ? rewritten : aBytes;
     document = nullptr;
     tinygltf::Model source;
-    std::string warning;
     bool loaded = false;
     FileAccess access;
     if (!aFolder.empty()) {

@@ -3,11 +3,14 @@
 #include "platform/engine/Log.h"
 #include "src/utilities/logging/AppLogger.h"
 
+#include <cstdlib>
+
 namespace Fuzz {
 
 const std::vector<Target>& GetTargets()
 {
-    // A new reader of outside data adds its line here and a seed folder.
+    // A new reader of outside data adds its line here and a seed folder; a
+    // fuzz build with tests reads the names from these lines (one a line).
     static const std::vector<Target> targets{
         {"bundle-manifest", BundleManifest},
         {"asset-table", AssetTable},
@@ -46,6 +49,10 @@ const std::vector<Target>& GetTargets()
         {"offline-storage", OfflineStorage},
         {"configurations-list", ConfigurationsList},
         {"service-configuration-list", ServiceConfigurationList},
+        {"discovery-document", DiscoveryDocument},
+        {"feed-cache", FeedCache},
+        {"hand-over-socket", HandOverSocketTarget},
+        {"web-page-messages", WebPageMessages},
     };
     return targets;
 }
@@ -58,6 +65,21 @@ const Target* FindTarget(std::string_view aName)
         }
     }
     return nullptr;
+}
+
+TemporaryFolder::TemporaryFolder()
+{
+    char pattern[] = "/tmp/bikeloft-fuzz-XXXXXX";
+    if (!::mkdtemp(pattern)) {
+        __builtin_trap();
+    }
+    _path = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    std::error_code error;
+    std::filesystem::remove_all(_path, error);
 }
 
 void Prepare()

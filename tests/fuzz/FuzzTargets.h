@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <ostream>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,20 @@ const Target* FindTarget(std::string_view aName);
 
 // Silences the loggers and keeps them from throwing; called once before any input.
 void Prepare();
+
+// A folder of the fuzzing process's own below /tmp, removed with the object.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
 
 // The entry points, grouped by layer.
 void BundleManifest(const std::uint8_t* aData, std::size_t aSize);
@@ -72,5 +87,10 @@ void LoginData(const std::uint8_t* aData, std::size_t aSize);
 void OfflineStorage(const std::uint8_t* aData, std::size_t aSize);
 void ConfigurationsList(const std::uint8_t* aData, std::size_t aSize);
 void ServiceConfigurationList(const std::uint8_t* aData, std::size_t aSize);
+void DiscoveryDocument(const std::uint8_t* aData, std::size_t aSize);
+
+void FeedCache(const std::uint8_t* aData, std::size_t aSize);
+void HandOverSocketTarget(const std::uint8_t* aData, std::size_t aSize);
+void WebPageMessages(const std::uint8_t* aData, std::size_t aSize);
 
 } // namespace Fuzz

@@ -27,6 +27,7 @@
 #include "src/services/UserSettingsVO.h"
 #include "src/services/WebApiProxy.h"
 #include "src/services/auth/AccountSession.h"
+#include "src/services/auth/OidcClient.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "src/utilities/formatting/FormatUtil.h"
 
@@ -199,6 +200,12 @@ std::vector<Reader> Readers()
          [](const std::string& aText) {
              WebApiProxy().GetAccount().deserialize(aText);
              return std::string();
+         }},
+        {"identity provider configuration", JsonKind::Document, InObject("jwks_uri"),
+         [](const std::string& aText) {
+             std::string error;
+             EXPECT_FALSE(OidcClient::ReadDiscovery(aText, "https://id.test", &error).has_value());
+             return error;
          }},
         {"identity provider user info", JsonKind::Document, InObject("address"),
          [](const std::string& aText) {

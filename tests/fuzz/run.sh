@@ -3,6 +3,8 @@
 # UndefinedBehaviorSanitizer) in a build folder of their own and runs each
 # for SECONDS (default 60):
 #   bash tests/fuzz/run.sh [SECONDS] [TARGET...]
+# The test build of scripts/test.sh is such a build too: its suite runs each
+# target for a few seconds through this script (BIKELOFT_FUZZ_PREBUILT).
 # Each target starts from its seeds (seeds/<target>/, regressions/<target>/
 # and the project content named in seeds.txt; "@build/" paths come from the
 # normal build, build/test, when it exists). An input that makes a target
@@ -16,8 +18,8 @@ shift || true
 BUILD="${BIKELOFT_FUZZ_BUILD:-$ROOT/build/fuzz}"
 SEED_BUILD="${BIKELOFT_SEED_BUILD:-$ROOT/build/test}"
 JOBS="${BIKELOFT_FUZZ_JOBS:-8}"
-# glTF node graphs and accessors are hardened by the renderer's own work.
-KNOWN_FAILING=" gltf "
+# Targets whose faults belong to other work, between blanks (" a b ").
+KNOWN_FAILING=" "
 
 command -v clang++ >/dev/null || bash "$ROOT/scripts/install-deps.sh"
 
@@ -25,10 +27,14 @@ LAUNCHER=()
 if command -v ccache >/dev/null; then
   LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
-cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" \
-  "-DCMAKE_C_FLAGS_DEBUG=-O1 -g" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DBIKELOFT_FUZZ=ON -DBIKELOFT_TESTS=OFF -DBIKELOFT_BENCH=OFF "${LAUNCHER[@]}" >/dev/null
-cmake --build "$BUILD" --target bikeloft-fuzz -j "$JOBS"
+# BIKELOFT_FUZZ_PREBUILT: the build folder is the test build's, which made
+# the driver already (the test suite runs every target briefly this way).
+if [ -z "${BIKELOFT_FUZZ_PREBUILT:-}" ]; then
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" \
+    "-DCMAKE_C_FLAGS_DEBUG=-O1 -g" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DBIKELOFT_FUZZ=ON -DBIKELOFT_TESTS=OFF -DBIKELOFT_BENCH=OFF "${LAUNCHER[@]}" >/dev/null
+  cmake --build "$BUILD" --target bikeloft-fuzz -j "$JOBS"
+fi
 FUZZER="$BUILD/tests/fuzz/bikeloft-fuzz"
 
 if (($#)); then
@@ -62,11 +68,14 @@ for target in "${TARGETS[@]}"; do
   seed "$target" "$corpus"
   echo "== $target: ${SECONDS_EACH}s from $(find "$corpus" -type f | wc -l) inputs"
   set +e
+  # -entropic=0: every library carries the fuzzer's counters (some two
+  # million), and the entropic schedule's bookkeeping over them per input can
+  # cost more than the target itself (the web page target ran 12 times slower).
   BIKELOFT_FUZZ_TARGET="$target" \
   ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:allocator_may_return_null=0" \
   LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0" \
   UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-    "$FUZZER" -max_total_time="$SECONDS_EACH" -timeout=20 -rss_limit_mb=2560 -print_final_stats=1 \
+    "$FUZZER" -max_total_time="$SECONDS_EACH" -entropic=0 -timeout=20 -rss_limit_mb=2560 -print_final_stats=1 \
       -artifact_prefix="$findings/" "$corpus" >"$BUILD/findings/$target.log" 2>&1
   status=$?
   set -e

@@ -44,10 +44,10 @@ std::unique_ptr<Net::WebRequest> Prepared(std::unique_ptr<Net::WebRequest> aRequ
 }
 
 // A JSON object from a reply; the provider's texts are outside data.
-Json ReadObject(const Net::WebRequest& aRequest, const char* aWhat)
+Json ReadObject(const std::string& aText, const char* aWhat)
 {
     std::string error;
-    Json value = Engine::ReadJsonLimited(aRequest.GetText(), Engine::JsonKind::Document, aWhat, &error);
+    Json value = Engine::ReadJsonLimited(aText, Engine::JsonKind::Document, aWhat, &error);
     if (!error.empty()) {
         AppLogger::Log("OidcClient: {0}", error);
     }
@@ -86,21 +86,42 @@ bool OidcClient::Discover(std::string* aError)
     if (!request->SendBlocking()) {
         return fail("the provider's configuration cannot be read: " + request->GetError());
     }
-    const Json document = ReadObject(*request, "provider configuration");
-    Discovery discovery{TextOf(document, "issuer"),         TextOf(document, "authorization_endpoint"),
-                        TextOf(document, "token_endpoint"), TextOf(document, "userinfo_endpoint"),
-                        TextOf(document, "jwks_uri"),       Json()};
-    if (TrimSlash(discovery.Issuer) != _options.Authority || discovery.AuthorizationEndpoint.empty() ||
-        discovery.TokenEndpoint.empty() || discovery.JwksUri.empty()) {
-        return fail("the provider's configuration does not name this authority and its end points");
+    std::string error;
+    std::optional<Discovery> discovery = ReadDiscovery(request->GetText(), _options.Authority, &error);
+    if (!discovery) {
+        return fail(error);
     }
-    auto keys = Prepared(Net::WebRequest::Get(discovery.JwksUri), _options.Timeout);
+    auto keys = Prepared(Net::WebRequest::Get(discovery->JwksUri), _options.Timeout);
     if (!keys->SendBlocking()) {
         return fail("the provider's key set cannot be read: " + keys->GetError());
     }
-    discovery.Keys = ReadObject(*keys, "provider key set");
+    discovery->Keys = ReadObject(keys->GetText(), "provider key set");
     _discovery = std::move(discovery);
     return true;
+}
+
+std::optional<OidcClient::Discovery> OidcClient::ReadDiscovery(const std::string& aText, const std::string& aAuthority,
+                                                               std::string* aError)
+{
+    std::string error;
+    const Json document = Engine::ReadJsonLimited(aText, Engine::JsonKind::Document, "provider configuration", &error);
+    if (!document.is_object()) {
+        if (aError) {
+            *aError = error.empty() ? "the provider's configuration is no JSON object" : error;
+        }
+        return std::nullopt;
+    }
+    Discovery discovery{TextOf(document, "issuer"),         TextOf(document, "authorization_endpoint"),
+                        TextOf(document, "token_endpoint"), TextOf(document, "userinfo_endpoint"),
+                        TextOf(document, "jwks_uri"),       Json()};
+    if (TrimSlash(discovery.Issuer) != TrimSlash(aAuthority) || discovery.AuthorizationEndpoint.empty() ||
+        discovery.TokenEndpoint.empty() || discovery.JwksUri.empty()) {
+        if (aError) {
+            *aError = "the provider's configuration does not name this authority and its end points";
+        }
+        return std::nullopt;
+    }
+    return discovery;
 }
 
 OidcClient::LoginRequest OidcClient::PrepareLogin(const std::string& aState) const
@@ -194,7 +215,7 @@ OidcClient::TokenResult OidcClient::PostToken(const std::map<std::string, std::s
     // the token end point named and nowhere else, not even on the same host.
     request->SetFollowRedirects(false);
     request->SendBlocking();
-    const Json reply = ReadObject(*request, "token reply");
+    const Json reply = ReadObject(request->GetText(), "token reply");
     if (IsTransportFailure(*request) || (request->IsHttpError() && reply.is_null())) {
         result.TransportFailure = IsTransportFailure(*request);
         result.Error = request->GetError();
@@ -269,7 +290,7 @@ OidcClient::UserInfoResult OidcClient::RequestUserInfo(const std::string& aAcces
         result.Error = request->GetError();
         return result;
     }
-    result.Claims = ReadObject(*request, "user info");
+    result.Claims = ReadObject(request->GetText(), "user info");
     if (!result.Claims.is_object()) {
         result.Claims = Json::object();
         result.Error = "the user info is no JSON object";

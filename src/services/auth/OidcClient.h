@@ -78,6 +78,10 @@ public:
     // Reads the provider's configuration and key set once; the issuer must be the authority.
     bool Discover(std::string* aError);
     const std::optional<Discovery>& GetDiscovery() const { return _discovery; }
+    // The provider's configuration document (its key set not yet read): none,
+    // aError filled, unless it names aAuthority and its end points.
+    static std::optional<Discovery> ReadDiscovery(const std::string& aText, const std::string& aAuthority,
+                                                  std::string* aError);
 
     // A new state unless one is given (a listener may need it first).
     LoginRequest PrepareLogin(const std::string& aState = {}) const;

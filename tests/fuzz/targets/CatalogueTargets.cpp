@@ -5,6 +5,7 @@
 
 #include "src/assets/AssetFileManifestReader.h"
 #include "src/catalogue/AssetMappingProxy.h"
+#include "src/catalogue/CachingLoaderProxy.h"
 #include "src/catalogue/CameraDataProxy.h"
 #include "src/catalogue/LocalizationProxy.h"
 #include "src/catalogue/ModelConfigJson.h"
@@ -24,11 +25,14 @@
 #include "src/menu/views/MainMenuMediator.h"
 #include "src/utilities/formatting/CultureInfo.h"
 
+#include "platform/engine/Application.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/os/Files.h"
 #include "platform/text/Ascii.h"
 #include "platform/runtime/ScriptRunner.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace Fuzz {
@@ -202,6 +206,55 @@ void AccountReply(const std::uint8_t* aData, std::size_t aSize)
 {
     // The answers the main menu's account pages wait for.
     Bikeloft::MainMenuMediator::IsSuccessAnswer(Text(aData, aSize));
+}
+
+void FeedCache(const std::uint8_t* aData, std::size_t aSize)
+{
+    // An offline start: the first byte picks the feed, the rest is its cache
+    // file, which the loader reads and hands to the feed's reader. Whatever
+    // the file holds, the request completes at once.
+    struct Feed {
+        FeedTypes Type;
+        Entry Reader;
+    };
+    static const Feed feeds[] = {
+        {FeedTypes::LOCALE, LocaleFeed},
+        {FeedTypes::SEGMENT, SegmentsFeed},
+        {FeedTypes::CAMERADATA, CameraPresets},
+        {FeedTypes::BIKEMAPPING, BikeMapping},
+        {FeedTypes::AUDIOMAPPING, AudioMapping},
+        {FeedTypes::SUPERSEDED, SupersededMapping},
+        {FeedTypes::ASSETFILEMANIFEST, AssetFileManifest},
+    };
+    if (aSize == 0) {
+        return;
+    }
+    static const TemporaryFolder appData;
+    const Feed& feed = feeds[aData[0] % std::size(feeds)];
+    const std::string kept = Engine::Application::GetPersistentDataPath();
+    Engine::Application::SetPersistentDataPath(appData.Path().string());
+
+    CachingLoaderProxy loader;
+    loader.OnRegister();
+    loader.SetHasInternet(false);
+    bool completed = false;
+    auto item = std::make_shared<FeedItemVO>(
+        "", feed.Type,
+        [&](const std::string&, FeedTypes, const std::string& aText) {
+            completed = true;
+            feed.Reader(reinterpret_cast<const std::uint8_t*>(aText.data()), aText.size());
+        },
+        [&](const std::string&, FeedTypes) { completed = true; });
+    const std::optional<std::filesystem::path> file = loader.GetCacheFilePath(*item);
+    if (!file || !Os::WriteFileAtomic(*file, Text(aData + 1, aSize - 1))) {
+        __builtin_trap();
+    }
+    loader.AddRequest(item);
+    loader.StartLoading();
+    if (!completed || loader.IsLoading()) {
+        __builtin_trap(); // a cache file that cannot be used falls back, it never holds the queue
+    }
+    Engine::Application::SetPersistentDataPath(kept);
 }
 
 } // namespace Fuzz

@@ -160,4 +160,16 @@ void ServiceConfigurationList(const std::uint8_t* aData, std::size_t aSize)
     }
 }
 
+void DiscoveryDocument(const std::uint8_t* aData, std::size_t aSize)
+{
+    // The provider's configuration, read before the key set; the sign-in
+    // opens its authorize end point.
+    std::string error;
+    const auto discovery =
+        OidcClient::ReadDiscovery(std::string(reinterpret_cast<const char*>(aData), aSize), "https://id.test/", &error);
+    if (discovery.has_value() != error.empty()) {
+        __builtin_trap(); // a refused document always says why, an accepted one never
+    }
+}
+
 } // namespace Fuzz

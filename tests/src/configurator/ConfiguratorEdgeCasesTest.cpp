@@ -100,11 +100,6 @@ protected:
     ModelLoaderProxy* _loader = nullptr;
 };
 
-struct EdgeCase {
-    const char* name;
-    std::function<void(ConfiguratorEdgeCasesTest&)> run;
-};
-
 // The fixture's members, reachable from the table's functions.
 class EdgeCaseAccess : public ConfiguratorEdgeCasesTest {
 public:
@@ -123,17 +118,24 @@ public:
     using ConfiguratorEdgeCasesTest::Part;
 };
 
-EdgeCaseAccess& Access(ConfiguratorEdgeCasesTest& aTest)
+// The test itself is an EdgeCaseAccess (a cast from the plain fixture
+// would name an object of another type).
+EdgeCaseAccess& Access(EdgeCaseAccess& aTest)
 {
-    return static_cast<EdgeCaseAccess&>(aTest);
+    return aTest;
 }
+
+struct EdgeCase {
+    const char* name;
+    std::function<void(EdgeCaseAccess&)> run;
+};
 
 void PrintTo(const EdgeCase& aCase, std::ostream* aOut)
 {
     *aOut << aCase.name;
 }
 
-class ConfiguratorEdgeCases : public ConfiguratorEdgeCasesTest, public ::testing::WithParamInterface<EdgeCase> {};
+class ConfiguratorEdgeCases : public EdgeCaseAccess, public ::testing::WithParamInterface<EdgeCase> {};
 
 TEST_P(ConfiguratorEdgeCases, Holds)
 {

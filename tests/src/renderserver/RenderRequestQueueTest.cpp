@@ -341,7 +341,8 @@ TEST_F(RenderRequestQueueTest, TheWatchdogFailsARenderStuckInItsStep)
 
     Step(20);
     EXPECT_EQ(Queue()->GetCurrentRequest(), first) << "not yet timed out";
-    ASSERT_TRUE(StepUntil([&] { return Queue()->GetCurrentRequest() == second; }, 60));
+    // Copied for the lambda: clang 14 captures no structured binding.
+    ASSERT_TRUE(StepUntil([&, awaited = second] { return Queue()->GetCurrentRequest() == awaited; }, 60));
     EXPECT_EQ(_recorder->GetLines(BikeloftServerNotes::RENDER_ERROR),
               std::vector<std::string>{"BikeloftServer.RenderError|0"});
     // The second render gets its own time; a render that ends in time is not failed later.

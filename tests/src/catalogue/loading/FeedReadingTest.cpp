@@ -197,7 +197,8 @@ TEST_F(FeedReadingTest, AModelAlreadyReadWithTheSameStockAndYearIsSkipped)
          {model("A", 2024, "a1", outOfStock), model("A", 2024, "a2", outOfStock)},
          json::array(),
          {"a1"}},
-        {"in another segment", {model("A", 2024, "a1")}, {model("A", 2024, "a2")}, {"a1"}},
+        // json::array: a braced list of one json value is that value itself for clang, a list for gcc.
+        {"in another segment", json::array({model("A", 2024, "a1")}), json::array({model("A", 2024, "a2")}), {"a1"}},
         {"without years", {model("A", 0, "a1"), model("A", 0, "a2")}, json::array(), {"a1"}},
         {"one without a year", {model("A", 0, "a1"), model("A", 2024, "a2")}, json::array(), {"a1", "a2"}},
         // With a year the look-up goes by product model code: "B" finds "A",

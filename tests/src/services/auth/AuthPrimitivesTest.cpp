@@ -275,6 +275,40 @@ TEST(OidcClientTest, RepliesGiveTheirCodeOrNothing)
     EXPECT_FALSE(OidcClient::ParseReply("exit", &error));
 }
 
+TEST(OidcClientTest, TheConfigurationMustNameTheAuthorityAndItsEndPoints)
+{
+    const std::string endPoints =
+        R"("authorization_endpoint": "https://id.test/a", "token_endpoint": "https://id.test/t",
+                                     "userinfo_endpoint": "https://id.test/u", "jwks_uri": "https://id.test/k")";
+    struct Case {
+        std::string Document;
+        std::string Error; // empty: accepted
+    };
+    const std::vector<Case> cases = {
+        {R"({"issuer": "https://id.test", )" + endPoints + "}", ""},
+        {R"({"issuer": "https://id.test/", )" + endPoints + "}", ""},
+        {R"({"issuer": "https://id.test.example", )" + endPoints + "}", "does not name this authority"},
+        {R"({"issuer": "https://id.test", "authorization_endpoint": "https://id.test/a", "token_endpoint": 7,
+             "jwks_uri": "https://id.test/k"})",
+         "does not name this authority and its end points"},
+        {R"(["https://id.test"])", "is no JSON object"},
+        {"{\"issuer\": ", "provider configuration: is not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Document);
+        std::string error;
+        const auto discovery = OidcClient::ReadDiscovery(c.Document, "https://id.test/", &error);
+        EXPECT_EQ(discovery.has_value(), c.Error.empty());
+        if (c.Error.empty()) {
+            ASSERT_TRUE(discovery);
+            EXPECT_EQ(discovery->TokenEndpoint, "https://id.test/t");
+            EXPECT_EQ(discovery->JwksUri, "https://id.test/k");
+        } else {
+            EXPECT_NE(error.find(c.Error), std::string::npos) << error;
+        }
+    }
+}
+
 TEST(LoopbackRedirectTest, AnswersTheSignInsReplyOnceAndTurnsOthersAway)
 {
     std::vector<std::string> replies;
