@@ -23,6 +23,7 @@
 #include "platform/render/RenderLog.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/ScenePicture.h"
 #include "platform/render/Shader.h"
 #include "platform/render/ShadowMap.h"
 #include "platform/render/Skybox.h"
@@ -60,6 +61,14 @@ struct RendererState {
     bool screenStale = false;
     bool drawing = false;
     int skippedFrames = 0;
+    // The 3D picture kept between frames (ScenePicture): frames whose scene
+    // is as recorded show it and draw no camera.
+    ScenePicture picture;
+    SceneRecord sceneNow;
+    int keptFrames = 0;
+    // Headless, the last frame showed the kept picture: a read of the screen
+    // draws the frame whole first, so reads see exactly what a whole frame is.
+    bool screenComposed = false;
     std::function<void(std::shared_ptr<Texture2D>)> capture;
     ShadowMap shadowMap;
     ShadowMap contactMap;
@@ -420,6 +429,7 @@ void Renderer::Uninstall()
         Engine::Player::RemoveHook(state.hookId);
     state.hookId = -1;
     state.screenStale = false;
+    state.screenComposed = false;
 }
 
 bool Renderer::IsInstalled()
@@ -450,7 +460,7 @@ bool Renderer::RemoveOverlay(int aId)
 
 namespace {
 
-void DrawScreenFrame();
+void DrawScreenFrame(bool aRead);
 
 } // namespace
 
@@ -479,8 +489,8 @@ bool DrawOnDemand::IsScreenStale()
 void DrawOnDemand::DrawIfStale()
 {
     const RendererState& state = State();
-    if (state.screenStale && !state.drawing && state.hookId >= 0 && GraphicsDevice::IsReady())
-        DrawScreenFrame();
+    if ((state.screenStale || state.screenComposed) && !state.drawing && state.hookId >= 0 && GraphicsDevice::IsReady())
+        DrawScreenFrame(true);
 }
 
 void Renderer::RenderFrame()
@@ -495,35 +505,96 @@ void Renderer::RenderFrame()
         RenderTexture::CollectTemporaries();
         return;
     }
-    DrawScreenFrame();
+    DrawScreenFrame(false);
 }
 
 namespace {
 
-void DrawScreenFrame()
+void ClearScreenToBlack()
 {
-    RendererState& state = State();
-    state.drawing = true;
-    state.screenStale = false;
-    ++state.frameCount;
-    state.drawCalls = 0;
-    RenderTexture::CollectTemporaries();
+    if (!GraphicsDevice::BindScreen())
+        return;
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xff);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
 
-    // The screen starts black each frame, whatever the cameras clear.
-    if (GraphicsDevice::BindScreen()) {
-        glDisable(GL_SCISSOR_TEST);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glDepthMask(GL_TRUE);
-        glStencilMask(0xff);
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    }
+// The screen starts black each frame, whatever the cameras clear; then every
+// enabled camera by depth.
+void DrawCameras()
+{
+    ClearScreenToBlack();
     std::vector<Engine::Ref<Camera>> cameras;
     for (Camera* camera : Camera::GetAllCameras())
         cameras.emplace_back(camera);
     for (const auto& camera : cameras) {
         if (camera && camera->IsActiveAndEnabled())
             Renderer::RenderCamera(*camera);
+    }
+}
+
+// The cameras draw into the kept picture instead of the screen.
+class DrawIntoPicture {
+public:
+    explicit DrawIntoPicture(std::shared_ptr<RenderTexture> aTarget)
+    {
+        GraphicsDevice::SetScreenDrawTarget(std::move(aTarget));
+    }
+    ~DrawIntoPicture() { GraphicsDevice::SetScreenDrawTarget(nullptr); }
+    DrawIntoPicture(const DrawIntoPicture&) = delete;
+    DrawIntoPicture& operator=(const DrawIntoPicture&) = delete;
+};
+
+// Puts the 3D picture on the screen through the kept one: shown as kept
+// when the scene is as recorded, else drawn into it first. False when there
+// is no kept picture to draw into (the caller draws onto the screen then).
+// aDrawn: whether the cameras were drawn.
+bool ComposeScene(bool& aDrawn)
+{
+    RendererState& state = State();
+    aDrawn = false;
+    const glm::ivec2 size = GraphicsDevice::GetScreenSize();
+    const int samples = std::max(1, QualitySettings::GetAntiAliasing());
+    ScenePicture::RecordScene(state.sceneNow);
+    if (state.picture.Holds(state.sceneNow, size.x, size.y, samples)) {
+        if (state.picture.Show()) {
+            ++state.keptFrames;
+            return true;
+        }
+        state.picture.Forget();
+        return false;
+    }
+    std::shared_ptr<RenderTexture> target = state.picture.Target(size.x, size.y, samples);
+    if (!target)
+        return false;
+    {
+        DrawIntoPicture into(target);
+        DrawCameras();
+    }
+    aDrawn = true;
+    return state.picture.Show();
+}
+
+void DrawScreenFrame(bool aRead)
+{
+    RendererState& state = State();
+    state.drawing = true;
+    state.screenStale = false;
+    state.screenComposed = false;
+    ++state.frameCount;
+    state.drawCalls = 0;
+    RenderTexture::CollectTemporaries();
+
+    // A frame something reads (a capture, a read of a skipped or composed
+    // frame) is drawn whole, straight onto the screen.
+    bool drawn = false;
+    const bool composed = !aRead && !state.capture && ComposeScene(drawn);
+    if (!composed) {
+        state.picture.Forget();
+        DrawCameras();
     }
 
     const std::vector<Overlay> overlays = state.overlays;
@@ -540,11 +611,18 @@ void DrawScreenFrame()
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     GlCheck("Renderer::RenderFrame");
+    // Recorded after the overlays: what the drawing itself changed (a
+    // mirror's texture, a value set while drawing) is part of the picture.
+    if (composed && drawn) {
+        ScenePicture::RecordScene(state.sceneNow);
+        state.picture.Keep(state.sceneNow);
+    }
     std::shared_ptr<Texture2D> captured;
     std::function<void(std::shared_ptr<Texture2D>)> done = std::move(state.capture);
     state.capture = nullptr;
     if (done)
         captured = ReadScreen();
+    state.screenComposed = composed && GraphicsDevice::IsHeadless();
     state.drawing = false;
     GraphicsDevice::Present();
     if (done)
@@ -570,8 +648,11 @@ bool Renderer::RenderCamera(Camera& aCamera)
 
     // With image effects the scene goes into a temporary first and through
     // each effect; the last writes the camera's target.
-    const int width = aCamera.GetPixelWidth();
-    const int height = aCamera.GetPixelHeight();
+    // The screen's cameras may draw into the kept picture in its place.
+    const std::shared_ptr<RenderTexture>& screenTarget = GraphicsDevice::GetScreenDrawTarget();
+    const RenderTexture* into = target ? target.get() : screenTarget.get();
+    const int width = into ? into->GetWidth() : aCamera.GetPixelWidth();
+    const int height = into ? into->GetHeight() : aCamera.GetPixelHeight();
     auto source = RenderTexture::GetTemporary(width, height, 24, target ? target->GetAntiAliasing() : 1);
     if (!source)
         return false;
@@ -633,6 +714,11 @@ bool Renderer::PrepareShader(Material& aMaterial)
     return DrawCall::Prepare(aMaterial);
 }
 
+int Renderer::GetKeptSceneFrameCount()
+{
+    return State().keptFrames;
+}
+
 int Renderer::GetLastDrawCallCount()
 {
     return State().drawCalls;
@@ -656,6 +742,8 @@ void Renderer::Reset()
     state.drawOnDemand = false;
     state.drawing = false;
     state.skippedFrames = 0;
+    state.keptFrames = 0;
+    state.picture.Forget();
     state.overlays.clear();
     state.current = nullptr;
     RenderSettings::Reset();

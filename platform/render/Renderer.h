@@ -16,6 +16,10 @@ class Texture2D;
 // The frame renderer. Installed as the player's render hook, it draws every
 // enabled camera by depth (into its target texture or the screen), then the
 // overlays (the UI canvases) onto the screen, then presents the window.
+// The cameras' picture of the screen is kept: while nothing they draw from
+// changes (ScenePicture's record) a frame shows the kept picture and draws
+// only the overlays. A frame that is read (a capture, a read of the screen)
+// is drawn whole.
 class Renderer {
 public:
     // Registers the render hook; again after Engine::Player::Reset().
@@ -52,6 +56,9 @@ public:
     // Frames drawn, cameras drawn and draw calls of the last frame.
     static int GetFrameCount();
     static int GetLastDrawCallCount();
+    // Frames that showed the kept 3D picture: nothing in the scene had
+    // changed, so no camera was drawn and the overlays composed over it.
+    static int GetKeptSceneFrameCount();
 
     // For tests: uninstalls, drops overlays and puts render settings, quality,
     // global shader values, culling inversion and temporaries back.

@@ -110,6 +110,7 @@ std::unique_ptr<ScriptRunner> WindowHost::MakeRunner(ScriptRunner::Hooks aHooks)
     _frameMs.clear();
     _drawnAtStart = Render::Renderer::GetFrameCount();
     _skippedAtStart = Render::DrawOnDemand::GetSkippedFrameCount();
+    _keptAtStart = Render::Renderer::GetKeptSceneFrameCount();
     runner->AddStep("frame-times", [this](ScriptRunner&, const ScriptRunner::Line& aLine, std::string& aError) {
         if (aLine.words.size() != 1) {
             aError = "takes one file name";
@@ -137,6 +138,7 @@ bool WindowHost::WriteFrameTimes(const std::string& aPath, std::string& aError)
         {"frames", sorted.size()},
         {"drawn", Render::Renderer::GetFrameCount() - _drawnAtStart},
         {"skipped", Render::DrawOnDemand::GetSkippedFrameCount() - _skippedAtStart},
+        {"sceneKept", Render::Renderer::GetKeptSceneFrameCount() - _keptAtStart},
         {"medianMs", percentile(0.5)},
         {"p95Ms", percentile(0.95)},
         {"maxMs", sorted.empty() ? 0.0 : sorted.back()},
@@ -144,6 +146,7 @@ bool WindowHost::WriteFrameTimes(const std::string& aPath, std::string& aError)
     _frameMs.clear();
     _drawnAtStart = Render::Renderer::GetFrameCount();
     _skippedAtStart = Render::DrawOnDemand::GetSkippedFrameCount();
+    _keptAtStart = Render::Renderer::GetKeptSceneFrameCount();
     return Os::WriteFileAtomic(aPath, times.dump(2) + "\n", &aError);
 }
 

@@ -62,6 +62,7 @@ private:
     std::vector<double> _frameMs;
     int _drawnAtStart = 0;
     int _skippedAtStart = 0;
+    int _keptAtStart = 0;
 };
 
 } // namespace Engine
