@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DrawCall.h"
 #include "platform/render/DrawOnDemand.h"
+#include "platform/render/EdgeSmoothingEffect.h"
 #include "platform/render/GlCheck.h"
 #include "platform/render/GlHeaders.h"
 #include "platform/render/Graphics.h"
@@ -35,6 +36,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <exception>
@@ -63,9 +65,20 @@ struct RendererState {
     int skippedFrames = 0;
     // The 3D picture kept between frames (ScenePicture): frames whose scene
     // is as recorded show it and draw no camera.
+    bool keepPicture = false;
     ScenePicture picture;
     SceneRecord sceneNow;
     int keptFrames = 0;
+    // While the scene changes from frame to frame it is drawn smaller
+    // (MotionScale), edge-smoothed and enlarged onto the screen; the first
+    // frame it stays as the last such frame left it is drawn whole and kept.
+    SceneRecord motionRecord;
+    bool inMotion = false;
+    bool drewInMotion = false;
+    MotionScale motionScale;
+    float lastSceneScale = 1.0f;
+    std::chrono::steady_clock::time_point lastFrameStart;
+    std::shared_ptr<Material> motionSmoothing;
     // Headless, the last frame showed the kept picture: a read of the screen
     // draws the frame whole first, so reads see exactly what a whole frame is.
     bool screenComposed = false;
@@ -548,10 +561,36 @@ public:
     DrawIntoPicture& operator=(const DrawIntoPicture&) = delete;
 };
 
+// A frame in motion: the cameras into the smaller target, then onto the
+// screen enlarged through the edge-smoothing filter (the cheap anti-aliasing
+// in place of the screen's multisampling).
+bool DrawInMotion(const glm::ivec2& aSize)
+{
+    RendererState& state = State();
+    const float scale = state.motionScale.Get();
+    const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(aSize.x) * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(aSize.y) * scale)));
+    std::shared_ptr<RenderTexture> target = state.picture.MotionTarget(width, height);
+    if (!target)
+        return false;
+    {
+        DrawIntoPicture into(target);
+        DrawCameras();
+    }
+    state.lastSceneScale = scale;
+    if (!state.motionSmoothing) {
+        EdgeSmoothingEffect::RegisterShader();
+        state.motionSmoothing = Material::Create(EdgeSmoothingEffect::SHADER_NAME);
+    }
+    if (state.motionSmoothing && Graphics::Blit(target, nullptr, *state.motionSmoothing))
+        return true;
+    return Graphics::Blit(target, nullptr);
+}
+
 // Puts the 3D picture on the screen through the kept one: shown as kept
-// when the scene is as recorded, else drawn into it first. False when there
-// is no kept picture to draw into (the caller draws onto the screen then).
-// aDrawn: whether the cameras were drawn.
+// when the scene is as recorded, else drawn into it first (smaller while the
+// scene is in motion). False when there is no kept picture to draw into (the
+// caller draws onto the screen then). aDrawn: whether the cameras were drawn.
 bool ComposeScene(bool& aDrawn)
 {
     RendererState& state = State();
@@ -560,6 +599,7 @@ bool ComposeScene(bool& aDrawn)
     const int samples = std::max(1, QualitySettings::GetAntiAliasing());
     ScenePicture::RecordScene(state.sceneNow);
     if (state.picture.Holds(state.sceneNow, size.x, size.y, samples)) {
+        state.inMotion = false;
         if (state.picture.Show()) {
             ++state.keptFrames;
             return true;
@@ -567,6 +607,19 @@ bool ComposeScene(bool& aDrawn)
         state.picture.Forget();
         return false;
     }
+    // In motion: a kept picture of another scene, and the scene changed
+    // since the last frame. The first frame (nothing kept) and the frame
+    // the motion ends on are drawn whole.
+    const bool resting = state.inMotion && state.motionRecord == state.sceneNow;
+    if (!resting && (state.picture.IsKept() || state.inMotion)) {
+        if (DrawInMotion(size)) {
+            aDrawn = true;
+            state.drewInMotion = true;
+            return true;
+        }
+        return false;
+    }
+    state.inMotion = false;
     std::shared_ptr<RenderTexture> target = state.picture.Target(size.x, size.y, samples);
     if (!target)
         return false;
@@ -586,14 +639,23 @@ void DrawScreenFrame(bool aRead)
     state.screenComposed = false;
     ++state.frameCount;
     state.drawCalls = 0;
+    state.lastSceneScale = 1.0f;
     RenderTexture::CollectTemporaries();
+    const auto start = std::chrono::steady_clock::now();
+    if (state.drewInMotion)
+        state.motionScale.Measure(std::chrono::duration<double, std::milli>(start - state.lastFrameStart).count());
+    state.lastFrameStart = start;
+    state.drewInMotion = false;
 
     // A frame something reads (a capture, a read of a skipped or composed
     // frame) is drawn whole, straight onto the screen.
     bool drawn = false;
-    const bool composed = !aRead && !state.capture && ComposeScene(drawn);
+    const bool composed = state.keepPicture && !aRead && !state.capture && ComposeScene(drawn);
     if (!composed) {
         state.picture.Forget();
+        state.inMotion = false;
+        state.drewInMotion = false;
+        state.lastSceneScale = 1.0f;
         DrawCameras();
     }
 
@@ -614,8 +676,13 @@ void DrawScreenFrame(bool aRead)
     // Recorded after the overlays: what the drawing itself changed (a
     // mirror's texture, a value set while drawing) is part of the picture.
     if (composed && drawn) {
-        ScenePicture::RecordScene(state.sceneNow);
-        state.picture.Keep(state.sceneNow);
+        if (state.drewInMotion) {
+            ScenePicture::RecordScene(state.motionRecord);
+            state.inMotion = true;
+        } else {
+            ScenePicture::RecordScene(state.sceneNow);
+            state.picture.Keep(state.sceneNow);
+        }
     }
     std::shared_ptr<Texture2D> captured;
     std::function<void(std::shared_ptr<Texture2D>)> done = std::move(state.capture);
@@ -714,6 +781,27 @@ bool Renderer::PrepareShader(Material& aMaterial)
     return DrawCall::Prepare(aMaterial);
 }
 
+void Renderer::SetKeepScenePicture(bool aKeep)
+{
+    RendererState& state = State();
+    state.keepPicture = aKeep;
+    if (!aKeep) {
+        state.picture.Forget();
+        state.inMotion = false;
+        state.screenComposed = false;
+    }
+}
+
+bool Renderer::IsKeepingScenePicture()
+{
+    return State().keepPicture;
+}
+
+float Renderer::GetLastSceneScale()
+{
+    return State().lastSceneScale;
+}
+
 int Renderer::GetKeptSceneFrameCount()
 {
     return State().keptFrames;
@@ -743,7 +831,13 @@ void Renderer::Reset()
     state.drawing = false;
     state.skippedFrames = 0;
     state.keptFrames = 0;
+    state.keepPicture = false;
     state.picture.Forget();
+    state.inMotion = false;
+    state.drewInMotion = false;
+    state.motionScale.Reset();
+    state.lastSceneScale = 1.0f;
+    state.motionSmoothing = nullptr;
     state.overlays.clear();
     state.current = nullptr;
     RenderSettings::Reset();

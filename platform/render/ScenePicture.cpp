@@ -18,6 +18,9 @@
 #include "platform/render/Skybox.h"
 #include "platform/render/Texture.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Render {
 
 namespace {
@@ -133,6 +136,25 @@ void ScenePicture::RecordScene(SceneRecord& aRecord)
             AddMaterial(aRecord, material.get());
         AddProperties(aRecord, renderer->GetPropertyBlockRef().GetProperties());
     }
+}
+
+void MotionScale::Measure(double aFrameMs)
+{
+    // The pixels drawn go with the square of the scale; halfway there each
+    // frame, so one slow frame does not swing it.
+    const double wanted = _scale * std::sqrt(kTargetMs / std::max(aFrameMs, 1.0));
+    const double next = _scale + 0.5 * (wanted - _scale);
+    _scale = static_cast<float>(std::clamp(next, static_cast<double>(kMin), 1.0));
+}
+
+std::shared_ptr<RenderTexture> ScenePicture::MotionTarget(int aWidth, int aHeight)
+{
+    if (!_motionTarget || _motionTarget->GetWidth() != aWidth || _motionTarget->GetHeight() != aHeight) {
+        _motionTarget = RenderTexture::Make(aWidth, aHeight, 24, 1);
+        if (_motionTarget)
+            _motionTarget->SetName("Scene picture in motion");
+    }
+    return _motionTarget;
 }
 
 std::shared_ptr<RenderTexture> ScenePicture::Target(int aWidth, int aHeight, int aSamples)

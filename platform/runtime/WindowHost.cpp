@@ -48,11 +48,15 @@ WindowHost::WindowHost() : _windowed(Render::GraphicsDevice::IsReady() && !Rende
     // capture or a pixel read asks for one.
     _drewOnDemand = Render::DrawOnDemand::IsEnabled();
     Render::DrawOnDemand::SetEnabled(!_windowed);
+    // In a window, frames whose 3D scene is unchanged show the kept picture.
+    _keptPicture = Render::Renderer::IsKeepingScenePicture();
+    Render::Renderer::SetKeepScenePicture(_windowed);
 }
 
 WindowHost::~WindowHost()
 {
     Render::DrawOnDemand::SetEnabled(_drewOnDemand);
+    Render::Renderer::SetKeepScenePicture(_keptPicture);
     if (Input::InputSystem::GetSource() == _input) {
         Input::InputSystem::Install(nullptr);
     }

@@ -63,6 +63,7 @@ private:
     int _drawnAtStart = 0;
     int _skippedAtStart = 0;
     int _keptAtStart = 0;
+    bool _keptPicture = false;
 };
 
 } // namespace Engine

@@ -10,6 +10,7 @@
 #include "platform/render/MaterialPropertyBlock.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/ScenePicture.h"
 #include "platform/render/Shader.h"
 #include "platform/render/SpriteBatch.h"
 #include "platform/render/TiltShiftEffect.h"
@@ -52,6 +53,7 @@ protected:
     void SetUp() override
     {
         RenderFixture::SetUp();
+        Render::Renderer::SetKeepScenePicture(true);
         camera = MakeCamera(Color(0.0f, 0.0f, 0.4f, 1.0f));
         texture = Render::Texture2D::Create(2, 2);
         texture->SetPixels32(std::vector<Color32>(4, Color32(255, 200, 120, 255)));
@@ -150,13 +152,15 @@ TEST_P(ScenePictureChangeTest, DrawsTheSceneAgainAndShowsTheChange)
     const std::vector<Color32> before = Screen();
     GetParam().change(*this);
     EXPECT_FALSE(Frame()) << GetParam().what << " kept the old picture";
+    EXPECT_LT(Render::Renderer::GetLastSceneScale(), 1.0f) << "a change is drawn as motion";
+    EXPECT_FALSE(Frame()) << GetParam().what << ": the frame it rests on is drawn whole";
+    EXPECT_EQ(Render::Renderer::GetLastSceneScale(), 1.0f);
     const std::vector<Color32> after = Screen();
     EXPECT_TRUE(Frame()) << GetParam().what << ": the scene is drawn again on every frame";
     EXPECT_TRUE(SamePixels(Screen(), after));
     // The screen is multisampled: the translucent panel blends over the
     // resolved picture, within a step of the samples a whole frame blends.
-    EXPECT_TRUE(SamePixels(after, WholeFrame(), 1))
-        << GetParam().what << ": the frame differs from one drawn whole";
+    EXPECT_TRUE(SamePixels(after, WholeFrame(), 1)) << GetParam().what << ": the frame differs from one drawn whole";
     EXPECT_FALSE(SamePixels(after, before)) << GetParam().what << " changed nothing on the screen";
 }
 
@@ -170,12 +174,19 @@ void SetMeshVertices(Render::MeshRenderer& aRenderer, float aScale)
 }
 
 const SceneChange kChanges[] = {
-    {"camera moved", [](ScenePictureTest& t) { t.camera->GetTransform()->SetPosition({0.3f, 0.0f, -5.0f}); }},
+    {"camera moved",
+     [](ScenePictureTest& t) {
+         t.camera->GetTransform()->SetPosition({0.3f, 0.0f, -5.0f});
+     }},
     {"camera field of view", [](ScenePictureTest& t) { t.camera->SetFieldOfView(50.0f); }},
     {"camera background", [](ScenePictureTest& t) { t.camera->SetBackgroundColor(Color(0.3f, 0.0f, 0.0f, 1.0f)); }},
     {"camera disabled", [](ScenePictureTest& t) { t.camera->SetEnabled(false); }},
-    {"camera effect added", [](ScenePictureTest& t) { t.camera->GetGameObject()->AddComponent<Render::TiltShiftEffect>(); }},
-    {"object moved", [](ScenePictureTest& t) { t.unlit->GetTransform()->SetPosition({1.0f, 0.4f, 0.0f}); }},
+    {"camera effect added",
+     [](ScenePictureTest& t) { t.camera->GetGameObject()->AddComponent<Render::TiltShiftEffect>(); }},
+    {"object moved",
+     [](ScenePictureTest& t) {
+         t.unlit->GetTransform()->SetPosition({1.0f, 0.4f, 0.0f});
+     }},
     {"object hidden", [](ScenePictureTest& t) { t.unlit->GetGameObject()->SetActive(false); }},
     {"renderer disabled", [](ScenePictureTest& t) { t.unlit->SetEnabled(false); }},
     {"object destroyed", [](ScenePictureTest& t) { Engine::Destroy(t.unlit->GetGameObject()); }},
@@ -207,7 +218,10 @@ const SceneChange kChanges[] = {
          t.unlit->SetPropertyBlock(block);
      }},
     {"light intensity", [](ScenePictureTest& t) { t.sun->SetIntensity(0.3f); }},
-    {"light turned", [](ScenePictureTest& t) { t.sun->GetTransform()->SetEulerAngles({10.0f, -60.0f, 0.0f}); }},
+    {"light turned",
+     [](ScenePictureTest& t) {
+         t.sun->GetTransform()->SetEulerAngles({10.0f, -60.0f, 0.0f});
+     }},
     {"light colour", [](ScenePictureTest& t) { t.sun->SetColor(Color(1.0f, 0.3f, 0.3f, 1.0f)); }},
     {"ambient light",
      [](ScenePictureTest&) { Render::RenderSettings::SetAmbientLight(Color(0.6f, 0.6f, 0.2f, 1.0f)); }},
@@ -230,6 +244,64 @@ INSTANTIATE_TEST_SUITE_P(Changes, ScenePictureChangeTest, ::testing::ValuesIn(kC
                              }
                              return name;
                          });
+
+TEST_F(ScenePictureTest, AMovingSceneIsDrawnSmallerAndTheFrameItRestsOnWhole)
+{
+    panel = Color(0.0f, 0.0f, 1.0f, 1.0f);
+    ASSERT_FALSE(Frame());
+    ASSERT_TRUE(Frame());
+    for (int frame = 1; frame <= 4; ++frame) {
+        camera->GetTransform()->SetPosition({0.01f * static_cast<float>(frame), 0.0f, -5.0f});
+        EXPECT_FALSE(Frame());
+        // The first frame in motion starts smaller; fast frames grow it.
+        if (frame == 1)
+            EXPECT_EQ(Render::Renderer::GetLastSceneScale(), Render::MotionScale::kStart);
+        EXPECT_GE(Render::Renderer::GetLastSceneScale(), Render::MotionScale::kMin);
+        EXPECT_LE(Render::Renderer::GetLastSceneScale(), 1.0f);
+        const std::vector<Color32> moving = Screen();
+        // Smaller, yet the green cube is where it is and the panel whole.
+        EXPECT_TRUE(ColorNear(moving[static_cast<std::size_t>(24 * kWidth + 47)], Color32(0, 255, 0, 255), 8));
+        EXPECT_TRUE(ColorNear(moving[static_cast<std::size_t>(24 * kWidth + 4)], Color32(0, 0, 255, 255), 0));
+    }
+    // The first frame at rest is drawn whole at full resolution, then kept.
+    EXPECT_FALSE(Frame());
+    EXPECT_EQ(Render::Renderer::GetLastSceneScale(), 1.0f);
+    const std::vector<Color32> rest = Screen();
+    EXPECT_TRUE(Frame());
+    EXPECT_TRUE(SamePixels(rest, WholeFrame())) << "the rest frame is the frame drawn whole, pixel for pixel";
+}
+
+TEST(MotionScaleTest, FollowsTheFrameTimesWithinItsBounds)
+{
+    Render::MotionScale scale;
+    EXPECT_EQ(scale.Get(), Render::MotionScale::kStart);
+    scale.Measure(Render::MotionScale::kTargetMs);
+    EXPECT_EQ(scale.Get(), Render::MotionScale::kStart) << "on target it stays";
+    scale.Measure(4.0 * Render::MotionScale::kTargetMs);
+    const float slower = scale.Get();
+    EXPECT_LT(slower, Render::MotionScale::kStart);
+    EXPECT_GT(slower, Render::MotionScale::kStart * 0.5f) << "halfway to the pixels that would hold the target";
+    for (int frame = 0; frame < 50; ++frame)
+        scale.Measure(1000.0);
+    EXPECT_EQ(scale.Get(), Render::MotionScale::kMin);
+    for (int frame = 0; frame < 50; ++frame)
+        scale.Measure(0.0);
+    EXPECT_EQ(scale.Get(), 1.0f);
+    scale.Reset();
+    EXPECT_EQ(scale.Get(), Render::MotionScale::kStart);
+}
+
+TEST_F(ScenePictureTest, WithoutKeepingEveryFrameDrawsTheCameras)
+{
+    Render::Renderer::SetKeepScenePicture(false);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_FALSE(Frame());
+        EXPECT_GT(Render::Renderer::GetLastDrawCallCount(), 0);
+    }
+    Render::Renderer::SetKeepScenePicture(true);
+    Render::Renderer::Reset();
+    EXPECT_FALSE(Render::Renderer::IsKeepingScenePicture());
+}
 
 TEST_F(ScenePictureTest, ACaptureDrawsTheFrameWhole)
 {
