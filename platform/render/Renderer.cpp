@@ -85,6 +85,14 @@ struct RendererState {
     std::function<void(std::shared_ptr<Texture2D>)> capture;
     ShadowMap shadowMap;
     ShadowMap contactMap;
+    // The maps are drawn again only when their casters, the light or the
+    // quality changed since they were drawn (a camera moving around a
+    // standing scene reuses them).
+    SceneRecord shadowCasters;
+    SceneRecord shadowCastersNow;
+    bool shadowsValid = false;
+    PassContext shadowPass;
+    int shadowMapsDrawn = 0;
 };
 
 RendererState& State()
@@ -204,6 +212,13 @@ void PrepareShadows(PassContext& aPass, std::uint32_t aMask)
         return;
     std::vector<ShadowCaster> casters;
     Bounds bounds;
+    RendererState& state = State();
+    SceneRecord& key = state.shadowCastersNow;
+    key.Clear();
+    key.Add(static_cast<int>(quality));
+    key.Add(QualitySettings::GetShadowResolution());
+    key.Add(main.position);
+    key.Add(main.shadows);
     for (MeshRenderer* renderer : Engine::GameObject::FindObjectsOfType<MeshRenderer>()) {
         if (!renderer->IsEnabled() || !renderer->GetCastShadows() || !((aMask >> (renderer->GetLayer() & 31)) & 1u) ||
             IsDestroyDue(*renderer))
@@ -216,8 +231,13 @@ void PrepareShadows(PassContext& aPass, std::uint32_t aMask)
         const std::size_t before = casters.size();
         for (int i = 0; i < count; ++i) {
             const Material* material = materials[static_cast<std::size_t>(i)].get();
-            if (material && material->GetRenderQueue() < Shader::kQueueTransparent)
+            if (material && material->GetRenderQueue() < Shader::kQueueTransparent) {
                 casters.push_back({mesh, i, renderer->GetTransform()->GetLocalToWorldMatrix()});
+                key.Add(mesh);
+                key.Add(mesh->GetChangeStamp());
+                key.Add(i);
+                key.Add(casters.back().model);
+            }
         }
         if (casters.size() == before)
             continue;
@@ -228,8 +248,18 @@ void PrepareShadows(PassContext& aPass, std::uint32_t aMask)
     }
     if (casters.empty())
         return;
+    if (state.shadowsValid && state.shadowCasters == key && state.shadowMap.GetNativeTexture() != 0) {
+        aPass.shadowTexture = state.shadowPass.shadowTexture;
+        aPass.shadowMatrix = state.shadowPass.shadowMatrix;
+        aPass.shadowParams = state.shadowPass.shadowParams;
+        aPass.contactTexture = state.shadowPass.contactTexture;
+        aPass.contactMatrix = state.shadowPass.contactMatrix;
+        aPass.contactParams = state.shadowPass.contactParams;
+        return;
+    }
+    ++state.shadowMapsDrawn;
+    state.shadowsValid = false;
 
-    RendererState& state = State();
     const int size = QualitySettings::GetShadowResolution();
     const float radius = std::max(glm::length(bounds.extents), 0.01f);
     const glm::vec3 toLight = glm::normalize(glm::vec3(main.position));
@@ -259,6 +289,9 @@ void PrepareShadows(PassContext& aPass, std::uint32_t aMask)
         aPass.contactMatrix = kClipToMap * contactProjection * contactView;
         aPass.contactParams = glm::vec4(1.0f, far - near, reach, reach * 0.6f / (2.0f * half));
     }
+    state.shadowPass = aPass;
+    state.shadowCasters.Swap(key);
+    state.shadowsValid = true;
 }
 
 struct DrawItem {
@@ -797,6 +830,11 @@ bool Renderer::IsKeepingScenePicture()
     return State().keepPicture;
 }
 
+int Renderer::GetShadowMapDrawCount()
+{
+    return State().shadowMapsDrawn;
+}
+
 float Renderer::GetLastSceneScale()
 {
     return State().lastSceneScale;
@@ -832,6 +870,9 @@ void Renderer::Reset()
     state.skippedFrames = 0;
     state.keptFrames = 0;
     state.keepPicture = false;
+    state.shadowsValid = false;
+    state.shadowCasters.Clear();
+    state.shadowMapsDrawn = 0;
     state.picture.Forget();
     state.inMotion = false;
     state.drewInMotion = false;

@@ -69,6 +69,10 @@ public:
     // The share of the screen's width and height the last frame drew its 3D
     // picture at: below 1 while the scene is in motion, 1 otherwise.
     static float GetLastSceneScale();
+    // How often the main light's shadow map and the contact map were drawn:
+    // again only when their casters (meshes, matrices), the light or the
+    // quality changed, not when only the camera moves.
+    static int GetShadowMapDrawCount();
 
     // For tests: uninstalls, drops overlays and puts render settings, quality,
     // global shader values, culling inversion and temporaries back.
