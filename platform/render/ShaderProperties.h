@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Render {
@@ -28,7 +29,7 @@ public:
     {}
     ShaderProperties& operator=(const ShaderProperties& aOther)
     {
-        if (this != &aOther) {
+        if (this != &aOther && !SameValues(aOther)) {
             _floats = aOther._floats;
             _vectors = aOther._vectors;
             _matrices = aOther._matrices;
@@ -60,31 +61,19 @@ public:
     }
     ~ShaderProperties() = default;
 
-    void SetFloat(const std::string& aName, float aValue)
-    {
-        _floats[aName] = aValue;
-        Touch();
-    }
-    void SetVector(const std::string& aName, const glm::vec4& aValue)
-    {
-        _vectors[aName] = aValue;
-        Touch();
-    }
-    void SetMatrix(const std::string& aName, const glm::mat4& aValue)
-    {
-        _matrices[aName] = aValue;
-        Touch();
-    }
+    // Setting a value a set already holds keeps its stamp (values set again
+    // on every frame do not make the scene look changed).
+    void SetFloat(const std::string& aName, float aValue) { Put(_floats, aName, aValue); }
+    void SetVector(const std::string& aName, const glm::vec4& aValue) { Put(_vectors, aName, aValue); }
+    void SetMatrix(const std::string& aName, const glm::mat4& aValue) { Put(_matrices, aName, aValue); }
     void SetVectorArray(const std::string& aName, std::vector<glm::vec4> aValues)
     {
-        _vectorArrays[aName] = std::move(aValues);
-        Touch();
+        Put(_vectorArrays, aName, std::move(aValues));
     }
     // A null texture is stored as such: it overrides lower levels with none.
     void SetTexture(const std::string& aName, std::shared_ptr<Texture> aTexture)
     {
-        _textures[aName] = std::move(aTexture);
-        Touch();
+        Put(_textures, aName, std::move(aTexture));
     }
 
     const float* FindFloat(const std::string& aName) const { return Find(_floats, aName); }
@@ -104,6 +93,8 @@ public:
     }
     void Clear()
     {
+        if (IsEmpty())
+            return;
         _floats.clear();
         _vectors.clear();
         _matrices.clear();
@@ -134,6 +125,25 @@ private:
     std::uint64_t _stamp = ChangeStamp::Next();
 
     void Touch() { _stamp = ChangeStamp::Next(); }
+
+    // A NaN never equals itself: set again, it counts as a change.
+    template <class TMap, class TValue>
+    void Put(TMap& aMap, const std::string& aName, TValue&& aValue)
+    {
+        auto [it, inserted] = aMap.try_emplace(aName, aValue);
+        if (!inserted) {
+            if (it->second == aValue)
+                return;
+            it->second = std::forward<TValue>(aValue);
+        }
+        Touch();
+    }
+
+    bool SameValues(const ShaderProperties& aOther) const
+    {
+        return _floats == aOther._floats && _vectors == aOther._vectors && _matrices == aOther._matrices &&
+               _vectorArrays == aOther._vectorArrays && _textures == aOther._textures;
+    }
 };
 
 } // namespace Render

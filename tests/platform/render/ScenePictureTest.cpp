@@ -130,6 +130,15 @@ TEST_F(ScenePictureTest, AnUnchangedSceneIsKeptAndTheOverlaysStillDraw)
     EXPECT_EQ(overlayRuns, 3);
     EXPECT_TRUE(SamePixels(Screen(), drawn)) << "the kept frame is the drawn one";
 
+    // Values set again as they are change nothing.
+    litMaterial->SetColor(litMaterial->GetColor());
+    Render::Shader::SetGlobalFloat("_Unused", 1.0f);
+    EXPECT_FALSE(Frame()) << "a new global value";
+    Render::Shader::SetGlobalFloat("_Unused", 1.0f);
+    unlit->SetPropertyBlock(Render::MaterialPropertyBlock());
+    EXPECT_FALSE(Frame()) << "the frame it rests on";
+    EXPECT_TRUE(Frame()) << "values set again as they were";
+
     // A change of the UI alone composes over the same 3D picture.
     panel = Color(0.0f, 0.0f, 1.0f, 1.0f);
     EXPECT_TRUE(Frame());
