@@ -75,6 +75,9 @@ struct RendererState {
     SceneRecord motionRecord;
     bool inMotion = false;
     bool drewInMotion = false;
+    // While a frame in motion draws its cameras: their shadow maps are drawn
+    // at half the quality level's size.
+    bool drawingInMotion = false;
     MotionScale motionScale;
     float lastSceneScale = 1.0f;
     std::chrono::steady_clock::time_point lastFrameStart;
@@ -216,7 +219,8 @@ void PrepareShadows(PassContext& aPass, std::uint32_t aMask)
     SceneRecord& key = state.shadowCastersNow;
     key.Clear();
     key.Add(static_cast<int>(quality));
-    key.Add(QualitySettings::GetShadowResolution());
+    const int size = std::max(QualitySettings::GetShadowResolution() / (state.drawingInMotion ? 2 : 1), 64);
+    key.Add(size);
     key.Add(main.position);
     key.Add(main.shadows);
     for (MeshRenderer* renderer : Engine::GameObject::FindObjectsOfType<MeshRenderer>()) {
@@ -260,7 +264,6 @@ void PrepareShadows(PassContext& aPass, std::uint32_t aMask)
     ++state.shadowMapsDrawn;
     state.shadowsValid = false;
 
-    const int size = QualitySettings::GetShadowResolution();
     const float radius = std::max(glm::length(bounds.extents), 0.01f);
     const glm::vec3 toLight = glm::normalize(glm::vec3(main.position));
     const glm::vec3 up = std::abs(toLight.y) > 0.99f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
@@ -284,7 +287,8 @@ void PrepareShadows(PassContext& aPass, std::uint32_t aMask)
     const float near = reach * 0.5f;
     const float far = reach * 2.0f + height;
     const glm::mat4 contactProjection = glm::ortho(-half, half, -half, half, near, far);
-    if (state.contactMap.Render(std::min(size, 1024), contactView, contactProjection, casters)) {
+    if (state.contactMap.Render(std::min(size, state.drawingInMotion ? 512 : 1024), contactView, contactProjection,
+                                casters)) {
         aPass.contactTexture = state.contactMap.GetNativeTexture();
         aPass.contactMatrix = kClipToMap * contactProjection * contactView;
         aPass.contactParams = glm::vec4(1.0f, far - near, reach, reach * 0.6f / (2.0f * half));
@@ -608,7 +612,9 @@ bool DrawInMotion(const glm::ivec2& aSize)
         return false;
     {
         DrawIntoPicture into(target);
+        state.drawingInMotion = true;
         DrawCameras();
+        state.drawingInMotion = false;
     }
     state.lastSceneScale = scale;
     if (!state.motionSmoothing) {

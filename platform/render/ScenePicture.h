@@ -14,7 +14,7 @@ class RenderTexture;
 class MotionScale {
 public:
     static constexpr double kTargetMs = 25.0;
-    static constexpr float kMin = 0.35f;
+    static constexpr float kMin = 0.25f;
     static constexpr float kStart = 0.6f;
 
     float Get() const { return _scale; }
