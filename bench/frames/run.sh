@@ -61,26 +61,13 @@ NAME=frames
 source "$ROOT/bench/stand-ins.sh"
 
 # The review stand-in and a content stand-in of the built bundles, as
-# scripts/reviewtool.sh starts them; their ports on the first line.
-REVIEW_PIDS=()
-trap 'for p in "${REVIEW_PIDS[@]}"; do kill "$p" 2>/dev/null || true; done; bench_cleanup' EXIT
-start_stub() {
-  local log="$1"
-  shift
-  "$@" >"$log" 2>&1 &
-  REVIEW_PIDS+=($!)
-  local port=""
-  for _ in $(seq 100); do
-    port="$(head -n 1 "$log" | tr -dc '0-9')"
-    [ -n "$port" ] && break
-    sleep 0.1
-  done
-  [ -n "$port" ] || { echo "run.sh: $1 did not start (see $log)" >&2; exit 1; }
-  echo "$port"
-}
-REVIEW_CONTENT_PORT="$(start_stub "$WORK/review-content.log" "$BUILD/tools/contentstub/contentstub" \
-  --root "$BUILD/content/assetbundles" --port 0)"
-REVIEW_PORT="$(start_stub "$WORK/reviewstub.log" "$BUILD/tools/reviewstub/reviewstub" --port 0)"
+# scripts/reviewtool.sh starts them.
+# shellcheck source=scripts/start-stub.sh
+source "$ROOT/scripts/start-stub.sh"
+trap 'stop_stubs; bench_cleanup' EXIT
+start_stub REVIEW_CONTENT_PORT "$WORK/review-content.log" "$BUILD/tools/contentstub/contentstub" \
+  --root "$BUILD/content/assetbundles" --port 0
+start_stub REVIEW_PORT "$WORK/reviewstub.log" "$BUILD/tools/reviewstub/reviewstub" --port 0
 
 # One run of one app: $1 its folder, $2 the script, then the command.
 run_app() {
