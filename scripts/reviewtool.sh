@@ -18,33 +18,14 @@ fi
 cmake --build "$BUILD" --target bikeloft-reviewtool reviewstub contentstub democontent_bundles contentstub_served_tree
 
 mkdir -p "$RUN"
-PIDS=()
-trap 'for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
+# shellcheck source=scripts/start-stub.sh
+source "$ROOT/scripts/start-stub.sh"
+trap stop_stubs EXIT
 
-# Starts a stand-in and prints the port it announces on its first line.
-start_stub() {
-  local log="$1"
-  shift
-  : > "$log"
-  "$@" > "$log" 2>&1 &
-  PIDS+=($!)
-  local port=""
-  for _ in $(seq 100); do
-    port="$(head -n 1 "$log" | tr -dc '0-9')"
-    [ -n "$port" ] && break
-    sleep 0.1
-  done
-  if [ -z "$port" ]; then
-    echo "reviewtool.sh: $1 did not start (see $log)" >&2
-    exit 1
-  fi
-  echo "$port"
-}
-
-CONTENT_PORT="$(start_stub "$RUN/contentstub.log" "$BUILD/tools/contentstub/contentstub" \
-  --root "$BUILD/content/assetbundles" --port 0)"
-REVIEW_PORT="$(start_stub "$RUN/reviewstub.log" "$BUILD/tools/reviewstub/reviewstub" --port 0 \
-  --record "$RUN/review-requests.jsonl")"
+start_stub CONTENT_PORT "$RUN/contentstub.log" "$BUILD/tools/contentstub/contentstub" \
+  --root "$BUILD/content/assetbundles" --port 0
+start_stub REVIEW_PORT "$RUN/reviewstub.log" "$BUILD/tools/reviewstub/reviewstub" --port 0 \
+  --record "$RUN/review-requests.jsonl"
 
 TOOL=("$BUILD/apps/bikeloft-reviewtool/bikeloft-reviewtool" --data-dir "$RUN/reviewtool-data"
   --assets-url "http://127.0.0.1:$CONTENT_PORT/" --fallback-feeds --review-url "http://127.0.0.1:$REVIEW_PORT/")

@@ -28,6 +28,8 @@ public:
     void OnRenderImage(const std::shared_ptr<RenderTexture>& aSource,
                        const std::shared_ptr<RenderTexture>& aDestination) override;
 
+    void AppendSceneState(SceneRecord& aRecord) const override;
+
 private:
     std::shared_ptr<Texture2D> _lookupTexture;
     float _amount = 1.0f;

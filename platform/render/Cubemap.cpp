@@ -145,6 +145,7 @@ bool Cubemap::SetMipLevels(std::vector<std::array<std::vector<Color32>, 6>> aLev
     }
     _mips = std::move(aLevels);
     _uploaded = false;
+    Touch();
     return true;
 }
 
@@ -171,6 +172,7 @@ bool Cubemap::Apply()
     ApplySampler(GL_TEXTURE_CUBE_MAP, !_mips.empty());
     glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
     _uploaded = true;
+    Touch();
     return GlCheck("Cubemap::Apply");
 }
 

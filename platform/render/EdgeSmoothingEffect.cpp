@@ -4,6 +4,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/SceneRecord.h"
 #include "platform/render/ShaderLibrary.h"
 
 #include <algorithm>
@@ -90,6 +91,12 @@ bool EdgeSmoothingEffect::PrepareShader()
     RegisterShader();
     const std::shared_ptr<Shader> shader = Shader::Find(SHADER_NAME);
     return shader && shader->GetProgram() != nullptr;
+}
+
+void EdgeSmoothingEffect::AppendSceneState(SceneRecord& aRecord) const
+{
+    // Nothing but its source.
+    aRecord.Add(std::uint64_t{0});
 }
 
 void EdgeSmoothingEffect::OnRenderImage(const std::shared_ptr<RenderTexture>& aSource,

@@ -26,6 +26,8 @@ public:
     void OnRenderImage(const std::shared_ptr<RenderTexture>& aSource,
                        const std::shared_ptr<RenderTexture>& aDestination) override;
 
+    void AppendSceneState(SceneRecord& aRecord) const override;
+
     // Makes the filter's shader known to Shader::Find (once).
     static void RegisterShader();
     // Registers and compiles it now, so the first filtered frame does not

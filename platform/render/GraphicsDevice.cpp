@@ -23,6 +23,7 @@ namespace {
 struct DeviceState {
     std::unique_ptr<GraphicsContext> context;
     std::shared_ptr<RenderTexture> screen;
+    std::shared_ptr<RenderTexture> screenDrawTarget;
     std::uint64_t generation = 0;
     int maxSamples = 1;
     int maxTextureSize = 0;
@@ -100,6 +101,7 @@ void GraphicsDevice::Shutdown()
     RenderTexture::SetActive(nullptr);
     RenderTexture::ClearTemporaries();
     state.screen.reset();
+    state.screenDrawTarget.reset();
     DropFrameFences(state);
     // Every GL name still held elsewhere belongs to this generation and is
     // dropped without a delete once the context is gone.
@@ -204,10 +206,22 @@ RenderTexture* GraphicsDevice::GetScreenTexture()
     return state.screen.get();
 }
 
+void GraphicsDevice::SetScreenDrawTarget(std::shared_ptr<RenderTexture> aTarget)
+{
+    State().screenDrawTarget = std::move(aTarget);
+}
+
+const std::shared_ptr<RenderTexture>& GraphicsDevice::GetScreenDrawTarget()
+{
+    return State().screenDrawTarget;
+}
+
 bool GraphicsDevice::BindScreen()
 {
     if (!Require("drawing to the screen"))
         return false;
+    if (const std::shared_ptr<RenderTexture>& target = State().screenDrawTarget)
+        return target->BindForDrawing();
     if (RenderTexture* screen = GetScreenTexture())
         return screen->BindForDrawing();
     const glm::ivec2 size = GetScreenSize();

@@ -54,6 +54,11 @@ public:
     static bool BindScreenForReading();
     // The headless screen target (null when windowed).
     static RenderTexture* GetScreenTexture();
+    // While set, BindScreen binds aTarget in the screen's place (the renderer
+    // draws the screen's cameras into its kept picture so); null: the screen.
+    // The screen's size stays the screen's.
+    static void SetScreenDrawTarget(std::shared_ptr<RenderTexture> aTarget);
+    static const std::shared_ptr<RenderTexture>& GetScreenDrawTarget();
 
     // Checks a requested texture size and logs when it is out of range.
     static bool IsValidSize(int aWidth, int aHeight, const char* aWhat);

@@ -1,6 +1,8 @@
 #include "platform/render/ImageEffect.h"
 
+#include "platform/render/ChangeStamp.h"
 #include "platform/render/Material.h"
+#include "platform/render/SceneRecord.h"
 #include "platform/render/ShaderLibrary.h"
 
 #include <algorithm>
@@ -8,6 +10,11 @@
 #include <vector>
 
 namespace Render {
+
+void ImageEffect::AppendSceneState(SceneRecord& aRecord) const
+{
+    aRecord.Add(ChangeStamp::Next());
+}
 
 void ImageEffect::RegisterOnce(const char* aName, const ShaderDefinition& aDefinition)
 {

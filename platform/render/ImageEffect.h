@@ -8,6 +8,7 @@ namespace Render {
 
 class Material;
 class RenderTexture;
+class SceneRecord;
 struct ShaderDefinition;
 
 // A post-processing step on a camera's object. When a camera has enabled
@@ -18,6 +19,12 @@ public:
     // aDestination null: the screen.
     virtual void OnRenderImage(const std::shared_ptr<RenderTexture>& aSource,
                                const std::shared_ptr<RenderTexture>& aDestination) = 0;
+
+    // Appends what the effect's output depends on besides its source, for
+    // the renderer's record of the scene (the 3D picture is kept while that
+    // record stays the same). By default a new stamp each time: an effect
+    // that does not say is taken as changed on every frame.
+    virtual void AppendSceneState(SceneRecord& aRecord) const;
 
 protected:
     ImageEffect() = default;

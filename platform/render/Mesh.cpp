@@ -186,7 +186,7 @@ void Mesh::SetVertices(std::vector<glm::vec3> aVertices)
     if (!IsStreamValid(_tangents.size()))
         _tangents.clear();
     RecalculateBounds();
-    _dirty = true;
+    MarkChanged();
 }
 
 void Mesh::SetNormals(std::vector<glm::vec3> aNormals)
@@ -196,7 +196,7 @@ void Mesh::SetNormals(std::vector<glm::vec3> aNormals)
         return;
     }
     _normals = std::move(aNormals);
-    _dirty = true;
+    MarkChanged();
 }
 
 void Mesh::SetUVs(std::vector<glm::vec2> aUVs)
@@ -206,7 +206,7 @@ void Mesh::SetUVs(std::vector<glm::vec2> aUVs)
         return;
     }
     _uvs = std::move(aUVs);
-    _dirty = true;
+    MarkChanged();
 }
 
 void Mesh::SetUV2s(std::vector<glm::vec2> aUVs)
@@ -216,7 +216,7 @@ void Mesh::SetUV2s(std::vector<glm::vec2> aUVs)
         return;
     }
     _uvs2 = std::move(aUVs);
-    _dirty = true;
+    MarkChanged();
 }
 
 void Mesh::SetTangents(std::vector<glm::vec4> aTangents)
@@ -226,21 +226,21 @@ void Mesh::SetTangents(std::vector<glm::vec4> aTangents)
         return;
     }
     _tangents = std::move(aTangents);
-    _dirty = true;
+    MarkChanged();
 }
 
 void Mesh::RecalculateTangents()
 {
     if (_normals.empty() || _uvs.empty()) {
         _tangents.clear();
-        _dirty = true;
+        MarkChanged();
         return;
     }
     std::vector<glm::vec4> tangents(_vertices.size(), glm::vec4(0.0f));
     for (const auto& submesh : _submeshes)
         GenerateTangents(_vertices, _normals, _uvs, submesh, tangents);
     _tangents = std::move(tangents);
-    _dirty = true;
+    MarkChanged();
 }
 
 void Mesh::SetColors(std::vector<glm::vec4> aColors)
@@ -250,13 +250,13 @@ void Mesh::SetColors(std::vector<glm::vec4> aColors)
         return;
     }
     _colors = std::move(aColors);
-    _dirty = true;
+    MarkChanged();
 }
 
 void Mesh::SetSubMeshCount(int aCount)
 {
     _submeshes.resize(static_cast<std::size_t>(std::max(1, aCount)));
-    _dirty = true;
+    MarkChanged();
 }
 
 const std::vector<std::uint32_t>& Mesh::GetTriangles(int aSubMesh) const
@@ -285,7 +285,7 @@ bool Mesh::SetTriangles(std::vector<std::uint32_t> aIndices, int aSubMesh)
     if (aSubMesh >= GetSubMeshCount())
         _submeshes.resize(static_cast<std::size_t>(aSubMesh) + 1);
     _submeshes[static_cast<std::size_t>(aSubMesh)] = std::move(aIndices);
-    _dirty = true;
+    MarkChanged();
     return true;
 }
 
@@ -332,7 +332,7 @@ void Mesh::RecalculateNormals()
         normal = length > 0.0f ? normal / length : glm::vec3(0.0f, 1.0f, 0.0f);
     }
     _normals = std::move(normals);
-    _dirty = true;
+    MarkChanged();
 }
 
 void Mesh::Clear()
@@ -345,7 +345,7 @@ void Mesh::Clear()
     _tangents.clear();
     _submeshes.assign(1, {});
     _bounds = Bounds{};
-    _dirty = true;
+    MarkChanged();
 }
 
 bool Mesh::Upload()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/Bounds.h"
+#include "platform/render/ChangeStamp.h"
 #include "platform/render/GlHandle.h"
 
 #include <glm/vec2.hpp>
@@ -65,6 +66,8 @@ public:
 
     const Bounds& GetBounds() const { return _bounds; }
     void RecalculateBounds();
+    // New whenever the geometry changes (ChangeStamp).
+    std::uint64_t GetChangeStamp() const { return _stamp; }
     void RecalculateNormals();
     void Clear();
 
@@ -101,6 +104,13 @@ private:
     GlHandle _indexBuffer{GlHandle::Kind::Buffer};
     std::vector<std::size_t> _submeshOffsets;
     bool _dirty = true;
+    std::uint64_t _stamp = ChangeStamp::Next();
+
+    void MarkChanged()
+    {
+        _dirty = true;
+        _stamp = ChangeStamp::Next();
+    }
 };
 
 } // namespace Render

@@ -150,6 +150,7 @@ bool RenderTexture::Create()
 
 void RenderTexture::Release()
 {
+    Touch();
     _framebuffer.Reset();
     _msaaFramebuffer.Reset();
     _msaaColor.Reset();
@@ -162,6 +163,7 @@ void RenderTexture::DiscardContents()
 {
     if (!IsCreated())
         return;
+    Touch();
     const GLenum attachments[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT, GL_STENCIL_ATTACHMENT};
     FramebufferGuard guard;
     glBindFramebuffer(GL_FRAMEBUFFER, _samples > 1 ? _msaaFramebuffer.Get() : _framebuffer.Get());
@@ -174,6 +176,7 @@ bool RenderTexture::BindForDrawing()
 {
     if (!Create())
         return false;
+    Touch();
     glBindFramebuffer(GL_FRAMEBUFFER, _samples > 1 ? _msaaFramebuffer.Get() : _framebuffer.Get());
     glViewport(0, 0, _width, _height);
     MarkDrawn();

@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DrawCall.h"
 #include "platform/render/DrawOnDemand.h"
+#include "platform/render/EdgeSmoothingEffect.h"
 #include "platform/render/GlCheck.h"
 #include "platform/render/GlHeaders.h"
 #include "platform/render/Graphics.h"
@@ -24,6 +25,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/ScenePass.h"
+#include "platform/render/ScenePicture.h"
 #include "platform/render/Shader.h"
 #include "platform/render/ShadowMap.h"
 #include "platform/render/Skybox.h"
@@ -36,6 +38,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <exception>
@@ -118,9 +121,39 @@ struct RendererState {
     bool screenStale = false;
     bool drawing = false;
     int skippedFrames = 0;
+    // The 3D picture kept between frames (ScenePicture): frames whose scene
+    // is as recorded show it and draw no camera.
+    bool keepPicture = false;
+    ScenePicture picture;
+    SceneRecord sceneNow;
+    int keptFrames = 0;
+    // While the scene changes from frame to frame it is drawn smaller
+    // (MotionScale), edge-smoothed and enlarged onto the screen; the first
+    // frame it stays as the last such frame left it is drawn whole and kept.
+    SceneRecord motionRecord;
+    bool inMotion = false;
+    bool drewInMotion = false;
+    // While a frame in motion draws its cameras: their shadow maps are drawn
+    // at half the quality level's size.
+    bool drawingInMotion = false;
+    MotionScale motionScale;
+    float lastSceneScale = 1.0f;
+    std::chrono::steady_clock::time_point lastFrameStart;
+    std::shared_ptr<Material> motionSmoothing;
+    // Headless, the last frame showed the kept picture: a read of the screen
+    // draws the frame whole first, so reads see exactly what a whole frame is.
+    bool screenComposed = false;
     std::function<void(std::shared_ptr<Texture2D>)> capture;
     ShadowMap shadowMap;
     ShadowMap contactMap;
+    // The maps are drawn again only when their casters, the light or the
+    // quality changed since they were drawn (a camera moving around a
+    // standing scene reuses them).
+    SceneRecord shadowCasters;
+    SceneRecord shadowCastersNow;
+    bool shadowsValid = false;
+    PassContext shadowPass;
+    int shadowMapsDrawn = 0;
 };
 
 RendererState& State()
@@ -246,6 +279,14 @@ void PrepareShadows(PassContext& aPass, std::uint32_t aMask, const ScenePassOpti
         return;
     std::vector<ShadowCaster> casters;
     Bounds bounds;
+    RendererState& state = State();
+    SceneRecord& key = state.shadowCastersNow;
+    key.Clear();
+    key.Add(static_cast<int>(quality));
+    const int size = std::max(QualitySettings::GetShadowResolution() / (state.drawingInMotion ? 2 : 1), 64);
+    key.Add(size);
+    key.Add(main.position);
+    key.Add(main.shadows);
     for (MeshRenderer* renderer : Engine::GameObject::FindObjectsOfType<MeshRenderer>()) {
         if (!renderer->IsEnabled() || !renderer->GetCastShadows() || !((aMask >> (renderer->GetLayer() & 31)) & 1u) ||
             IsDestroyDue(*renderer) || IsLeftOut(aOptions, renderer))
@@ -258,8 +299,13 @@ void PrepareShadows(PassContext& aPass, std::uint32_t aMask, const ScenePassOpti
         const std::size_t before = casters.size();
         for (int i = 0; i < count; ++i) {
             const Material* material = materials[static_cast<std::size_t>(i)].get();
-            if (material && material->GetRenderQueue() < Shader::kQueueTransparent)
+            if (material && material->GetRenderQueue() < Shader::kQueueTransparent) {
                 casters.push_back({mesh, i, renderer->GetTransform()->GetLocalToWorldMatrix()});
+                key.Add(mesh);
+                key.Add(mesh->GetChangeStamp());
+                key.Add(i);
+                key.Add(casters.back().model);
+            }
         }
         if (casters.size() == before)
             continue;
@@ -270,18 +316,30 @@ void PrepareShadows(PassContext& aPass, std::uint32_t aMask, const ScenePassOpti
     }
     if (casters.empty())
         return;
-
+    // A pass with kept shadows (the render server's, per bike and light)
+    // reuses and fills those; otherwise the renderer's own maps are drawn
+    // again only when the casters, the light or the quality changed.
     KeptShadows* kept = aOptions ? aOptions->shadows : nullptr;
-    std::vector<std::uint32_t> key;
+    std::vector<std::uint32_t> keptKey;
     if (kept) {
-        key = KeptShadowsAccess::KeyOf(casters, main, quality);
-        if (KeptShadowsAccess::Reuse(*kept, key, aPass))
+        keptKey = KeptShadowsAccess::KeyOf(casters, main, quality);
+        if (KeptShadowsAccess::Reuse(*kept, keptKey, aPass))
             return;
+    } else if (state.shadowsValid && state.shadowCasters == key && state.shadowMap.GetNativeTexture() != 0) {
+        aPass.shadowTexture = state.shadowPass.shadowTexture;
+        aPass.shadowMatrix = state.shadowPass.shadowMatrix;
+        aPass.shadowParams = state.shadowPass.shadowParams;
+        aPass.contactTexture = state.shadowPass.contactTexture;
+        aPass.contactMatrix = state.shadowPass.contactMatrix;
+        aPass.contactParams = state.shadowPass.contactParams;
+        return;
     }
-    RendererState& state = State();
+    ++state.shadowMapsDrawn;
+    if (!kept)
+        state.shadowsValid = false;
     ShadowMap& shadowMap = kept ? KeptShadowsAccess::Shadow(*kept) : state.shadowMap;
     ShadowMap& contactMap = kept ? KeptShadowsAccess::Contact(*kept) : state.contactMap;
-    const int size = QualitySettings::GetShadowResolution();
+
     const float radius = std::max(glm::length(bounds.extents), 0.01f);
     const glm::vec3 toLight = glm::normalize(glm::vec3(main.position));
     const glm::vec3 up = std::abs(toLight.y) > 0.99f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
@@ -305,13 +363,19 @@ void PrepareShadows(PassContext& aPass, std::uint32_t aMask, const ScenePassOpti
     const float near = reach * 0.5f;
     const float far = reach * 2.0f + height;
     const glm::mat4 contactProjection = glm::ortho(-half, half, -half, half, near, far);
-    if (contactMap.Render(std::min(size, 1024), contactView, contactProjection, casters)) {
+    if (contactMap.Render(std::min(size, state.drawingInMotion ? 512 : 1024), contactView, contactProjection,
+                          casters)) {
         aPass.contactTexture = contactMap.GetNativeTexture();
         aPass.contactMatrix = kClipToMap * contactProjection * contactView;
         aPass.contactParams = glm::vec4(1.0f, far - near, reach, reach * 0.6f / (2.0f * half));
     }
-    if (kept)
-        KeptShadowsAccess::Keep(*kept, std::move(key), aPass);
+    if (kept) {
+        KeptShadowsAccess::Keep(*kept, std::move(keptKey), aPass);
+        return;
+    }
+    state.shadowPass = aPass;
+    state.shadowCasters.Swap(key);
+    state.shadowsValid = true;
 }
 
 struct DrawItem {
@@ -547,6 +611,7 @@ void Renderer::Uninstall()
         Engine::Player::RemoveHook(state.hookId);
     state.hookId = -1;
     state.screenStale = false;
+    state.screenComposed = false;
 }
 
 bool Renderer::IsInstalled()
@@ -577,7 +642,7 @@ bool Renderer::RemoveOverlay(int aId)
 
 namespace {
 
-void DrawScreenFrame();
+void DrawScreenFrame(bool aRead);
 
 } // namespace
 
@@ -606,8 +671,8 @@ bool DrawOnDemand::IsScreenStale()
 void DrawOnDemand::DrawIfStale()
 {
     const RendererState& state = State();
-    if (state.screenStale && !state.drawing && state.hookId >= 0 && GraphicsDevice::IsReady())
-        DrawScreenFrame();
+    if ((state.screenStale || state.screenComposed) && !state.drawing && state.hookId >= 0 && GraphicsDevice::IsReady())
+        DrawScreenFrame(true);
 }
 
 void Renderer::RenderFrame()
@@ -622,35 +687,147 @@ void Renderer::RenderFrame()
         RenderTexture::CollectTemporaries();
         return;
     }
-    DrawScreenFrame();
+    DrawScreenFrame(false);
 }
 
 namespace {
 
-void DrawScreenFrame()
+void ClearScreenToBlack()
 {
-    RendererState& state = State();
-    state.drawing = true;
-    state.screenStale = false;
-    ++state.frameCount;
-    state.drawCalls = 0;
-    RenderTexture::CollectTemporaries();
+    if (!GraphicsDevice::BindScreen())
+        return;
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xff);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
 
-    // The screen starts black each frame, whatever the cameras clear.
-    if (GraphicsDevice::BindScreen()) {
-        glDisable(GL_SCISSOR_TEST);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glDepthMask(GL_TRUE);
-        glStencilMask(0xff);
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    }
+// The screen starts black each frame, whatever the cameras clear; then every
+// enabled camera by depth.
+void DrawCameras()
+{
+    ClearScreenToBlack();
     std::vector<Engine::Ref<Camera>> cameras;
     for (Camera* camera : Camera::GetAllCameras())
         cameras.emplace_back(camera);
     for (const auto& camera : cameras) {
         if (camera && camera->IsActiveAndEnabled())
             Renderer::RenderCamera(*camera);
+    }
+}
+
+// The cameras draw into the kept picture instead of the screen.
+class DrawIntoPicture {
+public:
+    explicit DrawIntoPicture(std::shared_ptr<RenderTexture> aTarget)
+    {
+        GraphicsDevice::SetScreenDrawTarget(std::move(aTarget));
+    }
+    ~DrawIntoPicture() { GraphicsDevice::SetScreenDrawTarget(nullptr); }
+    DrawIntoPicture(const DrawIntoPicture&) = delete;
+    DrawIntoPicture& operator=(const DrawIntoPicture&) = delete;
+};
+
+// A frame in motion: the cameras into the smaller target, then onto the
+// screen enlarged through the edge-smoothing filter (the cheap anti-aliasing
+// in place of the screen's multisampling).
+bool DrawInMotion(const glm::ivec2& aSize)
+{
+    RendererState& state = State();
+    const float scale = state.motionScale.Get();
+    const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(aSize.x) * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(aSize.y) * scale)));
+    std::shared_ptr<RenderTexture> target = state.picture.MotionTarget(width, height);
+    if (!target)
+        return false;
+    {
+        DrawIntoPicture into(target);
+        state.drawingInMotion = true;
+        DrawCameras();
+        state.drawingInMotion = false;
+    }
+    state.lastSceneScale = scale;
+    if (!state.motionSmoothing) {
+        EdgeSmoothingEffect::RegisterShader();
+        state.motionSmoothing = Material::Create(EdgeSmoothingEffect::SHADER_NAME);
+    }
+    if (state.motionSmoothing && Graphics::Blit(target, nullptr, *state.motionSmoothing))
+        return true;
+    return Graphics::Blit(target, nullptr);
+}
+
+// Puts the 3D picture on the screen through the kept one: shown as kept
+// when the scene is as recorded, else drawn into it first (smaller while the
+// scene is in motion). False when there is no kept picture to draw into (the
+// caller draws onto the screen then). aDrawn: whether the cameras were drawn.
+bool ComposeScene(bool& aDrawn)
+{
+    RendererState& state = State();
+    aDrawn = false;
+    const glm::ivec2 size = GraphicsDevice::GetScreenSize();
+    const int samples = std::max(1, QualitySettings::GetAntiAliasing());
+    ScenePicture::RecordScene(state.sceneNow);
+    if (state.picture.Holds(state.sceneNow, size.x, size.y, samples)) {
+        state.inMotion = false;
+        if (state.picture.Show()) {
+            ++state.keptFrames;
+            return true;
+        }
+        state.picture.Forget();
+        return false;
+    }
+    // In motion: a kept picture of another scene, and the scene changed
+    // since the last frame. The first frame (nothing kept) and the frame
+    // the motion ends on are drawn whole.
+    const bool resting = state.inMotion && state.motionRecord == state.sceneNow;
+    if (!resting && (state.picture.IsKept() || state.inMotion)) {
+        if (DrawInMotion(size)) {
+            aDrawn = true;
+            state.drewInMotion = true;
+            return true;
+        }
+        return false;
+    }
+    state.inMotion = false;
+    std::shared_ptr<RenderTexture> target = state.picture.Target(size.x, size.y, samples);
+    if (!target)
+        return false;
+    {
+        DrawIntoPicture into(target);
+        DrawCameras();
+    }
+    aDrawn = true;
+    return state.picture.Show();
+}
+
+void DrawScreenFrame(bool aRead)
+{
+    RendererState& state = State();
+    state.drawing = true;
+    state.screenStale = false;
+    state.screenComposed = false;
+    ++state.frameCount;
+    state.drawCalls = 0;
+    state.lastSceneScale = 1.0f;
+    RenderTexture::CollectTemporaries();
+    const auto start = std::chrono::steady_clock::now();
+    if (state.drewInMotion)
+        state.motionScale.Measure(std::chrono::duration<double, std::milli>(start - state.lastFrameStart).count());
+    state.lastFrameStart = start;
+    state.drewInMotion = false;
+
+    // A frame something reads (a capture, a read of a skipped or composed
+    // frame) is drawn whole, straight onto the screen.
+    bool drawn = false;
+    const bool composed = state.keepPicture && !aRead && !state.capture && ComposeScene(drawn);
+    if (!composed) {
+        state.picture.Forget();
+        state.inMotion = false;
+        state.drewInMotion = false;
+        state.lastSceneScale = 1.0f;
+        DrawCameras();
     }
 
     const std::vector<Overlay> overlays = state.overlays;
@@ -667,11 +844,23 @@ void DrawScreenFrame()
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     GlCheck("Renderer::RenderFrame");
+    // Recorded after the overlays: what the drawing itself changed (a
+    // mirror's texture, a value set while drawing) is part of the picture.
+    if (composed && drawn) {
+        if (state.drewInMotion) {
+            ScenePicture::RecordScene(state.motionRecord);
+            state.inMotion = true;
+        } else {
+            ScenePicture::RecordScene(state.sceneNow);
+            state.picture.Keep(state.sceneNow);
+        }
+    }
     std::shared_ptr<Texture2D> captured;
     std::function<void(std::shared_ptr<Texture2D>)> done = std::move(state.capture);
     state.capture = nullptr;
     if (done)
         captured = ReadScreen();
+    state.screenComposed = composed && GraphicsDevice::IsHeadless();
     state.drawing = false;
     GraphicsDevice::Present();
     if (done)
@@ -702,8 +891,11 @@ bool RenderCameraPass(Camera& aCamera, const ScenePassOptions& aOptions)
 
     // With image effects the scene goes into a temporary first and through
     // each effect; the last writes the camera's target.
-    const int width = aCamera.GetPixelWidth();
-    const int height = aCamera.GetPixelHeight();
+    // The screen's cameras may draw into the kept picture in its place.
+    const std::shared_ptr<RenderTexture>& screenTarget = GraphicsDevice::GetScreenDrawTarget();
+    const RenderTexture* into = target ? target.get() : screenTarget.get();
+    const int width = into ? into->GetWidth() : aCamera.GetPixelWidth();
+    const int height = into ? into->GetHeight() : aCamera.GetPixelHeight();
     auto source = RenderTexture::GetTemporary(width, height, 24, target ? target->GetAntiAliasing() : 1);
     if (!source)
         return false;
@@ -765,6 +957,37 @@ bool Renderer::PrepareShader(Material& aMaterial)
     return DrawCall::Prepare(aMaterial);
 }
 
+void Renderer::SetKeepScenePicture(bool aKeep)
+{
+    RendererState& state = State();
+    state.keepPicture = aKeep;
+    if (!aKeep) {
+        state.picture.Forget();
+        state.inMotion = false;
+        state.screenComposed = false;
+    }
+}
+
+bool Renderer::IsKeepingScenePicture()
+{
+    return State().keepPicture;
+}
+
+int Renderer::GetShadowMapDrawCount()
+{
+    return State().shadowMapsDrawn;
+}
+
+float Renderer::GetLastSceneScale()
+{
+    return State().lastSceneScale;
+}
+
+int Renderer::GetKeptSceneFrameCount()
+{
+    return State().keptFrames;
+}
+
 int Renderer::GetLastDrawCallCount()
 {
     return State().drawCalls;
@@ -788,6 +1011,17 @@ void Renderer::Reset()
     state.drawOnDemand = false;
     state.drawing = false;
     state.skippedFrames = 0;
+    state.keptFrames = 0;
+    state.keepPicture = false;
+    state.shadowsValid = false;
+    state.shadowCasters.Clear();
+    state.shadowMapsDrawn = 0;
+    state.picture.Forget();
+    state.inMotion = false;
+    state.drewInMotion = false;
+    state.motionScale.Reset();
+    state.lastSceneScale = 1.0f;
+    state.motionSmoothing = nullptr;
     state.overlays.clear();
     state.current = nullptr;
     RenderSettings::Reset();

@@ -16,6 +16,12 @@ class Texture2D;
 // The frame renderer. Installed as the player's render hook, it draws every
 // enabled camera by depth (into its target texture or the screen), then the
 // overlays (the UI canvases) onto the screen, then presents the window.
+// With SetKeepScenePicture the cameras' picture of the screen is kept: while nothing they draw from
+// changes (ScenePicture's record) a frame shows the kept picture and draws
+// only the overlays. While the scene changes from frame to frame it is drawn
+// at a lower resolution chosen to hold a frame time, edge-smoothed and
+// enlarged; the first frame it rests is drawn whole at full resolution. A
+// frame that is read (a capture, a read of the screen) is drawn whole.
 class Renderer {
 public:
     // Registers the render hook; again after Engine::Player::Reset().
@@ -52,6 +58,21 @@ public:
     // Frames drawn, cameras drawn and draw calls of the last frame.
     static int GetFrameCount();
     static int GetLastDrawCallCount();
+    // Frames that showed the kept 3D picture: nothing in the scene had
+    // changed, so no camera was drawn and the overlays composed over it.
+    static int GetKeptSceneFrameCount();
+    // Frames through the kept 3D picture, as above; off by default and after
+    // Reset (every frame then draws every camera onto the screen), turned on
+    // by Engine::WindowHost in a window.
+    static void SetKeepScenePicture(bool aKeep);
+    static bool IsKeepingScenePicture();
+    // The share of the screen's width and height the last frame drew its 3D
+    // picture at: below 1 while the scene is in motion, 1 otherwise.
+    static float GetLastSceneScale();
+    // How often the main light's shadow map and the contact map were drawn:
+    // again only when their casters (meshes, matrices), the light or the
+    // quality changed, not when only the camera moves.
+    static int GetShadowMapDrawCount();
 
     // For tests: uninstalls, drops overlays and puts render settings, quality,
     // global shader values, culling inversion and temporaries back.

@@ -6,6 +6,8 @@ namespace Render {
 
 void Texture::SetFilterMode(FilterMode aMode)
 {
+    if (aMode != _filterMode)
+        Touch();
     _samplerDirty = _samplerDirty || aMode != _filterMode;
     _filterMode = aMode;
 }
@@ -18,12 +20,16 @@ void Texture::SetWrapMode(TextureWrapMode aMode)
 
 void Texture::SetWrapModeU(TextureWrapMode aMode)
 {
+    if (aMode != _wrapModeU)
+        Touch();
     _samplerDirty = _samplerDirty || aMode != _wrapModeU;
     _wrapModeU = aMode;
 }
 
 void Texture::SetWrapModeV(TextureWrapMode aMode)
 {
+    if (aMode != _wrapModeV)
+        Touch();
     _samplerDirty = _samplerDirty || aMode != _wrapModeV;
     _wrapModeV = aMode;
 }

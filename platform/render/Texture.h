@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/render/ChangeStamp.h"
 #include "platform/render/GlHandle.h"
+
+#include <cstdint>
 
 #include <string>
 
@@ -40,6 +43,10 @@ public:
     // texture has no GPU side.
     virtual unsigned GetNativeTexture() = 0;
 
+    // New whenever what a shader samples may have changed (pixels uploaded
+    // or dropped, sampler changed, a render target drawn into); ChangeStamp.
+    std::uint64_t GetChangeStamp() const { return _stamp; }
+
 protected:
     Texture() = default;
     // Applies filter and wrap to the bound texture of aTarget.
@@ -52,6 +59,9 @@ protected:
     TextureWrapMode _wrapModeU = TextureWrapMode::Repeat;
     TextureWrapMode _wrapModeV = TextureWrapMode::Repeat;
     bool _samplerDirty = true;
+    std::uint64_t _stamp = ChangeStamp::Next();
+
+    void Touch() { _stamp = ChangeStamp::Next(); }
 };
 
 } // namespace Render

@@ -207,6 +207,7 @@ bool Texture2D::Apply(bool aUpdateMipmaps, bool aMakeNoLongerReadable)
     ApplySampler(GL_TEXTURE_2D, _mipChain);
     glBindTexture(GL_TEXTURE_2D, 0);
     _uploaded = true;
+    Touch();
     const bool uploaded = GlCheck("Texture2D::Apply");
     if (uploaded && aMakeNoLongerReadable) {
         std::vector<Color32>().swap(_pixels);
@@ -270,6 +271,7 @@ bool Texture2D::Resize(int aWidth, int aHeight)
     _readable = true;
     _texture.Reset();
     _uploaded = false;
+    Touch();
     return true;
 }
 
@@ -291,6 +293,7 @@ bool Texture2D::Scale(int aWidth, int aHeight)
     _pixels = std::move(scaled);
     _texture.Reset();
     _uploaded = false;
+    Touch();
     return true;
 }
 
@@ -306,6 +309,7 @@ bool Texture2D::LoadImage(const std::vector<std::uint8_t>& aBytes)
     _readable = true;
     _texture.Reset();
     _uploaded = false;
+    Touch();
     return true;
 }
 

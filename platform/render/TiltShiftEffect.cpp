@@ -5,6 +5,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/SceneRecord.h"
 #include "platform/render/ShaderLibrary.h"
 
 #include <algorithm>
@@ -57,6 +58,12 @@ void TiltShiftEffect::RegisterShader()
                                                 BuiltinShaders::FloatProperty("_BlurArea", 0.35f),
                                                 BuiltinShaders::FloatProperty("_BlurSize", 6.0f)},
                                                {BuiltinShaders::BlitVariant(kTiltShiftFragment)}});
+}
+
+void TiltShiftEffect::AppendSceneState(SceneRecord& aRecord) const
+{
+    aRecord.Add(blurArea);
+    aRecord.Add(maxBlurSize);
 }
 
 void TiltShiftEffect::OnRenderImage(const std::shared_ptr<RenderTexture>& aSource,

@@ -32,6 +32,8 @@ public:
     void OnRenderImage(const std::shared_ptr<RenderTexture>& aSource,
                        const std::shared_ptr<RenderTexture>& aDestination) override;
 
+    void AppendSceneState(SceneRecord& aRecord) const override;
+
     // Makes the shader known to Shader::Find (once).
     static void RegisterShader();
 

@@ -48,11 +48,15 @@ WindowHost::WindowHost() : _windowed(Render::GraphicsDevice::IsReady() && !Rende
     // capture or a pixel read asks for one.
     _drewOnDemand = Render::DrawOnDemand::IsEnabled();
     Render::DrawOnDemand::SetEnabled(!_windowed);
+    // In a window, frames whose 3D scene is unchanged show the kept picture.
+    _keptPicture = Render::Renderer::IsKeepingScenePicture();
+    Render::Renderer::SetKeepScenePicture(_windowed);
 }
 
 WindowHost::~WindowHost()
 {
     Render::DrawOnDemand::SetEnabled(_drewOnDemand);
+    Render::Renderer::SetKeepScenePicture(_keptPicture);
     if (Input::InputSystem::GetSource() == _input) {
         Input::InputSystem::Install(nullptr);
     }
@@ -61,13 +65,21 @@ WindowHost::~WindowHost()
 void WindowHost::StepFrame()
 {
     const double start = Now();
+    const int drawn = Render::Renderer::GetFrameCount();
+    const int kept = Render::Renderer::GetKeptSceneFrameCount();
     Player::Step();
     const double now = Now();
     if (_frameMs.size() >= kMaxFrameTimes) {
         // A long run without frame-times steps keeps its recent frames only.
         _frameMs.erase(_frameMs.begin(), _frameMs.begin() + static_cast<std::ptrdiff_t>(kMaxFrameTimes / 2));
+        _fullFrameMs.clear();
     }
     _frameMs.push_back((now - start) * 1000.0);
+    // A frame that drew its 3D picture whole at full resolution.
+    if (Render::Renderer::GetFrameCount() > drawn && Render::Renderer::GetKeptSceneFrameCount() == kept &&
+        Render::Renderer::GetLastSceneScale() >= 1.0f) {
+        _fullFrameMs.push_back((now - start) * 1000.0);
+    }
     // Headless frames run as fast as they are stepped, but not while a
     // request is out: the outside world answers on the clock, and a time-out
     // in game time must measure the same wait against it as in a window.
@@ -108,8 +120,10 @@ std::unique_ptr<ScriptRunner> WindowHost::MakeRunner(ScriptRunner::Hooks aHooks)
     }
     auto runner = std::make_unique<ScriptRunner>(_input->Script(), std::move(aHooks));
     _frameMs.clear();
+    _fullFrameMs.clear();
     _drawnAtStart = Render::Renderer::GetFrameCount();
     _skippedAtStart = Render::DrawOnDemand::GetSkippedFrameCount();
+    _keptAtStart = Render::Renderer::GetKeptSceneFrameCount();
     runner->AddStep("frame-times", [this](ScriptRunner&, const ScriptRunner::Line& aLine, std::string& aError) {
         if (aLine.words.size() != 1) {
             aError = "takes one file name";
@@ -120,30 +134,43 @@ std::unique_ptr<ScriptRunner> WindowHost::MakeRunner(ScriptRunner::Hooks aHooks)
     return runner;
 }
 
+namespace {
+
+// The nearest-rank percentile of sorted times: the smallest time at least
+// that share of the frames took no longer than.
+double Percentile(const std::vector<double>& aSorted, double aShare)
+{
+    if (aSorted.empty()) {
+        return 0.0;
+    }
+    const auto rank = static_cast<std::size_t>(std::ceil(aShare * static_cast<double>(aSorted.size())));
+    return aSorted[std::clamp<std::size_t>(rank, 1, aSorted.size()) - 1];
+}
+
+} // namespace
+
 bool WindowHost::WriteFrameTimes(const std::string& aPath, std::string& aError)
 {
     std::vector<double> sorted = _frameMs;
     std::sort(sorted.begin(), sorted.end());
-    // The nearest-rank percentile: the smallest time at least that share of
-    // the frames took no longer than.
-    auto percentile = [&sorted](double aShare) {
-        if (sorted.empty()) {
-            return 0.0;
-        }
-        const auto rank = static_cast<std::size_t>(std::ceil(aShare * static_cast<double>(sorted.size())));
-        return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
-    };
+    std::sort(_fullFrameMs.begin(), _fullFrameMs.end());
+    auto percentile = [&sorted](double aShare) { return Percentile(sorted, aShare); };
     const nlohmann::json times = {
         {"frames", sorted.size()},
         {"drawn", Render::Renderer::GetFrameCount() - _drawnAtStart},
         {"skipped", Render::DrawOnDemand::GetSkippedFrameCount() - _skippedAtStart},
+        {"sceneKept", Render::Renderer::GetKeptSceneFrameCount() - _keptAtStart},
+        {"fullFrames", _fullFrameMs.size()},
+        {"fullMedianMs", Percentile(_fullFrameMs, 0.5)},
         {"medianMs", percentile(0.5)},
         {"p95Ms", percentile(0.95)},
         {"maxMs", sorted.empty() ? 0.0 : sorted.back()},
     };
     _frameMs.clear();
+    _fullFrameMs.clear();
     _drawnAtStart = Render::Renderer::GetFrameCount();
     _skippedAtStart = Render::DrawOnDemand::GetSkippedFrameCount();
+    _keptAtStart = Render::Renderer::GetKeptSceneFrameCount();
     return Os::WriteFileAtomic(aPath, times.dump(2) + "\n", &aError);
 }
 

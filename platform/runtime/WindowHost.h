@@ -60,8 +60,12 @@ private:
     // Since the last frame-times step: each frame's milliseconds, the
     // renderer's drawn and skipped counts when it began.
     std::vector<double> _frameMs;
+    // The frames among them that drew the 3D picture whole at full resolution.
+    std::vector<double> _fullFrameMs;
     int _drawnAtStart = 0;
     int _skippedAtStart = 0;
+    int _keptAtStart = 0;
+    bool _keptPicture = false;
 };
 
 } // namespace Engine

@@ -1,4 +1,5 @@
 #include "src/toolkit/camera/CameraMotionBehavior.h"
+#include "src/toolkit/camera/EaseTowards.h"
 #include "platform/engine/PropertyTable.h"
 
 #include "platform/engine/GameObject.h"
@@ -364,7 +365,8 @@ void CameraMotionBehavior::LateUpdate()
         }
     }
 
-    currentCameraPosition += (pivot - currentCameraPosition) * std::clamp(t, 0.0f, 1.0f);
+    currentCameraPosition = EaseTowards(currentCameraPosition, pivot, std::clamp(t, 0.0f, 1.0f));
+    SettleOnTarget();
 
     glm::vec3 position = currentRotation * glm::vec3(0.0f, 0.0f, -currentDistance) + currentCameraPosition;
     glm::vec3 lookAt = currentCameraPosition;
@@ -384,6 +386,23 @@ void CameraMotionBehavior::LateUpdate()
     Engine::Transform* transform = GetTransform();
     transform->SetPosition(position);
     transform->LookAt(lookAt);
+}
+
+void CameraMotionBehavior::SettleOnTarget()
+{
+    // As EaseTowards: the easing never quite arrives in floats, so within a
+    // hair of the target it ends there.
+    if (std::fabs(distance - currentDistance) < 1e-5f) {
+        currentDistance = distance;
+    }
+    const glm::quat away = currentRotation - targetRotation;
+    const glm::quat opposite = currentRotation + targetRotation;
+    const auto tiny = [](const glm::quat& aQuat) {
+        return std::max({std::fabs(aQuat.x), std::fabs(aQuat.y), std::fabs(aQuat.z), std::fabs(aQuat.w)}) < 1e-6f;
+    };
+    if (tiny(away) || tiny(opposite)) {
+        currentRotation = targetRotation;
+    }
 }
 
 void CameraMotionBehavior::HandleScreenshotKeys()

@@ -141,6 +141,8 @@ private:
     void UpdateOrientation(bool aEase);
     void PlaceAtOnce();
     void HandleScreenshotKeys();
+    // Ends the easing of distance and rotation within a hair of the target.
+    void SettleOnTarget();
     Engine::Routine TakeScreenshots();
 
     std::map<std::string, Engine::Ref<UI::RectTransform>> _excludeInputAreas;

@@ -2,6 +2,7 @@
 
 #include "src/worldmap/components/CameraPanComponent.h"
 
+#include "src/toolkit/camera/EaseTowards.h"
 #include "src/toolkit/input/InputController.h"
 #include "src/utilities/resources/TransformFindRecursiveExtension.h"
 
@@ -212,7 +213,7 @@ void CameraComponent::LateUpdate()
     const glm::vec3 from = targetZoomOut->GetTransform()->GetPosition();
     const glm::vec3 desired = from + (targetZoomIn->GetTransform()->GetPosition() - from) * Clamp01(zoomPercent);
     Engine::Transform* look = target->GetTransform();
-    look->SetPosition(look->GetPosition() + (desired - look->GetPosition()) * Clamp01(targetLerpSpeed));
+    look->SetPosition(EaseTowards(look->GetPosition(), desired, Clamp01(targetLerpSpeed)));
     if (lookAt && camera) {
         camera->LookAt(look->GetPosition(), Engine::Axis::Up);
     }

@@ -1,5 +1,6 @@
 #include "src/worldmap/components/CameraPanComponent.h"
 
+#include "src/toolkit/camera/EaseTowards.h"
 #include "src/toolkit/input/InputController.h"
 
 #include "platform/engine/Log.h"
@@ -135,7 +136,7 @@ void CameraPanComponent::Update()
     }
     glm::vec3 position = self->GetPosition();
     if (smoothSpeed > 0.0f) {
-        position += (idealPos - position) * std::clamp(Engine::Time::GetDeltaTime() * smoothSpeed, 0.0f, 1.0f);
+        position = EaseTowards(position, idealPos, std::clamp(Engine::Time::GetDeltaTime() * smoothSpeed, 0.0f, 1.0f));
     } else {
         position = idealPos;
     }

@@ -6,6 +6,8 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
 
+#include <functional>
+
 namespace RenderTest {
 namespace {
 
@@ -21,6 +23,7 @@ protected:
     void MakeScene(const std::string& aFloorShader, const glm::vec3& aSunDegrees, bool aBox = true, float aSink = 0.0f)
     {
         Camera* camera = MakeCamera(Color(0, 0, 0, 1));
+        _camera = camera;
         camera->GetTransform()->SetPosition({0.0f, 5.0f, -6.0f});
         camera->GetTransform()->LookAt(glm::vec3(0.0f));
         Render::RenderSettings::SetAmbientLight(Color(0.25f, 0.25f, 0.25f, 1.0f));
@@ -29,8 +32,8 @@ protected:
         auto* floor = MakeObject("Floor", Render::Mesh::CreatePlane(12.0f, 12.0f), floorMaterial);
         floor->SetCastShadows(false);
         if (aBox)
-            MakeObject("Box", Render::Mesh::CreateCube(1.5f), UnlitColor(Color(1.0f, 0.0f, 0.0f, 1.0f)),
-                       {0.0f, 0.75f - aSink, 0.0f});
+            _box = MakeObject("Box", Render::Mesh::CreateCube(1.5f), UnlitColor(Color(1.0f, 0.0f, 0.0f, 1.0f)),
+                              {0.0f, 0.75f - aSink, 0.0f});
         auto* sun = Engine::GameObject::Create("Sun")->AddComponent<Render::Light>();
         sun->SetType(Render::LightType::Directional);
         sun->GetTransform()->SetEulerAngles(aSunDegrees);
@@ -55,6 +58,8 @@ protected:
     }
 
     Render::Light* _sun = nullptr;
+    Camera* _camera = nullptr;
+    Render::MeshRenderer* _box = nullptr;
 };
 
 constexpr int kVeryLow = 0;
@@ -139,6 +144,47 @@ TEST_F(RenderShadowTest, ContactShadowDarkensTheFloorAroundTheBase)
         EXPECT_EQ(on[static_cast<std::size_t>(kWidth - 3)], off[static_cast<std::size_t>(kWidth - 3)]);
         GetRuntime().Reset();
         SetUp();
+    }
+}
+
+// The maps are drawn once for a standing scene: a camera moving around it
+// reuses them, and the picture is the one freshly drawn maps give; a caster
+// moving, the sun turning or the quality changing draws them again.
+TEST_F(RenderShadowTest, ShadowMapsAreDrawnAgainOnlyWhenWhatTheyShowChanged)
+{
+    MakeScene("PBR/Standard", {50.0f, 30.0f, 0.0f});
+    Render(LightShadows::Soft, kHigh);
+    const int drawn = Render::Renderer::GetShadowMapDrawCount();
+    EXPECT_GE(drawn, 1);
+    _camera->GetTransform()->SetPosition({0.5f, 5.0f, -6.0f});
+    _camera->GetTransform()->LookAt(glm::vec3(0.0f));
+    const auto reused = Render(LightShadows::Soft, kHigh);
+    EXPECT_EQ(Render::Renderer::GetShadowMapDrawCount(), drawn) << "the camera alone moved";
+    // Hard, then soft again: the maps are drawn afresh for the same view.
+    Render(LightShadows::Hard, kHigh);
+    const auto fresh = Render(LightShadows::Soft, kHigh);
+    EXPECT_EQ(Render::Renderer::GetShadowMapDrawCount(), drawn + 2);
+    EXPECT_EQ(reused, fresh) << "reused maps give the picture fresh ones do";
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"box moved",
+         [this] {
+             _box->GetTransform()->SetPosition({0.3f, 0.75f, 0.0f});
+         }},
+        {"sun turned",
+         [this] {
+             _sun->GetTransform()->SetEulerAngles({40.0f, 60.0f, 0.0f});
+         }},
+        {"shadow quality", [] { QualitySettings::SetQualityLevel(kLow); }},
+    };
+    for (const auto& change : changes) {
+        const int before = Render::Renderer::GetShadowMapDrawCount();
+        change.change();
+        Engine::Player::Step();
+        EXPECT_EQ(Render::Renderer::GetShadowMapDrawCount(), before + 1) << change.what;
     }
 }
 

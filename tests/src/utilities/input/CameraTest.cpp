@@ -87,6 +87,19 @@ TEST_F(CameraTest, TargetIsReachedWithEasingOrAtOnce)
     EXPECT_EQ(camera->distance, 3.0f);
 }
 
+// The easing ends on its target: a camera at rest stands still to the last
+// bit, so the renderer keeps its picture.
+TEST_F(CameraTest, AnEasedCameraComesToAStandstill)
+{
+    camera->SetCameraTarget(Target({37, 23, 0}, 3.7f));
+    Settle();
+    EXPECT_EQ(camera->currentDistance, camera->distance);
+    EXPECT_EQ(camera->currentRotation, camera->targetRotation);
+    const glm::mat4 resting = camera->GetTransform()->GetLocalToWorldMatrix();
+    Step(30);
+    EXPECT_EQ(camera->GetTransform()->GetLocalToWorldMatrix(), resting);
+}
+
 TEST_F(CameraTest, LimitsHoldTheYawPitchAndDistance)
 {
     camera->SetCameraTarget(Target({100, 20, 0}, 4, {30, 30}));
