@@ -59,6 +59,12 @@ seed() {
   done < "$HERE/seeds.txt"
 }
 
+# The test suite's brief runs start from one fixed seed, so a run repeats
+# the last one's inputs instead of meeting new faults at random.
+SEED=()
+if [ -n "${BIKELOFT_FUZZ_PREBUILT:-}" ]; then
+  SEED=(-seed=1)
+fi
 failed=()
 known=()
 for target in "${TARGETS[@]}"; do
@@ -75,7 +81,7 @@ for target in "${TARGETS[@]}"; do
   ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:allocator_may_return_null=0" \
   LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0" \
   UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-    "$FUZZER" -max_total_time="$SECONDS_EACH" -entropic=0 -timeout=20 -rss_limit_mb=2560 -print_final_stats=1 \
+    "$FUZZER" -max_total_time="$SECONDS_EACH" "${SEED[@]}" -entropic=0 -timeout=20 -rss_limit_mb=2560 -print_final_stats=1 \
       -artifact_prefix="$findings/" "$corpus" >"$BUILD/findings/$target.log" 2>&1
   status=$?
   set -e

@@ -56,6 +56,11 @@ std::string FormatTime(std::chrono::system_clock::time_point aTime)
     return text;
 }
 
+// Years a stored time may name: the clock's nanoseconds reach only to 2262,
+// and a stored session's times lie near today.
+constexpr int kFirstYear = 1900;
+constexpr int kLastYear = 2200;
+
 std::optional<std::chrono::system_clock::time_point> ParseTime(const std::string& aText)
 {
     std::tm parts{};
@@ -65,7 +70,7 @@ std::optional<std::chrono::system_clock::time_point> ParseTime(const std::string
     char tail = 0;
     if (std::sscanf(aText.c_str(), "%d/%d/%d %d:%d:%d%c", &month, &day, &year, &parts.tm_hour, &parts.tm_min,
                     &parts.tm_sec, &tail) != 6 ||
-        month < 1 || month > 12 || day < 1 || day > 31) {
+        month < 1 || month > 12 || day < 1 || day > 31 || year < kFirstYear || year > kLastYear) {
         return std::nullopt;
     }
     parts.tm_mon = month - 1;

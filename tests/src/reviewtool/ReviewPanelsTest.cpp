@@ -298,14 +298,15 @@ TEST_F(ReviewPanelsTest, AFailedFinishSaysSoAndTheButtonStaysUsable)
         return button ? button->GetComponent<UI::Button>() : nullptr;
     };
     ASSERT_NE(finishButton(), nullptr);
-    _stub.SetHangLimit(std::chrono::milliseconds(800));
-    _stub.FailPath("session/finish", ReviewStub::FailMode::Hang);
+    // The finish is held at the service until the test lets it fail.
+    _stub.HoldPath("session/finish");
+    _stub.FailPath("session/finish", ReviewStub::FailMode::ServerError);
     Click("UI/SessionItemFinishPanel/FinishButton");
     Answer("YesButton");
     ASSERT_NE(finishButton(), nullptr) << "the panel stays while the service answers";
     EXPECT_FALSE(finishButton()->IsInteractable());
     _recorder->Clear();
-    _stub.FailPath("session/finish", ReviewStub::FailMode::ServerError);
+    _stub.ReleasePath("session/finish");
     WaitForPosts();
     UI::UiDriver::StepFrames(2);
     EXPECT_EQ(StateNow(), "running/review");

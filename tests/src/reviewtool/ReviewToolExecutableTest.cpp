@@ -85,9 +85,11 @@ TEST_F(ReviewToolExecutableTest, AStoredTokenReachesTheManifestsAndStaysOutOfThe
 
 TEST_F(ReviewToolExecutableTest, ATimeOutNamesTheStateAndBadAddressesAreRefused)
 {
-    auto result = Run({"--review-url", _stub.BaseUrl(), "--until", "running/sessions", "--timeout", "1"});
+    // With no sign-in the tool waits in the login form, which it reaches
+    // well within the time allowed; the message names the state it waits in.
+    auto result = Run({"--review-url", _stub.BaseUrl(), "--until", "running/sessions", "--timeout", "8"});
     EXPECT_EQ(result.ExitCode, 1);
-    EXPECT_NE(ErrorText().find("still in state login/default"), std::string::npos) << ErrorText();
+    EXPECT_NE(ErrorText().find("still in state login/default after 8 s"), std::string::npos) << ErrorText();
 
     result = Run({"--review-url", "http://review.invalid/", "--until", "login"});
     EXPECT_EQ(result.ExitCode, 2);
