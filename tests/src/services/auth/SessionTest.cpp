@@ -126,11 +126,9 @@ TEST_F(SessionTest, StoredTimesBeyondTheClocksReachAreLeftUnread)
     // The clock counts nanoseconds up to the year 2262: a later year would
     // overflow it, so such a time counts as unreadable.
     for (const char* expiry : {"02/30/4054 25:61:61", "01/01/2201 00:00:00", "01/01/1899 00:00:00"}) {
-        Account().deserialize(Json{{"loggedIn", "True"},
-                                   {"idToken", "i"},
-                                   {"refreshToken", "r"},
-                                   {"accessTokenExpirationTime", expiry}}
-                                  .dump());
+        Account().deserialize(
+            Json{{"loggedIn", "True"}, {"idToken", "i"}, {"refreshToken", "r"}, {"accessTokenExpirationTime", expiry}}
+                .dump());
         EXPECT_EQ(Account().GetAccessTokenExpirationTime(), AccountSession::TimePoint{}) << expiry;
     }
 }
