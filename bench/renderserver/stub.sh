@@ -14,6 +14,7 @@ start_content_stub() {
     sleep 0.1
   done
   [ -n "$port" ] || { echo "the content-network stand-in did not start" >&2; exit 1; }
+  # shellcheck disable=SC2034 # read by the script that sources this
   ASSETS_URL="http://127.0.0.1:$port/"
 }
 stop_content_stub() {
