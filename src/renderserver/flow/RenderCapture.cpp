@@ -132,10 +132,9 @@ std::optional<Render::ImageData> RenderCapture::Take(int aWidth, int aHeight, in
     if (smoothing) {
         smoothing->SetEnabled(false);
     }
+    // Read back only: the pixels go to the encoder, nothing samples them, so
+    // they are not uploaded to a texture again.
     const bool read = rendered && Screenshot->ReadPixels(0, 0, aWidth, aHeight, 0, 0);
-    if (read) {
-        Screenshot->Apply(false);
-    }
     // The camera draws to the screen again before anything else can start.
     camera->SetTargetTexture(nullptr);
     Render::RenderTexture::SetActive(nullptr);
