@@ -38,6 +38,18 @@ enum class LoadAnswer { Bike, Fail, Silent };
 std::map<std::string, LoadAnswer> gAnswers;
 std::vector<int> gLoadedSlots;
 
+// The model loader's bike for aCode: a red box of a bike's size on the floor.
+Engine::GameObject* LoadBoxBike(Mvc::Facade& aFacade, const std::string& aCode)
+{
+    Engine::GameObject* bike = aFacade.Retrieve<ModelLoaderProxy>()->LoadDefaultModel(aCode, 2024, true);
+    Render::MeshRenderer* body = RenderTest::MakeObject(
+        "Body", Render::Mesh::CreateCube(1.0f), RenderTest::UnlitColor(Render::Color(0.8f, 0.1f, 0.1f, 1.0f)));
+    body->GetTransform()->SetParent(bike->GetTransform(), false);
+    body->GetTransform()->SetLocalPosition({0.0f, 0.6f, 0.0f});
+    body->GetTransform()->SetLocalScale({0.5f, 1.1f, 2.0f});
+    return bike;
+}
+
 class ScreenshotLoadStandIn : public Mvc::Command<std::shared_ptr<ModelConfigVO>> {
 public:
     void Execute(const std::shared_ptr<ModelConfigVO>& aConfig) override
@@ -51,13 +63,7 @@ public:
         if (answer == LoadAnswer::Silent) {
             return;
         }
-        Engine::GameObject* bike =
-            GetFacade()->Retrieve<ModelLoaderProxy>()->LoadDefaultModel(aConfig->ModelId, 2024, true);
-        Render::MeshRenderer* body = RenderTest::MakeObject(
-            "Body", Render::Mesh::CreateCube(1.0f), RenderTest::UnlitColor(Render::Color(0.8f, 0.1f, 0.1f, 1.0f)));
-        body->GetTransform()->SetParent(bike->GetTransform(), false);
-        body->GetTransform()->SetLocalPosition({0.0f, 0.6f, 0.0f});
-        body->GetTransform()->SetLocalScale({0.5f, 1.1f, 2.0f});
+        Engine::GameObject* bike = LoadBoxBike(*GetFacade(), aConfig->ModelId);
         SendNotification(ModelNotes::MODEL_LOADED_FOR_SCREENSHOT,
                          std::optional<Engine::Ref<Engine::GameObject>>(Engine::Ref<Engine::GameObject>(bike)));
     }
@@ -400,13 +406,7 @@ TEST_F(ScreenshotSessionTest, TheThumbnailStandsOnItsSpotOnWideAndSquarerScreens
                 Engine::Resources::Load<Engine::GameObject>("Segments/Vintaro/Resources/Environment/StudioSetup");
             ASSERT_TRUE(original);
             auto* studio = Engine::Instantiate(original)->GetComponent<CameraStudioController>();
-            _facade->Retrieve<ModelLoaderProxy>()->LoadDefaultModel("VN1", 2024, true);
-            Render::MeshRenderer* body = RenderTest::MakeObject(
-                "Body", Render::Mesh::CreateCube(1.0f), RenderTest::UnlitColor(Render::Color(0.8f, 0.1f, 0.1f, 1.0f)));
-            body->GetTransform()->SetParent(_facade->Retrieve<ModelLoaderProxy>()->GetCurrentBike()->GetTransform(),
-                                            false);
-            body->GetTransform()->SetLocalPosition({0.0f, 0.6f, 0.0f});
-            body->GetTransform()->SetLocalScale({0.5f, 1.1f, 2.0f});
+            LoadBoxBike(*_facade, "VN1");
             studio->SetSegmentId(Segments::VINTARO);
             studio->destroyModelOnClose = true;
 
