@@ -42,8 +42,8 @@ std::vector<int> gLoadedSlots;
 Engine::GameObject* LoadBoxBike(Mvc::Facade& aFacade, const std::string& aCode)
 {
     Engine::GameObject* bike = aFacade.Retrieve<ModelLoaderProxy>()->LoadDefaultModel(aCode, 2024, true);
-    Render::MeshRenderer* body = RenderTest::MakeObject(
-        "Body", Render::Mesh::CreateCube(1.0f), RenderTest::UnlitColor(Render::Color(0.8f, 0.1f, 0.1f, 1.0f)));
+    Render::MeshRenderer* body = RenderTest::MakeObject("Body", Render::Mesh::CreateCube(1.0f),
+                                                        RenderTest::UnlitColor(Render::Color(0.8f, 0.1f, 0.1f, 1.0f)));
     body->GetTransform()->SetParent(bike->GetTransform(), false);
     body->GetTransform()->SetLocalPosition({0.0f, 0.6f, 0.0f});
     body->GetTransform()->SetLocalScale({0.5f, 1.1f, 2.0f});
