@@ -163,13 +163,17 @@ bool GarageStudioContent::Write(const fs::path& aResources, const std::string& a
                                                   PointLight("FillLight", {-4.0f, 5.0f, 2.0f}, 0.8f, 30.0f),
                                                   PointLight("CompareKey", {2.5f, 4.0f, -33.0f}, 1.4f, 12.0f),
                                                   PointLight("CompareFill", {-2.5f, 3.0f, -33.5f}, 0.6f, 12.0f)})}});
-    const json studio = {{"format", "bikeloft-template"},
-                         {"version", 1},
-                         {"root",
-                          {{"name", "StudioSetup"},
-                           {"components", json::array({{{"type", "CameraStudioController"},
-                                                        {"properties", {{"ReferencePointCount", slots}}}}})},
-                           {"children", children}}}};
+    const json studio = {
+        {"format", "bikeloft-template"},
+        {"version", 1},
+        {"root",
+         {{"name", "StudioSetup"},
+          {"components", json::array({{{"type", "CameraStudioController"},
+                                       {"properties",
+                                        {{"ReferencePointCount", slots},
+                                         {"pictureAspect",
+                                          static_cast<float>(PICTURE_WIDTH) / static_cast<float>(PICTURE_HEIGHT)}}}}})},
+          {"children", children}}}};
     const fs::path studioFile = folder / "Environment" / "StudioSetup.prefab";
     std::error_code ec;
     fs::create_directories(studioFile.parent_path(), ec);

@@ -40,8 +40,9 @@ std::shared_ptr<Texture2D> Copy(int aX, int aY, int aWidth, int aHeight)
 
 } // namespace
 
-CameraScreenShotController::ScreenshotRenderVO
-CameraScreenShotController::RenderScreenshot(Render::Camera& aCamera, int aWidth, int aHeight, bool aCrop)
+CameraScreenShotController::ScreenshotRenderVO CameraScreenShotController::RenderScreenshot(Render::Camera& aCamera,
+                                                                                            int aWidth, int aHeight,
+                                                                                            bool aCrop, float aAspect)
 {
     Engine::Log::Info("RenderScreenshot: " + std::to_string(aWidth) + "x" + std::to_string(aHeight));
     const Render::Color background = aCamera.GetBackgroundColor();
@@ -50,7 +51,11 @@ CameraScreenShotController::RenderScreenshot(Render::Camera& aCamera, int aWidth
     Render::RenderTexture::SetActive(target);
     aCamera.SetTargetTexture(target);
     aCamera.SetClearFlags(Render::CameraClearFlags::SolidColor);
-    aCamera.ResetAspect();
+    if (aAspect > 0.0f) {
+        aCamera.SetAspect(aAspect);
+    } else {
+        aCamera.ResetAspect();
+    }
     Engine::Rect crop{0.0f, 0.0f, static_cast<float>(aWidth), static_cast<float>(aHeight)};
     if (aCrop) {
         aCamera.SetBackgroundColor(Render::Color{0.0f, 1.0f, 0.0f, 1.0f});
@@ -74,6 +79,7 @@ CameraScreenShotController::RenderScreenshot(Render::Camera& aCamera, int aWidth
     Render::RenderTexture::SetActive(target);
     std::shared_ptr<Texture2D> black = Copy(x, y, width, height);
     aCamera.SetTargetTexture(nullptr);
+    aCamera.ResetAspect();
     Render::RenderTexture::SetActive(nullptr);
     Render::RenderTexture::ReleaseTemporary(target);
 

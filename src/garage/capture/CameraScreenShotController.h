@@ -39,8 +39,11 @@ public:
     static constexpr int LOGO_MARGIN = 30;
 
     // The render through "ProductImageBlit" of a white and a black pass; a
-    // null Render without that shader.
-    static ScreenshotRenderVO RenderScreenshot(Render::Camera& aCamera, int aWidth, int aHeight, bool aCrop);
+    // null Render without that shader. The camera sees the scene with aAspect
+    // (width over height) when it is above 0, else with the render's own;
+    // a render of another aspect shows that view stretched to its size.
+    static ScreenshotRenderVO RenderScreenshot(Render::Camera& aCamera, int aWidth, int aHeight, bool aCrop,
+                                               float aAspect = 0.0f);
     // The bike's box in the green pass, both extremes included; the whole
     // texture when it holds no pixel other than green.
     static Engine::Rect GetCropValues(const Render::Texture2D* aTexture);

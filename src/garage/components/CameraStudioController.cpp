@@ -24,7 +24,8 @@ void CameraStudioController::DescribeProperties(Engine::PropertyTable<CameraStud
 {
     aTable.Field("ReferencePointCount", &CameraStudioController::ReferencePointCount)
         .Field("screenshotMultplier", &CameraStudioController::screenshotMultplier)
-        .Field("destroyModelOnClose", &CameraStudioController::destroyModelOnClose);
+        .Field("destroyModelOnClose", &CameraStudioController::destroyModelOnClose)
+        .Field("pictureAspect", &CameraStudioController::pictureAspect);
 }
 
 void CameraStudioController::Awake()
@@ -245,7 +246,7 @@ Engine::Routine CameraStudioController::TakeScreenshot(CameraStudioController* a
     const int height = aSelf->CaptureHeight();
     if (Render::Camera* camera = aSelf->_camera.Get()) {
         const CameraScreenShotController::ScreenshotRenderVO shot =
-            CameraScreenShotController::RenderScreenshot(*camera, width, height, true);
+            CameraScreenShotController::RenderScreenshot(*camera, width, height, true, aSelf->pictureAspect);
         if (shot.Render && aSelf->_userProfileProxy) {
             const int slot = aSelf->_slotIndex;
             CameraScreenShotController::SaveTexture2DToFile(

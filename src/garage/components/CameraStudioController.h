@@ -54,6 +54,11 @@ public:
     OnAllScreenshotsCompletedType OnAllScreenshotsCompleted;
     float screenshotMultplier = 1.0f;
     bool destroyModelOnClose = false;
+    // The garage picture's width over its height (0: the screen's). The
+    // garage view stretches its picture over the whole screen, so "Camera"
+    // sees the slots with the picture's aspect whatever the screen's: its
+    // render, stretched the same way, then meets the picture's spots.
+    float pictureAspect = 0.0f;
 
     CameraStudioController() = default;
     // Copied by its property table (Instantiate): a copy is a new studio: it finds its own points and cameras

@@ -11,6 +11,7 @@
 #include "src/garage/GarageViewMediator.h"
 #include "src/shell/model/UpdateGarageParams.h"
 #include "src/garage/components/CameraStudioController.h"
+#include "src/shared/widgets/WidgetUtility.h"
 #include "src/toolkit/effects/ProductShaders.h"
 #include "tests/platform/render/SceneBuilder.h"
 
@@ -19,6 +20,7 @@
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture2D.h"
+#include "platform/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,6 +38,18 @@ enum class LoadAnswer { Bike, Fail, Silent };
 std::map<std::string, LoadAnswer> gAnswers;
 std::vector<int> gLoadedSlots;
 
+// The model loader's bike for aCode: a red box of a bike's size on the floor.
+Engine::GameObject* LoadBoxBike(Mvc::Facade& aFacade, const std::string& aCode)
+{
+    Engine::GameObject* bike = aFacade.Retrieve<ModelLoaderProxy>()->LoadDefaultModel(aCode, 2024, true);
+    Render::MeshRenderer* body = RenderTest::MakeObject("Body", Render::Mesh::CreateCube(1.0f),
+                                                        RenderTest::UnlitColor(Render::Color(0.8f, 0.1f, 0.1f, 1.0f)));
+    body->GetTransform()->SetParent(bike->GetTransform(), false);
+    body->GetTransform()->SetLocalPosition({0.0f, 0.6f, 0.0f});
+    body->GetTransform()->SetLocalScale({0.5f, 1.1f, 2.0f});
+    return bike;
+}
+
 class ScreenshotLoadStandIn : public Mvc::Command<std::shared_ptr<ModelConfigVO>> {
 public:
     void Execute(const std::shared_ptr<ModelConfigVO>& aConfig) override
@@ -49,13 +63,7 @@ public:
         if (answer == LoadAnswer::Silent) {
             return;
         }
-        Engine::GameObject* bike =
-            GetFacade()->Retrieve<ModelLoaderProxy>()->LoadDefaultModel(aConfig->ModelId, 2024, true);
-        Render::MeshRenderer* body = RenderTest::MakeObject(
-            "Body", Render::Mesh::CreateCube(1.0f), RenderTest::UnlitColor(Render::Color(0.8f, 0.1f, 0.1f, 1.0f)));
-        body->GetTransform()->SetParent(bike->GetTransform(), false);
-        body->GetTransform()->SetLocalPosition({0.0f, 0.6f, 0.0f});
-        body->GetTransform()->SetLocalScale({0.5f, 1.1f, 2.0f});
+        Engine::GameObject* bike = LoadBoxBike(*GetFacade(), aConfig->ModelId);
         SendNotification(ModelNotes::MODEL_LOADED_FOR_SCREENSHOT,
                          std::optional<Engine::Ref<Engine::GameObject>>(Engine::Ref<Engine::GameObject>(bike)));
     }
@@ -367,6 +375,58 @@ TEST_F(ScreenshotSessionTest, ALowMemoryDeviceRendersAtThreeQuartersOfTheScreen)
     EXPECT_EQ(position["scale"], 0.75);
     EXPECT_LE(position["position"]["x"].get<double>() + position["size"]["width"].get<double>(), 810.0);
     EXPECT_LE(position["position"]["y"].get<double>() + position["size"]["height"].get<double>(), 1440.0);
+}
+
+// The garage picture is stretched over the whole screen, so a slot's
+// thumbnail must land on that slot's spot (the anchor of its tap area in the
+// garage template) on a wide and on a 4:3 screen alike: centred on it
+// across, its bottom near it, never cut by the screen's edge.
+TEST_F(ScreenshotSessionTest, TheThumbnailStandsOnItsSpotOnWideAndSquarerScreens)
+{
+    auto* garage = Engine::Resources::Load<Engine::GameObject>("Prefabs/Views/GarageView");
+    ASSERT_TRUE(garage);
+    struct Screen {
+        int width;
+        int height;
+    };
+    for (const Screen screen : {Screen{320, 180}, Screen{320, 240}}) {
+        Engine::Screen::SetSize(screen.width, screen.height);
+        // The outer slots of both rows, where a wrong aspect shows most.
+        for (const int slot : {0, 3, 4, 7}) {
+            SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height) + " slot " +
+                         std::to_string(slot));
+            Engine::Transform* button = garage->GetTransform()->Find("BikeButton_" + std::to_string(slot));
+            UI::RectTransform* rect = button ? WidgetUtility::RectOf(button->GetGameObject()) : nullptr;
+            ASSERT_TRUE(rect);
+            const glm::vec2 spot = rect->GetAnchorMin();
+
+            Store(Segments::VINTARO, slot);
+            fs::remove(Folder(Segments::VINTARO, slot) / "bike.pos");
+            auto* original =
+                Engine::Resources::Load<Engine::GameObject>("Segments/Vintaro/Resources/Environment/StudioSetup");
+            ASSERT_TRUE(original);
+            auto* studio = Engine::Instantiate(original)->GetComponent<CameraStudioController>();
+            LoadBoxBike(*_facade, "VN1");
+            studio->SetSegmentId(Segments::VINTARO);
+            studio->destroyModelOnClose = true;
+
+            studio->Run(slot);
+            ASSERT_TRUE(StepUntil([&] { return Has(Segments::VINTARO, slot, "bike.pos"); }, std::chrono::seconds(60)));
+            Frames(3);
+
+            const Json pos = Json::parse(Read(Folder(Segments::VINTARO, slot) / "bike.pos"));
+            const double x = pos["position"]["x"].get<double>();
+            const double y = pos["position"]["y"].get<double>();
+            const double w = pos["size"]["width"].get<double>();
+            const double h = pos["size"]["height"].get<double>();
+            EXPECT_GT(x, 0.0) << "cut by the left edge";
+            EXPECT_LT(x + w, screen.width) << "cut by the right edge";
+            const double centre = (x + w / 2.0) / screen.width;
+            EXPECT_NEAR(centre, spot.x, 0.03) << "the picture beside its spot";
+            const double bottom = 1.0 - (y + h) / screen.height;
+            EXPECT_NEAR(bottom, spot.y, 0.08) << "the picture above or below its spot";
+        }
+    }
 }
 
 } // namespace
