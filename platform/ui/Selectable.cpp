@@ -107,7 +107,12 @@ void Selectable::OnDisable()
 
 void Selectable::Update()
 {
-    // Canvas groups above may change their flag at any time.
+    // Groups above that come, go or move change nothing they could tell.
+    OnCanvasGroupChanged();
+}
+
+void Selectable::OnCanvasGroupChanged()
+{
     if (IsInteractable() != _lastInteractable) {
         RefreshState();
     }

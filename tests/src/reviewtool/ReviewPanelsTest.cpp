@@ -615,3 +615,50 @@ TEST(ReviewStubFiles, PostedFilesAreDecodedAndOnlyAWholeJpegCountsAsAPicture)
 }
 
 } // namespace
+
+// The feedback dialog is modal from its first frame on: a tap beside its
+// panel, on a row of the list or on a verdict button, reaches nothing, and
+// the dump names its backing a blocker with the list under it.
+TEST_F(ReviewPanelsTest, ATapBesideTheOpenFeedbackDialogReachesNothing)
+{
+    const auto session = Open("s-range");
+    ASSERT_NE(session, nullptr);
+    ASSERT_GE(session->sessionItems.size(), 3u);
+    const std::shared_ptr<SessionItem> current = _client->GetCurrentSessionItem();
+    ASSERT_NE(current, nullptr);
+    const std::string row =
+        "UI/SessionItemListPanel/List/ItemsScroll/ItemsContainer/SessionItem-" + session->sessionItems[2]->_id;
+    ASSERT_NE(UI::UiDriver::Find(row), nullptr) << "the list shows the session's rows";
+
+    ASSERT_TRUE(_driver->Click("UI/SessionItemStatusPanel/Buttons/RejectButton")) << _driver->GetLastError();
+    UI::UiDriver::StepFrames(1);
+    ASSERT_NE(Feedback(), nullptr);
+    const std::size_t entries = current->status.size();
+    const Engine::Rect panel = UI::UiDriver::ScreenRectOf(*UI::UiDriver::Find("UI/SessionItemFeedbackView/Panel"));
+    const Engine::Rect rowRect = UI::UiDriver::ScreenRectOf(*UI::UiDriver::Find(row));
+    const glm::vec2 besideRow{rowRect.x + 20.0f, rowRect.GetCenter().y};
+    const glm::vec2 approve =
+        UI::UiDriver::CenterOf(*UI::UiDriver::Find("UI/SessionItemStatusPanel/Buttons/ApproveButton"));
+    for (const glm::vec2& point : {besideRow, approve})
+        ASSERT_FALSE(panel.Contains(point)) << point.x << "," << point.y;
+
+    for (const char* when : {"first frame", "faded in"}) {
+        SCOPED_TRACE(when);
+        for (const glm::vec2& point : {besideRow, approve}) {
+            _driver->ClickAt(point);
+            UI::UiDriver::StepFrames(2);
+        }
+        EXPECT_EQ(_client->GetCurrentSessionItem(), current);
+        EXPECT_EQ(current->status.size(), entries);
+        EXPECT_NE(Feedback(), nullptr);
+        UI::UiDriver::StepFrames(40);
+    }
+
+    const std::vector<UI::UiDriver::Node> nodes = UI::UiDriver::Snapshot();
+    const UI::UiDriver::Node* backing = UI::UiDriver::FindNode(nodes, "UI/SessionItemFeedbackView");
+    ASSERT_NE(backing, nullptr);
+    EXPECT_TRUE(backing->isBlocker);
+    const UI::UiDriver::Node* rowNode = UI::UiDriver::FindNode(nodes, row);
+    ASSERT_NE(rowNode, nullptr);
+    EXPECT_EQ(rowNode->blockedBy, "UI/SessionItemFeedbackView");
+}
