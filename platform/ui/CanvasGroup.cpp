@@ -3,7 +3,6 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/Selectable.h"
 
 #include <algorithm>
 
@@ -32,35 +31,6 @@ void VisitGroups(const Engine::GameObject* aObject, TVisit&& aVisit)
 void CanvasGroup::SetAlpha(float aAlpha)
 {
     _alpha = std::clamp(aAlpha, 0.0f, 1.0f);
-}
-
-void CanvasGroup::SetInteractable(bool aInteractable)
-{
-    if (_interactable == aInteractable) {
-        return;
-    }
-    _interactable = aInteractable;
-    RefreshSelectables();
-}
-
-void CanvasGroup::SetIgnoreParentGroups(bool aIgnore)
-{
-    if (_ignoreParentGroups == aIgnore) {
-        return;
-    }
-    _ignoreParentGroups = aIgnore;
-    RefreshSelectables();
-}
-
-void CanvasGroup::RefreshSelectables()
-{
-    // A group being read from its template or copied has nothing live below it.
-    if (!IsActiveAndEnabled()) {
-        return;
-    }
-    for (Selectable* selectable : GetComponentsInChildren<Selectable>()) {
-        selectable->OnCanvasGroupChanged();
-    }
 }
 
 float CanvasGroup::GetEffectiveAlpha(const Engine::GameObject* aObject)

@@ -21,12 +21,11 @@ public:
     float GetAlpha() const { return _alpha; }
     void SetAlpha(float aAlpha);
     bool IsInteractable() const { return _interactable; }
-    // The selectables below show their new state at once, not a frame later.
-    void SetInteractable(bool aInteractable);
+    void SetInteractable(bool aInteractable) { _interactable = aInteractable; }
     bool GetBlocksRaycasts() const { return _blocksRaycasts; }
     void SetBlocksRaycasts(bool aBlocks) { _blocksRaycasts = aBlocks; }
     bool GetIgnoreParentGroups() const { return _ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool aIgnore);
+    void SetIgnoreParentGroups(bool aIgnore) { _ignoreParentGroups = aIgnore; }
 
     // The combined values of the groups over an object (itself included).
     static float GetEffectiveAlpha(const Engine::GameObject* aObject);
@@ -34,9 +33,6 @@ public:
     static bool BlocksRaycastsAt(const Engine::GameObject* aObject);
 
 private:
-    // Tells the active selectables below that the groups over them changed.
-    void RefreshSelectables();
-
     float _alpha = 1.0f;
     bool _interactable = true;
     bool _blocksRaycasts = true;

@@ -107,12 +107,7 @@ void Selectable::OnDisable()
 
 void Selectable::Update()
 {
-    // Groups above that come, go or move change nothing they could tell.
-    OnCanvasGroupChanged();
-}
-
-void Selectable::OnCanvasGroupChanged()
-{
+    // Canvas groups above may change their flag at any time.
     if (IsInteractable() != _lastInteractable) {
         RefreshState();
     }

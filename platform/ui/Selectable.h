@@ -74,9 +74,6 @@ public:
     // Makes it the event system's selected object.
     virtual void Select();
 
-    // A canvas group above changed a flag: the state shown follows at once.
-    void OnCanvasGroupChanged();
-
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -105,11 +105,10 @@ Engine::Routine CoreViewBehavior::Fade(float aDuration)
         co_return;
     }
     const bool showing = _IsShowing;
-    // A view shown again while it hides takes taps from the start, as a new
-    // one does: a modal layer must not let them through to what lies below,
-    // nor show its buttons disabled while it fades back in.
-    group->SetInteractable(showing);
-    group->SetBlocksRaycasts(showing);
+    if (!showing) {
+        group->SetInteractable(false);
+        group->SetBlocksRaycasts(false);
+    }
     const float start = group->GetAlpha();
     const float end = showing ? 1.0f : 0.0f;
     const float duration = aDuration >= 0.0f ? aDuration : _FadeDuration;

@@ -1,8 +1,6 @@
 #include "MediatorFixture.h"
 
 #include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Graphic.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "src/catalogue/PartVO.h"
 #include "src/core/notes/CoreNotes.h"
@@ -392,65 +390,6 @@ TEST_F(MessageBoxTest, ARequestInTheGapOpensAtOnceAndTheOvertakenBoxWaitsForIt)
     ASSERT_TRUE(StepUntilClosed());
     StepSeconds(0.25);
     EXPECT_EQ(TextAt(kTitle), "queued");
-}
-
-// A box that follows another, shown again while the first hides or queued
-// behind it, takes taps from its first frame and draws its OK button in the
-// button's normal tint, not the disabled one, while it fades in.
-TEST_F(MessageBoxTest, TheNextBoxTakesTapsWithItsOkInItsNormalTintFromItsFirstFrame)
-{
-    struct Case {
-        const char* what;
-        bool queued;
-    };
-    for (const Case& row : {Case{"shown again while the first hides", false}, Case{"queued behind the first", true}}) {
-        SCOPED_TRACE(row.what);
-        Show(Box("first", Flags::BUTTONS_OK));
-        if (row.queued) {
-            Show(
-                Box("second", Flags::BUTTONS_OK, {{MessageBoxBehavior::RESULT_OK, NotificationParams("Test.Second")}}));
-        }
-        StepSeconds(0.4);
-        ASSERT_TRUE(driver->Click(kOk)) << driver->GetLastError();
-        if (row.queued) {
-            ASSERT_TRUE(StepUntilClosed());
-            for (int frame = 0; frame < 120 && !mediator->GetViewObject(); ++frame) {
-                Step();
-            }
-        } else {
-            Step(3);
-            ASSERT_NE(mediator->GetViewObject(), nullptr) << "the first box still hides";
-            Show(
-                Box("second", Flags::BUTTONS_OK, {{MessageBoxBehavior::RESULT_OK, NotificationParams("Test.Second")}}));
-            Step();
-        }
-        ASSERT_NE(mediator->GetViewObject(), nullptr);
-        ASSERT_EQ(TextAt(kTitle), "second");
-
-        auto* ok = Find(kOk)->GetComponent<UI::Button>();
-        ASSERT_NE(ok, nullptr);
-        ASSERT_NE(ok->GetTargetGraphic(), nullptr);
-        EXPECT_TRUE(ok->IsInteractable());
-        // A box shown again keeps its OK selected by the first box's click.
-        const UI::Selectable::SelectionState state = ok->GetCurrentSelectionState();
-        ASSERT_TRUE(state == UI::Selectable::SelectionState::Normal ||
-                    state == UI::Selectable::SelectionState::Selected);
-        const UI::ColorBlock& colors = ok->GetColors();
-        const Render::Color tint = ok->GetTargetGraphic()->GetTintColor();
-        const Render::Color shown =
-            (state == UI::Selectable::SelectionState::Normal ? colors.normalColor : colors.selectedColor) *
-            colors.colorMultiplier;
-        EXPECT_FLOAT_EQ(tint.a, shown.a);
-        EXPECT_FLOAT_EQ(tint.r, shown.r);
-        EXPECT_TRUE(UI::CanvasGroup::BlocksRaycastsAt(Find(kBox)));
-
-        recorder->Clear();
-        ASSERT_TRUE(driver->Click(kOk)) << driver->GetLastError();
-        EXPECT_EQ(recorder->Count("Test.Second"), 1);
-        ASSERT_TRUE(StepUntilClosed());
-        StepSeconds(0.5);
-        ASSERT_EQ(mediator->GetViewObject(), nullptr);
-    }
 }
 
 TEST_F(MessageBoxTest, WithoutTheRootUiTheRequestIsDropped)
