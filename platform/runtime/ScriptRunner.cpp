@@ -393,6 +393,7 @@ nlohmann::json ScriptRunner::BuildDump() const
                 text["glyphs"] = RectJson(node.glyphRect);
                 text["lines"] = node.lines;
                 text["totalLines"] = node.totalLines;
+                text["lineTexts"] = node.lineTexts;
                 if (node.clipped) {
                     text["clip"] = RectJson(node.clipRect);
                 }

@@ -30,6 +30,77 @@ bool IsSpace(char32_t c)
     return c == U' ' || c == U'\t';
 }
 
+// Characters that keep their neighbours on the same line.
+bool IsNoBreak(char32_t c)
+{
+    return c == U'\u00A0' || c == U'\u2011' || c == U'\u202F' || c == U'\u2060' || c == U'\uFEFF';
+}
+
+// A line may end after these when a word follows (a compound word's hyphen,
+// a zero-width space, a dash or a slash).
+bool BreaksAfter(char32_t c)
+{
+    return c == U'-' || c == U'\u2010' || c == U'\u2012' || c == U'\u2013' || c == U'\u2014' || c == U'\u200B' ||
+           c == U'/';
+}
+
+// Ideographic scripts break between any two characters.
+bool IsIdeographic(char32_t c)
+{
+    return (c >= 0x2E80 && c <= 0x2FFF) || (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3130 && c <= 0x318F) ||
+           (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+// Punctuation that closes what stands before it: never the first of a line.
+bool IsClosing(char32_t c)
+{
+    switch (c) {
+    case U'.':
+    case U',':
+    case U';':
+    case U':':
+    case U'!':
+    case U'?':
+    case U')':
+    case U']':
+    case U'}':
+    case U'\u3001':
+    case U'\u3002':
+    case U'\uFF0C':
+    case U'\uFF0E':
+    case U'\uFF09':
+    case U'\uFF01':
+    case U'\uFF1F':
+    case U'\u300D':
+    case U'\u300F':
+    case U'\u30FC':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether a line may start at aText[aAt] (the character before it in the
+// same paragraph, from aParagraph on): after spaces, after a hyphen or dash
+// inside a word, and around ideographs; never inside a word otherwise.
+bool CanBreakBefore(const std::u32string& aText, std::size_t aParagraph, std::size_t aAt)
+{
+    const char32_t before = aText[aAt - 1];
+    const char32_t at = aText[aAt];
+    if (IsNoBreak(before) || IsNoBreak(at) || IsClosing(at)) {
+        return false;
+    }
+    if (IsSpace(before)) {
+        return true;
+    }
+    if (BreaksAfter(before)) {
+        // "-5" or " - " keep to what follows: the hyphen must end a word.
+        return before == U'\u200B' || (aAt >= aParagraph + 2 && !IsSpace(aText[aAt - 2]));
+    }
+    return IsIdeographic(before) || IsIdeographic(at);
+}
+
 int PixelSize(int aFontSize, float aPixelsPerUnit)
 {
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(aFontSize) * aPixelsPerUnit)));
@@ -61,7 +132,11 @@ Pass BreakLines(const std::u32string& aText, const TextGenerationSettings& aSett
         return width;
     };
     auto push = [&](std::size_t aBegin, std::size_t aEnd) {
-        Line line{aBegin, aEnd, measure(aBegin, aEnd), glyphBegin, pass.glyphs.size()};
+        const float width = measure(aBegin, aEnd);
+        while (aEnd > aBegin && IsSpace(aText[aEnd - 1])) {
+            --aEnd;
+        }
+        Line line{aBegin, aEnd, width, glyphBegin, pass.glyphs.size()};
         pass.widest = std::max(pass.widest, line.width);
         pass.lines.push_back(line);
     };
@@ -81,36 +156,33 @@ Pass BreakLines(const std::u32string& aText, const TextGenerationSettings& aSett
         if (!aWrap) {
             push(paragraph, paragraphEnd);
         } else {
+            // A line ends at the last break opportunity that fits; a word
+            // wider than the box has none and runs on whole.
             std::size_t lineBegin = paragraph;
-            std::size_t lastSpace = std::u32string::npos;
+            std::size_t lastBreak = std::u32string::npos;
+            bool lineHasWord = false; // leading spaces give no line of their own
             float width = 0.0f;
             std::size_t i = paragraph;
             while (i < paragraphEnd) {
-                const char32_t c = aText[i];
                 const float advance = advances[i];
-                if (IsSpace(c)) {
-                    lastSpace = i;
+                if (IsSpace(aText[i])) {
                     width += advance;
                     ++i;
                     continue;
                 }
-                if (width + advance > maxWidth + 0.01f && i > lineBegin && clusterStart[i]) {
-                    std::size_t breakAt = i;
-                    std::size_t next = i;
-                    if (lastSpace != std::u32string::npos && lastSpace > lineBegin) {
-                        breakAt = lastSpace;
-                        next = lastSpace + 1;
-                    }
-                    push(lineBegin, breakAt);
-                    while (next < paragraphEnd && IsSpace(aText[next])) {
-                        ++next;
-                    }
-                    lineBegin = next;
-                    lastSpace = std::u32string::npos;
+                if (lineHasWord && clusterStart[i] && CanBreakBefore(aText, paragraph, i)) {
+                    lastBreak = i;
+                }
+                if (width + advance > maxWidth + 0.01f && lastBreak != std::u32string::npos) {
+                    push(lineBegin, lastBreak);
+                    lineBegin = lastBreak;
+                    lastBreak = std::u32string::npos;
+                    lineHasWord = false;
                     width = 0.0f;
-                    i = next;
+                    i = lineBegin;
                     continue;
                 }
+                lineHasWord = true;
                 width += advance;
                 ++i;
             }
@@ -140,14 +212,16 @@ int LinesThatFit(const Pass& aPass, float aHeightPixels, float aLineSpacing)
     return count;
 }
 
-bool Fits(const Pass& aPass, const TextGenerationSettings& aSettings, bool aWrap)
+bool Fits(const Pass& aPass, const TextGenerationSettings& aSettings)
 {
     const float ppu = aSettings.pixelsPerUnit;
     if (BlockHeight(aPass, static_cast<int>(aPass.lines.size()), aSettings.lineSpacing) >
         aSettings.rect.height * ppu + 0.5f) {
         return false;
     }
-    return aWrap || aPass.widest <= aSettings.rect.width * ppu + 0.5f;
+    // Wrapped lines are as wide as their longest word: a word wider than the
+    // box does not fit either.
+    return aPass.widest <= aSettings.rect.width * ppu + 0.5f;
 }
 
 } // namespace
@@ -178,7 +252,7 @@ TextLayout TextGenerator::Generate(const std::string& aText, const TextGeneratio
         fontSize = low;
         while (low <= high) {
             const int mid = (low + high) / 2;
-            if (Fits(BreakLines(text, settings, mid, wrap), settings, wrap)) {
+            if (Fits(BreakLines(text, settings, mid, wrap), settings)) {
                 fontSize = mid;
                 low = mid + 1;
             } else {

@@ -77,9 +77,13 @@ struct TextLayout {
 };
 
 // Lays a text out in a rectangle: each paragraph shaped by the font (with
-// its fallback faces), lines broken at '\n' and, when wrapping, at spaces
-// (long words between characters), aligned, optionally truncated to the
-// lines that fit and optionally shrunk to fit (best fit).
+// its fallback faces), lines broken at '\n' and, when wrapping, at word
+// boundaries (spaces, a hyphen or dash inside a compound, a zero-width
+// space, between ideographs; never at a no-break space), aligned, optionally
+// truncated to the lines that fit and optionally shrunk to fit (best fit).
+// A word wider than the box is never split: it runs on whole past the box
+// (the layout's width says so), and best fit shrinks the text until every
+// word fits.
 class TextGenerator {
 public:
     static TextLayout Generate(const std::string& aText, const TextGenerationSettings& aSettings);

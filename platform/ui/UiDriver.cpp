@@ -1,5 +1,7 @@
 #include "platform/ui/UiDriver.h"
 
+#include "platform/text/Utf8.h"
+
 #include "platform/engine/Player.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
@@ -123,6 +125,18 @@ void DescribeText(const Engine::GameObject& aObject, const Text& aText,
     const TextLayout layout = aText.GetLayout();
     aNode.lines = layout.lineCount;
     aNode.totalLines = layout.totalLineCount;
+    const std::u32string shown = TextGenerator::DecodeUtf8(aText.GetDisplayedText());
+    for (int i = layout.firstLine; i < layout.firstLine + layout.lineCount; ++i) {
+        const auto line = static_cast<std::size_t>(i);
+        if (line >= layout.lineStarts.size()) {
+            break;
+        }
+        const std::size_t begin = std::min(shown.size(), static_cast<std::size_t>(layout.lineStarts[line]));
+        const std::size_t end = line + 1 < layout.lineStarts.size()
+                                    ? std::min(shown.size(), static_cast<std::size_t>(layout.lineStarts[line + 1]))
+                                    : shown.size();
+        aNode.lineTexts.push_back(::Text::Utf8::Encode(std::u32string_view(shown).substr(begin, end - begin)));
+    }
     aNode.glyphRect = GlyphRect(aText, layout, aNode.screenRect);
     aNode.textShown = color.a > 0.05f && !IsBlank(aText.GetDisplayedText()) && aNode.glyphRect.width > 0.0f;
     if (!aNode.textShown) {

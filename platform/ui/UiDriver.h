@@ -47,6 +47,9 @@ public:
         Engine::Rect clipRect;
         int lines = 0;
         int totalLines = 0;
+        // The shown lines as laid out (UTF-8, each with the spaces and line
+        // break it ends in): where the text was broken.
+        std::vector<std::string> lineTexts;
         // The control that takes a tap meant for this object: for a button
         // what a tap on its centre reaches instead of it, for a text a
         // button that takes taps over its glyphs. Empty when nothing does.

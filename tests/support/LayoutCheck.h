@@ -2,6 +2,7 @@
 
 #include "platform/render/ColorContrast.h"
 #include "platform/render/ImageFile.h"
+#include "platform/text/Utf8.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,8 +23,11 @@ namespace Testing {
 // with rectangles, glyph boxes, colours and hit results, see
 // platform/runtime/README.md) and the screenshot taken with it:
 // - no shown text cut (lines lost to truncation), running out of its
-//   rectangle, or cut by the screen's edge (a list's mask cutting a row
-//   partly scrolled in is no fault);
+//   rectangle (a word too wide for it, shown whole), or cut by the screen's
+//   edge (a list's mask cutting a row partly scrolled in is no fault);
+// - no word broken across two lines (the dump's "lineTexts": a line ending
+//   in a letter or digit with the next starting in one; lines of
+//   ideographic scripts break anywhere);
 // - no button or text under another control that takes the tap there (a
 //   full-screen blocker behind a popup is a modal layer and does not count);
 // - what lies under a blocker (the dump's "under": a message box's dimming,
@@ -121,6 +125,47 @@ inline bool BackgroundUnder(const Render::ImageData& aShot, const Box& aBox, con
         aBackground[c] = most->second.sum[c] / most->second.count;
     }
     return true;
+}
+
+// A letter or digit of a word that must stay on one line: ASCII letters and
+// digits and the letters of alphabetic scripts; spaces, punctuation and
+// ideographs (which break between any two) are not.
+inline bool IsWordCharacter(char32_t c)
+{
+    if (c < 0x80) {
+        return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+    }
+    const bool ideographic =
+        (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) || c >= 0x20000;
+    const bool punctuation = c <= 0xBF || (c >= 0x2000 && c <= 0x2BFF) || c == 0xD7 || c == 0xF7 || c == 0xFFFD;
+    return !ideographic && !punctuation;
+}
+
+// The first place a word is broken across two of the lines, as
+// "end of one line" / "start of the next"; empty when there is none.
+inline std::string SplitWord(const nlohmann::json& aLines)
+{
+    if (!aLines.is_array()) {
+        return {};
+    }
+    for (std::size_t i = 1; i < aLines.size(); ++i) {
+        const std::u32string before = Text::Utf8::DecodeLossy(aLines[i - 1].get<std::string>());
+        const std::u32string after = Text::Utf8::DecodeLossy(aLines[i].get<std::string>());
+        if (before.empty() || after.empty() || !IsWordCharacter(before.back()) || !IsWordCharacter(after.front())) {
+            continue;
+        }
+        std::size_t wordBegin = before.size();
+        while (wordBegin > 0 && IsWordCharacter(before[wordBegin - 1])) {
+            --wordBegin;
+        }
+        std::size_t wordEnd = 0;
+        while (wordEnd < after.size() && IsWordCharacter(after[wordEnd])) {
+            ++wordEnd;
+        }
+        return "\"" + Text::Utf8::Encode(std::u32string_view(before).substr(wordBegin)) + "\" / \"" +
+               Text::Utf8::Encode(std::u32string_view(after).substr(0, wordEnd)) + "\"";
+    }
+    return {};
 }
 
 inline bool IsRawKey(const std::string& aText)
@@ -233,6 +278,9 @@ inline std::vector<std::string> CheckLayout(const std::string& aScreen, const nl
             report(path, rect,
                    quoted + " is cut: " + std::to_string(lines) + " of its " + std::to_string(totalLines) +
                        " lines fit");
+        }
+        if (const std::string split = SplitWord(text.value("lineTexts", nlohmann::json::array())); !split.empty()) {
+            report(path, rect, quoted + " breaks a word across lines: " + split);
         }
         constexpr float kSlack = 2.0f;
         if (glyphs.x < rect.x - kSlack || glyphs.XMax() > rect.XMax() + kSlack || glyphs.y < rect.y - kSlack ||

@@ -137,8 +137,12 @@ void EditWheelBehavior::SetData(const std::vector<CategoryData>& aCategories, in
             row->GetTransform()->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
             row->SetActive(true);
             if (UI::Text* title = TextAt(row, "Separator/CategoryTitle")) {
-                title->SetResizeTextForBestFit(false);
+                // A long one-word name ("ZUBEHÖRPAKETE") shrinks to the row
+                // rather than running past it; the others keep the full size.
                 title->SetFontSize(kTitleFontSize);
+                title->SetResizeTextForBestFit(true);
+                title->SetResizeTextMinSize(10);
+                title->SetResizeTextMaxSize(kTitleFontSize);
                 title->SetText(UnicodeText::ToUpper(data.category));
             }
             if (UI::Text* options = TextAt(row, "Separator/Options")) {

@@ -136,6 +136,16 @@ TEST_F(LayoutCheckTest, EachFaultIsNamedWithItsScreenPathAndRectangle)
                  ->SetHorizontalOverflow(UI::HorizontalWrapMode::Overflow);
          },
          "UI/Total (20,180 40x30): \"9.559,99 EUR\" runs out of its rectangle"},
+        {"a word too wide for its wrapping box runs out whole",
+         [](Self& t) {
+             t.Label("Edit", {20, 180}, {50, 60}, "Bearbeiten");
+         },
+         "UI/Edit (20,180 50x60): \"Bearbeiten\" runs out of its rectangle"},
+        {"two words wrapped at their space",
+         [](Self& t) {
+             t.Label("Compare", {20, 150}, {110, 60}, "Vergleichen Bearbeiten");
+         },
+         ""},
         {"a text past the screen's edge",
          [](Self& t) {
              t.Label("Edge", {260, 180}, {200, 30}, "Accessory packs");
@@ -297,6 +307,56 @@ TEST(LayoutCheckNotAvailable, OnlyThePartRowPriceOfTheListModeMayReadNA)
         };
         const std::vector<std::string> problems = Testing::CheckLayout("list", dump, nullptr);
         EXPECT_EQ(problems.size(), c.reported ? 1u : 0u);
+    }
+}
+
+// The dump's shown lines tell where a text was broken: a letter or digit on
+// each side of a break is a word split in two.
+TEST(LayoutCheckSplitWord, AWordBrokenAcrossLinesIsReported)
+{
+    const struct {
+        std::vector<std::string> lines;
+        const char* split; // the word's halves as reported; empty: none
+    } cases[] = {
+        {{"Bearbeit", "en"}, "\"Bearbeit\" / \"en\""},
+        {{"Jetzt Vergleich", "en"}, "\"Vergleich\" / \"en\""},
+        {{"Gr\u00fc", "\u00dfe 52"}, "\"Gr\u00fc\" / \"\u00dfe\""},
+        {{"Bearbeiten ", "Vergleichen"}, ""},
+        {{"Rahmen-", "Set"}, ""},
+        {{"one\n", "two"}, ""},
+        {{"\u65e5\u672c", "\u8a9e"}, ""}, // ideographs break anywhere
+        {{"Preis:", "329 EUR"}, ""},
+        {{"Bearbeiten"}, ""},
+    };
+    const nlohmann::json box = {{"x", 10}, {"y", 10}, {"width", 100}, {"height", 60}};
+    const nlohmann::json glyphs = {{"x", 12}, {"y", 12}, {"width", 60}, {"height", 40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.split);
+        std::string whole;
+        for (const std::string& line : c.lines) {
+            whole += line;
+        }
+        const nlohmann::json dump = {
+            {"state", "Overview/default"},
+            {"screen", {{"width", 320}, {"height", 240}}},
+            {"texts",
+             {{{"path", "UI/BikeOverviewView/EditButton/Label"},
+               {"text", whole},
+               {"shown", true},
+               {"rect", box},
+               {"glyphs", glyphs},
+               {"lines", static_cast<int>(c.lines.size())},
+               {"totalLines", static_cast<int>(c.lines.size())},
+               {"lineTexts", c.lines}}}},
+        };
+        const std::vector<std::string> problems = Testing::CheckLayout("overview", dump, nullptr);
+        if (std::string(c.split).empty()) {
+            EXPECT_TRUE(problems.empty()) << LayoutCheckTest::Joined(problems);
+        } else {
+            ASSERT_EQ(problems.size(), 1u) << LayoutCheckTest::Joined(problems);
+            EXPECT_NE(problems[0].find(std::string("breaks a word across lines: ") + c.split), std::string::npos)
+                << problems[0];
+        }
     }
 }
 

@@ -82,33 +82,108 @@ TEST(TextGeneratorTest, TheDejaVuFontsStandInForEveryName)
     EXPECT_GT(metrics.lineHeight, 20.0f);
 }
 
-TEST(TextGeneratorTest, WrapsAtSpacesBreaksLongWordsAndHonoursLineBreaks)
+// The shown lines of a layout of an ASCII text, trailing spaces left out.
+std::vector<std::string> LinesOf(const std::string& aText, const UI::TextLayout& aLayout)
+{
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < aLayout.lineStarts.size(); ++i) {
+        const auto begin = static_cast<std::size_t>(aLayout.lineStarts[i]);
+        const std::size_t end =
+            i + 1 < aLayout.lineStarts.size() ? static_cast<std::size_t>(aLayout.lineStarts[i + 1]) : aText.size();
+        std::string line = aText.substr(begin, end - begin);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\n')) {
+            line.pop_back();
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(TextGeneratorTest, WrapsAtWordBoundariesAndHonoursLineBreaks)
 {
     auto settings = Settings(1000, 1000);
-    const float wordWidth = UI::TextGenerator::GetPreferredWidth("word", settings);
-    const float twoWords = UI::TextGenerator::GetPreferredWidth("word word", settings);
-    ASSERT_GT(wordWidth, 0.0f);
+    const auto widthOf = [&](const char* aText) { return UI::TextGenerator::GetPreferredWidth(aText, settings); };
+    const float word = widthOf("word");
+    ASSERT_GT(word, 0.0f);
 
     struct Case {
         const char* text;
         float width;
-        int lines;
+        std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"word word word", twoWords + 1, 2},        {"word word word", wordWidth + 1, 3}, {"word word word", 2000, 1},
-        {"wordwordwordword", wordWidth * 2 + 1, 2}, {"one\ntwo\n\nfour", 2000, 4},        {"", 2000, 0},
+        {"word word word", widthOf("word word") + 1, {"word word", "word"}},
+        {"word word word", word + 1, {"word", "word", "word"}},
+        {"word word word", 2000, {"word word word"}},
+        {"one\ntwo\n\nfour", 2000, {"one", "two", "", "four"}},
+        {"", 2000, {}},
+        // A compound breaks after its hyphen, or at the slash between two words.
+        {"Rahmen-Set Gabel", widthOf("Rahmen-") + 1, {"Rahmen-", "Set", "Gabel"}},
+        {"Stadt/Trekking", widthOf("Trekking") + 1, {"Stadt/", "Trekking"}},
+        // A minus sign keeps to its number, closing punctuation to its word.
+        {"Temp -5", widthOf("Temp -") + 1, {"Temp", "-5"}},
+        {"word word.", widthOf("word word") + 1, {"word", "word."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         auto s = Settings(c.width, 1000);
         const UI::TextLayout layout = UI::TextGenerator::Generate(c.text, s);
-        EXPECT_EQ(layout.totalLineCount, c.lines);
+        EXPECT_EQ(LinesOf(c.text, layout), c.lines);
+        EXPECT_EQ(layout.totalLineCount, static_cast<int>(c.lines.size()));
         EXPECT_LE(layout.width, c.width + 0.5f);
     }
     // Overflow keeps one line however narrow the box.
     settings = Settings(10, 1000);
     settings.horizontalOverflow = UI::HorizontalWrapMode::Overflow;
     EXPECT_EQ(UI::TextGenerator::Generate("word word word", settings).totalLineCount, 1);
+}
+
+TEST(TextGeneratorTest, AWordWiderThanTheBoxIsNeverSplit)
+{
+    auto settings = Settings(1000, 1000);
+    const float word = UI::TextGenerator::GetPreferredWidth("Bearbeiten", settings);
+    const float half = UI::TextGenerator::GetPreferredWidth("Bearbeit", settings);
+
+    struct Case {
+        const char* text;
+        std::vector<std::string> lines;
+    };
+    // In a box narrower than "Bearbeiten" the word runs on whole, on its own line.
+    const Case cases[] = {
+        {"Bearbeiten", {"Bearbeiten"}},
+        {"a Bearbeiten b", {"a", "Bearbeiten", "b"}},
+        {"Bearbeiten\u00a0X", {"Bearbeiten\u00a0X"}}, // a no-break space joins
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto s = Settings(half, 1000);
+        const UI::TextLayout layout = UI::TextGenerator::Generate(c.text, s);
+        EXPECT_EQ(LinesOf(c.text, layout), c.lines);
+        EXPECT_GE(layout.width, word - 0.5f);
+        // Every glyph is drawn, none cut away.
+        EXPECT_EQ(layout.quads.size(), UI::TextGenerator::Generate(c.text, Settings(2000, 1000)).quads.size());
+    }
+
+    // Best fit shrinks the text until the word fits whole, on one line.
+    auto fit = Settings(half, 1000, 20);
+    fit.resizeTextForBestFit = true;
+    fit.resizeTextMinSize = 4;
+    fit.resizeTextMaxSize = 20;
+    UI::TextLayout layout = UI::TextGenerator::Generate("Bearbeiten", fit);
+    EXPECT_LT(layout.fontSizeUsed, 20);
+    EXPECT_EQ(layout.totalLineCount, 1);
+    EXPECT_LE(layout.width, half + 0.5f);
+    // Even where more lines would fit in height, the word is not split.
+    layout = UI::TextGenerator::Generate("Vergleichen Bearbeiten", fit);
+    EXPECT_EQ(LinesOf("Vergleichen Bearbeiten", layout).size(), 2u);
+    EXPECT_LE(layout.width, half + 0.5f);
+    // Where even the smallest size is too wide it stays whole at that size,
+    // wider than its box.
+    fit.resizeTextMinSize = 18;
+    layout = UI::TextGenerator::Generate("Bearbeiten", fit);
+    EXPECT_EQ(layout.fontSizeUsed, 18);
+    EXPECT_EQ(layout.totalLineCount, 1);
+    EXPECT_GT(layout.width, half + 0.5f);
 }
 
 TEST(TextGeneratorTest, TruncatesLinesThatDoNotFitUnlessOverflowing)
