@@ -13,7 +13,8 @@
 # (frames drawn over the kept 3D picture, no camera drawn), the median and
 # 95th percentile of a frame's stepping and drawing in milliseconds, and the
 # median of the full-quality frames among them (the 3D picture drawn whole at
-# full resolution: in "settle", the rest frame of the view the move left).
+# full resolution: in "settle", the rest frame of the view the move left),
+# and the median scale the frames in motion drew their 3D picture at.
 # With --compare BASE the same passes run for BASE's build first, each
 # screen's BASE and BUILD times printed side by side with BUILD/BASE.
 # The apps run on --cores N cores (default 8; taskset, and as many llvmpipe
