@@ -13,7 +13,8 @@
 # (frames drawn over the kept 3D picture, no camera drawn), the median and
 # 95th percentile of a frame's stepping and drawing in milliseconds, and the
 # median of the full-quality frames among them (the 3D picture drawn whole at
-# full resolution: in "settle", the rest frame of the view the move left).
+# full resolution: in "settle", the rest frame of the view the move left),
+# and the median scale the frames in motion drew their 3D picture at.
 # With --compare BASE the same passes run for BASE's build first, each
 # screen's BASE and BUILD times printed side by side with BUILD/BASE.
 # The apps run on --cores N cores (default 8; taskset, and as many llvmpipe
@@ -114,13 +115,16 @@ def load(folder, screen, phase):
 def wall(folder):
     return sum(int((pathlib.Path(folder) / app / "wall-ms").read_text()) for app in ["consumer", "review"])
 
+def scale(t):
+    return f"{t['motionScaleMedian']:.2f}" if t.get("motionFrames") else "-"
+
 def full(t):
     return f"{t['fullMedianMs']:.1f}" if t.get("fullFrames") else "-"
 
 head = f"== {name} ({size}, {cores} cores, {wall(new)} ms in all"
 head += f"; before {wall(base)} ms)" if base else ")"
 print(head)
-columns = f"{'screen':<26}{'frames':>7}{'drawn':>7}{'skipped':>8}{'kept':>6}{'median':>8}{'p95':>8}{'full':>7}"
+columns = f"{'screen':<26}{'frames':>7}{'drawn':>7}{'skipped':>8}{'kept':>6}{'median':>8}{'p95':>8}{'full':>7}{'scale':>6}"
 if base:
     columns += f"   {'before: median':>14}{'p95':>8}{'full':>7}{'median x':>10}{'p95 x':>7}"
 print(columns)
@@ -131,7 +135,7 @@ for screen in screens:
             continue
         kept = t.get("sceneKept", "-")
         line = (f"{screen + ' ' + phase:<26}{t['frames']:>7}{t['drawn']:>7}{t['skipped']:>8}{kept:>6}"
-                f"{t['medianMs']:>8.1f}{t['p95Ms']:>8.1f}{full(t):>7}")
+                f"{t['medianMs']:>8.1f}{t['p95Ms']:>8.1f}{full(t):>7}{scale(t):>6}")
         b = load(base, screen, phase) if base else None
         if b is not None:
             # Before, a frame either drew every camera or was skipped.

@@ -753,8 +753,13 @@ bool DrawInMotion(const glm::ivec2& aSize)
         EdgeSmoothingEffect::RegisterShader();
         state.motionSmoothing = Material::Create(EdgeSmoothingEffect::SHADER_NAME);
     }
-    if (state.motionSmoothing && Graphics::Blit(target, nullptr, *state.motionSmoothing))
-        return true;
+    // Smoothed at the drawn size, then only enlarged: the filter's taps on
+    // every screen pixel would cost more than the small picture itself.
+    if (state.motionSmoothing) {
+        std::shared_ptr<RenderTexture> smoothed = RenderTexture::GetTemporary(width, height, 0);
+        if (smoothed && Graphics::Blit(target, smoothed, *state.motionSmoothing) && Graphics::Blit(smoothed, nullptr))
+            return true;
+    }
     return Graphics::Blit(target, nullptr);
 }
 

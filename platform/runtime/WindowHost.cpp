@@ -73,12 +73,16 @@ void WindowHost::StepFrame()
         // A long run without frame-times steps keeps its recent frames only.
         _frameMs.erase(_frameMs.begin(), _frameMs.begin() + static_cast<std::ptrdiff_t>(kMaxFrameTimes / 2));
         _fullFrameMs.clear();
+        _motionScales.clear();
     }
     _frameMs.push_back((now - start) * 1000.0);
     // A frame that drew its 3D picture whole at full resolution.
     if (Render::Renderer::GetFrameCount() > drawn && Render::Renderer::GetKeptSceneFrameCount() == kept &&
         Render::Renderer::GetLastSceneScale() >= 1.0f) {
         _fullFrameMs.push_back((now - start) * 1000.0);
+    }
+    if (Render::Renderer::GetFrameCount() > drawn && Render::Renderer::GetLastSceneScale() < 1.0f) {
+        _motionScales.push_back(Render::Renderer::GetLastSceneScale());
     }
     // Headless frames run as fast as they are stepped, but not while a
     // request is out: the outside world answers on the clock, and a time-out
@@ -121,9 +125,11 @@ std::unique_ptr<ScriptRunner> WindowHost::MakeRunner(ScriptRunner::Hooks aHooks)
     auto runner = std::make_unique<ScriptRunner>(_input->Script(), std::move(aHooks));
     _frameMs.clear();
     _fullFrameMs.clear();
+    _motionScales.clear();
     _drawnAtStart = Render::Renderer::GetFrameCount();
     _skippedAtStart = Render::DrawOnDemand::GetSkippedFrameCount();
     _keptAtStart = Render::Renderer::GetKeptSceneFrameCount();
+    _shadowMapsAtStart = Render::Renderer::GetShadowMapDrawCount();
     runner->AddStep("frame-times", [this](ScriptRunner&, const ScriptRunner::Line& aLine, std::string& aError) {
         if (aLine.words.size() != 1) {
             aError = "takes one file name";
@@ -154,6 +160,7 @@ bool WindowHost::WriteFrameTimes(const std::string& aPath, std::string& aError)
     std::vector<double> sorted = _frameMs;
     std::sort(sorted.begin(), sorted.end());
     std::sort(_fullFrameMs.begin(), _fullFrameMs.end());
+    std::sort(_motionScales.begin(), _motionScales.end());
     auto percentile = [&sorted](double aShare) { return Percentile(sorted, aShare); };
     const nlohmann::json times = {
         {"frames", sorted.size()},
@@ -165,12 +172,17 @@ bool WindowHost::WriteFrameTimes(const std::string& aPath, std::string& aError)
         {"medianMs", percentile(0.5)},
         {"p95Ms", percentile(0.95)},
         {"maxMs", sorted.empty() ? 0.0 : sorted.back()},
+        {"motionFrames", _motionScales.size()},
+        {"motionScaleMedian", Percentile(_motionScales, 0.5)},
+        {"shadowMapsDrawn", Render::Renderer::GetShadowMapDrawCount() - _shadowMapsAtStart},
     };
     _frameMs.clear();
     _fullFrameMs.clear();
+    _motionScales.clear();
     _drawnAtStart = Render::Renderer::GetFrameCount();
     _skippedAtStart = Render::DrawOnDemand::GetSkippedFrameCount();
     _keptAtStart = Render::Renderer::GetKeptSceneFrameCount();
+    _shadowMapsAtStart = Render::Renderer::GetShadowMapDrawCount();
     return Os::WriteFileAtomic(aPath, times.dump(2) + "\n", &aError);
 }
 

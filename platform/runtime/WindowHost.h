@@ -62,7 +62,10 @@ private:
     std::vector<double> _frameMs;
     // The frames among them that drew the 3D picture whole at full resolution.
     std::vector<double> _fullFrameMs;
+    // The scale of each frame among them drawn smaller in motion.
+    std::vector<double> _motionScales;
     int _drawnAtStart = 0;
+    int _shadowMapsAtStart = 0;
     int _skippedAtStart = 0;
     int _keptAtStart = 0;
     bool _keptPicture = false;

@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Raycaster.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/UIComponents.h"
 #include "platform/ui/UIRenderer.h"
 
@@ -71,13 +72,23 @@ void InjectKeys(EventSystem& aSystem)
 }
 
 // What the gesture system asks before a touch may reach a recogniser.
+// The screen elements under a point that take a gesture, front to back. A
+// control that is not interactable (and what it holds) takes none: a drag
+// that starts on it reaches what lies behind, as a view's disabled
+// full-screen button lets the scene's camera be turned.
 std::vector<Engine::GameObject*> HitsAt(glm::vec2 aPoint)
 {
     std::vector<Engine::GameObject*> hits;
     for (const auto& result : Raycaster::RaycastAll(aPoint)) {
-        if (Engine::GameObject* object = result.gameObject.Get()) {
-            hits.push_back(object);
+        Engine::GameObject* object = result.gameObject.Get();
+        if (!object) {
+            continue;
         }
+        if (const Selectable* control = object->GetComponentInParent<Selectable>();
+            control && !control->IsInteractable()) {
+            continue;
+        }
+        hits.push_back(object);
     }
     return hits;
 }

@@ -294,6 +294,12 @@ void BikesCarousel::Update()
     Engine::Transform* self = GetTransform();
     glm::vec3 position = self->GetPosition();
     position += (_targetPosition - position) * std::clamp(Speed, 0.0f, 1.0f);
+    // The fraction a frame only nears the target: where the row counts as
+    // stopped it is put there, so it rests instead of creeping on unseen
+    // for many frames (each of which draws the scene again).
+    if (glm::distance(position, _targetPosition) < STOPPED_DISTANCE) {
+        position = _targetPosition;
+    }
     self->SetPosition(position);
     const float apart = std::abs(position.x - _targetPosition.x);
     if (apart < STOPPED_DISTANCE && _triggerMovementStoppedEvent) {

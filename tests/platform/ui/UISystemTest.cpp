@@ -5,6 +5,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/input/TapGestureRecognizer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
 namespace UiTest {
@@ -66,6 +67,61 @@ TEST_F(UISystemTest, TouchesBeginningOnDenyingUIReachNoGesture)
     UI::UISystem::Uninstall();
     tapAt({100, 100});
     EXPECT_EQ(taps, 2) << "the panel no longer answers once the UI is gone";
+
+    gestures.Reset();
+    Input::InputSystem::Uninstall();
+}
+
+// A touch is over the UI where an element takes it; a control that is not
+// interactable, and what it holds, is seen through: a view's disabled
+// full-screen button leaves the scene's drags to the scene, while a panel
+// behind it still counts.
+TEST_F(UISystemTest, TouchesAreOverTheUIOnlyWhereAnElementTakesThem)
+{
+    UI::RectTransform* panel = MakeRect("Panel", Root(), {0, 0}, {0, 0}, {100, 100}, {200, 200});
+    panel->GetGameObject()->AddComponent<UI::Image>();
+    UI::RectTransform* area = MakeRect("Area", Root(), {0, 0}, {0, 0}, {300, 100}, {400, 200});
+    area->GetGameObject()->AddComponent<UI::Image>();
+    auto* disabled = area->GetGameObject()->AddComponent<UI::Button>();
+    disabled->SetInteractable(false);
+    UI::RectTransform* label = MakeRect("Label", area, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 50});
+    label->GetGameObject()->AddComponent<UI::Image>();
+    UI::RectTransform* live = MakeRect("Live", Root(), {0, 0}, {0, 0}, {700, 100}, {100, 100});
+    live->GetGameObject()->AddComponent<UI::Image>();
+    live->GetGameObject()->AddComponent<UI::Button>();
+    UI::Canvas::ForceUpdateCanvases();
+
+    auto source = std::make_unique<Input::ScriptedInput>();
+    Input::ScriptedInput* script = source.get();
+    Input::InputSystem::Install(std::move(source));
+    Input::GestureSystem& gestures = Input::GestureSystem::Instance();
+
+    const struct {
+        glm::vec2 point;
+        bool overUI;
+        const char* what;
+    } cases[] = {
+        {{50, 100}, true, "the panel"},
+        {{400, 100}, false, "the disabled button alone"},
+        {{300, 100}, false, "the disabled button's label"},
+        {{150, 100}, true, "the disabled button over the panel"},
+        {{700, 100}, true, "an interactable button"},
+        {{900, 400}, false, "nothing"},
+    };
+    for (const auto& entry : cases) {
+        script->Press(0, entry.point);
+        driver->StepFrames(1);
+        EXPECT_EQ(gestures.BeganOverUI(0), entry.overUI) << entry.what;
+        script->Release(0, entry.point);
+        driver->StepFrames(2);
+        EXPECT_FALSE(gestures.BeganOverUI(0)) << entry.what << ": once lifted";
+    }
+    disabled->SetInteractable(true);
+    script->Press(0, {400, 100});
+    driver->StepFrames(1);
+    EXPECT_TRUE(gestures.BeganOverUI(0)) << "the button made interactable";
+    script->Release(0, {400, 100});
+    driver->StepFrames(2);
 
     gestures.Reset();
     Input::InputSystem::Uninstall();

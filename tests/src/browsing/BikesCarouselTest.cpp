@@ -178,8 +178,16 @@ TEST_F(BikesCarouselTest, TheNextBikeIsAskedForOnlyHalfWayAndTheRowWaitsFrozenUn
     EXPECT_FALSE(carousel->IsWaitingForLoadedBike());
     EXPECT_EQ(bike->GetTransform()->GetParent(), carousel->GetTransform());
     EXPECT_NEAR(glm::distance(bike->GetTransform()->GetLocalPosition(), glm::vec3(2 * SPACING, 0, 0)), 0.0f, 1e-5f);
-    Step(60);
-    EXPECT_NEAR(glm::distance(Position(), carousel->RestPosition(2)), 0.0f, 1e-3f);
+    // The row comes to rest exactly on the bike's place, on the frame it
+    // counts as stopped, and stands still from then on.
+    int frames = 0;
+    while (frames < 60 && std::count(events.begin(), events.end(), "stopped") == 0) {
+        Step();
+        ++frames;
+    }
+    EXPECT_EQ(Position(), carousel->RestPosition(2)) << "after " << frames << " frames";
+    Step(30);
+    EXPECT_EQ(Position(), carousel->RestPosition(2));
     EXPECT_EQ(std::count(events.begin(), events.end(), "stopped"), 1) << "one stop per change";
 }
 
