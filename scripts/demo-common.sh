@@ -15,22 +15,14 @@ demo_build() {
   mkdir -p "$RUN"
 }
 
-# $1 names the caller in messages; further arguments go to the stand-in
-# (--fail, --request-log).
+# shellcheck source=scripts/start-stub.sh
+source "$ROOT/scripts/start-stub.sh"
+
+# Further arguments go to the stand-in (--fail, --request-log); $1, the
+# caller's name, is kept for the callers that pass it.
 demo_start_stub() {
-  local log="$RUN/contentstub.log"
-  : > "$log"
-  "$BUILD/tools/contentstub/contentstub" --root "$BUILD/content/assetbundles" --port 0 "${@:2}" > "$log" 2>&1 &
-  STUB_PID=$!
+  start_stub PORT "$RUN/contentstub.log" "$BUILD/tools/contentstub/contentstub" \
+    --root "$BUILD/content/assetbundles" --port 0 "${@:2}"
+  STUB_PID="${STUB_PIDS[-1]}"
   trap 'kill "$STUB_PID" 2>/dev/null || true' EXIT
-  PORT=""
-  for _ in $(seq 100); do
-    PORT="$(head -n 1 "$log" | tr -dc '0-9')"
-    [ -n "$PORT" ] && break
-    sleep 0.1
-  done
-  if [ -z "$PORT" ]; then
-    echo "$1: the content-network stand-in did not start (see $log)" >&2
-    exit 1
-  fi
 }
