@@ -247,8 +247,8 @@ json UserGarage(const std::string& aName, int aSlots)
         // Both take the slot as their name; the delete button comes first.
         json::array({SmallButton("DeleteButton", Rect({1, 0.5}, {1, 0.5}, {0, 0.5}, {-230, 10}, {160, 64}), "DEL"),
                      SmallButton("DownloadButton", Rect({1, 0.5}, {1, 0.5}, {0, 0.5}, {-400, 10}, {160, 64}), "GET")}));
-    children.push_back(
-        Node("MissingAssetsOverlay", Stretch(), json::array({Group(0.0f, false), Fade(0.25f, 0.25f)}), {close}));
+    children.push_back(Node("MissingAssetsOverlay", Stretch(), json::array({Group(0.0f, false), Fade(0.25f, 0.25f)}),
+                            json::array({close})));
     return Node(aName, Stretch(),
                 json::array({Group(1.0f, true),
                              {{"type", "GarageViewBehavior"},

@@ -298,7 +298,9 @@ TEST_F(ReviewPanelsTest, AFailedFinishSaysSoAndTheButtonStaysUsable)
         return button ? button->GetComponent<UI::Button>() : nullptr;
     };
     ASSERT_NE(finishButton(), nullptr);
-    // The finish is held at the service until the test lets it fail.
+    // The finish is held at the service until the test lets it fail; the
+    // client waits for it as long as that takes in a slow build.
+    _client->SetTimeouts(std::chrono::seconds(60), std::chrono::seconds(60));
     _stub.HoldPath("session/finish");
     _stub.FailPath("session/finish", ReviewStub::FailMode::ServerError);
     Click("UI/SessionItemFinishPanel/FinishButton");
