@@ -46,6 +46,17 @@
 
 namespace Render {
 
+// The shadow and contact maps a pass samples, and how it reads them.
+static void CopyShadows(const PassContext& aFrom, PassContext& aTo)
+{
+    aTo.shadowTexture = aFrom.shadowTexture;
+    aTo.shadowMatrix = aFrom.shadowMatrix;
+    aTo.shadowParams = aFrom.shadowParams;
+    aTo.contactTexture = aFrom.contactTexture;
+    aTo.contactMatrix = aFrom.contactMatrix;
+    aTo.contactParams = aFrom.contactParams;
+}
+
 // What KeptShadows keeps: the casters and light it was drawn for, and the
 // maps' matrices and parameters as the pass reads them.
 struct KeptShadowsAccess {
@@ -88,17 +99,6 @@ struct KeptShadowsAccess {
     }
     static ShadowMap& Shadow(KeptShadows& aKept) { return aKept._shadow; }
     static ShadowMap& Contact(KeptShadows& aKept) { return aKept._contact; }
-
-private:
-    static void CopyShadows(const PassContext& aFrom, PassContext& aTo)
-    {
-        aTo.shadowTexture = aFrom.shadowTexture;
-        aTo.shadowMatrix = aFrom.shadowMatrix;
-        aTo.shadowParams = aFrom.shadowParams;
-        aTo.contactTexture = aFrom.contactTexture;
-        aTo.contactMatrix = aFrom.contactMatrix;
-        aTo.contactParams = aFrom.contactParams;
-    }
 };
 
 namespace {
@@ -326,12 +326,7 @@ void PrepareShadows(PassContext& aPass, std::uint32_t aMask, const ScenePassOpti
         if (KeptShadowsAccess::Reuse(*kept, keptKey, aPass))
             return;
     } else if (state.shadowsValid && state.shadowCasters == key && state.shadowMap.GetNativeTexture() != 0) {
-        aPass.shadowTexture = state.shadowPass.shadowTexture;
-        aPass.shadowMatrix = state.shadowPass.shadowMatrix;
-        aPass.shadowParams = state.shadowPass.shadowParams;
-        aPass.contactTexture = state.shadowPass.contactTexture;
-        aPass.contactMatrix = state.shadowPass.contactMatrix;
-        aPass.contactParams = state.shadowPass.contactParams;
+        CopyShadows(state.shadowPass, aPass);
         return;
     }
     ++state.shadowMapsDrawn;
