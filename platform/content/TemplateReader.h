@@ -25,7 +25,7 @@ class Transform;
 // may point anywhere in the document. Objects are built where nothing wakes
 // them (an asset holder or a scene being loaded); on any error everything
 // built so far is destroyed.
-class TemplateReader : private PropertyContext {
+class TemplateReader final : private PropertyContext {
 public:
     static constexpr const char* kTemplateFormat = "bikeloft-template";
     static constexpr const char* kSceneFormat = "bikeloft-scene";

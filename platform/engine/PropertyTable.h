@@ -418,8 +418,9 @@ private:
         entry.kind = aKind;
 
         if (aKind == PropertyEntry::Kind::Reference) {
-            entry.read = [aMember, aSetter](Component& aComponent, const nlohmann::json& aJson,
-                                            PropertyContext& aContext, std::string& aProblem) {
+            // By copy: which of the member and the setter is used depends on S.
+            entry.read = [=](Component& aComponent, const nlohmann::json& aJson, PropertyContext& aContext,
+                             std::string& aProblem) {
                 T& object = static_cast<T&>(aComponent);
                 auto resolve = [&](const nlohmann::json& aValue, C*& aOut) {
                     aOut = nullptr;

@@ -49,8 +49,6 @@ namespace Bikeloft {
 
 namespace {
 
-constexpr const char* kSoundTag = "CONFIGURATOR_GENERIC";
-
 void Track(const std::string& aLabel)
 {
     TrackerUtil::TrackEvent(TrackerUtil::CAT_CONFIG, TrackerUtil::ACTION_CONTACT_DEALER, aLabel);

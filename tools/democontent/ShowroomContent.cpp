@@ -23,7 +23,6 @@ namespace {
 
 constexpr float kRoomRadius = 11.0f;
 constexpr float kRoomHeight = 6.0f;
-const glm::vec3 kX(1, 0, 0);
 const glm::vec3 kY(0, 1, 0);
 const glm::vec3 kZ(0, 0, 1);
 

@@ -6,6 +6,7 @@
 #include "platform/text/Base64.h"
 #include "platform/text/Hex.h"
 
+#include <algorithm>
 #include <httplib.h>
 #include <openssl/rand.h>
 #include <turbojpeg.h>
@@ -300,11 +301,17 @@ std::optional<ReviewStub::FailMode> ReviewStub::ParseFailMode(const std::string&
     return std::nullopt;
 }
 
+// A path set for failing or holding also covers every path below it.
+static bool Covers(const std::string& aSet, const std::string& aPath)
+{
+    return aPath == aSet || aPath.rfind(aSet + "/", 0) == 0;
+}
+
 ReviewStub::FailMode ReviewStub::GetFailMode(const std::string& aPath) const
 {
     std::lock_guard lock(_mutex);
     for (const auto& [path, mode] : _failPaths) {
-        if (aPath == path || aPath.rfind(path + "/", 0) == 0)
+        if (Covers(path, aPath))
             return mode;
     }
     return FailMode::None;
@@ -313,11 +320,14 @@ ReviewStub::FailMode ReviewStub::GetFailMode(const std::string& aPath) const
 bool ReviewStub::WaitWhileHeld(const std::string& aPath)
 {
     std::unique_lock lock(_mutex);
-    auto held = _held.find(aPath);
+    const auto holding = [this, &aPath] {
+        return std::find_if(_held.begin(), _held.end(), [&](const auto& aHeld) { return Covers(aHeld.first, aPath); });
+    };
+    const auto held = holding();
     if (held == _held.end())
         return true;
     ++held->second;
-    return _server.WaitUntil(lock, [this, &aPath] { return _held.find(aPath) == _held.end(); });
+    return _server.WaitUntil(lock, [&] { return holding() == _held.end(); });
 }
 
 void ReviewStub::Record(RecordedRequest aRecord)

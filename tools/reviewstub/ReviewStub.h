@@ -74,8 +74,8 @@ public:
     // aPath below "/api/" ("login", "session/finish"), with or without the
     // prefix; a path also fails every path below it. None clears it.
     void FailPath(const std::string& aPath, FailMode aMode);
-    // Requests of that path wait until it is released (or the stub stops),
-    // so a test decides the order in which answers leave.
+    // Requests of that path, or of one below it, wait until it is released
+    // (or the stub stops), so a test decides the order in which answers leave.
     void HoldPath(const std::string& aPath);
     void ReleasePath(const std::string& aPath);
     // Requests of that path that arrived and wait.

@@ -572,7 +572,8 @@ GameObject* World::Instantiate(GameObject* aOriginal, Transform* aParent, Object
                              "' cannot be copied and was left out");
                 continue;
             }
-            if (typeid(*copy) != typeid(*original)) {
+            const Component& copied = *copy;
+            if (typeid(copied) != typeid(*original)) {
                 Log::Error("Instantiate: the copy of " + TypeName(*original) + " of '" + source->GetName() +
                            "' has another type and was left out");
                 continue;

@@ -128,7 +128,7 @@ void MainMenuMediator::RegisterHandlers(Handlers& aHandlers)
     aHandlers.On(BikeloftNotes::MENU_STATE_UPDATED, &MainMenuMediator::HandleMenuStateChanged)
         .On(ViewNotes::LOGIN_EVENT, &MainMenuMediator::HandleLoginEvent)
         .On(BikeloftNotes::GARAGE_SCREENSHOTS_UPDATED,
-            [this](const std::shared_ptr<UpdateGarageParams>&) {
+            [](const std::shared_ptr<UpdateGarageParams>&) {
                 // No sender asks on the menu's behalf yet (its source would be the main menu).
             })
         .On(WorldMapView::Note::WORLD_MAP_SEGMENT_UPDATED, &MainMenuMediator::HandleSegmentChangedWorldMap)

@@ -45,7 +45,6 @@ public:
     using ScreenCapture = std::function<bool(const std::string& aPath)>;
 
     CameraMotionBehavior() = default;
-    CameraMotionBehavior(const CameraMotionBehavior&) = default;
     ~CameraMotionBehavior() override;
 
     // Scene settings (defaults as the bike scenes expect them).

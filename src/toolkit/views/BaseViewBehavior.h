@@ -6,5 +6,4 @@
 class BaseViewBehavior : public Engine::ComponentT<BaseViewBehavior, CoreViewBehavior> {
 public:
     BaseViewBehavior() = default;
-    BaseViewBehavior(const BaseViewBehavior&) = default;
 };

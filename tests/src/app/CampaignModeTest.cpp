@@ -25,7 +25,6 @@ using Bikeloft::DeepLinkProgress;
 
 namespace {
 
-constexpr const char* SKU = "2024-VN700-RED";
 constexpr const char* LINK = "bikeloft://open?sku=2024-VN700-RED";
 
 TEST(DeepLinkTest, LinksAreCheckedAndTheirQueryGivesTheSku)

@@ -131,11 +131,26 @@ protected:
         return box;
     }
 
+    // A click on aPath once its button takes taps: a message box fades in by
+    // the clock, so a slow build takes more frames.
+    void ClickWhenItTakesTaps(const std::string& aPath)
+    {
+        const auto takesTaps = [&aPath] {
+            Engine::GameObject* button = Engine::GameObject::Find(aPath);
+            UI::Button* found = button ? button->GetComponent<UI::Button>() : nullptr;
+            return found && found->IsInteractable();
+        };
+        for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+             !takesTaps() && std::chrono::steady_clock::now() < until;) {
+            UI::UiDriver::StepFrames(1);
+        }
+        Click(aPath);
+    }
+
     // A click on a button of the message box on screen ("YesButton", "NoButton").
     void Answer(const std::string& aButton)
     {
-        UI::UiDriver::StepFrames(30); // the box fades in
-        Click("UI/MessageBoxView/BackPanel/TopSection/ButtonArea/" + aButton);
+        ClickWhenItTakesTaps("UI/MessageBoxView/BackPanel/TopSection/ButtonArea/" + aButton);
         UI::UiDriver::StepFrames(30);
     }
 
@@ -292,11 +307,6 @@ TEST_F(ReviewPanelsTest, ARowNamesAnUnknownColourOrPart)
 // the button works again.
 TEST_F(ReviewPanelsTest, AFailedFinishSaysSoAndTheButtonStaysUsable)
 {
-#if defined(__clang__)
-    // In the clang build the answer to the finish question sends no finish;
-    // the gcc builds (the shipped one among them) do. Not yet explained.
-    GTEST_SKIP() << "the finish question's answer sends no finish in the clang build";
-#endif
     const auto session = Open("s-final");
     const auto finishButton = [] {
         Engine::GameObject* button = Engine::GameObject::Find("UI/SessionItemFinishPanel/FinishButton");
@@ -309,23 +319,12 @@ TEST_F(ReviewPanelsTest, AFailedFinishSaysSoAndTheButtonStaysUsable)
     _stub.HoldPath("session/finish");
     _stub.FailPath("session/finish", ReviewStub::FailMode::ServerError);
     Click("UI/SessionItemFinishPanel/FinishButton");
-    // The question fades in by the clock: in a slow build it takes taps only
-    // after more frames than Answer steps.
-    const auto yes = [] {
-        Engine::GameObject* button =
-            Engine::GameObject::Find("UI/MessageBoxView/BackPanel/TopSection/ButtonArea/YesButton");
-        UI::Button* found = button ? button->GetComponent<UI::Button>() : nullptr;
-        return found && found->IsInteractable();
-    };
+    ClickWhenItTakesTaps("UI/MessageBoxView/BackPanel/TopSection/ButtonArea/YesButton");
     for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-         !yes() && std::chrono::steady_clock::now() < until;) {
+         _stub.GetHeldCount("session/finish") == 0 && std::chrono::steady_clock::now() < until;) {
         UI::UiDriver::StepFrames(1);
     }
-    Answer("YesButton");
-    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-         _client->GetRequestsInFlight() == 0 && std::chrono::steady_clock::now() < until;) {
-        UI::UiDriver::StepFrames(1);
-    }
+    ASSERT_EQ(_stub.GetHeldCount("session/finish"), 1) << "the finish reached the service and waits there";
     ASSERT_NE(finishButton(), nullptr) << "the panel stays while the service answers";
     EXPECT_FALSE(finishButton()->IsInteractable());
     _recorder->Clear();
@@ -469,6 +468,7 @@ TEST_F(ReviewPanelsTest, TheFinishPanelComesWithTheLastVerdictAndConcludesAfterS
 
     Click("UI/SessionItemFinishPanel/FinishButton");
     Answer("YesButton");
+    WaitForPosts();
     EXPECT_EQ(Requests("/api/session/finish/s-tie").size(), 1u);
     EXPECT_EQ(StateNow(), "running/sessions");
 }
@@ -496,7 +496,7 @@ TEST_F(ReviewPanelsTest, EachItemShowsItsOwnShowroomAloneWithTheModelsPictures)
 {
     const auto session = Open("s-range");
     ASSERT_NE(session, nullptr);
-    const auto waitForScene = [this](const std::string& aName) {
+    const auto waitForScene = [](const std::string& aName) {
         for (int i = 0; i < 3000 && Engine::SceneManager::GetActiveScene().GetName() != aName; ++i) {
             UI::UiDriver::StepFrames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

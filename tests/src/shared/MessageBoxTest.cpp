@@ -20,7 +20,6 @@ namespace {
 
 using Flags = MessageBoxBehavior::MESSAGE_BOX_PARAMS;
 
-constexpr const char* kBox = "UI/MessageBoxView";
 constexpr const char* kTop = "UI/MessageBoxView/BackPanel/TopSection";
 constexpr const char* kTitle = "UI/MessageBoxView/BackPanel/TopSection/TitleSection/Title";
 constexpr const char* kClose = "UI/MessageBoxView/BackPanel/TopSection/CloseButton";
