@@ -76,10 +76,12 @@ TEST_P(ReviewLayoutTourTest, EveryScreenOfTheReviewPassesTheLayoutCheck)
     EXPECT_TRUE(blocker) << menu["blockers"].dump();
     for (const auto& text : menu["texts"]) {
         const std::string path = text.value("path", "");
-        if (path.rfind("UI/SessionOverviewView/", 0) == 0 && text.value("shown", false))
+        if (path.rfind("UI/SessionOverviewView/", 0) == 0 && text.value("shown", false)) {
             EXPECT_EQ(text.value("under", ""), "UI/BlockerView/CloseButton") << path;
-        if (path.rfind("UI/MainMenuView/", 0) == 0)
+        }
+        if (path.rfind("UI/MainMenuView/", 0) == 0) {
             EXPECT_FALSE(text.contains("under")) << path;
+        }
     }
     // The typed comment of every script shows whole in the feedback field.
     const std::string comment = "Gr\u00f6\u00dfe \u00ab\u00f1\u00bb \u65e5\u672c\u8a9e \U0001F3CD";
