@@ -33,6 +33,33 @@ float SignedPower(float aValue, float aExponent)
 
 } // namespace
 
+// The unit direction from aFrom to aTo, its length and two unit axes across
+// it; false where the two points (nearly) meet and there is nothing to build.
+bool SegmentFrame(const glm::vec3& aFrom, const glm::vec3& aTo, glm::vec3& aAxis, float& aLength, glm::vec3& aU,
+                  glm::vec3& aV)
+{
+    const glm::vec3 delta = aTo - aFrom;
+    aLength = glm::length(delta);
+    if (aLength < 1e-5f)
+        return false;
+    aAxis = delta / aLength;
+    Basis(aAxis, aU, aV);
+    return true;
+}
+
+// The positions folded by aPick (glm::min or glm::max) per axis; the origin
+// for no positions.
+template <class Pick>
+glm::vec3 FoldPositions(const std::vector<glm::vec3>& aPositions, Pick aPick)
+{
+    if (aPositions.empty())
+        return glm::vec3(0.0f);
+    glm::vec3 result = aPositions.front();
+    for (const glm::vec3& position : aPositions)
+        result = aPick(result, position);
+    return result;
+}
+
 glm::quat RotationBetween(const glm::vec3& aFrom, const glm::vec3& aTo)
 {
     const glm::vec3 from = glm::normalize(aFrom);
@@ -129,14 +156,12 @@ void MeshBuilder::Box(const glm::vec3& aCentre, const glm::vec3& aSize, const gl
 
 void MeshBuilder::Bar(const glm::vec3& aFrom, const glm::vec3& aTo, float aThickness)
 {
-    const glm::vec3 delta = aTo - aFrom;
-    const float length = glm::length(delta);
-    if (length < 1e-5f)
-        return;
-    const glm::vec3 x = delta / length;
+    glm::vec3 x;
+    float length;
     glm::vec3 y;
     glm::vec3 z;
-    Basis(x, y, z);
+    if (!SegmentFrame(aFrom, aTo, x, length, y, z))
+        return;
     const glm::quat rotation = glm::quat_cast(glm::mat3(x, y, z));
     Box((aFrom + aTo) * 0.5f, {length, aThickness, aThickness}, rotation);
 }
@@ -144,14 +169,12 @@ void MeshBuilder::Bar(const glm::vec3& aFrom, const glm::vec3& aTo, float aThick
 void MeshBuilder::Cylinder(const glm::vec3& aFrom, const glm::vec3& aTo, float aRadiusFrom, float aRadiusTo, int aSides,
                            bool aCaps)
 {
-    const glm::vec3 delta = aTo - aFrom;
-    const float length = glm::length(delta);
-    if (length < 1e-5f)
-        return;
-    const glm::vec3 axis = delta / length;
+    glm::vec3 axis;
+    float length;
     glm::vec3 u;
     glm::vec3 v;
-    Basis(axis, u, v);
+    if (!SegmentFrame(aFrom, aTo, axis, length, u, v))
+        return;
     const int sides = std::max(3, aSides);
     const float slope = (aRadiusFrom - aRadiusTo) / length;
     const std::uint32_t first = static_cast<std::uint32_t>(_positions.size());
@@ -559,22 +582,12 @@ bool MeshBuilder::IsEmpty() const
 
 glm::vec3 MeshBuilder::GetMin() const
 {
-    if (_positions.empty())
-        return glm::vec3(0.0f);
-    glm::vec3 result = _positions.front();
-    for (const glm::vec3& position : _positions)
-        result = glm::min(result, position);
-    return result;
+    return FoldPositions(_positions, [](const glm::vec3& aA, const glm::vec3& aB) { return glm::min(aA, aB); });
 }
 
 glm::vec3 MeshBuilder::GetMax() const
 {
-    if (_positions.empty())
-        return glm::vec3(0.0f);
-    glm::vec3 result = _positions.front();
-    for (const glm::vec3& position : _positions)
-        result = glm::max(result, position);
-    return result;
+    return FoldPositions(_positions, [](const glm::vec3& aA, const glm::vec3& aB) { return glm::max(aA, aB); });
 }
 
 std::shared_ptr<Render::Mesh> MeshBuilder::ToMesh(const std::string& aName, bool aWithUVs) const
