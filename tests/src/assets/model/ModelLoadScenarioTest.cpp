@@ -6,6 +6,7 @@
 #include "tests/support/RuntimeTest.h"
 #include "tests/support/StepUntil.h"
 #include "ModelTestSupport.h"
+#include "tests/src/catalogue/support/CatalogueTestSupport.h"
 
 #include "src/assets/AssetManagerProxy.h"
 #include "src/catalogue/ModelConfigVO.h"
@@ -48,12 +49,7 @@ class ScenarioBehaviour : public CoreBehaviour {};
 
 std::shared_ptr<ModelVO> MakeModel(const std::string& aCode)
 {
-    auto model = std::make_shared<ModelVO>();
-    model->Code = aCode;
-    model->ModelDetails = std::make_shared<ModelDetailsVO>();
-    model->ModelDetails->ProductModelCode = aCode;
-    model->ModelDetails->ProductModelYear = 2024;
-    return model;
+    return CatalogueTest::Model(aCode, 2024, -1.0f); // no prices
 }
 
 } // namespace
