@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace DemoContent {
 
@@ -33,18 +34,26 @@ float SignedPower(float aValue, float aExponent)
 
 } // namespace
 
-// The unit direction from aFrom to aTo, its length and two unit axes across
-// it; false where the two points (nearly) meet and there is nothing to build.
-bool SegmentFrame(const glm::vec3& aFrom, const glm::vec3& aTo, glm::vec3& aAxis, float& aLength, glm::vec3& aU,
-                  glm::vec3& aV)
+// A segment's unit direction, its length and two unit axes across it.
+struct SegmentFrame {
+    glm::vec3 Axis;
+    float Length;
+    glm::vec3 U;
+    glm::vec3 V;
+};
+
+// The frame of the segment from aFrom to aTo; none where the two points
+// (nearly) meet and there is nothing to build.
+std::optional<SegmentFrame> FrameOf(const glm::vec3& aFrom, const glm::vec3& aTo)
 {
     const glm::vec3 delta = aTo - aFrom;
-    aLength = glm::length(delta);
-    if (aLength < 1e-5f)
-        return false;
-    aAxis = delta / aLength;
-    Basis(aAxis, aU, aV);
-    return true;
+    SegmentFrame frame;
+    frame.Length = glm::length(delta);
+    if (frame.Length < 1e-5f)
+        return std::nullopt;
+    frame.Axis = delta / frame.Length;
+    Basis(frame.Axis, frame.U, frame.V);
+    return frame;
 }
 
 // The positions folded by aPick (glm::min or glm::max) per axis; the origin
@@ -156,12 +165,10 @@ void MeshBuilder::Box(const glm::vec3& aCentre, const glm::vec3& aSize, const gl
 
 void MeshBuilder::Bar(const glm::vec3& aFrom, const glm::vec3& aTo, float aThickness)
 {
-    glm::vec3 x;
-    float length;
-    glm::vec3 y;
-    glm::vec3 z;
-    if (!SegmentFrame(aFrom, aTo, x, length, y, z))
+    const std::optional<SegmentFrame> frame = FrameOf(aFrom, aTo);
+    if (!frame)
         return;
+    const auto [x, length, y, z] = *frame;
     const glm::quat rotation = glm::quat_cast(glm::mat3(x, y, z));
     Box((aFrom + aTo) * 0.5f, {length, aThickness, aThickness}, rotation);
 }
@@ -169,12 +176,10 @@ void MeshBuilder::Bar(const glm::vec3& aFrom, const glm::vec3& aTo, float aThick
 void MeshBuilder::Cylinder(const glm::vec3& aFrom, const glm::vec3& aTo, float aRadiusFrom, float aRadiusTo, int aSides,
                            bool aCaps)
 {
-    glm::vec3 axis;
-    float length;
-    glm::vec3 u;
-    glm::vec3 v;
-    if (!SegmentFrame(aFrom, aTo, axis, length, u, v))
+    const std::optional<SegmentFrame> frame = FrameOf(aFrom, aTo);
+    if (!frame)
         return;
+    const auto [axis, length, u, v] = *frame;
     const int sides = std::max(3, aSides);
     const float slope = (aRadiusFrom - aRadiusTo) / length;
     const std::uint32_t first = static_cast<std::uint32_t>(_positions.size());
