@@ -8,6 +8,7 @@
 #include "platform/render/Texture2D.h"
 #include "platform/ui/UIRenderer.h"
 #include "platform/ui/UiDriver.h"
+#include "tests/support/HeadlessDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +28,7 @@ class DrawnSharedFixture : public SharedFixture {
 protected:
     void SetUp() override
     {
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        ASSERT_TRUE(Render::GraphicsDevice::InitHeadless());
+        ASSERT_TRUE(Testing::StartHeadlessDevice());
         SharedFixture::SetUp();
         Render::Renderer::Reset();
         Render::Renderer::Install();

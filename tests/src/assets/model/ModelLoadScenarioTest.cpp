@@ -32,6 +32,7 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture2D.h"
+#include "tests/support/HeadlessDevice.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -63,9 +64,7 @@ protected:
 
     void SetUp() override
     {
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        ASSERT_TRUE(Render::GraphicsDevice::InitHeadless());
+        ASSERT_TRUE(Testing::StartHeadlessDevice());
         Engine::Screen::SetSize(kWidth, kHeight);
         _log.emplace();
 

@@ -6,6 +6,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/UIRenderer.h"
+#include "tests/support/HeadlessDevice.h"
 
 #include <cstdlib>
 
@@ -16,9 +17,7 @@ class ViewScreenshotTest : public ViewFixture {
 protected:
     void SetUp() override
     {
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        ASSERT_TRUE(Render::GraphicsDevice::InitHeadless());
+        ASSERT_TRUE(Testing::StartHeadlessDevice());
         ViewFixture::SetUp();
         Render::Renderer::Reset();
         Render::Renderer::Install();
