@@ -2,13 +2,11 @@
 
 #include "tests/platform/ui/UiFixture.h"
 #include "tests/support/HeadlessDevice.h"
+#include "tests/support/UiDrawing.h"
 
 #include "platform/engine/Screen.h"
 #include "platform/render/Color.h"
-#include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/UIRenderer.h"
-#include "platform/ui/UISystem.h"
 
 #include <gtest/gtest.h>
 
@@ -28,16 +26,13 @@ protected:
     {
         ASSERT_TRUE(Testing::StartHeadlessDevice());
         UiFixture::SetUp();
-        Render::Renderer::Reset();
-        Render::Renderer::Install();
-        UI::UISystem::Install();
+        Testing::InstallUiDrawing();
         Engine::Screen::SetSize(_screenWidth, _screenHeight);
     }
 
     void TearDown() override
     {
-        UI::UIRenderer::ReleaseResources();
-        Render::Renderer::Reset();
+        Testing::ReleaseUiDrawing();
         UiFixture::TearDown();
     }
 

@@ -7,6 +7,7 @@
 #include "platform/render/Texture2D.h"
 #include "platform/ui/UIRenderer.h"
 #include "tests/support/HeadlessDevice.h"
+#include "tests/support/UiDrawing.h"
 
 #include <cstdlib>
 
@@ -19,16 +20,13 @@ protected:
     {
         ASSERT_TRUE(Testing::StartHeadlessDevice());
         ViewFixture::SetUp();
-        Render::Renderer::Reset();
-        Render::Renderer::Install();
-        UI::UISystem::Install();
+        Testing::InstallUiDrawing();
     }
 
     void TearDown() override
     {
         EXPECT_TRUE(Render::GlCheck("view screenshot test end"));
-        UI::UIRenderer::ReleaseResources();
-        Render::Renderer::Reset();
+        Testing::ReleaseUiDrawing();
         ViewFixture::TearDown();
     }
 
