@@ -13,12 +13,7 @@ demo_build
 demo_start_stub audio-demo.sh
 
 # The script's dumps land in the run folder.
-(cd "$RUN" && "$BUILD/apps/bikeloft/bikeloft" --script "$ROOT/tests/scripts/audio.txt" --dev \
-  --audio-out "$RUN/audio.wav" --data-dir "$RUN/data" \
-  --feeds-url "http://127.0.0.1:$PORT/" --assets-url "http://127.0.0.1:$PORT/" > "$RUN/audio-demo.log" 2>&1) || {
-  echo "audio-demo.sh: the script failed (see $RUN/audio-demo.log)" >&2
-  tail -n 3 "$RUN/audio-demo.log" >&2
-  exit 1
-}
+demo_run_app audio-demo.sh "the script" "$RUN/audio-demo.log" \
+  --script "$ROOT/tests/scripts/audio.txt" --dev --audio-out "$RUN/audio.wav" --data-dir "$RUN/data"
 echo "audio-demo.sh: $RUN/audio.wav, $RUN/audio.json"
 "$BUILD/tools/audiolevels/audiolevels" "$RUN/audio.wav" --clips "$BUILD/content/resources/Sounds/clips.json" --window 0.5

@@ -1,5 +1,6 @@
-# Sourced by scripts/run.sh and scripts/audio-demo.sh: the Release build and
-# the content-network stand-in on the built demo content. Sets ROOT, BUILD,
+# Sourced by scripts/run.sh, scripts/audio-demo.sh and scripts/worldmap-demo.sh:
+# the Release build, the content-network stand-in on the built demo content
+# and the consumer app run on it. Sets ROOT, BUILD,
 # RUN and, after demo_start_stub, PORT (the stand-in stops when the shell exits).
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${BIKELOFT_RUN_BUILD:-$ROOT/build/release}"
@@ -25,4 +26,25 @@ demo_start_stub() {
     --root "$BUILD/content/assetbundles" --port 0 "${@:2}"
   STUB_PID="${STUB_PIDS[-1]}"
   trap 'kill "$STUB_PID" 2>/dev/null || true' EXIT
+}
+
+# A fresh data folder $1 for a user who has seen the onboarding, so that
+# nothing covers the first screen.
+demo_fresh_data() {
+  rm -rf "$1"
+  mkdir -p "$1"
+  echo '{"firstStartup": false}' > "$1/settings.json"
+}
+
+# Runs the consumer app from $RUN on the stand-in's feeds and assets, its
+# output in LOG: demo_run_app CALLER WHAT LOG [app arguments...]. Where it
+# fails, CALLER says that WHAT failed, shows the log's last lines and exits.
+demo_run_app() {
+  local caller="$1" what="$2" log="$3"
+  (cd "$RUN" && "$BUILD/apps/bikeloft/bikeloft" "${@:4}" \
+    --feeds-url "http://127.0.0.1:$PORT/" --assets-url "http://127.0.0.1:$PORT/" > "$log" 2>&1) || {
+    echo "$caller: $what failed (see $log)" >&2
+    tail -n 3 "$log" >&2
+    exit 1
+  }
 }

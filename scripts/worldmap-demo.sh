@@ -22,22 +22,14 @@ demo_build
 rm -f "$RUN/worldmap-requests.log" "$RUN/worldmap-garage-requests.log"
 demo_start_stub worldmap-demo.sh --request-log "$RUN/worldmap-requests.log"
 
-rm -rf "$RUN/worldmap-data"
 # A user who has seen the onboarding, so that nothing covers the city.
-mkdir -p "$RUN/worldmap-data"
-echo '{"firstStartup": false}' > "$RUN/worldmap-data/settings.json"
-(cd "$RUN" && "$BUILD/apps/bikeloft/bikeloft" --script "$ROOT/tests/scripts/worldmap.txt" --dev --gyroscope \
-  --size 1280x720 --data-dir "$RUN/worldmap-data" --note-log "$RUN/worldmap-notes.jsonl" \
-  --feeds-url "http://127.0.0.1:$PORT/" --assets-url "http://127.0.0.1:$PORT/" > "$RUN/worldmap-demo.log" 2>&1) || {
-  echo "worldmap-demo.sh: the script failed (see $RUN/worldmap-demo.log)" >&2
-  tail -n 3 "$RUN/worldmap-demo.log" >&2
-  exit 1
-}
+demo_fresh_data "$RUN/worldmap-data"
+demo_run_app worldmap-demo.sh "the script" "$RUN/worldmap-demo.log" \
+  --script "$ROOT/tests/scripts/worldmap.txt" --dev --gyroscope \
+  --size 1280x720 --data-dir "$RUN/worldmap-data" --note-log "$RUN/worldmap-notes.jsonl"
 # The segment buttons on a data folder with stored configurations: 2 in SX,
 # 1 in Dunerig, 2 in Rallyrig.
-rm -rf "$RUN/worldmap-buttons-data"
-mkdir -p "$RUN/worldmap-buttons-data"
-echo '{"firstStartup": false}' > "$RUN/worldmap-buttons-data/settings.json"
+demo_fresh_data "$RUN/worldmap-buttons-data"
 python3 - "$RUN/worldmap-buttons-data" <<'PY'
 import json, sys
 from pathlib import Path
@@ -50,21 +42,15 @@ for number, (segment, model, slot) in enumerate(stored, 1):
                                                   "year": 2024, "items": [], "isChanged": False,
                                                   "lastModDate": "2026-12-01T10:00:00"}))
 PY
-(cd "$RUN" && "$BUILD/apps/bikeloft/bikeloft" --script "$ROOT/tests/scripts/worldmap-buttons.txt" --dev \
-  --size 1280x720 --data-dir "$RUN/worldmap-buttons-data" --note-log "$RUN/worldmap-buttons-notes.jsonl" \
-  --feeds-url "http://127.0.0.1:$PORT/" --assets-url "http://127.0.0.1:$PORT/" > "$RUN/worldmap-buttons.log" 2>&1) || {
-  echo "worldmap-demo.sh: the buttons' script failed (see $RUN/worldmap-buttons.log)" >&2
-  tail -n 3 "$RUN/worldmap-buttons.log" >&2
-  exit 1
-}
+demo_run_app worldmap-demo.sh "the buttons' script" "$RUN/worldmap-buttons.log" \
+  --script "$ROOT/tests/scripts/worldmap-buttons.txt" --dev \
+  --size 1280x720 --data-dir "$RUN/worldmap-buttons-data" --note-log "$RUN/worldmap-buttons-notes.jsonl"
 # The carousel's garage button and a failed download: three Circuita
 # configurations, and a stand-in that fails Circuita 500's bundle.
 kill "$STUB_PID" 2>/dev/null || true
 demo_start_stub worldmap-demo.sh --request-log "$RUN/worldmap-garage-requests.log" \
   --fail /v1.2/Linux/circuita/cr500=404
-rm -rf "$RUN/worldmap-garage-data"
-mkdir -p "$RUN/worldmap-garage-data"
-echo '{"firstStartup": false}' > "$RUN/worldmap-garage-data/settings.json"
+demo_fresh_data "$RUN/worldmap-garage-data"
 python3 - "$RUN/worldmap-garage-data" <<'PY'
 import json, sys
 from pathlib import Path
@@ -75,13 +61,9 @@ for slot, model in enumerate(["CR500", "CR1000", "CR500"]):
                                                   "year": 2024, "items": [], "isChanged": False,
                                                   "lastModDate": "2026-12-01T10:00:00"}))
 PY
-(cd "$RUN" && "$BUILD/apps/bikeloft/bikeloft" --script "$ROOT/tests/scripts/worldmap-garage.txt" --dev \
-  --size 1280x720 --data-dir "$RUN/worldmap-garage-data" --note-log "$RUN/worldmap-garage-notes.jsonl" \
-  --feeds-url "http://127.0.0.1:$PORT/" --assets-url "http://127.0.0.1:$PORT/" > "$RUN/worldmap-garage.log" 2>&1) || {
-  echo "worldmap-demo.sh: the garage script failed (see $RUN/worldmap-garage.log)" >&2
-  tail -n 3 "$RUN/worldmap-garage.log" >&2
-  exit 1
-}
+demo_run_app worldmap-demo.sh "the garage script" "$RUN/worldmap-garage.log" \
+  --script "$ROOT/tests/scripts/worldmap-garage.txt" --dev \
+  --size 1280x720 --data-dir "$RUN/worldmap-garage-data" --note-log "$RUN/worldmap-garage-notes.jsonl"
 python3 "$ROOT/scripts/worldmap-check.py" "$RUN"
 echo "worldmap-demo.sh: $RUN/overview.png, $RUN/area.png, $RUN/carousel.png, $RUN/info.png, $RUN/showroom.png," \
   "$RUN/back.png, $RUN/worldmap.json, $RUN/worldmap-notes.jsonl, $RUN/buttons.png, $RUN/buttons-showroom.png," \

@@ -86,6 +86,33 @@ public:
         return lines;
     }
 
+    // The bodies of one name only, in order, as records of T (null where a
+    // body holds no T).
+    template <class T>
+    std::vector<std::shared_ptr<T>> GetBodies(const std::string& aName) const
+    {
+        std::vector<std::shared_ptr<T>> bodies;
+        for (const auto& note : _notifications) {
+            if (note.GetName() == aName) {
+                bodies.push_back(note.GetBody().template Record<T>());
+            }
+        }
+        return bodies;
+    }
+
+    // The body of the last notification of that name as a record of T; null
+    // where there is none.
+    template <class T>
+    std::shared_ptr<T> GetLastBody(const std::string& aName) const
+    {
+        for (auto note = _notifications.rbegin(); note != _notifications.rend(); ++note) {
+            if (note->GetName() == aName) {
+                return note->GetBody().template Record<T>();
+            }
+        }
+        return nullptr;
+    }
+
     void Clear()
     {
         _lines.clear();

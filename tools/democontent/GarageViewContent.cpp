@@ -1,6 +1,7 @@
 #include "tools/democontent/GarageViewContent.h"
 
 #include "tools/democontent/GarageStudioContent.h"
+#include "tools/democontent/TemplateJson.h"
 
 #include "platform/os/Files.h"
 
@@ -25,13 +26,10 @@ const json kPanel = {0.1, 0.11, 0.14, 0.94};
 const json kPlate = {0.08, 0.09, 0.11, 0.92};
 const json kText = {0.93, 0.93, 0.93, 1};
 
+// The pivot before the place: the order this file's views are laid out in.
 json Rect(Vec aAnchorMin, Vec aAnchorMax, Vec aPivot, Vec aPosition, Vec aSize)
 {
-    return {{"anchorMin", aAnchorMin},
-            {"anchorMax", aAnchorMax},
-            {"pivot", aPivot},
-            {"anchoredPosition", aPosition},
-            {"sizeDelta", aSize}};
+    return TemplateJson::Rect(aAnchorMin, aAnchorMax, aPosition, aSize, aPivot);
 }
 
 json Stretch()

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <numbers>
 #include <string_view>
 #include <utility>
@@ -30,6 +31,31 @@ void Circle(Canvas& aCanvas, float aX, float aY, float aRadius, float aThickness
     }
 }
 
+// Strokes through the points in turn.
+void Path(Canvas& aCanvas, std::initializer_list<std::pair<float, float>> aPoints, float aThickness = kStroke)
+{
+    for (auto from = aPoints.begin(), to = from + 1; from != aPoints.end() && to != aPoints.end(); ++from, ++to) {
+        aCanvas.Line(from->first, from->second, to->first, to->second, aThickness, kWhite);
+    }
+}
+
+// A stroke along the ray from (aX, aY) at aAngle (radians), from aInner to
+// aOuter out.
+void Ray(Canvas& aCanvas, float aX, float aY, float aAngle, float aInner, float aOuter, float aThickness)
+{
+    aCanvas.Line(aX + aInner * std::cos(aAngle), aY + aInner * std::sin(aAngle), aX + aOuter * std::cos(aAngle),
+                 aY + aOuter * std::sin(aAngle), aThickness, kWhite);
+}
+
+// A fresh aSize x aSize clear canvas, drawn on by aDraw, written to aFile.
+bool WriteDrawing(const std::filesystem::path& aFile, int aSize, const std::function<void(Canvas&)>& aDraw,
+                  std::string& aError)
+{
+    Canvas canvas(aSize, aSize, kClear);
+    aDraw(canvas);
+    return canvas.WritePNG(aFile, aError);
+}
+
 void CityMap(Canvas& aCanvas)
 {
     aCanvas.FillRect(10, 30, 12, 24, kWhite);
@@ -39,8 +65,7 @@ void CityMap(Canvas& aCanvas)
 
 void Garage(Canvas& aCanvas)
 {
-    aCanvas.Line(8, 30, 32, 10, kStroke, kWhite);
-    aCanvas.Line(32, 10, 56, 30, kStroke, kWhite);
+    Path(aCanvas, {{8, 30}, {32, 10}, {56, 30}});
     aCanvas.StrokeRect(14, 30, 36, 24, kStroke, kWhite);
     for (float y : {38.0f, 46.0f}) {
         aCanvas.Line(20, y, 44, y, 3.0f, kWhite);
@@ -60,17 +85,13 @@ void DownloadHub(Canvas& aCanvas)
     aCanvas.Line(32, 10, 32, 40, kStroke, kWhite);
     aCanvas.Line(32, 40, 22, 30, kStroke, kWhite);
     aCanvas.Line(32, 40, 42, 30, kStroke, kWhite);
-    aCanvas.Line(12, 44, 12, 52, kStroke, kWhite);
-    aCanvas.Line(12, 52, 52, 52, kStroke, kWhite);
-    aCanvas.Line(52, 52, 52, 44, kStroke, kWhite);
+    Path(aCanvas, {{12, 44}, {12, 52}, {52, 52}, {52, 44}});
 }
 
 void Shopcraft(Canvas& aCanvas)
 {
     aCanvas.StrokeRect(14, 24, 36, 30, kStroke, kWhite);
-    aCanvas.Line(24, 24, 24, 16, kStroke, kWhite);
-    aCanvas.Line(24, 16, 40, 16, kStroke, kWhite);
-    aCanvas.Line(40, 16, 40, 24, kStroke, kWhite);
+    Path(aCanvas, {{24, 24}, {24, 16}, {40, 16}, {40, 24}});
 }
 
 void EnterTransferCode(Canvas& aCanvas)
@@ -84,8 +105,7 @@ void EnterTransferCode(Canvas& aCanvas)
 void FeedbackForm(Canvas& aCanvas)
 {
     aCanvas.StrokeRect(10, 12, 44, 30, kStroke, kWhite);
-    aCanvas.Line(20, 42, 16, 54, kStroke, kWhite);
-    aCanvas.Line(16, 54, 32, 42, kStroke, kWhite);
+    Path(aCanvas, {{20, 42}, {16, 54}, {32, 42}});
     for (float x : {22.0f, 32.0f, 42.0f}) {
         aCanvas.FillCircle(x, 27, 3, kWhite);
     }
@@ -96,8 +116,7 @@ void Settings(Canvas& aCanvas)
     Circle(aCanvas, 32, 32, 12, 5.0f);
     for (int i = 0; i < 8; ++i) {
         const float a = 2.0f * kPi * static_cast<float>(i) / 8.0f;
-        aCanvas.Line(32 + 14 * std::cos(a), 32 + 14 * std::sin(a), 32 + 22 * std::cos(a), 32 + 22 * std::sin(a), 6.0f,
-                     kWhite);
+        Ray(aCanvas, 32, 32, a, 14, 22, 6.0f);
     }
 }
 
@@ -132,22 +151,16 @@ bool MenuIcons::Write(const std::filesystem::path& aResources, std::string& aErr
     const std::pair<std::string_view, Draw> borders[] = {
         {"Square_1", Square1}, {"Square_3", Square3}, {"Square_4", Square4}};
     for (const auto& [name, draw] : icons) {
-        Canvas canvas(SIZE, SIZE, kClear);
-        draw(canvas);
-        if (!canvas.WritePNG(aResources / ICONS / ("MainMenu_" + std::string(name) + ".png"), aError)) {
+        if (!WriteDrawing(aResources / ICONS / ("MainMenu_" + std::string(name) + ".png"), SIZE, draw, aError)) {
             return false;
         }
     }
     for (const auto& [name, draw] : borders) {
-        Canvas canvas(16, 16, kClear);
-        draw(canvas);
-        if (!canvas.WritePNG(aResources / MISC / (std::string(name) + ".png"), aError)) {
+        if (!WriteDrawing(aResources / MISC / (std::string(name) + ".png"), 16, draw, aError)) {
             return false;
         }
     }
-    Canvas settings(AppIcons::SIZE, AppIcons::SIZE, kClear);
-    Settings(settings);
-    return settings.WritePNG(aResources / AppIcons::FOLDER / "settings.png", aError);
+    return WriteDrawing(aResources / AppIcons::FOLDER / "settings.png", AppIcons::SIZE, Settings, aError);
 }
 
 bool MenuIcons::WriteSegmentIcons(const std::filesystem::path& aResources, const std::vector<std::string>& aShortNames,
@@ -163,8 +176,7 @@ bool MenuIcons::WriteSegmentIcons(const std::filesystem::path& aResources, const
         const std::size_t spokes = i + 1;
         for (std::size_t k = 0; k < spokes; ++k) {
             const float a = 2.0f * kPi * static_cast<float>(k) / static_cast<float>(spokes) - kPi / 2.0f;
-            canvas.Line(kCentre + 8.0f * std::cos(a), kCentre + 8.0f * std::sin(a), kCentre + 24.0f * std::cos(a),
-                        kCentre + 24.0f * std::sin(a), 3.0f, kWhite);
+            Ray(canvas, kCentre, kCentre, a, 8.0f, 24.0f, 3.0f);
         }
         if (!canvas.WritePNG(folder / ("segmentIcon_" + aShortNames[i] + ".png"), aError)) {
             return false;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace DemoContent {
 
@@ -32,6 +33,41 @@ float SignedPower(float aValue, float aExponent)
 }
 
 } // namespace
+
+// A segment's unit direction, its length and two unit axes across it.
+struct SegmentFrame {
+    glm::vec3 Axis;
+    float Length;
+    glm::vec3 U;
+    glm::vec3 V;
+};
+
+// The frame of the segment from aFrom to aTo; none where the two points
+// (nearly) meet and there is nothing to build.
+std::optional<SegmentFrame> FrameOf(const glm::vec3& aFrom, const glm::vec3& aTo)
+{
+    const glm::vec3 delta = aTo - aFrom;
+    SegmentFrame frame;
+    frame.Length = glm::length(delta);
+    if (frame.Length < 1e-5f)
+        return std::nullopt;
+    frame.Axis = delta / frame.Length;
+    Basis(frame.Axis, frame.U, frame.V);
+    return frame;
+}
+
+// The positions folded by aPick (glm::min or glm::max) per axis; the origin
+// for no positions.
+template <class Pick>
+glm::vec3 FoldPositions(const std::vector<glm::vec3>& aPositions, Pick aPick)
+{
+    if (aPositions.empty())
+        return glm::vec3(0.0f);
+    glm::vec3 result = aPositions.front();
+    for (const glm::vec3& position : aPositions)
+        result = aPick(result, position);
+    return result;
+}
 
 glm::quat RotationBetween(const glm::vec3& aFrom, const glm::vec3& aTo)
 {
@@ -129,14 +165,10 @@ void MeshBuilder::Box(const glm::vec3& aCentre, const glm::vec3& aSize, const gl
 
 void MeshBuilder::Bar(const glm::vec3& aFrom, const glm::vec3& aTo, float aThickness)
 {
-    const glm::vec3 delta = aTo - aFrom;
-    const float length = glm::length(delta);
-    if (length < 1e-5f)
+    const std::optional<SegmentFrame> frame = FrameOf(aFrom, aTo);
+    if (!frame)
         return;
-    const glm::vec3 x = delta / length;
-    glm::vec3 y;
-    glm::vec3 z;
-    Basis(x, y, z);
+    const auto [x, length, y, z] = *frame;
     const glm::quat rotation = glm::quat_cast(glm::mat3(x, y, z));
     Box((aFrom + aTo) * 0.5f, {length, aThickness, aThickness}, rotation);
 }
@@ -144,14 +176,10 @@ void MeshBuilder::Bar(const glm::vec3& aFrom, const glm::vec3& aTo, float aThick
 void MeshBuilder::Cylinder(const glm::vec3& aFrom, const glm::vec3& aTo, float aRadiusFrom, float aRadiusTo, int aSides,
                            bool aCaps)
 {
-    const glm::vec3 delta = aTo - aFrom;
-    const float length = glm::length(delta);
-    if (length < 1e-5f)
+    const std::optional<SegmentFrame> frame = FrameOf(aFrom, aTo);
+    if (!frame)
         return;
-    const glm::vec3 axis = delta / length;
-    glm::vec3 u;
-    glm::vec3 v;
-    Basis(axis, u, v);
+    const auto [axis, length, u, v] = *frame;
     const int sides = std::max(3, aSides);
     const float slope = (aRadiusFrom - aRadiusTo) / length;
     const std::uint32_t first = static_cast<std::uint32_t>(_positions.size());
@@ -559,22 +587,12 @@ bool MeshBuilder::IsEmpty() const
 
 glm::vec3 MeshBuilder::GetMin() const
 {
-    if (_positions.empty())
-        return glm::vec3(0.0f);
-    glm::vec3 result = _positions.front();
-    for (const glm::vec3& position : _positions)
-        result = glm::min(result, position);
-    return result;
+    return FoldPositions(_positions, [](const glm::vec3& aA, const glm::vec3& aB) { return glm::min(aA, aB); });
 }
 
 glm::vec3 MeshBuilder::GetMax() const
 {
-    if (_positions.empty())
-        return glm::vec3(0.0f);
-    glm::vec3 result = _positions.front();
-    for (const glm::vec3& position : _positions)
-        result = glm::max(result, position);
-    return result;
+    return FoldPositions(_positions, [](const glm::vec3& aA, const glm::vec3& aB) { return glm::max(aA, aB); });
 }
 
 std::shared_ptr<Render::Mesh> MeshBuilder::ToMesh(const std::string& aName, bool aWithUVs) const

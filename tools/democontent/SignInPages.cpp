@@ -1,5 +1,7 @@
 #include "tools/democontent/SignInPages.h"
 
+#include "tools/democontent/TemplateJson.h"
+
 #include "platform/engine/JsonLimited.h"
 #include "platform/os/Files.h"
 
@@ -29,13 +31,11 @@ const Rgba CLEAR{1, 1, 1, 0};
 // Width of the expanded login area less its margins.
 constexpr float WIDTH = 592.0f;
 
+using Pieces = TemplateJson::Pieces<json>;
+
 json Rect(Vec2 aMin, Vec2 aMax, Vec2 aPosition, Vec2 aSize, Vec2 aPivot = {0.5f, 0.5f})
 {
-    return {{"anchorMin", aMin},
-            {"anchorMax", aMax},
-            {"anchoredPosition", aPosition},
-            {"sizeDelta", aSize},
-            {"pivot", aPivot}};
+    return Pieces::Rect(aMin, aMax, aPosition, aSize, aPivot);
 }
 
 json Stretch()
@@ -52,31 +52,17 @@ json At(float aX, float aY, float aWidth, float aHeight)
 json Node(const std::string& aName, json aRect, json aComponents = json::array(), json aChildren = json::array(),
           bool aActive = true)
 {
-    json node = {{"name", aName}, {"rectTransform", std::move(aRect)}};
-    if (!aActive) {
-        node["active"] = false;
-    }
-    if (!aComponents.empty()) {
-        node["components"] = std::move(aComponents);
-    }
-    if (!aChildren.empty()) {
-        node["children"] = std::move(aChildren);
-    }
-    return node;
+    return Pieces::Node(aName, std::move(aRect), std::move(aComponents), std::move(aChildren), aActive);
 }
 
 json Component(const std::string& aType, json aProperties = json::object())
 {
-    json component = {{"type", aType}};
-    if (!aProperties.empty()) {
-        component["properties"] = std::move(aProperties);
-    }
-    return component;
+    return Pieces::Component(aType, std::move(aProperties));
 }
 
 json Image(const Rgba& aColor, bool aRaycast = false)
 {
-    return Component("Image", {{"color", aColor}, {"raycastTarget", aRaycast}});
+    return Pieces::Image(aColor, aRaycast, false);
 }
 
 json TextComponent(const std::string& aText, int aSize, const std::string& aAlignment, const Rgba& aColor,

@@ -6,11 +6,7 @@ namespace DemoContent::TemplateJson {
 
 json Rect(Vec2 aMin, Vec2 aMax, Vec2 aPosition, Vec2 aSize, Vec2 aPivot)
 {
-    return {{"anchorMin", aMin},
-            {"anchorMax", aMax},
-            {"anchoredPosition", aPosition},
-            {"sizeDelta", aSize},
-            {"pivot", aPivot}};
+    return Pieces<json>::Rect(aMin, aMax, aPosition, aSize, aPivot);
 }
 
 json Stretch()
@@ -20,35 +16,17 @@ json Stretch()
 
 json Node(const std::string& aName, json aRect, json aComponents, json aChildren, bool aActive)
 {
-    json node = {{"name", aName}, {"rectTransform", std::move(aRect)}};
-    if (!aActive) {
-        node["active"] = false;
-    }
-    if (!aComponents.empty()) {
-        node["components"] = std::move(aComponents);
-    }
-    if (!aChildren.empty()) {
-        node["children"] = std::move(aChildren);
-    }
-    return node;
+    return Pieces<json>::Node(aName, std::move(aRect), std::move(aComponents), std::move(aChildren), aActive);
 }
 
 json Component(const std::string& aType, json aProperties)
 {
-    json component = {{"type", aType}};
-    if (!aProperties.empty()) {
-        component["properties"] = std::move(aProperties);
-    }
-    return component;
+    return Pieces<json>::Component(aType, std::move(aProperties));
 }
 
 json Image(const Rgba& aColor, bool aRaycast, bool aPreserveAspect)
 {
-    json properties = {{"color", aColor}, {"raycastTarget", aRaycast}};
-    if (aPreserveAspect) {
-        properties["preserveAspect"] = true;
-    }
-    return Component("Image", std::move(properties));
+    return Pieces<json>::Image(aColor, aRaycast, aPreserveAspect);
 }
 
 bool Write(const std::filesystem::path& aResources, const std::string& aPath, const json& aRoot, std::string& aError)

@@ -107,6 +107,21 @@ std::vector<Section> ScooterBodySections(const VehicleShape& aShape);
 std::vector<Section> QuadFenderSections(const VehicleShape& aShape, bool aFront);
 std::vector<Section> HoodSections(const VehicleShape& aShape);
 
+// Colour graphics on a lofted body: two stripes along both of its sides, from
+// aFrom to aTo of its length. The first (slot 0) is aWidth wide at aAngle
+// around the body; the second (slot 1), aSecondWidth wide, follows after
+// aGap. aLift holds both a hair above the surface.
+struct DecalStripes {
+    float From = 0.0f;
+    float To = 1.0f;
+    float Angle = 0.0f;
+    float Width = 0.0f;
+    float Gap = 0.0f;
+    float SecondWidth = 0.0f;
+    float Lift = 0.0f;
+};
+void BuildDecalStripes(MeshBuilder& aBuilder, const std::vector<Section>& aBody, const DecalStripes& aStripes);
+
 // One wheel standing on the floor around aAxle (axis along Z).
 void BuildWheel(MeshBuilder& aBuilder, const glm::vec3& aAxle, float aRadius, float aTyre, VehicleStyle aStyle,
                 bool aFront, float aSeed);

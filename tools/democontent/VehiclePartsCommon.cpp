@@ -130,6 +130,25 @@ void BuildWheel(MeshBuilder& aBuilder, const glm::vec3& aAxle, float aRadius, fl
     }
 }
 
+void BuildDecalStripes(MeshBuilder& aBuilder, const std::vector<Section>& aBody, const DecalStripes& aStripes)
+{
+    const DecalStripes& d = aStripes;
+    for (int stripe = 0; stripe < 2; ++stripe) {
+        aBuilder.SetSlot(stripe);
+        const float lower = d.Angle + (stripe == 0 ? 0.0f : d.Width + d.Gap);
+        const float upper = lower + (stripe == 0 ? d.Width : d.SecondWidth);
+        for (float side : {1.0f, -1.0f}) {
+            aBuilder.Surface(
+                [&](float aU, float aV) {
+                    const float around = lower + (upper - lower) * aV;
+                    return MeshBuilder::LoftPoint(aBody, d.From + (d.To - d.From) * aU,
+                                                  side > 0.0f ? around : kPi - around, d.Lift);
+                },
+                10, 2, kZ * side);
+        }
+    }
+}
+
 std::vector<Finish> BuildCommonPart(PartRole aRole, const PartVariant& aVariant, const VehicleShape& aShape,
                                     MeshBuilder& aBuilder)
 {

@@ -522,20 +522,14 @@ std::vector<Finish> Decal(const PartVariant& v, const VehicleShape& s, MeshBuild
 {
     const float wide = 0.08f + 0.05f * v.Seed;
     const auto stripes = [&](const std::vector<Section>& aBody, float aFrom, float aTo, float aAngle) {
-        for (int stripe = 0; stripe < 2; ++stripe) {
-            b.SetSlot(stripe);
-            const float lower = aAngle + (stripe == 0 ? 0.0f : wide + 0.04f);
-            const float upper = lower + (stripe == 0 ? wide : 0.03f);
-            for (float side : {1.0f, -1.0f}) {
-                b.Surface(
-                    [&](float aU, float aV) {
-                        const float around = lower + (upper - lower) * aV;
-                        return MeshBuilder::LoftPoint(aBody, aFrom + (aTo - aFrom) * aU,
-                                                      side > 0.0f ? around : kPi - around, 0.004f);
-                    },
-                    10, 2, kZ * side);
-            }
-        }
+        BuildDecalStripes(b, aBody,
+                          {.From = aFrom,
+                           .To = aTo,
+                           .Angle = aAngle,
+                           .Width = wide,
+                           .Gap = 0.04f,
+                           .SecondWidth = 0.03f,
+                           .Lift = 0.004f});
     };
     if (IsQuad(s)) {
         stripes(QuadFenderSections(s, true), 0.15f, 0.85f, 0.05f);

@@ -744,20 +744,9 @@ std::vector<Finish> Decal(const PartVariant& v, const VehicleShape& s, MeshBuild
         body = TankSections(PartVariant{}, s);
     }
     const float wide = 0.09f + 0.05f * v.Seed;
-    for (int stripe = 0; stripe < 2; ++stripe) {
-        b.SetSlot(stripe);
-        const float lower = angle + (stripe == 0 ? 0.0f : wide + 0.05f);
-        const float upper = lower + (stripe == 0 ? wide : 0.035f);
-        for (float side : {1.0f, -1.0f}) {
-            b.Surface(
-                [&](float aU, float aV) {
-                    const float around = lower + (upper - lower) * aV;
-                    const float a = side > 0.0f ? around : kPi - around;
-                    return MeshBuilder::LoftPoint(body, from + (to - from) * aU, a, 0.003f);
-                },
-                10, 2, kZ * side);
-        }
-    }
+    BuildDecalStripes(
+        b, body,
+        {.From = from, .To = to, .Angle = angle, .Width = wide, .Gap = 0.05f, .SecondWidth = 0.035f, .Lift = 0.003f});
     return {Finish::Accent, Finish::Black};
 }
 

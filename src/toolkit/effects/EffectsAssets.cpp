@@ -104,82 +104,91 @@ private:
     bool _ok = true;
 };
 
-std::shared_ptr<void> LoadGhostingSettings(const Engine::AssetSource& aSource, std::string& aError)
+// A record of type T from a document of aFormat: aFill(reader, document,
+// record) reads its values and answers false where it has failed with aError
+// set; null (aError set) on any failure.
+template <class T, class Fill>
+std::shared_ptr<void> LoadRecord(const Engine::AssetSource& aSource, const char* aFormat, std::string& aError,
+                                 Fill aFill)
 {
     nlohmann::json document;
-    if (!ParseDocument(aSource, "bikeloft-ghosting-settings", document, aError)) {
+    if (!ParseDocument(aSource, aFormat, document, aError)) {
         return nullptr;
     }
-    auto settings = std::make_shared<GhostingSettings>();
-    int fogMode = static_cast<int>(settings->FogMode);
+    auto record = std::make_shared<T>();
     DocumentReader reader(document, aSource, aError);
-    reader.Read("GreyScaleAmount", settings->GreyScaleAmount)
-        .Read("MetallicMultiplier", settings->MetallicMultiplier)
-        .Read("AlbedoTint", settings->AlbedoTint)
-        .Read("LightingTint", settings->LightingTint)
-        .ReadAsset("LightingCube", settings->LightingCube)
-        .Read("RimTint", settings->RimTint)
-        .Read("RimStrength", settings->RimStrength)
-        .Read("RimStrengthAO", settings->RimStrengthAO)
-        .Read("RimPower", settings->RimPower)
-        .Read("RimCounterPower", settings->RimCounterPower)
-        .Read("FogMode", fogMode)
-        .Read("DefaultFogColor", settings->DefaultFogColor)
-        .Read("DefaultFogDensity", settings->DefaultFogDensity)
-        .Read("GhostingFogColor", settings->GhostingFogColor)
-        .Read("GhostingFogDensity", settings->GhostingFogDensity)
-        .Read("MaxShaderGhostingAmount", settings->MaxShaderGhostingAmount)
-        .ReadAsset("EnvironmentSkyBox", settings->EnvironmentSkyBox)
-        .Read("EnvironmentSkyBoxColor", settings->EnvironmentSkyBoxColor)
-        .Read("HasFog", settings->HasFog);
-    if (reader.Ok() && (fogMode < 1 || fogMode > 3)) {
-        reader.Fail("\"FogMode\" is not 1 (linear), 2 (exponential) or 3 (exponential squared)");
-    }
-    if (!reader.Ok()) {
+    if (!aFill(reader, document, *record)) {
         return nullptr;
     }
-    settings->FogMode = static_cast<Render::FogMode>(fogMode);
-    return settings;
+    return reader.Ok() ? record : nullptr;
+}
+
+std::shared_ptr<void> LoadGhostingSettings(const Engine::AssetSource& aSource, std::string& aError)
+{
+    return LoadRecord<GhostingSettings>(
+        aSource, "bikeloft-ghosting-settings", aError,
+        [](DocumentReader& aReader, const nlohmann::json&, GhostingSettings& aSettings) {
+            int fogMode = static_cast<int>(aSettings.FogMode);
+            aReader.Read("GreyScaleAmount", aSettings.GreyScaleAmount)
+                .Read("MetallicMultiplier", aSettings.MetallicMultiplier)
+                .Read("AlbedoTint", aSettings.AlbedoTint)
+                .Read("LightingTint", aSettings.LightingTint)
+                .ReadAsset("LightingCube", aSettings.LightingCube)
+                .Read("RimTint", aSettings.RimTint)
+                .Read("RimStrength", aSettings.RimStrength)
+                .Read("RimStrengthAO", aSettings.RimStrengthAO)
+                .Read("RimPower", aSettings.RimPower)
+                .Read("RimCounterPower", aSettings.RimCounterPower)
+                .Read("FogMode", fogMode)
+                .Read("DefaultFogColor", aSettings.DefaultFogColor)
+                .Read("DefaultFogDensity", aSettings.DefaultFogDensity)
+                .Read("GhostingFogColor", aSettings.GhostingFogColor)
+                .Read("GhostingFogDensity", aSettings.GhostingFogDensity)
+                .Read("MaxShaderGhostingAmount", aSettings.MaxShaderGhostingAmount)
+                .ReadAsset("EnvironmentSkyBox", aSettings.EnvironmentSkyBox)
+                .Read("EnvironmentSkyBoxColor", aSettings.EnvironmentSkyBoxColor)
+                .Read("HasFog", aSettings.HasFog);
+            if (aReader.Ok() && (fogMode < 1 || fogMode > 3)) {
+                aReader.Fail("\"FogMode\" is not 1 (linear), 2 (exponential) or 3 (exponential squared)");
+            }
+            aSettings.FogMode = static_cast<Render::FogMode>(fogMode);
+            return true;
+        });
 }
 
 std::shared_ptr<void> LoadLightingSettings(const Engine::AssetSource& aSource, std::string& aError)
 {
-    nlohmann::json document;
-    if (!ParseDocument(aSource, "bikeloft-lighting-settings", document, aError)) {
-        return nullptr;
-    }
-    auto settings = std::make_shared<LightingSettings>();
-    DocumentReader reader(document, aSource, aError);
-    reader.ReadAsset("LightingMap", settings->LightingMap);
-    if (reader.Ok() && document.contains("ReflectionMaps")) {
-        const nlohmann::json& maps = document["ReflectionMaps"];
-        if (!maps.is_array()) {
-            reader.Fail("\"ReflectionMaps\" is not a list");
-        }
-        for (std::size_t i = 0; reader.Ok() && i < maps.size(); ++i) {
-            LightingSettings::ReflectionMap map;
-            DocumentReader entry(maps[i], aSource, aError);
-            entry.ReadAsset("Cubemap", map.Cubemap).Read("Threshold", map.Threshold);
-            if (!entry.Ok()) {
-                aError = "\"ReflectionMaps\" entry " + std::to_string(i) + ": " + aError;
-                return nullptr;
+    return LoadRecord<LightingSettings>(
+        aSource, "bikeloft-lighting-settings", aError,
+        [&aSource, &aError](DocumentReader& aReader, const nlohmann::json& aDocument, LightingSettings& aSettings) {
+            aReader.ReadAsset("LightingMap", aSettings.LightingMap);
+            if (aReader.Ok() && aDocument.contains("ReflectionMaps")) {
+                const nlohmann::json& maps = aDocument["ReflectionMaps"];
+                if (!maps.is_array()) {
+                    aReader.Fail("\"ReflectionMaps\" is not a list");
+                }
+                for (std::size_t i = 0; aReader.Ok() && i < maps.size(); ++i) {
+                    LightingSettings::ReflectionMap map;
+                    DocumentReader entry(maps[i], aSource, aError);
+                    entry.ReadAsset("Cubemap", map.Cubemap).Read("Threshold", map.Threshold);
+                    if (!entry.Ok()) {
+                        aError = "\"ReflectionMaps\" entry " + std::to_string(i) + ": " + aError;
+                        return false;
+                    }
+                    aSettings.ReflectionMaps.push_back(std::move(map));
+                }
             }
-            settings->ReflectionMaps.push_back(std::move(map));
-        }
-    }
-    return reader.Ok() ? settings : nullptr;
+            return true;
+        });
 }
 
 std::shared_ptr<void> LoadApplyLighting(const Engine::AssetSource& aSource, std::string& aError)
 {
-    nlohmann::json document;
-    if (!ParseDocument(aSource, "bikeloft-apply-lighting", document, aError)) {
-        return nullptr;
-    }
-    auto record = std::make_shared<ApplyLighting>();
-    DocumentReader reader(document, aSource, aError);
-    reader.ReadAsset("LightingSettings", record->LightingSettings);
-    return reader.Ok() ? record : nullptr;
+    return LoadRecord<ApplyLighting>(aSource, "bikeloft-apply-lighting", aError,
+                                     [](DocumentReader& aReader, const nlohmann::json&, ApplyLighting& aRecord) {
+                                         aReader.ReadAsset("LightingSettings", aRecord.LightingSettings);
+                                         return true;
+                                     });
 }
 
 constexpr std::array<std::pair<Render::CubemapFace, const char*>, 6> kFaces{{

@@ -70,6 +70,21 @@ std::string TwoDigits(int aValue)
     return buffer;
 }
 
+// A number field of a date pattern: one letter ("d") gives the number as it
+// is, two or more ("dd") at least two digits.
+std::string NumberField(std::size_t aRun, int aValue)
+{
+    return aRun == 1 ? std::to_string(aValue) : TwoDigits(aValue);
+}
+
+// The name at aIndex (tm_mon, tm_wday), empty outside the list.
+template <std::size_t N>
+std::string NameAt(const std::array<std::string, N>& aNames, int aIndex)
+{
+    return aIndex >= 0 && static_cast<std::size_t>(aIndex) < N ? aNames[static_cast<std::size_t>(aIndex)]
+                                                               : std::string();
+}
+
 CultureInfo MakeCulture(std::string aName, std::string aDecimal, std::string aGroup, std::string aSymbol, int aPositive,
                         int aNegative, std::string aShortDate, std::string aLongTime, std::string aDateSeparator)
 {
@@ -254,7 +269,7 @@ std::string DateTimeFormatInfo::Format(const std::tm& aTime, std::string_view aP
         case 'y': {
             const int year = aTime.tm_year + 1900;
             if (run <= 2) {
-                result += run == 1 ? std::to_string(year % 100) : TwoDigits(year % 100);
+                result += NumberField(run, year % 100);
             } else {
                 std::string digits = std::to_string(year);
                 while (digits.size() < run) {
@@ -265,32 +280,22 @@ std::string DateTimeFormatInfo::Format(const std::tm& aTime, std::string_view aP
             break;
         }
         case 'M':
-            if (run >= 3) {
-                result += aTime.tm_mon >= 0 && aTime.tm_mon < 12 ? MonthNames[static_cast<std::size_t>(aTime.tm_mon)]
-                                                                 : std::string();
-            } else {
-                result += run == 1 ? std::to_string(aTime.tm_mon + 1) : TwoDigits(aTime.tm_mon + 1);
-            }
+            result += run >= 3 ? NameAt(MonthNames, aTime.tm_mon) : NumberField(run, aTime.tm_mon + 1);
             break;
         case 'd':
-            if (run >= 3) {
-                result += aTime.tm_wday >= 0 && aTime.tm_wday < 7 ? DayNames[static_cast<std::size_t>(aTime.tm_wday)]
-                                                                  : std::string();
-            } else {
-                result += run == 1 ? std::to_string(aTime.tm_mday) : TwoDigits(aTime.tm_mday);
-            }
+            result += run >= 3 ? NameAt(DayNames, aTime.tm_wday) : NumberField(run, aTime.tm_mday);
             break;
         case 'H':
-            result += run == 1 ? std::to_string(aTime.tm_hour) : TwoDigits(aTime.tm_hour);
+            result += NumberField(run, aTime.tm_hour);
             break;
         case 'h':
-            result += run == 1 ? std::to_string(hour12) : TwoDigits(hour12);
+            result += NumberField(run, hour12);
             break;
         case 'm':
-            result += run == 1 ? std::to_string(aTime.tm_min) : TwoDigits(aTime.tm_min);
+            result += NumberField(run, aTime.tm_min);
             break;
         case 's':
-            result += run == 1 ? std::to_string(aTime.tm_sec) : TwoDigits(aTime.tm_sec);
+            result += NumberField(run, aTime.tm_sec);
             break;
         case 't': {
             const std::string& designator = aTime.tm_hour < 12 ? AMDesignator : PMDesignator;

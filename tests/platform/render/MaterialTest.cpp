@@ -4,6 +4,7 @@
 #include "platform/render/Cubemap.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/render/Shader.h"
+#include "tests/support/ShaderChecks.h"
 
 namespace RenderTest {
 namespace {
@@ -129,19 +130,9 @@ TEST_F(RenderMaterialTest, GlobalValuesAndLevelOfDetailLimits)
 
 TEST_F(RenderMaterialTest, EveryBuiltinShaderCompiles)
 {
-    const auto names = Render::Shader::GetBuiltinNames();
-    for (const char* expected :
-         {"Standard", "Unlit/Texture", "Unlit/Color", "Particles/Additive", "FX/MirrorReflection", "Hidden/BlitCopy",
-          "Hidden/FourTapBlur", "Hidden/ColorLookup", "UI/Default", "Skybox/Cubemap"})
-        EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
-    for (int lod : {INT_MAX, 400}) {
-        Render::Shader::SetGlobalMaximumLOD(lod);
-        for (const std::string& name : names) {
-            auto shader = Render::Shader::Find(name);
-            ASSERT_TRUE(shader) << name;
-            EXPECT_TRUE(shader->IsSupported()) << name << " at LOD " << lod;
-        }
-    }
+    Testing::ExpectEveryShaderSupported({"Standard", "Unlit/Texture", "Unlit/Color", "Particles/Additive",
+                                         "FX/MirrorReflection", "Hidden/BlitCopy", "Hidden/FourTapBlur",
+                                         "Hidden/ColorLookup", "UI/Default", "Skybox/Cubemap"});
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

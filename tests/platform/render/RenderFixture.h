@@ -8,6 +8,7 @@
 #include "platform/render/GlCheck.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Renderer.h"
+#include "tests/support/HeadlessDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,8 @@
 
 namespace RenderTest {
 
-// Every rendering test runs on EGL without any display server: the display
-// variables are removed before the device starts.
-inline bool StartHeadlessDevice()
-{
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
-    return Render::GraphicsDevice::InitHeadless();
-}
+// Every rendering test runs on EGL without any display server.
+using Testing::StartHeadlessDevice;
 
 // Fresh engine and renderer state per test, a small screen (llvmpipe under
 // the sanitizers is slow) and the errors of the engine log collected.

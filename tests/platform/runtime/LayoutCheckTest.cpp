@@ -1,4 +1,4 @@
-#include "tests/platform/ui/UiFixture.h"
+#include "tests/support/DrawnUiFixture.h"
 #include "tests/support/LayoutCheck.h"
 
 #include "platform/render/GraphicsDevice.h"
@@ -29,21 +29,19 @@ namespace {
 // A small screen drawn headless, its dump built as a script's "dump" builds
 // it and its pixels read back as a script's "screenshot" writes them, then
 // the layout check over both.
-class LayoutCheckTest : public UiFixture {
+class LayoutCheckTest : public DrawnUiFixture {
 protected:
     static constexpr int kScreenW = 320;
     static constexpr int kScreenH = 240;
 
+    LayoutCheckTest() : DrawnUiFixture(kScreenW, kScreenH) {}
+
     void SetUp() override
     {
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        ASSERT_TRUE(Render::GraphicsDevice::InitHeadless());
-        UiFixture::SetUp();
-        Render::Renderer::Reset();
-        Render::Renderer::Install();
-        UI::UISystem::Install();
-        Engine::Screen::SetSize(kScreenW, kScreenH);
+        DrawnUiFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         host = std::make_unique<Engine::WindowHost>();
         runner = host->MakeRunner({.State = [] { return "Shop/default"; }});
         Box("Background", {0, 0}, {kScreenW, kScreenH}, {1, 1, 1, 1});
@@ -53,20 +51,10 @@ protected:
     {
         runner.reset();
         host.reset();
-        UI::UIRenderer::ReleaseResources();
-        Render::Renderer::Reset();
-        UiFixture::TearDown();
+        DrawnUiFixture::TearDown();
     }
 
 public:
-    UI::Image* Box(const std::string& aName, glm::vec2 aMin, glm::vec2 aSize, Render::Color aColor)
-    {
-        UI::RectTransform* rect = MakeRect(aName, Root(), {0, 0}, {0, 0}, aMin, aSize, {0, 0});
-        auto* image = rect->GetGameObject()->AddComponent<UI::Image>();
-        image->SetColor(aColor);
-        return image;
-    }
-
     UI::Button* MakeButton(const std::string& aName, glm::vec2 aMin, glm::vec2 aSize)
     {
         UI::Image* image = Box(aName, aMin, aSize, {0.1f, 0.1f, 0.1f, 1});

@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "tests/support/DrawnUiFixture.h"
 
 #include "platform/render/Color.h"
 #include "platform/render/GlCheck.h"
@@ -24,39 +24,26 @@ namespace {
 using Render::Color32;
 
 // Headless EGL, no display; a 160 x 120 screen keeps llvmpipe quick.
-class CanvasRenderTest : public UiFixture {
+class CanvasRenderTest : public DrawnUiFixture {
 protected:
     static constexpr int kScreenW = 160;
     static constexpr int kScreenH = 120;
 
+    CanvasRenderTest() : DrawnUiFixture(kScreenW, kScreenH) {}
+
     void SetUp() override
     {
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        ASSERT_TRUE(Render::GraphicsDevice::InitHeadless());
-        UiFixture::SetUp();
-        Render::Renderer::Reset();
-        Render::Renderer::Install();
-        UI::UISystem::Install();
-        Engine::Screen::SetSize(kScreenW, kScreenH);
-        Image("Background", {0, 0}, {kScreenW, kScreenH}, {0, 0, 0, 1});
+        DrawnUiFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        Box("Background", {0, 0}, {kScreenW, kScreenH}, {0, 0, 0, 1});
     }
 
     void TearDown() override
     {
         EXPECT_TRUE(Render::GlCheck("canvas render test end"));
-        UI::UIRenderer::ReleaseResources();
-        Render::Renderer::Reset();
-        UiFixture::TearDown();
-    }
-
-    UI::Image* Image(const std::string& aName, glm::vec2 aMin, glm::vec2 aSize, Render::Color aColor,
-                     Engine::Transform* aParent = nullptr)
-    {
-        UI::RectTransform* rect = MakeRect(aName, aParent ? aParent : Root(), {0, 0}, {0, 0}, aMin, aSize, {0, 0});
-        auto* image = rect->GetGameObject()->AddComponent<UI::Image>();
-        image->SetColor(aColor);
-        return image;
+        DrawnUiFixture::TearDown();
     }
 
     static bool Near(const Color32& aActual, const Color32& aExpected, int aTolerance = 3)
@@ -100,8 +87,8 @@ protected:
 
 TEST_F(CanvasRenderTest, ImagesTextsGroupsAndMasksLandWhereTheirRectanglesAre)
 {
-    Image("Red", {10, 10}, {40, 30}, {1, 0, 0, 1});
-    UI::Image* faded = Image("Faded", {100, 80}, {50, 30}, {0, 0, 1, 1});
+    Box("Red", {10, 10}, {40, 30}, {1, 0, 0, 1});
+    UI::Image* faded = Box("Faded", {100, 80}, {50, 30}, {0, 0, 1, 1});
     faded->GetGameObject()->AddComponent<UI::CanvasGroup>()->SetAlpha(0.5f);
 
     UI::RectTransform* label = MakeRect("Label", Root(), {0, 0}, {0, 0}, {60, 10}, {90, 50}, {0, 0});
@@ -111,9 +98,9 @@ TEST_F(CanvasRenderTest, ImagesTextsGroupsAndMasksLandWhereTheirRectanglesAre)
     text->SetFontStyle(UI::FontStyle::Bold);
     text->SetAlignment(UI::TextAnchor::MiddleCenter);
 
-    UI::Image* viewport = Image("Viewport", {20, 60}, {40, 40}, {0, 0, 0, 0});
+    UI::Image* viewport = Box("Viewport", {20, 60}, {40, 40}, {0, 0, 0, 0});
     viewport->GetGameObject()->AddComponent<UI::RectMask2D>();
-    Image("Inside", {-20, -20}, {80, 80}, {0, 1, 0, 1}, viewport->GetTransform());
+    Box("Inside", {-20, -20}, {80, 80}, {0, 1, 0, 1}, viewport->GetTransform());
 
     auto shot = UI::UiDriver::Screenshot();
     ASSERT_TRUE(shot);
@@ -146,7 +133,7 @@ TEST_F(CanvasRenderTest, ImagesTextsGroupsAndMasksLandWhereTheirRectanglesAre)
 
 TEST_F(CanvasRenderTest, ACaptureIsTheDrawnFrameOnceAsked)
 {
-    Image("Red", {0, 0}, {kScreenW, kScreenH}, {1, 0, 0, 1});
+    Box("Red", {0, 0}, {kScreenW, kScreenH}, {1, 0, 0, 1});
     int delivered = 0;
     std::shared_ptr<Render::Texture2D> shot;
     Render::Renderer::CaptureNextFrame([&](std::shared_ptr<Render::Texture2D> aImage) {
@@ -164,7 +151,7 @@ TEST_F(CanvasRenderTest, ACaptureIsTheDrawnFrameOnceAsked)
 
 TEST_F(CanvasRenderTest, CanvasesRenderIntoATextureToo)
 {
-    Image("Red", {0, 0}, {80, 120}, {1, 0, 0, 1});
+    Box("Red", {0, 0}, {80, 120}, {1, 0, 0, 1});
     auto target = Render::RenderTexture::Make(kScreenW, kScreenH, 0);
     ASSERT_TRUE(target);
     ASSERT_TRUE(UI::UIRenderer::RenderTo(*target));
@@ -190,14 +177,14 @@ TEST_F(CanvasRenderTest, SpritesDrawWholeSlicedAndFilled)
     auto sprite = Render::Sprite::Create(texture);
     ASSERT_TRUE(sprite);
 
-    UI::Image* whole = Image("Whole", {10, 10}, {40, 40}, {1, 1, 1, 1});
+    UI::Image* whole = Box("Whole", {10, 10}, {40, 40}, {1, 1, 1, 1});
     whole->SetSprite(sprite);
-    UI::Image* filled = Image("Filled", {60, 10}, {40, 40}, {1, 1, 1, 1});
+    UI::Image* filled = Box("Filled", {60, 10}, {40, 40}, {1, 1, 1, 1});
     filled->SetSprite(sprite);
     filled->SetType(UI::Image::Type::Filled);
     filled->SetFillMethod(UI::Image::FillMethod::Horizontal);
     filled->SetFillAmount(0.25f);
-    UI::Image* radial = Image("Radial", {110, 10}, {40, 40}, {1, 1, 1, 1});
+    UI::Image* radial = Box("Radial", {110, 10}, {40, 40}, {1, 1, 1, 1});
     radial->SetType(UI::Image::Type::Filled);
     radial->SetFillMethod(UI::Image::FillMethod::Radial360);
     radial->SetFillOrigin(2); // from the top, clockwise

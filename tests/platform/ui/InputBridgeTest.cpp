@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "tests/support/ScriptedInputSource.h"
 
 namespace UiTest {
 namespace {
@@ -18,9 +19,7 @@ protected:
     {
         UiFixture::SetUp();
         UI::UISystem::SetInputEnabled(true);
-        auto source = std::make_unique<Input::ScriptedInput>();
-        script = source.get();
-        Input::InputSystem::Install(std::move(source));
+        script = Testing::InstallScriptedInput();
     }
     void TearDown() override
     {

@@ -7,6 +7,7 @@
 #include "platform/input/TapGestureRecognizer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "tests/support/ScriptedInputSource.h"
 
 namespace UiTest {
 namespace {
@@ -44,9 +45,7 @@ TEST_F(UISystemTest, TouchesBeginningOnDenyingUIReachNoGesture)
     panel->GetGameObject()->AddComponent<Blocker>();
     UI::Canvas::ForceUpdateCanvases();
 
-    auto source = std::make_unique<Input::ScriptedInput>();
-    Input::ScriptedInput* script = source.get();
-    Input::InputSystem::Install(std::move(source));
+    Input::ScriptedInput* script = Testing::InstallScriptedInput();
     Input::GestureSystem& gestures = Input::GestureSystem::Instance();
     gestures.AddComponentTypeToDenyPassThrough<Blocker>();
     Input::TapGestureRecognizer tap;
@@ -91,9 +90,7 @@ TEST_F(UISystemTest, TouchesAreOverTheUIOnlyWhereAnElementTakesThem)
     live->GetGameObject()->AddComponent<UI::Button>();
     UI::Canvas::ForceUpdateCanvases();
 
-    auto source = std::make_unique<Input::ScriptedInput>();
-    Input::ScriptedInput* script = source.get();
-    Input::InputSystem::Install(std::move(source));
+    Input::ScriptedInput* script = Testing::InstallScriptedInput();
     Input::GestureSystem& gestures = Input::GestureSystem::Instance();
 
     const struct {

@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
 #include "platform/ui/UiDriver.h"
+#include "tests/support/SourceContent.h"
 
 #include <gtest/gtest.h>
 
@@ -54,10 +55,7 @@ protected:
         Engine::Log::SetSink(Engine::LogType::Error, [this](const std::string& aText) { errors.push_back(aText); });
         Engine::Log::SetSink(Engine::LogType::Warning, [this](const std::string& aText) { warnings.push_back(aText); });
         Engine::Log::SetSink(Engine::LogType::Log, [](const std::string&) {});
-        // The built-in resources of the source tree, whatever folder the test runs from.
-        if (const char* source = std::getenv("BIKELOFT_SOURCE_DIR")) {
-            Engine::Resources::SetRoot(std::filesystem::path(source) / "content");
-        }
+        Testing::UseSourceContent();
         UI::UISystem::Install();
         canvasObject = Engine::GameObject::Create("UI");
         canvasObject->AddComponent<UI::RectTransform>();

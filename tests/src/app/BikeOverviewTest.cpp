@@ -135,13 +135,7 @@ protected:
 
     std::shared_ptr<MessageBoxParams> LastBox()
     {
-        std::shared_ptr<MessageBoxParams> box;
-        for (const Mvc::Notification& note : recorder->GetNotifications()) {
-            if (note.GetName() == MessageBoxNotes::SHOW_MESSAGE_BOX.GetName()) {
-                box = note.GetBody().Record<MessageBoxParams>();
-            }
-        }
-        return box;
+        return recorder->GetLastBody<MessageBoxParams>(MessageBoxNotes::SHOW_MESSAGE_BOX.GetName());
     }
 };
 

@@ -93,10 +93,7 @@ protected:
     void SetUp() override
     {
         ServedContentFixture::SetUp();
-        ComponentTypes::RegisterAll();
-        ASSERT_TRUE(StartStub());
-        StartApp([this](BikeloftBehaviour& aBehaviour) { aBehaviour.FeedsUrl = _stub->BaseUrl(); });
-        ASSERT_TRUE(StepUntil([this] { return Current() == "Home:CityOverview"; })) << Current();
+        ASSERT_NO_FATAL_FAILURE(StartServedApp());
         Step(3);
     }
 

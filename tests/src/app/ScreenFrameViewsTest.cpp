@@ -41,6 +41,7 @@
 #include "src/worldmap/DataProxy.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/RuntimeTest.h"
+#include "tests/support/SourceContent.h"
 
 #include <gtest/gtest.h>
 
@@ -69,9 +70,7 @@ protected:
         AppLogger::SetThrowErrors(false);
         AppLogger::SetThrowWarnings(false);
         AppLogger::SetLogCallback([](const std::string&) {});
-        if (const char* source = std::getenv("BIKELOFT_SOURCE_DIR")) {
-            Engine::Resources::SetRoot(std::filesystem::path(source) / "content");
-        }
+        Testing::UseSourceContent();
         UI::UISystem::Install();
         ComponentTypes::RegisterAll();
         facade = ApplicationFacade::GetInstance();

@@ -28,6 +28,16 @@ protected:
         return _stub->Start();
     }
 
+    // The stand-in started and the app on its feeds stepped to the city's
+    // overview; a fatal failure where either is not reached.
+    void StartServedApp()
+    {
+        ComponentTypes::RegisterAll();
+        ASSERT_TRUE(StartStub());
+        StartApp([this](BikeloftBehaviour& aBehaviour) { aBehaviour.FeedsUrl = _stub->BaseUrl(); });
+        ASSERT_TRUE(StepUntil([this] { return Current() == "Home:CityOverview"; })) << Current();
+    }
+
     std::unique_ptr<ContentStub> _stub;
 };
 
@@ -38,10 +48,7 @@ protected:
     void SetUp() override
     {
         ServedContentFixture::SetUp();
-        ComponentTypes::RegisterAll();
-        ASSERT_TRUE(StartStub());
-        StartApp([this](BikeloftBehaviour& aBehaviour) { aBehaviour.FeedsUrl = _stub->BaseUrl(); });
-        ASSERT_TRUE(StepUntil([this] { return Current() == "Home:CityOverview"; })) << Current();
+        ASSERT_NO_FATAL_FAILURE(StartServedApp());
         facade->Retrieve<UserProfileProxy>()->UserSettings->FirstStartup = false;
     }
 };

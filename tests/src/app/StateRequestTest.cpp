@@ -84,13 +84,7 @@ protected:
 
     std::shared_ptr<MessageBoxParams> LastBox() const
     {
-        std::shared_ptr<MessageBoxParams> box;
-        for (const auto& note : recorder->GetNotifications()) {
-            if (note.GetName() == MessageBoxNotes::SHOW_MESSAGE_BOX) {
-                box = note.GetBody().Record<MessageBoxParams>();
-            }
-        }
-        return box;
+        return recorder->GetLastBody<MessageBoxParams>(MessageBoxNotes::SHOW_MESSAGE_BOX.GetName());
     }
 
     std::filesystem::path _stubRoot;

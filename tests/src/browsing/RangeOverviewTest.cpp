@@ -20,8 +20,7 @@
 #include "src/catalogue/ModelVO.h"
 #include "src/catalogue/ProductDataProxy.h"
 #include "src/catalogue/SegmentVO.h"
-#include "src/core/notes/CoreNotes.h"
-#include "src/core/notes/SoundPlayParams.h"
+#include "tests/support/SoundPlays.h"
 #include "src/shared/widgets/MultiToggleButtonBehavior.h"
 #include "src/shared/widgets/RadioButtonGroupBehavior.h"
 #include "src/shared/widgets/WidgetUtility.h"
@@ -161,16 +160,7 @@ protected:
         return WidgetUtility::RectOf(aCard.item.Get())->GetAnchoredPosition().x;
     }
 
-    int Sounds(const std::string& aName) const
-    {
-        int count = 0;
-        for (const auto& note : recorder->GetNotifications()) {
-            const auto params =
-                note.GetName() == CoreNotes::PLAY_SOUND.GetName() ? note.GetBody().Record<SoundPlayParams>() : nullptr;
-            count += params && params->sndName == aName ? 1 : 0;
-        }
-        return count;
-    }
+    int Sounds(const std::string& aName) const { return Testing::SoundPlays(*recorder, aName); }
 
     static constexpr const char* VIEW = "UI/RangeOverviewView";
 

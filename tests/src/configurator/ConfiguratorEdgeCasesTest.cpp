@@ -2,6 +2,7 @@
 // load, one table: each case sets up what it needs and checks the outcome.
 
 #include "ConfiguratorFixture.h"
+#include "tests/src/catalogue/support/CatalogueTestSupport.h"
 
 #include "src/assets/AssetManagerRequest.h"
 #include "src/catalogue/ModelVersionVO.h"
@@ -44,12 +45,7 @@ protected:
 
     static std::shared_ptr<ModelVO> MakeModel(const std::string& aCode)
     {
-        auto model = std::make_shared<ModelVO>();
-        model->Code = aCode;
-        model->ModelDetails = std::make_shared<ModelDetailsVO>();
-        model->ModelDetails->ProductModelCode = aCode;
-        model->ModelDetails->ProductModelYear = 2024;
-        return model;
+        return CatalogueTest::Model(aCode, 2024, -1.0f); // no prices
     }
 
     // The assembled render bike, as a completed model load leaves it.

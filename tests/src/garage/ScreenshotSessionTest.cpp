@@ -21,6 +21,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/RectTransform.h"
+#include "tests/support/HeadlessDevice.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -76,9 +77,7 @@ class ScreenshotSessionTest : public GarageTest {
 protected:
     void SetUp() override
     {
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        ASSERT_TRUE(Render::GraphicsDevice::InitHeadless());
+        ASSERT_TRUE(Testing::StartHeadlessDevice());
         GarageTest::SetUp();
         ComponentTypes::RegisterAll();
         ProductShaders::Register();

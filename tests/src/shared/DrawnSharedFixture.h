@@ -8,6 +8,8 @@
 #include "platform/render/Texture2D.h"
 #include "platform/ui/UIRenderer.h"
 #include "platform/ui/UiDriver.h"
+#include "tests/support/HeadlessDevice.h"
+#include "tests/support/UiDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -27,21 +29,16 @@ class DrawnSharedFixture : public SharedFixture {
 protected:
     void SetUp() override
     {
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        ASSERT_TRUE(Render::GraphicsDevice::InitHeadless());
+        ASSERT_TRUE(Testing::StartHeadlessDevice());
         SharedFixture::SetUp();
-        Render::Renderer::Reset();
-        Render::Renderer::Install();
-        UI::UISystem::Install();
+        Testing::InstallUiDrawing();
     }
 
     void TearDown() override
     {
         const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         EXPECT_TRUE(Render::GlCheck((test + " end").c_str()));
-        UI::UIRenderer::ReleaseResources();
-        Render::Renderer::Reset();
+        Testing::ReleaseUiDrawing();
         SharedFixture::TearDown();
     }
 

@@ -20,6 +20,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/render/Camera.h"
+#include "tests/support/ScriptedInputSource.h"
 
 #include <memory>
 #include <string>
@@ -37,9 +38,7 @@ protected:
         Engine::Time::SetCaptureDeltaTime(0.02f);
         Engine::Screen::SetSize(1280, 720);
         Input::GestureSystem::Instance().SetPixelsPerUnit(96.0f);
-        auto source = std::make_unique<Input::ScriptedInput>();
-        script = source.get();
-        Input::InputSystem::Install(std::move(source));
+        script = Testing::InstallScriptedInput();
         Engine::GameObject::Create(InputController::OBJECT_NAME)->AddComponent<InputController>();
         segmentCamera = Engine::GameObject::Create("Main Camera");
         segmentCamera->AddComponent<Render::Camera>()->SetFieldOfView(60.0f);

@@ -15,6 +15,7 @@
 
 #include "platform/content/Resources.h"
 #include "platform/engine/Log.h"
+#include "tests/support/SourceContent.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -36,9 +37,7 @@ protected:
         AppLogger::SetThrowWarnings(false);
         AppLogger::SetLogCallback([this](const std::string& aText) { logs.push_back(aText); });
         AppLogger::SetLogWarningCallback([this](const std::string& aText) { logs.push_back(aText); });
-        if (const char* source = std::getenv("BIKELOFT_SOURCE_DIR")) {
-            Engine::Resources::SetRoot(std::filesystem::path(source) / "content");
-        }
+        Testing::UseSourceContent();
         ComponentTypes::RegisterAll();
         facade = ApplicationFacade::GetInstance();
         states = std::make_shared<Bikeloft::ApplicationStateProxy>();

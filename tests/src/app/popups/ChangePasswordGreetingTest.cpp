@@ -10,6 +10,7 @@
 #include "src/startup/ComponentTypes.h"
 #include "tests/src/services/auth/AuthTestSupport.h"
 #include "tools/servicestub/ServiceStub.h"
+#include "tests/support/SourceContent.h"
 
 #include <gtest/gtest.h>
 
@@ -38,9 +39,7 @@ protected:
     {
         SessionTest::SetUp();
         Engine::Screen::SetSize(800, 600);
-        if (const char* source = std::getenv("BIKELOFT_SOURCE_DIR")) {
-            Engine::Resources::SetRoot(std::filesystem::path(source) / "content");
-        }
+        Testing::UseSourceContent();
         UI::UISystem::Install();
         ComponentTypes::RegisterAll();
         Engine::GameObject* ui = Engine::GameObject::Create("UI");

@@ -1,4 +1,5 @@
 #include "ModelTestSupport.h"
+#include "tests/src/catalogue/support/CatalogueTestSupport.h"
 
 #include "src/assets/AssetManagerRequest.h"
 #include "src/assets/AssetManagerRequestResult.h"
@@ -48,12 +49,7 @@ public:
 
 std::shared_ptr<ModelVO> MakeModel(const std::string& aCode, int aYear = 2024)
 {
-    auto model = std::make_shared<ModelVO>();
-    model->Code = aCode;
-    model->ModelDetails = std::make_shared<ModelDetailsVO>();
-    model->ModelDetails->ProductModelCode = aCode;
-    model->ModelDetails->ProductModelYear = aYear;
-    return model;
+    return CatalogueTest::Model(aCode, aYear, -1.0f); // no prices
 }
 
 } // namespace

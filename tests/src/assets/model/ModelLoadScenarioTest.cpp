@@ -6,6 +6,7 @@
 #include "tests/support/RuntimeTest.h"
 #include "tests/support/StepUntil.h"
 #include "ModelTestSupport.h"
+#include "tests/src/catalogue/support/CatalogueTestSupport.h"
 
 #include "src/assets/AssetManagerProxy.h"
 #include "src/catalogue/ModelConfigVO.h"
@@ -31,6 +32,7 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture2D.h"
+#include "tests/support/HeadlessDevice.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -48,12 +50,7 @@ class ScenarioBehaviour : public CoreBehaviour {};
 
 std::shared_ptr<ModelVO> MakeModel(const std::string& aCode)
 {
-    auto model = std::make_shared<ModelVO>();
-    model->Code = aCode;
-    model->ModelDetails = std::make_shared<ModelDetailsVO>();
-    model->ModelDetails->ProductModelCode = aCode;
-    model->ModelDetails->ProductModelYear = 2024;
-    return model;
+    return CatalogueTest::Model(aCode, 2024, -1.0f); // no prices
 }
 
 } // namespace
@@ -67,9 +64,7 @@ protected:
 
     void SetUp() override
     {
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        ASSERT_TRUE(Render::GraphicsDevice::InitHeadless());
+        ASSERT_TRUE(Testing::StartHeadlessDevice());
         Engine::Screen::SetSize(kWidth, kHeight);
         _log.emplace();
 

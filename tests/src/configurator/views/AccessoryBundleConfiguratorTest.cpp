@@ -22,6 +22,7 @@
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/SoundPlayParams.h"
 #include "src/toolkit/input/InputController.h"
+#include "tests/support/ScriptedInputSource.h"
 
 namespace SharedTest {
 namespace {
@@ -39,9 +40,7 @@ protected:
         SharedFixture::SetUp();
         Engine::Screen::SetSize(1280, 720);
         Input::GestureSystem::Instance().SetPixelsPerUnit(96.0f);
-        auto source = std::make_unique<Input::ScriptedInput>();
-        script = source.get();
-        Input::InputSystem::Install(std::move(source));
+        script = Testing::InstallScriptedInput();
         Engine::GameObject::Create(InputController::OBJECT_NAME)->AddComponent<InputController>();
         MakeUiRoot();
         AddLocalization({{"APP_BTN_OTHER_CATEGORY", "Done"},

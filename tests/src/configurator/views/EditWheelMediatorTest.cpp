@@ -171,13 +171,7 @@ protected:
     template <class T>
     std::vector<std::shared_ptr<T>> Bodies(const std::string& aName) const
     {
-        std::vector<std::shared_ptr<T>> bodies;
-        for (const auto& note : recorder->GetNotifications()) {
-            if (note.GetName() == aName) {
-                bodies.push_back(note.GetBody().template Record<T>());
-            }
-        }
-        return bodies;
+        return recorder->GetBodies<T>(aName);
     }
 
     fs::path _data;

@@ -18,6 +18,7 @@
 #include "src/toolkit/views/CoreViewMediator.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "platform/ui/UiDriver.h"
+#include "tests/support/SourceContent.h"
 
 #include <gtest/gtest.h>
 
@@ -103,10 +104,7 @@ protected:
         Engine::Log::SetSink(Engine::LogType::Error, [this](const std::string& aText) { errors.push_back(aText); });
         AppLogger::SetThrowErrors(false);
         AppLogger::SetThrowWarnings(false);
-        // The built-in resources of the source tree, whatever folder the test runs from.
-        if (const char* source = std::getenv("BIKELOFT_SOURCE_DIR")) {
-            Engine::Resources::SetRoot(std::filesystem::path(source) / "content");
-        }
+        Testing::UseSourceContent();
         UI::UISystem::Install();
         facade = Mvc::Facade::GetInstance(kFacadeKey);
         driver = std::make_unique<UI::UiDriver>();

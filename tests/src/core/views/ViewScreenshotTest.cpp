@@ -6,6 +6,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/UIRenderer.h"
+#include "tests/support/HeadlessDevice.h"
+#include "tests/support/UiDrawing.h"
 
 #include <cstdlib>
 
@@ -16,20 +18,15 @@ class ViewScreenshotTest : public ViewFixture {
 protected:
     void SetUp() override
     {
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        ASSERT_TRUE(Render::GraphicsDevice::InitHeadless());
+        ASSERT_TRUE(Testing::StartHeadlessDevice());
         ViewFixture::SetUp();
-        Render::Renderer::Reset();
-        Render::Renderer::Install();
-        UI::UISystem::Install();
+        Testing::InstallUiDrawing();
     }
 
     void TearDown() override
     {
         EXPECT_TRUE(Render::GlCheck("view screenshot test end"));
-        UI::UIRenderer::ReleaseResources();
-        Render::Renderer::Reset();
+        Testing::ReleaseUiDrawing();
         ViewFixture::TearDown();
     }
 

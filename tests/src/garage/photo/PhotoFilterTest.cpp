@@ -14,8 +14,7 @@
 #include "src/catalogue/ModelConfigVO.h"
 #include "src/configurator/ConfiguratorCommands.h"
 #include "src/configurator/ConfiguratorProxy.h"
-#include "src/core/notes/CoreNotes.h"
-#include "src/core/notes/SoundPlayParams.h"
+#include "tests/support/SoundPlays.h"
 #include "src/garage/photo/PhotoFilterMediator.h"
 #include "src/garage/photo/ShareImageParams.h"
 #include "src/garage/photo/components/PhotoFilterBehavior.h"
@@ -45,16 +44,7 @@ protected:
         RegisterMediatorUnderTest();
     }
 
-    int Sounds(const std::string& aName) const
-    {
-        int count = 0;
-        for (const auto& note : recorder->GetNotifications()) {
-            const auto params =
-                note.GetName() == CoreNotes::PLAY_SOUND.GetName() ? note.GetBody().Record<SoundPlayParams>() : nullptr;
-            count += params && params->sndName == aName ? 1 : 0;
-        }
-        return count;
-    }
+    int Sounds(const std::string& aName) const { return Testing::SoundPlays(*recorder, aName); }
 
     Engine::GameObject* camera = nullptr;
     Render::ColorGradingEffect* effect = nullptr;

@@ -31,6 +31,7 @@
 #include "src/shared/themes/ThemesProxy.h"
 #include "src/utilities/logging/AppLogger.h"
 #include "tests/support/NotificationRecorder.h"
+#include "tests/support/SourceContent.h"
 
 #include <gmock/gmock.h>
 
@@ -55,9 +56,7 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
-        if (const char* source = std::getenv("BIKELOFT_SOURCE_DIR")) {
-            Engine::Resources::SetRoot(std::filesystem::path(source) / "content");
-        }
+        Testing::UseSourceContent();
         UI::UISystem::Install();
         ComponentTypes::RegisterAll();
         Engine::GameObject* ui = Engine::GameObject::Create("UI");

@@ -12,6 +12,7 @@
 #include "tests/src/services/web/WebFixture.h"
 #include "tests/support/RuntimeTest.h"
 #include "tests/support/StepUntil.h"
+#include "tests/support/ScriptedInputSource.h"
 
 #include <gtest/gtest.h>
 
@@ -266,9 +267,7 @@ TEST_F(WebViewBehaviorTest, PageCallsAreLiteralsAndNothingIsReportedWhileClosed)
 
 TEST_F(WebViewBehaviorTest, TypedKeysReachTheShownPageOnly)
 {
-    auto source = std::make_unique<Input::ScriptedInput>();
-    Input::ScriptedInput* script = source.get();
-    Input::InputSystem::Install(std::move(source));
+    Input::ScriptedInput* script = Testing::InstallScriptedInput();
     // Typed before the page is shown: lost, not kept for later.
     script->Type("early").KeyPress(Input::KeyCode::Backspace).NextFrame(2);
     ASSERT_TRUE(_view->Open("app/index.html?segment=Vintaro"));

@@ -637,11 +637,7 @@ TEST_F(WebViewMediatorTest, APageNotLoadedInTimeOrFailingGivesAnErrorBoxThatGoes
         EXPECT_FALSE(_behaviour->Initialized());
         _fake = nullptr;
         EXPECT_GE(_recorder->Count(CoreNotes::LOADING_FINISH), 1);
-        std::shared_ptr<MessageBoxParams> box;
-        for (const auto& note : _recorder->GetNotifications()) {
-            if (note.GetName() == MessageBoxNotes::SHOW_MESSAGE_BOX)
-                box = note.GetBody().Record<MessageBoxParams>();
-        }
+        const auto box = _recorder->GetLastBody<MessageBoxParams>(MessageBoxNotes::SHOW_MESSAGE_BOX.GetName());
         ASSERT_TRUE(box);
         EXPECT_EQ(box->ID, WebViewMediator::NOT_LOADED_BOX);
         EXPECT_EQ(box->Body, WebViewMediator::NOT_LOADED_TEXT);

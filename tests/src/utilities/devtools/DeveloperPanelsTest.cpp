@@ -7,6 +7,7 @@
 #include "src/startup/devtools/TestQualitySettings.h"
 #include "src/toolkit/effects/GhostingSettings.h"
 #include "tests/src/utilities/effects/EffectsFixtures.h"
+#include "tests/support/ScriptedInputSource.h"
 
 #include <imgui.h>
 
@@ -76,9 +77,7 @@ protected:
         EffectsTest::RenderFixture::SetUp();
         Engine::Screen::SetSize(kScreenWidth, kScreenHeight);
         Render::Renderer::Install();
-        auto source = std::make_unique<Input::ScriptedInput>();
-        script = source.get();
-        Input::InputSystem::Install(std::move(source));
+        script = Testing::InstallScriptedInput();
     }
 
     void TearDown() override

@@ -7,10 +7,8 @@
 #include "platform/render/MaterialPropertyBlock.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Shader.h"
+#include "tests/support/ShaderChecks.h"
 #include "tests/src/utilities/effects/EffectsFixtures.h"
-
-#include <algorithm>
-#include <climits>
 
 namespace {
 
@@ -63,19 +61,7 @@ protected:
 TEST_F(ProductShadersTest, EveryShaderCompilesWithTheProductLook)
 {
     ProductShaders::Register();
-    const auto names = Render::Shader::GetBuiltinNames();
-    for (const char* expected : {"Bikeloft/Ghost", "ProductImageBlit", "Standard", "FX/MirrorReflection"}) {
-        EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
-    }
-    for (int lod : {INT_MAX, 400}) {
-        Render::Shader::SetGlobalMaximumLOD(lod);
-        for (const std::string& name : names) {
-            auto shader = Render::Shader::Find(name);
-            ASSERT_TRUE(shader) << name;
-            EXPECT_TRUE(shader->IsSupported()) << name << " at LOD " << lod;
-        }
-    }
-    Render::Shader::SetGlobalMaximumLOD(INT_MAX);
+    Testing::ExpectEveryShaderSupported({"Bikeloft/Ghost", "ProductImageBlit", "Standard", "FX/MirrorReflection"});
     EXPECT_EQ(Render::Shader::Find("Bikeloft/Ghost")->GetRenderQueue(), Render::Shader::kQueueTransparent);
     EXPECT_FLOAT_EQ(Render::Material::Create("Bikeloft/Ghost")->GetFloat("_GhostAlpha"), 0.35f);
 }

@@ -11,6 +11,7 @@
 #include "platform/mvc/Facade.h"
 #include "src/core/ApplicationFacade.h"
 #include "src/toolkit/input/InputController.h"
+#include "tests/support/ScriptedInputSource.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +32,7 @@ protected:
     void SetUp() override
     {
         Input::GestureSystem::Instance().SetPixelsPerUnit(96.0f);
-        auto source = std::make_unique<Input::ScriptedInput>();
-        script = source.get();
-        Input::InputSystem::Install(std::move(source));
+        script = Testing::InstallScriptedInput();
         ApplicationFacade* facade = ApplicationFacade::GetInstance();
         _listener = facade->AddSendListener([this](const Mvc::Notification& aNote) {
             sent.push_back(aNote.GetName() + "|" + aNote.GetBody().ToString());
