@@ -42,7 +42,9 @@
 #include <climits>
 #include <cmath>
 #include <exception>
+#include <cstdlib>
 #include <optional>
+#include <string_view>
 
 namespace Render {
 
@@ -154,12 +156,32 @@ struct RendererState {
     bool shadowsValid = false;
     PassContext shadowPass;
     int shadowMapsDrawn = 0;
+    // The last frame's stages, and whether each ends with glFinish.
+    Renderer::FrameStages stages;
+    std::chrono::steady_clock::time_point stageStart;
+    bool finishStages = false;
 };
 
 RendererState& State()
 {
-    static RendererState state;
+    static RendererState state = [] {
+        RendererState made;
+        const char* stages = std::getenv("BIKELOFT_FRAME_STAGES");
+        made.finishStages = stages && std::string_view(stages) == "finish";
+        return made;
+    }();
     return state;
+}
+
+// Ends a stage of the frame: its time since the last stage ended into aInto.
+void EndStage(double& aInto)
+{
+    RendererState& state = State();
+    if (state.finishStages)
+        glFinish();
+    const auto now = std::chrono::steady_clock::now();
+    aInto += std::chrono::duration<double, std::milli>(now - state.stageStart).count();
+    state.stageStart = now;
 }
 
 std::shared_ptr<Texture2D> ReadScreen()
@@ -743,6 +765,7 @@ bool DrawInMotion(const glm::ivec2& aSize)
         DrawCameras();
         state.drawingInMotion = false;
     }
+    EndStage(state.stages.cameras);
     state.lastSceneScale = scale;
     if (!state.motionSmoothing) {
         EdgeSmoothingEffect::RegisterShader();
@@ -769,6 +792,7 @@ bool ComposeScene(bool& aDrawn)
     const glm::ivec2 size = GraphicsDevice::GetScreenSize();
     const int samples = std::max(1, QualitySettings::GetAntiAliasing());
     ScenePicture::RecordScene(state.sceneNow);
+    EndStage(state.stages.record);
     if (state.picture.Holds(state.sceneNow, size.x, size.y, samples)) {
         state.inMotion = false;
         if (state.picture.Show()) {
@@ -798,6 +822,7 @@ bool ComposeScene(bool& aDrawn)
         DrawIntoPicture into(target);
         DrawCameras();
     }
+    EndStage(state.stages.cameras);
     aDrawn = true;
     return state.picture.Show();
 }
@@ -817,6 +842,8 @@ void DrawScreenFrame(bool aRead)
         state.motionScale.Measure(std::chrono::duration<double, std::milli>(start - state.lastFrameStart).count());
     state.lastFrameStart = start;
     state.drewInMotion = false;
+    state.stages = {};
+    state.stageStart = start;
 
     // A frame something reads (a capture, a read of a skipped or composed
     // frame) is drawn whole, straight onto the screen.
@@ -828,6 +855,9 @@ void DrawScreenFrame(bool aRead)
         state.drewInMotion = false;
         state.lastSceneScale = 1.0f;
         DrawCameras();
+        EndStage(state.stages.cameras);
+    } else {
+        EndStage(state.stages.compose);
     }
 
     const std::vector<Overlay> overlays = state.overlays;
@@ -844,6 +874,7 @@ void DrawScreenFrame(bool aRead)
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     GlCheck("Renderer::RenderFrame");
+    EndStage(state.stages.overlays);
     // Recorded after the overlays: what the drawing itself changed (a
     // mirror's texture, a value set while drawing) is part of the picture.
     if (composed && drawn) {
@@ -855,6 +886,7 @@ void DrawScreenFrame(bool aRead)
             state.picture.Keep(state.sceneNow);
         }
     }
+    EndStage(state.stages.record);
     std::shared_ptr<Texture2D> captured;
     std::function<void(std::shared_ptr<Texture2D>)> done = std::move(state.capture);
     state.capture = nullptr;
@@ -863,6 +895,7 @@ void DrawScreenFrame(bool aRead)
     state.screenComposed = composed && GraphicsDevice::IsHeadless();
     state.drawing = false;
     GraphicsDevice::Present();
+    EndStage(state.stages.present);
     if (done)
         done(std::move(captured));
 }
@@ -976,6 +1009,11 @@ bool Renderer::IsKeepingScenePicture()
 int Renderer::GetShadowMapDrawCount()
 {
     return State().shadowMapsDrawn;
+}
+
+Renderer::FrameStages Renderer::GetLastFrameStages()
+{
+    return State().stages;
 }
 
 float Renderer::GetLastSceneScale()
