@@ -135,6 +135,8 @@ struct RendererState {
     SceneRecord motionRecord;
     bool inMotion = false;
     bool drewInMotion = false;
+    // The last frame drew the 3D picture whole into the kept one.
+    bool drewWhole = false;
     // While a frame in motion draws its cameras: their shadow maps are drawn
     // at half the quality level's size.
     bool drawingInMotion = false;
@@ -774,7 +776,7 @@ bool DrawInMotion(const glm::ivec2& aSize)
     // Smoothed at the drawn size, then only enlarged: the filter's taps on
     // every screen pixel would cost more than the small picture itself.
     if (state.motionSmoothing) {
-        std::shared_ptr<RenderTexture> smoothed = RenderTexture::GetTemporary(width, height, 0);
+        std::shared_ptr<RenderTexture> smoothed = state.picture.SmoothedTarget(width, height);
         if (smoothed && Graphics::Blit(target, smoothed, *state.motionSmoothing) && Graphics::Blit(smoothed, nullptr))
             return true;
     }
@@ -807,6 +809,8 @@ bool ComposeScene(bool& aDrawn)
     // the motion ends on are drawn whole.
     const bool resting = state.inMotion && state.motionRecord == state.sceneNow;
     if (!resting && (state.picture.IsKept() || state.inMotion)) {
+        if (!state.inMotion)
+            state.motionScale.Begin();
         if (DrawInMotion(size)) {
             aDrawn = true;
             state.drewInMotion = true;
@@ -824,6 +828,7 @@ bool ComposeScene(bool& aDrawn)
     }
     EndStage(state.stages.cameras);
     aDrawn = true;
+    state.drewWhole = true;
     return state.picture.Show();
 }
 
@@ -838,10 +843,14 @@ void DrawScreenFrame(bool aRead)
     state.lastSceneScale = 1.0f;
     RenderTexture::CollectTemporaries();
     const auto start = std::chrono::steady_clock::now();
+    const double sinceLast = std::chrono::duration<double, std::milli>(start - state.lastFrameStart).count();
     if (state.drewInMotion)
-        state.motionScale.Measure(std::chrono::duration<double, std::milli>(start - state.lastFrameStart).count());
+        state.motionScale.Measure(sinceLast);
+    else if (state.drewWhole)
+        state.motionScale.MeasureWhole(sinceLast);
     state.lastFrameStart = start;
     state.drewInMotion = false;
+    state.drewWhole = false;
     state.stages = {};
     state.stageStart = start;
 
@@ -853,6 +862,7 @@ void DrawScreenFrame(bool aRead)
         state.picture.Forget();
         state.inMotion = false;
         state.drewInMotion = false;
+        state.drewWhole = false;
         state.lastSceneScale = 1.0f;
         DrawCameras();
         EndStage(state.stages.cameras);
@@ -1057,6 +1067,7 @@ void Renderer::Reset()
     state.picture.Forget();
     state.inMotion = false;
     state.drewInMotion = false;
+    state.drewWhole = false;
     state.motionScale.Reset();
     state.lastSceneScale = 1.0f;
     state.motionSmoothing = nullptr;
