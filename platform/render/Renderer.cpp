@@ -156,6 +156,11 @@ struct RendererState {
     SceneRecord shadowCasters;
     SceneRecord shadowCastersNow;
     bool shadowsValid = false;
+    // The size the kept shadow map was drawn at: a frame in motion takes
+    // full-size maps of its casters as they are, and draws maps again at
+    // half size only when they must be drawn anyway; a whole frame takes
+    // full-size maps only.
+    int shadowSize = 0;
     PassContext shadowPass;
     int shadowMapsDrawn = 0;
     // The last frame's stages, and whether each ends with glFinish.
@@ -307,8 +312,8 @@ void PrepareShadows(PassContext& aPass, std::uint32_t aMask, const ScenePassOpti
     SceneRecord& key = state.shadowCastersNow;
     key.Clear();
     key.Add(static_cast<int>(quality));
-    const int size = std::max(QualitySettings::GetShadowResolution() / (state.drawingInMotion ? 2 : 1), 64);
-    key.Add(size);
+    const int fullSize = std::max(QualitySettings::GetShadowResolution(), 64);
+    const int size = state.drawingInMotion ? std::max(fullSize / 2, 64) : fullSize;
     key.Add(main.position);
     key.Add(main.shadows);
     for (MeshRenderer* renderer : Engine::GameObject::FindObjectsOfType<MeshRenderer>()) {
@@ -349,7 +354,8 @@ void PrepareShadows(PassContext& aPass, std::uint32_t aMask, const ScenePassOpti
         keptKey = KeptShadowsAccess::KeyOf(casters, main, quality);
         if (KeptShadowsAccess::Reuse(*kept, keptKey, aPass))
             return;
-    } else if (state.shadowsValid && state.shadowCasters == key && state.shadowMap.GetNativeTexture() != 0) {
+    } else if (state.shadowsValid && (state.shadowSize == size || state.shadowSize == fullSize) &&
+               state.shadowCasters == key && state.shadowMap.GetNativeTexture() != 0) {
         CopyShadows(state.shadowPass, aPass);
         return;
     }
@@ -395,6 +401,7 @@ void PrepareShadows(PassContext& aPass, std::uint32_t aMask, const ScenePassOpti
     state.shadowPass = aPass;
     state.shadowCasters.Swap(key);
     state.shadowsValid = true;
+    state.shadowSize = size;
 }
 
 struct DrawItem {
