@@ -18,9 +18,13 @@
 # With --compare BASE the same passes run for BASE's build first, each
 # screen's BASE and BUILD times printed side by side with BUILD/BASE.
 # The apps run on --cores N cores (default 8; taskset, and as many llvmpipe
-# threads).
+# threads). Below the table, where a build writes them, the stages of the
+# frames in motion (Renderer::GetLastFrameStages; "step" is the rest of the
+# frame: behaviours, UI layout, the script); with --stages each stage ends
+# with glFinish, so the driver's drawing shows in the stage that queued it
+# (the frames take longer then).
 #
-#   bench/frames/run.sh [BUILD_DIR] [--size WxH] [--headless-only] [--compare BASE_BUILD] [--cores N]
+#   bench/frames/run.sh [BUILD_DIR] [--size WxH] [--headless-only] [--compare BASE_BUILD] [--cores N] [--stages]
 set -euo pipefail
 # shellcheck source=bench/args.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../args.sh"
@@ -28,10 +32,12 @@ SIZE=1280x720
 WINDOW=1
 BASE=""
 CORES=8
+STAGES=""
 BENCH_OPTIONS='--size WxH SIZE
 --headless-only WINDOW=0
 --compare BASE_BUILD BASE
---cores N CORES'
+--cores N CORES
+--stages STAGES=finish'
 bench_parse "$@"
 if [ -n "$BASE" ]; then
   BASE="$(cd "$BASE" && pwd)"
@@ -50,6 +56,9 @@ if command -v taskset >/dev/null && [ "$CORES" -lt "$(nproc)" ]; then
   PIN=(taskset -c "0-$((CORES - 1))")
 fi
 export LP_NUM_THREADS="$CORES"
+if [ -n "$STAGES" ]; then
+  export BIKELOFT_FRAME_STAGES="$STAGES"
+fi
 NAME=frames
 # shellcheck source=bench/stand-ins.sh
 source "$ROOT/bench/stand-ins.sh"
@@ -124,7 +133,7 @@ def full(t):
 head = f"== {name} ({size}, {cores} cores, {wall(new)} ms in all"
 head += f"; before {wall(base)} ms)" if base else ")"
 print(head)
-columns = f"{'screen':<26}{'frames':>7}{'drawn':>7}{'skipped':>8}{'kept':>6}{'median':>8}{'p95':>8}{'full':>7}{'scale':>6}"
+columns = f"{'screen':<26}{'frames':>7}{'drawn':>7}{'skipped':>8}{'kept':>6}{'median':>8}{'p95':>8}{'full':>7}{'scale':>6}{'shadows':>8}"
 if base:
     columns += f"   {'before: median':>14}{'p95':>8}{'full':>7}{'median x':>10}{'p95 x':>7}"
 print(columns)
@@ -135,7 +144,7 @@ for screen in screens:
             continue
         kept = t.get("sceneKept", "-")
         line = (f"{screen + ' ' + phase:<26}{t['frames']:>7}{t['drawn']:>7}{t['skipped']:>8}{kept:>6}"
-                f"{t['medianMs']:>8.1f}{t['p95Ms']:>8.1f}{full(t):>7}{scale(t):>6}")
+                f"{t['medianMs']:>8.1f}{t['p95Ms']:>8.1f}{full(t):>7}{scale(t):>6}{t.get('shadowMapsDrawn', '-'):>8}")
         b = load(base, screen, phase) if base else None
         if b is not None:
             # Before, a frame either drew every camera or was skipped.
@@ -144,6 +153,18 @@ for screen in screens:
             line += (f"   {b['medianMs']:>14.1f}{b['p95Ms']:>8.1f}{bfull:>7}"
                      f"{ratio(t['medianMs'], b['medianMs']):>10}{ratio(t['p95Ms'], b['p95Ms']):>7}")
         print(line)
+
+stages = ["record", "cameras", "compose", "overlays", "present", "step"]
+rows = [(s, p, load(new, s, p), load(base, s, p) if base else None) for s in screens for p in phases]
+rows = [r for r in rows if r[2] and r[2].get("motionFrames") and "motionStages" in r[2]]
+if rows:
+    print(f"stages of the frames in motion, median/p95 ms{' (before | after)' if base else ''}")
+    print(f"{'screen':<26}" + "".join(f"{s:>14}" for s in stages))
+    cell = lambda t, s: f"{t['motionStages'][s]['medianMs']:.1f}/{t['motionStages'][s]['p95Ms']:.1f}"
+    for screen, phase, t, b in rows:
+        if b and b.get("motionFrames") and "motionStages" in b:
+            print(f"{screen + ' ' + phase + ' before':<26}" + "".join(f"{cell(b, s):>14}" for s in stages))
+        print(f"{screen + ' ' + phase:<26}" + "".join(f"{cell(t, s):>14}" for s in stages))
 PY
 }
 

@@ -42,7 +42,9 @@
 #include <climits>
 #include <cmath>
 #include <exception>
+#include <cstdlib>
 #include <optional>
+#include <string_view>
 
 namespace Render {
 
@@ -133,6 +135,8 @@ struct RendererState {
     SceneRecord motionRecord;
     bool inMotion = false;
     bool drewInMotion = false;
+    // The last frame drew the 3D picture whole into the kept one.
+    bool drewWhole = false;
     // While a frame in motion draws its cameras: their shadow maps are drawn
     // at half the quality level's size.
     bool drawingInMotion = false;
@@ -152,14 +156,39 @@ struct RendererState {
     SceneRecord shadowCasters;
     SceneRecord shadowCastersNow;
     bool shadowsValid = false;
+    // The size the kept shadow map was drawn at: a frame in motion takes
+    // full-size maps of its casters as they are, and draws maps again at
+    // half size only when they must be drawn anyway; a whole frame takes
+    // full-size maps only.
+    int shadowSize = 0;
     PassContext shadowPass;
     int shadowMapsDrawn = 0;
+    // The last frame's stages, and whether each ends with glFinish.
+    Renderer::FrameStages stages;
+    std::chrono::steady_clock::time_point stageStart;
+    bool finishStages = false;
 };
 
 RendererState& State()
 {
-    static RendererState state;
+    static RendererState state = [] {
+        RendererState made;
+        const char* stages = std::getenv("BIKELOFT_FRAME_STAGES");
+        made.finishStages = stages && std::string_view(stages) == "finish";
+        return made;
+    }();
     return state;
+}
+
+// Ends a stage of the frame: its time since the last stage ended into aInto.
+void EndStage(double& aInto)
+{
+    RendererState& state = State();
+    if (state.finishStages)
+        glFinish();
+    const auto now = std::chrono::steady_clock::now();
+    aInto += std::chrono::duration<double, std::milli>(now - state.stageStart).count();
+    state.stageStart = now;
 }
 
 std::shared_ptr<Texture2D> ReadScreen()
@@ -283,8 +312,8 @@ void PrepareShadows(PassContext& aPass, std::uint32_t aMask, const ScenePassOpti
     SceneRecord& key = state.shadowCastersNow;
     key.Clear();
     key.Add(static_cast<int>(quality));
-    const int size = std::max(QualitySettings::GetShadowResolution() / (state.drawingInMotion ? 2 : 1), 64);
-    key.Add(size);
+    const int fullSize = std::max(QualitySettings::GetShadowResolution(), 64);
+    const int size = state.drawingInMotion ? std::max(fullSize / 2, 64) : fullSize;
     key.Add(main.position);
     key.Add(main.shadows);
     for (MeshRenderer* renderer : Engine::GameObject::FindObjectsOfType<MeshRenderer>()) {
@@ -325,7 +354,8 @@ void PrepareShadows(PassContext& aPass, std::uint32_t aMask, const ScenePassOpti
         keptKey = KeptShadowsAccess::KeyOf(casters, main, quality);
         if (KeptShadowsAccess::Reuse(*kept, keptKey, aPass))
             return;
-    } else if (state.shadowsValid && state.shadowCasters == key && state.shadowMap.GetNativeTexture() != 0) {
+    } else if (state.shadowsValid && (state.shadowSize == size || state.shadowSize == fullSize) &&
+               state.shadowCasters == key && state.shadowMap.GetNativeTexture() != 0) {
         CopyShadows(state.shadowPass, aPass);
         return;
     }
@@ -371,6 +401,7 @@ void PrepareShadows(PassContext& aPass, std::uint32_t aMask, const ScenePassOpti
     state.shadowPass = aPass;
     state.shadowCasters.Swap(key);
     state.shadowsValid = true;
+    state.shadowSize = size;
 }
 
 struct DrawItem {
@@ -743,6 +774,7 @@ bool DrawInMotion(const glm::ivec2& aSize)
         DrawCameras();
         state.drawingInMotion = false;
     }
+    EndStage(state.stages.cameras);
     state.lastSceneScale = scale;
     if (!state.motionSmoothing) {
         EdgeSmoothingEffect::RegisterShader();
@@ -751,7 +783,7 @@ bool DrawInMotion(const glm::ivec2& aSize)
     // Smoothed at the drawn size, then only enlarged: the filter's taps on
     // every screen pixel would cost more than the small picture itself.
     if (state.motionSmoothing) {
-        std::shared_ptr<RenderTexture> smoothed = RenderTexture::GetTemporary(width, height, 0);
+        std::shared_ptr<RenderTexture> smoothed = state.picture.SmoothedTarget(width, height);
         if (smoothed && Graphics::Blit(target, smoothed, *state.motionSmoothing) && Graphics::Blit(smoothed, nullptr))
             return true;
     }
@@ -769,6 +801,7 @@ bool ComposeScene(bool& aDrawn)
     const glm::ivec2 size = GraphicsDevice::GetScreenSize();
     const int samples = std::max(1, QualitySettings::GetAntiAliasing());
     ScenePicture::RecordScene(state.sceneNow);
+    EndStage(state.stages.record);
     if (state.picture.Holds(state.sceneNow, size.x, size.y, samples)) {
         state.inMotion = false;
         if (state.picture.Show()) {
@@ -783,6 +816,8 @@ bool ComposeScene(bool& aDrawn)
     // the motion ends on are drawn whole.
     const bool resting = state.inMotion && state.motionRecord == state.sceneNow;
     if (!resting && (state.picture.IsKept() || state.inMotion)) {
+        if (!state.inMotion)
+            state.motionScale.Begin();
         if (DrawInMotion(size)) {
             aDrawn = true;
             state.drewInMotion = true;
@@ -798,7 +833,9 @@ bool ComposeScene(bool& aDrawn)
         DrawIntoPicture into(target);
         DrawCameras();
     }
+    EndStage(state.stages.cameras);
     aDrawn = true;
+    state.drewWhole = true;
     return state.picture.Show();
 }
 
@@ -813,10 +850,16 @@ void DrawScreenFrame(bool aRead)
     state.lastSceneScale = 1.0f;
     RenderTexture::CollectTemporaries();
     const auto start = std::chrono::steady_clock::now();
+    const double sinceLast = std::chrono::duration<double, std::milli>(start - state.lastFrameStart).count();
     if (state.drewInMotion)
-        state.motionScale.Measure(std::chrono::duration<double, std::milli>(start - state.lastFrameStart).count());
+        state.motionScale.Measure(sinceLast);
+    else if (state.drewWhole)
+        state.motionScale.MeasureWhole(sinceLast);
     state.lastFrameStart = start;
     state.drewInMotion = false;
+    state.drewWhole = false;
+    state.stages = {};
+    state.stageStart = start;
 
     // A frame something reads (a capture, a read of a skipped or composed
     // frame) is drawn whole, straight onto the screen.
@@ -826,8 +869,12 @@ void DrawScreenFrame(bool aRead)
         state.picture.Forget();
         state.inMotion = false;
         state.drewInMotion = false;
+        state.drewWhole = false;
         state.lastSceneScale = 1.0f;
         DrawCameras();
+        EndStage(state.stages.cameras);
+    } else {
+        EndStage(state.stages.compose);
     }
 
     const std::vector<Overlay> overlays = state.overlays;
@@ -844,6 +891,7 @@ void DrawScreenFrame(bool aRead)
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     GlCheck("Renderer::RenderFrame");
+    EndStage(state.stages.overlays);
     // Recorded after the overlays: what the drawing itself changed (a
     // mirror's texture, a value set while drawing) is part of the picture.
     if (composed && drawn) {
@@ -855,6 +903,7 @@ void DrawScreenFrame(bool aRead)
             state.picture.Keep(state.sceneNow);
         }
     }
+    EndStage(state.stages.record);
     std::shared_ptr<Texture2D> captured;
     std::function<void(std::shared_ptr<Texture2D>)> done = std::move(state.capture);
     state.capture = nullptr;
@@ -863,6 +912,7 @@ void DrawScreenFrame(bool aRead)
     state.screenComposed = composed && GraphicsDevice::IsHeadless();
     state.drawing = false;
     GraphicsDevice::Present();
+    EndStage(state.stages.present);
     if (done)
         done(std::move(captured));
 }
@@ -978,6 +1028,11 @@ int Renderer::GetShadowMapDrawCount()
     return State().shadowMapsDrawn;
 }
 
+Renderer::FrameStages Renderer::GetLastFrameStages()
+{
+    return State().stages;
+}
+
 float Renderer::GetLastSceneScale()
 {
     return State().lastSceneScale;
@@ -1019,6 +1074,7 @@ void Renderer::Reset()
     state.picture.Forget();
     state.inMotion = false;
     state.drewInMotion = false;
+    state.drewWhole = false;
     state.motionScale.Reset();
     state.lastSceneScale = 1.0f;
     state.motionSmoothing = nullptr;

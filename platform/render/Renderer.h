@@ -73,6 +73,21 @@ public:
     // again only when their casters (meshes, matrices), the light or the
     // quality changed, not when only the camera moves.
     static int GetShadowMapDrawCount();
+    // Where the last frame drawn spent its milliseconds: recording the scene
+    // (ScenePicture), the cameras (into the kept or the smaller picture),
+    // that picture onto the screen (shown, or smoothed and enlarged), the
+    // overlays and presenting. The driver
+    // draws on its own threads, so a stage's own time shows only when each
+    // stage is waited for: with BIKELOFT_FRAME_STAGES=finish in the
+    // environment every stage ends with glFinish (for benchmarks).
+    struct FrameStages {
+        double record = 0.0;
+        double cameras = 0.0;
+        double compose = 0.0;
+        double overlays = 0.0;
+        double present = 0.0;
+    };
+    static FrameStages GetLastFrameStages();
 
     // For tests: uninstalls, drops overlays and puts render settings, quality,
     // global shader values, culling inversion and temporaries back.

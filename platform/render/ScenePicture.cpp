@@ -140,21 +140,68 @@ void ScenePicture::RecordScene(SceneRecord& aRecord)
 
 void MotionScale::Measure(double aFrameMs)
 {
-    // The pixels drawn go with the square of the scale; halfway there each
-    // frame, so one slow frame does not swing it.
-    const double wanted = _scale * std::sqrt(kTargetMs / std::max(aFrameMs, 1.0));
-    const double next = _scale + 0.5 * (wanted - _scale);
+    // The pixels drawn go with the square of the scale. A frame over the
+    // target takes the share it asks for at once (a slow frame is followed
+    // by slow ones until the share comes down); under it, halfway there
+    // each frame, so one fast frame does not swing it.
+    const double wanted = _drawn * std::sqrt(kTargetMs / std::max(aFrameMs, 1.0));
+    const double next = wanted < _scale ? wanted : _scale + 0.5 * (wanted - _scale);
     _scale = static_cast<float>(std::clamp(next, static_cast<double>(kMin), 1.0));
+    Draw(_scale);
 }
+
+void MotionScale::MeasureWhole(double aFrameMs)
+{
+    _wholeMs = aFrameMs;
+}
+
+void MotionScale::Begin()
+{
+    if (_wholeMs <= 0.0)
+        return;
+    const double fits = std::sqrt(kTargetMs / _wholeMs);
+    if (fits < _scale) {
+        _scale = static_cast<float>(std::clamp(fits, static_cast<double>(kMin), 1.0));
+        Draw(_scale);
+    }
+}
+
+void MotionScale::Reset()
+{
+    _scale = kStart;
+    _drawn = kStart;
+    _wholeMs = 0.0;
+}
+
+void MotionScale::Draw(float aScale)
+{
+    if (std::abs(aScale - _drawn) >= kHysteresis * _drawn || aScale == kMin || aScale == 1.0f)
+        _drawn = aScale;
+}
+
+namespace {
+
+std::shared_ptr<RenderTexture> Remade(std::shared_ptr<RenderTexture>& aTarget, int aWidth, int aHeight, int aDepth,
+                                      const char* aName)
+{
+    if (!aTarget || aTarget->GetWidth() != aWidth || aTarget->GetHeight() != aHeight) {
+        aTarget = RenderTexture::Make(aWidth, aHeight, aDepth, 1);
+        if (aTarget)
+            aTarget->SetName(aName);
+    }
+    return aTarget;
+}
+
+} // namespace
 
 std::shared_ptr<RenderTexture> ScenePicture::MotionTarget(int aWidth, int aHeight)
 {
-    if (!_motionTarget || _motionTarget->GetWidth() != aWidth || _motionTarget->GetHeight() != aHeight) {
-        _motionTarget = RenderTexture::Make(aWidth, aHeight, 24, 1);
-        if (_motionTarget)
-            _motionTarget->SetName("Scene picture in motion");
-    }
-    return _motionTarget;
+    return Remade(_motionTarget, aWidth, aHeight, 24, "Scene picture in motion");
+}
+
+std::shared_ptr<RenderTexture> ScenePicture::SmoothedTarget(int aWidth, int aHeight)
+{
+    return Remade(_smoothedTarget, aWidth, aHeight, 0, "Scene picture in motion, smoothed");
 }
 
 std::shared_ptr<RenderTexture> ScenePicture::Target(int aWidth, int aHeight, int aSamples)

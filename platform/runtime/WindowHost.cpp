@@ -74,6 +74,7 @@ void WindowHost::StepFrame()
         _frameMs.erase(_frameMs.begin(), _frameMs.begin() + static_cast<std::ptrdiff_t>(kMaxFrameTimes / 2));
         _fullFrameMs.clear();
         _motionScales.clear();
+        _motionStages.clear();
     }
     _frameMs.push_back((now - start) * 1000.0);
     // A frame that drew its 3D picture whole at full resolution.
@@ -83,6 +84,10 @@ void WindowHost::StepFrame()
     }
     if (Render::Renderer::GetFrameCount() > drawn && Render::Renderer::GetLastSceneScale() < 1.0f) {
         _motionScales.push_back(Render::Renderer::GetLastSceneScale());
+        const Render::Renderer::FrameStages stages = Render::Renderer::GetLastFrameStages();
+        const double rendered = stages.record + stages.cameras + stages.compose + stages.overlays + stages.present;
+        _motionStages.push_back({stages.record, stages.cameras, stages.compose, stages.overlays, stages.present,
+                                 (now - start) * 1000.0 - rendered});
     }
     // Headless frames run as fast as they are stepped, but not while a
     // request is out: the outside world answers on the clock, and a time-out
@@ -126,6 +131,7 @@ std::unique_ptr<ScriptRunner> WindowHost::MakeRunner(ScriptRunner::Hooks aHooks)
     _frameMs.clear();
     _fullFrameMs.clear();
     _motionScales.clear();
+    _motionStages.clear();
     _drawnAtStart = Render::Renderer::GetFrameCount();
     _skippedAtStart = Render::DrawOnDemand::GetSkippedFrameCount();
     _keptAtStart = Render::Renderer::GetKeptSceneFrameCount();
@@ -162,6 +168,16 @@ bool WindowHost::WriteFrameTimes(const std::string& aPath, std::string& aError)
     std::sort(_fullFrameMs.begin(), _fullFrameMs.end());
     std::sort(_motionScales.begin(), _motionScales.end());
     auto percentile = [&sorted](double aShare) { return Percentile(sorted, aShare); };
+    // Each stage of the frames in motion: its median and 95th percentile.
+    nlohmann::json stages = nlohmann::json::object();
+    const char* const stageNames[] = {"record", "cameras", "compose", "overlays", "present", "step"};
+    for (std::size_t i = 0; i < std::size(stageNames); ++i) {
+        std::vector<double> stage;
+        for (const auto& frame : _motionStages)
+            stage.push_back(frame[i]);
+        std::sort(stage.begin(), stage.end());
+        stages[stageNames[i]] = {{"medianMs", Percentile(stage, 0.5)}, {"p95Ms", Percentile(stage, 0.95)}};
+    }
     const nlohmann::json times = {
         {"frames", sorted.size()},
         {"drawn", Render::Renderer::GetFrameCount() - _drawnAtStart},
@@ -175,10 +191,12 @@ bool WindowHost::WriteFrameTimes(const std::string& aPath, std::string& aError)
         {"motionFrames", _motionScales.size()},
         {"motionScaleMedian", Percentile(_motionScales, 0.5)},
         {"shadowMapsDrawn", Render::Renderer::GetShadowMapDrawCount() - _shadowMapsAtStart},
+        {"motionStages", stages},
     };
     _frameMs.clear();
     _fullFrameMs.clear();
     _motionScales.clear();
+    _motionStages.clear();
     _drawnAtStart = Render::Renderer::GetFrameCount();
     _skippedAtStart = Render::DrawOnDemand::GetSkippedFrameCount();
     _keptAtStart = Render::Renderer::GetKeptSceneFrameCount();

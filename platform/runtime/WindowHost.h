@@ -2,6 +2,7 @@
 
 #include "platform/runtime/ScriptRunner.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,9 @@ private:
     std::vector<double> _fullFrameMs;
     // The scale of each frame among them drawn smaller in motion.
     std::vector<double> _motionScales;
+    // Where each of those frames in motion spent its time: the renderer's
+    // stages (Renderer::GetLastFrameStages) and the rest of the step.
+    std::vector<std::array<double, 6>> _motionStages;
     int _drawnAtStart = 0;
     int _shadowMapsAtStart = 0;
     int _skippedAtStart = 0;

@@ -10,6 +10,7 @@
 #include "platform/render/MaterialPropertyBlock.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/ScenePicture.h"
 #include "platform/render/Shader.h"
 #include "platform/render/SpriteBatch.h"
@@ -262,9 +263,10 @@ TEST_F(ScenePictureTest, AMovingSceneIsDrawnSmallerAndTheFrameItRestsOnWhole)
     for (int frame = 1; frame <= 4; ++frame) {
         camera->GetTransform()->SetPosition({0.01f * static_cast<float>(frame), 0.0f, -5.0f});
         EXPECT_FALSE(Frame());
-        // The first frame in motion starts smaller; fast frames grow it.
+        // The first frame in motion starts smaller (lower still when the
+        // whole frame before it was slow); fast frames grow it.
         if (frame == 1)
-            EXPECT_EQ(Render::Renderer::GetLastSceneScale(), Render::MotionScale::kStart);
+            EXPECT_LE(Render::Renderer::GetLastSceneScale(), Render::MotionScale::kStart);
         EXPECT_GE(Render::Renderer::GetLastSceneScale(), Render::MotionScale::kMin);
         EXPECT_LE(Render::Renderer::GetLastSceneScale(), 1.0f);
         const std::vector<Color32> moving = Screen();
@@ -280,24 +282,61 @@ TEST_F(ScenePictureTest, AMovingSceneIsDrawnSmallerAndTheFrameItRestsOnWhole)
     EXPECT_TRUE(SamePixels(rest, WholeFrame())) << "the rest frame is the frame drawn whole, pixel for pixel";
 }
 
+TEST_F(ScenePictureTest, AMotionOfManyFramesHoldsNoMoreTargets)
+{
+    ASSERT_FALSE(Frame());
+    ASSERT_TRUE(Frame());
+    std::size_t held = 0;
+    for (int frame = 1; frame <= 40; ++frame) {
+        camera->GetTransform()->SetPosition({0.01f * static_cast<float>(frame), 0.0f, -5.0f});
+        ASSERT_FALSE(Frame());
+        if (frame == 2)
+            held = Render::RenderTexture::GetTemporaryCount();
+        if (frame > 2)
+            ASSERT_LE(Render::RenderTexture::GetTemporaryCount(), held) << "frame " << frame << " in motion";
+    }
+}
+
 TEST(MotionScaleTest, FollowsTheFrameTimesWithinItsBounds)
 {
-    Render::MotionScale scale;
-    EXPECT_EQ(scale.Get(), Render::MotionScale::kStart);
-    scale.Measure(Render::MotionScale::kTargetMs);
-    EXPECT_EQ(scale.Get(), Render::MotionScale::kStart) << "on target it stays";
-    scale.Measure(4.0 * Render::MotionScale::kTargetMs);
-    const float slower = scale.Get();
-    EXPECT_LT(slower, Render::MotionScale::kStart);
-    EXPECT_GT(slower, Render::MotionScale::kStart * 0.5f) << "halfway to the pixels that would hold the target";
+    using Render::MotionScale;
+    MotionScale scale;
+    EXPECT_EQ(scale.Get(), MotionScale::kStart);
+    scale.Measure(MotionScale::kTargetMs);
+    EXPECT_EQ(scale.Get(), MotionScale::kStart) << "on target it stays";
+    scale.Measure(MotionScale::kTargetMs * 1.04);
+    EXPECT_EQ(scale.Get(), MotionScale::kStart) << "a small correction keeps the size drawn";
+    scale.Measure(4.0 * MotionScale::kTargetMs);
+    EXPECT_NEAR(scale.Get(), MotionScale::kStart * 0.5f, 0.01f) << "a slow frame: at once the pixels that hold it";
+    scale.Measure(MotionScale::kTargetMs / 4.0);
+    EXPECT_NEAR(scale.Get(), MotionScale::kStart * 0.75f, 0.01f) << "a fast frame: halfway up";
     for (int frame = 0; frame < 50; ++frame)
         scale.Measure(1000.0);
-    EXPECT_EQ(scale.Get(), Render::MotionScale::kMin);
+    EXPECT_EQ(scale.Get(), MotionScale::kMin);
     for (int frame = 0; frame < 50; ++frame)
         scale.Measure(0.0);
     EXPECT_EQ(scale.Get(), 1.0f);
     scale.Reset();
-    EXPECT_EQ(scale.Get(), Render::MotionScale::kStart);
+    EXPECT_EQ(scale.Get(), MotionScale::kStart);
+}
+
+TEST(MotionScaleTest, AMotionStartsNoHigherThanTheWholeFrameBeforeItAllows)
+{
+    using Render::MotionScale;
+    struct Case {
+        double wholeMs;
+        float start;
+    };
+    // The share a whole frame's time says would hold the target, when lower
+    // than the share the last motion left; never below the floor.
+    for (const Case& c : {Case{0.0, MotionScale::kStart}, Case{MotionScale::kTargetMs, MotionScale::kStart},
+                          Case{4.0 * MotionScale::kTargetMs, 0.5f}, Case{10000.0, MotionScale::kMin}}) {
+        MotionScale scale;
+        if (c.wholeMs > 0.0)
+            scale.MeasureWhole(c.wholeMs);
+        scale.Begin();
+        EXPECT_NEAR(scale.Get(), c.start, 0.001f) << "whole frame of " << c.wholeMs << " ms";
+    }
 }
 
 TEST_F(ScenePictureTest, WithoutKeepingEveryFrameDrawsTheCameras)

@@ -188,5 +188,38 @@ TEST_F(RenderShadowTest, ShadowMapsAreDrawnAgainOnlyWhenWhatTheyShowChanged)
     }
 }
 
+// Through the kept picture: frames in motion around a standing scene take
+// the maps the rest frame drew, and the frame the motion rests on needs none
+// drawn again; a caster moving draws them again in motion (smaller) and once
+// more at full size when it rests.
+TEST_F(RenderShadowTest, FramesInMotionTakeTheFullMapsOfStandingCasters)
+{
+    MakeScene("PBR/Standard", {50.0f, 30.0f, 0.0f});
+    Render::Renderer::SetKeepScenePicture(true);
+    const auto step = [](int aFrames) {
+        for (int frame = 0; frame < aFrames; ++frame)
+            Engine::Player::Step();
+    };
+    Render(LightShadows::Soft, kHigh);
+    step(1); // kept again after the read
+    const int drawn = Render::Renderer::GetShadowMapDrawCount();
+    for (int frame = 1; frame <= 3; ++frame) {
+        _camera->GetTransform()->SetPosition({0.1f * static_cast<float>(frame), 5.0f, -6.0f});
+        step(1);
+        if (frame == 1)
+            EXPECT_LT(Render::Renderer::GetLastSceneScale(), 1.0f) << "in motion";
+    }
+    step(2);
+    EXPECT_EQ(Render::Renderer::GetShadowMapDrawCount(), drawn) << "only the camera moved";
+
+    for (int frame = 1; frame <= 3; ++frame) {
+        _box->GetTransform()->SetPosition({0.1f * static_cast<float>(frame), 0.75f, 0.0f});
+        step(1);
+    }
+    EXPECT_EQ(Render::Renderer::GetShadowMapDrawCount(), drawn + 3) << "a caster moving";
+    step(2);
+    EXPECT_EQ(Render::Renderer::GetShadowMapDrawCount(), drawn + 4) << "at rest, drawn at full size";
+}
+
 } // namespace
 } // namespace RenderTest
