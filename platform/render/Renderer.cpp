@@ -140,6 +140,8 @@ struct RendererState {
     float lastSceneScale = 1.0f;
     std::chrono::steady_clock::time_point lastFrameStart;
     std::shared_ptr<Material> motionSmoothing;
+    // The depth pre-pass's program (the scene shaders' vertex stage).
+    std::shared_ptr<Material> depthOnly;
     // Headless, the last frame showed the kept picture: a read of the screen
     // draws the frame whole first, so reads see exactly what a whole frame is.
     bool screenComposed = false;
@@ -564,6 +566,21 @@ bool DrawScene(Camera& aCamera, const std::shared_ptr<RenderTexture>& aTarget,
                     items.end());
     }
     ClearTarget(aCamera, region, !only);
+    // Depth first: the opaque draws write their depth alone, so that in the
+    // colour pass below each of their pixels is shaded once (a hidden
+    // fragment fails the depth test before its shader runs; the sky behind
+    // them too). Both passes run the same vertex stage, so the depths are
+    // equal and the nearest surface passes LEQUAL as before; a draw that can
+    // discard, blends or leaves the depth alone is not in it.
+    if (!state.depthOnly)
+        state.depthOnly = Material::Create("Hidden/ShadowDepth");
+    for (const DrawItem& item : items) {
+        const MaterialPropertyBlock& block = item.renderer->GetPropertyBlockRef();
+        if (state.depthOnly &&
+            DrawCall::CoversItsDepth(*item.material, block.IsEmpty() ? nullptr : &block.GetProperties()))
+            DrawCall::DrawDepth(pass, *item.mesh, item.submesh, *item.material,
+                                item.renderer->GetTransform()->GetLocalToWorldMatrix(), *state.depthOnly);
+    }
     if (!only && aCamera.GetClearFlags() == CameraClearFlags::Skybox) {
         if (std::shared_ptr<Material> sky = SkyboxMaterial(aCamera)) {
             PassContext skyPass = pass;
@@ -1022,6 +1039,7 @@ void Renderer::Reset()
     state.motionScale.Reset();
     state.lastSceneScale = 1.0f;
     state.motionSmoothing = nullptr;
+    state.depthOnly = nullptr;
     state.overlays.clear();
     state.current = nullptr;
     RenderSettings::Reset();
