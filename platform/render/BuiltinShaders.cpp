@@ -494,7 +494,9 @@ void main()
     vec3 diffuseColor = base.rgb * (1.0 - metallic);
 
     // Clear coat: a dielectric layer (f0 0.04) of its own roughness over the
-    // base, which gets the light the layer lets through.
+    // base, which gets the light the layer lets through. Compiled in
+    // (CLEAR_COAT) only where "_ClearCoat" is set: its terms add nothing at 0
+    // but would be computed for every pixel all the same.
     float coat = clamp(_ClearCoat, 0.0, 1.0);
     float coatRoughness = clamp(_ClearCoatRoughness, 0.03, 1.0);
     float coatA = coatRoughness * coatRoughness;
@@ -518,11 +520,13 @@ void main()
         vec3 specular = fresnel * DistributionGgx(nh, a) * VisibilitySmith(nv, nl, a);
         // Light colours are given as the light on a white surface facing them.
         vec3 light = ToLinear(u_LightColor[i].rgb) * attenuation * nl;
+#ifdef CLEAR_COAT
         if (coat > 0.0) {
             float coatFresnel = FresnelSchlick(vec3(0.04), max(dot(toEye, halfway), 0.0)).x * coat;
             coatLight += PI * coatFresnel * DistributionGgx(nh, coatA) * VisibilitySmith(nv, nl, coatA) * light;
             light *= 1.0 - coatFresnel;
         }
+#endif
         diffuseLight += (1.0 - fresnel) * light;
         specularLight += PI * specular * light * specularScale;
     }
@@ -552,6 +556,7 @@ void main()
     vec3 lighting = SurfaceLighting(diffuseLight + irradiance * occlusion, normal);
     vec3 specularAll = specularLight + EnvironmentBrdf(f0, roughness, nv) * specularScale * reflected * occlusion;
     vec3 color = diffuseColor * lighting + specularAll * SurfaceMetallic();
+#ifdef CLEAR_COAT
     if (coat > 0.0) {
         vec3 coatReflected = reflected;
 #ifdef REFLECTS
@@ -561,6 +566,7 @@ void main()
         color = color * (1.0 - coatView) + coatLight +
                 EnvironmentBrdf(vec3(0.04), coatRoughness, nv) * coat * coatReflected * occlusion;
     }
+#endif
     color += _EmissionColor.rgb * ToLinear(texture(_EmissionTex, MapUV(_EmissionTex_ST, _EmissionTex_UV)).rgb);
     vec3 rim = SurfaceRim(normal, toEye, dot(diffuseLight, vec3(0.3333)));
     color += ToLinear(rim);
@@ -943,7 +949,8 @@ std::optional<ShaderDefinition> BuiltinShaders::Find(const std::string& aName)
 std::vector<ShaderKeyword> BuiltinShaders::Keywords()
 {
     return {{"USE_REFLECTION_CUBE", "_Cube", ShaderKeyword::When::TextureSet, glm::vec4(0.0f)},
-            {"USE_LIGHT_CUBE", "_LightCube", ShaderKeyword::When::TextureSet, glm::vec4(0.0f)}};
+            {"USE_LIGHT_CUBE", "_LightCube", ShaderKeyword::When::TextureSet, glm::vec4(0.0f)},
+            {"CLEAR_COAT", "_ClearCoat", ShaderKeyword::When::FloatNotAtRest, glm::vec4(0.0f)}};
 }
 
 const char* BuiltinShaders::FindInclude(const std::string& aName)

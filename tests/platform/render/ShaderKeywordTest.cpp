@@ -134,5 +134,36 @@ TEST_F(RenderShaderKeywordTest, AnUnsetCubeMapDrawsExactlyAsABlackOne)
     EXPECT_NE(RenderScreen(), without) << "a lit cube does reflect";
 }
 
+// The clear coat is compiled in only where "_ClearCoat" is set: at 0 a
+// sphere draws exactly as with the coat's code switched on by hand, and a
+// coat switches it on and shows.
+TEST_F(RenderShaderKeywordTest, AClearCoatAtZeroDrawsExactlyAsWithItsCodeIn)
+{
+    MakeCamera(Color(0, 0, 0, 1));
+    Render::RenderSettings::SetAmbientLight(Color(0.3f));
+    auto* sun = Engine::GameObject::Create("Sun")->AddComponent<Render::Light>();
+    sun->SetType(Render::LightType::Directional);
+    sun->GetTransform()->SetEulerAngles({30.0f, -20.0f, 0.0f});
+    auto material = Render::Material::Create("PBR/Standard");
+    material->SetColor(Color(0.6f, 0.2f, 0.1f, 1.0f));
+    material->SetFloat("_Roughness", 0.6f);
+    material->SetTexture("_Cube", Render::Cubemap::CreateSolid(4, Color(0.5f, 0.5f, 0.6f, 1.0f)));
+    MakeObject("Sphere", Render::Mesh::CreateSphere(1.6f, 32, 24), material);
+    const Render::Shader& shader = *material->GetShader();
+    const std::uint32_t coat = shader.KeywordBit("CLEAR_COAT");
+    ASSERT_NE(coat, 0u);
+
+    ASSERT_EQ(Render::DrawCall::KeywordsOf(*material) & coat, 0u);
+    const std::vector<Color32> without = RenderScreen();
+    material->EnableKeyword("CLEAR_COAT");
+    ASSERT_EQ(Render::DrawCall::KeywordsOf(*material) & coat, coat);
+    EXPECT_EQ(RenderScreen(), without);
+    material->DisableKeyword("CLEAR_COAT");
+
+    material->SetFloat("_ClearCoat", 1.0f);
+    EXPECT_EQ(Render::DrawCall::KeywordsOf(*material) & coat, coat);
+    EXPECT_NE(RenderScreen(), without) << "a coat does shine";
+}
+
 } // namespace
 } // namespace RenderTest
