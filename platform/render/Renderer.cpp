@@ -987,12 +987,23 @@ int Renderer::GetFrameCount()
 int Renderer::PrepareShaders(const Engine::GameObject& aRoot)
 {
     int failed = 0;
+    bool depthFirst = false;
     for (MeshRenderer* renderer : aRoot.GetComponentsInChildren<MeshRenderer>(true)) {
         const MaterialPropertyBlock& block = renderer->GetPropertyBlockRef();
+        const ShaderProperties* properties = block.IsEmpty() ? nullptr : &block.GetProperties();
         for (const std::shared_ptr<Material>& material : renderer->GetSharedMaterials()) {
-            if (material && !DrawCall::Prepare(*material, block.IsEmpty() ? nullptr : &block.GetProperties()))
+            if (material && !DrawCall::Prepare(*material, properties))
                 ++failed;
+            depthFirst = depthFirst || (material && DrawCall::CoversItsDepth(*material, properties));
         }
+    }
+    // The depth pre-pass's program too, when these draws go into it.
+    if (depthFirst) {
+        RendererState& state = State();
+        if (!state.depthOnly)
+            state.depthOnly = Material::Create("Hidden/ShadowDepth");
+        if (!state.depthOnly || !DrawCall::Prepare(*state.depthOnly))
+            ++failed;
     }
     return failed;
 }
