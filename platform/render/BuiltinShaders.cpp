@@ -313,7 +313,9 @@ void main()
 // roughness from the legacy "_Shininess"; the "Surface" include applies as
 // in the lit shader. An unset cube map (black) is not looked up at all: the
 // keywords USE_REFLECTION_CUBE and USE_LIGHT_CUBE compile the lookups in
-// only for materials that have one. Every map has its own coordinates: "<map>_ST" scales
+// only for materials that have one; so do USE_METALLIC_ROUGHNESS_MAP for
+// that map (unset, it is white) and USE_EMISSION for the emission (black at
+// rest, it adds nothing). Every map has its own coordinates: "<map>_ST" scales
 // and offsets them, "<map>_UV" holds the cosine and sine of their rotation
 // (after the scale, before the offset) and the set (0 or 1) they come from.
 const char* const kPbrFragment = R"(
@@ -475,7 +477,11 @@ void main()
     base.rgb = SurfaceAlbedo(base.rgb);
     if (base.a < _AlphaCutoff)
         discard;
+#ifdef USE_METALLIC_ROUGHNESS_MAP
     vec4 mr = texture(_MetallicRoughnessTex, MapUV(_MetallicRoughnessTex_ST, _MetallicRoughnessTex_UV));
+#else
+    vec4 mr = vec4(1.0);
+#endif
     float metallic = clamp((_Metallic < 0.0 ? smoothstep(0.6, 1.0, specularLevel) : _Metallic) * mr.b, 0.0, 1.0);
     // Without a roughness, the legacy shininess (a Blinn-Phong power over
     // 128) gives it: the GGX width of the same highlight.
@@ -567,7 +573,9 @@ void main()
                 EnvironmentBrdf(vec3(0.04), coatRoughness, nv) * coat * coatReflected * occlusion;
     }
 #endif
+#ifdef USE_EMISSION
     color += _EmissionColor.rgb * ToLinear(texture(_EmissionTex, MapUV(_EmissionTex_ST, _EmissionTex_UV)).rgb);
+#endif
     vec3 rim = SurfaceRim(normal, toEye, dot(diffuseLight, vec3(0.3333)));
     color += ToLinear(rim);
     float alpha = SurfaceAlpha(base.a, rim);
@@ -948,9 +956,12 @@ std::optional<ShaderDefinition> BuiltinShaders::Find(const std::string& aName)
 
 std::vector<ShaderKeyword> BuiltinShaders::Keywords()
 {
-    return {{"USE_REFLECTION_CUBE", "_Cube", ShaderKeyword::When::TextureSet, glm::vec4(0.0f)},
-            {"USE_LIGHT_CUBE", "_LightCube", ShaderKeyword::When::TextureSet, glm::vec4(0.0f)},
-            {"CLEAR_COAT", "_ClearCoat", ShaderKeyword::When::FloatNotAtRest, glm::vec4(0.0f)}};
+    return {
+        {"USE_REFLECTION_CUBE", "_Cube", ShaderKeyword::When::TextureSet, glm::vec4(0.0f)},
+        {"USE_LIGHT_CUBE", "_LightCube", ShaderKeyword::When::TextureSet, glm::vec4(0.0f)},
+        {"CLEAR_COAT", "_ClearCoat", ShaderKeyword::When::FloatNotAtRest, glm::vec4(0.0f)},
+        {"USE_METALLIC_ROUGHNESS_MAP", "_MetallicRoughnessTex", ShaderKeyword::When::TextureSet, glm::vec4(0.0f)},
+        {"USE_EMISSION", "_EmissionColor", ShaderKeyword::When::VectorNotAtRest, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)}};
 }
 
 const char* BuiltinShaders::FindInclude(const std::string& aName)

@@ -9,7 +9,10 @@
 #include "platform/render/MaterialPropertyBlock.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Shader.h"
+#include "platform/render/Texture2D.h"
 #include "platform/render/ShaderLibrary.h"
+
+#include <functional>
 
 namespace RenderTest {
 namespace {
@@ -134,35 +137,57 @@ TEST_F(RenderShaderKeywordTest, AnUnsetCubeMapDrawsExactlyAsABlackOne)
     EXPECT_NE(RenderScreen(), without) << "a lit cube does reflect";
 }
 
-// The clear coat is compiled in only where "_ClearCoat" is set: at 0 a
-// sphere draws exactly as with the coat's code switched on by hand, and a
-// coat switches it on and shows.
-TEST_F(RenderShaderKeywordTest, AClearCoatAtZeroDrawsExactlyAsWithItsCodeIn)
+// Terms that add nothing at rest are compiled in only where their value is
+// set: at rest a sphere draws exactly as with the term's code switched on by
+// hand, and setting the value switches it on and shows. The clear coat at 0,
+// the metallic-roughness map unset (white), the emission black.
+TEST_F(RenderShaderKeywordTest, ATermAtRestDrawsExactlyAsWithItsCodeIn)
 {
     MakeCamera(Color(0, 0, 0, 1));
     Render::RenderSettings::SetAmbientLight(Color(0.3f));
     auto* sun = Engine::GameObject::Create("Sun")->AddComponent<Render::Light>();
     sun->SetType(Render::LightType::Directional);
     sun->GetTransform()->SetEulerAngles({30.0f, -20.0f, 0.0f});
-    auto material = Render::Material::Create("PBR/Standard");
-    material->SetColor(Color(0.6f, 0.2f, 0.1f, 1.0f));
-    material->SetFloat("_Roughness", 0.6f);
-    material->SetTexture("_Cube", Render::Cubemap::CreateSolid(4, Color(0.5f, 0.5f, 0.6f, 1.0f)));
-    MakeObject("Sphere", Render::Mesh::CreateSphere(1.6f, 32, 24), material);
-    const Render::Shader& shader = *material->GetShader();
-    const std::uint32_t coat = shader.KeywordBit("CLEAR_COAT");
-    ASSERT_NE(coat, 0u);
+    const auto half = [] {
+        auto texture = Render::Texture2D::Create(2, 2);
+        texture->SetPixels32(std::vector<Color32>(4, Color32(128, 128, 128, 255)));
+        texture->Apply();
+        return std::shared_ptr<Render::Texture>(texture);
+    };
+    struct Case {
+        const char* keyword;
+        std::function<void(Render::Material&)> set;
+    };
+    const Case cases[] = {
+        {"CLEAR_COAT", [](Render::Material& aMaterial) { aMaterial.SetFloat("_ClearCoat", 1.0f); }},
+        {"USE_METALLIC_ROUGHNESS_MAP",
+         [&](Render::Material& aMaterial) { aMaterial.SetTexture("_MetallicRoughnessTex", half()); }},
+        {"USE_EMISSION",
+         [](Render::Material& aMaterial) { aMaterial.SetColor("_EmissionColor", Color(0.3f, 0.3f, 0.0f, 1.0f)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keyword);
+        auto material = Render::Material::Create("PBR/Standard");
+        material->SetColor(Color(0.6f, 0.2f, 0.1f, 1.0f));
+        material->SetFloat("_Metallic", 0.5f);
+        material->SetFloat("_Roughness", 0.6f);
+        material->SetTexture("_Cube", Render::Cubemap::CreateSolid(4, Color(0.5f, 0.5f, 0.6f, 1.0f)));
+        auto* sphere = MakeObject("Sphere", Render::Mesh::CreateSphere(1.6f, 32, 24), material);
+        const std::uint32_t bit = material->GetShader()->KeywordBit(c.keyword);
+        ASSERT_NE(bit, 0u);
 
-    ASSERT_EQ(Render::DrawCall::KeywordsOf(*material) & coat, 0u);
-    const std::vector<Color32> without = RenderScreen();
-    material->EnableKeyword("CLEAR_COAT");
-    ASSERT_EQ(Render::DrawCall::KeywordsOf(*material) & coat, coat);
-    EXPECT_EQ(RenderScreen(), without);
-    material->DisableKeyword("CLEAR_COAT");
+        ASSERT_EQ(Render::DrawCall::KeywordsOf(*material) & bit, 0u);
+        const std::vector<Color32> without = RenderScreen();
+        material->EnableKeyword(c.keyword);
+        ASSERT_EQ(Render::DrawCall::KeywordsOf(*material) & bit, bit);
+        EXPECT_EQ(RenderScreen(), without);
+        material->DisableKeyword(c.keyword);
 
-    material->SetFloat("_ClearCoat", 1.0f);
-    EXPECT_EQ(Render::DrawCall::KeywordsOf(*material) & coat, coat);
-    EXPECT_NE(RenderScreen(), without) << "a coat does shine";
+        c.set(*material);
+        EXPECT_EQ(Render::DrawCall::KeywordsOf(*material) & bit, bit);
+        EXPECT_NE(RenderScreen(), without) << "the term shows once set";
+        Engine::DestroyImmediate(sphere->GetGameObject());
+    }
 }
 
 } // namespace
