@@ -17,10 +17,10 @@
 set -euo pipefail
 # shellcheck source=bench/args.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../args.sh"
-[ $# -gt 0 ] && [ "${1#--}" = "$1" ] || {
+if [ $# -eq 0 ] || [ "${1#--}" != "$1" ]; then
   echo "usage: compare.sh BEFORE_BUILD [AFTER_BUILD] [--count N] [--rounds N]" >&2
   exit 2
-}
+fi
 BEFORE="$(cd "$1" && pwd)"
 shift
 COUNT=16
