@@ -29,6 +29,16 @@ protected:
         RenderFixture::TearDown();
     }
 
+    // A camera over black, an ambient light and a sun from the upper left.
+    static void MakeLitStage()
+    {
+        MakeCamera(Color(0, 0, 0, 1));
+        Render::RenderSettings::SetAmbientLight(Color(0.3f));
+        auto* sun = Engine::GameObject::Create("Sun")->AddComponent<Render::Light>();
+        sun->SetType(Render::LightType::Directional);
+        sun->GetTransform()->SetEulerAngles({30.0f, -20.0f, 0.0f});
+    }
+
     std::vector<Color32> RenderScreen()
     {
         Render::Renderer::Install();
@@ -111,11 +121,7 @@ TEST_F(RenderShaderKeywordTest, KeywordsFollowWhatADrawUsesAndEachCombinationCom
 // switch the lookups on.
 TEST_F(RenderShaderKeywordTest, AnUnsetCubeMapDrawsExactlyAsABlackOne)
 {
-    MakeCamera(Color(0, 0, 0, 1));
-    Render::RenderSettings::SetAmbientLight(Color(0.3f));
-    auto* sun = Engine::GameObject::Create("Sun")->AddComponent<Render::Light>();
-    sun->SetType(Render::LightType::Directional);
-    sun->GetTransform()->SetEulerAngles({30.0f, -20.0f, 0.0f});
+    MakeLitStage();
     Render::ShaderLibrary::Register("Test/Lit",
                                     Render::BuiltinShaders::PbrLitDefinition(Render::Shader::kQueueGeometry, {}));
     auto material = Render::Material::Create("Test/Lit");
@@ -143,11 +149,7 @@ TEST_F(RenderShaderKeywordTest, AnUnsetCubeMapDrawsExactlyAsABlackOne)
 // the metallic-roughness map unset (white), the emission black.
 TEST_F(RenderShaderKeywordTest, ATermAtRestDrawsExactlyAsWithItsCodeIn)
 {
-    MakeCamera(Color(0, 0, 0, 1));
-    Render::RenderSettings::SetAmbientLight(Color(0.3f));
-    auto* sun = Engine::GameObject::Create("Sun")->AddComponent<Render::Light>();
-    sun->SetType(Render::LightType::Directional);
-    sun->GetTransform()->SetEulerAngles({30.0f, -20.0f, 0.0f});
+    MakeLitStage();
     const auto half = [] {
         auto texture = Render::Texture2D::Create(2, 2);
         texture->SetPixels32(std::vector<Color32>(4, Color32(128, 128, 128, 255)));
