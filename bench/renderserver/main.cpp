@@ -383,7 +383,9 @@ int main(int aArgc, char** aArgv)
             if (!backdrop.GetLastFullDrawReason().empty()) {
                 std::cout << " (last: " << backdrop.GetLastFullDrawReason() << ")";
             }
-            std::cout << ", bike_shadow_maps_drawn: " << backdrop.GetShadows().GetDrawCount() << "\n";
+            std::cout << ", bike_shadow_maps_drawn: " << backdrop.GetShadows().GetDrawCount()
+                      << ", shadowed_showrooms_drawn: " << backdrop.GetShadowedDrawCount()
+                      << ", shadowed_showrooms_kept: " << backdrop.GetShadowedKeptCount() << "\n";
             const BareFrame bareFull = BarePipeline(10, false);
             const BareFrame bareKept = BarePipeline(10, true);
             const glm::ivec4 region = backdrop.GetLastRegion();

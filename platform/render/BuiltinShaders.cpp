@@ -313,7 +313,9 @@ void main()
 // roughness from the legacy "_Shininess"; the "Surface" include applies as
 // in the lit shader. An unset cube map (black) is not looked up at all: the
 // keywords USE_REFLECTION_CUBE and USE_LIGHT_CUBE compile the lookups in
-// only for materials that have one. Every map has its own coordinates: "<map>_ST" scales
+// only for materials that have one; so do USE_METALLIC_ROUGHNESS_MAP for
+// that map (unset, it is white) and USE_EMISSION for the emission (black at
+// rest, it adds nothing). Every map has its own coordinates: "<map>_ST" scales
 // and offsets them, "<map>_UV" holds the cosine and sine of their rotation
 // (after the scale, before the offset) and the set (0 or 1) they come from.
 const char* const kPbrFragment = R"(
@@ -475,7 +477,11 @@ void main()
     base.rgb = SurfaceAlbedo(base.rgb);
     if (base.a < _AlphaCutoff)
         discard;
+#ifdef USE_METALLIC_ROUGHNESS_MAP
     vec4 mr = texture(_MetallicRoughnessTex, MapUV(_MetallicRoughnessTex_ST, _MetallicRoughnessTex_UV));
+#else
+    vec4 mr = vec4(1.0);
+#endif
     float metallic = clamp((_Metallic < 0.0 ? smoothstep(0.6, 1.0, specularLevel) : _Metallic) * mr.b, 0.0, 1.0);
     // Without a roughness, the legacy shininess (a Blinn-Phong power over
     // 128) gives it: the GGX width of the same highlight.
@@ -494,7 +500,9 @@ void main()
     vec3 diffuseColor = base.rgb * (1.0 - metallic);
 
     // Clear coat: a dielectric layer (f0 0.04) of its own roughness over the
-    // base, which gets the light the layer lets through.
+    // base, which gets the light the layer lets through. Compiled in
+    // (CLEAR_COAT) only where "_ClearCoat" is set: its terms add nothing at 0
+    // but would be computed for every pixel all the same.
     float coat = clamp(_ClearCoat, 0.0, 1.0);
     float coatRoughness = clamp(_ClearCoatRoughness, 0.03, 1.0);
     float coatA = coatRoughness * coatRoughness;
@@ -518,11 +526,13 @@ void main()
         vec3 specular = fresnel * DistributionGgx(nh, a) * VisibilitySmith(nv, nl, a);
         // Light colours are given as the light on a white surface facing them.
         vec3 light = ToLinear(u_LightColor[i].rgb) * attenuation * nl;
+#ifdef CLEAR_COAT
         if (coat > 0.0) {
             float coatFresnel = FresnelSchlick(vec3(0.04), max(dot(toEye, halfway), 0.0)).x * coat;
             coatLight += PI * coatFresnel * DistributionGgx(nh, coatA) * VisibilitySmith(nv, nl, coatA) * light;
             light *= 1.0 - coatFresnel;
         }
+#endif
         diffuseLight += (1.0 - fresnel) * light;
         specularLight += PI * specular * light * specularScale;
     }
@@ -552,6 +562,7 @@ void main()
     vec3 lighting = SurfaceLighting(diffuseLight + irradiance * occlusion, normal);
     vec3 specularAll = specularLight + EnvironmentBrdf(f0, roughness, nv) * specularScale * reflected * occlusion;
     vec3 color = diffuseColor * lighting + specularAll * SurfaceMetallic();
+#ifdef CLEAR_COAT
     if (coat > 0.0) {
         vec3 coatReflected = reflected;
 #ifdef REFLECTS
@@ -561,7 +572,10 @@ void main()
         color = color * (1.0 - coatView) + coatLight +
                 EnvironmentBrdf(vec3(0.04), coatRoughness, nv) * coat * coatReflected * occlusion;
     }
+#endif
+#ifdef USE_EMISSION
     color += _EmissionColor.rgb * ToLinear(texture(_EmissionTex, MapUV(_EmissionTex_ST, _EmissionTex_UV)).rgb);
+#endif
     vec3 rim = SurfaceRim(normal, toEye, dot(diffuseLight, vec3(0.3333)));
     color += ToLinear(rim);
     float alpha = SurfaceAlpha(base.a, rim);
@@ -942,8 +956,12 @@ std::optional<ShaderDefinition> BuiltinShaders::Find(const std::string& aName)
 
 std::vector<ShaderKeyword> BuiltinShaders::Keywords()
 {
-    return {{"USE_REFLECTION_CUBE", "_Cube", ShaderKeyword::When::TextureSet, glm::vec4(0.0f)},
-            {"USE_LIGHT_CUBE", "_LightCube", ShaderKeyword::When::TextureSet, glm::vec4(0.0f)}};
+    return {
+        {"USE_REFLECTION_CUBE", "_Cube", ShaderKeyword::When::TextureSet, glm::vec4(0.0f)},
+        {"USE_LIGHT_CUBE", "_LightCube", ShaderKeyword::When::TextureSet, glm::vec4(0.0f)},
+        {"CLEAR_COAT", "_ClearCoat", ShaderKeyword::When::FloatNotAtRest, glm::vec4(0.0f)},
+        {"USE_METALLIC_ROUGHNESS_MAP", "_MetallicRoughnessTex", ShaderKeyword::When::TextureSet, glm::vec4(0.0f)},
+        {"USE_EMISSION", "_EmissionColor", ShaderKeyword::When::VectorNotAtRest, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)}};
 }
 
 const char* BuiltinShaders::FindInclude(const std::string& aName)

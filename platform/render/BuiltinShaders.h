@@ -26,7 +26,10 @@ public:
     // for other names.
     static const char* FindInclude(const std::string& aName);
     // The built-in keyword rules: "USE_REFLECTION_CUBE" while "_Cube" is set,
-    // "USE_LIGHT_CUBE" while "_LightCube" is (the PBR shaders' cube lookups).
+    // "USE_LIGHT_CUBE" while "_LightCube" is (the PBR shaders' cube lookups),
+    // "CLEAR_COAT" while "_ClearCoat" is away from 0 (their clear coat),
+    // "USE_METALLIC_ROUGHNESS_MAP" while that map is set, "USE_EMISSION"
+    // while "_EmissionColor" is away from black.
     static std::vector<ShaderKeyword> Keywords();
 
     // The properties of the lit shader "Standard".

@@ -214,6 +214,37 @@ std::uint32_t DrawCall::KeywordsOf(const Material& aMaterial, const ShaderProper
     return mask;
 }
 
+bool DrawCall::CoversItsDepth(const Material& aMaterial, const ShaderProperties* aBlock)
+{
+    const ShaderRenderState& state = aMaterial.GetShader()->GetActiveVariant().state;
+    if (aMaterial.GetRenderQueue() >= Shader::kQueueAlphaTest || state.blend != BlendMode::Off || !state.zWrite ||
+        !state.zTest)
+        return false;
+    return !HasValue("_AlphaCutoff", aBlock, aMaterial) || ResolveFloat("_AlphaCutoff", aBlock, aMaterial) <= 0.0f;
+}
+
+bool DrawCall::DrawDepth(const PassContext& aPass, Mesh& aMesh, int aSubMesh, const Material& aMaterial,
+                         const glm::mat4& aModel, Material& aDepthOnly)
+{
+    ShaderProgram* program = aDepthOnly.GetShader()->GetProgram();
+    if (!program || !aMesh.Upload())
+        return false;
+    glUseProgram(program->GetName());
+    for (const ShaderProgram::Uniform& uniform : program->GetUniforms()) {
+        if (uniform.name == "u_Model")
+            glUniformMatrix4fv(uniform.location, 1, GL_FALSE, glm::value_ptr(aModel));
+        else if (uniform.name == "u_View")
+            glUniformMatrix4fv(uniform.location, 1, GL_FALSE, glm::value_ptr(aPass.view));
+        else if (uniform.name == "u_Projection")
+            glUniformMatrix4fv(uniform.location, 1, GL_FALSE, glm::value_ptr(aPass.projection));
+    }
+    ApplyState(aMaterial.GetShader()->GetActiveVariant().state, aPass.invertCulling);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    const bool drawn = aMesh.DrawSubMesh(aSubMesh);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    return GlCheck("the depth of a draw") && drawn;
+}
+
 bool DrawCall::Prepare(Material& aMaterial, const ShaderProperties* aBlock)
 {
     return aMaterial.GetShader()->GetProgram(KeywordsOf(aMaterial, aBlock)) != nullptr;

@@ -54,6 +54,15 @@ public:
     // cannot be drawn; nothing is drawn then.
     static bool Draw(const PassContext& aPass, Mesh& aMesh, int aSubMesh, Material& aMaterial, const glm::mat4& aModel,
                      const ShaderProperties* aBlock = nullptr);
+    // Whether a draw of the material covers exactly the pixels it writes the
+    // depth of: opaque, depth tested and written, no alpha cutoff that can
+    // discard. Only such draws may have their depth drawn first.
+    static bool CoversItsDepth(const Material& aMaterial, const ShaderProperties* aBlock = nullptr);
+    // Writes only the depth a Draw of aMaterial would write: the same vertex
+    // stage (aDepthOnly is a "Hidden/ShadowDepth" material), aMaterial's
+    // culling, colour writes off. Leaves the colour mask on.
+    static bool DrawDepth(const PassContext& aPass, Mesh& aMesh, int aSubMesh, const Material& aMaterial,
+                          const glm::mat4& aModel, Material& aDepthOnly);
     // The keywords (Shader::GetKeywords bits) a draw of the material with
     // the block would define now.
     static std::uint32_t KeywordsOf(const Material& aMaterial, const ShaderProperties* aBlock = nullptr);

@@ -237,6 +237,30 @@ bool AddClippedTriangle(const glm::vec3* aCorners, const std::array<glm::vec4, 6
     return true;
 }
 
+std::vector<Bounds> BoundsOf(const std::vector<MeshRenderer*>& aRenderers)
+{
+    std::vector<Bounds> bounds;
+    for (const MeshRenderer* renderer : aRenderers) {
+        if (renderer->IsEnabled() && renderer->GetComponent<MeshFilter>())
+            bounds.push_back(renderer->GetBounds());
+    }
+    return bounds;
+}
+
+// The rectangle covering two (x, y, width, height); an empty one adds nothing.
+glm::ivec4 Union(const glm::ivec4& aLeft, const glm::ivec4& aRight)
+{
+    if (aLeft[2] <= 0 || aLeft[3] <= 0)
+        return aRight;
+    if (aRight[2] <= 0 || aRight[3] <= 0)
+        return aLeft;
+    const int x0 = std::min(aLeft[0], aRight[0]);
+    const int y0 = std::min(aLeft[1], aRight[1]);
+    const int x1 = std::max(aLeft[0] + aLeft[2], aRight[0] + aRight[2]);
+    const int y1 = std::max(aLeft[1] + aLeft[3], aRight[1] + aRight[3]);
+    return glm::ivec4(x0, y0, x1 - x0, y1 - y0);
+}
+
 } // namespace
 
 glm::ivec4 KeptBackdrop::ChangedRegion(const PassContext& aPass, const std::vector<Bounds>& aForeground,
@@ -314,12 +338,18 @@ glm::ivec4 KeptBackdrop::ChangedRegion(const PassContext& aPass, const std::vect
     return glm::ivec4(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
 
+void KeptBackdrop::Release(Backdrop& aBackdrop)
+{
+    if (aBackdrop.picture)
+        aBackdrop.picture->Release();
+    if (aBackdrop.shadowed)
+        aBackdrop.shadowed->Release();
+}
+
 void KeptBackdrop::Clear()
 {
-    for (Backdrop& backdrop : _kept) {
-        if (backdrop.picture)
-            backdrop.picture->Release();
-    }
+    for (Backdrop& backdrop : _kept)
+        Release(backdrop);
     _kept.clear();
     _shadows.Clear();
 }
@@ -412,8 +442,7 @@ bool KeptBackdrop::Render(Camera& aCamera, const Engine::GameObject& aForeground
                 std::min_element(_kept.begin(), _kept.end(), [](const Backdrop& aLeft, const Backdrop& aRight) {
                     return aLeft.used < aRight.used;
                 });
-            if (oldest->picture)
-                oldest->picture->Release();
+            Release(*oldest);
             _kept.erase(oldest);
         }
         Backdrop backdrop;
@@ -437,12 +466,10 @@ bool KeptBackdrop::Render(Camera& aCamera, const Engine::GameObject& aForeground
     }
     found->used = ++_clock;
 
-    std::vector<Bounds> foregroundBounds;
-    for (const MeshRenderer* renderer : foreground) {
-        if (renderer->IsEnabled() && renderer->GetComponent<MeshFilter>())
-            foregroundBounds.push_back(renderer->GetBounds());
-    }
-    const Backdrop& backdrop = *found;
+    Backdrop& backdrop = *found;
+    _fullReason.clear();
+    if (!transparent)
+        return DrawShadowed(aCamera, backdrop, foreground);
     ScenePassOptions options;
     options.base = backdrop.picture;
     options.shadows = &_shadows;
@@ -454,6 +481,7 @@ bool KeptBackdrop::Render(Camera& aCamera, const Engine::GameObject& aForeground
     options.only = transparent ? nullptr : &only;
     _lastRegion = glm::ivec4(0, 0, width, height);
     _lastRedrawn = 0;
+    const std::vector<Bounds> foregroundBounds = BoundsOf(foreground);
     options.region = [&](const PassContext& aPass) {
         std::vector<bool> reached;
         _lastRegion =
@@ -469,7 +497,71 @@ bool KeptBackdrop::Render(Camera& aCamera, const Engine::GameObject& aForeground
         }
         return std::optional<glm::ivec4>(_lastRegion);
     };
-    _fullReason.clear();
+    ++_keptDraws;
+    return RenderCameraPass(aCamera, options);
+}
+
+// Over an opaque backdrop in two steps: the receivers the foreground's
+// shadows reach are drawn again over the backdrop (the foreground casting,
+// not drawn) into the backdrop's shadowed picture, unless it was drawn with
+// the shadow maps this picture uses; then only the foreground is drawn
+// over that, within its own rectangle. Every pixel shows the surface
+// nearest to the camera as in one pass, so the picture is the same.
+bool KeptBackdrop::DrawShadowed(Camera& aCamera, Backdrop& aBackdrop, const std::vector<MeshRenderer*>& aForeground)
+{
+    const std::shared_ptr<RenderTexture> target = aCamera.GetTargetTexture();
+    const int width = aCamera.GetPixelWidth();
+    const int height = aCamera.GetPixelHeight();
+    ScenePassOptions options;
+    options.shadows = &_shadows;
+    const bool kept =
+        aBackdrop.shadowed && aBackdrop.shadowedWith == _shadows.GetDrawCount() && ReusesKeptShadows(aCamera, options);
+    _lastRedrawn = 0;
+    glm::ivec4 shadowedRegion(0);
+    if (!kept) {
+        if (!aBackdrop.shadowed)
+            aBackdrop.shadowed = RenderTexture::Make(width, height, target->GetDepth(), 1);
+        if (!aBackdrop.shadowed || !aBackdrop.shadowed->Create()) {
+            aBackdrop.shadowed = nullptr;
+            return FullDraw(aCamera, "no target for the shadowed backdrop");
+        }
+        aBackdrop.shadowedWith = -1;
+        std::vector<MeshRenderer*> receivers;
+        ScenePassOptions receiving = options;
+        receiving.base = aBackdrop.picture;
+        receiving.only = &receivers;
+        receiving.imageEffects = false;
+        receiving.region = [&](const PassContext& aPass) {
+            std::vector<bool> reached;
+            shadowedRegion = ChangedRegion(aPass, {}, aBackdrop.triangles, aBackdrop.ends, width, height, &reached);
+            for (std::size_t i = 0; i < reached.size() && i < aBackdrop.receivers.size(); ++i) {
+                if (reached[i])
+                    receivers.push_back(aBackdrop.receivers[i]);
+            }
+            std::sort(receivers.begin(), receivers.end());
+            // None reached: nothing is drawn over the backdrop's copy.
+            return std::optional<glm::ivec4>(receivers.empty() ? glm::ivec4(0) : shadowedRegion);
+        };
+        aCamera.SetTargetTexture(aBackdrop.shadowed);
+        const bool drawn = RenderCameraPass(aCamera, receiving);
+        aCamera.SetTargetTexture(target);
+        if (!drawn)
+            return FullDraw(aCamera, "the shadowed backdrop could not be drawn");
+        aBackdrop.shadowedWith = _shadows.GetDrawCount();
+        _lastRedrawn = static_cast<int>(receivers.size());
+        ++_shadowedDraws;
+    } else {
+        ++_shadowedKept;
+    }
+    std::vector<MeshRenderer*> only = aForeground;
+    options.base = aBackdrop.shadowed;
+    options.only = &only;
+    const std::vector<Bounds> foregroundBounds = BoundsOf(aForeground);
+    options.region = [&](const PassContext& aPass) {
+        const glm::ivec4 own = ChangedRegion(aPass, foregroundBounds, {}, {}, width, height);
+        _lastRegion = kept ? own : Union(own, shadowedRegion);
+        return std::optional<glm::ivec4>(own);
+    };
     ++_keptDraws;
     return RenderCameraPass(aCamera, options);
 }

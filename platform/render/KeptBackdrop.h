@@ -31,7 +31,9 @@ class RenderTexture;
 // the rectangle everything is drawn as Camera::Render draws it, outside it
 // nothing the foreground does can reach, so the picture is the one a full
 // draw gives. The foreground's shadow maps are drawn once per foreground
-// and light (KeptShadows).
+// and light (KeptShadows), and over an opaque backdrop so are the receivers
+// under them: kept with the backdrop while the maps stay, so that a picture
+// of the same shapes again (another colour) draws only the foreground.
 //
 // A full draw is made instead, and the reason kept, when the backdrop casts
 // shadows itself (the maps would be fitted to the foreground too), when a
@@ -42,7 +44,8 @@ class RenderTexture;
 class KeptBackdrop {
 public:
     // Backdrops kept at once (the least recently used goes first): one per
-    // showroom and camera preset of a range, about 7 MB each at 1280x720.
+    // showroom and camera preset of a range, about 7 MB each at 1280x720
+    // (twice that over an opaque backdrop, with its receivers shadowed).
     static constexpr std::size_t kMaxKept = 16;
 
     // Draws aCamera into its target texture, image effects included, as
@@ -59,8 +62,12 @@ public:
     // The rectangle drawn again for the last picture (x, y, width, height).
     const glm::ivec4& GetLastRegion() const { return _lastRegion; }
     // Backdrop renderers drawn again for the last picture (0: none, or the
-    // whole region was drawn again).
+    // whole region was drawn again, or they were kept shadowed).
     int GetLastRedrawnCount() const { return _lastRedrawn; }
+    // Pictures that drew the receivers under the foreground's shadows again,
+    // and pictures that found them kept.
+    int GetShadowedDrawCount() const { return _shadowedDraws; }
+    int GetShadowedKeptCount() const { return _shadowedKept; }
     const KeptShadows& GetShadows() const { return _shadows; }
 
     // The pixel rectangle a foreground within aForeground (world bounds) can
@@ -78,6 +85,11 @@ private:
     struct Backdrop {
         std::vector<std::uint32_t> key;
         std::shared_ptr<RenderTexture> picture;
+        // Over an opaque backdrop: the picture with the receivers drawn again
+        // under the foreground's shadows, and the shadow maps' draw count
+        // (KeptShadows::GetDrawCount) it was drawn with (-1: none yet).
+        std::shared_ptr<RenderTexture> shadowed;
+        int shadowedWith = -1;
         // The backdrop's triangles in world space, where shadows can fall.
         std::vector<glm::vec3> triangles;
         std::vector<std::size_t> ends;
@@ -85,6 +97,8 @@ private:
         std::uint64_t used = 0;
     };
     bool FullDraw(Camera& aCamera, std::string aReason);
+    bool DrawShadowed(Camera& aCamera, Backdrop& aBackdrop, const std::vector<MeshRenderer*>& aForeground);
+    static void Release(Backdrop& aBackdrop);
 
     std::vector<Backdrop> _kept;
     KeptShadows _shadows;
@@ -92,6 +106,8 @@ private:
     int _backdropDraws = 0;
     int _keptDraws = 0;
     int _fullDraws = 0;
+    int _shadowedDraws = 0;
+    int _shadowedKept = 0;
     std::string _fullReason;
     glm::ivec4 _lastRegion{0};
     int _lastRedrawn = 0;

@@ -85,6 +85,10 @@ struct KeptShadowsAccess {
         }
         return key;
     }
+    static bool Holds(const KeptShadows& aKept, const std::vector<std::uint32_t>& aKey)
+    {
+        return aKept._valid && aKept._key == aKey;
+    }
     static bool Reuse(KeptShadows& aKept, const std::vector<std::uint32_t>& aKey, PassContext& aPass)
     {
         if (!aKept._valid || aKept._key != aKey)
@@ -144,6 +148,8 @@ struct RendererState {
     float lastSceneScale = 1.0f;
     std::chrono::steady_clock::time_point lastFrameStart;
     std::shared_ptr<Material> motionSmoothing;
+    // The depth pre-pass's program (the scene shaders' vertex stage).
+    std::shared_ptr<Material> depthOnly;
     // Headless, the last frame showed the kept picture: a read of the screen
     // draws the frame whole first, so reads see exactly what a whole frame is.
     bool screenComposed = false;
@@ -295,27 +301,26 @@ Mesh* MeshOf(const MeshRenderer& aRenderer)
 // Clip space to texture space: xy and depth from -1..1 to 0..1.
 const glm::mat4 kClipToMap = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)), glm::vec3(0.5f));
 
-// The shadow map of the main light (the brightest directional light, when it
-// casts shadows) and the contact map under the casters, fitted to the
-// opaque casters the camera's mask lets through, visible or not.
-void PrepareShadows(PassContext& aPass, std::uint32_t aMask, const ScenePassOptions* aOptions)
+// The light whose shadow the pass draws: the first (brightest) directional
+// light when it casts shadows and the quality level allows them; null
+// otherwise.
+const LightData* ShadowLight(const std::vector<LightData>& aLights, ShadowQuality aQuality)
 {
-    const ShadowQuality quality = QualitySettings::GetShadows();
-    if (quality == ShadowQuality::Disable || aPass.lights.empty())
-        return;
-    const LightData& main = aPass.lights.front();
+    if (aQuality == ShadowQuality::Disable || aLights.empty())
+        return nullptr;
+    const LightData& main = aLights.front();
     if (main.position.w != 0.0f || main.shadows == static_cast<int>(LightShadows::None))
-        return;
-    std::vector<ShadowCaster> casters;
+        return nullptr;
+    return &main;
+}
+
+// The opaque submeshes casting shadows in a pass of a camera with aMask, and
+// their bounds; each one's mesh, change stamp, submesh and placement also
+// go into aKey when given.
+Bounds CollectCasters(std::uint32_t aMask, const ScenePassOptions* aOptions, std::vector<ShadowCaster>& aCasters,
+                      SceneRecord* aKey)
+{
     Bounds bounds;
-    RendererState& state = State();
-    SceneRecord& key = state.shadowCastersNow;
-    key.Clear();
-    key.Add(static_cast<int>(quality));
-    const int fullSize = std::max(QualitySettings::GetShadowResolution(), 64);
-    const int size = state.drawingInMotion ? std::max(fullSize / 2, 64) : fullSize;
-    key.Add(main.position);
-    key.Add(main.shadows);
     for (MeshRenderer* renderer : Engine::GameObject::FindObjectsOfType<MeshRenderer>()) {
         if (!renderer->IsEnabled() || !renderer->GetCastShadows() || !((aMask >> (renderer->GetLayer() & 31)) & 1u) ||
             IsDestroyDue(*renderer) || IsLeftOut(aOptions, renderer))
@@ -325,24 +330,49 @@ void PrepareShadows(PassContext& aPass, std::uint32_t aMask, const ScenePassOpti
             continue;
         const auto& materials = renderer->GetSharedMaterials();
         const int count = std::min(mesh->GetSubMeshCount(), static_cast<int>(materials.size()));
-        const std::size_t before = casters.size();
+        const std::size_t before = aCasters.size();
         for (int i = 0; i < count; ++i) {
             const Material* material = materials[static_cast<std::size_t>(i)].get();
             if (material && material->GetRenderQueue() < Shader::kQueueTransparent) {
-                casters.push_back({mesh, i, renderer->GetTransform()->GetLocalToWorldMatrix()});
-                key.Add(mesh);
-                key.Add(mesh->GetChangeStamp());
-                key.Add(i);
-                key.Add(casters.back().model);
+                aCasters.push_back({mesh, i, renderer->GetTransform()->GetLocalToWorldMatrix()});
+                if (aKey) {
+                    aKey->Add(mesh);
+                    aKey->Add(mesh->GetChangeStamp());
+                    aKey->Add(i);
+                    aKey->Add(aCasters.back().model);
+                }
             }
         }
-        if (casters.size() == before)
+        if (aCasters.size() == before)
             continue;
         if (before == 0)
             bounds = renderer->GetBounds();
         else
             bounds.Encapsulate(renderer->GetBounds());
     }
+    return bounds;
+}
+
+// The shadow map of the main light (the brightest directional light, when it
+// casts shadows) and the contact map under the casters, fitted to the
+// opaque casters the camera's mask lets through, visible or not.
+void PrepareShadows(PassContext& aPass, std::uint32_t aMask, const ScenePassOptions* aOptions)
+{
+    const ShadowQuality quality = QualitySettings::GetShadows();
+    const LightData* light = ShadowLight(aPass.lights, quality);
+    if (!light)
+        return;
+    const LightData& main = *light;
+    std::vector<ShadowCaster> casters;
+    RendererState& state = State();
+    SceneRecord& key = state.shadowCastersNow;
+    key.Clear();
+    key.Add(static_cast<int>(quality));
+    const int fullSize = std::max(QualitySettings::GetShadowResolution(), 64);
+    const int size = state.drawingInMotion ? std::max(fullSize / 2, 64) : fullSize;
+    key.Add(main.position);
+    key.Add(main.shadows);
+    const Bounds bounds = CollectCasters(aMask, aOptions, casters, &key);
     if (casters.empty())
         return;
     // A pass with kept shadows (the render server's, per bike and light)
@@ -595,6 +625,21 @@ bool DrawScene(Camera& aCamera, const std::shared_ptr<RenderTexture>& aTarget,
                     items.end());
     }
     ClearTarget(aCamera, region, !only);
+    // Depth first: the opaque draws write their depth alone, so that in the
+    // colour pass below each of their pixels is shaded once (a hidden
+    // fragment fails the depth test before its shader runs; the sky behind
+    // them too). Both passes run the same vertex stage, so the depths are
+    // equal and the nearest surface passes LEQUAL as before; a draw that can
+    // discard, blends or leaves the depth alone is not in it.
+    if (!state.depthOnly)
+        state.depthOnly = Material::Create("Hidden/ShadowDepth");
+    for (const DrawItem& item : items) {
+        const MaterialPropertyBlock& block = item.renderer->GetPropertyBlockRef();
+        if (state.depthOnly &&
+            DrawCall::CoversItsDepth(*item.material, block.IsEmpty() ? nullptr : &block.GetProperties()))
+            DrawCall::DrawDepth(pass, *item.mesh, item.submesh, *item.material,
+                                item.renderer->GetTransform()->GetLocalToWorldMatrix(), *state.depthOnly);
+    }
     if (!only && aCamera.GetClearFlags() == CameraClearFlags::Skybox) {
         if (std::shared_ptr<Material> sky = SkyboxMaterial(aCamera)) {
             PassContext skyPass = pass;
@@ -924,6 +969,21 @@ bool Renderer::RenderCamera(Camera& aCamera)
     return RenderCameraPass(aCamera, ScenePassOptions());
 }
 
+bool ReusesKeptShadows(const Camera& aCamera, const ScenePassOptions& aOptions)
+{
+    if (!aOptions.shadows)
+        return false;
+    const ShadowQuality quality = QualitySettings::GetShadows();
+    const std::vector<LightData> lights = CollectLights(glm::vec3(aCamera.GetCameraToWorldMatrix()[3]));
+    const LightData* main = ShadowLight(lights, quality);
+    if (!main)
+        return false;
+    std::vector<ShadowCaster> casters;
+    CollectCasters(aCamera.GetCullingMask(), &aOptions, casters, nullptr);
+    return !casters.empty() &&
+           KeptShadowsAccess::Holds(*aOptions.shadows, KeptShadowsAccess::KeyOf(casters, *main, quality));
+}
+
 bool RenderCameraPass(Camera& aCamera, const ScenePassOptions& aOptions)
 {
     if (!GraphicsDevice::Require("Camera::Render"))
@@ -977,12 +1037,23 @@ int Renderer::GetFrameCount()
 int Renderer::PrepareShaders(const Engine::GameObject& aRoot)
 {
     int failed = 0;
+    bool depthFirst = false;
     for (MeshRenderer* renderer : aRoot.GetComponentsInChildren<MeshRenderer>(true)) {
         const MaterialPropertyBlock& block = renderer->GetPropertyBlockRef();
+        const ShaderProperties* properties = block.IsEmpty() ? nullptr : &block.GetProperties();
         for (const std::shared_ptr<Material>& material : renderer->GetSharedMaterials()) {
-            if (material && !DrawCall::Prepare(*material, block.IsEmpty() ? nullptr : &block.GetProperties()))
+            if (material && !DrawCall::Prepare(*material, properties))
                 ++failed;
+            depthFirst = depthFirst || (material && DrawCall::CoversItsDepth(*material, properties));
         }
+    }
+    // The depth pre-pass's program too, when these draws go into it.
+    if (depthFirst) {
+        RendererState& state = State();
+        if (!state.depthOnly)
+            state.depthOnly = Material::Create("Hidden/ShadowDepth");
+        if (!state.depthOnly || !DrawCall::Prepare(*state.depthOnly))
+            ++failed;
     }
     return failed;
 }
@@ -1078,6 +1149,7 @@ void Renderer::Reset()
     state.motionScale.Reset();
     state.lastSceneScale = 1.0f;
     state.motionSmoothing = nullptr;
+    state.depthOnly = nullptr;
     state.overlays.clear();
     state.current = nullptr;
     RenderSettings::Reset();

@@ -66,6 +66,11 @@ struct ScenePassOptions {
     bool imageEffects = true;
 };
 
+// Whether a pass of aCamera with aOptions would take its shadow and contact
+// maps from aOptions.shadows as they are, drawing neither again: they were
+// drawn for the casters and the main light the pass has now.
+bool ReusesKeptShadows(const Camera& aCamera, const ScenePassOptions& aOptions);
+
 // Draws aCamera as Renderer::RenderCamera does, with aOptions.
 bool RenderCameraPass(Camera& aCamera, const ScenePassOptions& aOptions);
 

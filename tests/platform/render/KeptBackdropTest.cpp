@@ -207,6 +207,47 @@ TEST_F(KeptBackdropTest, BackdropIsKeptUntilCameraLightSceneOrSizeChange)
     EXPECT_TRUE(errors.empty());
 }
 
+// Over an opaque backdrop the receivers under the product's shadows are kept
+// with the backdrop while the shadow maps stay: another picture of the same
+// shapes (another colour) draws only the product; a move, a part that stops
+// casting or the first placement again draws them anew. Every picture is
+// the full draw's.
+TEST_F(KeptBackdropTest, ShadowedReceiversAreKeptWhileTheShapesStay)
+{
+    auto* body = Engine::GameObject::Find("Body")->GetComponent<Render::MeshRenderer>();
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool receiversKept;
+    };
+    const Step steps[] = {
+        {"the first picture", [] {}, false},
+        {"the same again", [] {}, true},
+        {"another colour", [&] { body->GetSharedMaterial()->SetColor(Color(0.1f, 0.3f, 0.8f, 1.0f)); }, true},
+        {"moved",
+         [&] {
+             _product->GetTransform()->SetPosition({0.6f, 0.0f, 0.3f});
+         },
+         false},
+        {"a part that stops casting", [&] { body->SetCastShadows(false); }, false},
+        {"casting again: the maps of the move are gone", [&] { body->SetCastShadows(true); }, false},
+        {"the same again after all that", [] {}, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        const int drawn = _backdrop.GetShadowedDrawCount();
+        const int kept = _backdrop.GetShadowedKeptCount();
+        const auto picture = Kept();
+        EXPECT_EQ(_backdrop.GetShadowedKeptCount(), kept + (step.receiversKept ? 1 : 0));
+        EXPECT_EQ(_backdrop.GetShadowedDrawCount(), drawn + (step.receiversKept ? 0 : 1));
+        EXPECT_EQ(_backdrop.GetLastRedrawnCount() == 0, step.receiversKept);
+        EXPECT_EQ(Differing(picture, Full()), 0);
+    }
+    EXPECT_EQ(_backdrop.GetBackdropDrawCount(), 1);
+    EXPECT_TRUE(errors.empty());
+}
+
 // What a kept backdrop cannot stand for gets a full draw, with its reason.
 TEST_F(KeptBackdropTest, FullDrawWhenTheBackdropCannotBeKept)
 {

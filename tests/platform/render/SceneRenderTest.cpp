@@ -114,6 +114,52 @@ TEST_F(RenderSceneTest, PropertyBlockOverridesTheSharedColourOfOneRendererOnly)
     EXPECT_TRUE(ColorNear(image->GetPixel32(int(leftPoint.x), int(leftPoint.y)), kRed, 2));
 }
 
+// The opaque surfaces' depth is drawn before their colour, and what each
+// draw covers stays as it was: a surface that discards (below its alpha
+// cutoff), one culled from behind and a blended
+// one leave the green wall behind them in view; an opaque one, also
+// double-sided seen from behind, hides it with its own colour.
+TEST_F(RenderSceneTest, DepthDrawnFirstKeepsWhatEachSurfaceCovers)
+{
+    MakeCamera(Color(0.0f, 0.0f, 0.0f, 1.0f));
+    Render::RenderSettings::SetAmbientLight(Color(1.0f, 1.0f, 1.0f, 1.0f));
+    MakeObject("Wall", Render::Mesh::CreateQuad(8.0f, 8.0f), UnlitColor(Color(0.0f, 1.0f, 0.0f, 1.0f)),
+               {0.0f, 0.0f, 2.0f});
+    const auto material = [](const char* aShader, const Color& aColor, float aCutoff) {
+        auto made = Render::Material::Create(aShader);
+        made->SetColor(aColor);
+        made->SetFloat("_AlphaCutoff", aCutoff);
+        return made;
+    };
+    const Color red(1.0f, 0.0f, 0.0f, 1.0f);
+    struct Case {
+        const char* name;
+        std::shared_ptr<Render::Material> front;
+        bool fromBehind;
+        bool wallSeen;
+        bool frontSeen;
+    };
+    const Case cases[] = {
+        {"opaque", UnlitColor(red), false, false, true},
+        {"below its alpha cutoff", material("PBR/Standard", Color(1.0f, 0.0f, 0.0f, 0.3f), 0.5f), false, true, false},
+        {"above its alpha cutoff", material("PBR/Standard", Color(1.0f, 0.0f, 0.0f, 0.8f), 0.5f), false, false, true},
+        {"culled from behind", UnlitColor(red), true, true, false},
+        {"double-sided from behind", material("PBR/Standard Double Sided", red, 0.0f), true, false, true},
+        {"blended", material("PBR/Transparent", Color(1.0f, 0.0f, 0.0f, 0.5f), 0.0f), false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.front);
+        auto* front = MakeObject("Front", Render::Mesh::CreateQuad(3.0f, 3.0f), c.front);
+        if (c.fromBehind)
+            front->GetTransform()->SetEulerAngles({0.0f, 180.0f, 0.0f});
+        const Color32 seen = RenderScreen()->GetPixel32(kWidth / 2, kHeight / 2);
+        Engine::DestroyImmediate(front->GetGameObject());
+        EXPECT_EQ(seen.g > 60, c.wallSeen) << int(seen.r) << ", " << int(seen.g) << ", " << int(seen.b);
+        EXPECT_EQ(seen.r > 60, c.frontSeen) << int(seen.r) << ", " << int(seen.g) << ", " << int(seen.b);
+    }
+}
+
 TEST_F(RenderSceneTest, CullingMaskLeavesOutObjectsOnOtherLayers)
 {
     Render::Camera* camera = MakeCamera();

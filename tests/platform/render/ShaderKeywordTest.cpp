@@ -9,7 +9,10 @@
 #include "platform/render/MaterialPropertyBlock.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Shader.h"
+#include "platform/render/Texture2D.h"
 #include "platform/render/ShaderLibrary.h"
+
+#include <functional>
 
 namespace RenderTest {
 namespace {
@@ -24,6 +27,16 @@ protected:
         Render::Shader::ClearGlobals();
         Render::ShaderLibrary::Reset();
         RenderFixture::TearDown();
+    }
+
+    // A camera over black, an ambient light and a sun from the upper left.
+    static void MakeLitStage()
+    {
+        MakeCamera(Color(0, 0, 0, 1));
+        Render::RenderSettings::SetAmbientLight(Color(0.3f));
+        auto* sun = Engine::GameObject::Create("Sun")->AddComponent<Render::Light>();
+        sun->SetType(Render::LightType::Directional);
+        sun->GetTransform()->SetEulerAngles({30.0f, -20.0f, 0.0f});
     }
 
     std::vector<Color32> RenderScreen()
@@ -108,11 +121,7 @@ TEST_F(RenderShaderKeywordTest, KeywordsFollowWhatADrawUsesAndEachCombinationCom
 // switch the lookups on.
 TEST_F(RenderShaderKeywordTest, AnUnsetCubeMapDrawsExactlyAsABlackOne)
 {
-    MakeCamera(Color(0, 0, 0, 1));
-    Render::RenderSettings::SetAmbientLight(Color(0.3f));
-    auto* sun = Engine::GameObject::Create("Sun")->AddComponent<Render::Light>();
-    sun->SetType(Render::LightType::Directional);
-    sun->GetTransform()->SetEulerAngles({30.0f, -20.0f, 0.0f});
+    MakeLitStage();
     Render::ShaderLibrary::Register("Test/Lit",
                                     Render::BuiltinShaders::PbrLitDefinition(Render::Shader::kQueueGeometry, {}));
     auto material = Render::Material::Create("Test/Lit");
@@ -132,6 +141,55 @@ TEST_F(RenderShaderKeywordTest, AnUnsetCubeMapDrawsExactlyAsABlackOne)
 
     material->SetTexture("_Cube", Render::Cubemap::CreateSolid(4, Color(0.8f, 0.8f, 0.8f, 1.0f)));
     EXPECT_NE(RenderScreen(), without) << "a lit cube does reflect";
+}
+
+// Terms that add nothing at rest are compiled in only where their value is
+// set: at rest a sphere draws exactly as with the term's code switched on by
+// hand, and setting the value switches it on and shows. The clear coat at 0,
+// the metallic-roughness map unset (white), the emission black.
+TEST_F(RenderShaderKeywordTest, ATermAtRestDrawsExactlyAsWithItsCodeIn)
+{
+    MakeLitStage();
+    const auto half = [] {
+        auto texture = Render::Texture2D::Create(2, 2);
+        texture->SetPixels32(std::vector<Color32>(4, Color32(128, 128, 128, 255)));
+        texture->Apply();
+        return std::shared_ptr<Render::Texture>(texture);
+    };
+    struct Case {
+        const char* keyword;
+        std::function<void(Render::Material&)> set;
+    };
+    const Case cases[] = {
+        {"CLEAR_COAT", [](Render::Material& aMaterial) { aMaterial.SetFloat("_ClearCoat", 1.0f); }},
+        {"USE_METALLIC_ROUGHNESS_MAP",
+         [&](Render::Material& aMaterial) { aMaterial.SetTexture("_MetallicRoughnessTex", half()); }},
+        {"USE_EMISSION",
+         [](Render::Material& aMaterial) { aMaterial.SetColor("_EmissionColor", Color(0.3f, 0.3f, 0.0f, 1.0f)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keyword);
+        auto material = Render::Material::Create("PBR/Standard");
+        material->SetColor(Color(0.6f, 0.2f, 0.1f, 1.0f));
+        material->SetFloat("_Metallic", 0.5f);
+        material->SetFloat("_Roughness", 0.6f);
+        material->SetTexture("_Cube", Render::Cubemap::CreateSolid(4, Color(0.5f, 0.5f, 0.6f, 1.0f)));
+        auto* sphere = MakeObject("Sphere", Render::Mesh::CreateSphere(1.6f, 32, 24), material);
+        const std::uint32_t bit = material->GetShader()->KeywordBit(c.keyword);
+        ASSERT_NE(bit, 0u);
+
+        ASSERT_EQ(Render::DrawCall::KeywordsOf(*material) & bit, 0u);
+        const std::vector<Color32> without = RenderScreen();
+        material->EnableKeyword(c.keyword);
+        ASSERT_EQ(Render::DrawCall::KeywordsOf(*material) & bit, bit);
+        EXPECT_EQ(RenderScreen(), without);
+        material->DisableKeyword(c.keyword);
+
+        c.set(*material);
+        EXPECT_EQ(Render::DrawCall::KeywordsOf(*material) & bit, bit);
+        EXPECT_NE(RenderScreen(), without) << "the term shows once set";
+        Engine::DestroyImmediate(sphere->GetGameObject());
+    }
 }
 
 } // namespace
