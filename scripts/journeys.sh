@@ -84,7 +84,10 @@ for script in "${SCRIPTS[@]}"; do
     configure) data="$OUT/data-saved"; fresh "$data" seeded ;;
     saved) data="$OUT/data-saved"; [ -d "$data" ] || fresh "$data" seeded ;;
     signin) data="$OUT/data-signed-in"; fresh "$data" seeded ;;
-    dealer) data="$OUT/data-signed-in"; [ -d "$data" ] || fresh "$data" seeded
+    # The buyer's country moved to Germany on a copy of the signed-in
+    # folder, so share and gallery stay in the run's language.
+    dealer) data="$OUT/data-dealer"; rm -rf "$data"
+      if [ -d "$OUT/data-signed-in" ]; then cp -r "$OUT/data-signed-in" "$data"; else fresh "$data" seeded; fi
       to_germany "$data"; extra=(--location 48.14,11.58) ;;
     share | gallery) data="$OUT/data-signed-in"; [ -d "$data" ] || fresh "$data" seeded ;;
     language) data="$OUT/data-$script"; fresh "$data" seeded; locale=en_GB.UTF-8 ;;
