@@ -171,7 +171,11 @@ json Plate(int aSlot, Vec aAnchor)
         json::array({{{"type", "BlinkAnimation"}, {"properties", {{"Duration", 0.3}, {"Amplitude", 0.1}}}}}),
         json::array(
             {Node("Background", Stretch(), json::array({Image(kPlate), Themer("SpriteThemer", "SEGMENT_IMAGE_DARK")})),
-             Node("Logo", Rect({0, 0.5}, {0, 0.5}, {0, 0.5}, {12, 0}, {88, 72}), json::array({Image(kWhite)})),
+             // The model's mark is four times as wide as tall: kept so, not squeezed into the box.
+             Node("Logo", Rect({0, 0.5}, {0, 0.5}, {0, 0.5}, {8, 0}, {96, 72}),
+                  json::array(
+                      {{{"type", "Image"},
+                        {"properties", {{"color", kWhite}, {"raycastTarget", false}, {"preserveAspect", true}}}}})),
              nameEdit, opener}));
     plate["active"] = false;
     return plate;
