@@ -152,7 +152,7 @@ json Plate(int aSlot, Vec aAnchor)
     const std::string field = "Logos/Logo_" + slot + "/NameEdit/InputField";
     json nameEdit =
         Node("NameEdit", Rect({0, 0}, {1, 1}, {0.5, 0.5}, {0, 0}, {0, 0}), json::array(),
-             json::array({Node("InputField", Rect({0, 0}, {1, 1}, {0, 0.5}, {172, 0}, {-192, -20}),
+             json::array({Node("InputField", Rect({0, 0}, {1, 1}, {0, 0.5}, {140, 0}, {-156, -20}),
                                json::array({Image({1, 1, 1, 0.01}, true),
                                             {{"type", "InputField"},
                                              {"properties",
@@ -172,7 +172,7 @@ json Plate(int aSlot, Vec aAnchor)
         json::array(
             {Node("Background", Stretch(), json::array({Image(kPlate), Themer("SpriteThemer", "SEGMENT_IMAGE_DARK")})),
              // The model's mark is four times as wide as tall: kept so, wide enough to read.
-             Node("Logo", Rect({0, 0.5}, {0, 0.5}, {0, 0.5}, {8, 0}, {160, 72}),
+             Node("Logo", Rect({0, 0.5}, {0, 0.5}, {0, 0.5}, {8, 0}, {128, 72}),
                   json::array(
                       {{{"type", "Image"},
                         {"properties", {{"color", kWhite}, {"raycastTarget", false}, {"preserveAspect", true}}}}})),
