@@ -667,14 +667,6 @@ void ScriptRunner::AddBuiltinSteps()
             aError = "the screen could not be read";
             return false;
         }
-        // The screen shows no alpha, but a headless frame keeps what the
-        // shaders wrote there (the sky's blend): the picture is written
-        // opaque, as a window shows it.
-        std::vector<Render::Color32> pixels = image->GetPixels32();
-        for (Render::Color32& pixel : pixels) {
-            pixel.a = 255;
-        }
-        image->SetPixels32(pixels);
         const std::vector<std::uint8_t> png = image->EncodeToPNG();
         if (png.empty() ||
             !Os::WriteFileAtomic(aLine.words[0],
