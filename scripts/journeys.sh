@@ -6,10 +6,11 @@
 # Screens, dumps and logs go
 # to run/journeys/<size>_<language>/<script>/.
 #   bash scripts/journeys.sh [--size WxH] [--language en|de] [--window] [SCRIPT...]
-# --window runs each in a window on a virtual display (xvfb-run) instead, but
-# for signin, dealer, share and gallery: a window has no browser for the
-# sign-in page (the app says so), so they stay headless, where the script's
-# "browse" step follows the page.
+# --window runs each in a window on a virtual display (xvfb-run) instead.
+# The display has no browser of its own: xdg-open hands the sign-in page to
+# tests/scripts/journey/browser.sh ($BROWSER), which opens it as a tab would
+# (the addresses in <script>/browser.txt); in both modes the script's
+# "browse" step then does what the buyer does on the page.
 # SCRIPT names a journey (browse, signin, ...); signin runs before dealer,
 # share and gallery, configure before saved. The build is BIKELOFT_RUN_BUILD
 # (default build/release). Exit status 1 when a script fails or the check
@@ -83,7 +84,10 @@ for script in "${SCRIPTS[@]}"; do
     configure) data="$OUT/data-saved"; fresh "$data" seeded ;;
     saved) data="$OUT/data-saved"; [ -d "$data" ] || fresh "$data" seeded ;;
     signin) data="$OUT/data-signed-in"; fresh "$data" seeded ;;
-    dealer) data="$OUT/data-signed-in"; [ -d "$data" ] || fresh "$data" seeded
+    # The buyer's country moved to Germany on a copy of the signed-in
+    # folder, so share and gallery stay in the run's language.
+    dealer) data="$OUT/data-dealer"; rm -rf "$data"
+      if [ -d "$OUT/data-signed-in" ]; then cp -r "$OUT/data-signed-in" "$data"; else fresh "$data" seeded; fi
       to_germany "$data"; extra=(--location 48.14,11.58) ;;
     share | gallery) data="$OUT/data-signed-in"; [ -d "$data" ] || fresh "$data" seeded ;;
     language) data="$OUT/data-$script"; fresh "$data" seeded; locale=en_GB.UTF-8 ;;
@@ -91,11 +95,9 @@ for script in "${SCRIPTS[@]}"; do
     *) data="$OUT/data-$script"; fresh "$data" seeded ;;
   esac
   window=(${WINDOW[@]+"${WINDOW[@]}"})
-  case "$script" in
-    signin | dealer | share | gallery) window=() ;;
-  esac
   # shellcheck disable=SC2086
-  if ! (cd "$shots" && LANG="$locale" ${window[@]+"${window[@]}"} "$BUILD/apps/bikeloft/bikeloft" \
+  if ! (cd "$shots" && LANG="$locale" BROWSER="$JOURNEY/browser.sh" JOURNEY_BROWSER_LOG="$shots/browser.txt" \
+      ${window[@]+"${window[@]}"} "$BUILD/apps/bikeloft/bikeloft" \
       ${window[@]+--window} --dev $BIKELOFT_FLAGS --data-dir "$data" --size "$SIZE" --script "$JOURNEY/$script.txt" \
       "${extra[@]+"${extra[@]}"}" > log.txt 2>&1); then
     echo "journeys.sh: $script failed (see $shots/log.txt)" >&2

@@ -384,6 +384,15 @@ void AddNoteSteps(Engine::ScriptRunner& aRunner, Mvc::Facade& aFacade)
         ++counts->taken[name];
         return true;
     });
+    aRunner.AddStep("skip-notes",
+                    [counts](Engine::ScriptRunner&, const Engine::ScriptRunner::Line& aLine, std::string& aError) {
+                        if (aLine.words.size() != 1) {
+                            aError = "\"skip-notes\" takes NAME";
+                            return false;
+                        }
+                        counts->taken[aLine.words[0]] = counts->sent[aLine.words[0]];
+                        return true;
+                    });
 }
 
 void AddSendStep(Engine::ScriptRunner& aRunner, Mvc::Facade& aFacade)

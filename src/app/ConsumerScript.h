@@ -32,6 +32,9 @@ void AddLinkStep(Engine::ScriptRunner& aRunner);
 // ScriptRunner::StepUntil). Each until-note takes one sending of its
 // name, in order: the first waits for the first NAME of the run, the second
 // for the second, so a NAME sent before the step still counts.
+// "skip-notes NAME": every NAME sent so far counts as taken, so the next
+// until-note NAME waits for one sent after this step (a note that many
+// screens send, such as the loading indicator's end).
 void AddNoteSteps(Engine::ScriptRunner& aRunner, Mvc::Facade& aFacade);
 
 // "state STATE[/SUB] [S]" (developers): asks for that application state as a

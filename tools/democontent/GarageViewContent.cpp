@@ -150,7 +150,7 @@ json Plate(int aSlot, Vec aAnchor)
     const std::string field = "Logos/Logo_" + slot + "/NameEdit/InputField";
     json nameEdit =
         Node("NameEdit", Rect({0, 0}, {1, 1}, {0.5, 0.5}, {0, 0}, {0, 0}), json::array(),
-             json::array({Node("InputField", Rect({0, 0}, {1, 1}, {0, 0.5}, {110, 0}, {-130, -20}),
+             json::array({Node("InputField", Rect({0, 0}, {1, 1}, {0, 0.5}, {140, 0}, {-156, -20}),
                                json::array({Image({1, 1, 1, 0.01}, true),
                                             {{"type", "InputField"},
                                              {"properties",
@@ -169,7 +169,11 @@ json Plate(int aSlot, Vec aAnchor)
         json::array({{{"type", "BlinkAnimation"}, {"properties", {{"Duration", 0.3}, {"Amplitude", 0.1}}}}}),
         json::array(
             {Node("Background", Stretch(), json::array({Image(kPlate), Themer("SpriteThemer", "SEGMENT_IMAGE_DARK")})),
-             Node("Logo", Rect({0, 0.5}, {0, 0.5}, {0, 0.5}, {12, 0}, {88, 72}), json::array({Image(kWhite)})),
+             // The model's mark is four times as wide as tall: kept so, wide enough to read.
+             Node("Logo", Rect({0, 0.5}, {0, 0.5}, {0, 0.5}, {8, 0}, {128, 72}),
+                  json::array(
+                      {{{"type", "Image"},
+                        {"properties", {{"color", kWhite}, {"raycastTarget", false}, {"preserveAspect", true}}}}})),
              nameEdit, opener}));
     plate["active"] = false;
     return plate;

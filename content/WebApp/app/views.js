@@ -130,12 +130,34 @@
       setTimeout(function () { bridge.request("shopCraftsOverview"); }, 0);
     },
     accessoriesGallery: function (args) {
+      // accessoriesGallery/<part code>: the accessories of the configuration,
+      // the one tapped marked.
+      var tapped = args[1] || "";
       title.textContent = "Accessories";
-      var list = el("ul", null, "list");
+      var list = el("ul", null, "list gallery");
       view.appendChild(list);
       bridge.on("accessoriesGallery", function (data) {
-        (Array.isArray(data) ? data : (data && data.accessories) || []).forEach(function (part) {
-          list.appendChild(el("li", part.name || part.code || JSON.stringify(part)));
+        (Array.isArray(data) ? data : []).forEach(function (part) {
+          if (!part || typeof part !== "object") return;
+          var item = el("li", null, part.PartCode === tapped ? "chosen" : null);
+          if (part.MainImage) {
+            var img = el("img");
+            // Part pictures the page cannot reach are left out, not shown broken.
+            img.addEventListener("error", function () { img.remove(); });
+            img.src = part.MainImage;
+            img.alt = "";
+            item.appendChild(img);
+          }
+          item.appendChild(el("b", part.Title || part.PartCode || ""));
+          item.appendChild(el("span", [part.PartCode, part.FormattedPrice].filter(Boolean).join(" \u00B7 ")));
+          (Array.isArray(part.Usps) ? part.Usps : []).forEach(function (usp) {
+            if (typeof usp === "string" && usp) item.appendChild(el("p", "\u2022 " + usp));
+          });
+          [part.Note, part.Disclaimer].forEach(function (line) {
+            if (typeof line === "string" && line) item.appendChild(el("p", line, "note"));
+          });
+          list.appendChild(item);
+          if (item.className === "chosen") item.scrollIntoView();
         });
       });
       bridge.request("accessoriesGallery");

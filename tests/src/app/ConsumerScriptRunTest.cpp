@@ -152,6 +152,32 @@ TEST_F(ConsumerScriptRunTest, SendIsForDevelopersOnlyAndABadLineNamesItself)
     EXPECT_NE(Errors().find("s.txt:2: tap 10: \"tap\" takes 2 argument(s), not 1"), std::string::npos) << Errors();
 }
 
+// until-note takes the sendings of a name in order, so one sent before the
+// step counts; skip-notes takes those sent so far, and only a later one ends
+// the wait.
+TEST_F(ConsumerScriptRunTest, SkipNotesLeavesUntilNoteTheLaterSendingsOnly)
+{
+    const std::string hide = "until Home/CityOverview 60\nsend Bikeloft.ShowMenuButton false\n";
+    EXPECT_EQ(Run(hide + "until-note Bikeloft.ShowMenuButton 1\nquit\n", {"--dev"}).ExitCode, 0) << Errors();
+
+    EXPECT_EQ(
+        Run(hide + "skip-notes Bikeloft.ShowMenuButton\nuntil-note Bikeloft.ShowMenuButton 1\n", {"--dev"}).ExitCode,
+        1);
+    EXPECT_NE(Errors().find("s.txt:4: until-note Bikeloft.ShowMenuButton 1: no Bikeloft.ShowMenuButton after 1 s"),
+              std::string::npos)
+        << Errors();
+
+    EXPECT_EQ(Run(hide + "skip-notes Bikeloft.ShowMenuButton\nsend Bikeloft.ShowMenuButton true\n"
+                         "until-note Bikeloft.ShowMenuButton 1\nquit\n",
+                  {"--dev"})
+                  .ExitCode,
+              0)
+        << Errors();
+
+    EXPECT_EQ(Run("skip-notes\n", {"--dev"}).ExitCode, 1);
+    EXPECT_NE(Errors().find("\"skip-notes\" takes NAME"), std::string::npos) << Errors();
+}
+
 // "state" asks as a screen would and waits for the state; developers only.
 TEST_F(ConsumerScriptRunTest, StateAsksForAStateAndWaitsUntilItIsCurrent)
 {

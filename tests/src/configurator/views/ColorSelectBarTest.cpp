@@ -63,7 +63,7 @@ TEST_F(ColorSelectBarTest, FourColoursGiveQuarterSwatchesAndAFrameOverTheSelecte
         EXPECT_FLOAT_EQ(rect->GetRect().width, 200.0f);
     }
     EXPECT_EQ(TextAt("UI/ColorSelectBar/BarContainer/BLK/ColorName"), "BLK paint");
-    EXPECT_EQ(Frame()->GetSizeDelta(), glm::vec2(206.0f, 56.0f));
+    EXPECT_EQ(Frame()->GetSizeDelta(), glm::vec2(206.0f, 66.0f));
     EXPECT_FLOAT_EQ(Frame()->GetAnchorMin().x, 0.125f);
     EXPECT_EQ(Frame()->GetTransform()->GetSiblingIndex(), Frame()->GetTransform()->GetParent()->GetChildCount() - 1);
     // The frame's picture: a 6-pixel white border, clear inside.
@@ -71,7 +71,7 @@ TEST_F(ColorSelectBarTest, FourColoursGiveQuarterSwatchesAndAFrameOverTheSelecte
     ASSERT_TRUE(sprite);
     const auto& texture = sprite->GetTexture();
     EXPECT_EQ(texture->GetWidth(), 206);
-    EXPECT_EQ(texture->GetHeight(), 56);
+    EXPECT_EQ(texture->GetHeight(), 66);
     // Uploaded, the texture keeps no pixels of its own; the frame's pixels are those it was given.
     if (Render::GraphicsDevice::IsReady()) {
         EXPECT_FALSE(texture->IsReadable());
@@ -89,6 +89,33 @@ TEST_F(ColorSelectBarTest, FourColoursGiveQuarterSwatchesAndAFrameOverTheSelecte
     bar->SetSelected(7);
     EXPECT_EQ(bar->GetSelected(), 2);
     EXPECT_TRUE(changes.empty());
+}
+
+// The frame covers the middle of the bar: each colour's name stays in the
+// band below it, on both templates that hold the bar, so the frame never
+// crosses the name of the colour it marks.
+TEST_F(ColorSelectBarTest, TheFrameLeavesEachNameClear)
+{
+    Engine::GameObject* view = Engine::Resources::Load<Engine::GameObject>("Prefabs/Views/EditWheelView");
+    ASSERT_TRUE(view);
+    Engine::GameObject* onScreen = Engine::Instantiate(view, MakeUiRoot()->GetTransform());
+    Engine::Transform* other = onScreen->GetTransform()->Find("SafeAreaContainer/ColorSelectBar");
+    ASSERT_TRUE(other);
+    std::vector<ColorSelectBar*> bars{bar, other->GetGameObject()->GetComponent<ColorSelectBar>()};
+    ASSERT_TRUE(bars[1]);
+    for (ColorSelectBar* each : bars) {
+        each->SetColorData(Colors(3));
+        Step();
+        const auto* frame =
+            each->GetTransform()->Find("SelectionIndicator")->GetGameObject()->GetComponent<UI::RectTransform>();
+        const float frameBottom = frame->GetWorldCorners()[0].y;
+        for (const auto& item : each->GetColors()) {
+            const auto* name = item.colorNameCmp->GetGameObject()->GetComponent<UI::RectTransform>();
+            EXPECT_LE(name->GetWorldCorners()[1].y, frameBottom) << item.colorNameCmp->GetText();
+            EXPECT_GE(name->GetWorldCorners()[0].y,
+                      each->GetGameObject()->GetComponent<UI::RectTransform>()->GetWorldCorners()[0].y);
+        }
+    }
 }
 
 TEST_F(ColorSelectBarTest, OnlyATapOnAnotherSwatchReportsItsColour)
@@ -111,7 +138,7 @@ TEST_F(ColorSelectBarTest, FewerColoursKeepTheSelectedIndex)
     EXPECT_EQ(bar->GetColors().size(), 2u);
     // The frame stands outside the two swatches until the selection is set again.
     EXPECT_FLOAT_EQ(Frame()->GetAnchorMin().x, 1.75f);
-    EXPECT_EQ(Frame()->GetSizeDelta(), glm::vec2(406.0f, 56.0f));
+    EXPECT_EQ(Frame()->GetSizeDelta(), glm::vec2(406.0f, 66.0f));
     bar->SetColorData(Colors(0));
     EXPECT_TRUE(bar->GetColors().empty());
     EXPECT_FLOAT_EQ(bar->GetColorItemWidth(), 1.0f);

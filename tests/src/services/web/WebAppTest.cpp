@@ -133,6 +133,34 @@ TEST_F(WebAppTest, ImpressionsShowTheGeneratedModelPictures)
     EXPECT_EQ(Run("document.querySelectorAll('.card').length;"), "3");
 }
 
+// The accessory summaries the app sends (catalogue keys): each shows its
+// title, code and price, its selling points and note, the tapped one marked;
+// what is not a summary is left out.
+TEST_F(WebAppTest, AccessoriesGalleryShowsEachSummary)
+{
+    Run(WebViewBehavior::PageCall("openPage", {WebViewBehavior::Literal("accessoriesGallery/VN-BAG-01")}));
+    ASSERT_TRUE(StepUntil([&] { return HasMessage("requestdata"); }));
+    Send(
+        "accessoriesGallery",
+        R"([{"Title":"Side bag holders","MainImage":"images/parts/none.png","PartCode":"VN-HLD-01",)"
+        R"("FormattedPrice":"89,00 \u20ac","Usps":[],"Disclaimer":"","Note":"","Price":89,"Colour":{}},)"
+        R"({"Title":"Side bags","MainImage":null,"PartCode":"VN-BAG-01","FormattedPrice":"329,50 \u20ac",)"
+        R"("Usps":["Waxed canvas","<b>Locks</b>"],"Disclaimer":"","Note":"Needs the holders","Price":329.5,"Colour":{}},)"
+        R"(7, null])");
+    const auto texts = [&](const std::string& aSelector) {
+        return Run("Array.prototype.map.call(document.querySelectorAll('" + aSelector +
+                   "'), function (n) { return n.textContent; }).join('|');");
+    };
+    EXPECT_EQ(texts("ul.gallery li b"), "Side bag holders|Side bags");
+    EXPECT_EQ(texts("ul.gallery li span"),
+              "VN-HLD-01 \xC2\xB7 89,00 \xE2\x82\xAC|VN-BAG-01 \xC2\xB7 329,50 \xE2\x82\xAC");
+    EXPECT_EQ(texts("ul.gallery li p"), "\xE2\x80\xA2 Waxed canvas|\xE2\x80\xA2 <b>Locks</b>|Needs the holders");
+    EXPECT_EQ(texts("ul.gallery li.chosen b"), "Side bags");
+    EXPECT_EQ(Run("document.getElementById('view').textContent.indexOf('PartCode');"), "-1");
+    // A picture the page cannot reach goes, rather than showing broken.
+    ASSERT_TRUE(StepUntil([&] { return Run("document.querySelectorAll('ul.gallery img').length;") == "0"; }));
+}
+
 TEST_F(WebAppTest, ViewsAskForTheirDataAndTheBarSendsItsMessages)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {
