@@ -36,7 +36,9 @@ namespace Testing {
 // - no text below 3:1 contrast against the pixels drawn behind it, but for
 //   the label of a control that takes no taps now (a disabled button is
 //   dimmed on purpose, as accessibility rules allow);
-// - no raw text key ("CONFIG_DONE") or "NA" shown, but for the one place the
+// - no label that best fit shrank below kSmallestShrunkText screen pixels
+//   (whole, but too small to read: its box is too small for its text);
+// - no raw text key ("CONFIG_DONE") or "NA" / "N/A" shown, but for the one place the
 //   list mode shows "NA" by design (IsShownAsNotAvailable).
 // Each problem names the screen, its state, the element's path and rectangle.
 namespace LayoutCheckDetail {
@@ -51,6 +53,9 @@ struct Box {
     float YMax() const { return y + height; }
     float Area() const { return std::max(0.0f, width) * std::max(0.0f, height); }
 };
+
+// The smallest size, in screen pixels, a label shrunk by best fit may be drawn at.
+constexpr float kSmallestShrunkText = 13.0f;
 
 inline Box BoxOf(const nlohmann::json& aRect)
 {
@@ -171,7 +176,8 @@ inline std::string SplitWord(const nlohmann::json& aLines)
 inline bool IsRawKey(const std::string& aText)
 {
     static const std::regex key("^[A-Z][A-Z0-9]*(_[A-Z0-9]+)+$");
-    static const std::regex notAvailable("(^|[^A-Za-z0-9])NA([^A-Za-z0-9]|$)");
+    // "NA" or "N/A": a value the screen did not have.
+    static const std::regex notAvailable("(^|[^A-Za-z0-9])N/?A([^A-Za-z0-9]|$)");
     const std::size_t first = aText.find_first_not_of(" \t\r\n");
     const std::size_t last = aText.find_last_not_of(" \t\r\n");
     if (first == std::string::npos) {
@@ -292,6 +298,12 @@ inline std::vector<std::string> CheckLayout(const std::string& aScreen, const nl
         if (seen.width < inList.width - kSlack || seen.height < inList.height - kSlack) {
             report(path, rect, quoted + " is cut by the screen's edge: " + Describe(seen) + " of " + Describe(inList));
         }
+        if (const float size = text.value("fontSize", 0.0f);
+            text.value("shrunkToFit", false) && size > 0.0f && size < kSmallestShrunkText) {
+            char what[96];
+            std::snprintf(what, sizeof what, " is shrunk to %.1f px to fit its box, too small to read", size);
+            report(path, rect, quoted + what);
+        }
         if (const std::string cover = covered(text); !cover.empty()) {
             report(path, rect, quoted + " lies under " + cover);
         }
@@ -335,11 +347,16 @@ inline std::vector<std::string> CheckLayout(const std::string& aScreen, const nl
             continue;
         }
         // Scrolled out of its list, or its middle, where the tap is tried, off
-        // the screen (a row of a list partly scrolled in, tapped once it is in).
+        // the screen or outside its list's mask (a row of a list partly
+        // scrolled in, tapped once it is in).
         const float middleX = rect.x + rect.width / 2.0f;
         const float middleY = rect.y + rect.height / 2.0f;
-        if ((button.contains("clip") && Intersect(Intersect(rect, BoxOf(button["clip"])), screen).Area() <= 0.0f) ||
-            middleX < screen.x || middleX > screen.XMax() || middleY < screen.y || middleY > screen.YMax()) {
+        const auto outside = [&](const Box& aBox) {
+            return middleX < aBox.x || middleX > aBox.XMax() || middleY < aBox.y || middleY > aBox.YMax();
+        };
+        if ((button.contains("clip") && (Intersect(Intersect(rect, BoxOf(button["clip"])), screen).Area() <= 0.0f ||
+                                         outside(BoxOf(button["clip"])))) ||
+            outside(screen)) {
             continue;
         }
         if (const std::string cover = covered(button); !cover.empty()) {

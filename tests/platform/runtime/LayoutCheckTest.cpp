@@ -141,6 +141,22 @@ TEST_F(LayoutCheckTest, EachFaultIsNamedWithItsScreenPathAndRectangle)
              t.Label("Edit", {20, 180}, {50, 60}, "Bearbeiten");
          },
          "UI/Edit (20,180 50x60): \"Bearbeiten\" runs out of its rectangle"},
+        {"a word best fit shrank to fit a narrow button",
+         [](Self& t) {
+             UI::Text* label = t.Label("Code", {20, 180}, {60, 30}, "Transfercode");
+             label->SetResizeTextForBestFit(true);
+             label->SetResizeTextMinSize(6);
+             label->SetResizeTextMaxSize(16);
+         },
+         "UI/Code (20,180 60x30): \"Transfercode\" is shrunk to "},
+        {"best fit with room to spare keeps its size",
+         [](Self& t) {
+             UI::Text* label = t.Label("Code", {20, 180}, {200, 30}, "Transfercode");
+             label->SetResizeTextForBestFit(true);
+             label->SetResizeTextMinSize(6);
+             label->SetResizeTextMaxSize(16);
+         },
+         ""},
         {"two words wrapped at their space",
          [](Self& t) {
              t.Label("Compare", {20, 150}, {110, 60}, "Vergleichen Bearbeiten");
@@ -189,6 +205,11 @@ TEST_F(LayoutCheckTest, EachFaultIsNamedWithItsScreenPathAndRectangle)
              t.Label("Count", {20, 180}, {200, 30}, "NA parts");
          },
          "\"NA parts\" is a raw text key or a missing value"},
+        {"a size that was not known",
+         [](Self& t) {
+             t.Label("Size", {20, 180}, {200, 30}, "Frees N/A");
+         },
+         "\"Frees N/A\" is a raw text key or a missing value"},
         {"a floating button over a price",
          [](Self& t) {
              t.Label("Price", {20, 180}, {200, 30}, "9.559,99 EUR");
