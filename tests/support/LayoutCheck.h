@@ -55,7 +55,7 @@ struct Box {
 };
 
 // The smallest size, in screen pixels, a label shrunk by best fit may be drawn at.
-constexpr float kSmallestShrunkText = 13.0f;
+constexpr float kSmallestShrunkText = 12.0f;
 
 inline Box BoxOf(const nlohmann::json& aRect)
 {
