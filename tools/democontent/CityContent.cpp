@@ -346,10 +346,12 @@ json OverlayParts(const std::vector<std::string>& aSegmentNames, const fs::path&
                                  {"rectTransform", RectOf({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})},
                                  {"children", buttons}};
     // The area's title lines below the band of the floating Back and Menu
-    // buttons, on a dark backing.
-    const json titleBacking =
+    // buttons, on a dark backing (shown with a title only, TitleUIComponent)
+    // that also keeps the segment-coloured strap line readable.
+    json titleBacking =
         Plain("Backing", RectOf({0, 1}, {1, 1}, {0.5f, 1}, {-10, -84}, {-20, 122}),
-              json::array({ImageOf({{"color", json::array({0, 0, 0, kBackingAlpha})}, {"raycastTarget", false}})}));
+              json::array({ImageOf({{"color", json::array({0, 0, 0, 0.7f})}, {"raycastTarget", false}})}));
+    titleBacking["active"] = false;
     json title = {
         {"name", "Title"},
         {"layer", 5},
