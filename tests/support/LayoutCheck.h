@@ -29,7 +29,8 @@ namespace Testing {
 //   in a letter or digit with the next starting in one; lines of
 //   ideographic scripts break anywhere);
 // - no button or text under another control that takes the tap there (a
-//   full-screen blocker behind a popup is a modal layer and does not count);
+//   full-screen blocker behind a popup is a modal layer and does not count,
+//   nor does a row of the same scrolled list);
 // - what lies under a blocker (the dump's "under": a message box's dimming,
 //   the panel behind a side menu) is left for the screen without the layer;
 //   the layer's own texts and controls are checked;
@@ -359,8 +360,18 @@ inline std::vector<std::string> CheckLayout(const std::string& aScreen, const nl
             outside(screen)) {
             continue;
         }
+        // Rows of one scrolled list that overlap (a carousel's cards fanned
+        // over each other) are the list's own layout: it tells which row a
+        // tap means.
+        const auto parentOf = [](const std::string& aPath) { return aPath.substr(0, aPath.rfind('/')); };
+        const std::string path = button.value("path", "");
+        if (const auto cover = button.find("coveredBy");
+            cover != button.end() && button.contains("clip") &&
+            parentOf((*cover)["path"].get<std::string>()) == parentOf(path)) {
+            continue;
+        }
         if (const std::string cover = covered(button); !cover.empty()) {
-            report(button.value("path", ""), rect, "a tap on it reaches " + cover);
+            report(path, rect, "a tap on it reaches " + cover);
         }
     }
     return problems;

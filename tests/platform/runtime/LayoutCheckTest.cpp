@@ -257,6 +257,22 @@ TEST_F(LayoutCheckTest, EachFaultIsNamedWithItsScreenPathAndRectangle)
              t.MakeButton("Open", {250, 100}, {160, 40})->GetTransform()->SetParent(list->GetTransform(), true);
          },
          ""},
+        {"rows of one list fanned over each other are the list's layout",
+         [](Self& t) {
+             UI::Image* list = t.Box("List", {10, 60}, {200, 170}, {1, 1, 1, 1});
+             list->GetGameObject()->AddComponent<UI::Mask>()->SetShowMaskGraphic(false);
+             t.MakeButton("Card1", {20, 70}, {160, 60})->GetTransform()->SetParent(list->GetTransform(), true);
+             t.MakeButton("Card0", {20, 90}, {160, 60})->GetTransform()->SetParent(list->GetTransform(), true);
+         },
+         ""},
+        {"a floating button over a list row still counts",
+         [](Self& t) {
+             UI::Image* list = t.Box("List", {10, 60}, {200, 170}, {1, 1, 1, 1});
+             list->GetGameObject()->AddComponent<UI::Mask>()->SetShowMaskGraphic(false);
+             t.MakeButton("Row", {20, 70}, {160, 60})->GetTransform()->SetParent(list->GetTransform(), true);
+             t.MakeButton("Back", {60, 80}, {60, 40});
+         },
+         "UI/List/Row (20,70 160x60): a tap on it reaches UI/Back"},
         {"a list row scrolled away is not seen",
          [](Self& t) {
              t.Label("Gone", {20, -100}, {200, 30}, "Luggage");
