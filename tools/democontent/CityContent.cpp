@@ -127,8 +127,9 @@ json SpriteImage(const std::string& aSprite, const Render::Color& aColour, bool 
 // One floating button per world-map segment, placed on the screen by its
 // area's "<name>_Target": a dark plate with the marker, the name and the
 // counter badge the animator fades in with a count. The plate stays narrower
-// than the areas lie apart on a 4:3 screen, so neighbours never overlap, and
-// holds the longest name on one line.
+// than the areas lie apart on a 4:3 screen (240 px), its badge within its
+// right end, so neighbours never overlap, and holds the longest name on one
+// line.
 json SegmentButton(const std::string& aName)
 {
     const json marker = {
@@ -140,7 +141,7 @@ json SegmentButton(const std::string& aName)
     const json counter = {
         {"name", "CounterShape"},
         {"layer", 5},
-        {"rectTransform", RectOf({1, 1}, {1, 1}, {0.5f, 0.5f}, {-6, -6}, {40, 40})},
+        {"rectTransform", RectOf({1, 1}, {1, 1}, {0.5f, 0.5f}, {-22, -6}, {40, 40})},
         {"components",
          json::array({{{"type", "Image"}, {"properties", SpriteImage("CounterBadge", {1, 1, 1, 1}, false)}},
                       {{"type", "CanvasGroup"}, {"properties", {{"alpha", 0}}}}})},
@@ -148,7 +149,7 @@ json SegmentButton(const std::string& aName)
                                         "MiddleCenter", json::array({0, 0, 0, 1}))})}};
     return {{"name", aName},
             {"layer", 5},
-            {"rectTransform", RectOf({0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {244, 56})},
+            {"rectTransform", RectOf({0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {236, 56})},
             {"components",
              json::array({{{"type", "Image"},
                            {"properties", SpriteImage("SegmentButtonPlate", {0.08f, 0.09f, 0.11f, 0.85f}, true)}},
@@ -157,7 +158,7 @@ json SegmentButton(const std::string& aName)
                           {{"type", "Animator"}, {"properties", {{"controller", "Prefabs/Animations/SegmentButton"}}}},
                           {{"type", "WorldMapView.SegmentButtonComponent"}}})},
             {"children", json::array({marker,
-                                      Label("Text", RectOf({0, 0}, {1, 1}, {0, 0.5f}, {44, 0}, {-76, 0}), 18,
+                                      Label("Text", RectOf({0, 0}, {1, 1}, {0, 0.5f}, {44, 0}, {-68, 0}), 18,
                                             "MiddleLeft", json::array({1, 1, 1, 1})),
                                       counter})}};
 }
