@@ -91,7 +91,7 @@ for script in "${SCRIPTS[@]}"; do
       to_germany "$data"; extra=(--location 48.14,11.58) ;;
     share | gallery) data="$OUT/data-signed-in"; [ -d "$data" ] || fresh "$data" seeded ;;
     language) data="$OUT/data-$script"; fresh "$data" seeded; locale=en_GB.UTF-8 ;;
-    kiosk) data="$OUT/data-$script"; fresh "$data" seeded; extra=(--kiosk --instore-interval 3) ;;
+    kiosk) data="$OUT/data-$script"; fresh "$data" seeded; extra=(--kiosk --instore-interval 10) ;;
     *) data="$OUT/data-$script"; fresh "$data" seeded ;;
   esac
   window=(${WINDOW[@]+"${WINDOW[@]}"})

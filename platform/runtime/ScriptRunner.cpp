@@ -394,6 +394,10 @@ nlohmann::json ScriptRunner::BuildDump() const
                 text["lines"] = node.lines;
                 text["totalLines"] = node.totalLines;
                 text["lineTexts"] = node.lineTexts;
+                text["fontSize"] = std::round(node.fontSize * 10.0f) / 10.0f;
+                if (node.shrunkToFit) {
+                    text["shrunkToFit"] = true;
+                }
                 if (node.clipped) {
                     text["clip"] = RectJson(node.clipRect);
                 }

@@ -138,6 +138,11 @@ void DescribeText(const Engine::GameObject& aObject, const Text& aText,
         aNode.lineTexts.push_back(::Text::Utf8::Encode(std::u32string_view(shown).substr(begin, end - begin)));
     }
     aNode.glyphRect = GlyphRect(aText, layout, aNode.screenRect);
+    if (const RectTransform* transform = aText.GetRectTransform(); transform && transform->GetRect().height > 0.0f) {
+        aNode.fontSize =
+            static_cast<float>(layout.fontSizeUsed) * aNode.screenRect.height / transform->GetRect().height;
+    }
+    aNode.shrunkToFit = aText.GetResizeTextForBestFit() && layout.fontSizeUsed < aText.GetResizeTextMaxSize();
     aNode.textShown = color.a > 0.05f && !IsBlank(aText.GetDisplayedText()) && aNode.glyphRect.width > 0.0f;
     if (!aNode.textShown) {
         return;
@@ -495,11 +500,20 @@ std::vector<UiDriver::Node> UiDriver::Snapshot(const std::string& aRoot)
         }
         return nodes;
     }
+    // Every root canvas, also one held by a plain object (a scene's own UI
+    // under its scene object): what is drawn on screen is in the snapshot.
     std::vector<Engine::GameObject*> roots;
     Engine::GameObject::VisitAll(true, [&](Engine::GameObject* aObject) {
-        if (!aObject->GetParentObject() && aObject->GetComponent<Canvas>()) {
-            roots.push_back(aObject);
+        if (!aObject->GetComponent<Canvas>()) {
+            return true;
         }
+        for (const Engine::GameObject* parent = aObject->GetParentObject(); parent;
+             parent = parent->GetParentObject()) {
+            if (parent->GetComponent<Canvas>()) {
+                return true;
+            }
+        }
+        roots.push_back(aObject);
         return true;
     });
     for (Engine::GameObject* root : roots) {

@@ -47,6 +47,11 @@ public:
         Engine::Rect clipRect;
         int lines = 0;
         int totalLines = 0;
+        // The size its glyphs are drawn at in screen pixels (the font size
+        // best fit chose, scaled as the canvas is), and whether best fit
+        // drew it smaller than its own size to make it fit.
+        float fontSize = 0.0f;
+        bool shrunkToFit = false;
         // The shown lines as laid out (UTF-8, each with the spaces and line
         // break it ends in): where the text was broken.
         std::vector<std::string> lineTexts;

@@ -270,6 +270,38 @@ std::vector<std::string> SegmentAssetsProxy::GetRequiredBundlesOfSegment(Segment
     return names;
 }
 
+namespace {
+
+// What of a bundle is on the device; 0 when the file manifest does not list it.
+std::int64_t StoredSize(AssetManagerProxy& aManager, const std::string& aName)
+{
+    const std::int64_t full = aManager.GetAssetFileSize(aName, false, false, false);
+    const std::int64_t remaining = aManager.GetAssetFileSize(aName, false, true, false);
+    return full < 0 || remaining < 0 ? 0 : full - remaining;
+}
+
+} // namespace
+
+std::int64_t SegmentAssetsProxy::GetStoredSizeOfBikes(const BikeAssetsStatusVO& aGroup)
+{
+    AssetManagerProxy* manager = GetAssetManager();
+    std::int64_t stored = 0;
+    for (const std::string& name : aGroup.AssetBundleNames) {
+        stored += manager ? StoredSize(*manager, name) : 0;
+    }
+    return stored;
+}
+
+std::int64_t SegmentAssetsProxy::GetStoredSceneSize(Segments aSegment)
+{
+    AssetManagerProxy* manager = GetAssetManager();
+    std::int64_t stored = 0;
+    for (const std::string& name : {GetSceneBundleName(aSegment), GetSegmentAssetBundleName(aSegment)}) {
+        stored += manager ? StoredSize(*manager, name) : 0;
+    }
+    return stored;
+}
+
 std::int64_t SegmentAssetsProxy::GetSegmentDependencyFileSize(Segments aSegment, bool aSkipDownloaded, bool aOnlyScene)
 {
     AssetManagerProxy* manager = GetAssetManager();

@@ -64,6 +64,11 @@ public:
     bool IsSceneAvailable(Segments aSegment);
     std::vector<std::string> GetRequiredBundlesOfSegment(Segments aSegment, bool aSkipDownloaded);
     std::int64_t GetSegmentDependencyFileSize(Segments aSegment, bool aSkipDownloaded, bool aOnlyScene);
+    // Bytes stored on the device, which deleting them frees: of a bike
+    // group's bundles, and of the segment's showroom (its scene and assets
+    // bundles; the dependencies they share with the bikes stay).
+    std::int64_t GetStoredSizeOfBikes(const BikeAssetsStatusVO& aGroup);
+    std::int64_t GetStoredSceneSize(Segments aSegment);
     const BikeGroupMap& GetSegmentAssetBikeMapping();
     static std::shared_ptr<SegmentAssetBikeMappingVO>
     GetAssetBikeMappingVO(const std::vector<std::string>& assetBundles, const BikeGroups& aList);

@@ -29,14 +29,17 @@ namespace Testing {
 //   in a letter or digit with the next starting in one; lines of
 //   ideographic scripts break anywhere);
 // - no button or text under another control that takes the tap there (a
-//   full-screen blocker behind a popup is a modal layer and does not count);
+//   full-screen blocker behind a popup is a modal layer and does not count,
+//   nor does a row of the same scrolled list);
 // - what lies under a blocker (the dump's "under": a message box's dimming,
 //   the panel behind a side menu) is left for the screen without the layer;
 //   the layer's own texts and controls are checked;
 // - no text below 3:1 contrast against the pixels drawn behind it, but for
 //   the label of a control that takes no taps now (a disabled button is
 //   dimmed on purpose, as accessibility rules allow);
-// - no raw text key ("CONFIG_DONE") or "NA" shown, but for the one place the
+// - no label that best fit shrank below kSmallestShrunkText screen pixels
+//   (whole, but too small to read: its box is too small for its text);
+// - no raw text key ("CONFIG_DONE") or "NA" / "N/A" shown, but for the one place the
 //   list mode shows "NA" by design (IsShownAsNotAvailable).
 // Each problem names the screen, its state, the element's path and rectangle.
 namespace LayoutCheckDetail {
@@ -51,6 +54,9 @@ struct Box {
     float YMax() const { return y + height; }
     float Area() const { return std::max(0.0f, width) * std::max(0.0f, height); }
 };
+
+// The smallest size, in screen pixels, a label shrunk by best fit may be drawn at.
+constexpr float kSmallestShrunkText = 12.0f;
 
 inline Box BoxOf(const nlohmann::json& aRect)
 {
@@ -171,7 +177,8 @@ inline std::string SplitWord(const nlohmann::json& aLines)
 inline bool IsRawKey(const std::string& aText)
 {
     static const std::regex key("^[A-Z][A-Z0-9]*(_[A-Z0-9]+)+$");
-    static const std::regex notAvailable("(^|[^A-Za-z0-9])NA([^A-Za-z0-9]|$)");
+    // "NA" or "N/A": a value the screen did not have.
+    static const std::regex notAvailable("(^|[^A-Za-z0-9])N/?A([^A-Za-z0-9]|$)");
     const std::size_t first = aText.find_first_not_of(" \t\r\n");
     const std::size_t last = aText.find_last_not_of(" \t\r\n");
     if (first == std::string::npos) {
@@ -292,6 +299,12 @@ inline std::vector<std::string> CheckLayout(const std::string& aScreen, const nl
         if (seen.width < inList.width - kSlack || seen.height < inList.height - kSlack) {
             report(path, rect, quoted + " is cut by the screen's edge: " + Describe(seen) + " of " + Describe(inList));
         }
+        if (const float size = text.value("fontSize", 0.0f);
+            text.value("shrunkToFit", false) && size > 0.0f && size < kSmallestShrunkText) {
+            char what[96];
+            std::snprintf(what, sizeof what, " is shrunk to %.1f px to fit its box, too small to read", size);
+            report(path, rect, quoted + what);
+        }
         if (const std::string cover = covered(text); !cover.empty()) {
             report(path, rect, quoted + " lies under " + cover);
         }
@@ -335,15 +348,30 @@ inline std::vector<std::string> CheckLayout(const std::string& aScreen, const nl
             continue;
         }
         // Scrolled out of its list, or its middle, where the tap is tried, off
-        // the screen (a row of a list partly scrolled in, tapped once it is in).
+        // the screen or outside its list's mask (a row of a list partly
+        // scrolled in, tapped once it is in).
         const float middleX = rect.x + rect.width / 2.0f;
         const float middleY = rect.y + rect.height / 2.0f;
-        if ((button.contains("clip") && Intersect(Intersect(rect, BoxOf(button["clip"])), screen).Area() <= 0.0f) ||
-            middleX < screen.x || middleX > screen.XMax() || middleY < screen.y || middleY > screen.YMax()) {
+        const auto outside = [&](const Box& aBox) {
+            return middleX < aBox.x || middleX > aBox.XMax() || middleY < aBox.y || middleY > aBox.YMax();
+        };
+        if ((button.contains("clip") && (Intersect(Intersect(rect, BoxOf(button["clip"])), screen).Area() <= 0.0f ||
+                                         outside(BoxOf(button["clip"])))) ||
+            outside(screen)) {
+            continue;
+        }
+        // Rows of one scrolled list that overlap (a carousel's cards fanned
+        // over each other) are the list's own layout: it tells which row a
+        // tap means.
+        const auto parentOf = [](const std::string& aPath) { return aPath.substr(0, aPath.rfind('/')); };
+        const std::string path = button.value("path", "");
+        if (const auto cover = button.find("coveredBy");
+            cover != button.end() && button.contains("clip") &&
+            parentOf((*cover)["path"].get<std::string>()) == parentOf(path)) {
             continue;
         }
         if (const std::string cover = covered(button); !cover.empty()) {
-            report(button.value("path", ""), rect, "a tap on it reaches " + cover);
+            report(path, rect, "a tap on it reaches " + cover);
         }
     }
     return problems;

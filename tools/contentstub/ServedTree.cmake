@@ -4,7 +4,9 @@
 # OUT/v4.0/appsettings/index.json   the document ({{STUB_BASE}} names the stand-in)
 # OUT/v4.0/app/*.json               the static feeds
 # OUT/v4.0/<projectKey>/<language>/{locale,segments,shopcrafts}/index.json, for every
-#                                   language of every publication
+#                                   language of every publication (the segments feed
+#                                   of TREE/segments/<language>.json where there is one,
+#                                   written by tools/democatalogue/generate.py)
 # OUT/dealerinfo/<publication>/dealer/<vicinity>   the dealer locator's dealer info
 set(_fallback ${CONTENT}/Segments/Global/Resources/Data/fallback/v4.0)
 set(_out ${OUT}/v4.0)
@@ -40,7 +42,11 @@ foreach(_i RANGE ${_last})
     else()
       file(COPY_FILE ${TREE}/locale/${_language}.json ${_folder}/locale/index.json)
     endif()
-    file(COPY_FILE ${_fallback}/zor-prod-eu/en/segments/index.json ${_folder}/segments/index.json)
+    if(EXISTS ${TREE}/segments/${_language}.json)
+      file(COPY_FILE ${TREE}/segments/${_language}.json ${_folder}/segments/index.json)
+    else()
+      file(COPY_FILE ${_fallback}/zor-prod-eu/en/segments/index.json ${_folder}/segments/index.json)
+    endif()
     file(COPY_FILE ${_fallback}/zor-prod-eu/en/shopcrafts/index.json ${_folder}/shopcrafts/index.json)
   endforeach()
 endforeach()

@@ -17,6 +17,9 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 FALLBACK = ROOT / "content/Segments/Global/Resources/Data/fallback/v4.0"
 PROJECT = "zor-prod-eu"
 LOCALE = "en"
+# The served copies of the segments feed in other languages (the content
+# stand-in's tree, tools/contentstub/ServedTree.cmake).
+SERVED_SEGMENTS = ROOT / "tools/contentstub/demotree/segments"
 
 # feed key, segment name (application data), short name, vehicle kind,
 # feed title, part code prefix
@@ -136,6 +139,67 @@ TYPE_TITLES = {
     "apron": "Leg covers", "basket": "Baskets", "charger": "Chargers", "bumper": "Bumpers",
     "winch": "Winches", "box": "Cargo boxes", "lights": "Lights", "roof": "Roofs",
 }
+
+# The model texts of the segments feed per language: the English feed is
+# built in, the others are served (SERVED_SEGMENTS). Part names, their
+# selling points and the packs stay English in every language.
+TEXTS = {
+    "en": {
+        "overview": "{name} at a glance",
+        "intro": "The {name}: {type_lower} of the {range} range.",
+        "story": "The story of the {name}",
+        "disclaimer": "Demo catalogue. Prices include VAT.",
+        "price": "Recommended retail price",
+        "KF_BATTERY": ("Battery", "Removable battery with a range of up to {km} km."),
+        "KF_ENGINE": ("Engine", "{cc} cc engine with {kw} kW."),
+        "KF_BRAKES": ("Brakes", "Disc brakes with ABS."),
+        "KF_CHASSIS": ("Chassis", "A frame tuned for its class."),
+        "KF_COMFORT": ("Comfort", "Wind protection and a roomy seat."),
+        "KF_TRACTION": ("Traction", "Selectable four-wheel drive."),
+        "KF_ACCESSORIES": ("Accessories", "Made to fit, ready to ride."),
+        "engine": "Engine", "chassis": "Chassis", "displacement": "Displacement", "electric": "Electric",
+        "cc": "{cc} cc", "power": "Power", "power_value": "{kw} kW ({hp} hp)", "torque": "Torque",
+        "seat_height": "Seat height", "kerb_weight": "Kerb weight", "battery_capacity": "Battery capacity",
+        "fuel_capacity": "Fuel capacity",
+        "categories": {}, "types": {}, "colours": {},
+    },
+    "de": {
+        "overview": "{name} im Überblick",
+        "intro": "Die {name}: {type} der Baureihe {range}.",
+        "story": "Die Geschichte der {name}",
+        "disclaimer": "Demokatalog. Preise inkl. MwSt.",
+        "price": "Unverbindliche Preisempfehlung",
+        "KF_BATTERY": ("Akku", "Herausnehmbarer Akku mit bis zu {km} km Reichweite."),
+        "KF_ENGINE": ("Motor", "Motor mit {cc} cm³ und {kw} kW."),
+        "KF_BRAKES": ("Bremsen", "Scheibenbremsen mit ABS."),
+        "KF_CHASSIS": ("Fahrwerk", "Ein auf seine Klasse abgestimmter Rahmen."),
+        "KF_COMFORT": ("Komfort", "Windschutz und eine geräumige Sitzbank."),
+        "KF_TRACTION": ("Traktion", "Zuschaltbarer Allradantrieb."),
+        "KF_ACCESSORIES": ("Zubehör", "Passgenau und startklar."),
+        "engine": "Motor", "chassis": "Fahrwerk", "displacement": "Hubraum", "electric": "Elektrisch",
+        "cc": "{cc} cm³", "power": "Leistung", "power_value": "{kw} kW ({hp} PS)", "torque": "Drehmoment",
+        "seat_height": "Sitzhöhe", "kerb_weight": "Leergewicht", "battery_capacity": "Akkukapazität",
+        "fuel_capacity": "Tankinhalt",
+        "categories": {
+            "comfort": "Komfort", "performance": "Leistung", "luggage": "Gepäck", "style": "Stil",
+            "protection": "Schutz", "storage": "Stauraum",
+        },
+        "types": {
+            "seat": "Sitzbänke", "grips": "Griffe", "exhaust": "Auspuffanlagen", "bagholder": "Seitentaschenhalter",
+            "sidebag": "Seitentaschen", "topcase": "Topcases", "rack": "Gepäckträger", "mirror": "Spiegel",
+            "windscreen": "Scheiben", "crashbar": "Sturzbügel", "guard": "Motorschutz", "wheel": "Räder",
+            "apron": "Beinschutz", "basket": "Körbe", "charger": "Ladegeräte", "bumper": "Stoßfänger",
+            "winch": "Seilwinden", "box": "Transportboxen", "lights": "Leuchten", "roof": "Dächer",
+        },
+        "colours": {
+            "RED": "Heritage-Rot", "BLK": "Klavierlack-Schwarz", "CRM": "Cremeweiß", "GRN": "Waldgrün",
+            "SND": "Wüstensand", "GRY": "Schiefergrau", "BLU": "Mitternachtsblau", "BRG": "Burgunderrot",
+            "WHT": "Arktisweiß", "ORG": "Leuchtorange", "SLV": "Flüssigsilber", "TRC": "Team-Design",
+            "MNT": "Mint", "YLW": "Signalgelb", "CMO": "Feldtarn",
+        },
+    },
+}
+
 
 # Standard templates of each vehicle kind ("<code>_<slot>"); "tank" is the
 # painted main bodywork and carries the model colour.
@@ -363,40 +427,40 @@ def hash_text(text):
     return value
 
 
-def features_of(key, kind, model):
+def features_of(key, kind, model, texts):
     short = segment_of(key)[2].upper()
     electric = model["cc"] == 0
-    features = [
-        ("KF_BATTERY", "Battery", "Removable battery with a range of up to "
-         + str(40 + model["power"] * 10) + " km.") if electric else
-        ("KF_ENGINE", "Engine", str(model["cc"]) + " cc engine with " + str(model["power"]) + " kW."),
-        ("KF_BRAKES", "Brakes", "Disc brakes with ABS."),
-        ("KF_CHASSIS", "Chassis", "A frame tuned for its class."),
-    ]
+    keys = ["KF_BATTERY" if electric else "KF_ENGINE", "KF_BRAKES", "KF_CHASSIS"]
     if kind in ("touring", "scooter"):
-        features.append(("KF_COMFORT", "Comfort", "Wind protection and a roomy seat."))
+        keys.append("KF_COMFORT")
     if kind in ("quad", "sidebyside"):
-        features.append(("KF_TRACTION", "Traction", "Selectable four-wheel drive."))
-    features.append((short + "_KF_ACCESSORIES", "Accessories", "Made to fit, ready to ride."))
-    return [{"Key": k, "Title": t, "Description": d} for k, t, d in features]
+        keys.append("KF_TRACTION")
+    keys.append("KF_ACCESSORIES")
+    values = {"km": 40 + model["power"] * 10, "cc": model["cc"], "kw": model["power"]}
+    features = []
+    for k in keys:
+        title, description = texts[k]
+        features.append({"Key": short + "_" + k if k == "KF_ACCESSORIES" else k, "Title": title,
+                         "Description": description.format(**values)})
+    return features
 
 
-def specs_of(model):
+def specs_of(model, texts):
     electric = model["cc"] == 0
     hp = round(model["power"] / 0.7354987)
     engine = [
-        {"Label": "Displacement", "Value": "Electric" if electric else str(model["cc"]) + " cc"},
-        {"Label": "Power", "Value": str(model["power"]) + " kW (" + str(hp) + " hp)"},
-        {"Label": "Torque", "Value": str(round(model["power"] * 1.6 + 10)) + " Nm"},
+        {"Label": texts["displacement"], "Value": texts["electric"] if electric else texts["cc"].format(cc=model["cc"])},
+        {"Label": texts["power"], "Value": texts["power_value"].format(kw=model["power"], hp=hp)},
+        {"Label": texts["torque"], "Value": str(round(model["power"] * 1.6 + 10)) + " Nm"},
     ]
     chassis = [
-        {"Label": "Seat height", "Value": str(760 + (model["power"] * 3) % 120) + " mm"},
-        {"Label": "Kerb weight", "Value": str(90 + model["power"] * 2 + (model["cc"] // 10)) + " kg"},
-        {"Label": "Battery capacity" if electric else "Fuel capacity",
+        {"Label": texts["seat_height"], "Value": str(760 + (model["power"] * 3) % 120) + " mm"},
+        {"Label": texts["kerb_weight"], "Value": str(90 + model["power"] * 2 + (model["cc"] // 10)) + " kg"},
+        {"Label": texts["battery_capacity"] if electric else texts["fuel_capacity"],
          "Value": (str(2 + model["power"] // 2) + " kWh") if electric else str(12 + model["cc"] // 100) + " l"},
     ]
-    return [{"Description": "Engine", "TechSpecsValues": engine},
-            {"Description": "Chassis", "TechSpecsValues": chassis}]
+    return [{"Description": texts["engine"], "TechSpecsValues": engine},
+            {"Description": texts["chassis"], "TechSpecsValues": chassis}]
 
 
 def bundles_of(kind, prefix, model, parts):
@@ -419,7 +483,7 @@ def bundles_of(kind, prefix, model, parts):
     return bundles
 
 
-def model_entry(key, kind, prefix, model):
+def model_entry(key, kind, prefix, model, texts):
     code = model["code"]
     parts = parts_of_model(key, model)
     categories = []
@@ -431,14 +495,15 @@ def model_entry(key, kind, prefix, model):
         if not types:
             continue
         categories.append({
-            "Key": category, "Title": CATEGORIES[category],
-            "SubCategories": [{"Key": t, "Title": TYPE_TITLES[t],
+            "Key": category, "Title": texts["categories"].get(category, CATEGORIES[category]),
+            "SubCategories": [{"Key": t, "Title": texts["types"].get(t, TYPE_TITLES[t]),
                                "Parts": [part_id(prefix, p["suffix"]) for p in parts
                                          if p["category"] == category and p["type"] == t]} for t in types],
         })
     colours = []
     for colour_key, own_price in model["colours"]:
         name, hex_value = COLOURS[colour_key]
+        name = texts["colours"].get(colour_key, name)
         colour = {"ID": colour_key, "Key": "COLOR_" + colour_key, "Name": name, "HEX": hex_value}
         if own_price:
             colour["Price"] = "%.2f" % own_price
@@ -451,37 +516,39 @@ def model_entry(key, kind, prefix, model):
         "ProductName": model["name"],
         "ProductNameShort": model["short"],
         "ProductType": model["type"],
-        "OverviewHeader": model["name"] + " at a glance",
-        "ShortIntro": "The " + model["name"] + ": " + model["type"].lower() + " of the " + segment_of(key)[4] + " range.",
-        "ProductStoryHeader": "The story of the " + model["name"],
-        "Disclaimer": "Demo catalogue. Prices include VAT.",
+        "OverviewHeader": texts["overview"].format(name=model["name"]),
+        "ShortIntro": texts["intro"].format(name=model["name"], type=model["type"], type_lower=model["type"].lower(),
+                                            range=segment_of(key)[4]),
+        "ProductStoryHeader": texts["story"].format(name=model["name"]),
+        "Disclaimer": texts["disclaimer"],
         "Power": model["power"],
         "EngineSize": model["cc"],
         "LicenseCodes": model["licences"],
-        "Price": {"FirstCurrencyPrice": "%.2f" % model["price"], "ModelDescription": "Recommended retail price"},
+        "Price": {"FirstCurrencyPrice": "%.2f" % model["price"], "ModelDescription": texts["price"]},
         "DefaultColor": model["colours"][0][0],
         "Colors": colours,
         "PartCategories": categories,
         "Bundles": bundles_of(kind, prefix, model, parts),
-        "Features": features_of(key, kind, model),
+        "Features": features_of(key, kind, model, texts),
         "Assets": {"Images": [{"url": "images/models/" + code + "/side.jpg"},
                               {"url": "images/models/" + code + "/front.jpg"}],
                    "Videos": [{"id": "vid-" + lower(code)}]},
-        "TechSpecifications": specs_of(model),
+        "TechSpecifications": specs_of(model, texts),
     }
     if model["out_of_stock"]:
         entry["OutOfStock"] = True
     return entry
 
 
-def segments_feed():
+def segments_feed(language=LOCALE):
+    texts = TEXTS[language]
     parts = []
     segments = []
     for key, name, short, kind, title, prefix in SEGMENTS:
         parts.extend(part_entry(prefix, p) for p in SEGMENT_PARTS[key])
         segments.append({
             "Key": key, "ID": "seg-" + key, "Title": title,
-            "Models": [model_entry(key, kind, prefix, m) for m in models_of(key)],
+            "Models": [model_entry(key, kind, prefix, m, texts) for m in models_of(key)],
         })
     return {"Parts": parts, "Segment": segments}
 
@@ -694,7 +761,8 @@ def superseded_feed():
 # --- output ------------------------------------------------------------------
 
 def outputs():
-    return {
+    served = {SERVED_SEGMENTS / (language + ".json"): segments_feed(language) for language in TEXTS if language != LOCALE}
+    return served | {
         FALLBACK / PROJECT / LOCALE / "segments" / "index.json": segments_feed(),
         FALLBACK / "app" / "filters.json": filters_feed(),
         FALLBACK / "app" / "keyfeatures.json": key_features_feed(),

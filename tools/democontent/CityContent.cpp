@@ -86,6 +86,9 @@ json RectOf(const glm::vec2& aAnchorMin, const glm::vec2& aAnchorMax, const glm:
             {"sizeDelta", {aSize.x, aSize.y}}};
 }
 
+// The dark backing that keeps white text readable over any part of the city.
+constexpr float kBackingAlpha = 0.45f;
+
 json TitleLine(const std::string& aName, float aTop, float aHeight, int aSize)
 {
     return {{"name", aName},
@@ -123,7 +126,10 @@ json SpriteImage(const std::string& aSprite, const Render::Color& aColour, bool 
 
 // One floating button per world-map segment, placed on the screen by its
 // area's "<name>_Target": a dark plate with the marker, the name and the
-// counter badge the animator fades in with a count.
+// counter badge the animator fades in with a count. The plate stays narrower
+// than the areas lie apart on a 4:3 screen (240 px), its badge within its
+// right end, so neighbours never overlap, and holds the longest name on one
+// line.
 json SegmentButton(const std::string& aName)
 {
     const json marker = {
@@ -135,7 +141,7 @@ json SegmentButton(const std::string& aName)
     const json counter = {
         {"name", "CounterShape"},
         {"layer", 5},
-        {"rectTransform", RectOf({1, 1}, {1, 1}, {0.5f, 0.5f}, {-6, -6}, {40, 40})},
+        {"rectTransform", RectOf({1, 1}, {1, 1}, {0.5f, 0.5f}, {-22, -6}, {40, 40})},
         {"components",
          json::array({{{"type", "Image"}, {"properties", SpriteImage("CounterBadge", {1, 1, 1, 1}, false)}},
                       {{"type", "CanvasGroup"}, {"properties", {{"alpha", 0}}}}})},
@@ -143,7 +149,7 @@ json SegmentButton(const std::string& aName)
                                         "MiddleCenter", json::array({0, 0, 0, 1}))})}};
     return {{"name", aName},
             {"layer", 5},
-            {"rectTransform", RectOf({0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {280, 56})},
+            {"rectTransform", RectOf({0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {236, 56})},
             {"components",
              json::array({{{"type", "Image"},
                            {"properties", SpriteImage("SegmentButtonPlate", {0.08f, 0.09f, 0.11f, 0.85f}, true)}},
@@ -152,7 +158,7 @@ json SegmentButton(const std::string& aName)
                           {{"type", "Animator"}, {"properties", {{"controller", "Prefabs/Animations/SegmentButton"}}}},
                           {{"type", "WorldMapView.SegmentButtonComponent"}}})},
             {"children", json::array({marker,
-                                      Label("Text", RectOf({0, 0}, {1, 1}, {0, 0.5f}, {44, 0}, {-92, 0}), 20,
+                                      Label("Text", RectOf({0, 0}, {1, 1}, {0, 0.5f}, {44, 0}, {-68, 0}), 18,
                                             "MiddleLeft", json::array({1, 1, 1, 1})),
                                       counter})}};
 }
@@ -237,7 +243,8 @@ json CarouselPart()
                               {"childForceExpandHeight", false}}}},
                            {{"type", "ContentSizeFitter"}, {"properties", {{"verticalFit", "PreferredSize"}}}}}));
     const json count =
-        Plain("Bike Count", RectOf({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {kCounter - 90, 0}, {140, 170}), json::array(),
+        Plain("Bike Count", RectOf({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {kCounter - 90, 0}, {140, 170}),
+              json::array({ImageOf({{"color", json::array({0, 0, 0, kBackingAlpha})}, {"raycastTarget", false}})}),
               json::array({Label("Text", RectOf({0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 30}), 22, "MiddleCenter",
                                  json::array({1, 1, 1, 1}))}));
     const std::string self = "WorldMapView_UI/Screen Space UI Canvas/Carousel";
@@ -339,10 +346,18 @@ json OverlayParts(const std::vector<std::string>& aSegmentNames, const fs::path&
                                  {"layer", 5},
                                  {"rectTransform", RectOf({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})},
                                  {"children", buttons}};
-    json title = {{"name", "Title"},
-                  {"layer", 5},
-                  {"rectTransform", RectOf({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 150})},
-                  {"children", json::array({TitleLine("Line 1", 40, 40, 30), TitleLine("Line 2", 80, 64, 48)})}};
+    // The area's title lines below the band of the floating Back and Menu
+    // buttons, on a dark backing (shown with a title only, TitleUIComponent)
+    // that also keeps the segment-coloured strap line readable.
+    json titleBacking =
+        Plain("Backing", RectOf({0, 1}, {1, 1}, {0.5f, 1}, {-10, -84}, {-20, 122}),
+              json::array({ImageOf({{"color", json::array({0, 0, 0, 0.7f})}, {"raycastTarget", false}})}));
+    titleBacking["active"] = false;
+    json title = {
+        {"name", "Title"},
+        {"layer", 5},
+        {"rectTransform", RectOf({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 210})},
+        {"children", json::array({titleBacking, TitleLine("Line 1", 90, 40, 30), TitleLine("Line 2", 130, 64, 48)})}};
     if (std::optional<json> bar = FilterBar(aContentDir)) {
         title["children"].push_back(std::move(*bar));
     }

@@ -254,20 +254,24 @@ json KeyFeaturesListMenu()
                      row}));
 }
 
-// The swipe/list switch with its caption above it.
+// The swipe/list switch with its caption beside it. The cursor takes the
+// width of the active label and the switch's margin
+// (KeyFeaturesToggleButtonBehavior::CURSOR_MARGIN): each label keeps that
+// margin free within its half, so the cursor covers its own half only.
 json ListToggleButton()
 {
+    constexpr float margin = 40.0f;
     const auto side = [](const char* aName, float aFrom, float aTo, const char* aText) {
-        return Label(aName, Rect({aFrom, 0}, {aTo, 1}, {0, 0}, {0, 0}), aText, 22, "MiddleCenter", WHITE, true);
+        return Label(aName, Rect({aFrom, 0}, {aTo, 1}, {0, 0}, {-margin, 0}), aText, 22, "MiddleCenter", WHITE, true);
     };
     return Node(
-        "ListToggleButton", Rect({0, 1}, {0, 1}, {200, -24}, {260, 50}, {0, 1}),
+        "ListToggleButton", Rect({0, 1}, {0, 1}, {200, -24}, {300, 50}, {0, 1}),
         json::array({Image({0.25f, 0.25f, 0.25f, 1}, true), Component("SpriteThemer", {{"ThemeId", "TOGGLE_FRAME"}}),
                      Component("KeyFeaturesToggleButtonBehavior", {{"ToggleSpeed", 0.1}}),
                      Component("SlideAnimation", {{"ByOffset", true}, {"Offset", 380}, {"Speed", 0.25}}),
                      Component("InputBlocker")}),
         json::array({Node("CursorArea", Stretch(), json::array(),
-                          json::array({Node("Cursor", Rect({0, 0.5f}, {0, 0.5f}, {0, 0}, {150, 56}, {0, 0.5f}),
+                          json::array({Node("Cursor", Rect({0, 0.5f}, {0, 0.5f}, {0, 0}, {150, 50}, {0, 0.5f}),
                                             json::array({Image(ACCENT), Component("SpriteThemer",
                                                                                   {{"ThemeId", "SEGMENT_IMAGE"}})}))})),
                      side("LeftSideLabel", 0, 0.5f, "SWIPE"), side("RightSideLabel", 0.5f, 1, "LIST"),

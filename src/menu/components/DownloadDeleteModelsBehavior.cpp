@@ -223,7 +223,10 @@ void DownloadDeleteModelsBehavior::AddItem(Engine::GameObject* aRow, int aIndex)
     }
     item.SizeLabel = Engine::Ref<UI::Text>(ChildOf<UI::Text>(aRow, "SizeLabel"));
     if (UI::Text* size = item.SizeLabel.Get()) {
-        size->SetText(SizeText(group->Size));
+        // Deleting frees what the group has stored; downloading fetches what it lacks.
+        const std::vector<std::int64_t>& stored = _initData->StoredSizes;
+        const auto index = static_cast<std::size_t>(aIndex);
+        size->SetText(SizeText(!download && index < stored.size() ? stored[index] : group->Size));
         if (!group->Downloaded) {
             size->SetColor(UNSELECTED_TEXT_COLOR);
         }

@@ -22,7 +22,11 @@ public:
     Render::Color SegmentColor{0.0f, 0.0f, 0.0f, 0.0f};
     // The status records themselves: the popup's ticks are kept on them.
     std::vector<std::shared_ptr<BikeAssetsStatusVO>> BikeAssetsStatus;
-    // Bytes the segment's shared content still needs, and its whole size.
+    // Bytes the segment's shared content still needs, and its whole size
+    // (deleting: what of it is stored).
     std::int64_t AdditionalDownloadSize = 0;
     std::int64_t TotalAdditionalDownloadSize = 0;
+    // Deleting: the bytes each group of BikeAssetsStatus has stored (its
+    // Size is what is left to fetch).
+    std::vector<std::int64_t> StoredSizes;
 };

@@ -104,6 +104,12 @@ void MainMenuMediator::SendDownloadDeleteNotification(int aIndex, bool aDownload
     params->BikeAssetsStatus = status.SegmentBikes;
     params->AdditionalDownloadSize = status.DependencySize;
     params->TotalAdditionalDownloadSize = status.TotalDependencySize;
+    if (auto* segments = Retrieve<SegmentAssetsProxy>(); segments && !aDownload) {
+        for (const auto& group : status.SegmentBikes) {
+            params->StoredSizes.push_back(group ? segments->GetStoredSizeOfBikes(*group) : 0);
+        }
+        params->TotalAdditionalDownloadSize = segments->GetStoredSceneSize(status.Segment);
+    }
     SendNotification(ViewNotes::SHOW_DOWNLOAD_DELETE_MODELS_POPUP, params);
 }
 

@@ -51,6 +51,10 @@ void TitleUIComponent::SetText(const std::string& aText1, const Render::Color& a
     if (line2) {
         line2->GetGameObject()->SetActive(!aText2.empty());
     }
+    // The lines' backing (where the overlay has one) shows under a title only.
+    if (Engine::Transform* backing = GetTransform()->Find("Backing")) {
+        backing->GetGameObject()->SetActive(!aText1.empty() || !aText2.empty());
+    }
 }
 
 void TitleUIComponent::Show()

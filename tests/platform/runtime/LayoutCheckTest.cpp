@@ -129,6 +129,22 @@ TEST_F(LayoutCheckTest, EachFaultIsNamedWithItsScreenPathAndRectangle)
              t.Label("Edit", {20, 180}, {50, 60}, "Bearbeiten");
          },
          "UI/Edit (20,180 50x60): \"Bearbeiten\" runs out of its rectangle"},
+        {"a word best fit shrank to fit a narrow button",
+         [](Self& t) {
+             UI::Text* label = t.Label("Code", {20, 180}, {60, 30}, "Transfercode");
+             label->SetResizeTextForBestFit(true);
+             label->SetResizeTextMinSize(6);
+             label->SetResizeTextMaxSize(16);
+         },
+         "UI/Code (20,180 60x30): \"Transfercode\" is shrunk to "},
+        {"best fit with room to spare keeps its size",
+         [](Self& t) {
+             UI::Text* label = t.Label("Code", {20, 180}, {200, 30}, "Transfercode");
+             label->SetResizeTextForBestFit(true);
+             label->SetResizeTextMinSize(6);
+             label->SetResizeTextMaxSize(16);
+         },
+         ""},
         {"two words wrapped at their space",
          [](Self& t) {
              t.Label("Compare", {20, 150}, {110, 60}, "Vergleichen Bearbeiten");
@@ -177,6 +193,11 @@ TEST_F(LayoutCheckTest, EachFaultIsNamedWithItsScreenPathAndRectangle)
              t.Label("Count", {20, 180}, {200, 30}, "NA parts");
          },
          "\"NA parts\" is a raw text key or a missing value"},
+        {"a size that was not known",
+         [](Self& t) {
+             t.Label("Size", {20, 180}, {200, 30}, "Frees N/A");
+         },
+         "\"Frees N/A\" is a raw text key or a missing value"},
         {"a floating button over a price",
          [](Self& t) {
              t.Label("Price", {20, 180}, {200, 30}, "9.559,99 EUR");
@@ -224,6 +245,22 @@ TEST_F(LayoutCheckTest, EachFaultIsNamedWithItsScreenPathAndRectangle)
              t.MakeButton("Open", {250, 100}, {160, 40})->GetTransform()->SetParent(list->GetTransform(), true);
          },
          ""},
+        {"rows of one list fanned over each other are the list's layout",
+         [](Self& t) {
+             UI::Image* list = t.Box("List", {10, 60}, {200, 170}, {1, 1, 1, 1});
+             list->GetGameObject()->AddComponent<UI::Mask>()->SetShowMaskGraphic(false);
+             t.MakeButton("Card1", {20, 70}, {160, 60})->GetTransform()->SetParent(list->GetTransform(), true);
+             t.MakeButton("Card0", {20, 90}, {160, 60})->GetTransform()->SetParent(list->GetTransform(), true);
+         },
+         ""},
+        {"a floating button over a list row still counts",
+         [](Self& t) {
+             UI::Image* list = t.Box("List", {10, 60}, {200, 170}, {1, 1, 1, 1});
+             list->GetGameObject()->AddComponent<UI::Mask>()->SetShowMaskGraphic(false);
+             t.MakeButton("Row", {20, 70}, {160, 60})->GetTransform()->SetParent(list->GetTransform(), true);
+             t.MakeButton("Back", {60, 80}, {60, 40});
+         },
+         "UI/List/Row (20,70 160x60): a tap on it reaches UI/Back"},
         {"a list row scrolled away is not seen",
          [](Self& t) {
              t.Label("Gone", {20, -100}, {200, 30}, "Luggage");

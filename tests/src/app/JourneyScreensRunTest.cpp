@@ -195,8 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Walk{"language.txt", "1024x768", "en", "en_GB.UTF-8", true},
                       Walk{"hub.txt", "1280x720", "en", "en_GB.UTF-8", true},
                       Walk{"hub.txt", "1024x768", "de", "de_DE.UTF-8", true},
-                      Walk{"kiosk.txt", "1280x720", "de", "de_DE.UTF-8", true, "--kiosk --instore-interval 3"},
-                      Walk{"kiosk.txt", "1024x768", "en", "en_GB.UTF-8", true, "--kiosk --instore-interval 3"}),
+                      Walk{"kiosk.txt", "1280x720", "de", "de_DE.UTF-8", true, "--kiosk --instore-interval 10"},
+                      Walk{"kiosk.txt", "1024x768", "en", "en_GB.UTF-8", true, "--kiosk --instore-interval 10"}),
     [](const ::testing::TestParamInfo<Walk>& aInfo) {
         std::string name =
             fs::path(aInfo.param.script).stem().string() + "_" + aInfo.param.size + "_" + aInfo.param.language;

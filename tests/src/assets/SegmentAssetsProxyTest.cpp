@@ -106,6 +106,8 @@ TEST_F(SegmentAssetsProxyTest, StatusCountsWhatEachGroupAndSegmentStillNeeds)
     const auto& group = *circuita->SegmentBikes[0];
     EXPECT_FALSE(group.Downloaded) << "its beta bundle is missing, though its last bundle is stored";
     EXPECT_EQ(group.Size, Size("bikes/beta")) << "what is left to fetch of all its bundles";
+    EXPECT_EQ(_segments->GetStoredSizeOfBikes(group), Size("bikes/alpha")) << "what deleting it frees";
+    EXPECT_EQ(_segments->GetStoredSceneSize(Segments::CIRCUITA), 0) << "the showroom is not stored yet";
     EXPECT_EQ(circuita->SegmentBikes[1]->Size, Size("bikes/beta"));
     EXPECT_EQ(circuita->NotDownloadedSize, Size("bikes/beta")) << "out-of-stock groups not counted";
     EXPECT_EQ(circuita->DownloadedSize, Size("bikes/alpha"));
@@ -136,8 +138,14 @@ TEST_F(SegmentAssetsProxyTest, StatusCountsWhatEachGroupAndSegmentStillNeeds)
     const auto complete = _segments->GetSingleSegmentStatus(Segments::CIRCUITA);
     EXPECT_TRUE(complete->SegmentBikes[0]->Downloaded);
     EXPECT_EQ(complete->SegmentBikes[0]->Size, 0);
+    EXPECT_EQ(_segments->GetStoredSizeOfBikes(*complete->SegmentBikes[0]), Size("bikes/alpha") + Size("bikes/beta"))
+        << "a stored group frees its whole size, though nothing is left to fetch";
     EXPECT_EQ(complete->Status, SEGMENT_ASSETS_STATUS::FULLY_DOWNLOADED);
     EXPECT_EQ(_segments->GetDownloadSizeOfModel(Segments::CIRCUITA, "M2"), scene);
+
+    Download({"circuita/scene", "circuita/assets"});
+    _segments->ResetAssetCache();
+    EXPECT_EQ(_segments->GetStoredSceneSize(Segments::CIRCUITA), scene) << "its own bundles, not the shared one";
 }
 
 TEST_F(SegmentAssetsProxyTest, SizesPastTwoGibibytesAddUpAndRead)

@@ -41,6 +41,7 @@ protected:
         Engine::GameObject* root = Engine::GameObject::Create("WorldMapView_UI");
         Engine::GameObject* canvas = UiObject(root, "Screen Space UI Canvas");
         Engine::GameObject* title = UiObject(canvas, "Title");
+        UiObject(title, "Backing")->AddComponent<UI::Image>();
         UiObject(title, "Line 1")->AddComponent<UI::Text>();
         UiObject(title, "Line 2")->AddComponent<UI::Text>();
         Engine::GameObject* back = UiObject(canvas, "Back Button");
@@ -115,6 +116,9 @@ TEST_F(WorldMapOverlayTest, TheTitleFollowsTheSubStateRowByRow)
         EXPECT_EQ(title->line2->GetText(), row.line2) << what;
         EXPECT_EQ(title->line2->GetFontSize(), row.size2) << what;
         EXPECT_EQ(title->line2->GetGameObject()->IsActiveSelf(), row.line2Shown) << what;
+        EXPECT_EQ(mediator->GetTitleObject()->GetTransform()->Find("Backing")->GetGameObject()->IsActiveSelf(),
+                  !row.line1.empty())
+            << what << ": the backing shows under a title only";
     }
 }
 
