@@ -397,6 +397,7 @@ nlohmann::json ScriptRunner::BuildDump() const
                 text["fontSize"] = std::round(node.fontSize * 10.0f) / 10.0f;
                 if (node.shrunkToFit) {
                     text["shrunkToFit"] = true;
+                    text["largestFontSize"] = std::round(node.largestFontSize * 10.0f) / 10.0f;
                 }
                 if (node.clipped) {
                     text["clip"] = RectJson(node.clipRect);

@@ -139,8 +139,9 @@ void DescribeText(const Engine::GameObject& aObject, const Text& aText,
     }
     aNode.glyphRect = GlyphRect(aText, layout, aNode.screenRect);
     if (const RectTransform* transform = aText.GetRectTransform(); transform && transform->GetRect().height > 0.0f) {
-        aNode.fontSize =
-            static_cast<float>(layout.fontSizeUsed) * aNode.screenRect.height / transform->GetRect().height;
+        const float scale = aNode.screenRect.height / transform->GetRect().height;
+        aNode.fontSize = static_cast<float>(layout.fontSizeUsed) * scale;
+        aNode.largestFontSize = static_cast<float>(aText.GetResizeTextMaxSize()) * scale;
     }
     aNode.shrunkToFit = aText.GetResizeTextForBestFit() && layout.fontSizeUsed < aText.GetResizeTextMaxSize();
     aNode.textShown = color.a > 0.05f && !IsBlank(aText.GetDisplayedText()) && aNode.glyphRect.width > 0.0f;

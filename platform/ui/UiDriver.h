@@ -52,6 +52,8 @@ public:
         // drew it smaller than its own size to make it fit.
         float fontSize = 0.0f;
         bool shrunkToFit = false;
+        // Its largest size in screen pixels, the one best fit starts from.
+        float largestFontSize = 0.0f;
         // The shown lines as laid out (UTF-8, each with the spaces and line
         // break it ends in): where the text was broken.
         std::vector<std::string> lineTexts;

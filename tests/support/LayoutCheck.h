@@ -37,8 +37,10 @@ namespace Testing {
 // - no text below 3:1 contrast against the pixels drawn behind it, but for
 //   the label of a control that takes no taps now (a disabled button is
 //   dimmed on purpose, as accessibility rules allow);
-// - no label that best fit shrank below kSmallestShrunkText screen pixels
-//   (whole, but too small to read: its box is too small for its text);
+// - no label that best fit shrank by more than kLargestShrink of its own
+//   size to below kSmallestShrunkText screen pixels (whole, but too small to
+//   read: its box is too small for its text; a label drawn small by design
+//   and trimmed a little to fit is not);
 // - no raw text key ("CONFIG_DONE") or "NA" / "N/A" shown, but for the one place the
 //   list mode shows "NA" by design (IsShownAsNotAvailable).
 // Each problem names the screen, its state, the element's path and rectangle.
@@ -55,8 +57,10 @@ struct Box {
     float Area() const { return std::max(0.0f, width) * std::max(0.0f, height); }
 };
 
-// The smallest size, in screen pixels, a label shrunk by best fit may be drawn at.
+// The smallest size, in screen pixels, a label shrunk by best fit may be drawn
+// at, and the part of its own size best fit may take before that counts.
 constexpr float kSmallestShrunkText = 12.0f;
+constexpr float kLargestShrink = 0.15f;
 
 inline Box BoxOf(const nlohmann::json& aRect)
 {
@@ -300,7 +304,8 @@ inline std::vector<std::string> CheckLayout(const std::string& aScreen, const nl
             report(path, rect, quoted + " is cut by the screen's edge: " + Describe(seen) + " of " + Describe(inList));
         }
         if (const float size = text.value("fontSize", 0.0f);
-            text.value("shrunkToFit", false) && size > 0.0f && size < kSmallestShrunkText) {
+            text.value("shrunkToFit", false) && size > 0.0f && size < kSmallestShrunkText &&
+            size < text.value("largestFontSize", 0.0f) * (1.0f - kLargestShrink)) {
             char what[96];
             std::snprintf(what, sizeof what, " is shrunk to %.1f px to fit its box, too small to read", size);
             report(path, rect, quoted + what);

@@ -137,6 +137,14 @@ TEST_F(LayoutCheckTest, EachFaultIsNamedWithItsScreenPathAndRectangle)
              label->SetResizeTextMaxSize(16);
          },
          "UI/Code (20,180 60x30): \"Transfercode\" is shrunk to "},
+        {"a small label best fit trims a little is as drawn by design",
+         [](Self& t) {
+             UI::Text* label = t.Label("Code", {20, 180}, {68, 30}, "Transfercode");
+             label->SetResizeTextForBestFit(true);
+             label->SetResizeTextMinSize(6);
+             label->SetResizeTextMaxSize(11);
+         },
+         ""},
         {"best fit with room to spare keeps its size",
          [](Self& t) {
              UI::Text* label = t.Label("Code", {20, 180}, {200, 30}, "Transfercode");
