@@ -25,7 +25,7 @@ inline std::filesystem::path MakeTestFolder(const std::string& aPrefix)
     constexpr std::size_t kLongest = 24;
     if (name.size() > kLongest) {
         char hash[17];
-        std::snprintf(hash, sizeof hash, "%08zx", std::hash<std::string>{}(name) & 0xffffffffu);
+        std::snprintf(hash, sizeof hash, "%08zx", std::hash<std::string>{}(name)&0xffffffffu);
         name = name.substr(0, kLongest) + "-" + hash;
     }
     const std::filesystem::path folder =
