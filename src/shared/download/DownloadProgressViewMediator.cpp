@@ -3,6 +3,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
+#include "platform/mvc/Facade.h"
+#include "src/catalogue/LocalizationProxy.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/SharedViewNotes.h"
 #include "src/core/notes/SoundPlayParams.h"
@@ -10,6 +12,7 @@
 #include "src/shared/DownloadProgressUpdateParams.h"
 #include "src/shared/SharedComponentTypes.h"
 #include "src/shared/download/DownloadProgressViewBehavior.h"
+#include "src/shared/widgets/BigIconButtonBehavior.h"
 
 DownloadProgressViewMediator::DownloadProgressViewMediator() : CoreViewMediator(NAME, VIEW_NAME)
 {
@@ -67,6 +70,13 @@ void DownloadProgressViewMediator::Show(const std::shared_ptr<DownloadProgressSh
     }
     _showParams = aParams;
     popup->Init(*aParams);
+    // The template's label is English; the button reads in the app's language.
+    Mvc::Facade* facade = GetFacade();
+    if (auto* localization = facade ? facade->Retrieve<LocalizationProxy>() : nullptr) {
+        if (BigIconButtonBehavior* cancel = popup->CancelButton.Get()) {
+            cancel->UpdateLabel(localization->GetText("MESSAGE_BOX_CANCEL", "Cancel"));
+        }
+    }
     if (Engine::GameObject* ui = GetUI()) {
         popup->GetTransform()->SetParent(ui->GetTransform(), false);
     }

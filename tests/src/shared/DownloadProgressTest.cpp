@@ -1,6 +1,7 @@
 #include "SharedFixture.h"
 
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "src/core/notes/CoreNotes.h"
 #include "src/core/notes/SharedViewNotes.h"
 #include "src/core/notes/SoundPlayParams.h"
@@ -109,11 +110,15 @@ TEST_F(DownloadProgressTest, AHundredClosesOnlyWithAutoClose)
     EXPECT_EQ(Find(kView), nullptr);
 }
 
-TEST_F(DownloadProgressTest, CancelCallsTheCallbackAndHidesThePopup)
+TEST_F(DownloadProgressTest, CancelReadsInTheAppsLanguageCallsTheCallbackAndHidesThePopup)
 {
+    AddLocalization({{"APP_MESSAGE_BOX_CANCEL", "Abbrechen"}});
     Show();
     StepSeconds(0.4);
     ASSERT_TRUE(ActiveAt(kCancel));
+    const UI::Text* label = Find(kCancel)->GetComponentInChildren<UI::Text>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetText(), "Abbrechen");
     ASSERT_TRUE(driver->Click(kCancel)) << driver->GetLastError();
     EXPECT_EQ(cancels, 1);
     StepSeconds(0.5);
