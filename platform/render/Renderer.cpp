@@ -187,6 +187,15 @@ RendererState& State()
 }
 
 // Ends a stage of the frame: its time since the last stage ended into aInto.
+// The depth pre-pass's program (the scene shaders' vertex stage), made once.
+Material* DepthOnlyMaterial()
+{
+    RendererState& state = State();
+    if (!state.depthOnly)
+        state.depthOnly = Material::Create("Hidden/ShadowDepth");
+    return state.depthOnly.get();
+}
+
 void EndStage(double& aInto)
 {
     RendererState& state = State();
@@ -631,14 +640,12 @@ bool DrawScene(Camera& aCamera, const std::shared_ptr<RenderTexture>& aTarget,
     // them too). Both passes run the same vertex stage, so the depths are
     // equal and the nearest surface passes LEQUAL as before; a draw that can
     // discard, blends or leaves the depth alone is not in it.
-    if (!state.depthOnly)
-        state.depthOnly = Material::Create("Hidden/ShadowDepth");
+    Material* depthOnly = DepthOnlyMaterial();
     for (const DrawItem& item : items) {
         const MaterialPropertyBlock& block = item.renderer->GetPropertyBlockRef();
-        if (state.depthOnly &&
-            DrawCall::CoversItsDepth(*item.material, block.IsEmpty() ? nullptr : &block.GetProperties()))
+        if (depthOnly && DrawCall::CoversItsDepth(*item.material, block.IsEmpty() ? nullptr : &block.GetProperties()))
             DrawCall::DrawDepth(pass, *item.mesh, item.submesh, *item.material,
-                                item.renderer->GetTransform()->GetLocalToWorldMatrix(), *state.depthOnly);
+                                item.renderer->GetTransform()->GetLocalToWorldMatrix(), *depthOnly);
     }
     if (!only && aCamera.GetClearFlags() == CameraClearFlags::Skybox) {
         if (std::shared_ptr<Material> sky = SkyboxMaterial(aCamera)) {
@@ -1049,10 +1056,8 @@ int Renderer::PrepareShaders(const Engine::GameObject& aRoot)
     }
     // The depth pre-pass's program too, when these draws go into it.
     if (depthFirst) {
-        RendererState& state = State();
-        if (!state.depthOnly)
-            state.depthOnly = Material::Create("Hidden/ShadowDepth");
-        if (!state.depthOnly || !DrawCall::Prepare(*state.depthOnly))
+        Material* depthOnly = DepthOnlyMaterial();
+        if (!depthOnly || !DrawCall::Prepare(*depthOnly))
             ++failed;
     }
     return failed;
